@@ -1,0 +1,10 @@
+#include "engine/animation/animation.h"
+
+namespace zy {
+
+class Poser {};
+
+Animation::Animation() = default;
+Animation::~Animation() = default;
+
+}  // namespace zy

@@ -1,0 +1,10 @@
+#include "engine/physics/collider.h"
+
+namespace zy {
+
+class PhysicsBody {};
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+}  // namespace zy

@@ -1,0 +1,104 @@
+// Shapes that rays, overlaps, triggers and characters meet. A collider follows its object, uneven scale included,
+// and counts while it is enabled and its object active. The next query sees any change.
+//
+//     <BoxCollider Center="0 1 0" Size="2 2 2" IsTrigger="true"/>
+//     <SphereCollider Radius="0.5"/>  <CapsuleCollider Radius="0.5" Height="2" Axis="1"/>
+//     <MeshCollider/>  takes the mesh that its object draws, unless Mesh names another
+#pragma once
+
+#include <memory>
+
+#include "engine/core/component.h"
+#include "engine/math/shapes.h"
+
+namespace zy {
+
+class Mesh;
+class PhysicsBody;
+
+class Collider : public Component {
+public:
+    Collider();
+    ~Collider() override;
+    void Describe(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    bool IsTrigger() const { return mIsTrigger; }
+    void SetTrigger(bool trigger);
+    Vector3 Center() const { return mCenter; }
+    void SetCenter(Vector3 center);
+
+    // Current, also while it is switched off.
+    Bounds WorldBounds() const;
+    // Tests this collider alone.
+    bool Raycast(const Ray& ray, float maxDistance, float& distance) const;
+
+    // In the object's own space.
+    virtual Bounds LocalBounds() const = 0;
+
+protected:
+    void ShapeChanged();
+
+    Vector3 mCenter;
+
+private:
+    friend class PhysicsBody;
+
+    bool mIsTrigger = false;
+    std::unique_ptr<PhysicsBody> mBody;
+};
+
+class BoxCollider : public Collider {
+public:
+    void Describe(Fields& f) override;
+    Bounds LocalBounds() const override;
+    Vector3 Size() const { return mSize; }
+    void SetSize(Vector3 size);
+
+private:
+    Vector3 mSize = Vector3::ONE;
+};
+
+class SphereCollider : public Collider {
+public:
+    void Describe(Fields& f) override;
+    Bounds LocalBounds() const override;
+    float Radius() const { return mRadius; }
+    void SetRadius(float radius);
+
+private:
+    float mRadius = 0.5f;
+};
+
+class CapsuleCollider : public Collider {
+public:
+    void Describe(Fields& f) override;
+    Bounds LocalBounds() const override;
+    float Radius() const { return mRadius; }
+    void SetRadius(float radius);
+    // From tip to tip.
+    float Height() const { return mHeight; }
+    void SetHeight(float height);
+    // 0, 1 or 2 for x, y or z.
+    int Axis() const { return mAxis; }
+    void SetAxis(int axis);
+
+private:
+    float mRadius = 0.5f;
+    float mHeight = 2;
+    int mAxis = 1;
+};
+
+class MeshCollider : public Collider {
+public:
+    void Describe(Fields& f) override;
+    Bounds LocalBounds() const override;
+    std::shared_ptr<Mesh> GetMesh() const;
+    void SetMesh(std::shared_ptr<Mesh> mesh);
+
+private:
+    std::shared_ptr<Mesh> mMesh;
+};
+
+}  // namespace zy
