@@ -1,0 +1,72 @@
+// The battle HUD, through which game code reaches the crosshair, the buttons and the bars.
+#pragma once
+
+#include <vector>
+
+#include "game/hud/game_ui.h"
+
+namespace zy {
+
+class BossStickManager;
+class JoystickManager;
+class KillStreakHUDManager;
+class SkillHUDManager;
+class StateAim;
+class StateItem;
+class StateWeapon;
+
+class HUDBase : public GameUI {
+public:
+    enum class HUDType {
+        None,
+        Battle,
+        CoopBattle,
+        VSTDMBattle,
+        VSKOHBattle,
+        VSDominationBattle,
+        VSCTFBattle,
+        VSFFABattle,
+        VSMutant
+    };
+    enum class HUDState { None, Show, Hide };
+
+    static constexpr const char* BUNDLE_KEY_HUD_TYPE = "HUDType";
+    // None while no HUD exists.
+    static inline Ref<HUDBase> instance;
+
+    void LoadHUD(HUDType type);
+    HUDType GetRunningHUDType() const { return mType; }
+    void Invalidate() { mType = HUDType::None; }
+
+    // The combat controls: skill buttons, sticks, weapon button and crosshair.
+    void Show();
+    void Hide();
+    virtual void HideWhenWaitingRebirth();
+    using Component::OnPause;
+    virtual void OnPause() {}
+    virtual void OnResume() {}
+
+    bool InGameFinishState() const;
+    bool InWaitRebirthState() const;
+    void UpdatePlayerHP();
+    void HideShowVehicleGetOff(bool activeButton);
+    void HideShowVehicleGetOn(bool activeButton);
+    void ChangeBossControlHUD(const std::vector<int>& bossSkills);
+    // Lays out the item bar and the kill-streak bar as one centred row.
+    void ItemBarReposition();
+
+    Ref<SkillHUDManager> m_SkillHUDManager;
+    Ref<KillStreakHUDManager> m_KillStreakHUDManager;
+    Ref<JoystickManager> m_JoystickManager;
+    Ref<BossStickManager> m_BossStickmanager;
+    Ref<StateWeapon> m_Weapon;
+    Ref<StateAim> m_Aim;
+    Ref<StateItem> m_StateItem;
+    Ref<Object> PlayerHPObj;
+    HUDState hudState = HUDState::None;
+
+protected:
+    HUDType mType = HUDType::None;
+};
+
+}  // namespace zy

@@ -1,0 +1,17 @@
+// Lists written as "[a,b,c]", in requests and in table cells.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zy {
+
+namespace ZyJson {
+
+// An empty item before a comma reads as "0"; an empty last item stays empty.
+std::vector<std::string> ToJsonArray(std::string_view text);
+
+}  // namespace ZyJson
+
+}  // namespace zy
