@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/frame/ui/ui_msg_box.h"
+#include "game/frame/ui_state_manager.h"
+
+namespace zy {
+
+// The phase controller of a battle scene, on its object "GameUI": it starts the battle, brings up the HUD, and shows
+// the result page when the battle is over.
+class InGameUIScript : public UIStateManager, public UIMsgListener {
+public:
+    static constexpr const char* OBJECT_NAME = "GameUI";
+
+    // Set once the level has loaded and the loading screen has gone; cleared by the next battle's controller.
+    static inline bool bInited = false;
+
+    // None outside a battle scene.
+    static Ref<InGameUIScript> GetInstance();
+
+    void OnCreate() override;
+    void OnMsgButtonClick(UIMsg& message, UIMsg::UIMsgButton button) override;
+    // Tells the player when the connection has failed, and answers whether it has.
+    bool UpdateNetwork();
+
+    // Moments of a versus match. The HUD follows the player's state, so there is nothing to do at them.
+    void WaitVSRebirthStart() {}
+    void WaitVSRebirthEnd() {}
+    void OnVSRebirth() {}
+    void VSGameAutoBalance() {}
+
+protected:
+    void CvInit(int phase) override;
+    void CvUpdate(int phase) override;
+
+private:
+    void StartBattle();
+    void ShowHUD();
+    void CheckBattleOver();
+    void LeaveRoom();
+};
+
+}  // namespace zy

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/assets/values.h"
+
+namespace zy {
+
+// Layer numbers of scene objects.
+namespace PhysicsLayer {
+
+inline constexpr int DEFAULT = 0;
+inline constexpr int PLAYER = 8;
+inline constexpr int WALL_AGAINST_BULLET = 9;
+inline constexpr int TRANSPARENT_WALL = 9;
+inline constexpr int BOSS = 10;
+inline constexpr int ENEMY = 11;
+inline constexpr int FLOOR = 12;
+inline constexpr int PROJECTILE = 14;
+inline constexpr int ROBOT = 15;
+inline constexpr int REMOTE_PLAYER = 17;
+inline constexpr int WALL_AGAINST_PALYER = 18;
+inline constexpr int TRIGGER = 21;
+inline constexpr int DESTRUCTIBLE = 23;
+inline constexpr int FLY_AREA = 24;
+inline constexpr int PROTECTED_ITEM = 25;
+inline constexpr int VEHICLE = 29;
+inline constexpr int BOSS_BODY = 30;
+inline constexpr int VOID_SHIELD = 31;
+
+// What stops a shot: walls and floors.
+inline constexpr LayerMask SCENERY_MASK = MaskOf(WALL_AGAINST_BULLET, FLOOR);
+
+}  // namespace PhysicsLayer
+
+// Area numbers of the navigation mesh.
+namespace NavMeshLayer {
+
+inline constexpr int JUMP = 2;
+inline constexpr int NORMAL_GROUND = 3;
+inline constexpr int FLY_AREA = 4;
+
+}  // namespace NavMeshLayer
+
+}  // namespace zy

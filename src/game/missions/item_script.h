@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/math/vector.h"
+#include "game/frame/loot_type.h"
+#include "game/frame/timer.h"
+
+namespace zy {
+
+class DynamicPickUpScript;
+
+// A pickup that turns and bobs over its stand until the player walks into it.
+class ItemScript : public Component {
+public:
+    // Hides it, which returns it to its pool, and takes it out of the world's list.
+    void Destroy();
+    Ref<DynamicPickUpScript> GetSpawner() const { return pickUpSpawnerPoint; }
+    void SetSpawner(Ref<DynamicPickUpScript> point) { pickUpSpawnerPoint = point; }
+
+    LootType itemType = LootType::NONE;
+    float Param1 = 0;
+    float Param2 = 0;
+    int16_t sequenceID = 0;  // the server's id; 0 in single play
+    Ref<Object> support;     // the stand
+
+    Vector3 rotationSpeed{0, 45, 0};
+    bool enableUpandDown = true;
+    float moveSpeed = 0.2f;
+    float HighPos = 1.2f;  // world heights
+    float LowPos = 1;
+
+private:
+    Ref<DynamicPickUpScript> pickUpSpawnerPoint;
+};
+
+}  // namespace zy

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/ref.h"
+#include "game/missions/mission_type.h"
+#include "game/missions/mission_weapon_type.h"
+
+namespace zy {
+
+class Mission;
+class MissionAction;
+class Object;
+struct DamageProperty;
+enum class EDifficultMode;
+enum class EVehicleType;
+enum class EVehicleWeaponType;
+enum class EnemyType;
+
+// Builds the campaign's missions from the tables, and runs those of the sub-stage being played. It rests in the
+// versus modes.
+class MissionManager {
+public:
+    static MissionManager& GetInstance() {
+        static MissionManager instance;
+        return instance;
+    }
+
+    void Init();
+    bool IsInited() const { return mIsInited; }
+    // The next Init builds everything again, with the texts of the new language.
+    void OnLanguageChanged() { mIsInited = false; }
+    // Takes the statuses from the profile.
+    void UpdateMissionState();
+
+    void AddMission(int stage, int subStage, int index, std::unique_ptr<Mission> mission, EDifficultMode mode);
+    Ref<Mission> GetMission(int stage, int subStage, int index, EDifficultMode mode) const;
+    Ref<Mission> GetCurrentStageMission(int index) const;
+    bool IsCurrentMissionKillingEnemy() const;
+
+    // Called by the battle world.
+    void LevelInit();
+    void Update();
+
+    void LevelStart();
+    void CheckMissionComplete();
+    void OnMainMissionComplete(bool success);
+    void OnSpecialBossLeave() { mSpecialBossLeave = true; }
+    void AddAction(MissionAction& action);
+    void UpdateAction();
+    const std::vector<int>& GetFirstCompleteSubMissionIdList() const { return mFirstCompleteSubMissionIdList; }
+
+    int TimeLimitation() const { return mTimeLimitation; }
+    bool MainMissionFinished() const { return mMainMissionFinished; }
+    bool IsProtection() const { return mIsProtection; }
+
+    // Count a kill towards the missions that ask for such.
+    void CheckWeaponKillEnemy(const DamageProperty& hit);
+    void CheckSpecialEnemy(EnemyType type, bool elite);
+
+    // Switches a mission's marker, with its children and its first script.
+    static void SetMissionSceneObjectState(Object& object, bool active);
+
+    // For developers; -1 means all.
+    void SetAllMainMissionStatus(int stage, int subStage, int index, EMissionStatus status);
+    void SetLastRefreshTime();
+
+    float LastRefreshTime = 0;
+
+    // The counters of the level.
+    int SpecialEnemyKills = 0;
+    EnemyType SpecialEnemyType{};
+    bool IsSpecialEnemyElite = false;
+    MissionWeaponType WeaponKillEnemyType = MissionWeaponType::NO_MISSION;
+    int WeaponKillEnemyID = 0;
+    int WeaponKillEnemyAmount = 0;
+    EVehicleType VehicleKillEnemyType{};
+    int VehicleKillEnemyAmount = 0;
+    EVehicleWeaponType VehicleWeaponKillEnemyType{};
+    int VehicleWeaponKillEnemyAmount = 0;
+    int ExplosionKillEnemyAmount = 0;
+    int DamageToSpecialEnemy = 0;
+    float ProtectedItemHpPercentage = 100;  // the lowest that any protected thing has reached
+
+private:
+    bool mIsInited = false;
+    int mTimeLimitation = 0;
+    bool mMainMissionFinished = false;
+    bool mIsProtection = false;
+    bool mSpecialBossLeave = false;
+    std::vector<int> mFirstCompleteSubMissionIdList;
+};
+
+}  // namespace zy

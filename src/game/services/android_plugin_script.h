@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+namespace zy {
+
+// What the game asks of a phone's activity. On a desktop each call has a fixed answer.
+namespace AndroidPluginScript {
+
+bool IsPC();
+std::string GetAndroidId();
+std::string GetMacAddress();
+int GetVersionType();
+int GetLanguage();
+std::string GetCurrentLanguage();
+int CheckDevice();  // the device's class, from 0 to 2
+bool isCheckNvsyscaps();
+bool IsReadyAdcolony();
+void GetIsVideoRebirth(bool forRebirth);
+// Opens the game's page in that store.
+void ShowAppUrl(int store);
+int GetRandom(int max);
+
+}  // namespace AndroidPluginScript
+
+// The store that this build is for.
+namespace AndroidConstant {
+
+enum class Version { GooglePlay = 0, Kindle = 1 };
+
+Version version();
+bool isFacebook();
+
+}  // namespace AndroidConstant
+
+// What only other platforms can tell.
+namespace ExternScript {
+
+inline std::string GetCFUUID() { return {}; }
+inline std::string GetMacAddress() { return {}; }
+inline std::string GetIDFA() { return {}; }
+inline int GetUsedMemory() { return 0; }
+inline void removeNotifications() {}
+inline std::string GetCurrentLanguage() { return AndroidPluginScript::GetCurrentLanguage(); }
+
+}  // namespace ExternScript
+
+struct AndroidResolution {
+    float ratio = 0;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace zy
