@@ -1,0 +1,116 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+#include "engine/math/vector.h"
+
+namespace zy {
+
+class Light;
+class Player;
+
+// The battle camera, behind and above the local player. Weapons, states and vehicles choose its view by calling one
+// of the Zoom operations every frame. It pulls in at walls, and circles the player once he is out of the fight.
+class ThirdPersonStandardCameraScript : public Component {
+public:
+    // Set with the scene.
+    float cameraSwingSpeed = 1;  // degrees for one unit of input
+    float minAngelV = -50;
+    float maxAngelV = 50;
+    float fixedAngelV = 0;
+    bool isAngelVFixed = false;
+    float WeaponAngleH = 0;
+    Vector3 pivotPositionNormal;
+    Vector3 pivotPositionRPG;
+    Vector3 pivotPositionVehicle;
+    Vector3 pivotPositionCannon;
+    std::string DirectionalLightName;
+    float MaxDirectionalLightAngle = 0;
+    float DirectionalLightRotateRate = 0;
+
+    bool Enable = false;
+    float AngelH = 0;  // the requested angles, in degrees; up is positive
+    float AngelV = 0;
+    float TempAngelH = 0;     // the horizontal angle shown, after smoothing
+    Vector2 ReticlePosition;  // pixels, y from the top
+    Ref<Object> CameraTransform;
+    Vector3 pivotPosition;    // in the target's space
+    float smoothSpeed = 100;  // how fast the camera follows its goal
+    float cannonTurn = 0;     // this frame's raw horizontal input
+
+    // The script on the main camera, if there is one.
+    static Ref<ThirdPersonStandardCameraScript> OnMainCamera();
+
+    virtual void Init();
+    virtual void ResetAngleV();
+    virtual void CreateScreenBlood(float) {}
+    virtual void ZoomIn(float deltaTime);
+    virtual void ZoomToRPG(float deltaTime);
+    virtual void ZoomToSniper(float deltaTime);
+    virtual void ZoomToVehicle(float deltaTime);
+    virtual void ZoomToLongSwordMain(float deltaTime);
+    virtual void ZoomToCannonAttack(float deltaTime);
+    virtual void ZoomToLongSwordSub(float deltaTime);
+    virtual void ZoomOut(float deltaTime);
+    virtual void ZoomToKnockedView(float deltaTime);
+
+    void SetPivotOffset(const Vector3& offset) { pivotOffset = offset; }
+    void ChangeTarget(Ref<Object> newTarget);
+    // Follows a turret seat, and turns at most maxHorizontalAngle to either side of where it points now.
+    void ChangeTarget(Ref<Object> newTarget, float maxHorizontalAngle);
+    void ChangeDirectionalLightColor(const Color& newColor);
+    // Looks along a heading at once, without smoothing.
+    void SetHeading(float yaw);
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ZoomTo(float fieldOfView, float distance, const Vector3& pivotGoal, float step);
+    Vector3 SeatPivot(const Vector3& seat) const;
+    void InitDirectionalLight();
+    void TurnByInput();
+    void LimitAngles();
+    void SwingLight(float turn);
+    float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);
+    void UpdateLightColor();
+    void CirclePlayer();
+
+    Ref<Player> mLocalPlayer;
+    Ref<Object> target;
+    Ref<Object> pivot;  // an invisible marker
+    Vector3 pivotOffset;
+    bool enableFly = false;
+
+    float tempAngelV = 0;
+    float smoothStartTime = 0;
+    float smoothDeltaH = 0;  // degrees a second
+    float smoothDeltaV = 0;
+    float initMinAngleV = 0;
+    float initMaxAngleV = 0;
+    float mMaxHorizontalAngle = -1;
+    float mInitHorizontalAngle = 0;
+
+    float cameraDistance = 0;
+    float cameraDistanceCollided = 0;
+    bool mIsCameraCollided = false;
+    Vector3 carrierForward;
+    float winTime = -1;
+
+    Ref<Light> directionalLight;
+    Vector3 directionalLightTilt;
+    float angleDirectionalLight = 0;
+    float angleUpdateSign = 1;
+    Color lastLightColor;
+    Color targetLightColor;
+    bool needChangeDirectionalLight = false;
+    float DirectionalLightPercent = 0;
+};
+
+}  // namespace zy

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace zy {
+
+// A cursor that a game controller moves over the screens and clicks with, as a mouse would.
+class VirtualCursorScript : public Component {
+public:
+    Ref<Object> Cursor;
+
+    static Ref<VirtualCursorScript> GetInstance();
+    // Show or hide the cursor, on the devices that have one.
+    static void _ShowCursor();
+    static void _HideCursor();
+
+    void ShowCursor();
+    void HideCursor();
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    bool mIsHide = false;
+};
+
+}  // namespace zy
