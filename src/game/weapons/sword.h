@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/animation/wrap_mode.h"
+#include "game/weapons/swordplay.h"
+#include "game/weapons/weapon.h"
+
+namespace zy {
+
+class Animation;
+
+// The laser sword. Each attack is a swing that cuts twice in front, or by chance a spin that cuts all around.
+class Sword : public Weapon {
+public:
+    Sword();
+
+    WeaponType GetWeaponType() const override { return WeaponType::Sword; }
+    std::string GetAnimationSuffix() const override { return "LaserSword"; }
+    bool IsTypeOfLoopShootingWeapon() const override { return false; }
+
+    void Init(Player& carrier) override;
+    void UIInit(Object& weaponObj, Ref<Object> weaponObjL) override;
+    void GunOn() override;
+    void GunOff() override;
+    void AttackZoom(float /*deltaTime*/) override {}
+    void StartIdleState() override;
+    void UpdateAttackState(float deltaTime) override;
+    void Loop(float deltaTime) override;
+    void Attack(float deltaTime) override;
+
+    // Clips of the sword's own model, forwards and backwards. A clip that the model lacks is ignored.
+    virtual void PlayAnimation(const std::string& name, WrapMode mode);
+    virtual void PlayRevertAnimition(const std::string& name, WrapMode mode);
+    bool AnimationPlayed(const std::string& name, float percent) const;
+
+private:
+    void PlayOwnClip(const std::string& name, WrapMode mode, float speed);
+
+    Swordplay swordplay;
+    Ref<Animation> mAnimation;
+};
+
+}  // namespace zy
