@@ -1,0 +1,45 @@
+// Types a text into a label a character at a time, and some seconds after the end calls a method by name.
+// It goes by real time, so it carries on while the game is paused.
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/math/scalar.h"
+
+namespace zy {
+
+namespace gui {
+class Label;
+}
+
+class UIWord : public Component {
+public:
+    Ref<gui::Label> m_DialogLabel;
+    float m_WordSpeed = 0.02f;  // seconds from one character to the next
+    float m_DialogDuration = 2;
+    Ref<Object> m_CallBackWhenDialogEnd;
+    std::string m_Function;
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Update() override;
+
+    // An empty text is ignored.
+    void SetText(const std::string& text);
+    // Shows the rest at once. The close still counts from the last character typed.
+    void TextEnd();
+    bool IsPrintingText() const { return mIsRefreshDialog; }
+    bool IsDialogClose() const { return mIsCloseDialog; }
+
+private:
+    void TypeNext();
+
+    bool mIsRefreshDialog = false;
+    bool mIsCloseDialog = false;
+    std::string mDialogText;
+    int mIndexInDialog = 0;
+    float mLastUpdateTime = -INFINITE;
+};
+
+}  // namespace zy

@@ -1,0 +1,40 @@
+#include "gui/hooks.h"
+
+namespace zy::gui {
+namespace {
+
+struct Hooks {
+    std::function<std::string(const std::string&)> localizer;
+    std::function<void()> clickSound;
+    int languageVersion = 0;
+};
+
+Hooks& TheHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void SetLocalizer(std::function<std::string(const std::string&)> localizer) {
+    TheHooks().localizer = std::move(localizer);
+    LanguageChanged();
+}
+
+void LanguageChanged() { TheHooks().languageVersion++; }
+
+std::string Localize(const std::string& key) {
+    // A copy: the localizer's first call may well set up the game's texts, and itself again with them.
+    const auto localizer = TheHooks().localizer;
+    return localizer ? localizer(key) : key;
+}
+
+int LanguageVersion() { return TheHooks().languageVersion; }
+
+void SetClickSound(std::function<void()> play) { TheHooks().clickSound = std::move(play); }
+
+void PlayClickSound() {
+    if (TheHooks().clickSound) TheHooks().clickSound();
+}
+
+}  // namespace zy::gui
