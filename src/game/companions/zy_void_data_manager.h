@@ -1,6 +1,10 @@
 // The companions' tables, and the plan of the materials that drop in the present battle.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+
 #include <string>
 
 #include "engine/math/vector.h"
@@ -10,6 +14,18 @@ namespace zy {
 
 class ZyVoidDataManager {
 public:
+    // The localised name of a kind, with its level.
+    static std::string GetFinalNameFromIndex(int kind, int level);
+    static std::string GetAttributeNameFromId(int attributeId);
+    // The range of an attribute's gain on reaching a level.
+    static std::string GetDescriptionOfAttribueUpgrade(int attributeId, int level);
+    // The id in the skill sheet of a passive skill.
+    static int GetPassiveSkillIdInfoId(int passiveSkillId);
+    // The recipe that reaches a level.
+    static std::array<int16_t, 4> GetMaterialNeedId(int kind, int level);
+    static std::array<int16_t, 4> GetMaterialNeedNum(int kind, int level);
+    static void AddMaterial(int materialId, int count);
+
     // Asks for the drop plan of the battle about to be played.
     static void TryGetRandomDropFromOnline(EDifficultMode mode, int stage, int subStage, bool isCoopMode);
     // Counts a kill, and drops a material there when the plan has one for it.
