@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/bosses/boss_defend.h"
+#include "game/bosses/boss_parameter.h"
+#include "game/enemies/enemy.h"
+
+namespace zy {
+
+class EnemyBoss;
+
+enum class MindState { NORMAL, RAGE1, RAGE2, Count };
+
+namespace EnemyBossParameter {
+inline constexpr float MAX_DEFEND_TIME = 30;  // seconds after which the next hit closes the defend window
+}
+
+// Hurts and pushes back the local player for standing against a boss.
+class BossTouch {
+public:
+    void Init(EnemyBoss& boss, Player& localPlayer, const BossParameter& parameter, int damageIndex, float radius,
+              float knockSpeed);
+    void Update();
+
+private:
+    Ref<EnemyBoss> mBoss;
+    Ref<Player> mLocalPlayer;
+    int mTouchDamage = 0;
+    float mTouchRadiusSqr = 0;
+    float mTouchKnockSpeed = 0;
+    Timer mTouchTimer;
+    PlayerDamageType mPlayerDamageType = PlayerDamageType::NORMAL;
+};
+
+// What the five bosses share: a rage that switches their tuning, a flinch for each share of hit points lost, touch
+// damage, a defend window and the hooks of the twin-boss fight.
+class EnemyBoss : public Enemy {
+public:
+    enum class ENextAction { None, CoopDead };
+    enum class ECoopBossMode { None, LongIdle, RangeIdle, Normal };
+
+    static EnemyState& BOSS_INIT_STATE();
+    static EnemyState& BOSS_RAGE_STATE();
+    static EnemyState& BOSS_STEP_BACK_STATE();
+
+    // 0 to 3 for the four bosses whose form a player can take, else -1.
+    static int GetBossIndex(zy::EnemyType type);
+
+    // The state in which a boss that fights alone enters the level.
+    virtual EnemyState& BirthState() const;
+
+    void Init(Object& body) override;
+    void DoLogic(float deltaTime) override;
+    bool HandleMessage(EConditionMessage message) override;
+    using Enemy::IsBoss;
+    bool IsBoss() const override { return true; }
+    bool IsDead() const override { return mIsDead; }
+    bool NeedShowDefent() const override { return mIsInDefent; }
+    void OnHit(DamageProperty& dp) override;
+    void OnHitResponse(int newHp, int killerID, bool criticalAttack, WeaponType weaponType) override;
+    void ChangeToHitState() override;
+    void ChooseTargetPlayer(bool force) override;
+    DamageProperty CreateDamageProperty(int damageIndex) override;
+    Vector3 GetColliderCenterPosition() const override;
+    void DoShoutAudio() override {}
+    void StartEnemyIdle() override;
+    void DoEnemyIdle() override;
+    void DoCatching() override;
+    bool CheckTargetInCatching() override;
+    void DoGotHit() override;
+    void StartDead() override;
+    void DoDead() override;
+
+    virtual void InitBossLevelTime();
+    virtual void EnableTrailEffect(bool enable);
+    virtual void StopSoundOnHit() {}
+    virtual void StartBossInit() {}
+    virtual void DoBossInit() {}
+    virtual void EndBossInit() {}
+    virtual void StartBossRage() {}
+    virtual void EndBossRage() {}
+    virtual void CoopBorn();
+    virtual void StartCoopRange();
+    virtual void StartCoopRage();
+    virtual void JoinBattle() {}
+    virtual void CoopMoveToPosition(Vector3 position);
+    virtual void CoopCastSkill() {}
+
+    bool NeedRage();
+    MindState GetMindState() const { return mMindState; }
+    int GetMindStateInt() const { return static_cast<int>(mMindState); }
+    void SetMindState(MindState state) { mMindState = state; }
+    void SetInDefend();
+    void SetInDefendRepetition();
+    void SetNextAction(ENextAction action) { mNextAction = action; }
+    int Index() const;
+
+    MindState mMindState = MindState::NORMAL;
+    int mCurrentHitTime = 0;
+    float mHpPercetageToRage = 0.4f;
+    float mHpPercentagePerHit = 0.15f;
+    bool mIsDead = false;
+    int MeleeAttackHasUsedNum = 0;
+    int mMeleeAttackHasHitPlayer = 0;
+    sStepBack StepBack;
+    sDashAttack DashAttackParameter;
+    ENextAction mNextAction = ENextAction::None;
+    BossTouch mBossTouch;
+    bool mIsInDefent = false;
+    BossDefend mBossDefend;
+    std::string RageSoundName;
+    bool IsInBossCoop = false;
+    ECoopBossMode mCoopBossMode = ECoopBossMode::None;
+    std::vector<Ref<Object>> mTrails;
+};
+
+}  // namespace zy
