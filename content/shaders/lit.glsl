@@ -1,0 +1,188 @@
+// Lit surfaces. Faces are flat, so nearly all of the light is worked out at the vertices.
+#include "frame.glsl"
+
+VARYING vec4 vShaded;  // the colour out of the sun, and the glow
+VARYING vec4 vSunlit;  // what the sun adds, and the depth
+#ifdef PATTERNED
+VARYING vec3 vPattern;
+#endif
+#ifdef PIXEL_LIGHTS
+VARYING vec3 vPosition;
+VARYING vec3 vNormal;
+VARYING vec3 vAlbedo;
+#endif
+#ifdef SUN_SHADOW
+VARYING vec3 vSunShadow;
+#endif
+#ifdef RECEIVE_SHADOW
+VARYING vec4 vShadow;
+#endif
+#if defined(PARALLAX) && defined(PATTERNED)
+VARYING vec3 vSlant;
+#endif
+
+uniform int uLampCount;
+uniform vec4 uLampPlaces[4];  // w: 1 / range squared
+uniform vec3 uLampColors[4];
+
+vec3 LampLight(vec3 position, vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < uLampCount; ++i) {
+        vec3 toLamp = uLampPlaces[i].xyz - position;
+        float squared = dot(toLamp, toLamp);
+        float reach = max(1.0 - squared * uLampPlaces[i].w, 0.0);
+        float facing = max(dot(normal, toLamp) * inversesqrt(squared + 1e-6) * 0.75 + 0.25, 0.0);
+        sum += uLampColors[i] * (reach * reach * facing);
+    }
+    return sum;
+}
+
+uniform float _EmissivePower;
+
+#ifdef VERTEX
+uniform vec3 uAmbient;
+uniform vec3 uToSun[2];
+uniform vec3 uSunColors[2];
+uniform mat4 uSunShadowMatrix;
+uniform vec3 uScale;
+uniform vec4 _Color;
+uniform vec4 _RimColor;
+uniform float _Rim;
+uniform float _lightRate;
+uniform mat4 _LocalToShadowMatrix;
+
+#ifdef PAINT
+uniform float _useCustomColor;
+uniform vec4 _paintColor;
+uniform vec4 _seXiang_vector1;
+uniform vec4 _seXiang_vector2;
+
+// The pure colour of the hue, from its sector flags and the blend inside the sector.
+vec3 Hue() {
+    vec4 a = _seXiang_vector1, b = _seXiang_vector2;
+    return b.y * vec3(1.0, b.z, 0.0) + a.w * vec3(b.w, 1.0, 0.0) + a.z * vec3(0.0, 1.0, b.z) +
+           a.y * vec3(0.0, b.w, 1.0) + a.x * vec3(b.z, 0.0, 1.0) + b.x * vec3(1.0, 0.0, b.w);
+}
+
+// Plates take the paint and keep their light and dark; glowing trim takes the hue.
+vec3 Painted(vec3 albedo, float glow) {
+    float value = max(albedo.r, max(albedo.g, albedo.b));
+    vec3 paint = _paintColor.rgb;
+    float colourful = max(paint.r, max(paint.g, paint.b)) - min(paint.r, min(paint.g, paint.b));
+    vec3 painted = mix(albedo, (paint * 0.85 + 0.08) * (0.45 + 0.6 * value), aSurface.y / 255.0);
+    painted = mix(painted, (Hue() * 0.75 + 0.25) * value, glow * min(colourful * 4.0, 1.0));
+    return mix(albedo, painted, _useCustomColor);
+}
+#endif
+
+void main() {
+    vec3 position, normal;
+    Place(position, normal);
+    gl_Position = uViewProjection * vec4(position, 1.0);
+
+    float glow = aSurface.x / 255.0;
+    vec3 albedo = aColor.rgb * _Color.rgb;
+#ifdef PAINT
+    albedo = Painted(albedo, glow);
+#endif
+    vec3 toEye = normalize(uEye - position);
+    float facing = max(dot(normal, toEye), 0.0);
+    float upright = 1.0 - normal.y * normal.y;
+
+    // Sky above, darker ground below, and a little from the viewer so that no side is ever flat.
+    vec3 light = uAmbient * (0.85 + 0.3 * normal.y + 0.3 * facing * upright + 0.1 * normal.x);
+    light += uSunColors[1] * max(dot(normal, uToSun[1]), 0.0);
+#ifdef PIXEL_LIGHTS
+    vPosition = position;
+    vNormal = normal;
+    vAlbedo = (albedo + 0.1) * (1.0 - glow);
+#else
+    light += LampLight(position, normal);
+#endif
+    vec3 shaded = albedo * light;
+    float sun = max(dot(normal, uToSun[0]) * 0.85 + 0.15, 0.0);
+    vec3 sunlit = albedo * uSunColors[0] * sun;
+#ifndef MATTE
+    float edge = 1.0 - facing;
+    shaded += _RimColor.rgb * (albedo * 0.6 + 0.4) * (_Rim * edge * edge * edge * (0.4 + 0.6 * upright));
+    float glint = pow(max(dot(normal, normalize(uToSun[0] + toEye)), 0.0), 20.0);
+    sunlit += uSunColors[0] * (albedo * 0.6 + 0.4) * (glint * aNormal.w * min(sun * 4.0, 1.0));
+#endif
+
+    float power = _EmissivePower * (0.8 + 0.4 * _lightRate);
+    vShaded = vec4(mix(shaded, albedo * power + 0.08 * power, glow), glow * power);
+    vSunlit = vec4(sunlit * (1.0 - glow), gl_Position.w);
+#ifdef PATTERNED
+    vPattern = vec3(aUv, aSurface.z);
+#endif
+#ifdef SUN_SHADOW
+    vSunShadow = (uSunShadowMatrix * vec4(position + normal * 0.12, 1.0)).xyz * 0.5 + 0.5;
+#endif
+#ifdef RECEIVE_SHADOW
+    // The matrix expects vertices that are already scaled.
+    vShadow = _LocalToShadowMatrix * vec4(aPosition * uScale, 1.0);
+#endif
+#if defined(PARALLAX) && defined(PATTERNED)
+    vSlant = (uEye - position) * step(0.7, normal.y);
+#endif
+}
+
+#else
+uniform mediump sampler2DArray uPatterns;
+uniform highp sampler2DShadow uSunShadowMap;
+uniform vec4 _GlowColor;
+uniform float _Alpha;
+uniform float _AlphaAfterDead;
+uniform sampler2D _ShadowMap;
+uniform float _ShadowDarkness;
+uniform vec4 _ShadowColor;
+uniform sampler2D _BumpMap;
+uniform sampler2D _ParallaxMap;
+uniform vec4 _LightDir;
+uniform float _Parallax;
+
+void main() {
+    float sun = 1.0;
+#ifdef SUN_SHADOW
+    vec2 border = abs(vSunShadow.xy - 0.5);
+    sun = max(texture(uSunShadowMap, vSunShadow), clamp(max(border.x, border.y) * 12.0 - 5.0, 0.0, 1.0));
+#endif
+    vec3 color = vShaded.rgb + vSunlit.rgb * sun;
+    float glow = vShaded.a;
+#ifdef PIXEL_LIGHTS
+    color += vAlbedo * LampLight(vPosition, vNormal);
+#endif
+
+#ifdef PATTERNED
+    vec3 place = vPattern;
+#ifdef PARALLAX
+    vec3 slant = vSlant * inversesqrt(dot(vSlant, vSlant) + 1e-6);
+    place.xy += slant.xz * ((texture(_ParallaxMap, place.xy).r - 0.5) * _Parallax);
+    vec3 bump = texture(_BumpMap, place.xy).xzy * 2.0 - 1.0;
+    color *= 1.0 + 0.6 * dot(bump - vec3(0.0, 1.0, 0.0), normalize(_LightDir.xyz));
+#endif
+    vec2 pattern = texture(uPatterns, place).rg;
+    color = mix(color * (pattern.r * 2.0), _GlowColor.rgb * _EmissivePower, pattern.g);
+    glow += pattern.g * _EmissivePower;
+#endif
+
+#ifdef RECEIVE_SHADOW
+    // The map holds cover in red and the caster's depth, times cover, in green. Its border is always empty.
+    vec3 spot = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    vec2 caster = textureLod(_ShadowMap, spot.xy, 0.0).rg;
+    vec2 offCentre = abs(spot.xy - 0.5);
+    float cover = caster.r * step(max(offCentre.x, offCentre.y), 0.49) * step(caster.g, spot.z * caster.r + 0.004);
+    color = mix(color, _ShadowColor.rgb * color, cover * _ShadowDarkness * step(spot.z, 1.0));
+#endif
+
+    // Lights show through the fog further than lit surfaces do.
+    float clearness = Clearness(vSunlit.a);
+    clearness += (1.0 - clearness) * min(glow, 1.0) * 0.45;
+    color = mix(uFogColor, color, clearness);
+#ifdef FADING
+    oColor = vec4(color, _Alpha * _AlphaAfterDead);
+#else
+    oColor = vec4(color, mix(1.0, glow * clearness, uGlowInAlpha));
+#endif
+}
+#endif

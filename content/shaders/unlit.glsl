@@ -1,0 +1,75 @@
+// Flat colour: markers, beams, particles, overlays, and shields (RIM), holograms (SCAN_LINES) and scanners (SWEEP).
+#include "frame.glsl"
+
+VARYING vec4 vColor;
+VARYING vec3 vUv;  // z: how much the fog lets through
+#ifdef SCAN_LINES
+VARYING float vHeight;
+#endif
+#ifdef RIM
+VARYING float vFacing;
+#endif
+
+#ifdef VERTEX
+uniform vec4 _TintColor;
+uniform vec4 _Color;
+uniform float _Alpha;
+uniform float _MMultiplier;
+uniform vec4 _MainTex_ST;
+
+void main() {
+    vec3 position, normal;
+    Place(position, normal);
+    gl_Position = uViewProjection * vec4(position, 1.0);
+    vColor = aColor * _TintColor * _Color * vec4(vec3(_MMultiplier), clamp(_Alpha, 0.0, 1.0));
+    vUv = vec3(aUv * _MainTex_ST.xy + _MainTex_ST.zw, 1.0);
+#ifndef NO_FOG
+    vUv.z = 0.3 + 0.7 * Clearness(gl_Position.w);
+#endif
+#ifdef RIM
+    vFacing = dot(normal, normalize(uEye - position));
+#endif
+#ifdef SCAN_LINES
+    vHeight = position.y;
+#endif
+}
+
+#else
+uniform sampler2D _MainTex;
+uniform sampler2D _InterlacePattern;
+uniform vec4 _InterlacePattern_ST;
+uniform float _Glow;
+uniform float _Roll;
+uniform float _Width;
+uniform float _RollFromX;
+
+void main() {
+    vec4 color = vColor;
+#ifdef RIM
+    float edge = 1.0 - min(abs(vFacing), 1.0);
+    color.a *= 0.1 + 0.9 * edge * edge;
+#else
+    color *= texture(_MainTex, vUv.xy);
+#endif
+#ifdef SCAN_LINES
+    vec2 line = vec2(0.5, vHeight * _InterlacePattern_ST.y + _InterlacePattern_ST.w);
+    color.a = min(color.a + 0.25 * vColor.a, 1.0) * (0.45 + 0.55 * texture(_InterlacePattern, line).a);
+#endif
+#ifdef SWEEP
+    float offBand = abs(mix(vUv.y, vUv.x, _RollFromX) - _Roll);
+    color.a *= 0.15 + 0.85 * clamp(2.0 - offBand / max(_Width, 0.001), 0.0, 1.0);
+#endif
+
+#if defined(ADDITIVE)
+    // The densest part of a light burns out towards white.
+    float strength = color.a * vUv.z;
+    float value = max(color.r, max(color.g, color.b));
+    vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.45) * strength;
+    oColor = vec4(light, value * strength * mix(1.0, _Glow, uGlowInAlpha));
+#elif defined(BLENDED)
+    oColor = vec4(mix(uFogColor, color.rgb, vUv.z), color.a);
+#else
+    oColor = vec4(mix(uFogColor, color.rgb, vUv.z), mix(1.0, _Glow, uGlowInAlpha));
+#endif
+}
+#endif

@@ -1,0 +1,81 @@
+// A point of view that looks along its object's +z and ignores its scale. Cameras draw in order of depth.
+// Screen and viewport points start at the bottom left; their z is the distance in front of the camera.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/values.h"
+#include "engine/core/component.h"
+#include "engine/math/matrix.h"
+#include "engine/render/render_settings.h"
+
+namespace zy {
+
+class RenderTexture;
+struct Shader;
+
+ZY_ENUM(ClearFlags, Skybox, SolidColor, Depth, Nothing);
+
+class Camera : public Component {
+public:
+    static constexpr const char* STAGE_TAG = "Stage";
+
+    // The first running camera whose object is tagged "MainCamera", or none.
+    static Ref<Camera> Main();
+    // The running ones, by depth.
+    static std::vector<Ref<Camera>> All();
+
+    int PixelWidth() const;
+    int PixelHeight() const;
+    float Aspect() const;
+
+    // See `stage`.
+    bool SharesStageWith(Object& object) const;
+
+    Matrix4 ProjectionMatrix() const;
+    Matrix4 WorldToCameraMatrix() const;
+
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 ScreenToViewportPoint(Vector3 screen) const;
+    Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // From the near plane, with a direction of length 1.
+    Ray ViewportPointToRay(Vector3 viewport) const;
+    Ray ScreenPointToRay(Vector3 screen) const;
+
+    void Describe(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    float depth = 0;
+    ClearFlags clearFlags = ClearFlags::Skybox;
+    Color backgroundColor = Color::BLACK;
+    LayerMask cullingMask = ALL_LAYERS;
+    // 0 leaves a layer to the far plane.
+    std::array<float, 32> layerCullDistances{};
+
+    float fieldOfView = 60;  // vertical
+    bool orthographic = false;
+    float orthographicSize = 5;  // half the height
+    float nearClipPlane = 0.3f;  // may be negative when orthographic
+    float farClipPlane = 1000;
+
+    std::shared_ptr<RenderTexture> targetTexture;
+    // Draws everything of this shader's render type with it, and nothing else.
+    std::shared_ptr<Shader> replacementShader;
+    // When set, it sees only the renderers and lights inside this object. What is inside a root tagged STAGE_TAG is
+    // seen by no other camera.
+    Ref<Object> stage;
+    // In place of the scene's.
+    std::optional<RenderSettings> ownSettings;
+    // Runs each time before it draws.
+    std::function<void()> beforeRender;
+};
+
+}  // namespace zy

@@ -1,0 +1,87 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+
+namespace zy {
+
+View::View(const Camera& camera)
+    : View(camera.Owner().Position(), camera.Owner().Rotation(), camera.ProjectionMatrix(), camera.orthographic) {}
+
+View::View(Vector3 eye, Quaternion rotation, const Matrix4& projection, bool orthographic)
+    : eye(eye),
+      right(rotation * Vector3::RIGHT),
+      up(rotation * Vector3::UP),
+      forward(rotation * Vector3::FORWARD),
+      viewProjection(projection * Matrix4::Compose(eye, rotation).Inverse()),
+      orthographic(orthographic) {
+    const auto row = [this](int index) {
+        return Vector4{viewProjection(index, 0), viewProjection(index, 1), viewProjection(index, 2),
+                       viewProjection(index, 3)};
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        mPlanes[axis * 2] = row(3) + row(axis);
+        mPlanes[axis * 2 + 1] = row(3) - row(axis);
+    }
+}
+
+bool View::Sees(const Bounds& bounds) const {
+    return std::all_of(mPlanes.begin(), mPlanes.end(), [&](const Vector4& plane) {
+        const Vector3 furthestIn{plane.x > 0 ? bounds.max.x : bounds.min.x, plane.y > 0 ? bounds.max.y : bounds.min.y,
+                                 plane.z > 0 ? bounds.max.z : bounds.min.z};
+        return Dot(plane.XYZ(), furthestIn) + plane.w >= 0;
+    });
+}
+
+DrawList DrawList::Of(const Camera& camera) {
+    DrawList list{View(camera)};
+    // By index: a hook may switch renderers on or off.
+    const std::vector<Renderer*>& running = Renderer::Running();
+    for (size_t i = 0; i < running.size(); ++i) {
+        Renderer& renderer = *running[i];
+        const int layer = renderer.Owner().Layer();
+        if (!camera.cullingMask.Has(layer) || !camera.SharesStageWith(renderer.Owner())) continue;
+        if (renderer.onlyCamera.Identity() && renderer.onlyCamera != &camera) continue;
+        list.mCullDistance = camera.layerCullDistances[layer];
+        const size_t before = list.mItems.size();
+        renderer.Submit(list);
+        if (list.mItems.size() > before && renderer.beforeDraw) Engine::Guarded(&renderer, renderer.beforeDraw);
+    }
+    if (const std::shared_ptr<Shader>& replacement = camera.replacementShader) {
+        std::erase_if(list.mItems, [&](const DrawItem& item) {
+            return item.material->GetShader()->renderType != replacement->renderType;
+        });
+    }
+    list.Sort();
+    return list;
+}
+
+void DrawList::Add(Renderer& renderer, const Mesh* mesh, const Mesh::Part* part, const Bounds& bounds) {
+    const int slot = part ? part->material : 0;
+    const Renderer::Materials& materials = renderer.SharedMaterials();
+    if (!HasIndex(materials, slot) || !materials[slot] || !mView.Sees(bounds)) return;
+    if (mCullDistance > 0 && Distance(bounds.ClosestPoint(mView.eye), mView.eye) > mCullDistance) return;
+    const std::shared_ptr<Material>& material = materials[slot];
+    mItems.push_back(
+        {&renderer, material, mesh, part, bounds, material->GetRenderQueue(), mView.Depth(bounds.Center())});
+}
+
+void DrawList::Sort() {
+    // Solid things go near to far, so that what is hidden is not shaded. Light adds up in any order, so it is
+    // left together by material.
+    const auto key = [](const DrawItem& item) {
+        const bool additive = item.material->GetShader()->blend == BlendMode::Additive;
+        const float distance = additive                                ? (item.mesh ? 0 : 1)
+                               : item.queue < RenderQueue::TRANSPARENT ? item.distance
+                                                                       : -item.distance;
+        return std::tuple(item.queue, item.renderer->sortingOrder, additive, distance);
+    };
+    std::stable_sort(mItems.begin(), mItems.end(),
+                     [&](const DrawItem& a, const DrawItem& b) { return key(a) < key(b); });
+}
+
+}  // namespace zy

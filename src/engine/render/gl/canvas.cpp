@@ -1,0 +1,57 @@
+#include "engine/render/gl/canvas.h"
+
+#include <algorithm>
+
+namespace zy::gl {
+namespace {
+
+constexpr int SAMPLES = 4;
+// A halo is worked out at about this height, so that it looks the same on every screen.
+constexpr int HALO_HEIGHT = 160;
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, bool antiAliased) : mAntiAliased(antiAliased), mPicture(width, height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, antiAliased ? SAMPLES : 0, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Canvas::Use() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
+    glViewport(0, 0, Width(), Height());
+}
+
+void Canvas::Resolve() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mPicture.framebuffer);
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image Canvas::Read() const {
+    Image image(Width(), Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mPicture.framebuffer);
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image.Flipped();
+}
+
+void Canvas::CopyToWindow(int width, int height) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mPicture.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const bool sameSize = width == Width() && height == Height();
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+const Target& Canvas::Halo(int which) {
+    const int divisor = std::clamp(Height() / HALO_HEIGHT, 2, 8);
+    if (!mHalos[which]) mHalos[which].emplace(std::max(Width() / divisor, 1), std::max(Height() / divisor, 1));
+    return *mHalos[which];
+}
+
+}  // namespace zy::gl

@@ -1,0 +1,81 @@
+// Things on the graphics card, each freed with its owner.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/texture.h"
+
+namespace zy {
+class Mesh;
+}
+
+namespace zy::gl {
+
+// Caches may outlive the display; once it has gone there is nothing left to free.
+inline bool contextAlive = false;
+
+class Handle {
+public:
+    using Make = void (*)(GLsizei, GLuint*);
+    using Free = void (*)(GLsizei, const GLuint*);
+
+    Handle(Make make, Free free) : mFree(free) { make(1, &mId); }
+    ~Handle() {
+        if (contextAlive) mFree(1, &mId);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    operator GLuint() const { return mId; }
+
+private:
+    GLuint mId = 0;
+    Free mFree;
+};
+
+struct TextureObject {
+    // Leaves it bound.
+    TextureObject(int width, int height, GLenum format, Sampling sampling = {});
+    void Bind() const { glBindTexture(GL_TEXTURE_2D, id); }
+
+    Handle id{glGenTextures, glDeleteTextures};
+};
+
+struct MeshBuffers {
+    MeshBuffers();
+    void Bind() const { glBindVertexArray(layout); }
+    void Upload(const Mesh& mesh);
+
+    Handle layout{glGenVertexArrays, glDeleteVertexArrays};
+    Handle vertices{glGenBuffers, glDeleteBuffers};
+    Handle indices{glGenBuffers, glDeleteBuffers};
+    GLenum usage = GL_STATIC_DRAW;
+};
+
+// A texture that can be drawn into: colour, or depth to compare with.
+struct Target {
+    Target(int width, int height, GLenum format = GL_RGBA8);
+    void Use() const;
+
+    int width;
+    int height;
+    TextureObject texture;
+    Handle framebuffer{glGenFramebuffers, glDeleteFramebuffers};
+};
+
+// All the surface patterns as the layers of one texture. Each is worked out when a mesh first needs it.
+class PatternLayers {
+public:
+    PatternLayers();
+    // Binds it to the active unit. `patterns` has a bit for each that must be there.
+    void Bind(uint32_t patterns);
+
+private:
+    Handle mId{glGenTextures, glDeleteTextures};
+    uint32_t mLoaded = 0;
+};
+
+// Whether the processor does the drawing.
+bool IsSoftware();
+
+}  // namespace zy::gl

@@ -1,0 +1,233 @@
+#include "engine/render/gl/painter.h"
+
+#include <algorithm>
+
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_effects.h"
+
+namespace zy::gl {
+namespace {
+
+// Things larger than this have too few vertices to be lit by lamps there.
+constexpr float LARGEST_LIT_AT_VERTICES = 9;
+constexpr int LOD_WITHOUT_PIXEL_LIGHTS = 200;
+
+void SetSwitch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
+
+void SetColor(GLint location, Color color) { glUniform3f(location, color.r, color.g, color.b); }
+
+// The shaders take an affine matrix as its first three rows.
+void WriteRows(const Matrix4& matrix, Vector4* rows) {
+    for (int row = 0; row < 3; ++row) rows[row] = {matrix(row, 0), matrix(row, 1), matrix(row, 2), matrix(row, 3)};
+}
+
+bool Mirrors(const Matrix4& matrix) { return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0; }
+
+const SkinnedMeshRenderer* SkinOf(const DrawItem& item) {
+    return item.mesh->boneNames.empty() ? nullptr : dynamic_cast<const SkinnedMeshRenderer*>(item.renderer);
+}
+
+}  // namespace
+
+Painter::Painter() : mNoise(Resources::Load<Texture>("Textures/noise")) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void Painter::BeginFrame() {
+    mCounts = {};
+    mBatchesUsed = 0;
+}
+
+void Painter::Clear(Color color, GLbitfield buffers) {
+    mStateShader = nullptr;
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+void Painter::Paint(Camera& camera, Canvas& canvas) {
+    if (camera.beforeRender) Engine::Guarded(&camera, camera.beforeRender);
+    const DrawList list = DrawList::Of(camera);
+    const std::span<const DrawItem> items = list.Items();
+    const Ref<GlowEffect> glow = camera.Owner().GetComponent<GlowEffect>();
+    Pass pass{list.GetView(), Lighting(camera, list.GetView()), glow && glow->Enabled()};
+    pass.sunShadow = pass.lighting.sunCastsShadows && QualitySettings::Current().level >= 1 &&
+                     !camera.replacementShader && std::any_of(items.begin(), items.end(), [](const DrawItem& item) {
+                         return item.material->GetShader()->scenery;
+                     });
+    if (pass.sunShadow) UpdateSunShadow(camera, pass.lighting);
+
+    canvas.Use();
+    const Color background = pass.glowInAlpha ? camera.backgroundColor.WithAlpha(0) : camera.backgroundColor;
+    if (camera.clearFlags == ClearFlags::Depth) {
+        Clear(background, GL_DEPTH_BUFFER_BIT);
+    } else if (camera.clearFlags != ClearFlags::Nothing) {
+        Clear(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
+    BeginPass(std::move(pass));
+    std::optional<Material> replacement;
+    if (camera.replacementShader) replacement.emplace(camera.replacementShader);
+    const auto transparent = std::partition_point(
+        items.begin(), items.end(), [](const DrawItem& item) { return item.queue < RenderQueue::TRANSPARENT; });
+    PaintItems({items.begin(), transparent}, replacement ? &*replacement : nullptr);
+    if (camera.clearFlags == ClearFlags::Skybox) PaintSky();
+    PaintItems({transparent, items.end()}, replacement ? &*replacement : nullptr);
+    if (!replacement) PaintHighlights(list);
+    ApplyImageEffects(camera.Owner(), canvas);
+}
+
+void Painter::BeginPass(Pass pass) {
+    mPass = std::move(pass);
+    ++mPassNumber;
+    mStateShader = nullptr;
+    mProgram = nullptr;
+}
+
+void Painter::PaintItems(std::span<const DrawItem> items, const Material* replacement) {
+    for (size_t next = 0; next < items.size();) {
+        DrawItem item = items[next];
+        if (item.mesh) {
+            ++next;
+        } else {
+            Mesh& batch = NextBatch();
+            for (; next < items.size() && !items[next].mesh && items[next].material == item.material; ++next) {
+                static_cast<const GeneratedRenderer*>(items[next].renderer)->Generate(batch, mPass->view);
+            }
+            batch.Changed();
+            if (batch.Parts().empty()) continue;
+            item = {nullptr, item.material, &batch, &batch.Parts().front(), batch.GetBounds(), item.queue, 0};
+        }
+        const Material& material = replacement ? *replacement : *item.material;
+        const Shader& shader = material.GetShader()->Affordable();
+        PaintItem(item, material, shader);
+        if (shader.outline) PaintItem(item, material, *shader.outline);
+    }
+}
+
+Mesh& Painter::NextBatch() {
+    if (mBatchesUsed == mBatches.size()) mBatches.push_back(std::make_unique<Mesh>());
+    Mesh& batch = *mBatches[mBatchesUsed++];
+    batch.Clear();
+    return batch;
+}
+
+void Painter::PaintItem(const DrawItem& item, const Material& material, const Shader& shader) {
+    unsigned features = SkinOf(item) ? SKINNED : 0u;
+    Lighting::Lamps lamps;
+    if (shader.lit) {
+        const bool large = !(features & SKINNED) && item.bounds.Size().Length() > LARGEST_LIT_AT_VERTICES;
+        if (!large || QualitySettings::Current().maximumShaderLod > LOD_WITHOUT_PIXEL_LIGHTS) {
+            lamps = mPass->lighting.LampsOn(item.bounds);
+        }
+        if (large && lamps.count > 0) features |= PIXEL_LIGHTS;
+        if (mPass->sunShadow) features |= SUN_SHADOW;
+        if (item.part->patterns) {
+            features |= PATTERNED;
+            glActiveTexture(GL_TEXTURE0 + PATTERNS_UNIT);
+            mPatterns.Bind(item.part->patterns);
+        }
+    }
+    const Program* program = Prepare(shader, features, material);
+    if (!program) return;
+    if (shader.lit) glUniform1i(program->at.lampCount, lamps.count);
+    if (lamps.count > 0) {
+        glUniform4fv(program->at.lampPlaces, lamps.count, &lamps.places[0].x);
+        glUniform3fv(program->at.lampColors, lamps.count, &lamps.colors[0].x);
+    }
+    SetPlacement(*program, item);
+    item.mesh->Bind();
+    glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)));
+    ++mCounts.draws;
+    mCounts.triangles += item.part->indexCount / 3;
+}
+
+void Painter::SetPlacement(const Program& program, const DrawItem& item) {
+    static std::array<Vector4, Mesh::MAX_BONES * 3> rows;
+    const Matrix4 placement = item.renderer ? item.renderer->Owner().LocalToWorld() : Matrix4{};
+    if (const SkinnedMeshRenderer* skin = SkinOf(item)) {
+        const int bones = std::min(Count(item.mesh->boneNames), Mesh::MAX_BONES);
+        for (int bone = 0; bone < bones; ++bone) WriteRows(skin->BoneMatrix(bone), &rows[bone * 3]);
+        glUniform4fv(program.at.bones, bones * 3, &rows[0].x);
+    } else {
+        WriteRows(placement, rows.data());
+        glUniform4fv(program.at.model, 3, &rows[0].x);
+    }
+    if (program.at.scale >= 0 && item.renderer) {
+        const Vector3 scale = item.renderer->Owner().LocalScale();
+        glUniform3f(program.at.scale, scale.x, scale.y, scale.z);
+    }
+    glFrontFace(Mirrors(placement) ? GL_CCW : GL_CW);
+}
+
+Program* Painter::Prepare(const Shader& shader, unsigned features, const Material& material) {
+    Program& program = Program::Of(shader, features);
+    if (!program.IsValid()) return nullptr;
+    if (std::exchange(mProgram, &program) != &program) {
+        program.Use();
+        mMaterial = nullptr;
+    }
+    if (std::exchange(program.pass, mPassNumber) != mPassNumber) SetPassUniforms(program);
+    if (std::exchange(mMaterial, &material) != &material) program.Apply(material);
+    if (std::exchange(mStateShader, &shader) != &shader) SetState(shader);
+    return &program;
+}
+
+void Painter::SetPassUniforms(const Program& program) {
+    // An orthographic camera's rays are parallel, as if from very far behind it.
+    constexpr float FAR_BEHIND = 1e4f;
+    const Program::Locations& at = program.at;
+    const View& view = mPass->view;
+    const Lighting& lighting = mPass->lighting;
+    const Vector3 eye = view.orthographic ? view.eye - view.forward * FAR_BEHIND : view.eye;
+    const Vector4 fog = lighting.FogFactors();
+    glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, view.viewProjection.m);
+    glUniform3f(at.eye, eye.x, eye.y, eye.z);
+    glUniform1f(at.time, Time::RealNow());
+    glUniform1f(at.glowInAlpha, mPass->glowInAlpha ? 1 : 0);
+    glUniform4f(at.fog, fog.x, fog.y, fog.z, fog.w);
+    SetColor(at.fogColor, lighting.settings.fogColor);
+    SetColor(at.ambient, lighting.settings.ambientLight);
+    glUniform3fv(at.toSun, Lighting::MAX_SUNS, &lighting.toSun[0].x);
+    glUniform3fv(at.sunColors, Lighting::MAX_SUNS, &lighting.sunColors[0].x);
+    if (at.sunShadowMatrix >= 0) {
+        glUniformMatrix4fv(at.sunShadowMatrix, 1, GL_FALSE, mSunShadow->matrix.m);
+        glActiveTexture(GL_TEXTURE0 + SUN_SHADOW_UNIT);
+        mSunShadow->map.texture.Bind();
+    }
+    if (at.noise >= 0) {
+        glActiveTexture(GL_TEXTURE0 + NOISE_UNIT);
+        mNoise->Bind();
+    }
+}
+
+void Painter::SetState(const Shader& shader) {
+    SetSwitch(GL_DEPTH_TEST, shader.depthTest);
+    glDepthMask(shader.depthWrite);
+    SetSwitch(GL_CULL_FACE, shader.cull != CullMode::Off);
+    glCullFace(shader.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+    SetSwitch(GL_BLEND, shader.blend != BlendMode::Opaque);
+    if (shader.blend == BlendMode::Additive) return glBlendFunc(GL_ONE, GL_ONE);
+    // What is laid over the picture covers more of it, and hides some of the glow behind.
+    glBlendFuncSeparate(shader.blend == BlendMode::Premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                        mPass->glowInAlpha ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Painter::Cover(const Material& material, const TextureObject* source, const TextureObject* halo) {
+    mMaterial = nullptr;  // its values change between covers
+    const Program* program = Prepare(*material.GetShader(), 0, material);
+    if (!program) return;
+    if (source) program->Bind("_MainTex", *source);
+    if (halo) program->Bind("_Halo", *halo);
+    glBindVertexArray(mNoVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++mCounts.draws;
+}
+
+}  // namespace zy::gl

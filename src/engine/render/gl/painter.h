@@ -1,0 +1,81 @@
+// Turns what cameras see into GL calls. There is one, for as long as the display is open.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/render/gl/canvas.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/lighting.h"
+
+namespace zy::gl {
+
+class Painter {
+public:
+    Painter();
+
+    void BeginFrame();
+    void Clear(Color color, GLbitfield buffers);
+    void Paint(Camera& camera, Canvas& canvas);
+    Display::Counts GetCounts() const { return mCounts; }
+
+private:
+    // What stays the same for a run of draws.
+    struct Pass {
+        View view;
+        Lighting lighting;
+        bool glowInAlpha = false;
+        bool sunShadow = false;
+    };
+
+    // The scenery's depth as the sun sees it, round the camera. Drawn again only when something in `key` changes.
+    struct SunShadow {
+        Target map;
+        Matrix4 matrix;
+        std::vector<float> key;
+    };
+
+    void BeginPass(Pass pass);
+    void PaintItems(std::span<const DrawItem> items, const Material* replacement);
+    void PaintItem(const DrawItem& item, const Material& material, const Shader& shader);
+    void PaintSky();
+    void PaintHighlights(const DrawList& list);
+    void UpdateSunShadow(const Camera& camera, const Lighting& lighting);
+    void ApplyImageEffects(const Object& camera, Canvas& canvas);
+    const Target& BlurHalo(Canvas& canvas, int iterations, float spread);
+
+    // None when the shader does not compile.
+    Program* Prepare(const Shader& shader, unsigned features, const Material& material);
+    void SetPassUniforms(const Program& program);
+    void SetState(const Shader& shader);
+    void SetPlacement(const Program& program, const DrawItem& item);
+    // Covers the target, with `source` as the main texture when there is one.
+    void Cover(const Material& material, const TextureObject* source = nullptr, const TextureObject* halo = nullptr);
+    Mesh& NextBatch();
+
+    std::optional<Pass> mPass;
+    int mPassNumber = 0;
+    const Shader* mStateShader = nullptr;
+    const Program* mProgram = nullptr;
+    const Material* mMaterial = nullptr;
+    Display::Counts mCounts;
+
+    PatternLayers mPatterns;
+    std::shared_ptr<Texture> mNoise;
+    std::unique_ptr<SunShadow> mSunShadow;
+    std::vector<std::unique_ptr<Mesh>> mBatches;
+    size_t mBatchesUsed = 0;
+    Handle mNoVertices{glGenVertexArrays, glDeleteVertexArrays};
+
+    Material mSky{"Hidden/Sky"};
+    Material mDepthOnly{"Hidden/DepthOnly"};
+    Material mOutline{"Hidden/Outline"};
+    Material mGather{"Hidden/GatherHalo"};
+    Material mBlur{"Hidden/BlurHalo"};
+    Material mCompose{"Hidden/Compose"};
+};
+
+}  // namespace zy::gl

@@ -1,0 +1,59 @@
+// A shader compiled with a set of features, and the places of its uniforms.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/material.h"
+
+namespace zy::gl {
+
+// Each is a define in the source, so that no draw pays for what it does not use.
+enum Feature : unsigned { SKINNED = 1, PATTERNED = 2, PIXEL_LIGHTS = 4, SUN_SHADOW = 8 };
+
+// The texture units of what the engine supplies; a material's textures follow.
+enum Unit { PATTERNS_UNIT, SUN_SHADOW_UNIT, NOISE_UNIT, FIRST_MATERIAL_UNIT };
+
+class Program {
+public:
+    // One that does not compile is logged, and is not valid.
+    static Program& Of(const Shader& shader, unsigned features);
+
+    Program(const Shader& shader, unsigned features);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool IsValid() const { return mId != 0; }
+    void Use() const { glUseProgram(mId); }
+    // Sets the uniforms whose names begin with an underscore.
+    void Apply(const Material& material) const;
+    // Puts another texture in the place of a property's.
+    void Bind(std::string_view property, const TextureObject& texture) const;
+
+    // The uniforms that the engine sets; -1 where the program has none.
+    struct Locations {
+        GLint viewProjection, eye, time, glowInAlpha, fogColor, fog;
+        GLint ambient, toSun, sunColors, sunShadowMatrix, lampCount, lampPlaces, lampColors;
+        GLint model, bones, scale, noise;
+    } at{};
+
+    // The pass whose camera and light it was last given.
+    int pass = 0;
+
+private:
+    struct Property {
+        std::string name;
+        GLint location;
+        GLenum type;
+        int unit;
+    };
+
+    void FindUniforms();
+
+    GLuint mId = 0;
+    std::vector<Property> mProperties;
+};
+
+}  // namespace zy::gl

@@ -1,0 +1,78 @@
+#include "engine/render/mesh.h"
+
+#include "engine/assets/resources.h"
+#include "engine/render/gl/objects.h"
+
+namespace zy {
+namespace {
+
+uint8_t Channel(float value) { return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
+
+std::shared_ptr<Mesh> FindStockMesh(std::string_view path) {
+    if (path != "Meshes/Quad") return nullptr;
+    const auto corner = [](float u, float v) { return Vertex({u - 0.5f, v - 0.5f, 0}, {u, v}, Color::WHITE); };
+    auto quad = std::make_shared<Mesh>();
+    quad->AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    quad->Changed();
+    return quad;
+}
+
+}  // namespace
+
+ZY_ASSET_FINDER(Mesh, FindStockMesh);
+
+Vertex::Vertex(Vector3 position, Vector2 uv, Color color) : position(position), uv(uv) { SetColor(color); }
+
+void Vertex::SetColor(Color value) { color = {Channel(value.r), Channel(value.g), Channel(value.b), Channel(value.a)}; }
+
+void Vertex::SetNormal(Vector3 unit) {
+    for (int axis = 0; axis < 3; ++axis) normal[axis] = static_cast<int8_t>(RoundToInt(unit[axis] * 127));
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    indices.clear();
+    Changed();
+}
+
+void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void Mesh::Changed(std::vector<Part> parts) {
+    mStale = true;
+    mParts = std::move(parts);
+    if (mParts.empty() && !indices.empty()) mParts.push_back({0, 0, Count(indices), 0, {}});
+
+    mBounds = {};
+    for (Part& part : mParts) {
+        const Vector3 first = vertices.at(indices.at(part.firstIndex)).position;
+        part.bounds = {first, first};
+        for (int i = 1; i < part.indexCount; ++i)
+            part.bounds.Include(vertices.at(indices[part.firstIndex + i]).position);
+        if (&part == &mParts.front()) mBounds = part.bounds;
+        mBounds.Include(part.bounds);
+    }
+
+    mBoneBounds.assign(boneNames.size(), {});
+    if (boneNames.empty()) return;
+    for (const Vertex& vertex : vertices) mBoneBounds.at(vertex.bone) = {vertex.position, vertex.position};
+    for (const Vertex& vertex : vertices) mBoneBounds[vertex.bone].Include(vertex.position);
+}
+
+std::vector<Vector3> Mesh::Positions() const {
+    std::vector<Vector3> positions;
+    positions.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
+    return positions;
+}
+
+void Mesh::Bind() const {
+    if (!mBuffers) mBuffers = std::make_shared<gl::MeshBuffers>();
+    mBuffers->Bind();
+    if (std::exchange(mStale, false)) mBuffers->Upload(*this);
+}
+
+}  // namespace zy

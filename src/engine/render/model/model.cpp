@@ -1,0 +1,291 @@
+// The <Model> element of templates (see docs/models.md): it becomes a renderer, and perhaps bones and colliders.
+#include <algorithm>
+#include <map>
+
+#include "base/text.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/templates.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model/mesh_assembler.h"
+#include "engine/render/model/shapes.h"
+#include "engine/render/noise.h"
+#include "engine/render/renderer.h"
+#include "engine/render/stock_images.h"
+
+namespace zy {
+namespace {
+
+constexpr float SCENERY_CELL = 40;
+constexpr int MOST_COPIES = 2000;
+constexpr std::string_view SHARED_ATTRIBUTES =
+    " name pos position rot rotation scale mirror ring ringAxis ringArc count step turn grow scatter spin vary color "
+    "color2"
+    " glow paint gloss bevel sides smooth pattern tile material bone collide hidden ";
+constexpr std::string_view MODEL_ATTRIBUTES = " shader queue enabled skeleton castShadows sortingOrder ";
+
+// What an element hands down to those inside it.
+struct Context {
+    Matrix4 placement;
+    Vector3 reflection = Vector3::ONE;  // -1 on each mirrored axis
+    Surface surface;
+    ShapeDetail detail;
+    std::string bone;
+    Ref<Object> parentBone;
+    LayerMask collide;
+    bool hidden = false;
+};
+
+Matrix4 Scaling(Vector3 scale) { return Matrix4::Compose(Vector3::ZERO, {}, scale); }
+
+void CheckAttributes(const Node& node) {
+    if (node.name != "Model" && node.name != "Group" && node.name != "Bone" && !IsShape(node.name)) {
+        node.Fail("<" + node.name + "> is not a shape");
+    }
+    for (const Node::Attribute& attribute : node.attributes) {
+        const std::string word = " " + attribute.name + " ";
+        const bool ofModel =
+            node.name == "Model" && (attribute.name.starts_with('_') || HasText(MODEL_ATTRIBUTES, word));
+        if (!ofModel && !HasText(SHARED_ATTRIBUTES, word) && !IsShapeAttribute(node.name, attribute.name)) {
+            node.FailAttribute(attribute.name, "is unknown");
+        }
+    }
+}
+
+std::string OtherSide(const std::string& bone) {
+    constexpr std::pair<std::string_view, std::string_view> SIDES[] = {
+        {" L ", " R "}, {" l ", " r "},    {" L_", " R_"},   {"_L ", "_R "},
+        {"_L_", "_R_"}, {"Left", "Right"}, {"left", "right"}};
+    const std::string spaced = " " + bone + " ";
+    for (const auto& [left, right] : SIDES) {
+        if (HasText(spaced, left)) return std::string(Trim(Replace(spaced, left, right)));
+        if (HasText(spaced, right)) return std::string(Trim(Replace(spaced, right, left)));
+    }
+    return bone;
+}
+
+std::vector<Vector3> Reflections(const Node& node) {
+    std::vector<Vector3> reflections{Vector3::ONE};
+    const std::string axes = node.Get("mirror", "");
+    if (axes == "none" || axes == "false") return reflections;
+    for (char axis : axes) {
+        if (axis == ' ') continue;
+        if (axis < 'x' || axis > 'z') node.FailAttribute("mirror", "must be made of x, y and z");
+        for (Vector3 reflection : std::vector(reflections)) {
+            reflection[axis - 'x'] *= -1;
+            reflections.push_back(reflection);
+        }
+    }
+    return reflections;
+}
+
+class ModelBuilder {
+public:
+    ModelBuilder(Object& owner, const Node& model)
+        : mOwner(owner),
+          mModel(model),
+          mMaterials{MainMaterial()},
+          mMaterialPaths{model.Get("material", "")},
+          mAssembler(mMaterials.front()->GetShader()->scenery ? SCENERY_CELL : 0) {}
+
+    void Build() {
+        Context context;
+        context.parentBone = mModel.Has("skeleton") ? mOwner.Find(mModel.Get("skeleton")) : mOwner;
+        if (!context.parentBone) mModel.FailAttribute("skeleton", "names no object");
+        mSkeleton = context.parentBone;
+        Read(mModel, context);
+        AddRenderer();
+        for (const auto& [layer, solids] : mColliders) {
+            const Ref<Object> child = Object::Create("Solid " + std::to_string(layer), mOwner);
+            child->SetLayer(layer);
+            child->AddComponent<MeshCollider>()->SetMesh(solids.Finish());
+        }
+    }
+
+private:
+    static std::shared_ptr<Material> MaterialAt(const Node& node, std::string_view attribute, const std::string& path) {
+        std::shared_ptr<Material> material = Resources::TryLoad<Material>(path);
+        if (!material) node.FailAttribute(attribute, "names no material or shader");
+        return material;
+    }
+
+    std::shared_ptr<Material> MainMaterial() const {
+        const char* attribute = mModel.Has("material") ? "material" : "shader";
+        std::shared_ptr<Material> material = MaterialAt(mModel, attribute, mModel.Get(attribute, "Lit"));
+        const bool changed =
+            std::any_of(mModel.attributes.begin(), mModel.attributes.end(),
+                        [](const Node::Attribute& each) { return each.name.starts_with('_') || each.name == "queue"; });
+        if (!changed) return material;
+        material = std::make_shared<Material>(*material);
+        material->Read(mModel);
+        return material;
+    }
+
+    void AddRenderer() {
+        const std::shared_ptr<Mesh> mesh = mAssembler.Finish();
+        Ref<MeshRenderer> renderer;
+        if (mBones.empty() || mBones == std::vector<std::string>{""}) {
+            renderer = mOwner.AddComponent<MeshRenderer>();
+        } else {
+            mesh->boneNames = mBones;
+            mesh->Changed(mesh->Parts());
+            renderer = mOwner.AddComponent<SkinnedMeshRenderer>();
+        }
+        renderer->mesh = mesh;
+        renderer->SetMaterials(mMaterials);
+        renderer->sortingOrder = mModel.Get("sortingOrder", 0);
+        renderer->castShadows = mModel.Get("castShadows", true);
+        renderer->SetEnabled(mModel.Get("enabled", true));
+    }
+
+    int MaterialIndex(const Node& node) {
+        const std::string path = node.Get("material");
+        if (!Contains(mMaterialPaths, path)) {
+            mMaterials.push_back(MaterialAt(node, "material", path));
+            mMaterialPaths.push_back(path);
+        }
+        return IndexOf(mMaterialPaths, path);
+    }
+
+    int BoneIndex(const Node& node, const std::string& name) {
+        if (!Contains(mBones, name)) mBones.push_back(name);
+        if (Count(mBones) > Mesh::MAX_BONES) node.Fail("a model can follow at most 64 bones");
+        return IndexOf(mBones, name);
+    }
+
+    void Inherit(const Node& node, Context& context) {
+        Surface& surface = context.surface;
+        if (node.Has("color")) surface.color2.reset();
+        surface.color = node.Get("color", surface.color);
+        surface.color2 = node.Get("color2", surface.color2);
+        surface.glow = node.Get("glow", surface.glow);
+        surface.paint = node.Get("paint", surface.paint);
+        surface.gloss = node.Get("gloss", surface.gloss);
+        surface.smooth = node.Get("smooth", surface.smooth);
+        surface.tile = std::max(node.Get("tile", surface.tile), 0.001f);
+        if (node.Has("material")) surface.material = MaterialIndex(node);
+        if (node.Has("pattern")) {
+            const std::optional<int> pattern = stock_images::FindPattern(node.Get("pattern"));
+            if (!pattern) node.FailAttribute("pattern", "names no pattern");
+            surface.pattern = *pattern;
+        }
+        context.detail.bevel = node.Get("bevel", context.detail.bevel);
+        context.detail.sides = node.Get("sides", context.detail.sides);
+        context.collide = node.Get("collide", context.collide);
+        context.hidden = node.Get("hidden", context.hidden);
+    }
+
+    void Read(const Node& node, Context context) {
+        CheckAttributes(node);
+        Inherit(node, context);
+        // Seeded by the element's own place and turn, so that mirror images match and other shapes do not matter.
+        const Vector3 place = node.Get("pos", node.Get("position", Vector3::ZERO));
+        context.detail.seed =
+            ToInt(noise::Hash(ToInt(Dot(place, {97, 389, 1013})), node.line, context.detail.seed) * 1e6f);
+        for (Vector3 reflection : Reflections(node)) {
+            Context mirrored = context;
+            mirrored.reflection = Scale(context.reflection, reflection);
+            mirrored.placement = context.placement * Scaling(reflection);
+            if (node.Has("bone")) EnterBone(node.Get("bone"), mirrored);
+            for (const Matrix4& copy : Copies(node, place, context.detail.seed)) {
+                Context inner = mirrored;
+                inner.placement = mirrored.placement * copy;
+                ++mirrored.detail.seed;
+                ReadCopy(node, inner);
+            }
+        }
+    }
+
+    static void EnterBone(const std::string& name, Context& context) {
+        context.bone = context.reflection.x < 0 ? OtherSide(name) : name;
+        context.placement = Scaling(context.reflection);
+    }
+
+    // The element's place in its parent, once for each copy in its ring and row.
+    static std::vector<Matrix4> Copies(const Node& node, Vector3 place, int seed) {
+        const int ring = node.Get("ring", 1);
+        const int row = node.Get("count", 1);
+        if (ring < 0 || row < 0 || int64_t{ring} * row > MOST_COPIES) node.Fail("asks for too many copies");
+        Vector3 ringAxis;
+        ringAxis[ReadAxis(node, "ringAxis")] = 1;
+        const float arc = node.Get("ringArc", 360.0f);
+        const float ringStep = arc >= 360 ? 360.0f / ring : arc / std::max(ring - 1, 1);
+        const float ringStart = arc >= 360 ? 0 : -ringStep * (ring - 1) / 2;
+        const Quaternion rotation = node.Get("rot", node.Get("rotation", Quaternion{}));
+
+        noise::Sequence random(seed);
+        const auto upTo = [&](std::string_view attribute) {
+            return Scale(node.Get(attribute, Vector3::ZERO), {random.Signed(), random.Signed(), random.Signed()});
+        };
+        std::vector<Matrix4> copies;
+        for (int spoke = 0; spoke < ring; ++spoke) {
+            const Matrix4 turned =
+                Matrix4::Compose(Vector3::ZERO, Quaternion::AngleAxis(ringStart + ringStep * spoke, ringAxis));
+            for (int i = 0; i < row; ++i) {
+                const Vector3 position = place + node.Get("step", Vector3::ZERO) * i + upTo("scatter");
+                const Quaternion turn = Quaternion::Euler(node.Get("turn", Vector3::ZERO) * i + upTo("spin"));
+                const float size = std::pow(node.Get("grow", 1.0f), i) * (1 + node.Get("vary", 0.0f) * random.Signed());
+                copies.push_back(turned *
+                                 Matrix4::Compose(position, turn * rotation, node.Get("scale", Vector3::ONE) * size));
+            }
+        }
+        return copies;
+    }
+
+    void ReadCopy(const Node& node, Context& context) {
+        if (node.name == "Bone") AddBone(node, context);
+        if (IsShape(node.name)) AddShape(node, context);
+        for (const Node& child : node.children) Read(child, context);
+    }
+
+    void AddBone(const Node& node, Context& context) {
+        const Matrix4 pose = context.placement * Scaling(context.reflection);
+        EnterBone(node.Get("name"), context);
+        Ref<Object> bone = mSkeleton->FindDescendant(context.bone);
+        if (!bone) {
+            bone = Object::Create(context.bone, context.parentBone);
+            bone->SetLocalPose(pose.Position(), pose.Rotation(),
+                               {pose.Column(0).Length(), pose.Column(1).Length(), pose.Column(2).Length()});
+        }
+        context.parentBone = bone;
+    }
+
+    void AddShape(const Node& node, const Context& context) {
+        ShapeDetail detail = context.detail;
+        if (!context.hidden) {
+            // A chamfer cannot be seen on what is not lit.
+            if (context.surface.glow >= 1 || !mMaterials[context.surface.material]->GetShader()->lit) {
+                detail.bevel = node.Get("bevel", 0.0f);
+            }
+            Surface surface = context.surface;
+            surface.bone = BoneIndex(node, context.bone);
+            if (!mMaterials[surface.material]->GetShader()->lit) surface.pattern = 0;
+            const Shape shape = ReadShape(node, detail);
+            mAssembler.Add(shape.solid, context.placement * shape.orientation, surface);
+        }
+        if (!context.collide) return;
+        if (!context.bone.empty()) node.FailAttribute("collide", "cannot be used on a bone");
+        detail.bevel = 0;
+        const Shape plain = ReadShape(node, detail);
+        for (int layer = 0; layer < 32; ++layer) {
+            if (context.collide.Has(layer))
+                mColliders[layer].Add(plain.solid, context.placement * plain.orientation, {});
+        }
+    }
+
+    Object& mOwner;
+    const Node& mModel;
+    Ref<Object> mSkeleton;
+    Renderer::Materials mMaterials;
+    std::vector<std::string> mMaterialPaths;
+    std::vector<std::string> mBones;
+    MeshAssembler mAssembler;
+    std::map<int, MeshAssembler> mColliders;
+};
+
+void BuildModel(Object& object, const Node& element) { ModelBuilder(object, element).Build(); }
+
+}  // namespace
+
+ZY_TEMPLATE_ELEMENT(Model, BuildModel);
+
+}  // namespace zy

@@ -1,0 +1,184 @@
+#include "engine/render/particle_emitter.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/render/draw_list.h"
+
+namespace zy {
+namespace {
+
+constexpr int MAX_PARTICLES = 400;
+// A billboard is drawn this share of its size nearer, so that floors and walls do not slice it.
+constexpr float LIFT = 0.35f;
+
+float EaseOut(float t) { return 1 - Square(1 - t); }
+
+}  // namespace
+
+ZY_COMPONENT(ParticleEmitter);
+
+void ParticleEmitter::Describe(Fields& f) {
+    GeneratedRenderer::Describe(f);
+    f("emit", emit)("burst", burst)("rate", rate)("duration", duration)("delay", delay);
+    f("life", life)("size", size)("speed", speed)("grow", grow);
+    f("color", color)("color2", color2)("fadeIn", fadeIn)("fadeOut", fadeOut)("sprite", sprite);
+    f("direction", direction)("spread", spread)("flat", flat)("rndVelocity", rndVelocity);
+    f("offset", offset)("radius", radius)("box", box);
+    f("gravity", gravity)("drag", drag)("spin", spin)("upright", upright);
+    f("stretch", stretch)("aspect", aspect)("align", align)("local", local);
+}
+
+void ParticleEmitter::OnEnable() {
+    GeneratedRenderer::OnEnable();
+    static uint64_t seeds = 0;
+    mRandom = RandomGenerator(++seeds * 0x2545f4914f6cdd1d);
+    mParticles.clear();
+    mWasEmitting = false;
+    mClock = 0;
+}
+
+void ParticleEmitter::LateUpdate() {
+    mClock += Time::Delta();
+    std::erase_if(mParticles, [this](const Particle& particle) { return mClock - particle.birth >= particle.life; });
+    if (emit && !mWasEmitting) {
+        mStartTime = mClock + delay;
+        mBurstDue = true;
+        mOwed = burst > 0 ? 0 : 1;
+        mLastPosition = Owner().Position();
+    }
+    mWasEmitting = emit;
+    if (emit && mClock >= mStartTime) EmitFor(Time::Delta());
+    if (emit && rate > 0) mLastPosition = Owner().Position();
+}
+
+void ParticleEmitter::EmitFor(float seconds) {
+    if (std::exchange(mBurstDue, false)) {
+        for (int i = 0; i < burst; ++i) Spawn(0, Vector3::ZERO);
+    }
+    if (rate <= 0 || (duration > 0 && mClock - mStartTime > duration)) return;
+    mOwed += rate * seconds;
+    // Spread over the step and over the way the object came, so that a fast rocket leaves no gaps.
+    const int count = FloorToInt(mOwed);
+    mOwed -= count;
+    for (int i = 0; i < std::min(count, MAX_PARTICLES); ++i) {
+        const float back = static_cast<float>(i) / count;
+        Spawn(seconds * back, (mLastPosition - Owner().Position()) * back);
+    }
+}
+
+Vector3 ParticleEmitter::PickInBox(Vector3 extents) {
+    return {Pick({-extents.x, extents.x}), Pick({-extents.y, extents.y}), Pick({-extents.z, extents.z})};
+}
+
+Vector3 ParticleEmitter::PickHeading() {
+    const Vector3 axis = direction.Normalized();
+    const Vector3 outwards = Quaternion::AngleAxis(Pick({0, 360}), axis) * Perpendicular(axis);
+    if (flat) return outwards;
+    const float along = Pick({std::cos(spread * DEG_TO_RAD), 1});
+    return axis * along + outwards * std::sqrt(std::max(1 - along * along, 0.0f));
+}
+
+void ParticleEmitter::Spawn(float age, Vector3 lag) {
+    if (Count(mParticles) >= MAX_PARTICLES) return;
+    const Vector3 heading = PickHeading();
+    const float pace = Pick(speed);
+    // Rings, and particles that are drawn inwards, start on the rim.
+    const float outwards = flat || pace < 0 ? radius : radius * std::sqrt(mRandom.Value());
+    Particle particle{.origin = offset + heading * outwards + PickInBox(box / 2),
+                      .velocity = heading * pace + PickInBox(rndVelocity),
+                      .axis = align == ParticleAlignment::Along ? heading : direction.Normalized(),
+                      .scale = 1,
+                      .birth = mClock - age,
+                      .life = std::max(Pick(life), Time::STEP),
+                      .size = Pick(size),
+                      .angle = upright ? 0 : Pick({0, 2 * PI}),
+                      .spin = spin * DEG_TO_RAD * (upright ? 1 : Pick({0.5f, 1}) * Sign(Pick({-1, 1})))};
+    if (!local) {
+        particle.scale = std::fabs(Owner().WorldScale().x);
+        particle.origin = Owner().TransformPoint(particle.origin) + lag;
+        particle.velocity = Owner().TransformDirection(particle.velocity) * particle.scale;
+        particle.axis = Owner().TransformDirection(particle.axis);
+    }
+    mParticles.push_back(particle);
+}
+
+ParticleEmitter::Moment ParticleEmitter::MomentOf(const Particle& particle) const {
+    const float age = mClock - particle.birth;
+    const float kept = drag > 0 ? std::exp(-drag * age) : 1;
+    Moment now{.position = particle.origin + particle.velocity * (drag > 0 ? (1 - kept) / drag : age),
+               .velocity = particle.velocity * kept,
+               .axis = particle.axis,
+               .progress = age / particle.life,
+               .angle = particle.angle + particle.spin * age,
+               .size = 0};
+    float scale = particle.scale;
+    if (local) {
+        scale = Owner().LocalToWorld().Column(0).Length();
+        now.position = Owner().TransformPoint(now.position);
+        now.velocity = Owner().TransformDirection(now.velocity) * scale;
+        now.axis = Owner().TransformDirection(now.axis);
+    }
+    now.position.y -= gravity * scale * age * age / 2;
+    now.velocity.y -= gravity * scale * age;
+    now.size = particle.size * scale * Lerp(1, grow, EaseOut(now.progress));
+    return now;
+}
+
+Color ParticleEmitter::ColorAt(float progress) const {
+    Color now = Lerp(color, color2.value_or(color), progress);
+    const float rising = fadeIn > 0 ? Clamp01(progress / fadeIn) : 1;
+    now.a *= rising * SmoothStep(0, 1, (1 - progress) / std::max(fadeOut, 0.001f));
+    return now;
+}
+
+Bounds ParticleEmitter::WorldBounds() {
+    if (mParticles.empty()) return {Owner().Position(), Owner().Position()};
+    std::optional<Bounds> all;
+    for (const Particle& particle : mParticles) {
+        const Moment now = MomentOf(particle);
+        const Bounds one = Bounds::FromCenter(now.position, Vector3::ONE * (now.size * std::max(aspect, 1.0f)));
+        if (!all) all = one;
+        all->Include(one);
+    }
+    return *all;
+}
+
+void ParticleEmitter::Generate(Mesh& batch, const View& view) const {
+    for (const Particle& particle : mParticles) AddParticle(batch, view, MomentOf(particle));
+}
+
+void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& now) const {
+    Color tint = ColorAt(now.progress);
+    Vector3 centre = now.position;
+    const float half = now.size / 2;
+    const Vector3 toEye = view.ToEye(centre);
+    Vector3 across, along;
+    if (stretch > 0 || align == ParticleAlignment::Along) {
+        const Vector3 heading = stretch > 0 ? now.velocity.Normalized() : now.axis;
+        across = Cross(toEye, heading).Normalized() * half;
+        along = heading * (half * aspect + now.velocity.Length() * stretch / 2);
+        // A streak trails behind its place; a tongue of flame starts there, wide end first.
+        if (stretch <= 0) along = -along;
+        centre -= along * 0.8f;
+    } else {
+        const bool billboard = align == ParticleAlignment::Camera;
+        const Vector3 x = billboard ? view.right : Perpendicular(now.axis);
+        const Vector3 y = billboard ? view.up : Cross(now.axis, x);
+        across = (x * std::cos(now.angle) + y * std::sin(now.angle)) * half;
+        along = (y * std::cos(now.angle) - x * std::sin(now.angle)) * (half * aspect);
+        if (billboard && !view.orthographic) {
+            // One that would fill the screen fades away instead: it blinds the player and is slow to draw.
+            const float depth = view.Depth(centre);
+            tint.a *= Clamp01(depth / now.size * 1.5f - 0.5f);
+            if (tint.a <= 0) return;
+            const float nearer = LIFT * now.size / depth;
+            centre = Lerp(centre, view.eye, nearer);
+            across *= 1 - Clamp01(nearer);
+            along *= 1 - Clamp01(nearer);
+        }
+    }
+    batch.AddQuad({centre - across - along, sprite.Uv(0, 0), tint}, {centre - across + along, sprite.Uv(0, 1), tint},
+                  {centre + across + along, sprite.Uv(1, 1), tint}, {centre + across - along, sprite.Uv(1, 0), tint});
+}
+
+}  // namespace zy

@@ -1,0 +1,25 @@
+// One of the built-in particle sprites, as a field that content sets by name.
+#pragma once
+
+#include <string_view>
+
+#include "engine/math/vector.h"
+
+namespace zy {
+
+class StockSprite {
+public:
+    // An unknown name throws std::invalid_argument.
+    explicit StockSprite(std::string_view name);
+
+    // A place in the sprite (0 to 1) as a place in the sheet "Textures/sprites".
+    Vector2 Uv(float u, float v) const { return {mCorner.x + mSize.x * u, mCorner.y + mSize.y * v}; }
+
+private:
+    Vector2 mCorner;
+    Vector2 mSize;
+};
+
+void ReadValue(std::string_view text, StockSprite& value);
+
+}  // namespace zy
