@@ -48,7 +48,7 @@ class ZyVoidSavedata;
 struct PVPRewardInfo;
 struct RadarPoint;
 struct ZyVoidGetRewardResponseData;
-enum class EEnemyStateID : uint8_t;
+enum class EEnemyStateID;
 enum class ERobotType;
 enum class EVehicleType;
 enum class EnemyType;

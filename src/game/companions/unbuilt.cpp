@@ -1,0 +1,70 @@
+// What this folder declares and does not do yet.
+// clang-format off
+#include "base/unbuilt.h"
+#include "engine/math/vector.h"
+#include "game/companions/shield_script.h"
+#include "game/companions/zy_void.h"
+#include "game/companions/zy_void_data_manager.h"
+#include "game/companions/zy_void_response_data.h"
+#include "game/companions/zy_void_savedata.h"
+#include "game/skills/skill.h"
+
+namespace zy {
+
+void ShieldScript::InitShield(int, float, float) { Unbuilt("ShieldScript::InitShield"); }
+void ShieldScript::StartShield() { Unbuilt("ShieldScript::StartShield"); }
+void ShieldScript::SetShieldHP(int, bool) { Unbuilt("ShieldScript::SetShieldHP"); }
+void ShieldScript::AbsorbDamage(int) { Unbuilt("ShieldScript::AbsorbDamage"); }
+void ShieldScript::PlayerHitShield(const DamageProperty&) { Unbuilt("ShieldScript::PlayerHitShield"); }
+auto ZyVoid::Create(EZyVoidType) -> std::shared_ptr<ZyVoid> { return Unbuilt<std::shared_ptr<ZyVoid>>("ZyVoid::Create"); }
+auto ZyVoid::ModelPath(const ZyVoidSavedata&) -> std::string { return Unbuilt<std::string>("ZyVoid::ModelPath"); }
+void ZyVoid::SetSavedata(ZyVoidSavedata&) { Unbuilt("ZyVoid::SetSavedata"); }
+void ZyVoid::init(Object&, Player&) { Unbuilt("ZyVoid::init"); }
+void ZyVoid::Loop(float) { Unbuilt("ZyVoid::Loop"); }
+void ZyVoid::Destroy() { Unbuilt("ZyVoid::Destroy"); }
+void ZyVoid::InitForUI(Object&) { Unbuilt("ZyVoid::InitForUI"); }
+void ZyVoid::DestroyForUI() { Unbuilt("ZyVoid::DestroyForUI"); }
+auto ZyVoid::IsHighLevel() const -> bool { return Unbuilt<bool>("ZyVoid::IsHighLevel"); }
+auto ZyVoid::GetSafePositionAroundLocalPlayer(const Object&) const -> Vector3 { return Unbuilt<Vector3>("ZyVoid::GetSafePositionAroundLocalPlayer"); }
+auto ZyVoid::IsScoutDashing() const -> bool { return Unbuilt<bool>("ZyVoid::IsScoutDashing"); }
+auto ZyVoid::IsHeavyShielding() const -> bool { return Unbuilt<bool>("ZyVoid::IsHeavyShielding"); }
+void ZyVoid::ChangeStateFromResponse(EZyVoidStateID, const Vector3&, int, int) { Unbuilt("ZyVoid::ChangeStateFromResponse"); }
+auto ZyVoid::IsCoolDown() const -> bool { return Unbuilt<bool>("ZyVoid::IsCoolDown"); }
+auto ZyVoid::IsReadyForActiveSkill() const -> bool { return Unbuilt<bool>("ZyVoid::IsReadyForActiveSkill"); }
+auto ZyVoid::GetIconName() const -> std::string { return Unbuilt<std::string>("ZyVoid::GetIconName"); }
+auto ZyVoidDataManager::GetFinalNameFromIndex(int, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetFinalNameFromIndex"); }
+auto ZyVoidDataManager::GetAttributeNameFromId(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetAttributeNameFromId"); }
+auto ZyVoidDataManager::GetDescriptionOfAttribueUpgrade(int, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetDescriptionOfAttribueUpgrade"); }
+auto ZyVoidDataManager::GetPassiveSkillIdInfoId(int) -> int { return Unbuilt<int>("ZyVoidDataManager::GetPassiveSkillIdInfoId"); }
+auto ZyVoidDataManager::GetMaterialNeedId(int, int) -> std::array<int16_t, 4> { return Unbuilt<std::array<int16_t, 4>>("ZyVoidDataManager::GetMaterialNeedId"); }
+auto ZyVoidDataManager::GetMaterialNeedNum(int, int) -> std::array<int16_t, 4> { return Unbuilt<std::array<int16_t, 4>>("ZyVoidDataManager::GetMaterialNeedNum"); }
+void ZyVoidDataManager::AddMaterial(int, int) { Unbuilt("ZyVoidDataManager::AddMaterial"); }
+void ZyVoidDataManager::TryGetRandomDropFromOnline(EDifficultMode, int, int, bool) { Unbuilt("ZyVoidDataManager::TryGetRandomDropFromOnline"); }
+void ZyVoidDataManager::CheckDropMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::CheckDropMaterial"); }
+void ZyVoidDataManager::DropBossMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::DropBossMaterial"); }
+void ZyVoidResponseData::ReadData(BytesBuffer&) { Unbuilt("ZyVoidResponseData::ReadData"); }
+auto ZyVoidSavedata::IsHighLevel() const -> bool { return Unbuilt<bool>("ZyVoidSavedata::IsHighLevel"); }
+void ZyVoidSavedata::LevelUp() { Unbuilt("ZyVoidSavedata::LevelUp"); }
+auto ZyVoidSavedata::GetName() -> const std::string& { return Unbuilt<const std::string&>("ZyVoidSavedata::GetName"); }
+auto ZyVoidSavedata::GetAttributeId(int) const -> int { return Unbuilt<int>("ZyVoidSavedata::GetAttributeId"); }
+auto ZyVoidSavedata::GetAttributeValue(int) const -> int { return Unbuilt<int>("ZyVoidSavedata::GetAttributeValue"); }
+auto ZyVoidSavedata::GetAttributeName(int) const -> std::string { return Unbuilt<std::string>("ZyVoidSavedata::GetAttributeName"); }
+void ZyVoidSavedata::SetAttribute(int, int) { Unbuilt("ZyVoidSavedata::SetAttribute"); }
+void ZyVoidSavedata::SetAttribute(int, int, int) { Unbuilt("ZyVoidSavedata::SetAttribute"); }
+void ZyVoidSavedata::ChangeAttributeValue(int, int) { Unbuilt("ZyVoidSavedata::ChangeAttributeValue"); }
+void ZyVoidSavedata::RefreshAttributeDes() { Unbuilt("ZyVoidSavedata::RefreshAttributeDes"); }
+auto ZyVoidSavedata::GetAttributeDescription(int) -> const std::string& { return Unbuilt<const std::string&>("ZyVoidSavedata::GetAttributeDescription"); }
+auto ZyVoidSavedata::GetAttributeNextDescription(int) -> const std::string& { return Unbuilt<const std::string&>("ZyVoidSavedata::GetAttributeNextDescription"); }
+auto ZyVoidSavedata::GetPassiveSkillId(int) const -> int { return Unbuilt<int>("ZyVoidSavedata::GetPassiveSkillId"); }
+void ZyVoidSavedata::InitSkillGroup() { Unbuilt("ZyVoidSavedata::InitSkillGroup"); }
+auto ZyVoidSavedata::GetInitSkill() const -> std::vector<Skill> { return Unbuilt<std::vector<Skill>>("ZyVoidSavedata::GetInitSkill"); }
+void ZyVoidSavedata::TakeOn(PlayerSkill&) { Unbuilt("ZyVoidSavedata::TakeOn"); }
+void ZyVoidSavedata::TakeOff() { Unbuilt("ZyVoidSavedata::TakeOff"); }
+void ZyVoidSavedata::Resolve() const { Unbuilt("ZyVoidSavedata::Resolve"); }
+void ZyVoidSavedata::InitFromRemote(int, int, std::vector<ZyVoidAttribute>, const std::vector<int16_t>&) { Unbuilt("ZyVoidSavedata::InitFromRemote"); }
+void ZyVoidSavedata::Save(ByteWriter&) { Unbuilt("ZyVoidSavedata::Save"); }
+void ZyVoidSavedata::Load(ByteReader&, int) { Unbuilt("ZyVoidSavedata::Load"); }
+void ZyVoidSavedataRec100::Save(ByteWriter&) const { Unbuilt("ZyVoidSavedataRec100::Save"); }
+void ZyVoidSavedataRec100::Load(ByteReader&) { Unbuilt("ZyVoidSavedataRec100::Load"); }
+
+}  // namespace zy

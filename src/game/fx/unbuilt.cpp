@@ -1,0 +1,35 @@
+// What this folder declares and does not do yet.
+// clang-format off
+#include "base/unbuilt.h"
+#include "engine/math/color.h"
+#include "game/fx/alpha_animation_script.h"
+#include "game/fx/fade_animation_script.h"
+#include "game/fx/fade_in_alpha_animation_script.h"
+#include "game/fx/graphics_config.h"
+#include "game/fx/screen_blood_script.h"
+#include "game/fx/screen_flash_script.h"
+#include "game/fx/shadow_camera.h"
+#include "game/fx/tutorial_manager.h"
+
+namespace zy {
+
+void AlphaAnimationScript::StartAnimation() { Unbuilt("AlphaAnimationScript::StartAnimation"); }
+auto FadeAnimationScript::GetInstance() -> Ref<FadeAnimationScript> { return Unbuilt<Ref<FadeAnimationScript>>("FadeAnimationScript::GetInstance"); }
+void FadeAnimationScript::StartFade(Color, Color, float) { Unbuilt("FadeAnimationScript::StartFade"); }
+void FadeAnimationScript::FadeInBlack() { Unbuilt("FadeAnimationScript::FadeInBlack"); }
+void FadeAnimationScript::FadeOutBlack() { Unbuilt("FadeAnimationScript::FadeOutBlack"); }
+auto FadeAnimationScript::FadeInComplete() const -> bool { return Unbuilt<bool>("FadeAnimationScript::FadeInComplete"); }
+auto FadeAnimationScript::FadeOutComplete() const -> bool { return Unbuilt<bool>("FadeAnimationScript::FadeOutComplete"); }
+void FadeInAlphaAnimationScript::FadeIn() { Unbuilt("FadeInAlphaAnimationScript::FadeIn"); }
+auto GraphicsConfig::IsBossLevel() -> bool { return Unbuilt<bool>("GraphicsConfig::IsBossLevel"); }
+void ScreenBloodScript::NewBlood(float) { Unbuilt("ScreenBloodScript::NewBlood"); }
+void ScreenFlashScript::Flash(float) { Unbuilt("ScreenFlashScript::Flash"); }
+void ScreenFlashScript::FlashSeconds(float, std::function<void ()>) { Unbuilt("ScreenFlashScript::FlashSeconds"); }
+auto ShadowCamera::GetInstance() -> Ref<ShadowCamera> { return Unbuilt<Ref<ShadowCamera>>("ShadowCamera::GetInstance"); }
+auto TutorialManager::GetInstance() -> TutorialManager& { return Unbuilt<TutorialManager&>("TutorialManager::GetInstance"); }
+void TutorialManager::Init() { Unbuilt("TutorialManager::Init"); }
+auto TutorialManager::Trigger(const std::string&) -> bool { return Unbuilt<bool>("TutorialManager::Trigger"); }
+auto TutorialManager::GetTutorialWatched(const std::string&) const -> bool { return Unbuilt<bool>("TutorialManager::GetTutorialWatched"); }
+void TutorialManager::SetTutorialWatched(const std::string&, bool) { Unbuilt("TutorialManager::SetTutorialWatched"); }
+
+}  // namespace zy
