@@ -124,7 +124,7 @@ public:
     void ToggleSpawnEnemySwitch();
     void OnMainMissionFinished();
     void ReleaseAllEnemies();
-    Ref<BossCoop> GetBossCoop() const;
+    BossCoop* GetBossCoop() const { return mBossCoop.get(); }  // null outside a fight with two bosses
     void SetBoosCoop(std::shared_ptr<BossCoop> coop);
 
     // The nearest hostile unit in reach, which is also left in ResultTarget.

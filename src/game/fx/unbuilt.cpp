@@ -5,7 +5,9 @@
 #include "game/fx/alpha_animation_script.h"
 #include "game/fx/fade_animation_script.h"
 #include "game/fx/fade_in_alpha_animation_script.h"
+#include "game/fx/fog_render.h"
 #include "game/fx/graphics_config.h"
+#include "game/fx/post_process_render.h"
 #include "game/fx/screen_blood_script.h"
 #include "game/fx/screen_flash_script.h"
 #include "game/fx/shadow_camera.h"
@@ -21,7 +23,11 @@ void FadeAnimationScript::FadeOutBlack() { Unbuilt("FadeAnimationScript::FadeOut
 auto FadeAnimationScript::FadeInComplete() const -> bool { return Unbuilt<bool>("FadeAnimationScript::FadeInComplete"); }
 auto FadeAnimationScript::FadeOutComplete() const -> bool { return Unbuilt<bool>("FadeAnimationScript::FadeOutComplete"); }
 void FadeInAlphaAnimationScript::FadeIn() { Unbuilt("FadeInAlphaAnimationScript::FadeIn"); }
+auto FogRender::GetInstance() -> FogRender& { return Unbuilt<FogRender&>("FogRender::GetInstance"); }
+void FogRender::Update() { Unbuilt("FogRender::Update"); }
 auto GraphicsConfig::IsBossLevel() -> bool { return Unbuilt<bool>("GraphicsConfig::IsBossLevel"); }
+auto PostProcessRender::GetInstance() -> PostProcessRender& { return Unbuilt<PostProcessRender&>("PostProcessRender::GetInstance"); }
+void PostProcessRender::Update() { Unbuilt("PostProcessRender::Update"); }
 void ScreenBloodScript::NewBlood(float) { Unbuilt("ScreenBloodScript::NewBlood"); }
 void ScreenFlashScript::Flash(float) { Unbuilt("ScreenFlashScript::Flash"); }
 void ScreenFlashScript::FlashSeconds(float, std::function<void ()>) { Unbuilt("ScreenFlashScript::FlashSeconds"); }

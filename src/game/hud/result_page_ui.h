@@ -16,6 +16,8 @@ public:
     static inline bool IsGoToExpertPackage = false;
     static inline bool IsGoToTrialWeaponBuy = false;
 
+    // The battle's controller calls this in every frame.
+    void OnUpdate();
     void Exit();
 };
 

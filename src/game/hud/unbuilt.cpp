@@ -5,6 +5,7 @@
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/hud_online.h"
+#include "game/hud/indication_effect.h"
 #include "game/hud/item_button.h"
 #include "game/hud/item_tween.h"
 #include "game/hud/kill_streak_hud_manager.h"
@@ -58,6 +59,7 @@ void HUDOnline::ActiveBombPage(float, AdvancedSkill::EMissleType, int) { Unbuilt
 void HUDOnline::OpenScorePage(bool) { Unbuilt("HUDOnline::OpenScorePage"); }
 void HUDOnline::Exit() { Unbuilt("HUDOnline::Exit"); }
 void HUDOnline::ForceExit() { Unbuilt("HUDOnline::ForceExit"); }
+void IndicationEffect::SelfDestroy() { Unbuilt("IndicationEffect::SelfDestroy"); }
 void ItemButton::Init(int, Ref<StateItem>) { Unbuilt("ItemButton::Init"); }
 void ItemButton::OnClick() { Unbuilt("ItemButton::OnClick"); }
 auto ItemTween::GetInstance() -> Ref<ItemTween> { return Unbuilt<Ref<ItemTween>>("ItemTween::GetInstance"); }
@@ -76,6 +78,7 @@ void PlayerPVEStatistics::Add(zy::EnemyType, bool) { Unbuilt("PlayerPVEStatistic
 void PlayerPVEStatistics::Reset() { Unbuilt("PlayerPVEStatistics::Reset"); }
 void PVPResultPageUI::Exit() { Unbuilt("PVPResultPageUI::Exit"); }
 void PVPResultPageUI::RestartGame() { Unbuilt("PVPResultPageUI::RestartGame"); }
+void ResultPageUI::OnUpdate() { Unbuilt("ResultPageUI::OnUpdate"); }
 void ResultPageUI::Exit() { Unbuilt("ResultPageUI::Exit"); }
 void StateSkill::SetCoolDownTime(float) { Unbuilt("StateSkill::SetCoolDownTime"); }
 void StateSkill::SetAdvancedSkill(Ref<AdvancedSkill>) { Unbuilt("StateSkill::SetAdvancedSkill"); }

@@ -8,26 +8,11 @@
 #include "game/modes/player_boss_states.h"
 #include "game/modes/point_script.h"
 #include "game/modes/select_mutant_skill_page.h"
-#include "game/modes/vs_battle_information.h"
-#include "game/modes/vs_clock.h"
-#include "game/modes/vs_math.h"
-#include "game/modes/vs_mode_logic.h"
 
 namespace zy {
 
-void VSClock::Restart() { Unbuilt("VSClock::Restart"); }
-void VSClock::Update() { Unbuilt("VSClock::Update"); }
-void VSClock::StopAtEnd() { Unbuilt("VSClock::StopAtEnd"); }
-auto VSClock::GetTimeLeft() const -> float { return Unbuilt<float>("VSClock::GetTimeLeft"); }
-void VSClock::SetTimeLeft(int) { Unbuilt("VSClock::SetTimeLeft"); }
-auto VSClock::GetCurrentTimeSeconds() const -> int { return Unbuilt<int>("VSClock::GetCurrentTimeSeconds"); }
-auto VSClock::IsGameOver() const -> bool { return Unbuilt<bool>("VSClock::IsGameOver"); }
 auto BossStickManager::GetInstance() -> Ref<BossStickManager> { return Unbuilt<Ref<BossStickManager>>("BossStickManager::GetInstance"); }
 void BossStickManager::ChangeSide() { Unbuilt("BossStickManager::ChangeSide"); }
-void VsModeLogic::Restart() { Unbuilt("VsModeLogic::Restart"); }
-void VsModeLogic::SetScore(int, int) { Unbuilt("VsModeLogic::SetScore"); }
-auto VsModeLogic::GetScore(int) const -> int { return Unbuilt<int>("VsModeLogic::GetScore"); }
-auto VsModeLogic::GetScoreInFloat(int) const -> float { return Unbuilt<float>("VsModeLogic::GetScoreInFloat"); }
 void KOTHModeLogic::Init() { Unbuilt("KOTHModeLogic::Init"); }
 void KOTHModeLogic::Update() { Unbuilt("KOTHModeLogic::Update"); }
 void DominationModeLogic::Init() { Unbuilt("DominationModeLogic::Init"); }
@@ -72,11 +57,5 @@ void SelectMutantSkillPage::OpenPage(int, int) { Unbuilt("SelectMutantSkillPage:
 auto SelectMutantSkillPage::GetChooseSkillSpanTime() const -> float { return Unbuilt<float>("SelectMutantSkillPage::GetChooseSkillSpanTime"); }
 auto SelectMutantSkillPage::GetChooseSkillRestTime() const -> float { return Unbuilt<float>("SelectMutantSkillPage::GetChooseSkillRestTime"); }
 auto SelectMutantSkillPage::GetSelectedSkills() const -> std::vector<uint8_t> { return Unbuilt<std::vector<uint8_t>>("SelectMutantSkillPage::GetSelectedSkills"); }
-void VSBattleInformation::AddWhoKillsWho(const std::string&, const std::string&) { Unbuilt("VSBattleInformation::AddWhoKillsWho"); }
-void VSBattleInformation::ClearAll() { Unbuilt("VSBattleInformation::ClearAll"); }
-auto VSBattleInformation::GetMyTeamScore() const -> int { return Unbuilt<int>("VSBattleInformation::GetMyTeamScore"); }
-auto VSBattleInformation::GetEnemyTeamScore() const -> int { return Unbuilt<int>("VSBattleInformation::GetEnemyTeamScore"); }
-auto VSMath::GetAutoRecoverInVS(float) -> float { return Unbuilt<float>("VSMath::GetAutoRecoverInVS"); }
-auto VSMath::GetStaticRecoverInVS(float) -> float { return Unbuilt<float>("VSMath::GetStaticRecoverInVS"); }
 
 }  // namespace zy

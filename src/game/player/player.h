@@ -27,7 +27,7 @@ class BossSkill;
 class CameraVibrateController;
 class InputController;
 class ItemScript;
-class NavMeshObstacle;
+class NavObstacle;
 class PlayerPVEStatistics;
 class PlayerSkill;
 class PlayerVSStatistics;
@@ -228,8 +228,8 @@ public:
     // Movement.
     float Speed() const override;
     Ref<Collider> GetCollider() const override;
-    Ref<NavMeshObstacle> GetNavMeshObstacle() const { return mNavMeshObstacle; }
-    void SetNavMeshObstacle(Ref<NavMeshObstacle> obstacle) { mNavMeshObstacle = obstacle; }
+    Ref<NavObstacle> GetNavMeshObstacle() const { return mNavMeshObstacle; }
+    void SetNavMeshObstacle(Ref<NavObstacle> obstacle) { mNavMeshObstacle = obstacle; }
     FloorInfo GetGround() const;
     float GetTotalMoveDistance() const { return mTotalMoveDistance; }
     bool isCapturingFlag() const { return mIsCapturingFlag; }
@@ -473,7 +473,7 @@ private:
     std::unique_ptr<PlayerSkill> bossPlayerSkill;
     bool mIsRegisted = false;
     uint8_t mChargeWeaponStoreValue = 0;
-    Ref<NavMeshObstacle> mNavMeshObstacle;
+    Ref<NavObstacle> mNavMeshObstacle;
 
     int attackCount = 0;
     int hitEnemyCount = 0;

@@ -26,6 +26,7 @@
 
 namespace zy {
 
+Player::Player() { Unbuilt("Player::Player"); }
 Player::~Player() = default;
 void Player::Init() { Unbuilt("Player::Init"); }
 void Player::InitInBossStage() { Unbuilt("Player::InitInBossStage"); }
@@ -280,6 +281,7 @@ void NetworkTransformInterpolation::UpdateCarrierMoveDirection(const Vector3&) {
 auto NetworkTransformInterpolation::SampleAt(int) const -> NetworkTransform { return Unbuilt<NetworkTransform>("NetworkTransformInterpolation::SampleAt"); }
 auto NetworkTransformInterpolation::SpeedFactor() const -> float { return Unbuilt<float>("NetworkTransformInterpolation::SpeedFactor"); }
 void NetworkTransformInterpolation::CorrectPosition(const Vector3&) { Unbuilt("NetworkTransformInterpolation::CorrectPosition"); }
+LocalPlayer::LocalPlayer() { Unbuilt("LocalPlayer::LocalPlayer"); }
 void LocalPlayer::OnHitTarget(GameUnit&, const CreatureSkill&, int) { Unbuilt("LocalPlayer::OnHitTarget"); }
 void LocalPlayer::CheckKnocked(float, GameUnit&) { Unbuilt("LocalPlayer::CheckKnocked"); }
 void LocalPlayer::ResetAttack(const CreatureSkill&) { Unbuilt("LocalPlayer::ResetAttack"); }

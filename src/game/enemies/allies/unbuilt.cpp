@@ -15,6 +15,7 @@ auto Robot::RobotDeadState() -> GameUnitState& { return Unbuilt<GameUnitState&>(
 auto Robot::RobotInvalidState() -> GameUnitState& { return Unbuilt<GameUnitState&>("Robot::RobotInvalidState"); }
 auto Robot::RobotMindState() -> GameUnitState& { return Unbuilt<GameUnitState&>("Robot::RobotMindState"); }
 void Robot::BuildGraph(ConditionStateManager&, ERobotType) { Unbuilt("Robot::BuildGraph"); }
+Robot::Robot(ERobotType) { Unbuilt("Robot::Robot"); }
 void Robot::Init() { Unbuilt("Robot::Init"); }
 void Robot::Loop(float) { Unbuilt("Robot::Loop"); }
 auto Robot::InPlayingState() const -> bool { return Unbuilt<bool>("Robot::InPlayingState"); }

@@ -14,7 +14,7 @@ class RadarTargetEffect;
 // The points that the radar shows, with the arrow and the target effect that it has put up for each key.
 class RadarPoints {
 public:
-    Ref<RadarPoint> Add(RadarPoint point);
+    Ref<RadarPoint> Add();
     std::vector<Ref<RadarPoint>> List() const;
     Ref<RadarPoint> FindByKey(const std::string& key) const;
     Ref<RadarPoint> FindByTransform(Ref<Object> transform) const;

@@ -1,0 +1,47 @@
+#include "game/frame/ui_state_manager.h"
+
+#include "base/log.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/net/network_manager.h"
+
+namespace zy {
+
+void UIStateManager::OnCreate() { GameApp::GetInstance().SetUIStateManager(this); }
+
+void UIStateManager::CvGoToPhase(int phase, bool skipInit, bool skipClose, bool ignorePrevious) {
+    mChange = {phase, skipInit, skipClose, ignorePrevious};
+    if (phase != PHASE_RESULT && phase != PHASE_ONLINE_RESULT) return;
+    if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) world->ReleaseAllEnemies();
+}
+
+void UIStateManager::FrGoToPhase(int phase, bool skipInit, bool skipClose, bool ignorePrevious) {
+    CvGoToPhase(phase, skipInit, skipClose, ignorePrevious);
+}
+
+void UIStateManager::Update() {
+    Step();
+    const std::shared_ptr<NetworkManager> network = GameApp::GetInstance().GetNetworkManager();
+    if (network && network->IsDisconnected) network->CloseConnection();
+}
+
+void UIStateManager::Step() {
+    if (mChange.phase != PHASE_NONE) {
+        const Change change = std::exchange(mChange, {});
+        if (!change.skipClose) CvClose(mPhase);
+        if (!change.ignorePrevious) mPreviousPhase = mPhase;
+        mPhase = change.phase;
+        if (!change.skipInit) CvInit(mPhase);
+        if (mChange.phase != PHASE_NONE) return;
+    }
+    CvUpdate(mPhase);
+}
+
+void UIStateManager::OnQuit() {
+    GameApp& app = GameApp::GetInstance();
+    app.DestoryNetWork();
+    Log("Quit");
+    app.Save();
+}
+
+}  // namespace zy
