@@ -8,8 +8,6 @@
 #include "game/fx/fog_render.h"
 #include "game/fx/graphics_config.h"
 #include "game/fx/post_process_render.h"
-#include "game/fx/screen_blood_script.h"
-#include "game/fx/screen_flash_script.h"
 #include "game/fx/shadow_camera.h"
 #include "game/fx/tutorial_manager.h"
 
@@ -28,9 +26,6 @@ void FogRender::Update() { Unbuilt("FogRender::Update"); }
 auto GraphicsConfig::IsBossLevel() -> bool { return Unbuilt<bool>("GraphicsConfig::IsBossLevel"); }
 auto PostProcessRender::GetInstance() -> PostProcessRender& { return Unbuilt<PostProcessRender&>("PostProcessRender::GetInstance"); }
 void PostProcessRender::Update() { Unbuilt("PostProcessRender::Update"); }
-void ScreenBloodScript::NewBlood(float) { Unbuilt("ScreenBloodScript::NewBlood"); }
-void ScreenFlashScript::Flash(float) { Unbuilt("ScreenFlashScript::Flash"); }
-void ScreenFlashScript::FlashSeconds(float, std::function<void ()>) { Unbuilt("ScreenFlashScript::FlashSeconds"); }
 auto ShadowCamera::GetInstance() -> Ref<ShadowCamera> { return Unbuilt<Ref<ShadowCamera>>("ShadowCamera::GetInstance"); }
 auto TutorialManager::GetInstance() -> TutorialManager& { return Unbuilt<TutorialManager&>("TutorialManager::GetInstance"); }
 void TutorialManager::Init() { Unbuilt("TutorialManager::Init"); }

@@ -14,6 +14,13 @@ class DynamicPickUpScript;
 // A pickup that turns and bobs over its stand until the player walks into it.
 class ItemScript : public Component {
 public:
+    void Describe(Fields& f) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
+
     // Hides it, which returns it to its pool, and takes it out of the world's list.
     void Destroy();
     Ref<DynamicPickUpScript> GetSpawner() const { return pickUpSpawnerPoint; }
@@ -32,6 +39,8 @@ public:
     float LowPos = 1;
 
 private:
+    bool moveUp = false;
+    Timer lastPickUpRequestTimer;
     Ref<DynamicPickUpScript> pickUpSpawnerPoint;
 };
 

@@ -4,7 +4,6 @@
 #include "engine/math/vector.h"
 #include "game/frame/game_data_table.h"
 #include "game/missions/destructible_object_script.h"
-#include "game/missions/item_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_action.h"
 #include "game/missions/mission_enemy_route_script.h"
@@ -19,7 +18,6 @@ namespace zy {
 void DestructibleObjectScript::Activate() { Unbuilt("DestructibleObjectScript::Activate"); }
 void DestructibleObjectScript::OnHit(int, bool) { Unbuilt("DestructibleObjectScript::OnHit"); }
 void DestructibleObjectScript::Destroy() { Unbuilt("DestructibleObjectScript::Destroy"); }
-void ItemScript::Destroy() { Unbuilt("ItemScript::Destroy"); }
 void MissionAction::OnTrigger() { Unbuilt("MissionAction::OnTrigger"); }
 auto MissionAction::CanStart() const -> bool { return Unbuilt<bool>("MissionAction::CanStart"); }
 auto MissionAction::GetDataTable() const -> const GameDataTable& { return Unbuilt<const GameDataTable&>("MissionAction::GetDataTable"); }

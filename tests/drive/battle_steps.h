@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/ref.h"
+#include "engine/math/vector.h"
+#include "game/enemies/enemy_type.h"
+
+namespace zy {
+
+class Enemy;
+class GameUnit;
+
+// Short cuts into a battle, which the scripted player and the tests' battle fixture share.
+
+inline constexpr const char* ARENA = "Arena";
+
+// Sets the profile up as a direct start does, unless the title has done so, and marks the tutorials as watched.
+void EnsureProfile();
+// Into the first slot.
+void GiveWeapon(int gunId, int level);
+
+// Both load at the end of the frame.
+void LoadArena();
+void LoadCampaignLevel(int stage, int subStage, bool heroic);
+// The level that was last asked for is loaded and being played.
+bool IsBattleRunning();
+
+// A boss too. Throws when nothing came of it.
+Ref<Enemy> SpawnAnyEnemy(EnemyType type, int id, Vector3 position, bool elite);
+
+Vector3 BodyCenter(const GameUnit& unit);
+// The camera moves as it turns, so a near point takes a few frames of this.
+void TurnReticleTo(Vector3 point);
+
+}  // namespace zy
