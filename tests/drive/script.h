@@ -45,9 +45,10 @@ void StepFor(float seconds);
 // Steps until it holds; fails, saying what it waited for, when the real-time limit passes.
 void StepUntil(const std::function<bool()>& holds, float limitSeconds, std::string_view what);
 
-// Loads the game's first scene, unless some scene is loaded. Steps do this themselves, so a script that opens with
+// Loads the first scene, unless there is some scene or object. Steps do this themselves, so a script that opens with
 // `scene` or `show` never boots the game.
 void BootIfNeeded();
+void SetFirstScene(std::string name);
 // Draws the present frame, opening an offscreen display at first use.
 void Draw();
 void SavePicture(const std::string& path);
@@ -57,6 +58,7 @@ std::string KeyValue(std::string_view key);
 std::string StateText();
 // Whether an `allow` line covers this logged error.
 bool IsAllowed(std::string_view error);
+void Allow(std::string text);
 
 bool AddWord(const char* word, void (*run)(const ScriptLine&));
 bool AddKey(const char* key, std::string (*value)());

@@ -1,10 +1,228 @@
 #include "engine/animation/animation.h"
 
-namespace zy {
+#include <algorithm>
 
-class Poser {};
+#include "base/log.h"
+#include "engine/animation/poser.h"
+#include "engine/core/engine.h"
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+
+namespace zy {
+namespace {
+
+std::vector<Ref<Animation>>& RunningAnimations() {
+    static std::vector<Ref<Animation>>& running = *new std::vector<Ref<Animation>>;
+    return running;
+}
+
+void AdvanceAnimations() {
+    for (const Ref<Animation>& animation : RunningAnimations()) animation->Advance(Time::Delta());
+}
+
+float FractionOf(const AnimationState& state, WrapMode mode) {
+    if (mode == WrapMode::Loop) return Repeat(state.NormalizedTime(), 1);
+    if (mode == WrapMode::PingPong) return PingPong(state.NormalizedTime(), 1);
+    return Clamp01(state.NormalizedTime());
+}
+
+bool IsDisplacedBy(const AnimationState& state, const AnimationState& played, PlayMode mode) {
+    return &state != &played && state.enabled && (mode == PlayMode::StopAll || state.layer == played.layer);
+}
+
+}  // namespace
+
+ZY_COMPONENT(Animation);
+ZY_SYSTEM(Animation, AdvanceAnimations);
+
+AnimationState::AnimationState(std::string name, std::shared_ptr<const AnimationClip> clip)
+    : mName(std::move(name)), mClip(std::move(clip)) {}
+AnimationState::~AnimationState() = default;
+
+float AnimationState::Length() const { return mClip->Length(); }
+
+void AnimationState::AddMask(Object& bone, bool withSubtree) {
+    for (const Mask& mask : mMasks) {
+        if (mask.bone == &bone && mask.withSubtree == withSubtree) return;
+    }
+    mMasks.push_back({bone, withSubtree});
+    mBound = false;
+}
+
+void AnimationState::RemoveMask(Object& bone) {
+    if (std::erase_if(mMasks, [&](const Mask& mask) { return mask.bone == &bone; })) mBound = false;
+}
+
+void AnimationState::ClearMasks() {
+    mBound = mBound && mMasks.empty();
+    mMasks.clear();
+}
+
+void AnimationState::Stop() {
+    enabled = false;
+    time = weight = mFadeRate = 0;
+}
+
+// Asking again for the fade that is under way keeps its pace.
+void AnimationState::FadeTo(float target, float seconds, bool stopAtZero) {
+    if (!enabled) weight = 0;
+    enabled = true;
+    mStopAtZero = stopAtZero;
+    if (seconds <= 0) {
+        weight = target;
+        mFadeRate = 0;
+        if (stopAtZero && target <= 0) Stop();
+    } else if (mFadeRate == 0 || target != mTargetWeight) {
+        mFadeRate = std::max(std::abs(target - weight), 1e-3f) / seconds;
+    }
+    mTargetWeight = target;
+}
+
+void AnimationState::Advance(float seconds) {
+    time += seconds * speed;
+    if (mFadeRate == 0) return;
+    weight = MoveTowards(weight, mTargetWeight, mFadeRate * seconds);
+    if (weight != mTargetWeight) return;
+    mFadeRate = 0;
+    if (mStopAtZero && weight <= 0) Stop();
+}
 
 Animation::Animation() = default;
 Animation::~Animation() = default;
+
+void Animation::Describe(Fields& f) {
+    f("Clips", mClipPaths);
+    f("Play", mDefaultClip);
+    f("PlayOnEnable", mPlayOnEnable);
+    f("Wrap", wrap);
+}
+
+void Animation::OnEnable() {
+    RunningAnimations().emplace_back(this);
+    if (!mPoser) mPoser = std::make_unique<Poser>(Owner());
+    if (mPlayOnEnable && !mDefaultClip.empty() && !IsPlaying()) Play();
+}
+
+void Animation::OnDisable() {
+    std::erase(RunningAnimations(), this);
+    if (!Owner().ActiveInHierarchy()) Stop();
+}
+
+void Animation::AddAuthoredClips() {
+    if (std::exchange(mAuthoredClipsAdded, true)) return;
+    for (const std::string& entry : mClipPaths) {
+        const std::vector<std::string> paths =
+            entry.ends_with('*') ? Resources::Paths("Clip", entry.substr(0, entry.size() - 1)) : std::vector{entry};
+        if (paths.empty()) LogError("{} finds no clips at \"{}\"", Owner().Path(), entry);
+        for (const std::string& path : paths) AddClip(Resources::Load<AnimationClip>(path));
+    }
+}
+
+void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string_view name) {
+    if (!clip) return;
+    const std::string key(name.empty() ? clip->Name() : name);
+    RemoveClip(key);
+    mByName[key] = mStates.emplace_back(std::make_unique<AnimationState>(key, std::move(clip))).get();
+}
+
+void Animation::RemoveClip(std::string_view name) {
+    const AnimationState* state = State(name).Get();
+    if (!state) return;
+    mByName.erase(state->Name());
+    std::erase_if(mStates, [&](const auto& owned) { return owned.get() == state; });
+}
+
+Ref<AnimationState> Animation::State(std::string_view name) {
+    AddAuthoredClips();
+    const auto found = mByName.find(name);
+    return found == mByName.end() ? nullptr : found->second;
+}
+
+std::vector<Ref<AnimationState>> Animation::States() {
+    AddAuthoredClips();
+    std::vector<Ref<AnimationState>> states;
+    for (const auto& state : mStates) states.emplace_back(*state);
+    return states;
+}
+
+AnimationState* Animation::Required(std::string_view name) {
+    AnimationState* state = State(name).Get();
+    if (!state) LogError("{} has no clip \"{}\"", Owner().Path(), name);
+    return state;
+}
+
+WrapMode Animation::ModeOf(const AnimationState& state) const {
+    for (const WrapMode mode : {state.wrap, wrap, state.Clip()->Wrap()}) {
+        if (mode != WrapMode::Default) return mode;
+    }
+    return WrapMode::Once;
+}
+
+bool Animation::Play(std::string_view name, PlayMode mode) {
+    if (name.empty() && mDefaultClip.empty()) return false;
+    if (name.empty()) name = mDefaultClip;
+    CrossFade(name, 0, mode);
+    return IsPlaying(name);
+}
+
+void Animation::CrossFade(std::string_view name, float seconds, PlayMode mode) {
+    AnimationState* played = Required(name);
+    if (!played) return;
+    for (const auto& state : mStates) {
+        if (IsDisplacedBy(*state, *played, mode)) state->FadeTo(0, seconds, true);
+    }
+    played->FadeTo(1, seconds, false);
+}
+
+void Animation::Blend(std::string_view name, float targetWeight, float seconds) {
+    if (AnimationState* state = Required(name)) state->FadeTo(targetWeight, seconds, false);
+}
+
+void Animation::Stop() {
+    for (const auto& state : mStates) state->Stop();
+}
+
+void Animation::Stop(std::string_view name) {
+    if (const Ref<AnimationState> state = State(name)) state->Stop();
+}
+
+void Animation::Rewind(std::string_view name) {
+    if (const Ref<AnimationState> state = State(name)) state->time = 0;
+}
+
+bool Animation::IsPlaying() {
+    return std::any_of(mStates.begin(), mStates.end(), [](const auto& state) { return state->enabled; });
+}
+
+bool Animation::IsPlaying(std::string_view name) {
+    const Ref<AnimationState> state = State(name);
+    return state && state->enabled;
+}
+
+void Animation::Rebind() {
+    for (const auto& state : mStates) state->mBound = false;
+}
+
+void Animation::Sample() {
+    std::vector<Poser::Playing> playing;
+    for (const auto& state : mStates) {
+        if (state->enabled && state->weight > 0) playing.push_back({state.get(), FractionOf(*state, ModeOf(*state))});
+    }
+    if (playing.empty()) return;
+    if (!mPoser) mPoser = std::make_unique<Poser>(Owner());
+    mPoser->Pose(playing);
+}
+
+// A play-once clip is posed at its very end before it stops.
+void Animation::Advance(float seconds) {
+    for (const auto& state : mStates) {
+        if (state->enabled) state->Advance(seconds);
+    }
+    Sample();
+    for (const auto& state : mStates) {
+        if (!state->enabled || ModeOf(*state) != WrapMode::Once) continue;
+        if (state->speed >= 0 ? state->time >= state->Length() : state->time <= 0) state->Stop();
+    }
+}
 
 }  // namespace zy

@@ -3,6 +3,7 @@
 // playing neither restarts nor stalls it.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ private:
 
     void Stop();
     void FadeTo(float target, float seconds, bool stopAtZero);
-    void Advance(float seconds, WrapMode mode);
+    void Advance(float seconds);
 
     std::string mName;
     std::shared_ptr<const AnimationClip> mClip;
@@ -114,7 +115,7 @@ private:
     bool mPlayOnEnable = true;
     bool mAuthoredClipsAdded = false;
     std::vector<std::unique_ptr<AnimationState>> mStates;
-    std::vector<Ref<AnimationState>> mByName;
+    std::map<std::string, AnimationState*, std::less<>> mByName;
     std::unique_ptr<Poser> mPoser;
 };
 

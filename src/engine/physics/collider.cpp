@@ -1,10 +1,122 @@
 #include "engine/physics/collider.h"
 
+#include <algorithm>
+
+#include "engine/core/fields.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/physics_body.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+
 namespace zy {
 
-class PhysicsBody {};
+ZY_COMPONENT(BoxCollider);
+ZY_COMPONENT(SphereCollider);
+ZY_COMPONENT(CapsuleCollider);
+ZY_COMPONENT(MeshCollider);
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
+
+void Collider::Describe(Fields& f) {
+    f("IsTrigger", mIsTrigger);
+    f("Center", mCenter);
+}
+
+void Collider::OnEnable() { mBody = std::make_unique<PhysicsBody>(*this); }
+void Collider::OnDisable() { mBody.reset(); }
+
+void Collider::ShapeChanged() {
+    if (mBody) mBody->Refresh();
+}
+
+void Collider::SetTrigger(bool trigger) { mIsTrigger = trigger; }
+
+void Collider::SetCenter(Vector3 center) {
+    mCenter = center;
+    ShapeChanged();
+}
+
+Bounds Collider::WorldBounds() const { return WorldShape(*this).GetBounds(); }
+
+bool Collider::Raycast(const Ray& ray, float maxDistance, float& distance) const {
+    const float length = std::min(maxDistance, Physics::LONGEST_RAY);
+    const auto impact = WorldShape(*this).Cast(ray.origin, ray.direction.Normalized() * length);
+    if (impact) distance = impact->fraction * length;
+    return impact.has_value();
+}
+
+void BoxCollider::Describe(Fields& f) {
+    Collider::Describe(f);
+    f("Size", mSize);
+}
+
+Bounds BoxCollider::LocalBounds() const { return Bounds::FromCenter(mCenter, mSize); }
+
+void BoxCollider::SetSize(Vector3 size) {
+    mSize = size;
+    ShapeChanged();
+}
+
+void SphereCollider::Describe(Fields& f) {
+    Collider::Describe(f);
+    f("Radius", mRadius);
+}
+
+Bounds SphereCollider::LocalBounds() const { return Bounds::FromCenter(mCenter, Vector3::ONE * (2 * mRadius)); }
+
+void SphereCollider::SetRadius(float radius) {
+    mRadius = radius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::Describe(Fields& f) {
+    Collider::Describe(f);
+    f("Radius", mRadius);
+    f("Height", mHeight);
+    f("Axis", mAxis);
+}
+
+Bounds CapsuleCollider::LocalBounds() const {
+    Vector3 size = Vector3::ONE * (2 * mRadius);
+    size[Axis()] = std::max(mHeight, 2 * mRadius);
+    return Bounds::FromCenter(mCenter, size);
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+    mRadius = radius;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+    mHeight = height;
+    ShapeChanged();
+}
+
+void CapsuleCollider::SetAxis(int axis) {
+    mAxis = axis;
+    ShapeChanged();
+}
+
+void MeshCollider::Describe(Fields& f) {
+    Collider::Describe(f);
+    f("Mesh", mMesh);
+}
+
+std::shared_ptr<Mesh> MeshCollider::GetMesh() const {
+    if (mMesh) return mMesh;
+    const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>();
+    return renderer ? renderer->mesh : nullptr;
+}
+
+Bounds MeshCollider::LocalBounds() const {
+    const std::shared_ptr<Mesh> mesh = GetMesh();
+    return mesh ? mesh->GetBounds() : Bounds();
+}
+
+void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) {
+    mMesh = std::move(mesh);
+    ShapeChanged();
+}
 
 }  // namespace zy

@@ -81,7 +81,7 @@ public:
     float Height() const { return mHeight; }
     void SetHeight(float height);
     // 0, 1 or 2 for x, y or z.
-    int Axis() const { return mAxis; }
+    int Axis() const { return Clamp(mAxis, 0, 2); }
     void SetAxis(int axis);
 
 private:

@@ -19,6 +19,9 @@ struct RayHit {
 
 namespace Physics {
 
+// Longer than any level is wide.
+inline constexpr float LONGEST_RAY = 10'000;
+
 // The nearest hit. The direction may have any length; a zero one hits nothing.
 std::optional<RayHit> Raycast(const Ray& ray, float maxDistance = INFINITE, LayerMask mask = ALL_LAYERS);
 // One hit for each collider, nearest first.

@@ -1,0 +1,147 @@
+#include "engine/host/window_events.h"
+
+#include <SDL.h>
+
+#include <map>
+
+#include "base/text.h"
+#include "engine/core/engine.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+
+namespace zy {
+namespace {
+
+constexpr int FIRST_REAL_FINGER = 1;
+
+// The game's numbers for a controller's buttons.
+const std::map<int, int> CONTROLLER_BUTTONS = {{SDL_CONTROLLER_BUTTON_A, 0},
+                                               {SDL_CONTROLLER_BUTTON_B, 1},
+                                               {SDL_CONTROLLER_BUTTON_X, 2},
+                                               {SDL_CONTROLLER_BUTTON_Y, 3},
+                                               {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 4},
+                                               {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 5},
+                                               {SDL_CONTROLLER_BUTTON_LEFTSTICK, 8},
+                                               {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 9},
+                                               {SDL_CONTROLLER_BUTTON_START, 10},
+                                               {SDL_CONTROLLER_BUTTON_BACK, 11},
+                                               {SDL_CONTROLLER_BUTTON_DPAD_UP, 12},
+                                               {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 13},
+                                               {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 14},
+                                               {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 15}};
+
+// Keys go by their place, so that W, A, S and D lie together on every layout.
+void OnKey(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool down = key.type == SDL_KEYDOWN;
+    if (down && code == SDL_SCANCODE_BACKSPACE) InputEvents::Text("\b");
+    if (down && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)) InputEvents::Text("\n");
+    if (key.repeat) return;
+    if (down && code == SDL_SCANCODE_F11) {
+        Display::SetFullscreen(!(SDL_GetWindowFlags(SDL_GetWindowFromID(key.windowID)) & SDL_WINDOW_FULLSCREEN));
+    }
+    InputEvents::Key(code == SDL_SCANCODE_AC_BACK ? "escape" : ToLower(SDL_GetScancodeName(code)), down);
+}
+
+// From fractions of the window, counted from its top left.
+Vector2 ToScreen(float x, float y) {
+    return {x * static_cast<float>(Screen::Width()), (1 - y) * static_cast<float>(Screen::Height())};
+}
+
+void MoveMouse(Uint32 windowId, int x, int y) {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &width, &height);
+    InputEvents::MouseMove(ToScreen(static_cast<float>(x) / static_cast<float>(width),
+                                    static_cast<float>(y) / static_cast<float>(height)));
+}
+
+void OnMouseMotion(const SDL_MouseMotionEvent& motion) {
+    if (SDL_GetRelativeMouseMode()) {
+        InputEvents::MouseLook({static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)});
+    } else {
+        MoveMouse(motion.windowID, motion.x, motion.y);
+    }
+}
+
+void OnMouseButton(const SDL_MouseButtonEvent& button) {
+    if (!SDL_GetRelativeMouseMode()) MoveMouse(button.windowID, button.x, button.y);
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (button.button == SDL_BUTTON_LEFT) InputEvents::Key("mouse 0", down);
+    if (button.button == SDL_BUTTON_RIGHT) InputEvents::Key("mouse 1", down);
+    if (button.button == SDL_BUTTON_MIDDLE) InputEvents::Key("mouse 2", down);
+}
+
+void OnFinger(const SDL_TouchFingerEvent& finger) {
+    if (!Input::IsTouchPlatform()) return;
+    const int id = FIRST_REAL_FINGER + static_cast<int>(finger.fingerId & 0xFFFF);
+    if (finger.type == SDL_FINGERDOWN) InputEvents::FingerDown(id, ToScreen(finger.x, finger.y));
+    if (finger.type == SDL_FINGERMOTION) InputEvents::FingerMove(id, ToScreen(finger.x, finger.y));
+    if (finger.type == SDL_FINGERUP) InputEvents::FingerUp(id);
+}
+
+void ListControllers() {
+    std::vector<std::string> names;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        SDL_GameController* controller = SDL_IsGameController(i) ? SDL_GameControllerOpen(i) : nullptr;
+        const char* name = controller ? SDL_GameControllerName(controller) : nullptr;
+        if (controller) names.emplace_back(name ? name : "Controller");
+    }
+    InputEvents::SetJoysticks(std::move(names));
+}
+
+void OnControllerAxis(const SDL_ControllerAxisEvent& event) {
+    constexpr const char* AXES[] = {"left x", "left y", "right x", "right y", "left trigger", "right trigger"};
+    const bool countsDownwards = event.axis == SDL_CONTROLLER_AXIS_LEFTY || event.axis == SDL_CONTROLLER_AXIS_RIGHTY;
+    const float value = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
+    if (HasIndex(AXES, event.axis)) InputEvents::JoystickAxis(AXES[event.axis], countsDownwards ? -value : value);
+}
+
+void OnControllerButton(const SDL_ControllerButtonEvent& event) {
+    const auto button = CONTROLLER_BUTTONS.find(event.button);
+    if (button != CONTROLLER_BUTTONS.end())
+        InputEvents::Key("joystick button " + std::to_string(button->second), event.state);
+}
+
+void OnWindow(const SDL_WindowEvent& window) {
+    if (window.event == SDL_WINDOWEVENT_FOCUS_LOST) InputEvents::ReleaseAll();
+    if (window.event == SDL_WINDOWEVENT_MINIMIZED) Engine::SetPaused(true);
+    if (window.event == SDL_WINDOWEVENT_RESTORED) Engine::SetPaused(false);
+}
+
+void Dispatch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return Engine::RequestQuit();
+        case SDL_WINDOWEVENT: return OnWindow(event.window);
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return OnKey(event.key);
+        case SDL_TEXTINPUT: return InputEvents::Text(event.text.text);
+        case SDL_MOUSEMOTION: return OnMouseMotion(event.motion);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return OnMouseButton(event.button);
+        case SDL_MOUSEWHEEL: return InputEvents::MouseWheel(event.wheel.preciseY);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: return OnFinger(event.tfinger);
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED: return ListControllers();
+        case SDL_CONTROLLERAXISMOTION: return OnControllerAxis(event.caxis);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: return OnControllerButton(event.cbutton);
+    }
+}
+
+}  // namespace
+
+void PumpWindowEvents() {
+    [[maybe_unused]] static const bool started = [] {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, Input::IsTouchPlatform() ? "0" : "1");
+        return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }();
+    const SDL_bool capture = Input::IsPointerCaptured() ? SDL_TRUE : SDL_FALSE;
+    if (capture != SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(capture);
+    for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    Screen::SetSize(Display::WindowSize().width, Display::WindowSize().height);
+}
+
+}  // namespace zy

@@ -1,0 +1,172 @@
+#include "engine/physics/character_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics_body.h"
+
+namespace zy {
+namespace {
+
+using geometry::Capsule;
+using geometry::Convex;
+
+// The gap that a character keeps to everything, so that rounding never puts it inside.
+constexpr float SKIN = 0.01f;
+constexpr float SHORTEST_MOVE = 1e-5f;
+constexpr int MAX_SLIDES = 4;
+// How fast a character is eased out of another that walked into it, in units a move.
+constexpr float MAX_SHOVE = 0.15f;
+
+// One move of a capsule among the solid pieces around it.
+class Walk {
+public:
+    Walk(Capsule capsule, std::vector<Convex> pieces, float stepOffset, float slopeLimit)
+        : mCapsule(capsule),
+          mPieces(std::move(pieces)),
+          mStepOffset(stepOffset),
+          mFloorUpness(std::cos(slopeLimit * DEG_TO_RAD)) {}
+
+    Vector3 Offset() const { return mOffset; }
+    CollisionFlags Flags() const { return mFlags; }
+
+    void Move(Vector3 displacement) {
+        LeaveOverlaps();
+        if (displacement.y > 0 && Advance({0, displacement.y, 0})) mFlags.above = true;
+        const float fall = std::max(-displacement.y, 0.0f);
+        const Vector3 start = mOffset;
+        const CollisionFlags startFlags = mFlags;
+        if (displacement.Flat().Length() > SHORTEST_MOVE && StepAcross(displacement.Flat(), fall)) return;
+        mOffset = start;
+        mFlags = startFlags;
+        Slide(displacement.Flat());
+        Fall(fall);
+    }
+
+private:
+    struct Blocker {
+        geometry::Impact impact;
+        bool isFloor;
+    };
+
+    float Feet() const { return std::min(mCapsule.a.y, mCapsule.b.y) - mCapsule.radius + mOffset.y; }
+
+    // Moves as far as it can, and tells what stopped it. On an edge, a floor counts before the wall that it caps.
+    std::optional<Blocker> Advance(Vector3 motion) {
+        const float tie = 2 * SKIN / std::max(motion.Length(), SHORTEST_MOVE);
+        std::optional<Blocker> first;
+        float firstFloor = INFINITE;
+        for (const Convex& piece : mPieces) {
+            const auto impact = geometry::Sweep(mCapsule.Moved(mOffset), motion, piece, SKIN);
+            if (!impact) continue;
+            if (impact->normal.y > 0 && geometry::FaceUpness(piece, impact->point) >= mFloorUpness) {
+                firstFloor = std::min(firstFloor, impact->fraction);
+            }
+            if (!first || impact->fraction < first->impact.fraction) first = Blocker{*impact, false};
+        }
+        mOffset += motion * (first ? first->impact.fraction : 1);
+        if (first) first->isFloor = firstFloor <= first->impact.fraction + tie;
+        return first;
+    }
+
+    // Goes up gentle slopes; treats everything steeper as an upright wall.
+    void Slide(Vector3 motion) {
+        const Vector3 wanted = motion;
+        for (int slide = 0; slide < MAX_SLIDES && motion.Length() > SHORTEST_MOVE; ++slide) {
+            const std::optional<Blocker> blocker = Advance(motion);
+            if (!blocker) return;
+            Vector3 normal = blocker->impact.normal;
+            if (normal.y < mFloorUpness) {
+                normal = normal.Flat().Normalized();
+                motion = motion.Flat();
+                mFlags.sides = true;
+            }
+            motion *= 1 - blocker->impact.fraction;
+            motion -= normal * Dot(motion, normal);
+            if (Dot(motion, wanted) <= 0) return;
+        }
+    }
+
+    // Stops on a floor, and slips down anything steeper.
+    void Fall(float distance) {
+        Vector3 motion{0, -distance, 0};
+        for (int slide = 0; slide < MAX_SLIDES && motion.Length() > SHORTEST_MOVE; ++slide) {
+            const std::optional<Blocker> blocker = Advance(motion);
+            if (!blocker) return;
+            const Vector3 normal = blocker->impact.normal;
+            mFlags.below =
+                blocker->isFloor && (normal.y >= mFloorUpness || blocker->impact.point.y - Feet() <= mStepOffset);
+            if (mFlags.below) return;
+            motion *= 1 - blocker->impact.fraction;
+            motion -= normal * Dot(motion, normal);
+        }
+    }
+
+    // Up by a step's height, across, and down again. False when that ends on something it may not climb.
+    bool StepAcross(Vector3 across, float fall) {
+        const float startFeet = Feet();
+        Advance({0, mStepOffset, 0});
+        const float lift = Feet() - startFeet;
+        Slide(across);
+        const std::optional<Blocker> landing = Advance({0, -(lift + fall), 0});
+        if (!landing) return true;
+        const bool lowEnough =
+            landing->impact.normal.y >= mFloorUpness || landing->impact.point.y - startFeet <= mStepOffset;
+        mFlags.below = true;
+        return landing->isFloor && lowEnough;
+    }
+
+    // The way out is swept like any move, so that being crowded never pushes a character through a wall.
+    void LeaveOverlaps() {
+        for (const Convex& piece : mPieces) {
+            const geometry::Gap gap = geometry::GapBetween(mCapsule.Moved(mOffset), piece);
+            if (gap.distance >= 0) continue;
+            if (std::holds_alternative<Capsule>(piece)) {
+                Advance(gap.normal.Flat().Normalized() * std::min(-gap.distance, MAX_SHOVE));
+            } else {
+                Advance(gap.normal * (SKIN - gap.distance));
+            }
+        }
+    }
+
+    const Capsule mCapsule;
+    const std::vector<Convex> mPieces;
+    const float mStepOffset;
+    const float mFloorUpness;
+    Vector3 mOffset;
+    CollisionFlags mFlags;
+};
+
+std::vector<Convex> SolidPiecesNear(const Object& walker, const Bounds& reach) {
+    std::vector<Convex> pieces;
+    for (const PhysicsBody* body : PhysicsBody::Near(reach, LayersMetBy(walker.Layer()))) {
+        if (body->GetCollider().IsTrigger() || body->GetCollider().Owner().IsInside(walker)) continue;
+        for (const Convex& piece : body->Shape().PiecesNear(reach)) pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+}  // namespace
+
+ZY_COMPONENT(CharacterController);
+
+void CharacterController::Describe(Fields& f) {
+    CapsuleCollider::Describe(f);
+    f("StepOffset", StepOffset);
+    f("SlopeLimit", SlopeLimit);
+}
+
+CollisionFlags CharacterController::Move(Vector3 displacement) {
+    if (!IsRunning() || !std::isfinite(displacement.SqrLength())) return {};
+    const Capsule capsule = std::get<Capsule>(*WorldShape(*this).AsConvex());
+    const float reach = capsule.radius + displacement.Length() + StepOffset + MAX_SHOVE;
+    Walk walk(capsule, SolidPiecesNear(Owner(), geometry::BoundsOf(Capsule{capsule.a, capsule.b, reach})), StepOffset,
+              SlopeLimit);
+    walk.Move(displacement);
+    Owner().Translate(walk.Offset(), Space::World);
+    mVelocity = Time::Delta() > 0 ? walk.Offset() / Time::Delta() : Vector3::ZERO;
+    return mFlags = walk.Flags();
+}
+
+}  // namespace zy

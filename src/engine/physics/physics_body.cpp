@@ -1,0 +1,209 @@
+#include "engine/physics/physics_body.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/core/object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/mesh.h"
+
+namespace zy {
+
+using geometry::Convex;
+using geometry::Impact;
+
+// A mesh's triangles in its own space, shared by every collider that uses the mesh.
+class TriangleTree {
+public:
+    explicit TriangleTree(const Mesh* mesh) {
+        for (size_t i = 0; mesh && i + 2 < mesh->indices.size(); i += 3) {
+            const auto corner = [&](size_t k) { return mesh->vertices[mesh->indices[i + k]].position; };
+            const geometry::Triangle triangle{corner(0), corner(1), corner(2)};
+            if (Cross(triangle.b - triangle.a, triangle.c - triangle.a).SqrLength() < 1e-12f) continue;
+            tree.Insert(geometry::BoundsOf(triangle), Count(triangles));
+            triangles.push_back(triangle);
+        }
+        tree.Optimize();
+    }
+
+    static std::shared_ptr<const TriangleTree> Of(const std::shared_ptr<Mesh>& mesh) {
+        static auto& trees = *new std::map<std::weak_ptr<Mesh>, std::shared_ptr<const TriangleTree>, std::owner_less<>>;
+        if (const auto found = trees.find(mesh); found != trees.end()) return found->second;
+        std::erase_if(trees, [](const auto& entry) { return entry.first.expired(); });
+        return trees[mesh] = std::make_shared<TriangleTree>(mesh.get());
+    }
+
+    std::vector<geometry::Triangle> triangles;
+    BoundsTree tree;
+};
+
+namespace {
+
+struct World {
+    BoundsTree tree;
+    std::map<int, PhysicsBody*> bodies;
+    int nextNumber = 0;
+};
+
+World& TheWorld() {
+    static World& world = *new World;
+    return world;
+}
+
+geometry::Capsule CapsuleShape(const CapsuleCollider& collider, Vector3 center, Quaternion rotation, Vector3 scale) {
+    const int axis = collider.Axis();
+    const float radius = collider.Radius() * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+    Vector3 reach;
+    reach[axis] = std::max(collider.Height() * scale[axis] / 2 - radius, 0.0f);
+    if (!dynamic_cast<const CharacterController*>(&collider)) reach = rotation * reach;
+    return {center - reach, center + reach, radius};
+}
+
+Convex ConvexShape(const Collider& collider) {
+    const Object& object = collider.Owner();
+    const Vector3 center = object.TransformPoint(collider.Center()), scale = Abs(object.WorldScale());
+    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        return geometry::Box{center, object.Rotation(), Scale(Abs(box->Size()), scale) / 2};
+    }
+    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        return geometry::Capsule{center, center, sphere->Radius() * std::max({scale.x, scale.y, scale.z})};
+    }
+    return CapsuleShape(dynamic_cast<const CapsuleCollider&>(collider), center, object.Rotation(), scale);
+}
+
+template <class Test>
+std::optional<Impact> Earliest(const std::vector<Convex>& pieces, Test test) {
+    std::optional<Impact> earliest;
+    for (const Convex& piece : pieces) {
+        const std::optional<Impact> impact = test(piece);
+        if (impact && (!earliest || impact->fraction < earliest->fraction)) earliest = impact;
+    }
+    return earliest;
+}
+
+}  // namespace
+
+Bounds SweptBounds(const geometry::Capsule& capsule, Vector3 motion) {
+    Bounds bounds = geometry::BoundsOf(capsule);
+    bounds.Include(geometry::BoundsOf(capsule.Moved(motion)));
+    return bounds;
+}
+
+WorldShape::WorldShape(const Collider& collider) {
+    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        mTriangles = TriangleTree::Of(mesh->GetMesh());
+        mToWorld = collider.Owner().LocalToWorld();
+        mToLocal = mToWorld.Inverse();
+        mBounds = mesh->LocalBounds().Transformed(mToWorld);
+    } else {
+        mConvex = ConvexShape(collider);
+        mBounds = geometry::BoundsOf(mConvex);
+    }
+}
+
+std::vector<Convex> WorldShape::TrianglesAt(const std::vector<int>& numbers) const {
+    std::vector<Convex> pieces;
+    for (const int number : numbers) {
+        const geometry::Triangle& t = mTriangles->triangles[number];
+        pieces.push_back(geometry::Triangle{mToWorld.TransformPoint(t.a), mToWorld.TransformPoint(t.b),
+                                            mToWorld.TransformPoint(t.c)});
+    }
+    return pieces;
+}
+
+std::vector<Convex> WorldShape::PiecesNear(const Bounds& bounds) const {
+    if (!mTriangles) return {mConvex};
+    return TrianglesAt(mTriangles->tree.Overlapping(bounds.Transformed(mToLocal)));
+}
+
+std::optional<Impact> WorldShape::Cast(Vector3 origin, Vector3 motion) const {
+    if (!mTriangles) return geometry::Cast(origin, motion, mConvex);
+    const std::vector<int> crossed =
+        mTriangles->tree.AlongSegment(mToLocal.TransformPoint(origin), mToLocal.TransformPoint(origin + motion));
+    return Earliest(TrianglesAt(crossed), [&](const Convex& piece) { return geometry::Cast(origin, motion, piece); });
+}
+
+std::optional<Impact> WorldShape::Sweep(const geometry::Capsule& capsule, Vector3 motion) const {
+    return Earliest(PiecesNear(SweptBounds(capsule, motion)),
+                    [&](const Convex& piece) { return geometry::Sweep(capsule, motion, piece); });
+}
+
+bool WorldShape::Overlaps(const Convex& piece) const {
+    const Bounds bounds = geometry::BoundsOf(piece);
+    if (!bounds.Intersects(mBounds)) return false;
+    if (!mTriangles) return geometry::Overlap(piece, mConvex);
+    const std::vector<Convex> near = PiecesNear(bounds);
+    return std::any_of(near.begin(), near.end(), [&](const Convex& own) { return geometry::Overlap(piece, own); });
+}
+
+bool WorldShape::Overlaps(const WorldShape& other) const {
+    if (!mTriangles) return other.Overlaps(mConvex);
+    if (!other.mTriangles) return Overlaps(other.mConvex);
+    const std::vector<Convex> near = PiecesNear(other.mBounds);
+    return std::any_of(near.begin(), near.end(), [&](const Convex& own) { return other.Overlaps(own); });
+}
+
+PhysicsBody::PhysicsBody(Collider& collider) : mCollider(collider), mShape(collider), mNumber(TheWorld().nextNumber++) {
+    TheWorld().bodies[mNumber] = this;
+    collider.Owner().WatchPose(true);
+    Refresh();
+}
+
+PhysicsBody::~PhysicsBody() {
+    if (mLeaf) TheWorld().tree.Remove(mLeaf);
+    TheWorld().bodies.erase(mNumber);
+    mCollider.Owner().WatchPose(false);
+}
+
+int PhysicsBody::Layer() const { return mCollider.Owner().Layer(); }
+
+// A body at no real place stays out of the tree, which a NaN would spoil for every other.
+void PhysicsBody::Refresh() {
+    mShape = WorldShape(mCollider);
+    ++mVersion;
+    BoundsTree& tree = TheWorld().tree;
+    if (!std::isfinite(mShape.GetBounds().Size().SqrLength())) {
+        if (mLeaf) tree.Remove(std::exchange(mLeaf, nullptr));
+    } else if (mLeaf) {
+        tree.Move(mLeaf, mShape.GetBounds());
+    } else {
+        mLeaf = tree.Insert(mShape.GetBounds(), mNumber);
+    }
+}
+
+void PhysicsBody::RefreshMoved() {
+    for (const Ref<Object>& object : TakeMovedObjects()) {
+        for (int i = 0; object && i < object->ComponentCount(); ++i) {
+            const auto* collider = dynamic_cast<Collider*>(&object->ComponentAt(i));
+            if (collider && collider->mBody) collider->mBody->Refresh();
+        }
+    }
+}
+
+std::vector<PhysicsBody*> PhysicsBody::Filtered(const std::vector<int>& numbers, LayerMask mask) {
+    std::vector<PhysicsBody*> bodies;
+    for (const int number : numbers) {
+        PhysicsBody* body = TheWorld().bodies.at(number);
+        if (mask.Has(body->Layer())) bodies.push_back(body);
+    }
+    return bodies;
+}
+
+std::vector<PhysicsBody*> PhysicsBody::All() {
+    RefreshMoved();
+    std::vector<PhysicsBody*> bodies;
+    for (const auto& entry : TheWorld().bodies) bodies.push_back(entry.second);
+    return bodies;
+}
+
+std::vector<PhysicsBody*> PhysicsBody::Near(const Bounds& bounds, LayerMask mask) {
+    RefreshMoved();
+    return Filtered(TheWorld().tree.Overlapping(bounds), mask);
+}
+
+std::vector<PhysicsBody*> PhysicsBody::AlongSegment(Vector3 from, Vector3 to, LayerMask mask) {
+    RefreshMoved();
+    return Filtered(TheWorld().tree.AlongSegment(from, to), mask);
+}
+
+}  // namespace zy
