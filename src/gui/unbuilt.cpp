@@ -9,6 +9,15 @@
 
 namespace zy {
 
+auto gui::Pointers::Pick(Vector2) -> Ref<Object> { return Unbuilt<Ref<Object>>("gui::Pointers::Pick"); }
+void gui::Pointers::Process(gui::Pointer&, Vector2, bool, bool) { Unbuilt("gui::Pointers::Process"); }
+void gui::Pointers::UpdateHover(gui::Pointer&) { Unbuilt("gui::Pointers::UpdateHover"); }
+void gui::Pointers::Cancel(gui::Pointer&) { Unbuilt("gui::Pointers::Cancel"); }
+void gui::Pointers::Click(Object&) { Unbuilt("gui::Pointers::Click"); }
+void gui::Pointers::Press(Object&, bool) { Unbuilt("gui::Pointers::Press"); }
+auto gui::Pointers::Current() -> const gui::Pointer* { return Unbuilt<const gui::Pointer*>("gui::Pointers::Current"); }
+auto gui::Pointers::LastPosition() -> Vector2 { return Unbuilt<Vector2>("gui::Pointers::LastPosition"); }
+auto gui::Pointers::CurrentCamera() -> Ref<Camera> { return Unbuilt<Ref<Camera>>("gui::Pointers::CurrentCamera"); }
 void gui::Panel::Describe(Fields&) { Unbuilt("gui::Panel::Describe"); }
 void gui::Panel::OnEnable() { Unbuilt("gui::Panel::OnEnable"); }
 void gui::Panel::OnDisable() { Unbuilt("gui::Panel::OnDisable"); }
@@ -27,15 +36,6 @@ auto gui::Root::ScreenToWorld(Vector2) const -> Vector3 { return Unbuilt<Vector3
 auto gui::Root::WorldToScreen(Vector3) const -> Vector2 { return Unbuilt<Vector2>("gui::Root::WorldToScreen"); }
 auto gui::Root::ScreenToDesign(Vector2) -> Vector2 { return Unbuilt<Vector2>("gui::Root::ScreenToDesign"); }
 auto gui::Root::DesignToScreen(Vector2) -> Vector2 { return Unbuilt<Vector2>("gui::Root::DesignToScreen"); }
-auto gui::Pointers::Pick(Vector2) -> Ref<Object> { return Unbuilt<Ref<Object>>("gui::Pointers::Pick"); }
-void gui::Pointers::Process(gui::Pointer&, Vector2, bool, bool) { Unbuilt("gui::Pointers::Process"); }
-void gui::Pointers::UpdateHover(gui::Pointer&) { Unbuilt("gui::Pointers::UpdateHover"); }
-void gui::Pointers::Cancel(gui::Pointer&) { Unbuilt("gui::Pointers::Cancel"); }
-void gui::Pointers::Click(Object&) { Unbuilt("gui::Pointers::Click"); }
-void gui::Pointers::Press(Object&, bool) { Unbuilt("gui::Pointers::Press"); }
-auto gui::Pointers::Current() -> const gui::Pointer* { return Unbuilt<const gui::Pointer*>("gui::Pointers::Current"); }
-auto gui::Pointers::LastPosition() -> Vector2 { return Unbuilt<Vector2>("gui::Pointers::LastPosition"); }
-auto gui::Pointers::CurrentCamera() -> Ref<Camera> { return Unbuilt<Ref<Camera>>("gui::Pointers::CurrentCamera"); }
 void gui::Sprite::Describe(Fields&) { Unbuilt("gui::Sprite::Describe"); }
 auto gui::Sprite::NaturalSize() const -> Vector2 { return Unbuilt<Vector2>("gui::Sprite::NaturalSize"); }
 void gui::Sprite::Paint(gui::Painter&) const { Unbuilt("gui::Sprite::Paint"); }

@@ -4,7 +4,6 @@
 #include "game/modes/boss_stick_manager.h"
 #include "game/modes/control_point_modes.h"
 #include "game/modes/giant_betrayal_mode_logic.h"
-#include "game/modes/player_boss_state.h"
 #include "game/modes/player_boss_states.h"
 #include "game/modes/point_script.h"
 #include "game/modes/select_mutant_skill_page.h"
@@ -22,7 +21,6 @@ void GiantBetrayalModeLogic::Init() { Unbuilt("GiantBetrayalModeLogic::Init"); }
 auto GiantBetrayalModeLogic::GetMatchRemainingTime() const -> float { return Unbuilt<float>("GiantBetrayalModeLogic::GetMatchRemainingTime"); }
 void GiantBetrayalModeLogic::PlayerBossActiveBuff(int, PlayerSkill&) { Unbuilt("GiantBetrayalModeLogic::PlayerBossActiveBuff"); }
 auto GiantBetrayalModeLogic::getActiveBufferEffectTime(int) -> float { return Unbuilt<float>("GiantBetrayalModeLogic::getActiveBufferEffectTime"); }
-auto PlayerBossState::Find(int) -> PlayerBossState* { return Unbuilt<PlayerBossState*>("PlayerBossState::Find"); }
 void PlayerBossIdleState::Update(GameUnit&) { Unbuilt("PlayerBossIdleState::Update"); }
 void PlayerBossJumpState::Update(GameUnit&) { Unbuilt("PlayerBossJumpState::Update"); }
 void PlayerBossDeadState::Update(GameUnit&) { Unbuilt("PlayerBossDeadState::Update"); }

@@ -51,6 +51,8 @@ private:
     bool IsOnMoveStick(const Touch& touch) const;
     bool IsScoped() const;
     void ReadKeyboardAndMouse();
+    void ReadHudKeys();
+    bool SteersWithMouse() const;
     void ReadController();
     void ReadControllerFire();
     void TurnMoveIntoWorld();
@@ -64,14 +66,13 @@ private:
     Vector2 thumbCenterToScreen;
     Vector2 shootThumbCenterToScreen;
     float thumbRadius = 0;
-    float touchX = 0;
-    float touchY = 0;
     int thumbTouchFingerId = NO_FINGER;
     int shootingTouchFingerId = NO_FINGER;
     int moveTouchFingerId = NO_FINGER;
     int moveTouchFingerId2 = NO_FINGER;
     Timer fireSwitchTimer;
-    bool isFireing = false;  // the fire latch of a controller without an analogue trigger
+    bool mPointerFreed = false;  // by the player, to click on the HUD
+    bool isFireing = false;      // the fire latch of a controller without an analogue trigger
 };
 
 }  // namespace zy

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/math/vector.h"
+#include "gui/event_listener.h"
 
 namespace zy {
 
 // The look of an on-screen stick: a knob that follows the finger inside a ring. InputController reads the touches.
-class Joystick : public Component {
+class Joystick : public Component, public gui::PointerHandler {
 public:
     Ref<Object> inner;
     Ref<Object> outer;
@@ -14,8 +14,8 @@ public:
 
     void Hide();
     void Show();
-    void OnDrag(const Vector2& delta);
-    void OnPress(bool pressed);
+    void OnDrag(Vector2 screenDelta) override;
+    void OnPress(bool pressed) override;
 
     void Describe(Fields& f) override;
     void Start() override;

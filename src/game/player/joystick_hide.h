@@ -2,12 +2,13 @@
 
 #include "engine/core/component.h"
 #include "game/frame/timer.h"
+#include "gui/event_listener.h"
 
 namespace zy {
 
 // With the auto-hide option on, fades a stick out once it has been held for a second, and back in on release.
 // Both objects carry an alpha tween whose forward direction leads to the shown state.
-class JoystickHide : public Component {
+class JoystickHide : public Component, public gui::PointerHandler {
 public:
     Ref<Object> inner;
     Ref<Object> outer;
@@ -16,7 +17,7 @@ public:
 
     // Reads the option again.
     void Fresh();
-    void OnPress(bool pressed);
+    void OnPress(bool pressed) override;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

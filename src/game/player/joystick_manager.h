@@ -5,7 +5,6 @@
 
 namespace zy {
 
-class Camera;
 class Joystick;
 
 // Places the two sticks on the sides the player chose, and measures them on the screen for the input controller.
@@ -14,7 +13,6 @@ class JoystickManager : public Component {
 public:
     Ref<Joystick> m_MoveJoystick;
     Ref<Joystick> m_ShootJoystick;
-    Ref<Camera> m_Camera;  // the camera that draws the HUD
 
     static Ref<JoystickManager> GetInstance();
 
@@ -33,7 +31,6 @@ public:
 
 private:
     Vector2 ScreenCenter(const Joystick& stick) const;
-    float ScreenRadius(const Joystick& stick) const;
     bool Measure();
 
     bool mInit = false;

@@ -21,6 +21,7 @@
 namespace zy {
 
 class AlphaAnimationScript;
+class AnimationState;
 class BattleItemManager;
 class BattlePickupManager;
 class BossSkill;
@@ -465,7 +466,7 @@ private:
     void FindAvatarNodes();
     void WireBag();
     std::string ClipOrSeatIdle(const std::string& name) const;
-    void RewindBossClip(const std::string& name, WrapMode mode);
+    Ref<AnimationState> PrepareClip(const std::string& name, WrapMode mode);
     void TurnHeadByAim();
     void AdjustAnimationForVehicle(float deltaTime);
 
@@ -517,8 +518,6 @@ private:
     Ref<Object> mFootObj;
     Ref<Object> mBagObj;
     Ref<Object> mHead;
-    Ref<Object> mWeapon;  // the bones that hold the weapons
-    Ref<Object> mWeaponL;
     std::array<AimArm, 2> mArms;  // left, right
     Ref<UVOffsetScript> bagUVOffsetScript;
     Ref<AlphaAnimationScript> bagAlphaAnimationScript;

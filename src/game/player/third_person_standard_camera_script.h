@@ -8,6 +8,7 @@
 
 namespace zy {
 
+class Camera;
 class Light;
 class Player;
 
@@ -15,17 +16,22 @@ class Player;
 // of the Zoom operations every frame. It pulls in at walls, and circles the player once he is out of the fight.
 class ThirdPersonStandardCameraScript : public Component {
 public:
-    // Set with the scene.
+    // Before the battle's late loop, which aims the weapon at what the camera now looks at.
+    static constexpr int UPDATE_ORDER = -2000;
+
+    struct View;
+
+    // Set with the scene; the defaults suit the soldier.
     float cameraSwingSpeed = 1;  // degrees for one unit of input
-    float minAngelV = -50;
+    float minAngelV = -45;
     float maxAngelV = 50;
     float fixedAngelV = 0;
     bool isAngelVFixed = false;
     float WeaponAngleH = 0;
-    Vector3 pivotPositionNormal;
-    Vector3 pivotPositionRPG;
-    Vector3 pivotPositionVehicle;
-    Vector3 pivotPositionCannon;
+    Vector3 pivotPositionNormal{0.62f, 1.86f, 0};
+    Vector3 pivotPositionRPG{0.9f, 2.3f, 2.6f};
+    Vector3 pivotPositionVehicle{0, 3, 0};
+    Vector3 pivotPositionCannon{0.5f, 2.8f, 0};
     std::string DirectionalLightName;
     float MaxDirectionalLightAngle = 0;
     float DirectionalLightRotateRate = 0;
@@ -69,10 +75,10 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
 private:
-    void ZoomTo(float fieldOfView, float distance, const Vector3& pivotGoal, float step);
+    static Vector2 ScreenCenter();
+    void ZoomTo(const View& view, const Vector3& pivotGoal, float deltaTime);
     Vector3 SeatPivot(const Vector3& seat) const;
     void InitDirectionalLight();
     void TurnByInput();
@@ -82,6 +88,8 @@ private:
     void UpdateLightColor();
     void CirclePlayer();
 
+    Ref<Camera> mCamera;
+    Vector2 mScreenCenter;
     Ref<Player> mLocalPlayer;
     Ref<Object> target;
     Ref<Object> pivot;  // an invisible marker

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "gui/pointers.h"
 
 namespace zy {
 
@@ -22,6 +23,10 @@ public:
     void Update() override;
 
 private:
+    void MoveTo(Vector2 screenPoint);
+
+    gui::Pointer mMouse;
+    Vector2 mScreenPoint;
     bool mIsHide = false;
 };
 

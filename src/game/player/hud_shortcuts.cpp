@@ -1,0 +1,62 @@
+#include "game/player/hud_shortcuts.h"
+
+#include "engine/core/time.h"
+#include "game/frame/ui_state_manager.h"
+#include "game/fx/audio_name.h"
+#include "game/hud/hud_base.h"
+#include "game/hud/item_button.h"
+#include "game/hud/kill_streak_hud_manager.h"
+#include "game/hud/result_page_ui.h"
+#include "game/hud/skill_hud_manager.h"
+#include "game/hud/state_item.h"
+#include "game/hud/state_kill_streak.h"
+#include "game/hud/state_skill.h"
+#include "game/hud/state_weapon.h"
+#include "game/player/player_context.h"
+
+namespace zy::HudShortcuts {
+
+using namespace PlayerContext;
+
+namespace {
+
+template <class Button>
+void Click(const std::vector<Ref<Button>>& buttons, int index) {
+    if (HasIndex(buttons, index) && buttons[index] && buttons[index]->Owner().ActiveSelf()) buttons[index]->OnClick();
+}
+
+}  // namespace
+
+void ClickSkill(int index) {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (hud && hud->m_SkillHUDManager) Click(hud->m_SkillHUDManager->m_SkillList, index);
+}
+
+void ClickBarButton(int index) {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (!hud) return;
+    if (CurrentMode().IsVSMode()) {
+        if (hud->m_KillStreakHUDManager) Click(hud->m_KillStreakHUDManager->mSkillList, index);
+    } else if (hud->m_StateItem && hud->m_StateItem->ItemsGrid) {
+        Click(hud->m_StateItem->ItemsGrid->GetComponentsInChildren<ItemButton>(), index);
+    }
+}
+
+void NextWeapon() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (hud && hud->m_Weapon) hud->m_Weapon->ChangeWeaponByJoystick();
+}
+
+bool Pause() {
+    const Ref<ResultPageUI> resultPage = ResultPageUI::mInstance;
+    if (!HUDBase::instance || !CurrentMode().IsSingle() || (resultPage && resultPage->Owner().ActiveSelf()))
+        return false;
+    if (Time::Scale() == 0) return true;  // by the menu already, or by a tutorial
+    Time::SetScale(0);
+    PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
+    HUDBase::instance->OnPause();
+    GameApp::GetInstance().GetUIStateManager()->CvGoToPhase(UIStateManager::PHASE_PAUSE, false, true, false);
+    return true;
+}
+
+}  // namespace zy::HudShortcuts

@@ -1,0 +1,13 @@
+// The HUD's buttons, as keys and controller buttons press them. A button that the HUD lacks does nothing.
+#pragma once
+
+namespace zy::HudShortcuts {
+
+void ClickSkill(int index);
+// In the order of the bar: kill streaks in a versus match, battle items otherwise.
+void ClickBarButton(int index);
+void NextWeapon();
+// Only a single-player battle can be paused. False when this one was not.
+bool Pause();
+
+}  // namespace zy::HudShortcuts

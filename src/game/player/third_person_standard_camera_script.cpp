@@ -1,0 +1,346 @@
+#include "game/player/third_person_standard_camera_script.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "engine/core/fields.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "game/frame/global.h"
+#include "game/frame/physics_layer.h"
+#include "game/modes/player_boss_parameter.h"
+#include "game/player/camera_vibrate_controller.h"
+#include "game/player/input_controller.h"
+#include "game/player/local_player.h"
+#include "game/player/player_context.h"
+#include "game/profile/user_state.h"
+
+namespace zy {
+
+using namespace PlayerContext;
+
+ZY_COMPONENT(ThirdPersonStandardCameraScript);
+
+// A field of view in degrees, a distance from the pivot, and how fast the camera glides to both.
+struct ThirdPersonStandardCameraScript::View {
+    float fieldOfView;
+    float distance;
+    float rate;
+};
+
+namespace {
+
+using View = ThirdPersonStandardCameraScript::View;
+
+constexpr View IDLE_VIEW{60, 4, Global::CAMERA_ZOOM_SPEED};
+constexpr View AIM_VIEW{22, 2, Global::CAMERA_ZOOM_SPEED};
+constexpr View RPG_VIEW{80, 6, Global::CAMERA_ZOOM_SPEED};
+constexpr View SNIPER_VIEW{13.2f, 0.1f, Global::CAMERA_ZOOM_SPEED};
+constexpr View KNOCKED_VIEW{60, 4, Global::CAMERA_ZOOM_SPEED};
+constexpr View VEHICLE_VIEW{60, 6, Global::CAMERA_ZOOM_SPEED_CARRIER};
+constexpr View LONG_SWORD_MAIN_VIEW{45, 3, Global::CAMERA_ZOOM_SPEED_CARRIER};
+constexpr View CANNON_VIEW{40, 4, Global::CAMERA_ZOOM_SPEED_CANNON};
+constexpr View LONG_SWORD_SUB_VIEW{60, 2, Global::CAMERA_ZOOM_SPEED_CANNON};
+
+constexpr Vector3 SNIPER_PIVOT{0.6f, 1.68f, 0};
+constexpr Vector3 LONG_SWORD_MAIN_PIVOT{0, 2.24f, -1};
+constexpr Vector3 LONG_SWORD_SUB_PIVOT{0, 0.7f, 1.5f};
+
+constexpr float BLIND_NEAR_PLANE = 10000;  // shows nothing until there is a player to follow
+constexpr float NEAR_PLANE = 0.3f;
+constexpr float CULL_DISTANCE = 500;
+constexpr float SMOOTH_ROTATION_SECONDS = 0.08f;
+constexpr float CAMERA_DISTANCE_WHEN_COLLIDED = 0.4f;
+constexpr float PULL_IN_RATE = 10;
+constexpr float FLOOR_CLEARANCE = 0.4f;
+constexpr float VEHICLE_TURN_SPEED = 2;  // radians a second
+
+constexpr float CIRCLING_ANGLE_LIMIT = 70;
+constexpr float CIRCLING_LEAD_SECONDS = 1.7f;
+constexpr float CIRCLING_SPEED = 0.3f;  // radians a second
+constexpr float CIRCLING_RADIUS = 4;
+constexpr float CIRCLING_HEIGHT = 2.5f;
+constexpr Vector3 CIRCLING_FOCUS{0, 1.2f, 0};
+
+float AngleApart(float a, float b) { return std::abs(DeltaAngle(a, b)); }
+
+// An angle off the arc goes to its nearer end.
+float ClampToArc(float angle, float low, float high) {
+    const float toLow = AngleApart(angle, low);
+    const float toHigh = AngleApart(angle, high);
+    if (toLow + toHigh <= AngleApart(low, high) + 0.001f) return angle;
+    return toLow <= toHigh ? low : high;
+}
+
+bool IsWallBetween(const Vector3& from, const Vector3& to) {
+    return Physics::Linecast(from, to, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).has_value();
+}
+
+}  // namespace
+
+Ref<ThirdPersonStandardCameraScript> ThirdPersonStandardCameraScript::OnMainCamera() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? camera->Owner().GetComponent<ThirdPersonStandardCameraScript>() : nullptr;
+}
+
+void ThirdPersonStandardCameraScript::Describe(Fields& f) {
+    f("cameraSwingSpeed", cameraSwingSpeed);
+    f("minAngelV", minAngelV);
+    f("maxAngelV", maxAngelV);
+    f("fixedAngelV", fixedAngelV);
+    f("isAngelVFixed", isAngelVFixed);
+    f("weaponAngleH", WeaponAngleH);
+    f("pivotPositionNormal", pivotPositionNormal);
+    f("pivotPositionRPG", pivotPositionRPG);
+    f("pivotPositionVehicle", pivotPositionVehicle);
+    f("pivotPositionCannon", pivotPositionCannon);
+    f("DirectionalLightName", DirectionalLightName);
+    f("MaxDirectionalLightAngle", MaxDirectionalLightAngle);
+    f("DirectionalLightRotateRate", DirectionalLightRotateRate);
+}
+
+void ThirdPersonStandardCameraScript::OnCreate() {
+    CameraTransform = Owner();
+    mCamera = Owner().GetComponent<Camera>();
+    initMinAngleV = minAngelV;
+    initMaxAngleV = maxAngelV;
+}
+
+void ThirdPersonStandardCameraScript::Start() {
+    if (!Enable) mCamera->nearClipPlane = BLIND_NEAR_PLANE;
+}
+
+void ThirdPersonStandardCameraScript::Init() {
+    mLocalPlayer = World()->GetLocalPlayer();
+    target = mLocalPlayer->GetObject();
+    SetHeading(target->EulerAngles().y);
+    tempAngelV = AngelV;
+    smoothStartTime = Time::Now() + SMOOTH_ROTATION_SECONDS;
+    cameraDistance = cameraDistanceCollided =
+        mLocalPlayer->IsBoss ? PlayerBossParameter::CameraDistance : IDLE_VIEW.distance;
+    Owner().SetEulerAngles({-AngelV, AngelH, 0});
+    ReticlePosition = ScreenCenter();
+    mScreenCenter = ReticlePosition;
+    mCamera->layerCullDistances.fill(CULL_DISTANCE);
+    mCamera->fieldOfView = IDLE_VIEW.fieldOfView;
+    enableFly = mLocalPlayer->CanFly();
+    Enable = true;
+    ResetAngleV();
+    if (!pivot) pivot = Object::Create("CameraPivot");
+    if (!directionalLight) InitDirectionalLight();
+}
+
+Vector2 ThirdPersonStandardCameraScript::ScreenCenter() {
+    return {static_cast<float>(Screen::Width() / 2), static_cast<float>(Screen::Height() / 2)};
+}
+
+void ThirdPersonStandardCameraScript::InitDirectionalLight() {
+    const Ref<Object> found = DirectionalLightName.empty() ? nullptr : Scene::Find(DirectionalLightName);
+    directionalLight = found ? found->GetComponent<Light>() : nullptr;
+    if (!directionalLight) {
+        Log("!!!There is no such name as {}", DirectionalLightName);
+        return;
+    }
+    directionalLight->SetEnabled(true);
+    directionalLightTilt = found->EulerAngles();
+    found->SetEulerAngles({0, AngelH, 0});
+}
+
+void ThirdPersonStandardCameraScript::ResetAngleV() {
+    minAngelV = initMinAngleV;
+    maxAngelV = initMaxAngleV;
+}
+
+void ThirdPersonStandardCameraScript::SetHeading(float yaw) {
+    AngelH = TempAngelH = yaw;
+    smoothDeltaH = 0;
+}
+
+void ThirdPersonStandardCameraScript::ChangeTarget(Ref<Object> newTarget) {
+    target = newTarget;
+    mMaxHorizontalAngle = -1;
+}
+
+void ThirdPersonStandardCameraScript::ChangeTarget(Ref<Object> newTarget, float maxHorizontalAngle) {
+    target = newTarget;
+    mMaxHorizontalAngle = maxHorizontalAngle;
+    mInitHorizontalAngle = newTarget->LocalEulerAngles().y;
+}
+
+void ThirdPersonStandardCameraScript::ZoomTo(const View& view, const Vector3& pivotGoal, float deltaTime) {
+    const float step = view.rate * deltaTime;
+    mCamera->fieldOfView = Lerp(mCamera->fieldOfView, view.fieldOfView, step);
+    cameraDistance = Lerp(cameraDistance, view.distance, step);
+    pivotPosition = Lerp(pivotPosition, pivotGoal, step);
+}
+
+// A flier's raised pivot means nothing in a seat.
+Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
+    return enableFly ? seat : seat + pivotOffset;
+}
+
+void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
+    ZoomTo(AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomOut(float deltaTime) {
+    ZoomTo(IDLE_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToRPG(float deltaTime) {
+    ZoomTo(RPG_VIEW, pivotPositionRPG + pivotOffset, deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToSniper(float deltaTime) {
+    ZoomTo(SNIPER_VIEW, SNIPER_PIVOT + pivotOffset, deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToKnockedView(float deltaTime) {
+    ZoomTo(KNOCKED_VIEW, pivotPosition, deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToVehicle(float deltaTime) {
+    ZoomTo(VEHICLE_VIEW, SeatPivot(pivotPositionVehicle), deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToCannonAttack(float deltaTime) {
+    ZoomTo(CANNON_VIEW, SeatPivot(pivotPositionCannon), deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToLongSwordMain(float deltaTime) {
+    ZoomTo(LONG_SWORD_MAIN_VIEW, SeatPivot(LONG_SWORD_MAIN_PIVOT), deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ZoomToLongSwordSub(float deltaTime) {
+    ZoomTo(LONG_SWORD_SUB_VIEW, SeatPivot(LONG_SWORD_SUB_PIVOT), deltaTime);
+}
+
+void ThirdPersonStandardCameraScript::ChangeDirectionalLightColor(const Color& newColor) {
+    if (!directionalLight) return;
+    lastLightColor = directionalLight->color;
+    targetLightColor = newColor;
+    DirectionalLightPercent = 0;
+    needChangeDirectionalLight = true;
+}
+
+void ThirdPersonStandardCameraScript::Update() {
+    // The player's model is replaced when he is placed or reborn.
+    if (const Ref<GameWorld> world = World(); !target && world && world->GetLocalPlayer())
+        target = world->GetLocalPlayer()->GetObject();
+    if (target && pivot) pivot->SetPosition(target->TransformPoint(pivotPosition));
+    // A window can change its size in the middle of a battle.
+    if (Enable) ReticlePosition += ScreenCenter() - std::exchange(mScreenCenter, ScreenCenter());
+    UpdateLightColor();
+}
+
+void ThirdPersonStandardCameraScript::UpdateLightColor() {
+    if (!needChangeDirectionalLight || !directionalLight) return;
+    DirectionalLightPercent += Time::Delta();
+    directionalLight->color = Lerp(lastLightColor, targetLightColor, DirectionalLightPercent);
+    needChangeDirectionalLight = directionalLight->color != targetLightColor;
+}
+
+void ThirdPersonStandardCameraScript::LateUpdate() {
+    if (!Enable || !target || !mLocalPlayer) return;
+    Object& self = Owner();
+    const bool playing = mLocalPlayer->InPlayingState();
+    mCamera->nearClipPlane = NEAR_PLANE;
+    TurnByInput();
+    LimitAngles();
+    self.SetEulerAngles(Vector3{-tempAngelV, TempAngelH, 0} + mLocalPlayer->mCameraVibrateController->CameraRotation);
+    if (playing) target->SetEulerAngles({0, TempAngelH, 0});
+
+    const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
+    const Vector3 moveTo = pivotPoint - self.Forward() * DistanceAvoidingWalls(pivotPoint, self.Forward());
+    if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
+        target->SetForward(RotateTowards(carrierForward, target->Forward(), VEHICLE_TURN_SPEED * Time::Delta(), 0));
+    }
+    carrierForward = target->Forward();
+    self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
+
+    if (!playing && World() && World()->State != GameState::SwitchBossLevel) CirclePlayer();
+    if (directionalLight) {
+        const float yaw = playing ? TempAngelH + angleDirectionalLight : self.EulerAngles().y;
+        directionalLight->Owner().SetEulerAngles(directionalLightTilt.WithY(yaw));
+    }
+}
+
+void ThirdPersonStandardCameraScript::TurnByInput() {
+    const Vector2 input = mLocalPlayer->inputController->CameraRotation;
+    const bool smooth = DeviceProfile().GetSmoothMoveOn();
+    cannonTurn = input.x;
+    if (Time::Scale() != 0 && input != Vector2::ZERO) {
+        // A boss's turn is already in degrees, limited to what its bulk allows.
+        const Vector2 turn = mLocalPlayer->IsBoss ? input : input * cameraSwingSpeed;
+        AngelH += turn.x;
+        AngelV += turn.y;
+        SwingLight(turn.x);
+        smoothStartTime = Time::Now();
+        smoothDeltaH = (AngelH - TempAngelH) / SMOOTH_ROTATION_SECONDS;
+        smoothDeltaV = (AngelV - tempAngelV) / SMOOTH_ROTATION_SECONDS;
+    }
+    if (!smooth) {
+        TempAngelH = AngelH;
+        tempAngelV = AngelV;
+    } else if (Time::Now() - smoothStartTime <= SMOOTH_ROTATION_SECONDS) {
+        TempAngelH = MoveTowards(TempAngelH, AngelH, std::abs(smoothDeltaH) * Time::Delta());
+        tempAngelV = MoveTowards(tempAngelV, AngelV, std::abs(smoothDeltaV) * Time::Delta());
+    }
+}
+
+void ThirdPersonStandardCameraScript::LimitAngles() {
+    if (isAngelVFixed) AngelV = tempAngelV = fixedAngelV;
+    AngelV = Clamp(AngelV, minAngelV, maxAngelV);
+    tempAngelV = Clamp(tempAngelV, minAngelV, maxAngelV);
+    if (mMaxHorizontalAngle <= 0) return;
+
+    const float ahead = (target->Parent() ? target->Parent()->EulerAngles().y : 0) + mInitHorizontalAngle;
+    AngelH = ClampToArc(AngelH, ahead - mMaxHorizontalAngle, ahead + mMaxHorizontalAngle);
+    TempAngelH = ClampToArc(TempAngelH, ahead - mMaxHorizontalAngle, ahead + mMaxHorizontalAngle);
+}
+
+// The light sways to and fro as the view turns, so that the armour catches it.
+void ThirdPersonStandardCameraScript::SwingLight(float turn) {
+    angleDirectionalLight += DirectionalLightRotateRate * angleUpdateSign * turn;
+    if (std::abs(angleDirectionalLight) <= MaxDirectionalLightAngle) return;
+    angleDirectionalLight = Clamp(angleDirectionalLight, -MaxDirectionalLightAngle, MaxDirectionalLightAngle);
+    angleUpdateSign = -angleUpdateSign;
+}
+
+float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward) {
+    const Vector3 chest = target->Position() + Vector3::UP;
+    // Looking up swings the camera down: it slides along the ground instead of sinking into it.
+    const float height = pivotPoint.y - mLocalPlayer->GetPosition().y - FLOOR_CLEARANCE;
+    const float longest = forward.y > 0 && height > 0 ? height / forward.y : INFINITE;
+
+    if (!mIsCameraCollided) {
+        mIsCameraCollided = IsWallBetween(pivotPoint - forward * std::min(cameraDistance, longest), chest);
+        cameraDistanceCollided = cameraDistance;
+    } else if (IsWallBetween(pivotPoint - forward * (std::min(cameraDistance, longest) + 1), chest)) {
+        cameraDistanceCollided =
+            Lerp(cameraDistanceCollided, CAMERA_DISTANCE_WHEN_COLLIDED, PULL_IN_RATE * Time::Delta());
+    } else {
+        mIsCameraCollided = false;
+        cameraDistance = cameraDistanceCollided;
+    }
+    return std::min(cameraDistanceCollided, longest);
+}
+
+void ThirdPersonStandardCameraScript::CirclePlayer() {
+    minAngelV = -CIRCLING_ANGLE_LIMIT;
+    maxAngelV = CIRCLING_ANGLE_LIMIT;
+    if (winTime == -1) winTime = Time::Now();
+    const float angle = (Time::Now() - winTime - CIRCLING_LEAD_SECONDS) * CIRCLING_SPEED;
+    const Object& body = *mLocalPlayer->GetObject();
+    Owner().SetPosition(
+        body.TransformPoint({std::sin(angle) * CIRCLING_RADIUS, CIRCLING_HEIGHT, std::cos(angle) * CIRCLING_RADIUS}));
+    Owner().LookAt(body.Position() + CIRCLING_FOCUS);
+    // Whatever the weapon had zoomed to would show nothing but a piece of armour.
+    mCamera->fieldOfView = IDLE_VIEW.fieldOfView;
+}
+
+}  // namespace zy
