@@ -1,0 +1,159 @@
+#include "drive/battle_steps.h"
+
+#include "base/log.h"
+#include "base/text.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/localization_manager.h"
+#include "game/missions/mission_manager.h"
+#include "game/player/local_player.h"
+#include "game/profile/user_state.h"
+#include "game/weapons/weapon.h"
+
+namespace zy {
+
+namespace {
+
+constexpr float START_LIMIT = 30;  // seconds
+constexpr float SPAWN_DISTANCE = 12;
+constexpr int FIRST_SPAWNED_ID = 9000;  // clear of the level's own enemies
+
+UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
+
+Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
+
+Ref<LocalPlayer> Soldier() { return World() ? World()->GetLocalPlayer() : nullptr; }
+
+LocalPlayer& RequireSoldier() {
+    if (!Soldier()) throw ScriptFailure("no battle is being played");
+    return *Soldier();
+}
+
+// The title sets the profile up, as in a real run.
+void ReachProfile() {
+    if (!Profile().bInit && Scene::Name() != ARENA && Scene::Exists(SceneName::MAIN_MENU)) {
+        Script::StepUntil([] { return Profile().bInit; }, START_LIMIT, "the title");
+    }
+    if (!Profile().bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
+}
+
+void AwaitBattle() { Script::StepUntil(IsBattleRunning, START_LIMIT, "the battle"); }
+
+// level STAGE SUB [heroic]
+void Level(const ScriptLine& line) {
+    ReachProfile();
+    EnsureProfile();
+    LoadCampaignLevel(line.Integer(0) - 1, line.Integer(1), line.Rest(2) == "heroic");
+    AwaitBattle();
+}
+ZY_SCRIPT_WORD("level", Level);
+
+// arena
+void Arena(const ScriptLine&) {
+    EnsureProfile();
+    LoadArena();
+    AwaitBattle();
+}
+ZY_SCRIPT_WORD("arena", Arena);
+
+// give weapon ID LEVEL | give cash N | give mithril N
+void Give(const ScriptLine& line) {
+    ReachProfile();
+    const std::string& what = line.Word(0);
+    if (what == "weapon") {
+        GiveWeapon(line.Integer(1), line.Integer(2));
+    } else if (what == "cash") {
+        Profile().SetCash(line.Integer(1));
+    } else if (what == "mithril") {
+        Profile().SetMithril(line.Integer(1));
+    } else {
+        throw ScriptFailure("cannot give " + what);
+    }
+}
+ZY_SCRIPT_WORD("give", Give);
+
+// language CODE
+void Language(const ScriptLine& line) {
+    ReachProfile();
+    const EUserLanguage language = LocalizationManager::LanguageOfCode(line.Word(0));
+    if (language == EUserLanguage::ENGLISH && line.Word(0) != "en")
+        throw ScriptFailure("unknown language " + line.Word(0));
+    Profile().SetUserLanguage(language);
+    GameApp::GetInstance().ApplyLanguage();
+    MissionManager::GetInstance().OnLanguageChanged();
+    MissionManager::GetInstance().Init();
+}
+ZY_SCRIPT_WORD("language", Language);
+
+// spawn KIND COUNT [elite]: in a ring, the first straight ahead.
+void Spawn(const ScriptLine& line) {
+    static int nextId = FIRST_SPAWNED_ID;
+    const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
+    if (!type) throw ScriptFailure("unknown enemy " + line.Word(0));
+    const Object& center = *RequireSoldier().GetObject();
+    const int count = line.Integer(1);
+    for (int i = 0; i < count; ++i) {
+        const Vector3 offset = Quaternion::Euler(0, 360.0f * i / count, 0) * center.Forward() * SPAWN_DISTANCE;
+        SpawnAnyEnemy(*type, nextId++, center.Position() + offset, line.Rest(2) == "elite");
+    }
+}
+ZY_SCRIPT_WORD("spawn", Spawn);
+
+// aim [SECONDS]: keeps the reticle on the nearest enemy for that long.
+void Aim(const ScriptLine& line) {
+    for (const float end = Time::RealNow() + line.Number(0, 0.2f); Time::RealNow() < end; Script::Step()) {
+        const Ref<GameUnit> enemy = GameWorld::FindEnemyTarget(*RequireSoldier().GetObject(), INFINITE, 0, false);
+        if (enemy) TurnReticleTo(BodyCenter(*enemy));
+    }
+}
+ZY_SCRIPT_WORD("aim", Aim);
+
+std::string BattleState() { return World() ? EnumName(World()->State) : "none"; }
+ZY_SCRIPT_KEY("battle", BattleState);
+
+std::string Hp() { return std::to_string(Soldier() ? Soldier()->Hp() : 0); }
+ZY_SCRIPT_KEY("hp", Hp);
+
+std::string Coordinate(int axis) {
+    return FloatText(Soldier() && Soldier()->GetObject() ? Soldier()->GetPosition()[axis] : 0, 2);
+}
+
+std::string X() { return Coordinate(0); }
+ZY_SCRIPT_KEY("x", X);
+
+std::string Y() { return Coordinate(1); }
+ZY_SCRIPT_KEY("y", Y);
+
+std::string Z() { return Coordinate(2); }
+ZY_SCRIPT_KEY("z", Z);
+
+std::string WeaponInHand() {
+    return std::to_string(Soldier() && Soldier()->GetWeapon() ? Soldier()->GetWeapon()->GetGunID() : 0);
+}
+ZY_SCRIPT_KEY("weapon", WeaponInHand);
+
+std::string Enemies() { return std::to_string(World() ? World()->GetEnemies().size() : 0); }
+ZY_SCRIPT_KEY("enemies", Enemies);
+
+std::string Kills() { return std::to_string(World() ? World()->TotalEnemyKilled : 0); }
+ZY_SCRIPT_KEY("kills", Kills);
+
+std::string Cash() { return std::to_string(Profile().GetCash()); }
+ZY_SCRIPT_KEY("cash", Cash);
+
+std::string Mithril() { return std::to_string(Profile().GetMithril()); }
+ZY_SCRIPT_KEY("mithril", Mithril);
+
+std::string Unlocked() {
+    return fmt::format("{}-{}", Profile().GetUnlockedStageId() + 1, Profile().GetUnlockedSubStageId());
+}
+ZY_SCRIPT_KEY("unlocked", Unlocked);
+
+}  // namespace
+
+}  // namespace zy
