@@ -15,7 +15,7 @@ Color ColorOfPass(TextEffect pass, Color text) {
     switch (pass) {
         case TextEffect::Shadow: return {0, 0.02f, 0.05f, 0.5f * text.a * text.a};
         case TextEffect::Outline: return {0, 0.02f, 0.05f, 0.9f * text.a * text.a};
-        case TextEffect::Glow: return {text.r * text.r * 0.6f, text.g * text.g * 0.85f, text.b, 0.5f * text.a};
+        case TextEffect::Glow: return {text.r * text.r * 0.6f, text.g * text.g * 0.85f, text.b, 0.35f * text.a};
         default: return text;
     }
 }

@@ -31,6 +31,7 @@
 #include "game/services/http_request_thread.h"
 #include "game/services/online_friend.h"
 #include "game/services/www_manager.h"
+#include "game/ui2d/ui_constant.h"
 
 namespace zy {
 
@@ -70,6 +71,8 @@ void GameApp::CreateGameAppScript() {
     driver->MakePersistent();
     driver->GetOrAddComponent<GameAppScript>();
     if (Global::ENABLE_DEBUG_UI) driver->GetOrAddComponent<DebugUI>();
+    UIConstant::InitScreenInfo();
+    UIConstant::InitMessage();
 }
 
 void GameApp::Loop(float deltaTime) {
@@ -108,6 +111,7 @@ void GameApp::ApplyLanguage() {
     if (language == EUserLanguage::DEFAULT)
         language = LocalizationManager::LanguageOfCode(ExternScript::GetCurrentLanguage());
     LocalizationManager::GetInstance().SetCurrentLanguage(language);
+    UIConstant::InitMessage();
 }
 
 Ref<GameWorld> GameApp::GetGameWorld() const { return mGameWorld.get(); }

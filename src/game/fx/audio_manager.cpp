@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/frame/game_app.h"
 #include "game/profile/user_state.h"
@@ -86,6 +87,7 @@ Ref<AudioSource> AudioManager::PrepareSound(const std::string& name, Ref<Object>
     source->Owner().SetPosition(pos);
     source->Volume = soundVolume;
     source->Loop = false;
+    mLastSoundFrame = Time::FrameCount();
     return source;
 }
 

@@ -45,6 +45,7 @@ public:
     void StopSound(const std::string& name);
     void StopSound(const std::string& name, Ref<Object> owner);
     void StopAllSound();
+    int LastSoundFrame() const { return mLastSoundFrame; }
 
     // Every call starts another copy, also while music is muted.
     void PlayMusic(const std::string& name);
@@ -79,6 +80,7 @@ private:
     bool bMuteMusic = true;
     float soundVolume = 1;
     float musicVolume = 1;
+    int mLastSoundFrame = -1;
     std::unordered_map<std::string, std::vector<AudioObject>> m_soundClips;
     std::unordered_map<std::string, std::vector<Ref<AudioSource>>> m_musicClips;
     std::unordered_map<std::string, std::shared_ptr<AudioClip>> cachedSoundClips;  // failed loads too

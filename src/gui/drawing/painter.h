@@ -18,7 +18,7 @@ namespace zy::gui {
 enum class Fill;
 struct SpriteSource;
 
-// How the shader reads the texture. content/shaders/widgets.glsl has the same numbers.
+// How the shader reads the texture. content/shaders/widget.glsl has the same numbers.
 enum class Ink : uint8_t { Picture, Glyph, GlyphOutline, GlyphHalo };
 
 // The share of a rectangle that is drawn.

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "game/ui2d/ui_constant.h"
+#include "game/ui2d/widgets/ui_tween_player.h"
+#include "game/ui2d/widgets/ui_widget_set.h"
+#include "game/ui2d/widgets/ui_word.h"
+#include "game/weapons/weapon.h"
+#include "gui/gui.h"
+#include "support/page.h"
+
+namespace zy {
+namespace {
+
+TEST(UIConstant, TheDesignScreenAdaptsByWidth) {
+    const std::tuple<int, int, Vector2> cases[] = {
+        {1136, 640, {1, 1}}, {800, 480, {800 / 960.0f, 0.75f}}, {1920, 1280, {2, 2}}};
+    for (const auto& [width, height, factors] : cases) {
+        Screen::SetSize(width, height);
+        UIConstant::InitScreenInfo();
+        EXPECT_EQ(UIConstant::ScreenAdaptived, factors) << width;
+    }
+    EXPECT_EQ(UIConstant::GetRectForScreenAdaptived({480, 320, 10, 20}), (Rect{960, 640, 20, 40}));
+    EXPECT_EQ(UIConstant::GetReversePosForScreenAdaptived({963, 640}), (Vector2{481, 320}));
+}
+
+TEST(UIConstant, RankOffersEndAtBothSides) {
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 3600}, {3, 3600}, {4, 14400}, {6, 43200}, {11, 43200}, {12, 0}};
+    for (const auto& [rank, seconds] : cases) EXPECT_EQ(UIConstant::GetRankNeedTime(rank), seconds) << rank;
+}
+
+TEST(UIWord, TypesACharacterAFrameWhilePausedAndThenCallsOnce) {
+    Time::SetScale(0);
+    const Page page(R"(<UiText><UIWord m_DialogLabel="." m_CallBackWhenDialogEnd="../Next" m_Function="Play"/></UiText>
+        <Object name="Next"><UITweenPlayer/><TweenScale duration="100" enabled="false"/></Object>)");
+    auto& word = page.Get<UIWord>("Label");
+    auto& called = page.Get<gui::Tween>("Next");
+    EXPECT_TRUE(word.IsDialogClose()) << "with no text it closes at once";
+    called.SetEnabled(false);
+
+    word.SetText("Да!");
+    Engine::Step();
+    Engine::Step();
+    EXPECT_EQ(word.m_DialogLabel->Text(), "Да");
+    word.TextEnd();
+    EXPECT_EQ(word.m_DialogLabel->Text(), "Да!");
+    Engine::StepFor(1.9f);
+    EXPECT_FALSE(called.Enabled());
+    Engine::StepFor(0.2f);
+    EXPECT_TRUE(called.Enabled());
+}
+
+TEST(UITweenPlayer, PlaysItsGroupAndWaitsForEveryTween) {
+    const Page page(
+        R"(<Object name="Player"><UITweenX tweenTarget="../Box" ifDisabledOnPlay="EnableThenPlay" disableWhenFinished="AfterForward"/></Object>
+        <Object name="Box" active="false"><TweenScale duration="0.2" enabled="false"/><TweenPosition group="1" duration="1"/></Object>)");
+    int finishes = 0;
+    page.Get<UITweenX>("Player").PlayForward([&] { finishes++; });
+    Engine::StepFor(0.5f);
+    EXPECT_TRUE(page["Box"].ActiveSelf());
+    EXPECT_EQ(finishes, 0);
+    Engine::StepFor(0.7f);
+    EXPECT_FALSE(page["Box"].ActiveSelf());
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST(UITweenPlayer, APlayBeforeItsStartHidesItsOwnObjectWhenThereIsNothingToPlay) {
+    const Page page(
+        R"(<Object name="Box"><UITweenPlayer timeToPlay="OnEnable" disableWhenFinished="AfterForward"/></Object>)");
+    EXPECT_FALSE(page["Box"].ActiveSelf());
+}
+
+TEST(UIWidgetSet, FadesHiddenWidgetsTooAndKeepsTheirColours) {
+    const Page page(R"(<Object name="Set"><UIWidgetSet/><UiImage active="false" color="#f00"/></Object>)");
+    page.Get<UIWidgetSet>("Set").SetAlpha(0.5f);
+    EXPECT_EQ(page.Get<gui::Sprite>("Image").color, Color::RED.WithAlpha(0.5f));
+}
+
+TEST(LabelHelpers, ASpriteFramesItsLabelAndTheSecondFontGoesByLanguage) {
+    const Page page(
+        R"(<UiText pivot="Left" size="101 30"><ScaleSpriteByLabel/><UiImage/><SecondFontForSpecialLanguage Language="KOREAN"/></UiText>
+        <UiText name="English"><SecondFontForSpecialLanguage Language="ENGLISH"/></UiText>)");
+    EXPECT_EQ(page.Get<gui::Sprite>("Image").LocalRect(), (Rect{-60.5f, -25, 121, 50}));
+    EXPECT_EQ(page["Image"].LocalPosition().x, 50);
+    EXPECT_EQ(page.Get<gui::Label>("Label").font, gui::FontFace::Regular);
+    EXPECT_EQ(page.Get<gui::Label>("English").font, gui::FontFace::Universal);
+}
+
+}  // namespace
+}  // namespace zy

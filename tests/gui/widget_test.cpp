@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "drive/script.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/render/display.h"
+#include "gui/drawing/sprite_library.h"
+#include "gui/gui.h"
+#include "gui/hooks.h"
+#include "gui/inspection.h"
+#include "gui/text/text_layout.h"
+#include "support/page.h"
+
+namespace zy::gui {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The red of the picture at a point of a 960 by 640 page.
+int RedAt(const Image& picture, int x, int y) { return picture.At(480 + x, 320 - y)[0]; }
+
+TEST(Label, MarkupColoursAndOtherBracketsAreText) {
+    const std::pair<const char*, const char*> cases[] = {{"[ff0000]a[-]b", "ab"},
+                                                         {"[00ff00]open", "open"},
+                                                         {"half [ff0", "half [ff0"},
+                                                         {"[EMPTY] [zzzzzz]", "[EMPTY] [zzzzzz]"},
+                                                         {"[-][[-]", "["}};
+    for (const auto& [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain);
+
+    const TextLayout nested = TextLayout::Fit("[ff0000]a[0000ff]b[-]c[-]d", {.fontSize = 20});
+    std::vector<uint32_t> colors;
+    for (const auto& character : nested.characters) colors.push_back(character.rgb.value_or(1));
+    EXPECT_THAT(colors, ElementsAre(0xff0000, 0x0000ff, 0xff0000, 1));
+}
+
+TEST(Label, WrapsShrinksAndIsMeasuredAtOnce) {
+    const Page page(R"(<UiText name="Free"/><UiText name="Tall" size="100 0"/><UiText name="Boxed" size="100 30"/>)");
+    for (const char* text : {"Hold the outpost until dawn", "坚守前哨直到黎明到来为止"}) {
+        for (const char* name : {"Free", "Tall", "Boxed"}) page.Get<Label>(name).SetText(text);
+        EXPECT_GT(page.Get<Label>("Free").Width(), 200);
+        EXPECT_EQ(page.Get<Label>("Free").Height(), 20);
+        EXPECT_GE(page.Get<Label>("Tall").Height(), 70);
+
+        const TextLayout& boxed = page.Get<Label>("Boxed").Layout();
+        EXPECT_LE(boxed.width, 100);
+        EXPECT_LE(boxed.height, 30);
+        EXPECT_FALSE(boxed.cutOff);
+    }
+}
+
+TEST(Label, AKeyFollowsTheLanguageUntilATextIsSet) {
+    std::string language = "en";
+    SetLocalizer([&](const std::string& key) { return key + "." + language; });
+    const Page page(R"(<UiText key="go"/>)");
+    auto& label = page.Get<Label>("Label");
+    EXPECT_EQ(label.Text(), "go.en");
+    language = "fr";
+    LanguageChanged();
+    EXPECT_EQ(label.Text(), "go.fr");
+    label.SetText("mine");
+    LanguageChanged();
+    EXPECT_EQ(label.Text(), "mine");
+}
+
+TEST(Sprite, EveryOneCanBeDrawn) {
+    for (const std::string& name : SpriteLibrary::Names()) {
+        const SpriteSource& sprite = *SpriteLibrary::Find(name);
+        const Image image = sprite.draw(CeilToInt(sprite.size.x / 2), CeilToInt(sprite.size.y / 2));
+        EXPECT_FALSE(image.pixels.empty()) << name;
+    }
+}
+
+TEST(Sprite, FillsClipsAndPanelAlphaShowInThePicture) {
+    const Page page(R"(<UiImage sprite="white" color="#000" size="960 640"/>
+        <UiImage name="Dial" pos="-300 0" sprite="white" size="200" fill="Radial" amount="0.75"/>
+        <UiImage name="Bar" pos="0 200" sprite="white" size="200 40" amount="0.25" invert="true"/>
+        <UiGroup pos="300 0" angle="90"><Panel alpha="0.5" clipRange="0 0 200 100" clipSoftness="40 0"/>
+            <UiImage sprite="white" size="300"/></UiGroup>)");
+    const Image picture = Display::Capture();
+    EXPECT_EQ(RedAt(picture, -350, -50), 255);
+    EXPECT_EQ(RedAt(picture, -350, 50), 0);
+    EXPECT_EQ(RedAt(picture, 60, 200), 255);
+    EXPECT_EQ(RedAt(picture, 40, 200), 0);
+    EXPECT_NEAR(RedAt(picture, 300, 0), 128, 3);
+    EXPECT_NEAR(RedAt(picture, 300, 80), 64, 4);
+    EXPECT_EQ(RedAt(picture, 360, 0), 0);
+
+    auto& bar = page.Get<Sprite>("Bar");
+    bar.SetFillAmount(INFINITE);
+    EXPECT_EQ(bar.FillAmount(), 1);
+    bar.SetFillAmount(INFINITE - INFINITE);
+    EXPECT_EQ(bar.FillAmount(), 0);
+}
+
+TEST(Sprite, AFullAtlasStartsAfreshWithoutABlankFrame) {
+    const Page page(
+        R"(<UiImage sprite="white" color="#000" size="960 640"/><UiImage name="Mark" sprite="disc"/><UiText pos="0 200"/>)");
+    for (char32_t first = 0x4E00; first < 0x4E00 + 2400; first += 400) {
+        std::u32string text;
+        for (char32_t code = first; code < first + 400; code++) text += code;
+        page.Get<Label>("Label").SetText(EncodeUtf8(text));
+        EXPECT_EQ(RedAt(Display::Capture(), 0, 0), 255);
+        EXPECT_LE(Display::LastFrame().draws, 2);
+    }
+}
+
+TEST(Skin, TheWholeGalleryCostsAFewDraws) {
+    Script::Run("scene SkinGallery\nwait 0.2");
+    Display::Draw();
+    EXPECT_GT(Display::LastFrame().triangles, 1000);
+    EXPECT_LE(Display::LastFrame().draws, 3);
+}
+
+TEST(Grid, WrapsAndSkipsHiddenAndDoomedCells) {
+    const Page page(R"(<Object name="Cells"><Grid cell="10 20" maxPerLine="2" sorted="true"/>
+        <Repeat each="e d c b a"><Object name="${item}"/></Repeat></Object>)");
+    page["a"].SetActive(false);
+    Destroy(page["b"]);
+    page.Get<Grid>("Cells").Reposition();
+    EXPECT_EQ(page["c"].LocalPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(page["d"].LocalPosition(), Vector3(10, 0, 0));
+    EXPECT_EQ(page["e"].LocalPosition(), Vector3(0, -20, 0));
+}
+
+TEST(Carousel, CellsFollowTheCurveBetweenTheMarkers) {
+    const CarouselMarkers markers{{-4, -1, 0, 1, 4}};
+    const std::pair<float, float> cases[] = {{-9, 0.7f}, {-2.5f, 0.775f}, {0, 1}, {0.5f, 0.925f}, {4, 0.7f}, {5, 0.7f}};
+    for (const auto& [x, scale] : cases) EXPECT_FLOAT_EQ(markers.ValueAt(x, CarouselLook().scale), scale) << x;
+}
+
+TEST(Tween, RunsWhileEnabledEndsExactlyAndReportsBothWays) {
+    Time::SetScale(0);
+    const Page page(
+        R"(<Object name="Box"><TweenPosition from="0.1 0" to="7.3 0" duration="0.5" delay="0.2" ease="Back" enabled="false"/></Object>)");
+    auto& tween = page.Get<TweenPosition>("Box");
+    int finishes = 0;
+    tween.onFinished.Add(tween, [&] { finishes++; });
+
+    tween.PlayForward();
+    Engine::StepFor(0.45f);
+    EXPECT_NEAR(tween.Factor(), 0.5f, 0.04f);
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(page["Box"].LocalPosition().x, 7.3f);
+    EXPECT_FALSE(tween.Enabled());
+
+    tween.PlayForward();
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(finishes, 2);
+    tween.Toggle();
+    Engine::StepFor(0.8f);
+    EXPECT_EQ(page["Box"].LocalPosition().x, 0.1f);
+    EXPECT_EQ(tween.Direction(), -1);
+    EXPECT_EQ(finishes, 3);
+}
+
+TEST(Tween, BeginReusesTheTweenAndGameTimeStandsStill) {
+    const Page page(
+        R"(<UiImage name="Box" color="#ffffff80"><TweenAlpha gameTime="true" style="Loop" enabled="false"/></UiImage>)");
+    Time::SetScale(0);
+    TweenAlpha::Begin(page["Box"], 0.2f, 0);
+    Engine::StepFor(1);
+    EXPECT_NEAR(page.Get<Sprite>("Box").Alpha(), 0.5f, 0.01f);
+    Time::SetScale(1);
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(page.Get<Sprite>("Box").Alpha(), 0);
+    EXPECT_EQ(page["Box"].GetComponents<Tween>().size(), 1u);
+}
+
+TEST(Inspection, NamesEachKindOfFlaw) {
+    const Page page(
+        R"(<UiText pos="0 200" key="LOC_NOT_THERE"/><UiText pos="0 100" size="40 12" text="Much too long for this little box"/>
+        <UiText pos="470 0" text="Over the edge"/><UiText pos="0 -100" text="Under"/><UiText pos="5 -100" text="Over"/>
+        <UiImage sprite="no_such"/><UiButton name="Lost" pos="0 -900"/><UiText pos="0 -200" text="Fine"/>)");
+    EXPECT_THAT(Inspection::Flaws(), ElementsAre(HasSubstr("raw key"), HasSubstr("cut off"), HasSubstr("runs off"),
+                                                 HasSubstr("printed over"), HasSubstr("no_such"), HasSubstr("Lost")));
+}
+
+}  // namespace
+}  // namespace zy::gui
