@@ -5,9 +5,6 @@
 #include "game/companions/shield_script.h"
 #include "game/companions/zy_void.h"
 #include "game/companions/zy_void_data_manager.h"
-#include "game/companions/zy_void_response_data.h"
-#include "game/companions/zy_void_savedata.h"
-#include "game/skills/skill.h"
 
 namespace zy {
 
@@ -42,29 +39,5 @@ void ZyVoidDataManager::AddMaterial(int, int) { Unbuilt("ZyVoidDataManager::AddM
 void ZyVoidDataManager::TryGetRandomDropFromOnline(EDifficultMode, int, int, bool) { Unbuilt("ZyVoidDataManager::TryGetRandomDropFromOnline"); }
 void ZyVoidDataManager::CheckDropMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::CheckDropMaterial"); }
 void ZyVoidDataManager::DropBossMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::DropBossMaterial"); }
-void ZyVoidResponseData::ReadData(BytesBuffer&) { Unbuilt("ZyVoidResponseData::ReadData"); }
-auto ZyVoidSavedata::IsHighLevel() const -> bool { return Unbuilt<bool>("ZyVoidSavedata::IsHighLevel"); }
-void ZyVoidSavedata::LevelUp() { Unbuilt("ZyVoidSavedata::LevelUp"); }
-auto ZyVoidSavedata::GetName() -> const std::string& { return Unbuilt<const std::string&>("ZyVoidSavedata::GetName"); }
-auto ZyVoidSavedata::GetAttributeId(int) const -> int { return Unbuilt<int>("ZyVoidSavedata::GetAttributeId"); }
-auto ZyVoidSavedata::GetAttributeValue(int) const -> int { return Unbuilt<int>("ZyVoidSavedata::GetAttributeValue"); }
-auto ZyVoidSavedata::GetAttributeName(int) const -> std::string { return Unbuilt<std::string>("ZyVoidSavedata::GetAttributeName"); }
-void ZyVoidSavedata::SetAttribute(int, int) { Unbuilt("ZyVoidSavedata::SetAttribute"); }
-void ZyVoidSavedata::SetAttribute(int, int, int) { Unbuilt("ZyVoidSavedata::SetAttribute"); }
-void ZyVoidSavedata::ChangeAttributeValue(int, int) { Unbuilt("ZyVoidSavedata::ChangeAttributeValue"); }
-void ZyVoidSavedata::RefreshAttributeDes() { Unbuilt("ZyVoidSavedata::RefreshAttributeDes"); }
-auto ZyVoidSavedata::GetAttributeDescription(int) -> const std::string& { return Unbuilt<const std::string&>("ZyVoidSavedata::GetAttributeDescription"); }
-auto ZyVoidSavedata::GetAttributeNextDescription(int) -> const std::string& { return Unbuilt<const std::string&>("ZyVoidSavedata::GetAttributeNextDescription"); }
-auto ZyVoidSavedata::GetPassiveSkillId(int) const -> int { return Unbuilt<int>("ZyVoidSavedata::GetPassiveSkillId"); }
-void ZyVoidSavedata::InitSkillGroup() { Unbuilt("ZyVoidSavedata::InitSkillGroup"); }
-auto ZyVoidSavedata::GetInitSkill() const -> std::vector<Skill> { return Unbuilt<std::vector<Skill>>("ZyVoidSavedata::GetInitSkill"); }
-void ZyVoidSavedata::TakeOn(PlayerSkill&) { Unbuilt("ZyVoidSavedata::TakeOn"); }
-void ZyVoidSavedata::TakeOff() { Unbuilt("ZyVoidSavedata::TakeOff"); }
-void ZyVoidSavedata::Resolve() const { Unbuilt("ZyVoidSavedata::Resolve"); }
-void ZyVoidSavedata::InitFromRemote(int, int, std::vector<ZyVoidAttribute>, const std::vector<int16_t>&) { Unbuilt("ZyVoidSavedata::InitFromRemote"); }
-void ZyVoidSavedata::Save(ByteWriter&) { Unbuilt("ZyVoidSavedata::Save"); }
-void ZyVoidSavedata::Load(ByteReader&, int) { Unbuilt("ZyVoidSavedata::Load"); }
-void ZyVoidSavedataRec100::Save(ByteWriter&) const { Unbuilt("ZyVoidSavedataRec100::Save"); }
-void ZyVoidSavedataRec100::Load(ByteReader&) { Unbuilt("ZyVoidSavedataRec100::Load"); }
 
 }  // namespace zy

@@ -9,6 +9,7 @@
 #include "game/missions/mission_enemy_route_script.h"
 #include "game/missions/mission_kill_route_enemy.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/mission_weapon_kill_enemy.h"
 #include "game/missions/protected_item.h"
 #include "game/missions/protected_item_hp_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
@@ -60,6 +61,7 @@ void MissionManager::CheckSpecialEnemy(zy::EnemyType, bool) { Unbuilt("MissionMa
 void MissionManager::SetMissionSceneObjectState(Object&, bool) { Unbuilt("MissionManager::SetMissionSceneObjectState"); }
 void MissionManager::SetAllMainMissionStatus(int, int, int, EMissionStatus) { Unbuilt("MissionManager::SetAllMainMissionStatus"); }
 void MissionManager::SetLastRefreshTime() { Unbuilt("MissionManager::SetLastRefreshTime"); }
+auto MissionWeaponKillEnemy::CheckIfComplete() -> EMissionProcess { return Unbuilt<EMissionProcess>("MissionWeaponKillEnemy::CheckIfComplete"); }
 void ProtectedItem::Init() { Unbuilt("ProtectedItem::Init"); }
 void ProtectedItem::Update() { Unbuilt("ProtectedItem::Update"); }
 auto ProtectedItem::InPlayingState() const -> bool { return Unbuilt<bool>("ProtectedItem::InPlayingState"); }

@@ -6,6 +6,7 @@
 #include "game/services/social_manager.h"
 #include "game/services/social_player.h"
 #include "game/services/www_manager.h"
+#include "game/services/zy_get_server_time_request.h"
 
 namespace zy {
 
@@ -19,5 +20,6 @@ auto SocialManager::GetSocialPlayer(FriendType, std::int64_t, const std::string&
 void SocialManager::LoadSocialData() { Unbuilt("SocialManager::LoadSocialData"); }
 void WWWManager::SendRequest(std::shared_ptr<WWWRequest>) { Unbuilt("WWWManager::SendRequest"); }
 void WWWManager::ProcessReceivedPackets() { Unbuilt("WWWManager::ProcessReceivedPackets"); }
+ZyGetServerTimeRequest::ZyGetServerTimeRequest() { Unbuilt("ZyGetServerTimeRequest::ZyGetServerTimeRequest"); }
 
 }  // namespace zy

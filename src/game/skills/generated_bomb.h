@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <string>
 
 #include "engine/core/component.h"
 #include "game/frame/timer.h"
@@ -20,6 +20,7 @@ public:
 
     ESpawnObjectType type = ESpawnObjectType::BOMB;
     float radius = 0;
+    std::string Burst;  // a template shown where it goes off, for the kinds that have none of their own
     Ref<Player> owner;
     int SkillId = 0;
 
