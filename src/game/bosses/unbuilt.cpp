@@ -4,7 +4,6 @@
 #include "engine/math/vector.h"
 #include "game/bosses/base_laser_script.h"
 #include "game/bosses/boss_coop.h"
-#include "game/bosses/boss_defend.h"
 #include "game/bosses/boss_parameter.h"
 #include "game/bosses/crimson_queen.h"
 #include "game/bosses/crimson_queen_parameter.h"
@@ -31,10 +30,6 @@ void BossCoop::Update() { Unbuilt("BossCoop::Update"); }
 auto BossCoop::GetAttackPosition(const EnemyBoss&) const -> Vector3 { return Unbuilt<Vector3>("BossCoop::GetAttackPosition"); }
 void BossCoop::OnGotHitInDash(EnemyBoss&) { Unbuilt("BossCoop::OnGotHitInDash"); }
 void BossCoop::DoResponse(BytesBuffer&) { Unbuilt("BossCoop::DoResponse"); }
-void BossDefend::Init(Enemy&) { Unbuilt("BossDefend::Init"); }
-void BossDefend::ShowDefend() { Unbuilt("BossDefend::ShowDefend"); }
-auto BossDefend::GetDefendDuration() const -> float { return Unbuilt<float>("BossDefend::GetDefendDuration"); }
-void BossDefend::SetDefendTimeNow() { Unbuilt("BossDefend::SetDefendTimeNow"); }
 auto BossParameter::GetDamage(int) const -> int { return Unbuilt<int>("BossParameter::GetDamage"); }
 auto BossParameter::GetDamageType(int) const -> PlayerDamageType { return Unbuilt<PlayerDamageType>("BossParameter::GetDamageType"); }
 void BossTouch::Init(EnemyBoss&, Player&, const BossParameter&, int, float, float) { Unbuilt("BossTouch::Init"); }

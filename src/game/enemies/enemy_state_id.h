@@ -5,7 +5,7 @@
 namespace zy {
 
 // The state byte of an enemy state message, for enemies without a condition graph (the others send a node id).
-enum class EEnemyStateID : std::uint8_t {
+enum class EEnemyStateID {
     NO_STATE,
     IDLE,
     ATTACK,

@@ -20,6 +20,7 @@ void Vehicle::SetRemoteRider(Player&) { Unbuilt("Vehicle::SetRemoteRider"); }
 void Vehicle::GetOn() { Unbuilt("Vehicle::GetOn"); }
 void Vehicle::FinishGetOn() { Unbuilt("Vehicle::FinishGetOn"); }
 void Vehicle::GetOff() { Unbuilt("Vehicle::GetOff"); }
+void Vehicle::StopAllSound() { Unbuilt("Vehicle::StopAllSound"); }
 void Vehicle::DeadOff() { Unbuilt("Vehicle::DeadOff"); }
 void Vehicle::Loop() { Unbuilt("Vehicle::Loop"); }
 void Vehicle::ResetDeadTime() { Unbuilt("Vehicle::ResetDeadTime"); }

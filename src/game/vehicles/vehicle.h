@@ -36,6 +36,7 @@ public:
     virtual void GetOn();
     virtual void FinishGetOn();
     virtual void GetOff();
+    virtual void StopAllSound();
     // Destroys the vehicle under its rider.
     virtual void DeadOff();
 

@@ -1,0 +1,199 @@
+// Enemy: dying, what it leaves behind, and what the kill pays.
+#include <cmath>
+
+#include "base/random.h"
+#include "engine/animation/animation.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "game/companions/zy_void_data_manager.h"
+#include "game/enemies/enemy.h"
+#include "game/enemies/enemy_scaling.h"
+#include "game/enemies/enemy_state.h"
+#include "game/frame/effect_name.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/global.h"
+#include "game/frame/object_pool.h"
+#include "game/frame/physics_layer.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/audio_name.h"
+#include "game/fx/scale_script.h"
+#include "game/missions/mission_manager.h"
+#include "game/player/player.h"
+#include "game/profile/achievement_state.h"
+#include "game/profile/user_state.h"
+#include "game/skills/player_skill.h"
+
+namespace zy {
+namespace {
+
+constexpr float BODY_SECONDS = 3;
+constexpr float FADE_SPEED = 0.5f;
+constexpr const char* FADING_SHADER = "Zyrecraft/Enemy/Alpha_Bumped_Specular";
+constexpr const char* FADE_PROPERTY = "_AlphaAfterDead";
+constexpr const char* DECAL_STEM = "_Old/_Effect/Blood_Ground";
+
+bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
+
+bool Heads() { return Random::Range(0, 100) < 50; }
+
+float ComboBonus(int combo) {
+    if (combo >= 10) return 0.6f;
+    if (combo >= 8) return 0.4f;
+    if (combo >= 5) return 0.2f;
+    return combo >= 3 ? 0.1f : 0;
+}
+
+void SpillBlood(BloodColor color, Vector3 body, Vector3 floor, Quaternion slope, bool burst) {
+    constexpr float PUDDLE_SCALE = 0.3f;
+    const int roll = Random::Range(0, 100);
+    const bool green = color == BloodColor::Green;
+    const char* red = roll < 50 ? EffectName::DEAD_BLOOD_RED : EffectName::DEAD_BLOOD_RED2;
+    Instantiate(green ? EffectName::DEAD_BLOOD_GREEN : red, body + Vector3::UP * 1.2f);
+
+    const std::string decalPath = DECAL_STEM + std::to_string(green ? 4 : roll % 3 + 1);
+    const Ref<Object> decal = Instantiate(decalPath, floor, slope * Quaternion::Euler(270, 0, 0));
+    if (!decal || burst) return;
+    decal->SetLocalScale(decal->LocalScale() * PUDDLE_SCALE);
+    const Ref<ScaleScript> spreading = decal->AddComponent<ScaleScript>();
+    spreading->scaleSpeed = 0.1f;
+    spreading->enableMaxScale = true;
+    spreading->maxScale = PUDDLE_SCALE;
+}
+
+void ScatterBodyParts(ObjectPool& pool, Vector3 floor, Quaternion slope) {
+    const Ref<Object> parts = pool.CreateObject(floor);
+    if (!parts) return;
+    parts->SetRotation(slope * Quaternion::Euler(0, Random::Range(0, 360), 0));
+    const int roll = Random::Range(0, 100);
+    const Ref<Animation> animation = parts->GetComponent<Animation>();
+    animation->Stop();
+    animation->Play(roll < 30 ? "ani" : roll < 65 ? "ani02" : "ani03");
+}
+
+}  // namespace
+
+void Enemy::StartDead() {
+    if (IsBoss()) {
+        ZyVoidDataManager::DropBossMaterial(GetPosition());
+    } else {
+        if (IsMasterPlayer()) OnLoot();
+        ZyVoidDataManager::CheckDropMaterial(GetPosition());
+    }
+    SetBodyLayer(PhysicsLayer::DEFAULT);
+
+    if (EnemyType == EnemyType::TANK || EnemyType == EnemyType::MYTH370) criticalAttacked = false;
+    if (EnemyType == EnemyType::BANELING) criticalAttacked = true;
+    deadRemoveBodyTimer.SetTimer(BODY_SECONDS, criticalAttacked);
+    LeaveRemains();
+    const char* smash = Heads() ? AudioName::ENEMY_SMASH01 : AudioName::ENEMY_SMASH02;
+    if (const Ref<AudioManager> audio = AudioManager::GetInstance()) audio->PlaySound(smash, entityObject);
+
+    if (IsSinglePlay()) {
+        AddCashAndExpToPlayer();
+        mLocalPlayer->RecoveryWhenMakeKills();
+    }
+    mLocalPlayer->AddKillsByAllPlayers(1);
+    DestroyNavMeshAgent();
+}
+
+void Enemy::LeaveRemains() {
+    const Quaternion slope = Quaternion::FromTo(Vector3::UP, GetGround());
+    const Vector3 floor = GetPosition().WithY(mFloorHeight + 0.1f);
+    SpillBlood(bloodColor, GetPosition(), floor, slope, criticalAttacked);
+    if (!criticalAttacked) return;
+    if (const Ref<ObjectPool> pool = mGameWorld->GetDeadBodyPool(EnemyType)) ScatterBodyParts(*pool, floor, slope);
+}
+
+void Enemy::PlayDeathAnimation(const char* first, const char* second) {
+    PlayAnimation(Heads() ? first : second, WrapMode::ClampForever);
+}
+
+void Enemy::DoDead() {
+    if (criticalAttacked) {
+        Destroy();
+    } else if (deadRemoveBodyTimer.Ready()) {
+        SetState(FADE_OUT_STATE());
+    }
+}
+
+void Enemy::FadeOutAfterDeathAnimation() {
+    if (criticalAttacked) {
+        Destroy();
+    } else if (IsAnimationPlayed(0.7f)) {
+        SetState(FADE_OUT_STATE());
+    }
+}
+
+void Enemy::StartFadeOut() {
+    if (!mMaterial || !mMaterial->HasProperty("_BumpMap")) {
+        Destroy();
+        return;
+    }
+    mLivingShader = mMaterial->ShaderName();
+    mMaterial->SetShader(FADING_SHADER);
+}
+
+void Enemy::DoFadeOut() {
+    if (alpha < 0) {
+        Destroy();
+        return;
+    }
+    alpha -= FADE_SPEED * Time::Delta();
+    mMaterial->SetFloat(FADE_PROPERTY, alpha);
+}
+
+void Enemy::Destroy() {
+    ParkBody();
+    if (mLivingShader.empty()) return;
+    mMaterial->SetFloat(FADE_PROPERTY, 1);
+    mMaterial->SetShader(mLivingShader);
+}
+
+bool Enemy::RemoveDeadBodyTimer() {
+    if (deadRemoveBodyTimer.Ready()) ParkBody();
+    return true;
+}
+
+void Enemy::PlayDeadSound() { PlaySound(Heads() ? "RPG_Audio/Enemy/enemy_dead1" : "RPG_Audio/Enemy/enemy_dead2"); }
+
+void Enemy::AddCashAndExpToPlayer() {
+    Player& player = *mLocalPlayer;
+    player.MakeCombo();
+    if (player.StayInEnemiesArea) ++player.KillsInArea;
+    if (IsSinglePlay()) {
+        MissionManager& missions = MissionManager::GetInstance();
+        if (mLastDamageProperty) missions.CheckWeaponKillEnemy(*mLastDamageProperty);
+        missions.CheckSpecialEnemy(EnemyType, IsElite);
+        const float recovery = player.GetSkills().GetSkill(SkillsType::HP_RECOVERY_WHEN_KILL_BUGS);
+        if (recovery > 0) player.RecoverHP(recovery);
+    }
+    if (!IsBoss()) {
+        player.AddMonsterCash(lootCash);
+        player.AddBounsCash(ToInt(ComboBonus(player.GetCombo()) * lootCash));
+    } else if (IsSinglePlay()) {
+        player.AddBossCash(lootCash);
+    }
+    player.GetUserState().Achievement->AddEnemyKills(*this);
+}
+
+int Enemy::GetLoot() const {
+    return ToInt(Random::Range(pickupLower, pickupUpper) * lootCashScale * EnemyScaling::LootFactor(DifficultLevel));
+}
+
+void Enemy::OnLoot() {
+    if (Random::Value() >= pickupRate) return;
+    GetGround();
+    const int total = GetLoot();
+    const float stack = EnemyScaling::LootFactor(DifficultLevel) * lootCashScale * Global::LOOT_CASH_STACK;
+    const int pickups = ToInt(total / stack + 1);
+    if (pickups < 1) return;
+    const float spread = std::sqrt(static_cast<float>(isPresentLooted ? pickups : pickups - 1));
+    for (int i = 0; i < pickups; ++i) {
+        const Vector3 offset{Random::Range(-spread, spread), 0, Random::Range(-spread, spread)};
+        GameWorld::TryCreatePickUp(LootType::MONEY, GetPosition().WithY(mFloorHeight + 1) + offset, total / pickups, 0);
+    }
+}
+
+}  // namespace zy
