@@ -43,6 +43,7 @@ float LifeOf(Kind type) {
         case Kind::W28_ROCKET1:
         case Kind::W28_ROCKET2:
         case Kind::W31_ROCKET: return 12;
+        case Kind::W32_TRAJECTORY_02: return 16;  // outlasts the power mode; a beam hides itself
         case Kind::MINE: return ObjectPool::FOREVER;
         default:  // tracers, beams and the marks of hits
             return 1;
