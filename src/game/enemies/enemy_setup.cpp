@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/bosses/boss_parameter.h"
@@ -144,14 +145,20 @@ void Enemy::PrepareBody() {
         if (Ref<Renderer> renderer = child->GetComponent<Renderer>()) mMaterial = renderer->GetMaterial();
     }
     if (IsBoss()) return;
+    SetBodyLayer(PhysicsLayer::ENEMY);
     for (const Ref<Renderer>& renderer : entityObject->GetComponentsInChildren<Renderer>()) {
         renderer->Owner().SetLayer(PhysicsLayer::ENEMY);
     }
 }
 
+// On the default layer, rising or dead, a body is neither hit nor in anyone's way.
 void Enemy::SetBodyLayer(int layer) {
     entityObject->SetLayer(layer);
-    if (Ref<Object> hitbox = entityObject->Find(HITBOX)) hitbox->SetLayer(layer);
+    const Ref<Object> hitbox = entityObject->Find(HITBOX);
+    if (hitbox) hitbox->SetLayer(layer);
+    if (const auto capsule = (hitbox ? hitbox : entityObject)->GetComponent<CapsuleCollider>()) {
+        capsule->SetEnabled(layer != PhysicsLayer::DEFAULT);
+    }
 }
 
 void Enemy::LoadConfig() {
