@@ -75,6 +75,7 @@ void Root::OnCreate() {
     mCamera->nearClipPlane = -HALF_DEPTH;
     mCamera->farClipPlane = HALF_DEPTH;
     mCamera->stage = Owner();
+    Owner().SetTag(Camera::STAGE_TAG);
     // The level's fog stays out of the page.
     mCamera->ownSettings.emplace();
     Update();

@@ -45,7 +45,11 @@ int Camera::PixelHeight() const { return targetTexture ? targetTexture->Height()
 float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / PixelHeight(); }
 
 bool Camera::SharesStageWith(Object& object) const {
-    return stage ? object.IsInside(*stage) : object.Root().Tag() != STAGE_TAG;
+    for (const Object* above = &object; above; above = above->Parent().Get()) {
+        if (stage == above) return true;
+        if (above->Tag() == std::string_view(STAGE_TAG)) return false;
+    }
+    return !stage;
 }
 
 Matrix4 Camera::ProjectionMatrix() const {

@@ -69,7 +69,7 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     // Draws everything of this shader's render type with it, and nothing else.
     std::shared_ptr<Shader> replacementShader;
-    // When set, it sees only the renderers and lights inside this object. What is inside a root tagged STAGE_TAG is
+    // When set, it sees only the renderers and lights inside this object. What is inside an object tagged STAGE_TAG is
     // seen by no other camera.
     Ref<Object> stage;
     // In place of the scene's.

@@ -11,7 +11,6 @@
 namespace zy::gui {
 namespace {
 
-constexpr float PHOTO_SCALE = 2;
 constexpr float SOFT_SCALE = 1;
 constexpr int DEEPEST_USE = 16;
 
@@ -142,7 +141,7 @@ std::shared_ptr<SpriteSource> BuildPhoto(const Node& node) {
         studio.Frame(studio.SubjectBounds(), static_cast<float>(width) / static_cast<float>(height), yaw, pitch, zoom);
         return studio.Photograph(width, height);
     };
-    return std::make_shared<SpriteSource>(SpriteSource{node.Get<Vector2>("size"), {}, PHOTO_SCALE, draw});
+    return std::make_shared<SpriteSource>(SpriteSource{node.Get<Vector2>("size"), {}, 0, draw});
 }
 
 void AddEverything() {

@@ -3,12 +3,16 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+
+#include "engine/math/vector.h"
 
 namespace zy::gui::Font {
 namespace {
@@ -41,8 +45,6 @@ public:
 private:
     Library() {
         if (FT_Init_FreeType(&mLibrary) != 0) throw std::runtime_error("cannot start the font library");
-        const FT_Int spread = FIELD_SPREAD;
-        FT_Property_Set(mLibrary, "bsdf", "spread", &spread);
     }
 
     FT_Library mLibrary = nullptr;
@@ -59,6 +61,42 @@ Glyph Load(FontFace name, char32_t character) {
     return {name, index, static_cast<float>(advance) / face->units_per_EM};
 }
 
+// How much of each pixel a glyph covers, with an empty margin as wide as the field's spread.
+struct Coverage {
+    const FT_Bitmap& bitmap;
+
+    float At(int x, int y) const {
+        x -= FIELD_SPREAD;
+        y -= FIELD_SPREAD;
+        const bool within = x >= 0 && y >= 0 && x < static_cast<int>(bitmap.width) && y < static_cast<int>(bitmap.rows);
+        return within ? bitmap.buffer[y * bitmap.pitch + x] / 255.0f : 0;
+    }
+
+    // From a pixel's middle to the outline; none for a pixel that the outline does not touch.
+    std::optional<Vector2> ToEdge(int x, int y) const {
+        const float own = At(x, y);
+        if (own == 0 || (own == 1 && std::min({At(x - 1, y), At(x + 1, y), At(x, y - 1), At(x, y + 1)}) > 0)) return {};
+        const Vector2 inwards = Vector2{At(x + 1, y) - At(x - 1, y), At(x, y + 1) - At(x, y - 1)}.Normalized();
+        return (inwards == Vector2::ZERO ? Vector2{1, 0} : inwards) * (0.5f - own);
+    }
+};
+
+// The font library can make such a field too, but so slowly that a page of Chinese would stall the game.
+std::vector<float> SquaredEdgeDistances(const Coverage& coverage, int width, int height) {
+    std::vector<float> squares(static_cast<size_t>(width) * height, Square(FIELD_SPREAD));
+    for (int i = 0; i < Count(squares); i++) {
+        const std::optional<Vector2> edge = coverage.ToEdge(i % width, i / width);
+        if (!edge) continue;
+        for (int down = -FIELD_SPREAD; down <= FIELD_SPREAD; down++) {
+            for (int across = -FIELD_SPREAD; across <= FIELD_SPREAD; across++) {
+                float& square = squares[i + down * width + across];
+                square = std::min(square, Square(across - edge->x) + Square(down - edge->y));
+            }
+        }
+    }
+    return squares;
+}
+
 }  // namespace
 
 const Glyph& Find(FontFace face, char32_t character) {
@@ -71,17 +109,21 @@ const Glyph& Find(FontFace face, char32_t character) {
 
 GlyphField Render(const Glyph& glyph) {
     FT_Face face = Library::Get().Face(glyph.face);
-    // Going by way of a bitmap is much faster than measuring the outline, and copes with strokes that overlap.
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    FT_GlyphSlot slot = face->glyph;
-    if (slot->bitmap.width == 0 || slot->bitmap.rows == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) return {};
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (bitmap.width == 0 || bitmap.rows == 0) return {};
 
-    const FT_Bitmap& bitmap = slot->bitmap;
-    GlyphField field{
-        static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), slot->bitmap_left, slot->bitmap_top, {}};
-    for (int row = 0; row < field.height; row++) {
-        const uint8_t* first = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
-        field.distances.insert(field.distances.end(), first, first + field.width);
+    const Coverage coverage{bitmap};
+    GlyphField field{static_cast<int>(bitmap.width) + 2 * FIELD_SPREAD,
+                     static_cast<int>(bitmap.rows) + 2 * FIELD_SPREAD,
+                     face->glyph->bitmap_left - FIELD_SPREAD,
+                     face->glyph->bitmap_top + FIELD_SPREAD,
+                     {}};
+    const std::vector<float> squares = SquaredEdgeDistances(coverage, field.width, field.height);
+    for (int i = 0; i < Count(squares); i++) {
+        const bool inside = coverage.At(i % field.width, i / field.width) > 0.5f;
+        const float share = std::sqrt(squares[i]) / FIELD_SPREAD;
+        field.distances.push_back(ToByte(128 + 127.5f * (inside ? share : -share)));
     }
     return field;
 }

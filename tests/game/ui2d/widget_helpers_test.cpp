@@ -3,6 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "game/frame/game_app.h"
+#include "game/frame/global.h"
+#include "game/profile/user_state.h"
 #include "game/ui2d/ui_constant.h"
 #include "game/ui2d/widgets/ui_tween_player.h"
 #include "game/ui2d/widgets/ui_widget_set.h"
@@ -29,6 +32,19 @@ TEST(UIConstant, TheDesignScreenAdaptsByWidth) {
 TEST(UIConstant, RankOffersEndAtBothSides) {
     const std::pair<int, int> cases[] = {{-1, 0}, {0, 3600}, {3, 3600}, {4, 14400}, {6, 43200}, {11, 43200}, {12, 0}};
     for (const auto& [rank, seconds] : cases) EXPECT_EQ(UIConstant::GetRankNeedTime(rank), seconds) << rank;
+}
+
+TEST(UIConstant, RankWeaponsGoByGunIdUpToTheLastGun) {
+    GameApp::GetInstance().GetUserState().InitWeapons(std::vector<uint8_t>(Global::TOTAL_WEAPON_NUM));
+    std::vector<int> guns;
+    for (const auto& weapon : UIConstant::GetRankWeapon(4)) guns.push_back(weapon->GunID);
+    EXPECT_THAT(guns, testing::ElementsAre(13, 16, 21, 23, 28, 29, 30, 33));
+}
+
+TEST(UIConstant, StartUpFillsTheMessageTable) {
+    GameApp::GetInstance().CreateGameAppScript();
+    EXPECT_EQ(UIConstant::ScreenAdaptived, Vector2::ONE);
+    EXPECT_EQ(UIConstant::GetMessage(UIConstant::UI_TEXT_MESSAGE_PASSWORD_ERROR_JOINROOM), "Wrong password.");
 }
 
 TEST(UIWord, TypesACharacterAFrameWhilePausedAndThenCallsOnce) {
