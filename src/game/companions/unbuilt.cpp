@@ -12,7 +12,6 @@ void ShieldScript::InitShield(int, float, float) { Unbuilt("ShieldScript::InitSh
 void ShieldScript::StartShield() { Unbuilt("ShieldScript::StartShield"); }
 void ShieldScript::SetShieldHP(int, bool) { Unbuilt("ShieldScript::SetShieldHP"); }
 void ShieldScript::AbsorbDamage(int) { Unbuilt("ShieldScript::AbsorbDamage"); }
-void ShieldScript::PlayerHitShield(const DamageProperty&) { Unbuilt("ShieldScript::PlayerHitShield"); }
 auto ZyVoid::Create(EZyVoidType) -> std::shared_ptr<ZyVoid> { return Unbuilt<std::shared_ptr<ZyVoid>>("ZyVoid::Create"); }
 auto ZyVoid::ModelPath(const ZyVoidSavedata&) -> std::string { return Unbuilt<std::string>("ZyVoid::ModelPath"); }
 void ZyVoid::SetSavedata(ZyVoidSavedata&) { Unbuilt("ZyVoid::SetSavedata"); }

@@ -2,7 +2,6 @@
 // clang-format off
 #include "base/unbuilt.h"
 #include "engine/math/color.h"
-#include "game/fx/alpha_animation_script.h"
 #include "game/fx/fade_animation_script.h"
 #include "game/fx/fade_in_alpha_animation_script.h"
 #include "game/fx/fog_render.h"
@@ -13,7 +12,6 @@
 
 namespace zy {
 
-void AlphaAnimationScript::StartAnimation() { Unbuilt("AlphaAnimationScript::StartAnimation"); }
 auto FadeAnimationScript::GetInstance() -> Ref<FadeAnimationScript> { return Unbuilt<Ref<FadeAnimationScript>>("FadeAnimationScript::GetInstance"); }
 void FadeAnimationScript::StartFade(Color, Color, float) { Unbuilt("FadeAnimationScript::StartFade"); }
 void FadeAnimationScript::FadeInBlack() { Unbuilt("FadeAnimationScript::FadeInBlack"); }
