@@ -40,6 +40,14 @@ GameMode& CurrentMode() { return GameApp::GetInstance().GetGameMode(); }
 
 UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
 
+bool IsFirstPlay() {
+    const int stage = Profile().GetSelectedStageIndex();
+    const int subStage = Profile().GetSelectedSubStageIndex();
+    const bool inCampaign =
+        stage >= 0 && stage < Global::TOTAL_STAGE && subStage >= 0 && subStage < Global::TOTAL_SUB_STAGE;
+    return inCampaign && !Profile().GetMissionStatus(stage, subStage, 0, EDifficultMode::NORMAL);
+}
+
 std::unique_ptr<VsModeLogic> CreateRules(Mode mode) {
     switch (mode) {
         case Mode::VS_KOTH: return std::make_unique<KOTHModeLogic>();
@@ -55,8 +63,7 @@ GameWorld::GameWorld()
     : mParts(std::make_unique<Parts>()),
       mBattleInfo(std::make_unique<VSBattleInformation>()),
       mPVPReward(std::make_unique<PVPRewardInfo>()),
-      mMainFirstComplete(!Profile().GetMissionStatus(
-          Profile().GetSelectedStageIndex(), Profile().GetSelectedSubStageIndex(), 0, EDifficultMode::NORMAL)) {}
+      mMainFirstComplete(IsFirstPlay()) {}
 
 GameWorld::~GameWorld() {
     if (mParts->carriedOver) return;
