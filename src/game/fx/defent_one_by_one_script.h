@@ -9,6 +9,9 @@ class DefentOneByOneScript : public Component {
 public:
     static constexpr float NEVER = 9999999;
 
+    void OnCreate() override;
+    void Update() override;
+
     float appearTime = NEVER;  // game time
 };
 

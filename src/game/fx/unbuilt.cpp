@@ -3,7 +3,6 @@
 #include "base/unbuilt.h"
 #include "engine/math/color.h"
 #include "game/fx/fade_animation_script.h"
-#include "game/fx/fade_in_alpha_animation_script.h"
 #include "game/fx/fog_render.h"
 #include "game/fx/graphics_config.h"
 #include "game/fx/post_process_render.h"
@@ -18,7 +17,6 @@ void FadeAnimationScript::FadeInBlack() { Unbuilt("FadeAnimationScript::FadeInBl
 void FadeAnimationScript::FadeOutBlack() { Unbuilt("FadeAnimationScript::FadeOutBlack"); }
 auto FadeAnimationScript::FadeInComplete() const -> bool { return Unbuilt<bool>("FadeAnimationScript::FadeInComplete"); }
 auto FadeAnimationScript::FadeOutComplete() const -> bool { return Unbuilt<bool>("FadeAnimationScript::FadeOutComplete"); }
-void FadeInAlphaAnimationScript::FadeIn() { Unbuilt("FadeInAlphaAnimationScript::FadeIn"); }
 auto FogRender::GetInstance() -> FogRender& { return Unbuilt<FogRender&>("FogRender::GetInstance"); }
 void FogRender::Update() { Unbuilt("FogRender::Update"); }
 auto GraphicsConfig::IsBossLevel() -> bool { return Unbuilt<bool>("GraphicsConfig::IsBossLevel"); }

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/core/component.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/decoration.h"
 
 namespace zy {
 
@@ -11,7 +11,7 @@ namespace zy {
 // arms and legs reach for those, so that hands stay on the gun and feet on the floor through any blend. It also swings
 // the stride into the direction in which he really moves, which lets one run clip serve for strafing and backing off.
 // content/character/skeleton.xml describes the targets.
-class SoldierRig : public Component {
+class SoldierRig : public Decoration {
 public:
     // Before anything that reads or adjusts the finished pose.
     static constexpr int UPDATE_ORDER = -3000;
