@@ -133,9 +133,6 @@ void Enemy::Init(Object& body) {
 void Enemy::PrepareBody() {
     if (animation) {
         animation->Stop();
-        for (const char* clip : {AnimationString::ENEMY_RUN, AnimationString::ENEMY_ATTACK}) {
-            if (const Ref<AnimationState> state = animation->State(clip)) state->speed = 1;
-        }
         if (const Ref<AnimationState> idle = animation->State(AnimationString::ENEMY_IDLE)) {
             idle->wrap = WrapMode::Loop;
             animation->Play(AnimationString::ENEMY_IDLE);

@@ -1,0 +1,144 @@
+#include "enemy_helpers.h"
+#include "engine/assets/resources.h"
+#include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/enemies/enemy_scaling.h"
+#include "game/frame/game_data_manager.h"
+#include "game/missions/item_script.h"
+
+namespace zy {
+namespace {
+
+void SetDroneRow(const std::string& cells) {
+    GameDataManager::GetInstance().SetGameDataTable("EnemyList", "EnemyAll", "DRONE," + cells);
+}
+
+TEST(EnemyScaling, CompoundsToLevel21AndIsLinearBeyond) {
+    EXPECT_EQ(EnemyScaling::DamageFactor(0), 1);
+    EXPECT_EQ(EnemyScaling::HpFactor(0), 1);
+    EXPECT_NEAR(EnemyScaling::DamageFactor(21), 39.8, 0.1);
+    EXPECT_NEAR(EnemyScaling::HpFactor(21), 21.0, 0.1);
+    EXPECT_EQ(EnemyScaling::DamageFactor(22), 44);
+    EXPECT_EQ(EnemyScaling::HpFactor(22), 22);
+    EXPECT_EQ(EnemyScaling::LootFactor(40), 5);
+}
+
+TEST(Enemy, IsScaledByEliteRankAndLevel) {
+    Battle battle;
+    SetDroneRow("100,4,false,1,10,0,0,0,10,20,30,1,3,2,2,5,0,0,ENERGY");
+    const Enemy& elite = *battle.World().SpawnEnemy(EnemyType::DRONE, 1, {0, 0, 15}, true, false, 1, 1);
+    EXPECT_EQ(elite.MaxHp(), 375);
+    EXPECT_EQ(elite.mAttackDamages, (std::array{22, 44, 66}));
+    EXPECT_EQ(elite.mRunSpeed, 6);
+    EXPECT_EQ(elite.lootCash, 53);
+    EXPECT_EQ(elite.GetPlayerDamageType(), PlayerDamageType::ENERGY);
+}
+
+TEST(Drone, RisesFromItsGraveUnhurtThenChasesAndBites) {
+    Battle battle;
+    Enemy& drone = *battle.World().SpawnEnemy(EnemyType::DRONE, 1, {0, 0.2f, 12}, false, true, 1, 0);
+    EXPECT_LT(drone.GetPosition().y, -1);
+    Strike(battle, drone, 10);
+    EXPECT_FALSE(IsHurt(drone));
+
+    ASSERT_TRUE(Enters(battle, drone, Enemy::CATCHING_STATE(), 2));
+    ASSERT_TRUE(Enters(battle, drone, Enemy::ATTACK_STATE(), 5));
+    EXPECT_FALSE(IsHurt(battle.Soldier()));
+    ASSERT_TRUE(Enters(battle, drone, Enemy::IDLE_STATE(), 2));
+    EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), drone.attackDamage) << "one swing hits once";
+
+    Strike(battle, drone, 1);
+    EXPECT_TRUE(drone.IsIn(Enemy::GOTHIT_STATE()));
+    EXPECT_TRUE(
+        battle.StepUntil([&] { return battle.Soldier().MaxHp() - battle.Soldier().Hp() > drone.attackDamage; }, 4));
+}
+
+TEST(Drone, GoesRoundAWall) {
+    Battle battle;
+    // One of the arena's crates, four units wide, stands between them.
+    battle.Soldier().SetPosition({27, 0, 23});
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {27, 0, 31});
+    EXPECT_TRUE(battle.StepUntil(
+        [&] {
+            const Vector3 fromCrate = Abs(drone.GetPosition() - Vector3{27, 0, 27});
+            EXPECT_TRUE(fromCrate.x > 2 || fromCrate.z > 2);
+            return IsHurt(battle.Soldier());
+        },
+        8));
+}
+
+TEST(Drone, PaysDropsMoneyFadesAndHandsItsBodyOn) {
+    Battle battle;
+    SetDroneRow("50,4,false,1,10,1,120,120,10,10,10,1,1,0,1,1,0,0,MELEE");
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
+    const Ref<Object> body = drone.GetObject();
+    const std::shared_ptr<Material> skin = body->Find<Renderer>(drone.GetMeshPath())->GetMaterial();
+    const std::string shader = skin->ShaderName();
+
+    Strike(battle, drone, 50);
+    Strike(battle, drone, 50);
+    battle.Step();
+    EXPECT_TRUE(drone.IsDead());
+    EXPECT_EQ(battle.Soldier().Kills, 1);
+    EXPECT_EQ(battle.Soldier().GetMonsterCash(), 10);
+    EXPECT_EQ(battle.World().GetItemList().size(), 3u);
+
+    ASSERT_TRUE(Enters(battle, drone, Enemy::FADE_OUT_STATE(), 2));
+    battle.Step(1);
+    EXPECT_NEAR(skin->GetFloat("_AlphaAfterDead"), 0.5f, 0.05f);
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.World().GetEnemies().empty(); }, 2));
+
+    Enemy& next = battle.Spawn(EnemyType::DRONE, {0, 0, 8});
+    EXPECT_EQ(next.GetObject(), body);
+    EXPECT_EQ(skin->ShaderName(), shader);
+    EXPECT_TRUE(next.UnitCanBeHitByRay({0, 1, 2}, 20));
+    EXPECT_TRUE(battle.StepUntil([&] { return IsHurt(battle.Soldier()); }, 5));
+}
+
+TEST(Enemy, ACriticalKillBurstsOnlyOrdinaryBodies) {
+    Battle battle;
+    struct Case {
+        EnemyType type;
+        bool elite, critical, bursts;
+    };
+    for (const Case& c : {Case{EnemyType::DRONE, false, true, true},
+                          {EnemyType::DRONE, true, true, false},
+                          {EnemyType::TANK, false, true, false},
+                          {EnemyType::MYTH370, false, true, false},
+                          {EnemyType::BANELING, true, false, true}}) {
+        Enemy& enemy = battle.Spawn(c.type, {0, 0, 18}, c.elite);
+        Strike(battle, enemy, enemy.Hp(), c.critical);
+        battle.Step(0.1f);
+        EXPECT_EQ(battle.World().GetEnemyByID(enemy.Name) == nullptr, c.bursts) << EnumName(c.type);
+    }
+}
+
+TEST(Enemy, ASlowDownDoesNotStackAndWearsOff) {
+    Battle battle;
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, {0, 0, 35});
+    const float speed = stalker.mRunSpeed;
+    stalker.SlowDownEffect();
+    battle.Step(2);
+    stalker.SlowDownEffect();
+    battle.Step(2);
+    EXPECT_FLOAT_EQ(stalker.mRunSpeed, speed * Enemy::SLOW_DOWN_EFFECT);
+    battle.Step(1.1f);
+    EXPECT_FLOAT_EQ(stalker.mRunSpeed, speed);
+}
+
+TEST(Enemy, AStunHoldsThroughHitsForTenSeconds) {
+    Battle battle;
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
+    battle.Step(0.5f);
+    drone.SetState(Enemy::STUN_STATE());
+    const Vector3 position = drone.GetPosition();
+    Strike(battle, drone, 1);
+    battle.Step(9.8f);
+    EXPECT_TRUE(drone.IsIn(Enemy::STUN_STATE()));
+    EXPECT_LT(Distance(drone.GetPosition(), position), 0.3f);
+    EXPECT_TRUE(Enters(battle, drone, Enemy::CATCHING_STATE(), 1));
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,176 @@
+#include "enemy_helpers.h"
+#include "engine/core/scene.h"
+#include "engine/render/renderer.h"
+#include "game/enemies/enemy_shot_script.h"
+#include "game/enemies/graphs/condition_graph.h"
+#include "game/enemies/kinds/big_bee.h"
+#include "game/enemies/kinds/demster.h"
+#include "game/enemies/kinds/myth370.h"
+#include "game/enemies/kinds/stalker.h"
+#include "game/enemies/kinds/tacorlion.h"
+#include "game/enemies/kinds/tank.h"
+
+namespace zy {
+namespace {
+
+class EveryKind : public testing::TestWithParam<EnemyType> {};
+
+TEST_P(EveryKind, HurtsTheSoldierAndCanBeShotDead) {
+    Battle battle;
+    MakeTough(battle.Soldier());
+    battle.Spawn(GetParam(), {3, 0, 16});
+    ASSERT_TRUE(battle.StepUntil([&] { return IsHurt(battle.Soldier()); }));
+    for (const Ref<Enemy>& enemy : battle.World().GetEnemies()) Strike(battle, *enemy, 100 * enemy->Hp());
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.World().GetEnemies().empty(); }, 6));
+
+    Enemy& elite = battle.Spawn(GetParam(), battle.Soldier().GetPosition() + Vector3{0, 0, 19}, true);
+    elite.SetHp(30);
+    battle.Fire(true);
+    EXPECT_TRUE(battle.StepUntil([&] { return battle.AimAt(elite), elite.Hp() <= 0; }, 2.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
+                         testing::Values(EnemyType::DRONE, EnemyType::STALKER, EnemyType::SCORPION, EnemyType::BANELING,
+                                         EnemyType::TANK, EnemyType::MYTH370, EnemyType::BIGBEE, EnemyType::DEMSTER),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST(EnemyGraphs, NodeIdsAreThoseOfTheWire) {
+    Battle battle;
+    struct Ids {
+        EnemyType type;
+        EnemyState& special;
+        int specialId, nodes, attack, stun, blackHole;
+    };
+    for (const Ids& ids : {Ids{EnemyType::STALKER, Stalker::JUMP_ATTACK_STATE(), 7, 13, 6, 12, 11},
+                           {EnemyType::SCORPION, Tacorlion::TACORLION_RANGE_ATTACK_STATE(), 9, 12, 3, 11, 10},
+                           {EnemyType::BANELING, Enemy::ROUTE_STATE(), 10, 10, 4, 9, 8},
+                           {EnemyType::TANK, Tank::TANK_DASH_STATE(), 9, 10, 4, 0, 0},
+                           {EnemyType::MYTH370, Myth370::TELEPORT_STATE(), 8, 11, 4, 10, 9},
+                           {EnemyType::BIGBEE, BigBee::BIGBEE_3_SHOT_STATE(), 10, 11, 4, 8, 11},
+                           {EnemyType::DEMSTER, Demster::DEMSTER_ROTATE_ATTACK_STATE(), 8, 12, 4, 10, 11}}) {
+        SCOPED_TRACE(EnumName(ids.type));
+        const Enemy& enemy = battle.Spawn(ids.type, {0, 0, 18});
+        EXPECT_EQ(Count(enemy.mGraph->mAllConditionState), ids.nodes);
+        EXPECT_EQ(enemy.mGraph->FindByState(ids.special)->ID, ids.specialId);
+        EXPECT_EQ(enemy.GetID(EEnemyStateID::ATTACK), ids.attack);
+        EXPECT_EQ(enemy.GetID(EEnemyStateID::STUN), ids.stun);
+        EXPECT_EQ(enemy.GetID(EEnemyStateID::BLACKHOLE), ids.blackHole);
+    }
+}
+
+TEST(Stalker, ItsLeapLandsOnTheTarget) {
+    Battle battle;
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, {0, 0, 8});
+    battle.Step();
+    stalker.SetState(Stalker::JUMP_CATCH_STATE());
+    stalker.SetState(Stalker::JUMP_ATTACK_STATE());
+    ASSERT_TRUE(Enters(battle, stalker, Enemy::IDLE_STATE(), 1.4f));
+    EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), stalker.mAttackDamages[1]);
+}
+
+TEST(Tank, DashesWithoutFlinchingAndEndsInASlam) {
+    Battle battle;
+    Time::Advance(TankParameter::DashInterval);
+    Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
+    Time::Advance(TankParameter::GotHitStateInterval);
+    ASSERT_TRUE(Enters(battle, tank, Tank::TANK_DASH_STATE(), 3));
+    Strike(battle, tank, 1);
+    ASSERT_TRUE(Enters(battle, tank, Tank::TANK_SHOCK_ATTACK_STATE(), 3));
+    EXPECT_TRUE(IsHurt(battle.Soldier()));
+    EXPECT_TRUE(battle.StepUntil([] { return Scene::Find("E7_Earthquake(Clone)") != nullptr; }, 2));
+
+    Strike(battle, tank, 1);
+    EXPECT_TRUE(tank.IsIn(Enemy::GOTHIT_STATE()));
+    ASSERT_TRUE(Enters(battle, tank, Enemy::IDLE_STATE(), 1));
+    Strike(battle, tank, 1);
+    EXPECT_TRUE(tank.IsIn(Enemy::IDLE_STATE())) << "it flinches once in ten seconds";
+}
+
+TEST(BigBee, FliesFiresVolleysOfThreeAndFallsWhenDead) {
+    Battle battle;
+    Enemy& bee = *battle.World().SpawnEnemy(EnemyType::BIGBEE, 1, {0, 0.2f, 36}, false, true, 1, 0);
+    ASSERT_TRUE(battle.StepUntil([&] { return bee.GetHorizontalDistanceFromLocalPlayer() < 25; }));
+    EXPECT_NEAR(bee.GetPosition().y, 3.2f, 0.4f);
+
+    bee.SetState(BigBee::BIGBEE_3_SHOT_STATE());
+    battle.Step(2);
+    EXPECT_EQ(Scene::FindComponents<EnemyShotScript>().size(), 3u);
+
+    Strike(battle, bee, bee.Hp());
+    battle.Step(1);
+    EXPECT_NEAR(bee.GetPosition().y, 0, 0.01f);
+}
+
+TEST(Demster, RollsShieldedUntilItHits) {
+    Battle battle;
+    Enemy& demster = battle.Spawn(EnemyType::DEMSTER, {0, 0, 12});
+    battle.Step();
+    demster.SetState(Demster::DEMSTER_ROTATE_ATTACK_STATE());
+    Strike(battle, demster, 109);
+    EXPECT_EQ(demster.MaxHp() - demster.Hp(), 10);
+    EXPECT_TRUE(demster.inShield());
+
+    ASSERT_TRUE(Enters(battle, demster, Demster::DEMSTER_ROTATE_ATTACK_FINISH_STATE(), Demster::DashDuration - 1));
+    EXPECT_TRUE(IsHurt(battle.Soldier()));
+    Strike(battle, demster, 100);
+    EXPECT_EQ(demster.MaxHp() - demster.Hp(), 110);
+}
+
+TEST(Tacorlion, ClosesInOnlyAfterSixShots) {
+    Battle battle;
+    MakeTough(battle.Soldier());
+    auto& scorpion = dynamic_cast<Tacorlion&>(battle.Spawn(EnemyType::SCORPION, {0, 0, 9}));
+    ASSERT_TRUE(Enters(battle, scorpion, Enemy::ATTACK_STATE(), 60));
+    EXPECT_GE(scorpion.RangeAttackNum, 6);
+    EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), scorpion.RangeAttackNum * scorpion.attackDamage);
+    ASSERT_TRUE(Enters(battle, scorpion, Enemy::IDLE_STATE()));
+    EXPECT_EQ(scorpion.RangeAttackNum, 0);
+}
+
+TEST(Myth370, TeleportsAfterTwoOrbsAndAttacksAtOnce) {
+    Battle battle;
+    auto& myth = dynamic_cast<Myth370&>(battle.Spawn(EnemyType::MYTH370, {0, 0, 19}));
+    const Ref<Renderer> model = myth.GetObject()->Find<Renderer>("Myth370");
+    ASSERT_TRUE(Enters(battle, myth, Myth370::TELEPORT_STATE()));
+    EXPECT_FALSE(model->Enabled());
+    ASSERT_TRUE(Enters(battle, myth, Enemy::ATTACK_STATE(), 1.5f));
+    EXPECT_TRUE(model->Enabled());
+    EXPECT_LE(myth.GetHorizontalDistanceFromLocalPlayer(), 10.1f);
+    EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), 2 * myth.attackDamage);
+}
+
+TEST(Baneling, ExplodesOnlyIfItReachesItsTarget) {
+    Battle battle;
+    Enemy& shot = battle.Spawn(EnemyType::BANELING, {0, 0, 5});
+    Strike(battle, shot, shot.Hp());
+    battle.Step(1);
+    EXPECT_FALSE(IsHurt(battle.Soldier()));
+
+    Enemy& bomb = battle.Spawn(EnemyType::BANELING, {0, 0, 5});
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.World().GetEnemies().empty(); }, 3));
+    EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), bomb.attackDamage);
+}
+
+TEST(EnemyShot, SplashesNearItsImpactUnlessAWallIsBetween) {
+    Battle battle;
+    battle.Soldier().SetPosition({27, 0, 24});  // behind a crate that reaches from z 25 to 29
+    const auto drop = [&](Vector3 above, EnemyType type) {
+        const int before = battle.Soldier().Hp();
+        const Ref<EnemyShotScript> shot =
+            EnemyShotScript::Launch(EnemyType::MYTH370, above, Vector3::DOWN * 5, nullptr);
+        shot->enemyType = type;
+        shot->areaDamage = 40;
+        shot->explodeRadius = 7;
+        battle.Step(1);
+        EXPECT_FALSE(shot);
+        return before - battle.Soldier().Hp();
+    };
+    EXPECT_EQ(drop({27, 3, 20}, EnemyType::MYTH370), 40);
+    EXPECT_EQ(drop({27, 4, 24}, EnemyType::MYTH370), 40) << "on his head";
+    EXPECT_EQ(drop({27, 3, 16}, EnemyType::MYTH370), 0);
+    EXPECT_EQ(drop({27, 3, 30}, EnemyType::MYTH370), 0);
+    EXPECT_EQ(drop({27, 3, 30}, EnemyType::CRIMSON_QUEEN), 40);
+}
+
+}  // namespace
+}  // namespace zy
