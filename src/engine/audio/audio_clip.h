@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zy {
 
@@ -18,11 +19,13 @@ public:
     // In seconds; known without synthesising.
     float Length() const;
     bool IsPositional() const;
+    std::vector<float> Synthesize() const;
 
 private:
     friend class AudioDevice;
     struct Data;
     std::unique_ptr<Data> mData;
+    unsigned mDeviceBuffer = 0;
 };
 
 }  // namespace zy

@@ -44,7 +44,7 @@ public:
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1);
 
 private:
-    friend class AudioDevice;
+    friend class AudioMixer;
     struct Voices;
     std::unique_ptr<Voices> mVoices;
 };

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -74,6 +75,7 @@ void StartEngine(const LaunchOptions& options) {
 
 void RunInWindow(const LaunchOptions& options) {
     Display::Open({.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
+    if (!AudioDevice::Open()) Log("There is no sound device: playing in silence");
     Scene::Load(options.scene);
     PumpWindowEvents();
     Engine::Step();
@@ -91,6 +93,7 @@ void RunInWindow(const LaunchOptions& options) {
         Display::Present();
     }
     Engine::Shutdown();
+    AudioDevice::Close();
     Display::Close();
 }
 

@@ -1,0 +1,124 @@
+// Loads all the content, and looks for whatever code or tables name and content lacks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "base/build_info.h"
+#include "base/csv.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/animation/animation.h"
+#include "engine/assets/resources.h"
+#include "engine/core/object.h"
+
+namespace zy {
+namespace {
+
+constexpr size_t TEXT_COLUMNS = 10;
+
+// Each quoted text of the game's code, with a file that holds it.
+std::map<std::string, std::string> QuotedInCode() {
+    std::map<std::string, std::string> texts;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(BuildInfo::SOURCE_FOLDER) + "/src/game")) {
+        for (const std::string& line : Split(ReadFile(entry.path()).value_or(""), '\n')) {
+            if (Trim(line).starts_with("//") || line.starts_with("#include")) continue;
+            const std::vector<std::string> pieces = Split(Replace(line, "\\\"", ""), '"');
+            for (size_t i = 1; i + 1 < pieces.size(); i += 2) texts[pieces[i]] = entry.path().filename();
+        }
+    }
+    return texts;
+}
+
+std::vector<std::pair<std::string, CsvRow>> RowsUnder(const char* folder) {
+    std::vector<std::pair<std::string, CsvRow>> rows;
+    for (const std::string& file : Resources::ListFiles(folder, ".csv")) {
+        for (CsvRow& row : ParseCsv(*Resources::ReadFile(file), file))
+            rows.emplace_back(file + ":" + std::to_string(row.line), std::move(row));
+    }
+    return rows;
+}
+
+std::map<std::string, std::string> NamedByCodeAndTables() {
+    std::map<std::string, std::string> names = QuotedInCode();
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        for (const std::string& cell : row.cells) names[cell] = where;
+    }
+    return names;
+}
+
+// Code builds some names from a stem, so a name counts when something starts with it.
+bool StartsAny(const std::set<std::string>& known, const std::string& name) {
+    const std::string stem = name.substr(0, name.find('{'));
+    const auto next = known.lower_bound(stem);
+    return next != known.end() && next->starts_with(stem);
+}
+
+std::multiset<std::string> Placeholders(const std::string& text) {
+    std::multiset<std::string> marks;
+    for (size_t at = 0; (at = text.find_first_of("%{", at)) != std::string::npos && at + 1 < text.size(); ++at) {
+        if (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == 'd' || text[at + 1] == 's')
+            marks.insert(text.substr(at, 2));
+    }
+    return marks;
+}
+
+TEST(Content, EveryResourceBuilds) {
+    for (const std::string& error : Resources::CheckAll()) ADD_FAILURE() << error;
+}
+
+TEST(Content, EveryAuthoredClipFindsItsBones) {
+    for (const std::string& path : Resources::Paths("Template")) {
+        const Ref<Object> source = Resources::LoadTemplate(path);
+        if (!source) continue;
+        for (const Ref<Animation>& animation : source->GetComponentsInChildren<Animation>(Search::IncludeInactive)) {
+            for (const Ref<AnimationState>& state : animation->States()) {
+                animation->Play(state->Name());
+                animation->Sample();
+            }
+        }
+    }
+}
+
+TEST(Content, EveryResourcePathThatIsNamedExists) {
+    std::set<std::string> known;
+    for (const char* element : {"Template", "Sound", "Clip", "Material"}) {
+        for (const std::string& path : Resources::Paths(element)) known.insert(path);
+    }
+    const char* const folders[] = {"Audio/",     "_Old/_Audio/", "_Old/_Effect/", "ZY2_Effect/",
+                                   "Character/", "Enemy/",       "Pickup/"};
+    for (const auto& [name, where] : NamedByCodeAndTables()) {
+        const bool isPath = std::any_of(std::begin(folders), std::end(folders),
+                                        [&](const char* folder) { return name.starts_with(folder); });
+        if (isPath && !StartsAny(known, name)) ADD_FAILURE() << where << " names the missing resource " << name;
+    }
+}
+
+TEST(Content, EveryTextKeyThatIsNamedExists) {
+    std::set<std::string> keys;
+    for (const auto& [where, row] : RowsUnder("text")) keys.insert(row.cells[0]);
+    for (const auto& [name, where] : NamedByCodeAndTables()) {
+        if (name.starts_with("LOC_") && !StartsAny(keys, name))
+            ADD_FAILURE() << where << " names the missing text " << name;
+    }
+}
+
+TEST(Content, EveryTextHasNineLanguagesWithTheSamePlaceholders) {
+    std::map<std::string, std::string> seen;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (row.cells[0] == "key") continue;
+        if (!seen.emplace(row.cells[0], where).second)
+            ADD_FAILURE() << where << ": " << row.cells[0] << " is also at " << seen[row.cells[0]];
+        if (row.cells.size() != TEXT_COLUMNS || Contains(row.cells, "")) {
+            ADD_FAILURE() << where << ": " << row.cells[0] << " does not have nine languages";
+            continue;
+        }
+        for (size_t language = 2; language < TEXT_COLUMNS; ++language) {
+            if (Placeholders(row.cells[language]) != Placeholders(row.cells[1]))
+                ADD_FAILURE() << where << ": placeholders differ in " << row.cells[language];
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zy

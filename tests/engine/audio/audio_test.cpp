@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+
+namespace zy {
+namespace {
+
+Ref<AudioSource> MakeSource() {
+    Resources::Define(R"(<Resources><Sound path="Beep" length="1"><Tone pitch="440" decay="0"/></Sound></Resources>)");
+    Object::Create("ears")->AddComponent<AudioListener>();
+    const Ref<AudioSource> source = Object::Create("source")->AddComponent<AudioSource>();
+    source->Clip = Resources::Load<AudioClip>("Beep");
+    return source;
+}
+
+// The left and right peaks, once the device has settled on the source's new place.
+Vector2 Heard() {
+    Engine::Step();
+    AudioDevice::Listen(0.1f);
+    const std::vector<float> samples = AudioDevice::Listen(0.05f);
+    Vector2 peak;
+    for (size_t i = 0; i < samples.size(); i += 2)
+        peak = {std::max(peak.x, samples[i]), std::max(peak.y, samples[i + 1])};
+    return peak;
+}
+
+TEST(Audio, APositionalSoundComesFromItsSideAndFadesWithDistance) {
+    ASSERT_TRUE(AudioDevice::OpenLoopback());
+    const Ref<AudioSource> source = MakeSource();
+    source->RolloffMode = Rolloff::Linear;
+    source->MaxDistance = 50;
+    source->Owner().SetPosition({5, 0, 0});
+    source->Play();
+    const Vector2 near = Heard();
+    EXPECT_GT(near.y, 0.3f);
+    EXPECT_LT(near.x, near.y / 2);
+    source->Owner().SetPosition({-40, 0, 0});
+    const Vector2 far = Heard();
+    EXPECT_GT(far.x, far.y * 2);
+    EXPECT_LT(far.x, near.y / 3);
+    source->Owner().SetPosition({0, 0, 60});
+    EXPECT_LT(Heard().x, 1e-3f);
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST(Audio, PlayingGoesByTheClockWithNoDevice) {
+    const Ref<AudioSource> source = MakeSource();
+    source->Mute = true;
+    source->Play();
+    Engine::StepFor(0.9f);
+    EXPECT_TRUE(source->IsPlaying());
+    Engine::StepFor(0.2f);
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(Audio, NoSoundOfTheGameClipsOrClicksAtItsEnds) {
+    for (const std::string& path : Resources::Paths("Sound")) {
+        const std::vector<float> samples = Resources::Load<AudioClip>(path)->Synthesize();
+        float peak = 0, steepest = 0;
+        for (size_t i = 1; i < samples.size(); ++i) {
+            ASSERT_TRUE(std::isfinite(samples[i])) << path;
+            peak = std::max(peak, std::abs(samples[i]));
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+        }
+        EXPECT_TRUE(peak > 0.05f && peak < 0.95f) << path;
+        EXPECT_LE(std::abs(samples.front() - samples.back()), steepest * 0.8f) << path;
+    }
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "engine/core/engine.h"
+#include "engine/core/fields.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "support/errors.h"
+
+namespace zy {
+namespace {
+
+std::vector<std::string> gEvents;
+std::map<std::string, std::function<void(Component&)>> gReactions;
+
+std::string TakeEvents() { return Join(std::exchange(gEvents, {}), " "); }
+
+// Notes each hook as "<id>.<hook>", and runs the reaction that a test gave it.
+class Probe : public Component {
+public:
+    std::string id;
+    Ref<Object> other;
+
+    void Describe(Fields& f) override {
+        f("Id", id).Required();
+        f("Other", other);
+        f.Method("Ping", [this] { Note("ping"); });
+    }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void Start() override { Note("start"); }
+    void Update() override { Note("update"); }
+    void LateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    void Note(const std::string& hook) {
+        gEvents.push_back(id + "." + hook);
+        if (gReactions.contains(id + "." + hook)) gReactions[id + "." + hook](*this);
+    }
+};
+
+class EarlyProbe : public Probe {
+public:
+    static constexpr int UPDATE_ORDER = -1;
+};
+
+ZY_COMPONENT(Probe);
+ZY_COMPONENT(EarlyProbe);
+
+Ref<Object> Make(const std::string& xml) {
+    Resources::Define("<Resources><Template path='T'>" + xml + "</Template></Resources>");
+    return Instantiate("T");
+}
+
+TEST(Lifecycle, RunsHooksInOrder) {
+    const Ref<Object> object = Make(
+        "<Probe Id='a'/><Probe Id='off' enabled='false'/><Object name='c'><EarlyProbe Id='b'/></Object>"
+        "<Object name='hidden' active='false'><Probe Id='h'/></Object>");
+    EXPECT_EQ(TakeEvents(), "a.create a.enable off.create b.create b.enable");
+    Engine::Step();
+    EXPECT_EQ(TakeEvents(), "b.start a.start b.update a.update b.late a.late");
+    object->SetActive(false);
+    object->SetActive(false);
+    object->Find("hidden")->SetActive(true);
+    EXPECT_EQ(TakeEvents(), "a.disable b.disable");
+    object->SetActive(true);
+    EXPECT_EQ(TakeEvents(), "a.enable b.enable h.create h.enable");
+    object->Call("Ping");
+    object->Call("Nobody");
+    EXPECT_EQ(TakeEvents(), "a.ping off.ping");
+}
+
+TEST(Lifecycle, CreatesAChildThatItsParentHidesAtOnce) {
+    gReactions["p.create"] = [](Component& probe) { probe.Owner().Child(0).SetActive(false); };
+    Make("<Probe Id='p'/><Object><Probe Id='c'/></Object>");
+    EXPECT_EQ(TakeEvents(), "p.create p.enable c.create");
+}
+
+TEST(Lifecycle, AnObjectMayDestroyItselfInItsOwnHandler) {
+    gReactions["a.update"] = [](Component& probe) {
+        DestroyNow(probe.Owner());
+        gEvents.push_back("still " + probe.Owner().Name());
+    };
+    const Ref<Object> object = Make("<Probe Id='a'/><Probe Id='b'/>");
+    TakeEvents();
+    Engine::Step();
+    EXPECT_EQ(TakeEvents(), "a.start b.start a.update a.disable a.destroy b.disable b.destroy still T(Clone)");
+    EXPECT_FALSE(object);
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndAFaultyHandlerStopsNothing) {
+    const CaughtErrors errors;
+    gReactions["a.update"] = [](Component& probe) {
+        Destroy(probe.Owner());
+        Ref<Object>()->Name();
+    };
+    Make("<Probe Id='a'/>");
+    TakeEvents();
+    Engine::Step();
+    EXPECT_EQ(TakeEvents(), "a.start a.update a.late a.disable a.destroy");
+    EXPECT_TRUE(errors.Has("Probe on T(Clone): use of an empty reference"));
+}
+
+TEST(Lifecycle, ACopyLeadsInnerReferencesToItselfAndKeepsOuterOnes) {
+    const Ref<Object> outside = Object::Create("outside");
+    const Ref<Object> source = Make("<Probe Id='in' Other='c'/><Object name='c'><Probe Id='out'/></Object>");
+    source->Find<Probe>("c")->other = outside;
+    const Ref<Object> copy = Instantiate(*source);
+    EXPECT_EQ(copy->GetComponent<Probe>()->other, copy->Find("c"));
+    EXPECT_EQ(copy->Find<Probe>("c")->other, outside);
+}
+
+TEST(Lifecycle, ASceneChangeEndsTheOldObjectsFirstAndSparesPersistentOnes) {
+    Resources::Define(
+        "<Resources><Scene path='S'><Object><Probe Id='s'/></Object><Object name='last'/></Scene></Resources>");
+    gReactions["s.create"] = [](Component&) { EXPECT_TRUE(Scene::Find("last")); };
+    const Ref<Object> kept = Object::Create("kept");
+    kept->MakePersistent();
+    Scene::Load("S");
+    Engine::Step();
+    TakeEvents();
+    Scene::Load("S");
+    Engine::Step();
+    EXPECT_EQ(TakeEvents(), "s.start s.update s.late s.disable s.destroy s.create s.enable");
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(Scene::ObjectCount(), 3);
+}
+
+Task CountUp(int& count) {
+    for (count = 1;; ++count) co_await Wait(0.5f);
+}
+
+TEST(Lifecycle, CoroutinesGoByGameTimeAndDieWithTheirOwner) {
+    int count = 0;
+    const Ref<Object> object = Make("<Probe Id='a'/>");
+    object->GetComponent<Probe>()->StartCoroutine(CountUp(count));
+    EXPECT_EQ(count, 1);
+    Engine::StepFor(0.6f);
+    Time::SetScale(0);
+    Engine::StepFor(2);
+    EXPECT_EQ(count, 2);
+    Time::SetScale(1);
+    Destroy(object);
+    Engine::StepFor(2);
+    EXPECT_EQ(count, 2);
+}
+
+TEST(Pose, ReparentingKeepsTheWorldPose) {
+    const Ref<Object> parent = Object::Create("p"), child = Object::Create("c");
+    parent->SetLocalPose({1, 2, 3}, Quaternion::Euler(0, 90, 0), Vector3::ONE * 2);
+    child->SetPose({5, 0, 0}, Quaternion::Euler(30, 200, 10));
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->Position(), {5, 0, 0}), 1e-4f);
+    EXPECT_LT(Distance(child->EulerAngles(), {30, 200, 10}), 1e-2f);
+    EXPECT_LT(Distance(child->WorldScale(), Vector3::ONE), 1e-4f);
+    EXPECT_LT(Distance(parent->Forward(), Vector3::RIGHT), 1e-4f);
+    EXPECT_LT((Quaternion::Euler(20, 0, 0) * Vector3::FORWARD).y, 0);
+}
+
+TEST(Templates, IncludeOverrideRepeatAndUseMacros) {
+    Resources::Define(R"(<Resources>
+      <Macro id="Post" name="?" height="2"><Object name="${name}" position="0 ${height * 2} 0"><Content/></Object></Macro>
+      <Template path="Base"><Probe Id="base" Other="p01"/>
+        <Repeat count="3"><Post name="p${pad(i, 2)}" height="${i}" if="${i != 2}"><Object name="top${i}"/></Post></Repeat>
+      </Template>
+      <Template path="Derived" from="Base"><Probe Id="derived"/><Object at="top1" tag="Top"/></Template>
+    </Resources>)");
+    const Ref<Object> object = Instantiate("Derived");
+    EXPECT_EQ(object->ChildCount(), 2);
+    EXPECT_EQ(TakeEvents(), "derived.create derived.enable");
+    EXPECT_EQ(object->GetComponent<Probe>()->other->Position().y, 2);
+    EXPECT_EQ(Scene::FindWithTag("Top"), object->Find("p01/top1"));
+}
+
+TEST(Templates, MistakesNameTheirFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Nonsense/>", "neither a component nor a macro"}, {"<Probe Id='a' Colour='1'/>", "is not a field"},
+        {"<Probe/>", "\"Id\" of <Probe> is missing"},       {"<Probe Id='a' Other='nowhere'/>", "finds nothing"},
+        {"<Object position='1 x'/>", "should be a number"}, {"<Object name='${unknown}'/>", "unknown parameter"},
+        {"<Object from='T'/>", "includes itself"},
+    };
+    for (const auto& [xml, complaint] : cases) {
+        const CaughtErrors errors;
+        EXPECT_FALSE(Make(std::string("\n") + xml)) << xml;
+        EXPECT_TRUE(errors.Has("<inline>:2: ") && errors.Has(complaint)) << Join(errors.Lines(), "\n");
+    }
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,171 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/falling_body.h"
+
+namespace zy {
+namespace {
+
+constexpr int PLAYER = 8, SHOT_WALL = 9, ENEMY = 11, SHOT = 14;
+
+Ref<Object> Make(const std::string& xml) {
+    Resources::Define("<Resources><Template path='T'>" + xml + "</Template></Resources>");
+    return Instantiate("T");
+}
+
+// The same solid as a box collider and as a mesh: characters must treat the two alike.
+std::string Solid(bool mesh, const std::string& position, const std::string& size, const std::string& rotation = "0") {
+    const std::string shape = mesh ? "<Model><Box size='" + size + "' bevel='0' collide='12'/></Model>"
+                                   : "<BoxCollider Size='" + size + "'/>";
+    return "<Object layer='12' position='" + position + "' rotation='" + rotation + "'>" + shape + "</Object>";
+}
+
+class Touched : public Component {
+public:
+    int enters = 0, stays = 0, exits = 0;
+    Vector3 enteredAt;
+
+    void OnTriggerEnter(Collider&) override {
+        ++enters;
+        enteredAt = Owner().Position();
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+};
+
+Ref<Touched> MakeShot(Vector3 position) {
+    const Ref<Object> shot = Object::Create("shot");
+    shot->SetLayer(SHOT);
+    shot->SetPosition(position);
+    shot->AddComponent<SphereCollider>()->SetTrigger(true);
+    shot->GetComponent<SphereCollider>()->SetRadius(0.1f);
+    return shot->AddComponent<Touched>();
+}
+
+TEST(Rays, FindTheNearestOnTheirLayersAndSeeEveryChangeAtOnce) {
+    const Ref<Object> scene =
+        Make(R"(<Object name="ball" layer="31" position="0 0 5"><SphereCollider Radius="1" IsTrigger="true"/></Object>
+        <Object name="box" layer="9" position="0 0 10" scale="1 1 4"><BoxCollider/></Object>
+        <Object name="around" layer="9"><BoxCollider/></Object>)");
+    const Ray ray{Vector3::ZERO, {0, 0, 7}};
+    EXPECT_NEAR(Physics::Raycast(ray)->distance, 4, 0.01f);
+    EXPECT_EQ(Physics::Raycast(ray, 100, MaskOf(9))->point, Vector3(0, 0, 8));
+    EXPECT_EQ(Physics::Raycast(ray, 100, MaskOf(9))->normal, Vector3::BACK);
+    EXPECT_FALSE(Physics::Raycast(ray, 3.9f));
+    EXPECT_EQ(Physics::RaycastAll(ray).size(), 2u);
+
+    scene->SetPosition({0, 0, -20});
+    EXPECT_FALSE(Physics::Raycast(ray));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, -13}, 1.1f).size(), 2u);
+    scene->Find("ball")->SetActive(false);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, -13}, 1.1f).size(), 1u);
+}
+
+TEST(Rays, HitAMeshFromBothSides) {
+    Make(Solid(true, "0 0 0", "4 4 4"));
+    EXPECT_NEAR(Physics::Raycast({{0, 0, -9}, Vector3::FORWARD})->distance, 7, 1e-3f);
+    EXPECT_NEAR(Physics::Raycast({Vector3::ZERO, Vector3::UP})->distance, 2, 1e-3f);
+}
+
+TEST(Triggers, AFastShotStrikesAThinWallOnItsNearSide) {
+    const Ref<Object> wall = Make("<Object layer='9' position='0 0 10.3'><BoxCollider Size='9 9 0.05'/></Object>");
+    ASSERT_TRUE(Physics::LayersMeet(SHOT, SHOT_WALL));
+    const Ref<Touched> struck = wall->Child(0).AddComponent<Touched>(), shot = MakeShot(Vector3::ZERO);
+    for (int i = 0; i < 12; ++i) {
+        Engine::Step();
+        shot->Owner().Translate({0, 0, 1.9f});
+    }
+    EXPECT_EQ(shot->enters, 1);
+    EXPECT_EQ(struck->enters, 1);
+    EXPECT_NEAR(shot->enteredAt.z, 10.175f, 0.01f);
+    EXPECT_NEAR(shot->Owner().Position().z, 12 * 1.9f, 1e-3f);
+}
+
+TEST(Triggers, EnterOnceStayAndEnterAfreshAfterReactivation) {
+    Make("<Object><CapsuleCollider/></Object>")->SetLayerInSubtree(ENEMY);
+    const Ref<Touched> shot = MakeShot(Vector3::ZERO), other = MakeShot(Vector3::ZERO);
+    Engine::StepFor(3.0f / 60);
+    EXPECT_EQ(std::tie(shot->enters, shot->stays, shot->exits), std::tuple(1, 2, 0));
+    shot->Owner().SetActive(false);
+    shot->Owner().SetActive(true);
+    Engine::Step();
+    shot->Owner().SetPosition({0, 0, 2});
+    Engine::Step();
+    EXPECT_EQ(std::tie(shot->enters, shot->exits), std::tuple(2, 1));
+    EXPECT_EQ(other->enters, 1);
+}
+
+class Character : public testing::TestWithParam<bool> {
+protected:
+    void Enter(const std::string& solids) {
+        Make(Solid(GetParam(), "0 -0.5 0", "200 1 200") + solids);
+        walker = Object::Create("walker");
+        walker->SetLayer(PLAYER);
+        controller = walker->AddComponent<CharacterController>();
+        controller->SetCenter(Vector3::UP);
+    }
+    std::string Block(const std::string& position, const std::string& size, const std::string& rotation = "0") {
+        return Solid(GetParam(), position, size, rotation);
+    }
+    Vector3 Walk(Vector3 step, int frames) {
+        for (int i = 0; i < frames; ++i) controller->Move(step + Vector3{0, -0.15f, 0});
+        return walker->Position();
+    }
+
+    Ref<Object> walker;
+    Ref<CharacterController> controller;
+};
+
+TEST_P(Character, SlidesAlongAWallAtFullSpeedAndStaysGrounded) {
+    Enter(Block("0 2 3", "100 4 2"));
+    const Vector3 end = Walk({0.1f, 0, 0.1f}, 100);
+    EXPECT_NEAR(end.x, 10, 0.05f);
+    EXPECT_NEAR(end.z, 1.5f, 0.03f);
+    EXPECT_NEAR(end.y, 0, 0.02f);
+    EXPECT_TRUE(controller->IsGrounded() && controller->Flags().sides);
+}
+
+TEST_P(Character, ClimbsAStepButNotALedge) {
+    Enter(Block("0 0 12", "9 0.6 20") + Block("0 0 16", "9 2 20"));
+    const Vector3 end = Walk({0, 0, 0.08f}, 200);
+    EXPECT_NEAR(end.y, 0.3f, 0.02f);
+    EXPECT_NEAR(end.z, 5.5f, 0.05f);
+}
+
+TEST_P(Character, ClimbsARampButNotACliff) {
+    Enter(Block("0 0 4", "4 0.1 30", "-25 0 0") + Block("20 0 4", "4 0.1 30", "-65 0 0"));
+    EXPECT_GT(Walk({0, 0, 0.1f}, 120).y, 3.3f);
+    walker->SetPosition({20, 0, 0});
+    EXPECT_LT(Walk({0, 0, 0.1f}, 120).y, 0.1f);
+}
+
+TEST_P(Character, NeverLeavesASharpCorneredRoom) {
+    Enter(Block("0 2 -3", "60 4 0.1") + Block("0 2 15", "0.1 4 60", "0 12 0") + Block("0 2 15", "0.1 4 60", "0 -12 0"));
+    RandomGenerator random(5);
+    for (int i = 0; i < 3000; ++i) {
+        const Vector3 at = Walk({random.Range(-2.0f, 2.0f), 0, random.Range(-2.0f, 3.0f)}, 1);
+        ASSERT_TRUE(at.z > -2.5f && std::abs(at.x) < (15 - at.z) * std::tan(12 * DEG_TO_RAD) && std::abs(at.y) < 0.05f)
+            << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxesAndMeshes, Character, testing::Bool());
+
+TEST(FallingBody, BouncesAndComesToRestOnTheFloor) {
+    const Ref<Object> ball =
+        Make(Solid(false, "0 -0.5 0", "99 1 99") + "<Object name='b' position='0 3 0'><FallingBody/></Object>")
+            ->Find("b");
+    ball->GetComponent<FallingBody>()->AddImpulse({0, 0, 5});
+    Engine::StepFor(5);
+    EXPECT_NEAR(ball->Position().y, 0.15f, 0.01f);
+    EXPECT_GT(ball->Position().z, 3);
+}
+
+}  // namespace
+}  // namespace zy
