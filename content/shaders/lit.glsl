@@ -32,7 +32,7 @@ vec3 LampLight(vec3 position, vec3 normal) {
         float squared = dot(toLamp, toLamp);
         float reach = max(1.0 - squared * uLampPlaces[i].w, 0.0);
         float facing = max(dot(normal, toLamp) * inversesqrt(squared + 1e-6) * 0.75 + 0.25, 0.0);
-        sum += uLampColors[i] * (reach * reach * facing);
+        sum += uLampColors[i] * (reach * reach * facing * 0.8);
     }
     return sum;
 }
@@ -44,7 +44,7 @@ uniform vec3 uAmbient;
 uniform vec3 uToSun[2];
 uniform vec3 uSunColors[2];
 uniform mat4 uSunShadowMatrix;
-uniform vec3 uScale;
+uniform vec4 _ShadowScale;
 uniform vec4 _Color;
 uniform vec4 _RimColor;
 uniform float _Rim;
@@ -95,7 +95,7 @@ void main() {
 #ifdef PIXEL_LIGHTS
     vPosition = position;
     vNormal = normal;
-    vAlbedo = (albedo + 0.1) * (1.0 - glow);
+    vAlbedo = (albedo + 0.04) * (1.0 - glow);
 #else
     light += LampLight(position, normal);
 #endif
@@ -120,7 +120,7 @@ void main() {
 #endif
 #ifdef RECEIVE_SHADOW
     // The matrix expects vertices that are already scaled.
-    vShadow = _LocalToShadowMatrix * vec4(aPosition * uScale, 1.0);
+    vShadow = _LocalToShadowMatrix * vec4(aPosition * _ShadowScale.xyz, 1.0);
 #endif
 #if defined(PARALLAX) && defined(PATTERNED)
     vSlant = (uEye - position) * step(0.7, normal.y);
@@ -145,7 +145,15 @@ void main() {
     float sun = 1.0;
 #ifdef SUN_SHADOW
     vec2 border = abs(vSunShadow.xy - 0.5);
-    sun = max(texture(uSunShadowMap, vSunShadow), clamp(max(border.x, border.y) * 12.0 - 5.0, 0.0, 1.0));
+#ifdef SMOOTH
+    const vec3 TEXEL = vec3(0.9, 0.35, 0.0) / 2048.0;
+    const vec3 TURNED = vec3(-TEXEL.y, TEXEL.x, 0.0);
+    sun = 0.25 * (texture(uSunShadowMap, vSunShadow + TEXEL) + texture(uSunShadowMap, vSunShadow - TEXEL) +
+                  texture(uSunShadowMap, vSunShadow + TURNED) + texture(uSunShadowMap, vSunShadow - TURNED));
+#else
+    sun = texture(uSunShadowMap, vSunShadow);
+#endif
+    sun = max(sun, clamp(max(border.x, border.y) * 12.0 - 5.0, 0.0, 1.0));
 #endif
     vec3 color = vShaded.rgb + vSunlit.rgb * sun;
     float glow = vShaded.a;

@@ -21,6 +21,9 @@ void main() {
     vec3 position, normal;
     Place(position, normal);
     gl_Position = uViewProjection * vec4(position, 1.0);
+#ifdef FILLS_SCREEN
+    gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
+#endif
     vColor = aColor * _TintColor * _Color * vec4(vec3(_MMultiplier), clamp(_Alpha, 0.0, 1.0));
     vUv = vec3(aUv * _MainTex_ST.xy + _MainTex_ST.zw, 1.0);
 #ifndef NO_FOG
@@ -61,11 +64,12 @@ void main() {
 #endif
 
 #if defined(ADDITIVE)
-    // The densest part of a light burns out towards white.
+    // The densest part of a light burns out towards white. It also hides some of what lies behind it, so that it
+    // keeps its colour against snow and in a heap.
     float strength = color.a * vUv.z;
     float value = max(color.r, max(color.g, color.b));
-    vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.45) * strength;
-    oColor = vec4(light, value * strength * mix(1.0, _Glow, uGlowInAlpha));
+    vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;
+    oColor = vec4(light, min(value, 1.0) * strength * 0.6);
 #elif defined(BLENDED)
     oColor = vec4(mix(uFogColor, color.rgb, vUv.z), color.a);
 #else

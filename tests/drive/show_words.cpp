@@ -22,6 +22,7 @@ constexpr int SHEET_WIDTH = 1600;
 constexpr int FILM_FRAMES = 8;
 // Long enough for a burst to open out, short enough to catch it.
 constexpr float EFFECT_MOMENT = 0.2f;
+constexpr float LASTING_EFFECT = 1.5f;
 
 // Never destroyed: the scene goes first.
 std::unique_ptr<Studio>& Shown() {
@@ -52,18 +53,26 @@ void Restart(Studio& studio) {
     studio.Subject().SetActive(true);
 }
 
-void FrameOnFloor(Studio& studio, const Bounds& bounds, float aspect, float yaw = YAW) {
-    // Effects play about their origin, as on a level's floor; a model stands on its lowest point.
-    const bool effect = static_cast<bool>(studio.Subject().GetComponentInChildren<ParticleEmitter>());
-    const bool grounded = effect && bounds.max.y > -bounds.min.y * 1.3f;
-    studio.AddBackdrop(std::min(grounded ? 0 : bounds.min.y, 0.0f) - 0.01f);
-    studio.Frame(bounds, aspect, yaw, PITCH, effect ? 1.15f : 1);
+void FrameOnFloor(Studio& studio, Bounds bounds, float aspect, float yaw = YAW) {
+    // Effects that rise or spread play on the floor; anything else stands on its lowest point.
+    bool grounded = false;
+    for (const Ref<ParticleEmitter>& emitter : studio.Subject().GetComponents<ParticleEmitter>()) {
+        grounded = grounded || emitter->direction == Vector3::UP;
+    }
+    if (grounded) bounds.min.y = 0;
+    studio.AddBackdrop(std::min(bounds.min.y, 0.0f) - 0.01f);
+    studio.Frame(bounds, aspect, yaw, PITCH, studio.Triangles() == 0 ? 1.25f : 1);
 }
 
 void Settle(Studio& studio) {
+    float seconds = 0;
+    bool lasting = true;
+    for (const Ref<ParticleEmitter>& emitter : studio.Subject().GetComponentsInChildren<ParticleEmitter>()) {
+        seconds = std::max(seconds, emitter->life.x);
+        lasting = lasting && ((emitter->rate > 0 && emitter->duration == 0) || emitter->life.x > LASTING_EFFECT);
+    }
     Engine::Step();
-    const Ref<ParticleEmitter> emitter = studio.Subject().GetComponentInChildren<ParticleEmitter>();
-    if (emitter) Engine::StepFor(std::min(EFFECT_MOMENT, emitter->life.x * 0.4f));
+    Engine::StepFor(lasting ? std::min(seconds, LASTING_EFFECT) : std::min(EFFECT_MOMENT, seconds * 0.35f));
 }
 
 // Pictures in rows, each of the same size.

@@ -63,16 +63,17 @@ DrawList DrawList::Of(const Camera& camera) {
 void DrawList::Add(Renderer& renderer, const Mesh* mesh, const Mesh::Part* part, const Bounds& bounds) {
     const int slot = part ? part->material : 0;
     const Renderer::Materials& materials = renderer.SharedMaterials();
-    if (!HasIndex(materials, slot) || !materials[slot] || !mView.Sees(bounds)) return;
-    if (mCullDistance > 0 && Distance(bounds.ClosestPoint(mView.eye), mView.eye) > mCullDistance) return;
+    if (!HasIndex(materials, slot) || !materials[slot]) return;
     const std::shared_ptr<Material>& material = materials[slot];
+    const bool tooFar = mCullDistance > 0 && Distance(bounds.ClosestPoint(mView.eye), mView.eye) > mCullDistance;
+    if ((tooFar || !mView.Sees(bounds)) && !material->GetShader()->fillsScreen) return;
     mItems.push_back(
         {&renderer, material, mesh, part, bounds, material->GetRenderQueue(), mView.Depth(bounds.Center())});
 }
 
 void DrawList::Sort() {
-    // Solid things go near to far, so that what is hidden is not shaded. Light adds up in any order, so it is
-    // left together by material.
+    // Solid things go near to far, so that what is hidden is not shaded. Light looks much the same in any order, so it
+    // is left together by material.
     const auto key = [](const DrawItem& item) {
         const bool additive = item.material->GetShader()->blend == BlendMode::Additive;
         const float distance = additive                                ? (item.mesh ? 0 : 1)

@@ -54,7 +54,8 @@ void LineRenderer::Generate(Mesh& batch, const View& view) const {
         const float along = static_cast<float>(i) / segments;
         Vector3 centre = Lerp(start, end, along);
         const Vector3 side = Cross(view.ToEye(centre), heading).Normalized() * scale;
-        if (i > 0 && i < segments) centre += side * (flicker.Signed() * jitter);
+        if (i > 0 && i < segments)
+            centre += side * (flicker.Signed() * std::min(jitter, Distance(start, end) / JAGGED_SEGMENTS));
         Color tint = Lerp(color, color2.value_or(color), along);
         tint.a *= Strength();
         const Vector3 half = side * (Lerp(width.x, width.y, along) / 2);

@@ -10,6 +10,8 @@ namespace {
 constexpr int MAX_PARTICLES = 400;
 // A billboard is drawn this share of its size nearer, so that floors and walls do not slice it.
 constexpr float LIFT = 0.35f;
+// Each particle leaves this much further round than the last, so that a few of them still fill the circle.
+constexpr float GOLDEN_ANGLE = 137.5f;
 
 float EaseOut(float t) { return 1 - Square(1 - t); }
 
@@ -32,6 +34,7 @@ void ParticleEmitter::OnEnable() {
     GeneratedRenderer::OnEnable();
     static uint64_t seeds = 0;
     mRandom = RandomGenerator(++seeds * 0x2545f4914f6cdd1d);
+    mBearing = Pick({0, 360});
     mParticles.clear();
     mWasEmitting = false;
     mClock = 0;
@@ -72,7 +75,8 @@ Vector3 ParticleEmitter::PickInBox(Vector3 extents) {
 
 Vector3 ParticleEmitter::PickHeading() {
     const Vector3 axis = direction.Normalized();
-    const Vector3 outwards = Quaternion::AngleAxis(Pick({0, 360}), axis) * Perpendicular(axis);
+    mBearing = Repeat(mBearing + GOLDEN_ANGLE, 360);
+    const Vector3 outwards = Quaternion::AngleAxis(mBearing + Pick({-15, 15}), axis) * Perpendicular(axis);
     if (flat) return outwards;
     const float along = Pick({std::cos(spread * DEG_TO_RAD), 1});
     return axis * along + outwards * std::sqrt(std::max(1 - along * along, 0.0f));

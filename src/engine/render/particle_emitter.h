@@ -101,6 +101,7 @@ private:
     float mClock = 0;
     float mStartTime = 0;
     float mOwed = 0;
+    float mBearing = 0;
     bool mWasEmitting = false;
     bool mBurstDue = false;
     Vector3 mLastPosition;

@@ -60,6 +60,7 @@ struct Shader {
     bool depthTest = true;
     bool depthWrite = true;
     bool lit = false;
+    bool fillsScreen = false;         // wherever its object is
     bool scenery = false;             // it never moves: it casts the sun's shadow
     std::shared_ptr<Shader> outline;  // a second pass
     int levelOfDetail = 0;

@@ -380,4 +380,18 @@ Image Noise() {
     });
 }
 
+Image NoiseNormals() {
+    constexpr float STEEPNESS = 12.0f / 255;
+    const Image heights = Noise();
+    const auto height = [&](float u, float v) {
+        return heights.At(static_cast<int>(Fraction(u) * PATTERN_SIZE),
+                          static_cast<int>(Fraction(-v) * PATTERN_SIZE))[0];
+    };
+    return Paint(PATTERN_SIZE, [&](float u, float v, uint8_t* pixel) {
+        pixel[0] = Byte(0.5f + (height(u, v) - height(u + 1.0f / PATTERN_SIZE, v)) * STEEPNESS / 2);
+        pixel[1] = Byte(0.5f + (height(u, v) - height(u, v + 1.0f / PATTERN_SIZE)) * STEEPNESS / 2);
+        pixel[2] = pixel[3] = 255;
+    });
+}
+
 }  // namespace zy::stock_images

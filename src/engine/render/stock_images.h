@@ -30,5 +30,7 @@ Region SpriteRegion(int index);
 
 // Cloudy noise that tiles.
 Image Noise();
+// The slopes of that noise, as a normal map.
+Image NoiseNormals();
 
 }  // namespace zy::stock_images

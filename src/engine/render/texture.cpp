@@ -21,6 +21,7 @@ std::shared_ptr<Texture> FindStockTexture(std::string_view path) {
     if (name == "white") return Texture::White();
     if (name == "sprites") return Named(path, stock_images::SpriteSheet(), {.mipmaps = true});
     if (name == "noise") return Named(path, stock_images::Noise(), {.repeat = true, .mipmaps = true});
+    if (name == "noise_normals") return Named(path, stock_images::NoiseNormals(), {.repeat = true, .mipmaps = true});
     const std::optional<int> sprite = stock_images::FindSprite(name);
     return sprite ? Named(path, stock_images::Sprite(*sprite), {.repeat = true, .mipmaps = true}) : nullptr;
 }

@@ -1,14 +1,15 @@
-// Pulses the brightness or alpha of its renderer's materials.
+// Pulses the brightness or alpha of its renderer's materials: for ever, or once on request.
 #pragma once
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/render/decoration.h"
+#include "game/fx/fx_support.h"
 
 namespace zy {
 
-class AlphaAnimationScript : public Component {
+class AlphaAnimationScript : public Decoration {
 public:
     void StartAnimation();
 
@@ -17,25 +18,23 @@ public:
     void Update() override;
 
     bool enableAlphaAnimation = false;
-    float minAlpha = 0;
     float maxAlpha = 1;
+    float minAlpha = 0;
     bool enableBrightAnimation = false;
-    float minBright = 0;       // of the darkest channel
-    float maxBright = 1;       // of the brightest channel
-    float animationSpeed = 3;  // units a second
+    float maxBright = 1;  // of the largest channel
+    float minBright = 0;  // of the smallest
+    float animationSpeed = 3;
+    bool oneShot = false;
     std::string colorPropertyName = "_TintColor";
-    bool oneShot = false;  // one pulse for each StartAnimation
 
 private:
-    Color PresentColor() const;
-    void SetColor(const Color& color) const;
-    void StepAlpha(Color& color, float step);
-    void StepBrightness(Color& color, float step);
+    Color StepAlpha(Color color, float step);
+    Color StepBrightness(Color color, float step);
 
     Color startColor = Color::BLACK;
-    float deltaTime = 0;  // gathered since the last step
     bool increasing = true;
     bool animating = false;
+    SlowStep mStep{0.02f};
 };
 
 }  // namespace zy

@@ -9,7 +9,7 @@ class DefentOneByOneScript : public Component {
 public:
     static constexpr float NEVER = 9999999;
 
-    void OnCreate() override;
+    void Start() override;
     void Update() override;
 
     float appearTime = NEVER;  // game time

@@ -1,15 +1,32 @@
-// Grows its object at a steady rate.
+// Components that change their object's scale, evenly on every axis.
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/render/decoration.h"
 
 namespace zy {
 
-class ScaleScript : public Component {
+class ScaleScript : public Decoration {
 public:
-    float scaleSpeed = 0;  // a second, on every axis
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    float scaleSpeed = 2;  // a second
     bool enableMaxScale = false;
-    float maxScale = 0;
+    float maxScale = 100;
+};
+
+// Swells and shrinks between two scales.
+class BallTrembleScript : public Decoration {
+public:
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    float minScale = 1000;
+    float maxScale = 4000;
+    float scaleSpeed = 0.1f;
+
+private:
+    bool increasing = true;
 };
 
 }  // namespace zy

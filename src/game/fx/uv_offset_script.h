@@ -1,10 +1,22 @@
-// Steps its material's texture through a sheet of frames.
+// Steps a material's texture through a sheet of frames.
 #pragma once
 
-#include "engine/core/component.h"
+#include <string>
+
+#include "engine/render/decoration.h"
 
 namespace zy {
 
-class UVOffsetScript : public Component {};
+class UVOffsetScript : public Decoration {
+public:
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    float scrollSpeed = 1;  // frames a second
+    int cols = 3;
+    int rows = 3;
+    std::string texturePropertyName = "_tex2";
+    int materialIndex = 0;
+};
 
 }  // namespace zy

@@ -14,6 +14,7 @@ namespace {
 
 // Things larger than this have too few vertices to be lit by lamps there.
 constexpr float LARGEST_LIT_AT_VERTICES = 9;
+constexpr float GLOW_OF_LIGHT = 0.55f;
 constexpr int LOD_WITHOUT_PIXEL_LIGHTS = 200;
 
 void SetSwitch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
@@ -55,7 +56,7 @@ void Painter::Paint(Camera& camera, Canvas& canvas) {
     const DrawList list = DrawList::Of(camera);
     const std::span<const DrawItem> items = list.Items();
     const Ref<GlowEffect> glow = camera.Owner().GetComponent<GlowEffect>();
-    Pass pass{list.GetView(), Lighting(camera, list.GetView()), glow && glow->Enabled()};
+    Pass pass{list.GetView(), Lighting(camera, list.GetView()), glow && glow->Enabled(), canvas.IsAntiAliased()};
     pass.sunShadow = pass.lighting.sunCastsShadows && QualitySettings::Current().level >= 1 &&
                      !camera.replacementShader && std::any_of(items.begin(), items.end(), [](const DrawItem& item) {
                          return item.material->GetShader()->scenery;
@@ -126,7 +127,7 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
             lamps = mPass->lighting.LampsOn(item.bounds);
         }
         if (large && lamps.count > 0) features |= PIXEL_LIGHTS;
-        if (mPass->sunShadow) features |= SUN_SHADOW;
+        if (mPass->sunShadow) features |= mPass->smooth ? SUN_SHADOW | SMOOTH : SUN_SHADOW;
         if (item.part->patterns) {
             features |= PATTERNED;
             glActiveTexture(GL_TEXTURE0 + PATTERNS_UNIT);
@@ -158,10 +159,6 @@ void Painter::SetPlacement(const Program& program, const DrawItem& item) {
     } else {
         WriteRows(placement, rows.data());
         glUniform4fv(program.at.model, 3, &rows[0].x);
-    }
-    if (program.at.scale >= 0 && item.renderer) {
-        const Vector3 scale = item.renderer->Owner().LocalScale();
-        glUniform3f(program.at.scale, scale.x, scale.y, scale.z);
     }
     glFrontFace(Mirrors(placement) ? GL_CCW : GL_CW);
 }
@@ -213,7 +210,12 @@ void Painter::SetState(const Shader& shader) {
     SetSwitch(GL_CULL_FACE, shader.cull != CullMode::Off);
     glCullFace(shader.cull == CullMode::Front ? GL_FRONT : GL_BACK);
     SetSwitch(GL_BLEND, shader.blend != BlendMode::Opaque);
-    if (shader.blend == BlendMode::Additive) return glBlendFunc(GL_ONE, GL_ONE);
+    if (shader.blend == BlendMode::Additive) {
+        glBlendColor(0, 0, 0, mPass->glowInAlpha ? GLOW_OF_LIGHT : 1);
+        glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_CONSTANT_ALPHA,
+                            mPass->glowInAlpha ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+        return;
+    }
     // What is laid over the picture covers more of it, and hides some of the glow behind.
     glBlendFuncSeparate(shader.blend == BlendMode::Premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
                         mPass->glowInAlpha ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -28,6 +28,7 @@ private:
         View view;
         Lighting lighting;
         bool glowInAlpha = false;
+        bool smooth = false;
         bool sunShadow = false;
     };
 

@@ -10,7 +10,7 @@ namespace zy::gl {
 namespace {
 
 constexpr int SUN_SHADOW_SIZE = 2048;
-constexpr float SUN_SHADOW_REACH = 96;  // from the middle of the map to its edge
+constexpr float SUN_SHADOW_REACH = 80;  // from the middle of the map to its edge
 constexpr float SUN_SHADOW_DEPTH = 300;
 // The map follows the camera in steps of whole texels, so that edges do not crawl.
 constexpr float SUN_SHADOW_STEP = SUN_SHADOW_REACH / 4;

@@ -10,7 +10,7 @@
 namespace zy::gl {
 
 // Each is a define in the source, so that no draw pays for what it does not use.
-enum Feature : unsigned { SKINNED = 1, PATTERNED = 2, PIXEL_LIGHTS = 4, SUN_SHADOW = 8 };
+enum Feature : unsigned { SKINNED = 1, PATTERNED = 2, PIXEL_LIGHTS = 4, SUN_SHADOW = 8, SMOOTH = 16 };
 
 // The texture units of what the engine supplies; a material's textures follow.
 enum Unit { PATTERNS_UNIT, SUN_SHADOW_UNIT, NOISE_UNIT, FIRST_MATERIAL_UNIT };
@@ -36,7 +36,7 @@ public:
     struct Locations {
         GLint viewProjection, eye, time, glowInAlpha, fogColor, fog;
         GLint ambient, toSun, sunColors, sunShadowMatrix, lampCount, lampPlaces, lampColors;
-        GLint model, bones, scale, noise;
+        GLint model, bones, noise;
     } at{};
 
     // The pass whose camera and light it was last given.

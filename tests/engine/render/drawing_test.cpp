@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/dev_panel.h"
+#include "engine/render/display.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/mesh.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/texture.h"
+#include "support/pictures.h"
+
+namespace zy {
+namespace {
+
+class Drawing : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(240, 160);
+        camera = MakeObject("<Camera clearFlags='SolidColor'/>")->GetComponent<Camera>();
+        camera->Owner().SetTag("MainCamera");
+        camera->Owner().SetPosition({0, 0, -10});
+    }
+
+    static Color Seen(Vector3 world) { return ColorAt(Display::Capture(), world); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, ProjectionsAgreeAndTellWhatIsBehind) {
+    camera->Owner().SetEulerAngles({20, 50, 0});
+    camera->Owner().SetLocalScale({3, 3, 3});
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vector3 point{9, -4, -1};
+        const Vector3 screen = camera->WorldToScreenPoint(point);
+        EXPECT_LT(Distance(camera->ScreenToWorldPoint(screen), point), 1e-3f);
+        const Ray ray = camera->ScreenPointToRay(screen);
+        EXPECT_LT(Cross(point - ray.origin, ray.direction).Length(), 1e-3f);
+        const Vector3 clip = (camera->ProjectionMatrix() * camera->WorldToCameraMatrix()).ProjectPoint(point);
+        EXPECT_NEAR((clip.x + 1) / 2 * Screen::Width(), screen.x, 0.01f);
+        EXPECT_LT(camera->WorldToViewportPoint({-9, 4, -20}).z, 0);
+    }
+}
+
+TEST_F(Drawing, EveryShaderCompiles) {
+    const Ref<Renderer> plain = MakeObject("<Model><Box/></Model>")->GetComponent<Renderer>();
+    const Ref<Renderer> full =
+        MakeObject(R"(<Model pattern="hex"><Bone name="a"><Box/></Bone></Model>)")->GetComponent<Renderer>();
+    for (const std::string& shader : Resources::Paths("Shader")) {
+        plain->GetMaterial()->SetShader(shader);
+        if (Shader::Find(shader)->lit) full->GetMaterial()->SetShader(shader);
+        Display::Draw();
+        EXPECT_GE(Display::LastFrame().draws, 2) << shader;
+    }
+}
+
+TEST_F(Drawing, CullsByFrustumLayerDistanceAndSwitch) {
+    const Ref<Object> box = MakeObject("<Model bevel='0'><Box/></Model>");
+    const auto triangles = [] {
+        Display::Draw();
+        return Display::LastFrame().triangles;
+    };
+    EXPECT_EQ(triangles(), 12);
+    box->SetPosition({50, 0, 0});
+    EXPECT_EQ(triangles(), 0);
+    box->SetPosition({0, 0, 50});
+    camera->layerCullDistances[0] = 40;
+    EXPECT_EQ(triangles(), 0);
+    box->SetLayer(3);
+    EXPECT_EQ(triangles(), 12);
+    camera->cullingMask = MaskOf(0);
+    EXPECT_EQ(triangles(), 0);
+    camera->cullingMask = ALL_LAYERS;
+    box->GetComponent<Renderer>()->SetEnabled(false);
+    EXPECT_EQ(triangles(), 0);
+}
+
+TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
+    MakeObject(
+        "<Model shader='Unlit'><Box size='2' pos='0 2 0' color='#f00'/><Box size='9' pos='0 0 9' "
+        "color='#00f'/></Model>");
+    EXPECT_EQ(Seen({0, 2, -1}), Color::RED);
+    EXPECT_EQ(Seen({0, -2, 0}), Color::BLUE);
+    camera->cullingMask = MaskOf(0);
+    MakeObject(R"(<Camera depth="1" clearFlags="Depth" cullingMask="5"/>
+                  <Object layer="5" position="0 0 90"><Model shader="Unlit"><Box size="60" color="#0f0"/></Model></Object>)");
+    EXPECT_EQ(Seen({0, 2, -1}), Color::GREEN);
+}
+
+TEST_F(Drawing, EachFogModeHalvesWhereItShould) {
+    MakeObject("<Model shader='Level' glow='0'><Quad axis='z' rot='0 180 0' size='9' color='#000'/></Model>");
+    RenderSettings& settings = RenderSettings::Current();
+    settings.fog = true;
+    settings.fogColor = Color::WHITE;
+    settings.fogEndDistance = 20;
+    for (auto [mode, density] :
+         {std::pair{FogMode::Linear, 1.0f}, {FogMode::Exponential, 0.0693f}, {FogMode::ExponentialSquared, 0.0833f}}) {
+        settings.fogMode = mode;
+        settings.fogDensity = density;
+        EXPECT_NEAR(Brightness(Seen({})), 0.5f, 0.02f) << EnumName(mode);
+    }
+}
+
+TEST_F(Drawing, OnlyWhatGlowsGetsAHalo) {
+    MakeObject("<Model color='#fff'><Box size='2' pos='-4 0 1' glow='1'/><Box size='2' pos='4 0 1'/></Model>");
+    EXPECT_EQ(Seen({-4, 1.2f, 0}), Color::BLACK);
+    camera->Owner().AddComponent<GlowEffect>();
+    EXPECT_GT(Brightness(Seen({-4, 1.2f, 0})), 0.1f);
+    EXPECT_EQ(Seen({4, 1.2f, 0}), Color::BLACK);
+}
+
+TEST_F(Drawing, SceneryCastsTheSunsShadowAboveTheLowestQuality) {
+    MakeObject(R"(<Light type="Directional" shadows="true"/>
+                  <Object rotation="0 45 0"><Light type="Directional" shadows="true" intensity="1.1"/></Object>
+                  <Model shader="Level" color="#666"><Box size="30 30 1" pos="0 0 .5"/><Box size="2" pos="-4 0 -4"/></Model>)");
+    EXPECT_LT(Brightness(Seen({0, 0, 0})), Brightness(Seen({5, 0, 0})) - 0.2f);
+    QualitySettings::Current().level = 0;
+    EXPECT_NEAR(Brightness(Seen({0, 0, 0})), Brightness(Seen({5, 0, 0})), 0.03f);
+}
+
+TEST_F(Drawing, AHighlightShowsThroughEverythingButOccluders) {
+    const Ref<Object> wall =
+        MakeObject("<Model shader='Unlit'><Box size='4 4 .1' pos='0 0 -8.5' color='#000'/></Model>");
+    MakeObject("<Model><Sphere radius='.5' pos='0 0 -7' smooth='true' sides='32'/></Model>")
+        ->AddComponent<Highlightable>()
+        ->Highlight(Color::RED);
+    EXPECT_EQ(Seen({0.527f, 0, -7}), Color::RED);
+    wall->AddComponent<Highlightable>()->Occlude();
+    EXPECT_EQ(Seen({0.527f, 0, -7}), Color::BLACK);
+}
+
+TEST_F(Drawing, ATextureIsUprightAndCanBeRewrittenInPart) {
+    Image dot(1, 1);
+    dot.pixels = {255, 0, 0, 255};
+    const auto texture = std::make_shared<Texture>(*Image::Decode(Image(2, 2).EncodePng()));
+    const Ref<Object> quad = MakeObject("<MeshRenderer mesh='Meshes/Quad' material='Unlit'/>");
+    quad->SetLocalScale({8, 8, 1});
+    quad->GetComponent<Renderer>()->GetMaterial()->SetMainTexture(texture);
+    EXPECT_EQ(Seen({3, 3, 0}), Color::BLACK);
+    texture->SetPixels(dot, 1, 0);
+    EXPECT_EQ(Seen({3, 3, 0}), Color::RED);
+    EXPECT_EQ(Seen({3, -3, 0}), Color::BLACK);
+    EXPECT_EQ(Seen({-3, 3, 0}), Color::BLACK);
+}
+
+TEST_F(Drawing, EmittersRestartWithTheirSwitchShareADrawAndLeaveTheGamesLuckAlone) {
+    Random::Seed(1);
+    const float expected = Random::Value();
+    Random::Seed(1);
+    const Ref<Object> effect =
+        MakeObject("<ParticleEmitter burst='5' life='.5' speed='1'/><ParticleEmitter burst='1' life='9'/>");
+    const Ref<ParticleEmitter> emitter = effect->GetComponent<ParticleEmitter>();
+    // A pool places an effect after it has switched it on.
+    effect->SetPosition({3, 0, 0});
+    Engine::Step();
+    EXPECT_GT(Brightness(Seen({3, 0, 0})), 0.5f);
+    EXPECT_EQ(Display::LastFrame().draws, 1);
+    Engine::StepFor(0.6f);
+    EXPECT_EQ(emitter->ParticleCount(), 0);
+    emitter->emit = false;
+    Engine::Step();
+    emitter->emit = true;
+    Engine::Step();
+    EXPECT_EQ(emitter->ParticleCount(), 5);
+    EXPECT_EQ(Random::Value(), expected);
+}
+
+TEST_F(Drawing, ATrailFollowsItsObjectUntilItIsRestarted) {
+    const Ref<Object> blade = MakeObject("<TrailRenderer time='5' width='1'/>");
+    for (int x = -5; x <= 5; ++x) {
+        blade->SetPosition({static_cast<float>(x), 0, 0});
+        Engine::Step();
+    }
+    EXPECT_GT(Brightness(Seen({})), 0.5f);
+    blade->Call("Start");
+    EXPECT_EQ(Seen({}), Color::BLACK);
+}
+
+class NamePanel : public DevPanel {
+public:
+    void OnGUI() override {
+        if (Button({10, 10, 100, 30}, "Go")) ++presses;
+        name = TextField({10, 50, 100, 30}, name);
+    }
+
+    int presses = 0;
+    std::string name = "ab";
+};
+
+TEST_F(Drawing, ADeveloperPanelTakesClicksAndText) {
+    const Ref<NamePanel> panel = Object::Create("Panel")->AddComponent<NamePanel>();
+    for (float fromTop : {20.0f, 60.0f}) {
+        InputEvents::MouseMove({50, Screen::Height() - fromTop});
+        InputEvents::Key("mouse 0", true);
+        InputEvents::Key("mouse 0", false);
+        Engine::StepFor(0.1f);
+    }
+    InputEvents::Text("\bc");
+    Engine::Step();
+    EXPECT_EQ(panel->presses, 1);
+    EXPECT_EQ(panel->name, "ac");
+    EXPECT_GT(Display::Capture().At(12, 12)[2], 50);
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "support/errors.h"
+#include "support/pictures.h"
+
+namespace zy {
+namespace {
+
+// Right only for a closed surface whose faces all look outwards.
+float Volume(const Mesh& mesh) {
+    float volume = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](int which) {
+            return mesh.vertices[mesh.indices[i + which]].position - Vector3{3, 5, 7};
+        };
+        volume += Dot(corner(0), Cross(corner(1), corner(2))) / 6;
+    }
+    return volume;
+}
+
+TEST(Model, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<std::string, float> shapes[] = {
+        {"<Box size='1 2 3'/>", 6},
+        {"<Box size='1 2 3' axis='z' mirror='xy' pos='4 4 0'/>", 24},
+        {"<Box size='3 1 3' taper='0' bevel='0'/>", 3},
+        {"<Box from='0 0 0' to='0 3 4' size='1 2'/>", 10},
+        {"<Cylinder radius='1' length='2' axis='x' sides='64'/>", 2 * PI},
+        {"<Cylinder radius='2' hole='1' length='1' sides='64'/>", 3 * PI},
+        {"<Cylinder radius='1' length='2' arc='180' sides='64' bevel='0'/>", PI},
+        {"<Sphere radius='1' cut='.5' sides='48'/>", 2 * PI / 3},
+        {"<Lathe profile='0 3, 1 0' sides='64'/>", PI},
+        {"<Extrude outline='0 0, 0 2, 1 2, 1 1, 2 1, 2 0' depth='1' bevel='.02'/>", 3},
+        {"<Extrude outline='2 0, 2 1, 1 1, 1 2, 0 2, 0 0' depth='1' axis='x' bevel='0'/>", 3},
+        {"<Tube path='0 0 0 1, 2 0 0 1' sides='64'/>", 2 * PI},
+        {"<Box ring='3' count='2' step='2 0 0' bevel='0'/>", 6},
+    };
+    for (const auto& [shape, volume] : shapes) {
+        const Ref<Object> object = MakeObject("<Model>" + shape + "</Model>");
+        EXPECT_NEAR(Volume(*object->GetComponent<MeshRenderer>()->mesh), volume, volume * 0.03f) << shape;
+    }
+}
+
+TEST(Model, MirroredBonesCarryTheirShapesAndCanBeReplacedByName) {
+    const Ref<Object> figure = MakeObject(R"(<Model>
+        <Bone name="Hips" pos="0 1 0"><Bone name="L Leg" pos="-1 0 0" mirror="x"><Box size="1" pos="-1 0 0"/></Bone></Bone>
+      </Model>)");
+    const Ref<SkinnedMeshRenderer> skin = figure->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(figure->Find("Hips/R Leg")->Position(), (Vector3{1, 1, 0}));
+    EXPECT_EQ(skin->WorldBounds().max, (Vector3{2.5f, 1.5f, 0.5f}));
+
+    const Ref<Object> skeleton = MakeObject("<Object name='R Leg' position='10 0 0'/><Object name='L Leg'/>");
+    skin->BindTo(*skeleton);
+    EXPECT_EQ(skin->WorldBounds().max, (Vector3{11.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(skin->WorldBounds().min.x, -1.5f);
+}
+
+TEST(Model, HiddenShapesCollideOnTheirLayersOnly) {
+    const Ref<Object> level = MakeObject("<Model><Box size='4' pos='0 0 10' collide='9 18' hidden='true'/></Model>");
+    EXPECT_TRUE(level->GetComponent<MeshRenderer>()->mesh->indices.empty());
+    const Ray ray{Vector3::ZERO, Vector3::FORWARD};
+    ASSERT_TRUE(Physics::Raycast(ray, 100, MaskOf(18)));
+    EXPECT_NEAR(Physics::Raycast(ray, 100, MaskOf(9))->distance, 8, 0.01f);
+    EXPECT_FALSE(Physics::Raycast(ray, 100, MaskOf(12)));
+}
+
+TEST(Model, MistakesAreNamed) {
+    const std::pair<std::string, std::string> mistakes[] = {
+        {"<Model><Box colour='#fff'/></Model>", "colour"},           {"<Model><Pyramid/></Model>", "Pyramid"},
+        {"<Model><Extrude outline='0 0, 1 1'/></Model>", "outline"}, {"<Model pattern='tartan'/>", "pattern"},
+        {"<Model shader='Lit' _TintColour='#fff'/>", "_TintColour"}, {"<ParticleEmitter sprite='cat'/>", "sprite"},
+    };
+    for (const auto& [xml, word] : mistakes) {
+        const CaughtErrors errors;
+        EXPECT_FALSE(MakeObject(xml));
+        EXPECT_TRUE(errors.Has(word)) << xml;
+    }
+}
+
+TEST(Material, IsCopiedOnFirstWriteAndKeepsItsValuesAcrossShaders) {
+    const Ref<Renderer> one = MakeObject("<Model shader='Alpha'><Box/></Model>")->GetComponent<Renderer>();
+    const Ref<Renderer> other = Instantiate(one->Owner())->GetComponent<Renderer>();
+    const std::shared_ptr<Material> own = one->GetMaterial();
+    own->SetFloat("_Alpha", 0.25f);
+    EXPECT_EQ(one->GetMaterial(), own);
+    EXPECT_EQ(other->SharedMaterial()->GetFloat("_Alpha"), 1);
+
+    own->SetShader("Zyrecraft/SNDM_new");
+    EXPECT_FALSE(own->HasProperty("_Alpha"));
+    own->SetShader("Zyrecraft/SNDM_new_Alpha");
+    EXPECT_EQ(own->GetFloat("_Alpha"), 0.25f);
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/light.h"
+#include "engine/render/renderer.h"
+#include "game/fx/alpha_animation_script.h"
+#include "game/fx/ambient_spawners.h"
+#include "game/fx/defent_one_by_one_script.h"
+#include "game/fx/fade_animation_script.h"
+#include "game/fx/motions.h"
+#include "game/fx/screen_blood_script.h"
+#include "game/fx/screen_flash_script.h"
+#include "support/pictures.h"
+
+namespace zy {
+namespace {
+
+// The battle's camera, looking at nothing.
+Ref<Object> BattleCamera() {
+    const Ref<Object> camera = MakeObject(R"(<Object name="Camera" from="Battle/Camera">
+        <Camera clearFlags="SolidColor"/><ThirdPersonStandardCameraScript enabled="false"/></Object>)")
+                                   ->Find("Camera");
+    Engine::Step();
+    return camera;
+}
+
+TEST(Overlays, BloodReachesTheCornersOfEveryScreenAndFadesInTwoSeconds) {
+    for (auto [width, height] : {std::pair{960, 640}, {1024, 768}, {800, 360}}) {
+        Screen::SetSize(width, height);
+        const Ref<Object> camera = BattleCamera();
+        ScreenBloodScript::mInstance->NewBlood(250);
+        Engine::StepFor(0.1f);
+        const Image picture = Display::Capture();
+        EXPECT_GT(picture.At(0, 0)[0], 120) << width;
+        EXPECT_LT(picture.At(width / 2, height / 2)[0], 10) << width;
+        Engine::StepFor(2);
+        EXPECT_FALSE(camera->Find<Renderer>("Screen_Blood")->Enabled());
+        DestroyNow(camera);
+    }
+}
+
+TEST(Overlays, AHeldFlashCallsBackOnceAndThenFades) {
+    const Ref<Object> flash = BattleCamera()->Find("Screen_Flash");
+    const Ref<Renderer> quad = flash->GetComponent<Renderer>();
+    EXPECT_FALSE(quad->Enabled());
+    int calls = 0;
+    flash->GetComponent<ScreenFlashScript>()->FlashSeconds(1.5f, [&] { ++calls; });
+    Engine::StepFor(1.4f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(Display::Capture().At(0, 0)[1], 255);
+    Engine::StepFor(2.6f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(quad->GetMaterial()->GetFloat("_Alpha"), 0.875f, 0.01f);
+    Engine::StepFor(2.6f);
+    EXPECT_FALSE(quad->Enabled());
+}
+
+TEST(Overlays, AFadeCoversTheScreenWhereverTheCameraIsAndEndsExactly) {
+    EXPECT_FALSE(FadeAnimationScript::GetInstance());
+    BattleCamera()->SetPosition({900, 900, 900});
+    MakeObject("<Object from='Effects/CameraFade'/>");
+    const Ref<FadeAnimationScript> fade = FadeAnimationScript::GetInstance();
+    fade->StartFade(Color::WHITE.WithAlpha(0), Color::WHITE, 1);
+    Engine::StepFor(0.5f);
+    EXPECT_NEAR(Display::Capture().At(5, 5)[0], 128, 12);
+    EXPECT_FALSE(fade->FadeInComplete());
+    Engine::StepFor(0.6f);
+    EXPECT_TRUE(fade->FadeInComplete());
+    fade->FadeOutBlack();
+    Engine::StepFor(1.1f);
+    EXPECT_TRUE(fade->FadeOutComplete());
+}
+
+TEST(MaterialEffects, AOneShotPulseRisesFallsAndStops) {
+    const Ref<Object> gun = MakeObject(R"(<Model shader="Additive" _TintColor="#804040"><Box/></Model>
+        <AlphaAnimationScript enableBrightAnimation="true" oneShot="true"/>)");
+    const auto red = [&] { return gun->GetComponent<Renderer>()->GetMaterial()->GetColor("_TintColor").r; };
+    Engine::StepFor(0.5f);
+    EXPECT_NEAR(red(), 0.25f, 0.01f);
+    gun->GetComponent<AlphaAnimationScript>()->StartAnimation();
+    Engine::StepFor(0.25f);
+    EXPECT_GT(red(), 0.85f);
+    Engine::StepFor(0.65f);
+    EXPECT_NEAR(red(), 0.25f, 0.01f);
+}
+
+TEST(MaterialEffects, FramesStepThroughTheSheetAndALightBlinks) {
+    const Ref<Object> sign = MakeObject(R"(<Model shader="Alpha"><Quad/></Model><UVOffsetScript/>
+        <Light intensity="0"/><BlinkLightScript StartDelay="1"/>)");
+    Engine::StepFor(0.9f);
+    EXPECT_EQ(sign->GetComponent<Light>()->intensity, 0);
+    Engine::StepFor(3.15f);
+    EXPECT_EQ(sign->GetComponent<Light>()->intensity, 8);
+    EXPECT_EQ(sign->GetComponent<Renderer>()->GetMaterial()->GetTextureOffset("_tex2"), (Vector2{1.0f / 3, 2.0f / 3}));
+    Engine::StepFor(0.4f);
+    EXPECT_EQ(sign->GetComponent<Light>()->intensity, 0);
+}
+
+TEST(Motions, SwingsAndFloatsStayWithinTheirLimits) {
+    const Ref<Object> prop =
+        MakeObject("<SwingScript maxStayTime='.2'/><FloatScript TargetPosition='0 2 0' StartSpeed='3'/>");
+    Bounds reached;
+    for (int frame = 0; frame < 3600; ++frame) {
+        Engine::Step();
+        reached.Include(Vector3{DeltaAngle(0, prop->EulerAngles().z), prop->Position().y, 0});
+    }
+    EXPECT_LT(Distance(reached.min, {-45, -2, 0}), 0.1f);
+    EXPECT_LT(Distance(reached.max, {45, 2, 0}), 0.1f);
+}
+
+TEST(Motions, ADampedVibrationIsZeroAtItsZeroTimes) {
+    for (float frequency : {3.0f, -3.0f}) {
+        DampedVibration vibration;
+        vibration.SetParameter(2, 0.5f, frequency, 2);
+        EXPECT_GT(vibration.CalculateZeroTime(1), 0);
+        EXPECT_NEAR(vibration.CalculateZeroTime(2) - vibration.CalculateZeroTime(1), PI / 3, 1e-4f);
+        EXPECT_NEAR(vibration.CalculateDistance(vibration.CalculateZeroTime(2)), 0, 1e-4f);
+    }
+}
+
+TEST(Spawners, MeteorsAndRocketsEndEvenWhenAStepCarriesThemPastTheEnd) {
+    const Ref<Object> sky = MakeObject(R"(<MeteorShower a="0 90 0" b="305 90 0" c="0 90 50" d="0 90 355"/>
+        <RocketBarrage from="0 0 0" to="0 0 104.5"/>)");
+    Engine::StepFor(5.1f);
+    Scene::FindComponent<RocketScript>()->speed = 600;
+    Engine::StepFor(0.6f);
+    EXPECT_EQ(Scene::FindComponents<MeteorScript>().size(), 3u);
+    EXPECT_FALSE(Scene::FindComponent<RocketScript>());
+    EXPECT_EQ(Scene::Find("RPG_EXP(Clone)")->Position(), (Vector3{0, 0, 104.5f}));
+    Engine::StepFor(2);
+    EXPECT_EQ(Scene::Roots().size(), 1u);
+}
+
+TEST(Lifetimes, AShieldPieceAppearsAtATimeSetBeforeItsStart) {
+    const Ref<Object> piece = MakeObject("<Model><Box/></Model><DefentOneByOneScript/>");
+    piece->GetComponent<DefentOneByOneScript>()->appearTime = Time::Now() + 0.1f;
+    Engine::Step();
+    EXPECT_FALSE(piece->GetComponent<Renderer>()->Enabled());
+    Engine::StepFor(0.15f);
+    EXPECT_TRUE(piece->GetComponent<Renderer>()->Enabled());
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,18 @@
+// For tests that look at what is drawn.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/math/color.h"
+#include "engine/render/image.h"
+
+namespace zy {
+
+// An instance of a template with that content.
+Ref<Object> MakeObject(std::string_view xml);
+// The colour that a picture from the main camera has at a point of the world.
+Color ColorAt(const Image& picture, Vector3 world);
+float Brightness(Color color);
+
+}  // namespace zy
