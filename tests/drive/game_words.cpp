@@ -140,7 +140,7 @@ ZY_SCRIPT_KEY("weapon", WeaponInHand);
 std::string Enemies() { return std::to_string(World() ? World()->GetEnemies().size() : 0); }
 ZY_SCRIPT_KEY("enemies", Enemies);
 
-std::string Kills() { return std::to_string(World() ? World()->TotalEnemyKilled : 0); }
+std::string Kills() { return std::to_string(Soldier() ? Soldier()->Kills : 0); }
 ZY_SCRIPT_KEY("kills", Kills);
 
 std::string Cash() { return std::to_string(Profile().GetCash()); }

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "drive/battle_steps.h"
+#include "engine/animation/animation.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/frame/game_app.h"
+#include "game/frame/global_data.h"
+#include "game/frame/hit_check.h"
+#include "game/frame/in_game_ui_script.h"
+#include "game/frame/object_pool.h"
+#include "game/frame/radar_point.h"
+#include "game/missions/item_script.h"
+#include "support/battle.h"
+
+namespace zy {
+namespace {
+
+void DefineMenu() { Resources::Define(R"(<Resources><Scene path="MainMenu"/></Resources>)"); }
+
+void LeaveBattle() {
+    GameWorld::LoadLevel("StartMenu", ELevelType::MENU);
+    Engine::StepFor(0.1f);
+}
+
+// Takes the soldier through the portal into a new arena, as into a boss level.
+void SwitchLevel(Battle& battle) {
+    battle.World().CarryPlayersOver();
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    GameWorld::LoadLevel(ARENA, ELevelType::GAME);
+    ASSERT_TRUE(battle.StepUntil(IsBattleRunning));
+}
+
+TEST(Battle, TwentyBattlesLeaveNothingBehind) {
+    DefineMenu();
+    std::vector<int> objects;
+    for (int round = 0; round < 20; ++round) {
+        Battle battle;
+        battle.Spawn(EnemyType::DRONE, {0, 0, 15});
+        battle.World().GetHitBloodPool()->CreateObject({0, 1, 3});
+        GameWorld::TryCreatePickUp(LootType::MONEY, {9, 0, 0}, 10, 0);
+        battle.Step(0.2f);
+        SwitchLevel(battle);
+        battle.Step(0.2f);
+        LeaveBattle();
+        ASSERT_EQ(Scene::Name(), "MainMenu");
+        ASSERT_FALSE(GameApp::GetInstance().GetGameWorld());
+        objects.push_back(Scene::ObjectCount());
+    }
+    EXPECT_EQ(objects.back(), objects[1]);
+}
+
+TEST(Battle, TheSoldierKeepsHisWoundsOnTheWayToTheBoss) {
+    Battle battle;
+    const Ref<LocalPlayer> soldier = battle.Soldier();
+    const Ref<Object> body = soldier->GetObject();
+    const int wounded = soldier->MaxHp() / 2;
+    soldier->SetHp(wounded);
+    SwitchLevel(battle);
+    EXPECT_TRUE(soldier == &battle.Soldier());
+    EXPECT_TRUE(body == soldier->GetObject());
+    EXPECT_EQ(soldier->Hp(), wounded);
+}
+
+TEST(Battle, ASoldierWhoNeverReachesTheBossIsNotKept) {
+    DefineMenu();
+    Battle battle;
+    const Ref<Object> body = battle.Soldier().GetObject();
+    battle.World().CarryPlayersOver();
+    LeaveBattle();
+    EXPECT_FALSE(body);
+    EXPECT_FALSE(GlobalData::GetInstance().mPlayer);
+}
+
+TEST(Battle, LoadingIsUnfinishedUntilTheNextSceneIsReady) {
+    DefineMenu();
+    const LevelManager& levels = GameApp::GetInstance().GetLevelManager();
+    EXPECT_TRUE(levels.mIsLoadingFinished);
+    Battle battle;
+    EXPECT_TRUE(InGameUIScript::bInited);
+    GameWorld::LoadLevel("SoloMenu", ELevelType::MENU);
+    Engine::Step();
+    EXPECT_EQ(Scene::Name(), "empty");
+    EXPECT_FALSE(levels.mIsLoadingFinished);
+    Engine::Step();
+    EXPECT_EQ(Scene::Name(), "MainMenu");
+    EXPECT_TRUE(levels.mIsLoadingFinished);
+}
+
+TEST(Battle, APooledBodyComesBackWithItsClipsAtTheirOwnSpeed) {
+    Battle battle;
+    Enemy& first = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
+    first.FindClip("attack")->speed = 0;
+    EXPECT_FALSE(battle.World().SpawnEnemy(EnemyType::DRONE, first.EnemyID, {}, false, false, 1, 0))
+        << "the id is taken";
+    first.Destroy();
+    Enemy& second = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
+    ASSERT_TRUE(second.GetObject() == first.GetObject());
+    EXPECT_GT(second.FindClip("attack")->speed, 0);
+    EXPECT_EQ(battle.World().GetEnemies().size(), 1u);
+}
+
+TEST(Battle, TheEndOfABattleReleasesItsEnemiesAndSpawnsNothingMore) {
+    Battle battle;
+    const Ref<Enemy> drone = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
+    battle.World().SetGameState(GameState::GameOverUILose);
+    battle.Step(0.1f);
+    EXPECT_EQ(InGameUIScript::GetInstance()->CvGetCurrentPhase(), UIStateManager::PHASE_RESULT);
+    EXPECT_TRUE(battle.World().GetEnemies().empty());
+    EXPECT_TRUE(drone) << "the result page may still read it";
+    EXPECT_FALSE(battle.World().SpawnEnemy(EnemyType::DRONE, 50, {}, false, false, 1, 0));
+    EXPECT_FALSE(GameWorld::TryCreatePickUp(LootType::MONEY, {}, 1, 0));
+}
+
+TEST(Battle, TheNearestTargetIsInRangeInFrontAndInSight) {
+    Battle battle;
+    const Ref<GameUnit> behind = battle.Spawn(EnemyType::DRONE, {0, 0, -6});
+    const Ref<GameUnit> ahead = battle.Spawn(EnemyType::DRONE, {0, 0, 10});
+    LocalPlayer& soldier = battle.Soldier();
+    EXPECT_TRUE(GameWorld::FindEnemyTarget(soldier, false, 20, 0, false) == behind);
+    EXPECT_TRUE(GameWorld::FindEnemyTarget(soldier, true, 20, 30, false) == ahead);
+    EXPECT_FALSE(GameWorld::FindEnemyTarget(soldier, false, 5, 0, false));
+    behind->SetPosition(0, 0, -45);  // beyond the wall
+    ahead->SetPosition(0, 0, 45);
+    EXPECT_FALSE(GameWorld::FindEnemyTarget(soldier, false, 90, 0, false));
+}
+
+TEST(Battle, APickupStandsOnTheFloorAndIsFoundByItsSequenceId) {
+    Battle battle;
+    const Ref<Object> loot = battle.World().CreatePickUp(LootType::MONEY, {8, 4, 8}, 50, 0, 17);
+    ASSERT_TRUE(loot);
+    EXPECT_EQ(loot->Name(), "Loot_17");
+    EXPECT_NEAR(loot->Position().y, 1, 0.01f);
+    EXPECT_EQ(battle.World().GetMoneyBySequenceID(17)->Param1, 50);
+    EXPECT_FALSE(battle.World().GetMoneyBySequenceID(18));
+    loot->SetActive(false);
+    EXPECT_TRUE(battle.World().GetItemList().empty());
+}
+
+TEST(Battle, WalkingOverMoneyTakesIt) {
+    Battle battle;
+    battle.Step(4);  // nothing is picked up straight after spawning
+    const Ref<Object> loot = GameWorld::TryCreatePickUp(LootType::MONEY, {0, 0, 4}, 50, 0);
+    const Ref<Object> stand = loot->GetComponent<ItemScript>()->support;
+    battle.Hold("w", 1);
+    EXPECT_FALSE(loot->ActiveSelf());
+    EXPECT_FALSE(stand->ActiveSelf());
+    EXPECT_EQ(battle.Soldier().GetPickNum(LootType::MONEY), 1);
+}
+
+TEST(Battle, RadarPointsGoOneAtATime) {
+    Battle battle;
+    GameWorld& world = battle.World();
+    const Ref<Object> marker = Object::Create("Marker");
+    world.AddRadarPoint("Tag", "a", marker);
+    world.AddRadarPoint("Tag", "a", marker, true);
+    world.AddRadarPoint("Tag", "b", nullptr);
+    world.RemoveRadarPointByTransform(nullptr);
+    world.RemoveRadarPointByKey("a");
+    ASSERT_EQ(world.GetRadarPointList().size(), 2u);
+    EXPECT_TRUE(world.GetRadarPointList().front()->NeedArrow);
+}
+
+TEST(Battle, AHitCheckStrikesOnceInEachInterval) {
+    Battle battle;
+    battle.Step(4);  // past the grace after spawning
+    LocalPlayer& soldier = battle.Soldier();
+    HitCheck check;
+    check.Interval = 0.5f;
+    const auto strike = [&](Object& target) {
+        return check.OnHit(nullptr, target, 0, 10, PlayerDamageType::NORMAL, 0);
+    };
+    EXPECT_FALSE(strike(*Object::Create("Rock")));
+    EXPECT_TRUE(strike(*soldier.GetObject()));
+    EXPECT_LT(soldier.Hp(), soldier.MaxHp());
+    EXPECT_FALSE(strike(*soldier.GetObject()));
+    battle.Step(0.6f);
+    EXPECT_TRUE(strike(*soldier.GetObject()));
+}
+
+}  // namespace
+}  // namespace zy
