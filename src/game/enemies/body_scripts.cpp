@@ -86,10 +86,15 @@ private:
     float randomBeginValue = 0;
 };
 
-// Keeps a creature's blob shadow on the floor below it, also while it flies.
+// Keeps a creature's blob shadow on the floor below it, also while it flies. An elite's aura lies on the shadow,
+// and glows only while the creature can be fought.
 class EnemyShadowScript : public Component {
 public:
+    void Describe(Fields& f) override { f("Aura", Aura); }
+
     void LateUpdate() override {
+        if (Aura) Aura->SetActive(Owner().Parent()->Layer() != PhysicsLayer::DEFAULT);
+
         constexpr float ABOVE = 1;  // a body still deep in its grave has no shadow
         constexpr float REACH = 12;
         const Vector3 body = Owner().Parent()->Position();
@@ -98,6 +103,9 @@ public:
         Owner().SetPose(floor ? floor->point : body,
                         Quaternion::FromTo(Vector3::UP, floor ? floor->normal : Vector3::UP));
     }
+
+private:
+    Ref<Object> Aura;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
@@ -325,6 +326,9 @@ void Enemy::CreateNavMeshAgent() {
     GameUnit::CreateNavMeshAgent();
     SetPosition(position);
     mNavMeshAgent->Speed = mRunSpeed;
+    // As wide as its body, so that a swarm fans out.
+    const Ref<CapsuleCollider> body = IsBoss() ? nullptr : entityObject->GetComponentInChildren<CapsuleCollider>();
+    if (body) mNavMeshAgent->Radius = body->Radius() * entityObject->LocalScale().x;
 }
 
 bool Enemy::IsRepathDue(bool force, float moveSpeed) {

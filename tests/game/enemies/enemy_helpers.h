@@ -10,6 +10,11 @@
 
 namespace zy {
 
+// A battle whose soldier is past the protection that he spawns with.
+struct OpenBattle : Battle {
+    OpenBattle() { Time::Advance(5); }
+};
+
 inline void Strike(Battle& battle, Enemy& enemy, int damage, bool critical = false) {
     DamageProperty dp(battle.Soldier(), damage);
     dp.isLocal = true;

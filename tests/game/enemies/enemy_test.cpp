@@ -25,7 +25,7 @@ TEST(EnemyScaling, CompoundsToLevel21AndIsLinearBeyond) {
 }
 
 TEST(Enemy, IsScaledByEliteRankAndLevel) {
-    Battle battle;
+    OpenBattle battle;
     SetDroneRow("100,4,false,1,10,0,0,0,10,20,30,1,3,2,2,5,0,0,ENERGY");
     const Enemy& elite = *battle.World().SpawnEnemy(EnemyType::DRONE, 1, {0, 0, 15}, true, false, 1, 1);
     EXPECT_EQ(elite.MaxHp(), 375);
@@ -36,7 +36,7 @@ TEST(Enemy, IsScaledByEliteRankAndLevel) {
 }
 
 TEST(Drone, RisesFromItsGraveUnhurtThenChasesAndBites) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& drone = *battle.World().SpawnEnemy(EnemyType::DRONE, 1, {0, 0.2f, 12}, false, true, 1, 0);
     EXPECT_LT(drone.GetPosition().y, -1);
     Strike(battle, drone, 10);
@@ -55,7 +55,7 @@ TEST(Drone, RisesFromItsGraveUnhurtThenChasesAndBites) {
 }
 
 TEST(Drone, GoesRoundAWall) {
-    Battle battle;
+    OpenBattle battle;
     // One of the arena's crates, four units wide, stands between them.
     battle.Soldier().SetPosition({27, 0, 23});
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {27, 0, 31});
@@ -69,7 +69,7 @@ TEST(Drone, GoesRoundAWall) {
 }
 
 TEST(Drone, PaysDropsMoneyFadesAndHandsItsBodyOn) {
-    Battle battle;
+    OpenBattle battle;
     SetDroneRow("50,4,false,1,10,1,120,120,10,10,10,1,1,0,1,1,0,0,MELEE");
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
     const Ref<Object> body = drone.GetObject();
@@ -97,7 +97,7 @@ TEST(Drone, PaysDropsMoneyFadesAndHandsItsBodyOn) {
 }
 
 TEST(Enemy, ACriticalKillBurstsOnlyOrdinaryBodies) {
-    Battle battle;
+    OpenBattle battle;
     struct Case {
         EnemyType type;
         bool elite, critical, bursts;
@@ -115,7 +115,7 @@ TEST(Enemy, ACriticalKillBurstsOnlyOrdinaryBodies) {
 }
 
 TEST(Enemy, ASlowDownDoesNotStackAndWearsOff) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {0, 0, 35});
     const float speed = stalker.mRunSpeed;
     stalker.SlowDownEffect();
@@ -128,7 +128,7 @@ TEST(Enemy, ASlowDownDoesNotStackAndWearsOff) {
 }
 
 TEST(Enemy, AStunHoldsThroughHitsForTenSeconds) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 15});
     battle.Step(0.5f);
     drone.SetState(Enemy::STUN_STATE());

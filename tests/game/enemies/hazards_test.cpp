@@ -19,7 +19,7 @@ Script& MakeHazard(Vector3 position) {
 }
 
 TEST(Hazards, ALaserHitsOnceInEachInterval) {
-    Battle battle;
+    OpenBattle battle;
     LaserScript& laser = MakeHazard<LaserScript>(Vector3::UP);
     laser.Attacker = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
     laser.Damage = 10;
@@ -28,7 +28,7 @@ TEST(Hazards, ALaserHitsOnceInEachInterval) {
 }
 
 TEST(Hazards, ASpitLeavesAPuddleThatSpreadsAndGoes) {
-    Battle battle;
+    OpenBattle battle;
     SpiderSpitScript& spit = MakeHazard<SpiderSpitScript>({0, 2, 5});
     spit.speed = {0, 0, 4};
     spit.maxSlimeScale = 2;

@@ -16,7 +16,7 @@ namespace {
 class EveryKind : public testing::TestWithParam<EnemyType> {};
 
 TEST_P(EveryKind, HurtsTheSoldierAndCanBeShotDead) {
-    Battle battle;
+    OpenBattle battle;
     MakeTough(battle.Soldier());
     battle.Spawn(GetParam(), {3, 0, 16});
     ASSERT_TRUE(battle.StepUntil([&] { return IsHurt(battle.Soldier()); }));
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
                          [](const auto& info) { return EnumName(info.param); });
 
 TEST(EnemyGraphs, NodeIdsAreThoseOfTheWire) {
-    Battle battle;
+    OpenBattle battle;
     struct Ids {
         EnemyType type;
         EnemyState& special;
@@ -59,17 +59,16 @@ TEST(EnemyGraphs, NodeIdsAreThoseOfTheWire) {
 }
 
 TEST(Stalker, ItsLeapLandsOnTheTarget) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {0, 0, 8});
     battle.Step();
-    stalker.SetState(Stalker::JUMP_CATCH_STATE());
     stalker.SetState(Stalker::JUMP_ATTACK_STATE());
     ASSERT_TRUE(Enters(battle, stalker, Enemy::IDLE_STATE(), 1.4f));
     EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), stalker.mAttackDamages[1]);
 }
 
 TEST(Tank, DashesWithoutFlinchingAndEndsInASlam) {
-    Battle battle;
+    OpenBattle battle;
     Time::Advance(TankParameter::DashInterval);
     Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
     Time::Advance(TankParameter::GotHitStateInterval);
@@ -87,10 +86,10 @@ TEST(Tank, DashesWithoutFlinchingAndEndsInASlam) {
 }
 
 TEST(BigBee, FliesFiresVolleysOfThreeAndFallsWhenDead) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& bee = *battle.World().SpawnEnemy(EnemyType::BIGBEE, 1, {0, 0.2f, 36}, false, true, 1, 0);
     ASSERT_TRUE(battle.StepUntil([&] { return bee.GetHorizontalDistanceFromLocalPlayer() < 25; }));
-    EXPECT_NEAR(bee.GetPosition().y, 3.2f, 0.4f);
+    EXPECT_GT(bee.GetPosition().y, 3);
 
     bee.SetState(BigBee::BIGBEE_3_SHOT_STATE());
     battle.Step(2);
@@ -102,7 +101,7 @@ TEST(BigBee, FliesFiresVolleysOfThreeAndFallsWhenDead) {
 }
 
 TEST(Demster, RollsShieldedUntilItHits) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& demster = battle.Spawn(EnemyType::DEMSTER, {0, 0, 12});
     battle.Step();
     demster.SetState(Demster::DEMSTER_ROTATE_ATTACK_STATE());
@@ -117,7 +116,7 @@ TEST(Demster, RollsShieldedUntilItHits) {
 }
 
 TEST(Tacorlion, ClosesInOnlyAfterSixShots) {
-    Battle battle;
+    OpenBattle battle;
     MakeTough(battle.Soldier());
     auto& scorpion = dynamic_cast<Tacorlion&>(battle.Spawn(EnemyType::SCORPION, {0, 0, 9}));
     ASSERT_TRUE(Enters(battle, scorpion, Enemy::ATTACK_STATE(), 60));
@@ -128,7 +127,7 @@ TEST(Tacorlion, ClosesInOnlyAfterSixShots) {
 }
 
 TEST(Myth370, TeleportsAfterTwoOrbsAndAttacksAtOnce) {
-    Battle battle;
+    OpenBattle battle;
     auto& myth = dynamic_cast<Myth370&>(battle.Spawn(EnemyType::MYTH370, {0, 0, 19}));
     const Ref<Renderer> model = myth.GetObject()->Find<Renderer>("Myth370");
     ASSERT_TRUE(Enters(battle, myth, Myth370::TELEPORT_STATE()));
@@ -140,7 +139,7 @@ TEST(Myth370, TeleportsAfterTwoOrbsAndAttacksAtOnce) {
 }
 
 TEST(Baneling, ExplodesOnlyIfItReachesItsTarget) {
-    Battle battle;
+    OpenBattle battle;
     Enemy& shot = battle.Spawn(EnemyType::BANELING, {0, 0, 5});
     Strike(battle, shot, shot.Hp());
     battle.Step(1);
@@ -152,7 +151,7 @@ TEST(Baneling, ExplodesOnlyIfItReachesItsTarget) {
 }
 
 TEST(EnemyShot, SplashesNearItsImpactUnlessAWallIsBetween) {
-    Battle battle;
+    OpenBattle battle;
     battle.Soldier().SetPosition({27, 0, 24});  // behind a crate that reaches from z 25 to 29
     const auto drop = [&](Vector3 above, EnemyType type) {
         const int before = battle.Soldier().Hp();

@@ -9,7 +9,7 @@ namespace zy {
 namespace {
 
 TEST(Partner, FollowsItsLeader) {
-    Battle battle;
+    OpenBattle battle;
     Robot& partner = *battle.World().CreateRobot();
     battle.Soldier().SetPosition({0, 0, 30});
     EXPECT_TRUE(
@@ -18,7 +18,7 @@ TEST(Partner, FollowsItsLeader) {
 }
 
 TEST(Partner, FightsOnlyWhileItsLeaderDoes) {
-    Battle battle;
+    OpenBattle battle;
     battle.World().CreateRobot();
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 14});
     drone.SetState(Enemy::STUN_STATE());
@@ -29,7 +29,7 @@ TEST(Partner, FightsOnlyWhileItsLeaderDoes) {
 }
 
 TEST(Partner, IsAttackedDiesVanishesAndReturnsOnceTheFightGoesOn) {
-    Battle battle;
+    OpenBattle battle;
     Robot& partner = *battle.World().CreateRobot();
     partner.SetHp(1);
     Enemy& drone = battle.Spawn(EnemyType::DRONE, partner.GetPosition() + Vector3{2, 0, 2});
@@ -48,7 +48,7 @@ TEST(Partner, IsAttackedDiesVanishesAndReturnsOnceTheFightGoesOn) {
 }
 
 TEST(Escort, WalksItsPathToTheEndAndStaysDead) {
-    Battle battle;
+    OpenBattle battle;
     Robot& escort = *battle.World().CreateRobot(ERobotType::PROTECTED_NPC, {4, 0, 0}, {});
     for (const Vector3 position : {Vector3{4, 0, 10}, {27, 0, 22}, {27, 0, 33}}) {
         escort.PathPoints.push_back(Object::Create("Point"));
@@ -70,7 +70,7 @@ TEST(Escort, WalksItsPathToTheEndAndStaysDead) {
 }
 
 TEST(Defender, ShootsOnlyInsideItsArea) {
-    Battle battle;
+    OpenBattle battle;
     Robot& defender = *battle.World().CreateRobot(ERobotType::DEFENDER, {4, 0, 0}, {});
     defender.MissionObject = Object::Create("Area");
     defender.ProtectRadius = 12;

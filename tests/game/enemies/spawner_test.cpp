@@ -1,5 +1,3 @@
-#include <map>
-
 #include "enemy_helpers.h"
 #include "engine/core/scene.h"
 #include "game/enemies/enemy_spawn_script.h"
@@ -103,7 +101,8 @@ TEST(Spawner, EverySheetNamesOrdinaryEnemiesAndHasItsParameters) {
     }
 }
 
-// The soldier paces about while every enemy is worn down; none may stall, and nothing may pile up.
+// The soldier paces about while every enemy is worn down and the money is cleared away; none may stall, and nothing may
+// pile up.
 TEST(Spawner, TenMinutesOfWavesLeaveNothingStuckOrPilingUp) {
     Battle battle;
     StartSpawner(
@@ -116,7 +115,10 @@ TEST(Spawner, TenMinutesOfWavesLeaveNothingStuckOrPilingUp) {
         battle.Key("w", second % 8 < 3);
         battle.Key("s", second % 8 >= 5);
         battle.Step(1);
-        for (const Ref<ItemScript>& money : battle.World().GetItemList()) battle.World().RemoveItem(*money);
+        for (const Ref<ItemScript>& money : battle.World().GetItemList()) {
+            battle.World().RemoveItem(*money);
+            money->Owner().SetActive(false);
+        }
         for (const Ref<Enemy>& enemy : battle.World().GetEnemies()) {
             ASSERT_LT(Time::Now() - enemy->StateStartTime, 20) << EnumName(enemy->EnemyType);
             if ((second + enemy->EnemyID) % 4 == 0) Strike(battle, *enemy, enemy->MaxHp() / 5 + 1, second % 5 == 0);

@@ -81,12 +81,9 @@ void BigBee::GetFlyArea() {
 }
 
 void BigBee::CreateNavMeshAgent() {
-    const Vector3 position = GetPosition();
-    GameUnit::CreateNavMeshAgent();
-    mNavMeshAgent->Speed = mRunSpeed;
+    Enemy::CreateNavMeshAgent();
     mNavMeshAgent->AreaMask = 1 << NavMeshLayer::FLY_AREA;
     mNavMeshAgent->BaseOffset = STANDING_HEIGHT;
-    SetPosition(position);
 }
 
 // With no fly area above the target, it keeps to its last destination.
