@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "game/frame/game_app.h"
 #include "game/modes/vs_battle_information.h"
 #include "game/modes/vs_clock.h"
+#include "game/net/battle/versus_requests.h"
+#include "game/net/lobby.h"
+#include "game/net/request_tap.h"
 #include "support/battle.h"
 
 namespace zy {
@@ -41,6 +46,32 @@ TEST(VSBattleInformation, ScoresAreSeenFromTheLocalTeam) {
     EXPECT_EQ(board.GetLastWhoKillsWho()->killerName, "c");
     board.ClearAll();
     EXPECT_FALSE(board.GetLastWhoKillsWho());
+}
+
+TEST(FlagField, TheMasterAsksForAFlagAtTheStartAndWhenItHasBeenMissingForLong) {
+    Resources::Define(R"(<Resources><Scene path="Field">
+        <BattleRig/><PlayerSpawns/><Object name="Flag spot" tag="FlagSpawn" position="5 0 5"/>
+    </Scene></Resources>)");
+    int flagsAskedFor = 0;
+    const RequestTap tap(
+        [&](const Request& request) { flagsAskedFor += dynamic_cast<const DropTheFlagRequest*>(&request) != nullptr; });
+    GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::VS_CTF_TDM};
+    Lobby::GetInstance().IsMasterPlayer = true;
+    Battle battle({.scene = "Field"});
+    GameWorld& world = battle.World();
+    EXPECT_EQ(flagsAskedFor, 1);
+
+    world.DropTheFlag(5, 0, 5);
+    battle.Step(21);
+    EXPECT_TRUE(world.FlagObject() && world.FlagDirObj()->ActiveSelf());
+    world.HideTheFlag();
+    battle.Step(19);
+    EXPECT_EQ(flagsAskedFor, 1);
+    battle.Step(2);
+    EXPECT_EQ(flagsAskedFor, 2);
+
+    world.VSTimeStopResume();
+    EXPECT_FALSE(world.FlagClock()->GetClockRunning()) << "there is nobody to play against";
 }
 
 TEST(GameMode, OnlineKindsHoldOnlineOnly) {
