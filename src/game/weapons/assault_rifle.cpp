@@ -17,6 +17,8 @@ constexpr int FLAGSHIP_RIFLE = 25;
 constexpr float FLAGSHIP_TRACER_SPEED = 100;
 }  // namespace
 
+AssaultRifle::AssaultRifle() { FireSoundName = AudioName::GUN_01_SMG; }
+
 EffectPoolType AssaultRifle::GetBulletEffectPoolType() const {
     return GunID == FLAGSHIP_RIFLE ? EffectPoolType::W25_BULLET : EffectPoolType::W1_TRAJECTORY;
 }
@@ -33,8 +35,6 @@ float AssaultRifle::GetBulletSpeed() const {
     const float speed = GunID == FLAGSHIP_RIFLE ? FLAGSHIP_TRACER_SPEED : TRACER_SPEED;
     return Targets::Rules().IsVSMode() ? 2 * speed : speed;
 }
-
-const char* AssaultRifle::FireSound() const { return AudioName::GUN_01_SMG; }
 
 void AssaultRifle::Init(Player& carrier) {
     Weapon::Init(carrier);
@@ -59,7 +59,7 @@ void AssaultRifle::CreateTrajectory() {
 }
 
 void AssaultRifle::CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> /*gunObjL*/) {
-    WeaponFx::PlayFor(FireSound(), avatar);
+    WeaponFx::PlayFor(FireSoundName, avatar);
     GunFire = GetGunFire(gunObj);
     ShowShot(GunFire->Forward(), GetBulletSpeed());
 }
@@ -73,12 +73,12 @@ void AssaultRifle::StopFire() { WeaponFx::SetShown(gunfireObj, false); }
 
 void AssaultRifle::PlayIdleAnim() { StopFire(); }
 
-void AssaultRifle::PlaySound() { WeaponFx::LoopOn(FireSound(), player->GetObject()); }
+void AssaultRifle::PlaySound() { WeaponFx::LoopOn(FireSoundName, player->GetObject()); }
 
 void AssaultRifle::StopSound() {
-    if (player) WeaponFx::Stop(FireSound(), player->GetObject());
+    if (player) WeaponFx::Stop(FireSoundName, player->GetObject());
 }
 
-void AssaultRifle::StopSoundForUI(Object& avatar) { WeaponFx::Stop(FireSound(), avatar); }
+void AssaultRifle::StopSoundForUI(Object& avatar) { WeaponFx::Stop(FireSoundName, avatar); }
 
 }  // namespace zy

@@ -8,6 +8,8 @@ namespace zy {
 // The automatic rifle: one instant ray for each shot, for as long as the trigger is held.
 class AssaultRifle : public Weapon {
 public:
+    AssaultRifle();
+
     WeaponType GetWeaponType() const override { return WeaponType::AssaultRifle; }
     std::string GetAnimationSuffix() const override { return "assault"; }
     EAimType GetAttackAimType() const override { return EAimType::LOOK_AT; }
@@ -32,7 +34,6 @@ public:
 protected:
     static constexpr float TRACER_SPEED = 75;
 
-    virtual const char* FireSound() const;
     void ShowShot(const Vector3& direction, float tracerSpeed);
 };
 

@@ -154,6 +154,7 @@ void BowSword::Attack(float /*deltaTime*/) {
         swordplay.StartTrail();
         return;
     }
+    WeaponFx::PlayAt(FireSoundName, GunFire->Position());
     WeaponFx::Restart(mBow->Find(BoneName::BowString));
 
     // Both arrows meet on whatever the reticle covers.

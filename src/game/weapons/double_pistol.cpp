@@ -18,6 +18,8 @@ namespace {
 constexpr float MUZZLE_ROLL = 70;
 }  // namespace
 
+DoublePistol::DoublePistol() { FireSoundName = AudioName::GUN_06_DoublePistol; }
+
 void DoublePistol::Init(Player& carrier) {
     BindToCarrier(carrier);
     CreateGun();
@@ -83,7 +85,7 @@ void DoublePistol::CreateTrajectory() {
 }
 
 void DoublePistol::CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> gunObjL) {
-    WeaponFx::PlayAt(AudioName::GUN_06_DoublePistol, avatar.Position());
+    WeaponFx::PlayAt(FireSoundName, avatar.Position());
     FindMuzzles(gunObj, *gunObjL);
     if (FlashesWhenShown()) ShowFlashes(true);
     for (const bool left : {false, true}) DrawShot(left, Muzzle(left).Forward());
@@ -103,7 +105,7 @@ void DoublePistol::StopFire() { ShowFlashes(false); }
 void DoublePistol::PlayIdleAnim() { StopFire(); }
 
 void DoublePistol::PlaySound() {
-    if (playSoundTimer.Ready2()) WeaponFx::PlayAt(AudioName::GUN_06_DoublePistol, player->GetPosition());
+    if (playSoundTimer.Ready2()) WeaponFx::PlayAt(FireSoundName, player->GetPosition());
 }
 
 }  // namespace zy

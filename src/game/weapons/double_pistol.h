@@ -8,6 +8,8 @@ namespace zy {
 // A pistol in each hand, fired in turn.
 class DoublePistol : public Weapon {
 public:
+    DoublePistol();
+
     WeaponType GetWeaponType() const override { return WeaponType::DoublePistol; }
     std::string GetAnimationSuffix() const override { return "DoubleP"; }
     EAimType GetAttackAimType() const override { return EAimType::LOOK_AT; }

@@ -16,6 +16,8 @@ constexpr int SOLAR_RIFLE = 8;  // has effects of its own
 constexpr float TRACER_SPEED = 75;
 }  // namespace
 
+LaserRifle::LaserRifle() { FireSoundName = AudioName::GUN_05_LaserRifle; }
+
 EffectPoolType LaserRifle::GetTrajectoryEffect() const {
     return GunID == SOLAR_RIFLE ? EffectPoolType::W17_TRAJECTORY : EffectPoolType::W4_TRAJECTORY;
 }
@@ -53,7 +55,7 @@ void LaserRifle::CreateTrajectory() {
 }
 
 void LaserRifle::CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> /*gunObjL*/) {
-    WeaponFx::PlayAt(AudioName::GUN_05_LaserRifle, avatar.Position());
+    WeaponFx::PlayAt(FireSoundName, avatar.Position());
     GunFire = GetGunFire(gunObj);
     ShowShot(GunFire->Forward());
 }
@@ -68,7 +70,7 @@ void LaserRifle::StopFire() { WeaponFx::SetShown(gunfireObj, false); }
 void LaserRifle::PlayIdleAnim() { StopFire(); }
 
 void LaserRifle::PlaySound() {
-    if (playSoundTimer.Ready2()) WeaponFx::PlayAt(AudioName::GUN_05_LaserRifle, player->GetPosition());
+    if (playSoundTimer.Ready2()) WeaponFx::PlayAt(FireSoundName, player->GetPosition());
 }
 
 }  // namespace zy

@@ -7,6 +7,8 @@ namespace zy {
 // An automatic energy rifle whose shots pass through everything up to the first wall.
 class LaserRifle : public Weapon {
 public:
+    LaserRifle();
+
     WeaponType GetWeaponType() const override { return WeaponType::LaserRifle; }
     std::string GetAnimationSuffix() const override { return "assault"; }
     EAimType GetAttackAimType() const override { return EAimType::LOOK_AT; }

@@ -20,7 +20,7 @@ constexpr float BARREL_BLEND_SECONDS = 0.1f;
 constexpr float BONUS_PER_STACK = 0.01f;
 }  // namespace
 
-const char* MachineGun::FireSound() const { return AudioName::MACHINE_GUN; }
+MachineGun::MachineGun() { FireSoundName = AudioName::MACHINE_GUN; }
 
 void MachineGun::Init(Player& carrier) {
     AssaultRifle::Init(carrier);
@@ -82,7 +82,7 @@ DamageProperty MachineGun::CreateDamageProperty() const {
 }
 
 void MachineGun::CreateTrajectoryUI(Object& avatar, Object& /*gunObj*/, Ref<Object> /*gunObjL*/) {
-    WeaponFx::PlayFor(FireSound(), avatar);
+    WeaponFx::PlayFor(FireSoundName, avatar);
     SwitchBarrel();
     ShowShot(GunFire->Forward(), TRACER_SPEED);
 }

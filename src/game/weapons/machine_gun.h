@@ -9,6 +9,8 @@ class GameUnit;
 // Fires from two barrels in turn, and hits harder the longer it stays on one target.
 class MachineGun : public AssaultRifle {
 public:
+    MachineGun();
+
     WeaponType GetWeaponType() const override { return WeaponType::MachineGun; }
     std::string GetAnimationSuffix() const override { return "jiatelin"; }
     EffectPoolType GetBulletEffectPoolType() const override { return EffectPoolType::W30_TRAJECTORY; }
@@ -26,7 +28,6 @@ public:
     int GetStackNum() const { return stackNum; }
 
 private:
-    const char* FireSound() const override;
     void FindBarrels(Object& model);
     void SwitchBarrel();
 

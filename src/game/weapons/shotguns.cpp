@@ -60,21 +60,23 @@ void PelletGun::CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> /
 
 void PelletGun::ShowShot(const Vector3& soundPosition, const Quaternion& trajectoryRotation) const {
     const Load load = GetLoad();
-    WeaponFx::PlayAt(load.sound, soundPosition);
+    WeaponFx::PlayAt(FireSoundName, soundPosition);
     WeaponFx::Show(load.sparks, GunFire->Position(), GunFire->Forward());
     WeaponFx::Show(load.trajectory, GunFire->Position(), trajectoryRotation * Vector3::FORWARD);
 }
 
 void PelletGun::PlayBlankShootSound() { WeaponFx::PlayOnce("_Old/_Audio/blank/blank_shot02"); }
 
+ShotGun::ShotGun() { FireSoundName = AudioName::GUN_02_SHOTGUN; }
+
 PelletGun::Load ShotGun::GetLoad() const {
-    return {AudioName::GUN_02_SHOTGUN, EffectPoolType::W2_SPARK, EffectPoolType::W2_TRAJECTORY,
-            EffectPoolType::W2_SHOOT_MARK, Rays::Stop};
+    return {EffectPoolType::W2_SPARK, EffectPoolType::W2_TRAJECTORY, EffectPoolType::W2_SHOOT_MARK, Rays::Stop};
 }
 
+LaserShotGun::LaserShotGun() { FireSoundName = AudioName::GUN_04_LaserShotgun; }
+
 PelletGun::Load LaserShotGun::GetLoad() const {
-    return {AudioName::GUN_04_LaserShotgun, EffectPoolType::W5_SPARK, GetTrajectory(), EffectPoolType::W5_SHOOT_MARK,
-            Rays::Pierce};
+    return {EffectPoolType::W5_SPARK, GetTrajectory(), EffectPoolType::W5_SHOOT_MARK, Rays::Pierce};
 }
 
 EffectPoolType LaserShotGun::GetTrajectory() const {

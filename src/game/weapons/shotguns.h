@@ -25,7 +25,6 @@ public:
 
 protected:
     struct Load {
-        const char* sound;
         EffectPoolType sparks;
         EffectPoolType trajectory;
         EffectPoolType mark;
@@ -42,6 +41,8 @@ private:
 
 class ShotGun : public PelletGun {
 public:
+    ShotGun();
+
     WeaponType GetWeaponType() const override { return WeaponType::ShotGun; }
     int BulletCount() const override { return sbulletCount; }
     void SetBulletCount(int count) override { sbulletCount = count; }
@@ -55,6 +56,8 @@ private:
 // Its pellets pass through bodies.
 class LaserShotGun : public PelletGun {
 public:
+    LaserShotGun();
+
     WeaponType GetWeaponType() const override { return WeaponType::LaserShotGun; }
     int BulletCount() const override { return sbulletCount; }
     void SetBulletCount(int count) override { sbulletCount = count; }

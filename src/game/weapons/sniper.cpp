@@ -18,7 +18,6 @@ namespace zy {
 
 namespace {
 
-constexpr const char* SHOT_SOUND = "_Old/_Audio/sniper/r100_railgun";
 constexpr float SCOPE_DELAY = 0.1f;
 constexpr float ZOOM_HOLD_SECONDS = 0.5f;  // after a shot
 constexpr float FIRE_LINE_SECONDS = 2;
@@ -26,6 +25,8 @@ constexpr float FIRE_LINE_SETBACK = 1;  // behind the muzzle
 constexpr float FLYING_SHOT_YAW = -0.20943952f;
 
 }  // namespace
+
+Sniper::Sniper() { FireSoundName = "_Old/_Audio/sniper/r100_railgun"; }
 
 const Sniper::Variant& Sniper::GetVariant() const {
     using enum EffectPoolType;
@@ -131,12 +132,12 @@ void Sniper::CreateTrajectory() {
 }
 
 void Sniper::CreateTrajectoryUI(Object& avatar, Object& /*gunObj*/, Ref<Object> /*gunObjL*/) {
-    WeaponFx::PlayAt(SHOT_SOUND, avatar.Position());
+    WeaponFx::PlayAt(FireSoundName, avatar.Position());
     WeaponFx::Show(GetVariant().spark, GunFire->Position(), avatar.Forward());
 }
 
 void Sniper::ShowShot(const Vector3& direction, const Vector3& endPos) {
-    WeaponFx::PlayAt(SHOT_SOUND, player->GetPosition());
+    WeaponFx::PlayAt(FireSoundName, player->GetPosition());
     WeaponFx::Show(GetVariant().spark, GunFire->Position(), direction);
 
     const Vector3 beginPos = GunFire->Position() - direction * FIRE_LINE_SETBACK;

@@ -8,6 +8,8 @@ namespace zy {
 // A scoped rifle: holding the trigger raises the scope, and releasing it fires one piercing shot.
 class Sniper : public Weapon {
 public:
+    Sniper();
+
     // What tells the rifles apart.
     struct Variant {
         EffectPoolType spark;

@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
+#include "engine/assets/resources.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
@@ -212,6 +213,10 @@ void Weapon::LoadConfig(uint8_t ownedState) {
     mHitTriggeredSkillToSelf = SkillIdAt(skillIds, 1);
     staticSkill = SkillIdAt(skillIds, 2);
     Adjuster = WeaponDirection::adjusters.at(RowID);
+
+    // A gun without a voice of its own sounds like the rest of its kind.
+    const std::string voice = fmt::format("Audio/SFX/Weapon/{}{:02}", Global::WEAPON_PREFIX, GunID);
+    if (Resources::Definition("Sound", voice)) FireSoundName = voice;
 
     if (!IsOwnedLevel(ownedState)) return;
     for (int step = 0; step < ownedState; ++step) Upgrade();

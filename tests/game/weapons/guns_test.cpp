@@ -1,0 +1,319 @@
+// The weapons that hit at once: rifles, shotguns, pistols, the rail gun and the snipers.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "drive/battle_steps.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "firing_range.h"
+#include "game/enemies/allies/robot.h"
+#include "game/skills/player_skill.h"
+#include "game/weapons/charge_double_pistol.h"
+#include "game/weapons/fire_line_script.h"
+#include "game/weapons/machine_gun.h"
+#include "game/weapons/rail_gun.h"
+#include "game/weapons/sniper.h"
+
+namespace zy {
+namespace {
+
+constexpr Vector3 BROAD{8, 6, 1};
+
+// What one blow of a weapon deals, apart from the machine gun's stacks and the small rockets of a split.
+std::set<int> BlowsOf(const Weapon& gun) {
+    const float damage = gun.GetDamageByLevel(gun.Level());
+    if (gun.GetWeaponType() == WeaponType::Sword) return {ToInt(damage * 1.5f), ToInt(damage * 1.8f)};
+    return {ToInt(damage) * gun.bulletCount};
+}
+
+int BlowsInAnAttack(WeaponType kind) {
+    if (kind == WeaponType::QuadrupleFist) return 4;
+    return kind == WeaponType::Sword || kind == WeaponType::BowSword ? 2 : 1;
+}
+
+class EveryWeapon : public testing::TestWithParam<int> {};
+
+TEST_P(EveryWeapon, DealsTheDamageAndKeepsTheRhythmOfItsRowAndLevel) {
+    FiringRange range(GetParam(), 1 + GetParam() % 8);
+    const Weapon& gun = range.Gun();
+    const WeaponType kind = gun.GetWeaponType();
+    Dummy& dummy = range.AddDummy({0, 0, kind == WeaponType::Sword ? 2.0f : 8.0f}, BROAD);
+    range.TakeAim(dummy.GetPosition() + Vector3::UP * 2);
+
+    constexpr int ATTACKS = 4;
+    const bool firesOnRelease = kind == WeaponType::RailGun || dynamic_cast<const Sniper*>(&gun);
+    std::vector<float> times;
+    for (float last = gun.GetLastAttackTime(); Count(times) < ATTACKS; last = times.back()) {
+        if (firesOnRelease) {
+            ASSERT_TRUE(range.StepUntil([&] { return gun.CoolDown() && !range.Soldier().isAttacking(); }, 3));
+            range.Tap();
+        } else {
+            range.Fire(true);
+        }
+        ASSERT_TRUE(range.StepUntil([&] { return gun.GetLastAttackTime() > last; }, 3));
+        times.push_back(gun.GetLastAttackTime());
+    }
+    const float slack = firesOnRelease ? 0.2f : 1.5f * Time::STEP;
+    for (int i = 1; i < ATTACKS; ++i) {
+        EXPECT_GT(times[i] - times[i - 1], gun.AttackFrenquencyInit);
+        EXPECT_LT(times[i] - times[i - 1], gun.AttackFrenquencyInit + slack);
+    }
+    range.Fire(false);
+    range.Step(1.5f);
+
+    int blows = 0;
+    for (const Dummy::Hit& hit : dummy.hits) {
+        if (hit.record.damageFactor != 0 && kind != WeaponType::RailGun && kind != WeaponType::MachineGun) continue;
+        ++blows;
+        EXPECT_EQ(hit.record.weaponid, GetParam());
+        const int stackBonus = hit.record.damageFactor * ToInt(gun.damage) / 100;
+        EXPECT_TRUE(BlowsOf(gun).contains(hit.record.damage - stackBonus)) << hit.record.damage;
+    }
+    // The burning beam hits too, so that rifle alone deals more.
+    if (GetParam() == 27)
+        EXPECT_GT(blows, ATTACKS);
+    else
+        EXPECT_EQ(blows, ATTACKS * BlowsInAnAttack(kind));
+    EXPECT_FALSE(range.Soldier().isAttacking());
+}
+
+TEST_P(EveryWeapon, AttacksOnTheRunAndInFlightAndComesToRest) {
+    FiringRange range(GetParam());
+    for (const bool flying : {false, true}) {
+        if (flying) range.Soldier().GetSkills().AddSkill(Skill{SkillsType::FLY, 1});
+        for (const bool moving : {true, false}) {
+            const float before = range.Gun().GetLastAttackTime();
+            range.Key(flying ? "a" : "d", moving);
+            range.HoldFire(0.4f);
+            range.Step(1.5f);
+            EXPECT_GT(range.Gun().GetLastAttackTime(), before);
+            EXPECT_FALSE(range.Soldier().isAttacking()) << "flying " << flying << ", moving " << moving;
+        }
+    }
+}
+
+TEST_P(EveryWeapon, FiresAPreviewWithoutACarrierOrAWorld) {
+    EnsureProfile();
+    Weapon& gun = *Battle::Profile().GetWeaponById(GetParam());
+    gun.CreateGunForUI();
+    const Ref<Object> model = gun.Gun;
+    const Ref<Object> avatar = Object::Create("Avatar");
+    const Ref<Object> second =
+        gun.GetWeaponType() == WeaponType::BowSword ? Instantiate("Character/Weapon/L1/Sword") : Instantiate(*model);
+    const auto parts = [&] { return model->GetComponentsInChildren<Component>(Search::IncludeInactive).size(); };
+
+    gun.UIInit(*model, second);
+    const size_t prepared = parts();
+    for (int shot = 0; shot < 61; ++shot) {
+        gun.CreateTrajectoryUI(*avatar, *model, second);
+        gun.PlayFireAnim();
+        Engine::Step();
+    }
+    gun.PlayIdleAnim();
+    gun.StopSoundForUI(*avatar);
+    gun.UIInit(*model, second);
+    EXPECT_EQ(parts(), prepared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, EveryWeapon, testing::Range(1, 34));
+
+class AllysWeapon : public testing::TestWithParam<int> {};
+
+TEST_P(AllysWeapon, HitsWhatHeAimsAt) {
+    FiringRange range(1);
+    OnlineCustomizeData loadout = Battle::Profile().GetCoopCustomize();
+    loadout.mWeaponIdArray[0] = static_cast<int16_t>(GetParam());
+    Battle::Profile().SetCoopCustomize(loadout);
+    const Ref<Robot> ally = range.World().CreateRobot();
+    ASSERT_EQ(ally->weapon->GunID, GetParam());
+    const Ref<Enemy> drone = range.Spawn(EnemyType::DRONE, {2, 0, 12});
+    const int whole = drone->Hp();
+    drone->SetState(Enemy::STUN_STATE());
+    range.Soldier().LastHitTargetTime = Time::Now();  // a partner fights while his leader does
+    EXPECT_TRUE(range.StepUntil([&] { return drone->Hp() < whole; }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, AllysWeapon, testing::Values(1, 2, 6, 7, 9, 13, 14, 17, 22, 30));
+
+TEST(Rays, BulletsStopAtTheFirstBodyAndLasersAtTheFirstWall) {
+    FiringRange range(1);
+    Dummy& first = range.AddDummy({0, 0, 6}, BROAD);
+    Dummy& second = range.AddDummy({0, 0, 10}, BROAD);
+    range.AddWall({0, 3, 13}, {20, 6, 0.2f});
+    Dummy& covered = range.AddDummy({0, 0, 16}, BROAD);
+    range.TakeAim({0, 2, 16});
+    range.Tap();
+    EXPECT_EQ(first.hits.size(), 1u);
+    EXPECT_TRUE(second.hits.empty());
+
+    range.Equip(5);
+    range.Tap();
+    EXPECT_EQ(first.hits.size(), 2u);
+    EXPECT_EQ(second.hits.size(), 1u);
+    EXPECT_TRUE(covered.hits.empty());
+}
+
+TEST(Shotgun, PelletsSpreadAndABossTakesAtMostFour) {
+    FiringRange range(2);
+    const int pellet = ToInt(range.Gun().damage);
+    Dummy& post = range.AddDummy({0, 0, 15}, {0.6f, 6, 0.2f});
+    range.TakeAim({0, 3, 15});
+    range.HoldFire(4.2f);
+    EXPECT_GT(post.Damage(), 0);
+    EXPECT_LT(post.Damage(), 6 * 8 * pellet / 2);
+
+    Dummy& boss = range.AddDummy({0, 0, 6}, BROAD);
+    boss.isBoss = true;
+    range.Step(1);
+    range.Tap();
+    ASSERT_EQ(boss.hits.size(), 1u);
+    EXPECT_EQ(boss.Damage(), 4 * pellet);
+}
+
+TEST(MachineGunStacks, GrowOnOneTargetHalveOnAnotherAndEndWithAChange) {
+    FiringRange range(30);
+    auto& gun = static_cast<MachineGun&>(range.Gun());
+    Dummy& first = range.AddDummy({0, 0, 10}, BROAD);
+    range.TakeAim({0, 2, 10});
+    range.HoldFire(4);
+    EXPECT_EQ(gun.GetStackNum(), 30);
+    EXPECT_EQ(first.hits.back().record.damage, 58 + 17);
+
+    range.Step(0.5f);
+    range.AddDummy({0, 0, 6}, BROAD);
+    range.Tap();
+    EXPECT_EQ(gun.GetStackNum(), 16);
+    range.Equip(1);
+    range.Equip(30);
+    EXPECT_EQ(gun.GetStackNum(), 0);
+}
+
+TEST(Pistols, FireFromEachHandInTurn) {
+    FiringRange range(6);
+    range.HoldFire(0.9f);
+    const auto tracers = FiringRange::Shown(EffectPoolType::W6_TRAJECTORY);
+    ASSERT_GE(tracers.size(), 6u);
+    const auto side = [&](int shot) { return tracers[shot]->GetComponent<FireLineScript>()->beginPos.x; };
+    for (int shot = 2; shot < 5; ++shot) EXPECT_LT((side(shot) - side(shot - 1)) * (side(shot + 1) - side(shot)), 0);
+}
+
+TEST(ChargePistols, FiftyHitsChargeThemAndTheirBeamsChainToTheTwoNearest) {
+    FiringRange range(32);
+    auto& pistols = static_cast<ChargeDoublePistol&>(range.Gun());
+    // All beyond the reach of the power effects.
+    Dummy& target = range.AddDummy({0, 0, 17}, {3, 3, 1});
+    Dummy& near = range.AddDummy({5, 0, 17});
+    Dummy& second = range.AddDummy({-9, 0, 17});
+    Dummy& third = range.AddDummy({12, 0, 14});
+    range.TakeAim(target);
+    range.Fire(true);
+    ASSERT_TRUE(range.StepUntil([&] { return pistols.IsPower(); }));
+    EXPECT_GE(target.hits.size(), 51u);
+    EXPECT_LE(near.hits.size(), 1u);
+
+    range.Step(7.5f);
+    EXPECT_NEAR(pistols.GetCharge(), 50, 1);
+    EXPECT_GT(near.hits.size(), 50u);
+    EXPECT_EQ(second.hits.size(), near.hits.size());
+    EXPECT_TRUE(third.hits.empty());
+    EXPECT_GT(target.hits.size(), 51 + near.hits.size()) << "idle power effects turn on what the guns hit";
+    EXPECT_EQ(FiringRange::Shown(EffectPoolType::W32_TRAJECTORY_02).size(), 6u);
+
+    range.Fire(false);
+    range.Step(7.6f);
+    EXPECT_FALSE(pistols.IsPower());
+    EXPECT_EQ(pistols.GetCharge(), 0);
+}
+
+TEST(RailGunBurst, GrowsWithTheTimeHeldAndFiresOnRelease) {
+    FiringRange range(7);
+    Dummy& dummy = range.AddDummy({0, 0, 10}, BROAD);
+    range.TakeAim({0, 2, 10});
+    struct Case {
+        float held;
+        size_t shots;
+        float scale;
+        int factor;
+    };
+    for (const Case& burst :
+         {Case{0, 1, 1, 0}, {0.5f, 2, 1.1f, 1}, {0.9f, 3, 1.3f, 2}, {1.3f, 4, 1.5f, 3}, {1.7f, 4, 1.8f, 4}}) {
+        dummy.hits.clear();
+        range.Fire(true);
+        range.Step(burst.held);
+        EXPECT_TRUE(dummy.hits.empty());
+        range.Fire(false);
+        range.Step(2);
+        ASSERT_EQ(dummy.hits.size(), burst.shots) << burst.held;
+        EXPECT_EQ(dummy.hits.back().record.damage, ToInt(range.Gun().damage * burst.scale));
+        EXPECT_EQ(dummy.hits.back().record.damageFactor, burst.factor);
+        EXPECT_FALSE(range.Soldier().isAttacking());
+    }
+    EXPECT_NEAR(dummy.hits[1].time - dummy.hits[0].time, range.Gun().AttackFrequency() * 3 / 7, Time::STEP);
+}
+
+TEST(SniperScope, ZoomsWhileHeldAndEndsWithTheShotOrWithoutOne) {
+    FiringRange range(13);
+    const auto& rifle = static_cast<Sniper&>(range.Gun());
+    Dummy& dummy = range.AddDummy({0, 0, 15}, BROAD);
+    range.TakeAim({0, 2, 15});
+    const float wide = Camera::Main()->fieldOfView;
+    range.Fire(true);
+    range.Step(1);
+    EXPECT_TRUE(rifle.isAiming());
+    EXPECT_LT(Camera::Main()->fieldOfView, 0.7f * wide);
+    EXPECT_TRUE(dummy.hits.empty());
+    range.Fire(false);
+    range.Step(2);
+    EXPECT_EQ(dummy.hits.size(), 1u);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, wide, 1);
+
+    const std::function<void()> interruptions[] = {[&] { range.Soldier().OnKnocked(-0.1f); }, [&] { range.Equip(1); }};
+    for (const auto& interrupt : interruptions) {
+        range.Fire(true);
+        range.Step(0.5f);
+        ASSERT_TRUE(rifle.isAiming());
+        range.Fire(false);
+        interrupt();
+        range.Step(3);
+        EXPECT_FALSE(rifle.isAiming());
+    }
+    EXPECT_EQ(rifle.GetLastAttackTime(), dummy.hits[0].time);
+}
+
+TEST(SniperBeam, BurnsAgainAfterASecondButNotBeyondAWall) {
+    FiringRange range(27);
+    Dummy& dummy = range.AddDummy({0, 0, 8}, BROAD);
+    range.AddWall({0, 3, 12}, {20, 6, 0.2f});
+    Dummy& covered = range.AddDummy({0, 0, 15}, BROAD);
+    range.TakeAim({0, 2, 15});
+    range.Tap();
+    range.Step(3);
+    ASSERT_EQ(dummy.hits.size(), 3u);
+    EXPECT_NEAR(dummy.hits[2].time - dummy.hits[1].time, 1.1f, 0.05f);
+    EXPECT_TRUE(covered.hits.empty());
+}
+
+TEST(ExplosiveSniper, ItsKillExplodes) {
+    FiringRange range(24);
+    Dummy& beside = range.AddDummy({2.5f, 0, 17});
+    Dummy& away = range.AddDummy({-9, 0, 17});
+    const Ref<Enemy> drone = range.Spawn(EnemyType::DRONE, {0, 0, 18});
+    range.Fire(true);
+    for (int frame = 0; frame < 15; ++frame) {
+        range.AimAt(*drone);
+        range.Step();
+    }
+    range.Fire(false);
+    range.Step(0.5f);
+    ASSERT_LE(drone->Hp(), 0);
+    ASSERT_EQ(beside.hits.size(), 1u);
+    EXPECT_EQ(beside.Damage(), 3 * ToInt(range.Gun().damage));
+    EXPECT_EQ(beside.hits[0].record.wType, WeaponType::UltraSniper_Exp);
+    EXPECT_TRUE(away.hits.empty());
+}
+
+}  // namespace
+}  // namespace zy
