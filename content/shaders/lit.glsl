@@ -109,6 +109,12 @@ void main() {
     sunlit += uSunColors[0] * (albedo * 0.6 + 0.4) * (glint * aNormal.w * min(sun * 4.0, 1.0));
 #endif
 
+    // Bright faces roll off instead of clipping, so that white armour and snow keep their form.
+    vec3 full = shaded + sunlit;
+    float exposure = 1.0 / (1.0 + 0.85 * max(max(full.r, max(full.g, full.b)) - 0.72, 0.0));
+    shaded *= exposure;
+    sunlit *= exposure;
+
     float power = _EmissivePower * (0.8 + 0.4 * _lightRate);
     vShaded = vec4(mix(shaded, albedo * power + 0.08 * power, glow), glow * power);
     vSunlit = vec4(sunlit * (1.0 - glow), gl_Position.w);
@@ -169,7 +175,7 @@ void main() {
     vec3 bump = texture(_BumpMap, place.xy).xzy * 2.0 - 1.0;
     color *= 1.0 + 0.6 * dot(bump - vec3(0.0, 1.0, 0.0), normalize(_LightDir.xyz));
 #endif
-    vec2 pattern = texture(uPatterns, place).rg;
+    vec2 pattern = texture(uPatterns, place, -0.75).rg;
     color = mix(color * (pattern.r * 2.0), _GlowColor.rgb * _EmissivePower, pattern.g);
     glow += pattern.g * _EmissivePower;
 #endif

@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/display.h"
+#include "engine/render/render_settings.h"
 
 namespace zy {
 namespace {
@@ -109,7 +110,11 @@ void StepUntil(const std::function<bool()>& holds, float limitSeconds, std::stri
 void Draw() { Display::Draw(); }
 
 void SavePicture(const std::string& path) {
-    if (!Display::SaveScreenshot(path)) throw ScriptFailure(path + " cannot be written");
+    // As a graphics card would draw it.
+    Display::ForceAntiAliasing(QualitySettings::Current().level >= 1);
+    const bool saved = Display::SaveScreenshot(path);
+    Display::ForceAntiAliasing(std::nullopt);
+    if (!saved) throw ScriptFailure(path + " cannot be written");
 }
 
 std::string KeyValue(std::string_view key) {

@@ -61,7 +61,7 @@ void FrameOnFloor(Studio& studio, Bounds bounds, float aspect, float yaw = YAW) 
     }
     if (grounded) bounds.min.y = 0;
     studio.AddBackdrop(std::min(bounds.min.y, 0.0f) - 0.01f);
-    studio.Frame(bounds, aspect, yaw, PITCH, studio.Triangles() == 0 ? 1.25f : 1);
+    studio.Frame(bounds, aspect, yaw, PITCH, studio.Triangles() == 0 ? 1.1f : 1);
 }
 
 void Settle(Studio& studio) {

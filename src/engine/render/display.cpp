@@ -110,7 +110,7 @@ void SetFullscreen(bool fullscreen) {
     if (IsOpen()) SDL_SetWindowFullscreen(TheState().window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-void ForceAntiAliasing(bool smooth) { TheState().antiAliasing = smooth; }
+void ForceAntiAliasing(std::optional<bool> smooth) { TheState().antiAliasing = smooth; }
 
 void AddBeforeDraw(std::function<void()> hook) { TheState().beforeDraw.push_back(std::move(hook)); }
 

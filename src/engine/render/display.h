@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -46,7 +47,7 @@ void Close();
 Size WindowSize();
 void SetFullscreen(bool fullscreen);
 // By default, edges are smoothed from quality level 1 on, unless the processor does the drawing.
-void ForceAntiAliasing(bool smooth);
+void ForceAntiAliasing(std::optional<bool> smooth);
 
 // Runs once before each frame is drawn.
 void AddBeforeDraw(std::function<void()> hook);

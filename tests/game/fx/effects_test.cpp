@@ -125,13 +125,13 @@ TEST(Motions, ADampedVibrationIsZeroAtItsZeroTimes) {
 
 TEST(Spawners, MeteorsAndRocketsEndEvenWhenAStepCarriesThemPastTheEnd) {
     const Ref<Object> sky = MakeObject(R"(<MeteorShower a="0 90 0" b="305 90 0" c="0 90 50" d="0 90 355"/>
-        <RocketBarrage from="0 0 0" to="0 0 104.5"/>)");
+        <RocketBarrage from="0 0 0" to="0 0 108.5"/>)");
     Engine::StepFor(5.1f);
     Scene::FindComponent<RocketScript>()->speed = 600;
     Engine::StepFor(0.6f);
     EXPECT_EQ(Scene::FindComponents<MeteorScript>().size(), 3u);
     EXPECT_FALSE(Scene::FindComponent<RocketScript>());
-    EXPECT_EQ(Scene::Find("RPG_EXP(Clone)")->Position(), (Vector3{0, 0, 104.5f}));
+    EXPECT_EQ(Scene::Find("RPG_EXP(Clone)")->Position(), (Vector3{0, 0, 108.5f}));
     Engine::StepFor(2);
     EXPECT_EQ(Scene::Roots().size(), 1u);
 }
