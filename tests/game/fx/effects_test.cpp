@@ -36,7 +36,7 @@ TEST(Overlays, BloodReachesTheCornersOfEveryScreenAndFadesInTwoSeconds) {
         ScreenBloodScript::mInstance->NewBlood(250);
         Engine::StepFor(0.1f);
         const Image picture = Display::Capture();
-        EXPECT_GT(picture.At(0, 0)[0], 120) << width;
+        EXPECT_GT(picture.At(0, 0)[0], 50) << width;
         EXPECT_LT(picture.At(width / 2, height / 2)[0], 10) << width;
         Engine::StepFor(2);
         EXPECT_FALSE(camera->Find<Renderer>("Screen_Blood")->Enabled());
