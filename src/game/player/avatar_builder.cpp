@@ -33,7 +33,6 @@ constexpr Vector3 BULKY_BODY_BAG_OFFSET{0, 0.03f, -0.05f};
 constexpr int BURNING_BODY = 12;
 constexpr Vector3 BUILD_POSITION{4, 0, -5};
 constexpr float OBSTACLE_HEIGHT = 0.5f;
-constexpr float SHADOW_SCALE = 0.15f;
 
 struct Part {
     int slot;
@@ -174,7 +173,6 @@ Ref<Object> AvatarBuilder::ReBuildPlayerAvatar(UserState& userState, Player& pla
     if (const Ref<Object> shadow = Instantiate("_Old/_Effect/Shadow", *model)) {
         shadow->SetName("Shadow");
         shadow->SetLocalPosition(Vector3::UP * player.ShadowHeight);
-        shadow->SetLocalScale(Vector3::ONE * SHADOW_SCALE);
     }
     return model;
 }

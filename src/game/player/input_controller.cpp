@@ -175,7 +175,9 @@ bool InputController::IsOnMoveStick(const Touch& touch) const {
 // The move stick floats to wherever a thumb comes down on its side.
 void InputController::BeginTouch(const Touch& touch) {
     if (!Sticks().IsFixed && IsInMoveRegion(touch.position)) Sticks().MoveCenter = thumbCenterToScreen = touch.position;
-    if (IsOnMoveStick(touch)) Sticks().isMoveJoystickPressed = true;
+    if (!IsOnMoveStick(touch)) return;
+    Sticks().isMoveJoystickPressed = true;
+    thumbTouchFingerId = touch.fingerId;  // at once, or a quick flick would leave the stick before holding it
 }
 
 void InputController::HoldMoveStick(const Touch& touch) {

@@ -1,5 +1,7 @@
 #include "game/player/soldier_rig.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation.h"
 #include "engine/animation/two_bone_ik.h"
 #include "engine/core/object.h"
@@ -18,8 +20,9 @@ constexpr float KNEE_SPLAY = 0.25f;
 constexpr float MIN_TRAVEL_SPEED = 0.5f;
 constexpr float TRAVEL_TURN_SPEED = 900;  // degrees a second
 constexpr float HIP_TURN_RATE = 10;
-constexpr float BACKPEDAL_ANGLE = 105;  // beyond it he runs backwards, with the hips turned the other way
-constexpr float HIP_SHARE = 0.6f;       // of the travel angle; the feet side-step the rest
+constexpr float BACKPEDAL_ANGLE = 105;   // beyond it he runs backwards, with the hips turned the other way
+constexpr float HIP_SHARE = 0.6f;        // of the travel angle; the feet side-step the rest
+constexpr float MAX_HIP_TURN_LEFT = 32;  // his chest is already twisted to the right, behind the gun
 constexpr float SIDE_STEP_SCALE = 0.6f;
 
 // Limbs hang along -y at rest and bend about their x axis. Aligning that with the hinge keeps the plates in place.
@@ -85,7 +88,7 @@ void SoldierRig::FollowTravel() {
         mTravelYaw = DeltaAngle(0, MoveTowardsAngle(mTravelYaw, yaw, TRAVEL_TURN_SPEED * Time::Delta()));
     }
     const float line = std::abs(mTravelYaw) > BACKPEDAL_ANGLE ? DeltaAngle(180, mTravelYaw) : mTravelYaw;
-    mHipYaw = Lerp(mHipYaw, line * HIP_SHARE, HIP_TURN_RATE * Time::Delta());
+    mHipYaw = Lerp(mHipYaw, std::max(line * HIP_SHARE, -MAX_HIP_TURN_LEFT), HIP_TURN_RATE * Time::Delta());
 }
 
 // The target's parent is where the foot stands; its own offset is the stride, which is what gets swung.
@@ -94,7 +97,7 @@ void SoldierRig::PlaceLeg(const Limb& leg, float hipYaw, float strideYaw) const 
     Vector3 stride = Quaternion::Euler(0, strideYaw, 0) * leg.target->LocalPosition();
     stride.x *= SIDE_STEP_SCALE;
 
-    const Quaternion hips = Quaternion::Euler(0, hipYaw, 0);
+    const Quaternion hips = Quaternion::Euler(0, hipYaw, 0) * stance.Parent()->LocalRotation();
     const Vector3 goal = Owner().TransformPoint(hips * (stance.LocalPosition() + stride));
     const Quaternion sole = Owner().Rotation() * hips * stance.LocalRotation() * leg.target->LocalRotation();
     // The knee points square to the leg, whether that hangs, kicks or lies.

@@ -37,7 +37,6 @@ namespace {
 using View = ThirdPersonStandardCameraScript::View;
 
 constexpr View IDLE_VIEW{60, 4, Global::CAMERA_ZOOM_SPEED};
-constexpr View AIM_VIEW{22, 2, Global::CAMERA_ZOOM_SPEED};
 constexpr View RPG_VIEW{80, 6, Global::CAMERA_ZOOM_SPEED};
 constexpr View SNIPER_VIEW{13.2f, 0.1f, Global::CAMERA_ZOOM_SPEED};
 constexpr View KNOCKED_VIEW{60, 4, Global::CAMERA_ZOOM_SPEED};
@@ -80,6 +79,14 @@ bool IsWallBetween(const Vector3& from, const Vector3& to) {
     return Physics::Linecast(from, to, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).has_value();
 }
 
+// The pull-in takes a moment, and the pivot beside the player can itself lie in a wall: the lens stays on his side.
+Vector3 InFrontOfWalls(const Vector3& head, const Vector3& goal) {
+    const Ray ray{head, goal - head};
+    const auto wall =
+        Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), MaskOf(PhysicsLayer::WALL_AGAINST_PALYER));
+    return wall ? ray.PointAt(wall->distance) : goal;
+}
+
 }  // namespace
 
 Ref<ThirdPersonStandardCameraScript> ThirdPersonStandardCameraScript::OnMainCamera() {
@@ -98,6 +105,8 @@ void ThirdPersonStandardCameraScript::Describe(Fields& f) {
     f("pivotPositionRPG", pivotPositionRPG);
     f("pivotPositionVehicle", pivotPositionVehicle);
     f("pivotPositionCannon", pivotPositionCannon);
+    f("CAMERA_AIM_FOV", CAMERA_AIM_FOV);
+    f("cameraDistanceWhenAimed", cameraDistanceWhenAimed);
     f("DirectionalLightName", DirectionalLightName);
     f("MaxDirectionalLightAngle", MaxDirectionalLightAngle);
     f("DirectionalLightRotateRate", DirectionalLightRotateRate);
@@ -184,7 +193,8 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 }
 
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
-    ZoomTo(AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
+    ZoomTo({CAMERA_AIM_FOV, cameraDistanceWhenAimed, Global::CAMERA_ZOOM_SPEED}, pivotPositionNormal + pivotOffset,
+           deltaTime);
 }
 
 void ThirdPersonStandardCameraScript::ZoomOut(float deltaTime) {
@@ -255,7 +265,8 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     if (playing) target->SetEulerAngles({0, TempAngelH, 0});
 
     const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
-    const Vector3 moveTo = pivotPoint - self.Forward() * DistanceAvoidingWalls(pivotPoint, self.Forward());
+    const Vector3 wanted = pivotPoint - self.Forward() * DistanceAvoidingWalls(pivotPoint, self.Forward());
+    const Vector3 moveTo = InFrontOfWalls(target->Position().WithY(pivotPoint.y), wanted);
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), VEHICLE_TURN_SPEED * Time::Delta(), 0));
     }
@@ -336,8 +347,9 @@ void ThirdPersonStandardCameraScript::CirclePlayer() {
     if (winTime == -1) winTime = Time::Now();
     const float angle = (Time::Now() - winTime - CIRCLING_LEAD_SECONDS) * CIRCLING_SPEED;
     const Object& body = *mLocalPlayer->GetObject();
-    Owner().SetPosition(
-        body.TransformPoint({std::sin(angle) * CIRCLING_RADIUS, CIRCLING_HEIGHT, std::cos(angle) * CIRCLING_RADIUS}));
+    const Vector3 onCircle =
+        body.TransformPoint({std::sin(angle) * CIRCLING_RADIUS, CIRCLING_HEIGHT, std::cos(angle) * CIRCLING_RADIUS});
+    Owner().SetPosition(InFrontOfWalls(body.Position() + CIRCLING_FOCUS, onCircle));
     Owner().LookAt(body.Position() + CIRCLING_FOCUS);
     // Whatever the weapon had zoomed to would show nothing but a piece of armour.
     mCamera->fieldOfView = IDLE_VIEW.fieldOfView;

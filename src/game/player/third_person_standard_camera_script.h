@@ -28,10 +28,12 @@ public:
     float fixedAngelV = 0;
     bool isAngelVFixed = false;
     float WeaponAngleH = 0;
-    Vector3 pivotPositionNormal{0.62f, 1.86f, 0};
-    Vector3 pivotPositionRPG{0.9f, 2.3f, 2.6f};
+    Vector3 pivotPositionNormal{0.9f, 1.92f, 0};
+    Vector3 pivotPositionRPG{1, 2.15f, 2.4f};
     Vector3 pivotPositionVehicle{0, 3, 0};
     Vector3 pivotPositionCannon{0.5f, 2.8f, 0};
+    float CAMERA_AIM_FOV = 22;  // the view while he fires
+    float cameraDistanceWhenAimed = 2;
     std::string DirectionalLightName;
     float MaxDirectionalLightAngle = 0;
     float DirectionalLightRotateRate = 0;

@@ -1,0 +1,91 @@
+#include "engine/render/camera.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "game/player/camera_vibrate_controller.h"
+#include "game/player/third_person_standard_camera_script.h"
+#include "soldier_fixture.h"
+
+namespace zy {
+namespace {
+
+class BattleCamera : public SoldierTest {
+protected:
+    ThirdPersonStandardCameraScript& script = *ThirdPersonStandardCameraScript::OnMainCamera();
+    Object& eye = script.Owner();
+};
+
+TEST_F(BattleCamera, ItZoomsInWhileHeFires) {
+    battle.Fire(true);
+    battle.Step(1);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, script.CAMERA_AIM_FOV, 0.1f);
+    battle.Fire(false);
+    battle.Step(1.2f);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.1f);
+}
+
+TEST_F(BattleCamera, ItNeverEntersAWallOrTheFloor) {
+    constexpr float WALL_Z = -40;
+    soldier.SetPosition({8, 0, WALL_Z + 6});
+    battle.Key("s", true);
+    for (int frame = 0; frame < 240; ++frame) {
+        if (frame > 120) InputEvents::MouseLook({20, 0});
+        battle.Step();
+        ASSERT_GT(eye.Position().z, WALL_Z + 0.2f) << frame;
+    }
+    battle.Key("s", false);
+    soldier.SetPosition({});
+    battle.Step(1);
+    EXPECT_GT(Distance(eye.Position(), soldier.GetPosition()), 4);
+
+    InputEvents::MouseLook({0, 5000});
+    battle.Step(0.5f);
+    EXPECT_EQ(script.AngelV, script.maxAngelV);
+    EXPECT_GT(eye.Position().y, 0.3f);
+}
+
+TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
+    const Ref<Object> turret = Object::Create("Turret");
+    turret->SetEulerAngles({0, 350, 0});
+    script.ChangeTarget(Object::Create("Seat", turret), 30);
+    for (const auto& [asked, allowed] : {std::pair{10.0f, 10.0f}, {60.0f, 20.0f}, {270.0f, 320.0f}}) {
+        script.SetHeading(asked);
+        battle.Step();
+        EXPECT_NEAR(DeltaAngle(script.AngelH, allowed), 0, 0.01f) << asked;
+    }
+}
+
+TEST_F(BattleCamera, ItCirclesTheFallenAndShakesTheLiving) {
+    soldier.mCameraVibrateController->Vibrate({.TotalTime = 1, .OutRatio = 0.25f, .TargetOffset = {2, 0, 0}});
+    battle.Step(0.25f);
+    EXPECT_NEAR(eye.EulerAngles().x, 2, 0.15f);
+
+    Hit(1000);
+    battle.Step();
+    EXPECT_LT(
+        Distance(eye.Position(), soldier.GetPosition() + Vector3{4 * std::sin(-0.51f), 2.5f, 4 * std::cos(-0.51f)}),
+        0.01f);
+    battle.Step(1.7f);
+    EXPECT_NEAR(eye.Position().x, 0, 0.05f);
+}
+
+TEST(CameraShake, ItSwingsOutAndBackAndAnEmptyPhaseIsFinished) {
+    struct Case {
+        float totalTime, outRatio;
+        CameraVibrateType type;
+        float elapsed, offset;
+    };
+    using enum CameraVibrateType;
+    for (const Case& shake :
+         {Case{1, 0.25f, NORMAL, 0.125f, 1}, Case{1, 0.25f, NORMAL, 0.625f, 1}, Case{1, 0.25f, NORMAL, 1.1f, 0},
+          Case{1, 0.25f, SWING, 0.125f, -1}, Case{1, 0, NORMAL, 0, 2}, Case{0, 0.5f, NORMAL, 0, 2}}) {
+        CameraVibrateController controller;
+        controller.Vibrate(
+            {.TotalTime = shake.totalTime, .OutRatio = shake.outRatio, .Type = shake.type, .TargetOffset = {2, 0, 0}});
+        Time::Advance(shake.elapsed);
+        controller.Process();
+        EXPECT_NEAR(controller.CameraRotation.x, shake.offset, 1e-3f) << shake.elapsed;
+    }
+}
+
+}  // namespace
+}  // namespace zy

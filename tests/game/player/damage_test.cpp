@@ -1,0 +1,145 @@
+#include "engine/core/scene.h"
+#include "engine/render/renderer.h"
+#include "game/companions/shield_script.h"
+#include "game/net/battle/player_requests.h"
+#include "game/skills/player_special_skill.h"
+#include "soldier_fixture.h"
+
+namespace zy {
+namespace {
+
+using Damage = SoldierTest;
+
+bool DeathOverlayShown() { return Scene::Find("Screen_DeadBlood")->GetComponent<Renderer>()->Enabled(); }
+
+TEST_F(Damage, ResistancesStayInTheRecordAndFinalReductionsHaveAFloor) {
+    Give(SkillsType::ALL_RES, 25);
+    Give(SkillsType::BULLET_RES, 25);
+    DamageProperty hit(nullptr, 100, PlayerDamageType::BULLET);
+    EXPECT_EQ(soldier.CalculateDamage(hit), 66);
+    EXPECT_EQ(soldier.CalculateDamage(hit), 50);
+
+    Give(SkillsType::FINAL_RES, 90);
+    Give(SkillsType::FINAL_BULLET_DEFENCE, 50);
+    hit = {nullptr, 3000, PlayerDamageType::BULLET};
+    EXPECT_EQ(soldier.CalculateDamage(hit), 100);
+
+    Give(SkillsType::BE_HIT_DAMAGE_LIMITED, 25);
+    hit = {nullptr, 900000, PlayerDamageType::BULLET};
+    EXPECT_EQ(soldier.CalculateDamage(hit), 250);
+}
+
+TEST_F(Damage, TheItemShieldTakesHitsAndLossesFirst) {
+    soldier.AddShield(30, 0);
+    Hit(29);
+    EXPECT_EQ(soldier.ItemShield(), 1);
+    Hit(21);
+    EXPECT_EQ(soldier.Hp(), 980);
+    EXPECT_EQ(soldier.MaxItemShield(), 0);
+
+    soldier.AddShield(0, 1.5f);
+    soldier.AddShield(0, 1.5f);
+    EXPECT_EQ(soldier.ItemShield(), 2000);
+    soldier.RecoverHP(-2020);
+    EXPECT_EQ(soldier.Hp(), 960);
+    soldier.RecoverHP(-5000);
+    EXPECT_EQ(soldier.Hp(), 1);
+}
+
+TEST_F(Damage, TheSuperShieldTurnsDamageIntoBoostAndBorrowedTimeCannotKill) {
+    soldier.OpenSuperShield(1, 0.5f);
+    Hit(200);
+    EXPECT_EQ(soldier.Hp(), 1000);
+    EXPECT_FLOAT_EQ(soldier.GetSuperShieldBooth(), 0.1f);
+
+    battle.Step(1.1f);
+    PlayerSkillBorrowedTime::isActive = true;
+    Hit(5000);
+    EXPECT_EQ(soldier.Hp(), 1);
+    EXPECT_EQ(soldier.GetAbsorbDamage(), 2000);
+}
+
+TEST_F(Damage, AnyDomeRoundThePlayerTakesAHitWithNoAttacker) {
+    for (Vector3 center : {Vector3{1, 0, 0}, Vector3{15, 0, 0}}) {
+        const Ref<ShieldScript> dome = Object::Create("Dome")->AddComponent<ShieldScript>();
+        dome->Owner().SetPosition(center);
+        dome->ownedPlayer = soldier;
+        dome->shieldRadius = 3;
+        dome->shieldStarted = true;
+        battle.World().GetCurrentShields().push_back(dome);
+    }
+    Hit(100);
+    EXPECT_EQ(soldier.Hp(), 1000);
+    soldier.SetPosition({7, 0, 0});
+    Hit(100);
+    EXPECT_EQ(soldier.Hp(), 900);
+}
+
+TEST_F(Damage, OnlineAHitIsReportedAndOnlyTheAnswerHurts) {
+    GoOnline(Mode::Survival);
+    Sent<PlayerOnHitRequest> reports;
+    Hit(120);
+    Give(SkillsType::BLOCK_AT_A_RATE, 200);
+    Hit(120);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].damage, 120);
+    EXPECT_EQ(reports[1].damage, 0);
+    EXPECT_EQ(soldier.Hp(), 1000);
+    soldier.UnderAttackSetHP(0);
+    EXPECT_EQ(soldier.State, Player::DEAD_STATE);
+}
+
+TEST_F(Damage, EveryKnockThrowsHimItsWayAndEnds) {
+    for (float speed : {-0.1f, -0.1f, 0.1f, -0.03f}) {
+        const float before = soldier.GetPosition().z;
+        soldier.OnKnocked(speed);
+        EXPECT_EQ(soldier.State, Player::KNOCKED_STATE);
+        ASSERT_TRUE(battle.StepUntil([&] { return soldier.State == Player::IDLE_STATE; }, 1.5f));
+        EXPECT_GT((soldier.GetPosition().z - before) / speed, 15) << speed;
+        battle.Step(0.3f);
+    }
+}
+
+TEST_F(Damage, RebirthRestoresHimWhereHeFellAndProtectsHimForTwoSeconds) {
+    Hit(1000);
+    EXPECT_FALSE(soldier.InPlayingState());
+    EXPECT_TRUE(DeathOverlayShown());
+    battle.Step(4.1f);
+    EXPECT_EQ(soldier.State, Player::WAIT_REBIRTH_STATE);
+
+    soldier.ReSpawnPVE();
+    EXPECT_FALSE(DeathOverlayShown());
+    battle.Step(1.9f);
+    Hit(100);
+    EXPECT_EQ(soldier.Hp(), soldier.MaxHp());
+    battle.Step(0.2f);
+    Hit(100);
+    EXPECT_EQ(soldier.Hp(), soldier.MaxHp() - 100);
+}
+
+TEST_F(Damage, TheBattleIsLostWhenTheRebirthWindowPassesUnheld) {
+    Hit(1000);
+    battle.Step(4.1f);
+    soldier.IsCoopRebirthTimerBlock = true;
+    battle.Step(6);
+    EXPECT_EQ(soldier.State, Player::WAIT_REBIRTH_STATE);
+    soldier.IsCoopRebirthTimerBlock = false;
+    battle.Step();
+    EXPECT_EQ(soldier.State, Player::LOSE_STATE);
+    EXPECT_TRUE(battle.StepUntil([&] { return battle.World().State == GameState::GameOverUILose; }, 4.2f));
+    EXPECT_FALSE(soldier.PortalEndPlayed);
+}
+
+TEST_F(Damage, AWinStandsTheFallenUpAndEndsTheBattleAfterFourSeconds) {
+    Hit(1000);
+    battle.Step(2);
+    EXPECT_LT(soldier.GetObject()->FindDescendant("Bip01 Head")->Position().y, 0.6f);
+    soldier.OnWin();
+    battle.Step(3.9f);
+    EXPECT_GT(soldier.GetObject()->FindDescendant("Bip01 Head")->Position().y, 1.5f);
+    EXPECT_EQ(battle.World().State, GameState::Playing);
+    EXPECT_TRUE(battle.StepUntil([&] { return battle.World().State == GameState::GameOverUIWin; }, 0.3f));
+}
+
+}  // namespace
+}  // namespace zy

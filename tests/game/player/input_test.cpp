@@ -1,0 +1,151 @@
+#include "engine/host/screen.h"
+#include "game/frame/game_app_script.h"
+#include "game/hud/user_state_hud.h"
+#include "game/player/joystick.h"
+#include "game/player/third_person_standard_camera_script.h"
+#include "game/player/virtual_cursor_script.h"
+#include "gui/gui.h"
+#include "soldier_fixture.h"
+#include "support/page.h"
+
+namespace zy {
+namespace {
+
+class Controls : public SoldierTest {
+protected:
+    const InputInfo& Info() const { return soldier.inputController->inputInfo; }
+    Vector2 Turn() const { return soldier.inputController->CameraRotation; }
+};
+
+class TouchControls : public Controls {
+protected:
+    static constexpr float RADIUS = 60;
+    static constexpr Vector2 SHOOT_CENTER{840, 120};
+
+    TouchControls() {
+        InputEvents::SetTouchPlatform(true);
+        battle.Step();
+    }
+
+    void Down(int finger, Vector2 position) {
+        InputEvents::FingerDown(finger, position);
+        battle.Step();
+    }
+    void Move(int finger, Vector2 position) {
+        InputEvents::FingerMove(finger, position);
+        battle.Step();
+    }
+
+    Page sticks{R"(
+        <Object name="Sticks">
+          <JoystickManager m_MoveJoystick="#Stick0" m_ShootJoystick="#Stick1"/>
+          <Repeat each="Left Right" item="side">
+            <Object name="Anchor-Bottom${side}">
+              <Anchor/>
+              <Object name="Stick${i}" position="${i == 0 ? 120 : -120} 120 0">
+                <Joystick inner="Knob${i}" outer="Ring"/>
+                <HitBox size="120 120"/>
+                <Object name="Ring"/>
+                <Object name="Knob${i}"/>
+              </Object>
+            </Object>
+          </Repeat>
+        </Object>)"};
+};
+
+TEST_F(Controls, KeysMoveHimWhereTheMouseHasTurnedTheCamera) {
+    InputEvents::MouseLook({640, 0});
+    battle.Step(0.3f);
+    EXPECT_NEAR(soldier.GetObject()->EulerAngles().y, 90, 1);
+    battle.Hold("w", 1);
+    EXPECT_NEAR(soldier.GetPosition().x, soldier.Speed(), 0.5f);
+    EXPECT_NEAR(soldier.GetPosition().z, 0, 0.2f);
+}
+
+TEST_F(Controls, AFreedPointerNeitherAimsNorFires) {
+    EXPECT_TRUE(Input::IsPointerCaptured());
+    battle.Hold("left alt", 0.1f);
+    battle.Fire(true);
+    InputEvents::MouseLook({100, 0});
+    battle.Step();
+    EXPECT_FALSE(Input::IsPointerCaptured());
+    EXPECT_FALSE(Info().fire);
+    EXPECT_EQ(Turn(), Vector2::ZERO);
+
+    battle.Hold("left alt", 0.1f);
+    EXPECT_TRUE(Info().fire);
+    Hit(1000);
+    battle.Step(0.1f);
+    EXPECT_FALSE(Input::IsPointerCaptured()) << "the rebirth page wants a click";
+}
+
+TEST_F(Controls, AControllerMovesFiresAndTurnsSlowerWhileFiring) {
+    InputEvents::SetJoysticks({"Pad"});
+    ASSERT_TRUE(battle.StepUntil([] { return GameAppScript::IsControllerConnected; }, 4));
+    InputEvents::JoystickAxis("left x", -1);
+    InputEvents::JoystickAxis("right x", 0.5f);
+    battle.Step();
+    const float freeTurn = Turn().x;
+    EXPECT_GT(freeTurn, 0);
+    EXPECT_EQ(Info().dir, MoveDirection::Left);
+
+    InputEvents::JoystickAxis("right trigger", 1);
+    battle.Step();
+    EXPECT_TRUE(Info().fire);
+    EXPECT_NEAR(Turn().x, freeTurn / 3, 1e-4f);
+}
+
+TEST_F(Controls, TheControllersCursorTravelsToAButtonAndClicksIt) {
+    Page page(R"(<Object name="Target" position="200 0 0"><HitBox size="50 50"/></Object>)");
+    int clicks = 0;
+    gui::BindClick(*page.Root().GetComponent<gui::Root>(), [&] { ++clicks; }, {page["Target"]});
+    Instantiate("JoyStick/VirtualMouseController");
+    battle.Hold("joystick button 0", 0.05f);
+    EXPECT_EQ(clicks, 0);
+
+    InputEvents::JoystickAxis("left x", 1);
+    for (int frame = 0; frame < 10; ++frame) battle.Step();
+    InputEvents::JoystickAxis("left x", 0);
+    battle.Hold("joystick button 0", 0.05f);
+    EXPECT_EQ(clicks, 1);
+    VirtualCursorScript::_HideCursor();
+    battle.Hold("joystick button 0", 0.05f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TouchControls, TheMoveStickFloatsToAThumbOnItsSideAndSaturates) {
+    Down(0, {240, 300});
+    Move(0, {240 + 2 * RADIUS, 300 + RADIUS});
+    EXPECT_EQ(Info().moveDirection, (Vector3{1, -1.9f, 0.5f}));
+    InputEvents::FingerUp(0);
+    battle.Step();
+
+    Down(0, {340, 500});
+    Move(0, {350, 500});
+    EXPECT_FALSE(Info().IsMoving());
+    Move(0, {360, 525});
+    EXPECT_NEAR(Turn().x, 3, 0.01f);
+    EXPECT_NEAR(Turn().y, 4, 0.01f);
+}
+
+TEST_F(TouchControls, TwoThumbsRunAndFireAndOneThatSlidesOffKeepsFiring) {
+    Down(0, {120, 120});
+    Move(0, {120, 180});
+    Down(1, SHOOT_CENTER);
+    EXPECT_FALSE(Info().fire);
+    battle.Step();
+    EXPECT_TRUE(Info().fire && Info().IsMoving());
+
+    Move(1, SHOOT_CENTER + Vector2{100, 0});
+    battle.Step();
+    EXPECT_TRUE(Info().fire);
+    EXPECT_NEAR(Turn().x, RADIUS * 0.01f / 3, 1e-3f);
+    EXPECT_EQ(sticks["Knob1"].LocalPosition(), (Vector3{RADIUS, 0, 0}));
+    InputEvents::FingerUp(1);
+    battle.Step();
+    EXPECT_FALSE(Info().fire);
+    EXPECT_EQ(sticks["Knob1"].LocalPosition(), Vector3::ZERO);
+}
+
+}  // namespace
+}  // namespace zy

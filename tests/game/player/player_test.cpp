@@ -1,0 +1,151 @@
+#include "engine/animation/animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/renderer.h"
+#include "game/modes/player_boss_state.h"
+#include "game/player/avatar_builder.h"
+#include "game/vehicles/vehicle.h"
+#include "game/weapons/weapon.h"
+#include "soldier_fixture.h"
+
+namespace zy {
+namespace {
+
+using Soldier = SoldierTest;
+
+TEST_F(Soldier, ShootingAndTheFlagSlowHimDown) {
+    const float full = soldier.Speed();
+    soldier.SetIsCapturingFlag(true);
+    soldier.SetState(Player::ATTACK_STATE);
+    EXPECT_FLOAT_EQ(soldier.Speed(), full * 0.42f);
+    soldier.GetWeapon()->SpeedDrag = -50;
+    EXPECT_FLOAT_EQ(soldier.Speed(), 0.42f);
+}
+
+TEST_F(Soldier, ChangingWeaponsCarriesTheCoolDownOver) {
+    struct Case {
+        float oldInterval, newInterval, speedUp, readyIn;
+    };
+    for (const Case& change : {Case{1, 0.2f, 0, 0.5f}, Case{0.2f, 1, 0, 0.5f}, Case{0.2f, 1, 0.5f, 0.25f}}) {
+        Time::Advance(10);
+        Give(SkillsType::CHANGE_GUN_SPEED_UP, change.speedUp);
+        Weapon& from = *Battle::Profile().GetWeaponById(2);
+        Weapon& to = *Battle::Profile().GetWeaponById(3);
+        from.SetAttackFrequency(change.oldInterval);
+        to.SetAttackFrequency(change.newInterval);
+        from.SetLastAttackTime(Time::Now() - 0.5f);
+        soldier.ModifyFirstCoolDownWhenChangeWeapon(from, to);
+        EXPECT_NEAR(to.GetLastAttackTime() + change.newInterval - Time::Now(), change.readyIn, 1e-3f);
+    }
+}
+
+TEST_F(Soldier, HitsNeverOutnumberAttacksAndAComboEndsAfterThreeSeconds) {
+    soldier.HitEnemy();
+    EXPECT_EQ(soldier.GetHitEnemyCount(), 0);
+    soldier.Attack();
+    soldier.Attack();
+    soldier.HitEnemy();
+    soldier.HitEnemy();
+    EXPECT_EQ(soldier.GetHitEnemyCount(), 1);
+
+    soldier.MakeCombo();
+    battle.Step(2.9f);
+    soldier.MakeCombo();
+    battle.Step(3.1f);
+    EXPECT_EQ(soldier.GetCombo(), 0);
+    EXPECT_EQ(soldier.GetMaxCombo(), 2);
+}
+
+TEST_F(Soldier, HisLegsStrideWhileTheGunFollowsTheReticleInBothHands) {
+    const Object& model = *soldier.GetObject();
+    battle.Key("w", true);
+    battle.Fire(true);
+    InputEvents::MouseLook({0, 150});
+    battle.Step(0.8f);
+    Bounds foot{model.InverseTransformPoint(model.FindDescendant("Bip01 R Foot")->Position()), {}};
+    foot.max = foot.min;
+    for (int frame = 0; frame < 40; ++frame) {
+        battle.Step();
+        foot.Include(model.InverseTransformPoint(model.FindDescendant("Bip01 R Foot")->Position()));
+        const Object& gun = *model.FindDescendant("r hand gun");
+        EXPECT_LT(Angle(gun.Forward(), Scene::Find("Main Camera")->Forward()), 3);
+        EXPECT_LT(Distance(model.FindDescendant("l hand gun")->Position(), gun.TransformPoint({0, 0, 0.3f})), 0.15f);
+    }
+    EXPECT_GT(soldier.AngleV, 10);
+    EXPECT_GT(foot.Size().z, 0.7f);
+}
+
+TEST_F(Soldier, TheTeleportEffectSurvivesANewAvatar) {
+    soldier.DropAtSpawnPosition();
+    battle.World().SetGameState(GameState::SwitchBossLevel);
+    soldier.PlayTeleportAnimation();
+    EXPECT_TRUE(battle.StepUntil([&] { return soldier.TeleportAnimationEnds(); }, 3));
+    EXPECT_FALSE(soldier.GetBodyObj()->GetComponent<Renderer>()->Enabled());
+}
+
+TEST_F(Soldier, NoBossIsMadeOfATypeThatHasNoForm) {
+    const Ref<Object> model = soldier.GetObject();
+    soldier.RefreshAvatar(static_cast<EnemyType>(77));
+    battle.Step();
+    EXPECT_FALSE(soldier.IsBoss);
+    EXPECT_TRUE(model);
+    EXPECT_EQ(PlayerBossState::Find(25), Player::VEREZAROZI_DASH_ATTACK_STATE);
+    EXPECT_EQ(PlayerBossState::Find(28), nullptr);
+}
+
+// A gun seat whose rider has no clip to end his getting off.
+struct StuckGunSeat : Vehicle {
+    explicit StuckGunSeat(Vector3 position) {
+        vehicleType = EVehicleType::LONG_SWORD_CANNON;
+        GameUnit::SetObject(*Object::Create("Seat"));
+        SetPosition(position);
+    }
+    void Loop() override {}
+};
+
+TEST_F(Soldier, RidersLeavingGunSeatsLandApartAndAreFreedByTheTimeLimit) {
+    RemotePlayer& other = Join(7, {10, 0, 0});
+    StuckGunSeat seats[] = {StuckGunSeat({0, 1, 0}), StuckGunSeat({10, 1, 0})};
+    const std::array<Player*, 2> riders = {&soldier, &other};
+    for (int i = 0; i < 2; ++i) {
+        riders[i]->mVehicle = seats[i];
+        riders[i]->SetCurrentAnimationName("");
+        riders[i]->SetState(Player::GET_OFF_CARRIER_STATE);
+    }
+    battle.Step(5.1f);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_LT(Distance(riders[i]->GetPosition(), seats[i].GetPosition().Flat() + Vector3{0, 0, 2.5f}), 0.2f);
+        EXPECT_TRUE(riders[i]->GetCharacterController()->Enabled());
+        EXPECT_FALSE(riders[i]->mVehicle);
+    }
+}
+
+// A missing resource or bone is logged as an error, which fails the test.
+TEST_F(Soldier, EverySuitPackAndWeaponBuildsAndPlaysAllItsClips) {
+    const auto playAll = [](Ref<Object> model) {
+        const Ref<Animation> animation = model->GetComponent<Animation>();
+        for (const Ref<AnimationState>& clip : animation->States()) {
+            animation->Play(clip->Name());
+            animation->Sample();
+        }
+        DestroyNow(model);
+    };
+    AvatarBuilder& builder = AvatarBuilder::GetInstance();
+    for (int16_t gun = 1; gun <= Global::TOTAL_WEAPON_NUM; ++gun) {
+        const int16_t suit = gun % Global::TOTAL_ARMOR_NUM + 1;
+        const AvatarBuilder::PartSet parts{
+            suit, suit, suit, suit, static_cast<int16_t>(gun % Global::TOTAL_ARMOR_BAG_NUM + 1), gun};
+        OnlineCustomizeData loadout;
+        loadout.mAvatarIdArray = {parts.begin(), parts.end() - 1};
+        loadout.mWeaponIdArray = {gun, 0, 0};
+        RemotePlayer& wearer = Join(gun, {}, loadout);
+        EXPECT_TRUE(wearer.GetAnimation()->State("stand_" + wearer.GetWeaponAnimationSuffix() + "_shoot")) << gun;
+        playAll(wearer.GetObject());
+        playAll(builder.CreateUIAvatar(parts, gun == 1));
+    }
+    playAll(builder.CreateMainMenuAvatar({1, 1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace zy
