@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "game/enemies/enemy_state.h"
@@ -14,6 +15,13 @@ namespace zy {
 struct OpenBattle : Battle {
     OpenBattle() { Time::Advance(5); }
 };
+
+// For tests of units that carry a mission's hit-point bar, whose looks do not matter there.
+inline void UseBlankHpBars() {
+    Resources::Define(R"(<Resources>
+        <Template path="Mission/Protected/BillBoard"/><Template path="Mission/Protected/ShiftHPBar"/>
+    </Resources>)");
+}
 
 inline void Strike(Battle& battle, Enemy& enemy, int damage, bool critical = false) {
     DamageProperty dp(battle.Soldier(), damage);

@@ -344,9 +344,9 @@ void Robot::UnderAttack(int damage) {
             PlaySound(AudioName::PLAYER_HIT_LIGHT);
         }
     }
-    if (!mHpScript) return;
+    if (mRobotType == ERobotType::XIAOHUOBAN) return;
     const float share = static_cast<float>(Hp()) / MaxHp();
-    mHpScript->SetHpFillAmount(share);
+    if (mHpScript) mHpScript->SetHpFillAmount(share);
     float& percentage = MissionManager::GetInstance().ProtectedItemHpPercentage;
     percentage = Clamp(share * 100, 0.0f, percentage);
 }
