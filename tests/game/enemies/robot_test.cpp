@@ -31,6 +31,7 @@ TEST(Partner, FightsOnlyWhileItsLeaderDoes) {
 TEST(Partner, IsAttackedDiesVanishesAndReturnsOnceTheFightGoesOn) {
     OpenBattle battle;
     Robot& partner = *battle.World().CreateRobot();
+    EXPECT_GT(partner.MaxHp(), 500) << "from its armour";
     partner.SetHp(1);
     Enemy& drone = battle.Spawn(EnemyType::DRONE, partner.GetPosition() + Vector3{2, 0, 2});
     ASSERT_TRUE(battle.StepUntil([&] { return !partner.InPlayingState(); }));

@@ -30,10 +30,10 @@ constexpr Vector3 PARTNER_OFFSET{2, 0, 2};  // in the player's frame
 
 // The fighters of missions are better equipped in the last stage.
 constexpr int VETERAN_STAGE = 4;
-const std::vector<uint8_t> ALLY_WEAPONS = {17};
-const std::vector<uint8_t> ALLY_ARMOR = {2, 2, 2, 2, 2};
-const std::vector<uint8_t> VETERAN_WEAPONS = {17, 2, 3};
-const std::vector<uint8_t> VETERAN_ARMOR = {6, 6, 6, 6, 6};
+const std::vector<int16_t> ALLY_WEAPONS = {17, 0, 0};
+const std::vector<int16_t> ALLY_ARMOR = {2, 2, 2, 2, 2};
+const std::vector<int16_t> VETERAN_WEAPONS = {17, 2, 3};
+const std::vector<int16_t> VETERAN_ARMOR = {6, 6, 6, 6, 6};
 
 UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
 
@@ -162,7 +162,10 @@ Ref<Robot> GameWorld::CreateRobot(OnlineFriend& partner) {
 Ref<Robot> GameWorld::CreateRobot(ERobotType type, const Vector3& position, const Quaternion& rotation) {
     const bool veteran = Profile().GetSelectedStageIndex() >= VETERAN_STAGE;
     auto robot = std::make_shared<Robot>(type);
-    robot->CreateUserState(veteran ? VETERAN_WEAPONS : ALLY_WEAPONS, veteran ? VETERAN_ARMOR : ALLY_ARMOR);
+    OnlineCustomizeData loadout;
+    loadout.mWeaponIdArray = veteran ? VETERAN_WEAPONS : ALLY_WEAPONS;
+    loadout.mAvatarIdArray = veteran ? VETERAN_ARMOR : ALLY_ARMOR;
+    robot->CreateUserState(loadout);
     return AddRobot(std::move(robot), position, rotation);
 }
 
