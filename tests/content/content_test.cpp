@@ -42,7 +42,10 @@ std::vector<std::pair<std::string, CsvRow>> RowsUnder(const char* folder) {
 std::map<std::string, std::string> NamedByCodeAndTables() {
     std::map<std::string, std::string> names = QuotedInCode();
     for (const auto& [where, row] : RowsUnder("tables")) {
-        for (const std::string& cell : row.cells) names[cell] = where;
+        for (const std::string& cell : row.cells) {
+            // A label's text may join several keys.
+            for (const std::string& part : Split(cell, '@')) names[part] = where;
+        }
     }
     return names;
 }

@@ -6,10 +6,16 @@
 #include "game/frame/effect_pool.h"
 #include "game/frame/game_app.h"
 #include "game/frame/global_data.h"
+#include "game/profile/user_state.h"
+#include "game/skills/player_skill.h"
 
 namespace zy {
 
 namespace {
+
+void DropBattleBuffs(UserState& profile) {
+    if (profile.bInit) profile.playerSkill->init(profile.GetCurrentCustomize(), profile);
+}
 
 // The only thing in the loader scene.
 class LoaderScript : public Component {
@@ -42,7 +48,10 @@ void LevelManager::LoadLevel(const std::string& levelName, ELevelType type) {
 
 void LevelManager::LoadNextLevel() {
     GameApp::GetInstance().ClearGameWorld();
-    if (mNextLevelType == ELevelType::MENU) GlobalData::GetInstance().DropCarriedPlayers();
+    if (mNextLevelType == ELevelType::MENU) {
+        GlobalData::GetInstance().DropCarriedPlayers();
+        DropBattleBuffs(GameApp::GetInstance().GetUserState());
+    }
     EffectPool::GetInstance()->DeactivateAll();
     Time::SetScale(1);  // a battle can be left from its pause
     Scene::Load(mNextLevelName);

@@ -71,10 +71,6 @@ bool HasRoomForVehicle(const Player& player) {
     return !Physics::Raycast(ahead, VEHICLE_ROOM, walls);
 }
 
-bool HasVisualEffect(int skillId) {
-    return skillId != 0 && GetSheet(DataFileName::SKILL, DataSheetName::SKILL_VFX).FindRow(skillId) >= 0;
-}
-
 }  // namespace
 
 void AdvancedSkill::LoadConfig(const GameDataTable& table, int row) {
@@ -244,7 +240,7 @@ void AdvancedSkill::SwitchVFX(bool on) {
     GameApp& app = GameApp::GetInstance();
     const Ref<GameWorld> world = app.GetGameWorld();
     const Ref<Player> owner = Owner();
-    if (!world || !owner || !HasVisualEffect(mExternalId)) return;
+    if (!world || !owner || !world->HasVFX(mExternalId)) return;
 
     // Online the server shows the effects, except that of a super shield, which only its owner knows about.
     const bool announce =

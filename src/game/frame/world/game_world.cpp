@@ -24,6 +24,7 @@
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/profile/achievement_state.h"
 #include "game/profile/user_state.h"
+#include "game/skills/player_skill.h"
 
 namespace zy {
 
@@ -96,6 +97,8 @@ void GameWorld::InitLocalPlayer() {
         return;
     }
     if (CurrentMode().IsBossVSPlayer()) Profile().LoadCurrentCustomize(true, 0);
+    Profile().UseFlaskItems(!CurrentMode().IsVSMode());
+    Profile().playerSkill->init(Profile().GetCurrentCustomize(), Profile());
     mParts->localPlayer = std::make_shared<LocalPlayer>();
     mParts->localPlayer->Init();
 }

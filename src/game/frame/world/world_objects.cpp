@@ -13,6 +13,7 @@
 #include "game/missions/protected_item.h"
 #include "game/net/battle/item_requests.h"
 #include "game/player/local_player.h"
+#include "game/skills/battle_pickup.h"
 #include "game/skills/dynamic_pick_up_script.h"
 
 namespace zy {
@@ -31,11 +32,11 @@ constexpr float PRESENT_DROP_DEPTH = 30;
 // The ids of the pickup sheet's rows of that type.
 std::vector<int> PickupsOfType(int pickupType) {
     constexpr int ID_COLUMN = 0;
-    constexpr int TYPE_COLUMN = 2;
     const GameDataTable& sheet = GetSheet(DataFileName::PICK_UP, DataSheetName::PICK_UP);
     std::vector<int> ids;
     for (int row = 0; row < sheet.Count() - 1; ++row) {
-        if (sheet.GetInt(row, TYPE_COLUMN) == pickupType) ids.push_back(sheet.GetInt(row, ID_COLUMN));
+        const int id = sheet.GetInt(row, ID_COLUMN);
+        if (BattlePickup::GetPickupType(id) == static_cast<EPickupType>(pickupType)) ids.push_back(id);
     }
     return ids;
 }

@@ -44,19 +44,24 @@ bool Exists(const std::string& path) {
     return std::filesystem::exists(path, error);
 }
 
+// Only the owner can read the file, and its bytes are on the disk before they replace the old ones.
 bool WritePrivateFile(const std::string& path, std::string_view contents) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     const std::string draft = path + ".new";
     unlink(draft.c_str());
     const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file < 0) return false;
     const bool written = write(file, contents.data(), contents.size()) == Count(contents) && fsync(file) == 0;
-    return close(file) == 0 && written && rename(draft.c_str(), path.c_str()) == 0;
+    if (close(file) == 0 && written && rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
 }
 
 }  // namespace
 
 SaveFiles SaveFiles::OfThisDevice() {
-    return {Host::Get().DataFolder() + "/Documents", GameApp::GetInstance().UUID, WriteFile};
+    return {Host::Get().DataFolder() + "/Documents", GameApp::GetInstance().UUID, WritePrivateFile};
 }
 
 SaveFiles::SaveFiles(std::string folder, std::string deviceId, FileWriter writer)
@@ -105,8 +110,6 @@ std::string SaveFiles::ReadPassword() const { return ReadFile(PasswordPath()).va
 
 bool SaveFiles::WritePassword(const std::string& password) const {
     if (password == ReadPassword()) return true;
-    std::error_code error;
-    std::filesystem::create_directories(mFolder, error);
     return WritePrivateFile(PasswordPath(), password);
 }
 

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "game/companions/zy_void_savedata.h"
+#include "game/frame/game_app.h"
+#include "game/net/bytes_buffer.h"
+#include "game/profile/record_data.h"
+#include "game/profile/recordset.h"
+#include "game/profile/save/save_files.h"
+#include "game/profile/user_state.h"
+#include "game/services/online_friend.h"
+#include "game/skills/armor.h"
+#include "game/skills/item.h"
+#include "game/skills/player_skill.h"
+#include "game/weapons/weapon.h"
+#include "old_save.h"
+#include "support/errors.h"
+
+namespace zy {
+namespace {
+
+namespace fs = std::filesystem;
+using enum EDifficultMode;
+
+class SaveTest : public testing::Test {
+protected:
+    SaveTest() { profile.Init(); }
+
+    Bytes Serialized() {
+        ByteWriter writer;
+        profile.SaveData(writer);
+        return writer.Written();
+    }
+
+    // Forgets everything, as a new run does.
+    int Restart() {
+        profile.Init();
+        return app.Load();
+    }
+
+    int LoadBytes(const Bytes& bytes) {
+        EXPECT_TRUE(FilesWith(WriteFile).Write(bytes));
+        return Restart();
+    }
+
+    SaveFiles FilesWith(SaveFiles::FileWriter writer) const { return {Folder(), app.UUID, writer}; }
+    fs::path Folder() const { return fs::path(files.ProfilePath()).parent_path(); }
+
+    GameApp& app = GameApp::GetInstance();
+    UserState& profile = app.GetUserState();
+    const SaveFiles files = SaveFiles::OfThisDevice();
+};
+
+void ExpectFieldsOfEveryVersion(UserState& profile) {
+    EXPECT_EQ(profile.GetCash(), 123456);
+    EXPECT_TRUE(profile.GetMultiColorUnlocked() && !profile.GetRookiePackBought() && profile.GetExpertPackBought());
+    EXPECT_EQ(profile.GetTwitterName(), "bird");
+    EXPECT_EQ(profile.GetGameCenterId(), 12);
+    EXPECT_EQ(profile.GetCurrentTilteFrameID(), 3);
+    EXPECT_TRUE(profile.GetMissionStatus(0, 1, 0, NORMAL));
+    EXPECT_FALSE(profile.GetMissionStatus(0, 0, 0, NORMAL));
+    EXPECT_EQ(profile.GetUnlockedSubStageId(HEROIC), 1);
+
+    EXPECT_EQ(profile.GetWeaponById(2)->Level(), 3);
+    EXPECT_TRUE(profile.GetArmor(BodyType::Foot, 2)->IsOwned());
+    EXPECT_EQ(profile.GetItemById(6)->GetCount(), 4);
+    EXPECT_EQ(profile.GetBattleWeaponIDs(), (std::vector<int16_t>{2, 1, 0}));
+    EXPECT_EQ(profile.GetCurrentCustomize().mAvatarColorArray[0].mColor[2], 30);
+    EXPECT_EQ(profile.GetCurrentCustomize().mAvatarColorArray[0].mCurrentEquipID, 2);
+    EXPECT_FLOAT_EQ(profile.playerSkill->GetSkill(SkillsType::BULLET_RES), 0.12f) << "the companion is worn";
+
+    EXPECT_EQ(profile.OperInfo->mAssualtHitCount, 400);
+    EXPECT_EQ(profile.Achievement->GetTotalCash(), 777);
+    EXPECT_EQ(profile.AnalysisManager->VoidInfo[0].ResolveNum[0], 7);
+    EXPECT_TRUE(profile.GetTutorialWatched(4) && !profile.GetTutorialWatched(2) && !profile.GetTutorialWatched(5));
+    EXPECT_EQ(profile.GetSyncRecordTime(), OldSave::SyncTime());
+    EXPECT_EQ(profile.GetSelectedSubStageIndex(), 6);
+    EXPECT_EQ(profile.GetPlayTimesAfterIgnoreRating(), -1);
+    EXPECT_EQ(profile.lastAnnouncementId, 31);
+    EXPECT_FLOAT_EQ(profile.GetSoundVolume(), 0.55f);
+    EXPECT_EQ(profile.GetUserLanguage(), EUserLanguage::FRENCH);
+    EXPECT_TRUE(profile.UsingBloom() && !profile.UsingColorCorrection());
+    EXPECT_EQ(profile.GetFriendRemainDictionary().at(77), 3);
+
+    EXPECT_EQ(profile.GetCompensateGold(), 4);
+    EXPECT_EQ(profile.GetOnlinePassword(), "hunter2");
+    EXPECT_EQ(profile.GetFriendServerPort(), 82);
+    const OnlineFriend& bo = *profile.GetFriendDictionary().At(77);
+    EXPECT_EQ(bo.GetEquipNum(), 9);
+    EXPECT_EQ(bo.GetZyVoidData()->GetId(), 901);
+    EXPECT_EQ(bo.GetAchievement()->GetTotalCash(), 777);
+    EXPECT_EQ(profile.GetMaterialNumber(101), 6);
+    EXPECT_EQ(profile.GetZyVoidById(900)->GetPassiveSkillId(1), 8);
+}
+
+void ExpectFieldsAddedLater(UserState& profile, int version) {
+    EXPECT_EQ(profile.GetFirstIapSuccess(), version >= 101);
+    EXPECT_EQ(profile.GetMithril(), version >= 104 ? 250 : 300) << "refunded once";
+    EXPECT_EQ(profile.GetPVEAutoAim(), version < 104);
+    EXPECT_EQ(profile.GetWeaponById(2)->GetBuyVer()[2], version >= 104 ? "9703" : "104");
+    EXPECT_EQ(profile.GetArmor(BodyType::Head, 2)->GetBuyVer() == "99", version >= 104);
+    EXPECT_EQ(profile.GetNormalMissionState().GetMissionVersionStatus(0, 1, 0) == "104", version >= 104);
+    EXPECT_EQ(profile.AnalysisManager->itemBuyNum[0], version >= 104 ? 9 : 0);
+    EXPECT_EQ(profile.GetLoseRookiePushTimes(), version >= 110 ? 2 : 0);
+    EXPECT_EQ(profile.GetRemindSyncRecordTime() == OldSave::OfferTime(), version >= 111);
+    EXPECT_EQ(profile.GetPushedWeaponOrderList() == (std::vector<int16_t>{7, 5, 9}), version >= 111);
+    EXPECT_EQ(profile.GetUpgradePushInervalHours(), version >= 111 ? 48 : 0);
+    EXPECT_EQ(profile.GetCompensateExp(), version >= 111 ? 5 : 0);
+    EXPECT_EQ(profile.GetGuestRegisted(), version >= 111);
+    EXPECT_EQ(profile.GetSmoothMoveOn(), version >= 112);
+    EXPECT_EQ(profile.GetVerticalJoyStickRevert(), version >= 113);
+}
+
+TEST_F(SaveTest, EveryOldVersionLoadsAndIsSavedAsTheCurrentOne) {
+    for (const int version : {100, 101, 102, 103, 104, 110, 111, 112, 113}) {
+        SCOPED_TRACE(version);
+        ASSERT_EQ(LoadBytes(OldSave{.version = version}.Build()), GameApp::RECORD_CORRECT);
+        EXPECT_EQ(profile.readVersion, std::to_string(version));
+        for (int run = 0; run < 2; ++run) {
+            ExpectFieldsOfEveryVersion(profile);
+            ExpectFieldsAddedLater(profile, version);
+            EXPECT_EQ(profile.GetSaveNum(), 42);
+            ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
+            EXPECT_EQ(profile.readVersion, "120");
+        }
+    }
+}
+
+TEST_F(SaveTest, AnEmptyOptionsBlockStandsForTheRecordsDefaults) {
+    ASSERT_EQ(LoadBytes(OldSave{.emptyOptions = true}.Build()), GameApp::RECORD_CORRECT);
+    EXPECT_TRUE(profile.GetSkipDialog() && profile.GetChangeSide() && profile.GetPVPAutoAim());
+    EXPECT_FALSE(profile.GetSteadyModeOn());
+    EXPECT_EQ(profile.TouchInputSensitivity, 0);
+}
+
+TEST_F(SaveTest, CampaignProgressOfTheShorterCampaignIsRepaired) {
+    LoadBytes(OldSave{.normalStage = 3, .normalSubStage = 8, .heroicStage = 3, .heroicSubStage = 8}.Build());
+    for (const EDifficultMode mode : {NORMAL, HEROIC}) {
+        EXPECT_EQ(std::pair(profile.GetUnlockedStageId(mode), profile.GetUnlockedSubStageId(mode)), std::pair(4, 1));
+    }
+    LoadBytes(OldSave{.normalStage = 2, .normalSubStage = 3, .heroicStage = 1, .heroicSubStage = 2}.Build());
+    EXPECT_EQ(profile.GetUnlockedDifficultMode(), NORMAL);
+    EXPECT_EQ(profile.GetUnlockedStageId(HEROIC), 0);
+}
+
+TEST_F(SaveTest, AFullProfileSurvivesARestartAndFitsItsBlock) {
+    // The old file sets most fields; the rest are those that only this version has, and all the counters.
+    LoadBytes(OldSave().Build());
+    profile.SetSaveIdentity(std::string(255, 'i'));
+    profile.GetCurrentCustomize().mAvatarColorArray[3].mCurrentEquipID = 9;
+    profile.SetMissionStatus(4, 7, 4, true);
+    for (int id = 0; id < 200; ++id) profile.GetFriendRemainDictionary()[id] = id;
+    std::array<int, sizeof(AchievementCounters) / sizeof(int)> numbers;
+    for (int i = 0; i < Count(numbers); ++i) numbers[i] = i % 250 + 1;
+    profile.Achievement->counters = std::bit_cast<AchievementCounters>(numbers);
+    profile.Achievement->LateInit();
+    profile.AnalysisManager->coopInfo.back().rareMaterials = 5;
+    profile.AnalysisManager->AddGoldBuyNum(6, "120");
+    profile.AnalysisManager->SetCurrentPlayRecord();
+    ASSERT_TRUE(app.Save());
+    const Bytes before = Serialized();
+
+    ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(Serialized(), before);
+    EXPECT_EQ(std::bit_cast<decltype(numbers)>(profile.Achievement->counters), numbers);
+    EXPECT_EQ(profile.GetSaveIdentity().size(), 255u);
+    EXPECT_EQ(profile.GetCurrentCustomize().mAvatarColorArray[3].mCurrentEquipID, 9);
+    EXPECT_TRUE(profile.GetMissionStatus(4, 7, 4, NORMAL));
+    EXPECT_EQ(profile.AnalysisManager->coopInfo.back().rareMaterials, 5);
+    EXPECT_EQ(profile.AnalysisManager->goldBuyNum.at("120").at(6), 1);
+}
+
+TEST_F(SaveTest, ThePasswordStaysOutOfTheSaveInAPrivateFile) {
+    profile.SetOnlinePassword("hunter2");
+    ASSERT_TRUE(app.Save());
+    EXPECT_FALSE(HasText(ToText(files.Read().profile), "hunter2"));
+    EXPECT_EQ(fs::status(files.PasswordPath()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    Restart();
+    EXPECT_EQ(profile.GetOnlinePassword(), "hunter2");
+}
+
+TEST_F(SaveTest, TheWorkingLoadoutIsSavedUnlessItIsAVersusOne) {
+    profile.SetBattleItemID(0, 6);
+    app.Save();
+    profile.GetOnlinePlayer().SetOnlineCustomizeArray({OnlineCustomizeData()});
+    profile.LoadCurrentCustomize(false, 0);
+    profile.SetBattleItemID(0, 7);
+    app.Save();
+    Restart();
+    EXPECT_EQ(profile.GetBattleItemIDs()[0], 6);
+}
+
+TEST_F(SaveTest, TheServersCopyReplacesTheProfileOnlyWhenTakenAndKeepsTheAccount) {
+    profile.SetCash(500);
+    BytesBuffer block(RecordFactory::CreateRecord("120", profile)->SaveBytesBuffer().GetValidBytes());
+    profile.SetCash(9);
+    profile.SetOnlineNickname("Ada");
+    const auto record = RecordFactory::CreateRecord("120", profile);
+    record->LoadBytesBuffer(block);
+    EXPECT_EQ(record->GetRecordData().mCash, 500);
+    EXPECT_EQ(profile.GetCash(), 9);
+    record->ResetUserState();
+    EXPECT_EQ(profile.GetCash(), 500);
+    EXPECT_EQ(profile.GetOnlineNickname(), "Ada");
+}
+
+TEST_F(SaveTest, AnUnreadableSaveIsCopiedAsideAndLeftAlone) {
+    ByteWriter strange;
+    strange.WriteString("../9 9/abcdefghijklmnopqrstuvwxyz");
+    const std::pair<Bytes, std::string> cases[] = {
+        {strange.Written(), "_99abcdefghijklmn"},
+        {OldSave{.version = 104, .weaponRows = 34}.Build(), "_104"},
+        {OldSave{.version = 104, .companionTwice = true}.Build(), "_104_2"},
+    };
+    for (const auto& [bytes, suffix] : cases) {
+        EXPECT_EQ(LoadBytes(bytes), GameApp::RECORD_ERROR);
+        EXPECT_EQ(files.Read().profile, bytes);
+        EXPECT_EQ(ReadFile(files.ProfilePath() + suffix), ReadFile(files.ProfilePath()));
+        EXPECT_TRUE(fs::exists(files.DigestPath() + suffix));
+        EXPECT_EQ(profile.zyVoidList.Count(), 0);
+    }
+}
+
+TEST_F(SaveTest, FilesWithoutAFittingDigestAreCopiedAside) {
+    EXPECT_EQ(app.Load(), GameApp::RECORD_NOT_EXIST);
+    app.Save();
+    const auto original = ReadFile(files.ProfilePath());
+    app.UUID += "another device";
+    EXPECT_EQ(app.Load(), GameApp::RECORD_MISMATCH);
+    EXPECT_EQ(ReadFile(files.ProfilePath() + "_mismatch"), original);
+    fs::remove(files.DigestPath());
+    EXPECT_EQ(app.Load(), GameApp::RECORD_NOT_EXIST);
+    EXPECT_EQ(ReadFile(files.ProfilePath() + "_incomplete"), original);
+}
+
+TEST_F(SaveTest, SavesCutShortAtAnyStepLeaveTheOldOrTheNewProfile) {
+    app.Save();
+    // Interruptions in a row, so that each starts from what the last one left.
+    int cash = profile.GetCash();
+    for (const int stepsAllowed : {0, 1, 1, 2, 1, 0, 2}) {
+        int steps = 0;
+        const SaveFiles dying = FilesWith([&](const std::string& path, std::string_view contents) {
+            if (steps++ < stepsAllowed) return WriteFile(path, contents);
+            EXPECT_TRUE(WriteFile(path + ".new", contents.substr(0, contents.size() / 2)));
+            return false;
+        });
+        profile.AddCash(1);
+        if (dying.Write(Serialized())) ++cash;
+        ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
+        EXPECT_EQ(profile.GetCash(), cash);
+    }
+    EXPECT_TRUE(app.Save()) << "despite the drafts left behind";
+}
+
+TEST_F(SaveTest, AFullDiskIsReportedAndLosesNothing) {
+    profile.SetCash(1);
+    app.Save();
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const rlim_t room : {0, 40, 1000}) {
+        profile.SetCash(2);
+        const CaughtErrors errors;
+        const rlimit full{room, unlimited.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool saved = app.Save();
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(errors.Has("could not be saved"));
+        ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
+        EXPECT_EQ(profile.GetCash(), 1);
+    }
+}
+
+TEST_F(SaveTest, ThousandsOfDamagedSavesNeverCrashOrGoUncopied) {
+    const Bytes old = OldSave().Build();
+    LoadBytes(old);
+    const Bytes current = Serialized();
+    const SaveFiles plain = FilesWith(WriteFile);
+    const CaughtErrors damagedCompanions;  // may name rows that their sheets lack
+    RandomGenerator random(1);
+    std::map<int, int> results;
+    for (int round = 0; round < 2000; ++round) {
+        Bytes bytes = round % 2 ? old : current;
+        if (round % 5 == 0) bytes.resize(random.Range(0, Count(bytes)));
+        for (int changes = random.Range(1, 12); changes > 0 && round % 5 != 0; --changes) {
+            bytes[random.Range(0, Count(bytes))] = random.Range(0, 256);
+        }
+        fs::remove_all(Folder());
+        ASSERT_TRUE(plain.Write(bytes));
+        const auto original = ReadFile(files.ProfilePath());
+        const int result = app.Load();
+        ++results[result];
+        if (result == GameApp::RECORD_CORRECT) {
+            ASSERT_FALSE(profile.GetBattleWeapons().empty());
+            continue;
+        }
+        int copies = 0;
+        for (const auto& file : fs::directory_iterator(Folder())) copies += ReadFile(file.path()) == original;
+        ASSERT_EQ(copies, 2) << "round " << round;
+    }
+    EXPECT_GT(results[GameApp::RECORD_CORRECT], 100);
+    EXPECT_GT(results[GameApp::RECORD_ERROR], 400);
+    EXPECT_FALSE(damagedCompanions.Has("could not be saved"));
+}
+
+TEST(CompanionRecord, HasAFourteenByteBlockAndTwoPassiveSlots) {
+    const Bytes block = {0x04, 0x03, 0x02, 0x07, 0x0C, 0x00, 0x0C, 0x1E, 0x00, 0x02, 0x03, 0x00, 0x08, 0x00};
+    ZyVoidSavedata companion(ZyVoidResponseData{5, 4, 3, {3, 8}, {{7, 12}, {12, 30}}});
+    ByteWriter writer;
+    companion.Save(writer);
+    EXPECT_EQ(writer.Written(), block);
+    EXPECT_TRUE(companion.isPassiveSkillShow(1) && !companion.isPassiveSkillActive(1));
+
+    ZyVoidSavedata sparse(ZyVoidResponseData{6, 200, 4, {}, {}});
+    EXPECT_EQ(sparse.GetPassiveSkillId(1), 0);
+    EXPECT_EQ(sparse.GetAttributeValue(0), 0);
+    PlayerSkill totals;
+    EXPECT_NO_THROW(sparse.TakeOn(totals));
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,290 @@
+// Armour, potions, pickups and special effects in a running battle.
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.h"
+#include "game/frame/damage_property.h"
+#include "game/frame/game_data_manager.h"
+#include "game/missions/item_script.h"
+#include "game/missions/random_pick_up_manager_script.h"
+#include "game/net/message_ids.h"
+#include "game/net/request.h"
+#include "game/net/request_tap.h"
+#include "game/profile/achievement_state.h"
+#include "game/skills/advanced_skill.h"
+#include "game/skills/battle_pickup.h"
+#include "game/skills/dynamic_pick_up_script.h"
+#include "game/skills/item.h"
+#include "game/skills/player_skill.h"
+#include "game/skills/temp_player_skill.h"
+#include "support/battle.h"
+
+namespace zy {
+namespace {
+
+using enum SkillsType;
+using Effect = ESpecialSkillType;
+
+constexpr int HYPER_CLIP = 21;
+
+void CarryHyperClips(UserState& profile) {
+    profile.GetItemById(HYPER_CLIP)->SetCount(2);
+    profile.SetBattleItemID(0, HYPER_CLIP);
+    profile.SaveCurrentCustomize(true, 0);
+}
+
+bool Shows(const std::string& effect) { return bool(Scene::Find(effect + "(Clone)")); }
+
+TEST(BattleSkills, AFullSuitGivesTheHitPointsThatTheMenuPromised) {
+    TempPlayerSkill preview;
+    Battle battle({.prepare = [&](UserState& profile) {
+        preview.SetSkillFromUserState(profile);
+        preview.ChangeEquipment(profile.GetAvatar(), {6, 6, 6, 6, 1}, profile);
+        profile.SetAvatar({6, 6, 6, 6, 1});
+        profile.SaveCurrentCustomize(true, 0);
+    }});
+    EXPECT_EQ(battle.Soldier().MaxHp(), 3905);
+    EXPECT_NEAR(battle.Soldier().MaxHp(), preview.GetSkill(HP_BOOTH) * (1 + preview.GetSkill(HP_UP_RATE)), 1);
+    EXPECT_TRUE(battle.Soldier().GetSkills().GetAdvancedSkill(2006)) << "the suit's skill";
+}
+
+TEST(BattleSkills, AFlaskIsDrunkAtTheStartAndLastsTheBattle) {
+    Battle battle({.prepare = [](UserState& profile) { profile.GetItemById(1)->SetCount(2); }});
+    EXPECT_EQ(Battle::Profile().GetItemById(1)->GetCount(), 1);
+    EXPECT_FLOAT_EQ(battle.Soldier().GetSkills().GetSkill(FINAL_DAMAGE), 0.25f);
+}
+
+TEST(BattleSkills, APotionGlowsAndRunsOut) {
+    Battle battle({.prepare = CarryHyperClips});
+    const PlayerSkill& skills = battle.Soldier().GetSkills();
+    battle.Soldier().UseItem(HYPER_CLIP, false);
+    battle.Step(29);
+    EXPECT_TRUE(Shows("HYPER CLIP"));
+    EXPECT_FLOAT_EQ(skills.GetSkill(ALL_DAMAGE), 0.5f);
+    battle.Step(1.2f);
+    EXPECT_FALSE(Shows("HYPER CLIP") || skills.HasSkill(ALL_DAMAGE));
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+}
+
+TEST(BattleSkills, ASecondPickupReplacesTheFirstAndAnUnknownOneDoesNot) {
+    Battle battle;
+    const PlayerSkill& skills = battle.Soldier().GetSkills();
+    BattlePickupManager& pickups = *battle.Soldier().mBattlePickupManager;
+    GameWorld::TryCreatePickUp(LootType::PICKUP, battle.Soldier().GetPosition(), 5, 0);
+    ASSERT_TRUE(battle.StepUntil([&] { return skills.HasSkill(BULLET_RES); }, 2));
+    for (const int unknown : {0, 18, 255}) {
+        pickups.PickUp(unknown);
+        pickups.SharePickUp(unknown, 1);
+    }
+    EXPECT_TRUE(skills.HasSkill(BULLET_RES) && Shows("BULLET SHIELD"));
+
+    pickups.SharePickUp(9, 0.1f);
+    EXPECT_FALSE(skills.HasSkill(BULLET_RES) || Shows("BULLET SHIELD"));
+    EXPECT_TRUE(skills.HasSkill(DAMAGE_RETURN) && Shows("COUNTER SHIELD"));
+    battle.Step(2.1f);
+    EXPECT_FALSE(skills.HasSkill(DAMAGE_RETURN) || Shows("COUNTER SHIELD")) << "a tenth of its twenty seconds";
+}
+
+// A wounded soldier, a Tank ahead of him and a Drone far behind.
+struct Field {
+    Field() : drone(battle.Spawn(EnemyType::DRONE, {0, 0, -19})), tank(battle.Spawn(EnemyType::TANK, {0, 0, 8})) {
+        tank.SetMaxHp(TANK_HP);
+        tank.SetHp(TANK_HP);
+        soldier.SetHp(WOUNDED);
+        battle.AimAt(tank);
+        battle.Step();
+    }
+
+    template <class Condition>
+    bool Within(float seconds, Condition holds) {
+        return battle.StepUntil(holds, seconds);
+    }
+    bool TankIsHurtWithin(float seconds) {
+        return Within(seconds, [this] { return tank.Hp() < TANK_HP; });
+    }
+    bool OnlyTheDroneIsStunnedWithin(float seconds) {
+        return Within(seconds, [this] { return drone.IsIn(Enemy::STUN_STATE()); }) && !tank.IsIn(Enemy::STUN_STATE());
+    }
+    bool DropsAPickupWithin(float seconds) {
+        return Within(seconds, [this] { return !battle.World().GetItemList().empty(); });
+    }
+    void Hurt(int damage) {
+        DamageProperty hit(tank, damage);
+        soldier.OnHit(hit);
+    }
+
+    static constexpr int TANK_HP = 100000;
+    static constexpr int WOUNDED = 600;
+    Battle battle{{.prepare = CarryHyperClips}};
+    LocalPlayer& soldier = battle.Soldier();
+    PlayerSkill& skills = soldier.GetSkills();
+    Enemy& drone;
+    Enemy& tank;
+    std::vector<int> sent;
+    RequestTap tap{[this](const Request& request) { sent.push_back(request.requestID); }};
+};
+
+struct EffectCase {
+    Effect effect;
+    const char* values;
+    bool (*didItsJob)(Field&);
+    void (*before)(Field&) = nullptr;
+};
+
+bool SendsNothing(Field& f) { return f.sent.empty(); }
+void OutliveSpawnProtection(Field& f) {
+    f.tank.SetPosition(f.soldier.GetPosition() + Vector3(0, 0, 40));
+    f.battle.Step(2.1f);
+    f.soldier.SetHp(Field::WOUNDED);
+}
+
+const EffectCase EFFECTS[] = {
+    {Effect::RESTORE_HP, "[1,250.7]", [](Field& f) { return f.soldier.Hp() == Field::WOUNDED + 250; }},
+    {Effect::TIME_CONTROLLER_AND_ENEMY_STUN, "7002", [](Field& f) { return f.OnlyTheDroneIsStunnedWithin(0); }},
+    {Effect::AFFECT_TEAM_PLAYERS, "7001",
+     [](Field& f) {
+         const bool rallied = f.skills.HasSkill(ALL_DAMAGE);
+         f.skills.TriggerOffSkillFromOtherPlayer(7001);
+         return rallied;
+     }},
+    {Effect::AREA_CONTINUE_DAMAGE, "50",
+     [](Field& f) {
+         return f.TankIsHurtWithin(1) && f.tank.Hp() == Field::TANK_HP - ToInt(f.soldier.GetCurrentDps() / 2);
+     }},
+    {Effect::TIME_TO_STACK_WITH_LIMITED, "[0.2,3]",
+     [](Field& f) {
+         f.battle.Step(1);
+         return Approximately(f.skills.GetSkill(EXP_BOOTH), 0.3f);
+     }},
+    {Effect::EXECUTIONER, "[30,50]",
+     [](Field& f) {
+         f.tank.SetHp(Field::TANK_HP * 3 / 10);
+         return f.skills.GetDamageBoothDependsOnState(f.tank) == 0.5f &&
+                f.skills.GetDamageBoothDependsOnState(f.drone) == 0;
+     }},
+    {Effect::RANDOM_PICKUP, "1", [](Field& f) { return f.DropsAPickupWithin(0); }},
+    {Effect::REVENGE_RADAR, "5", [](Field& f) { return f.soldier.GetRevengePlayerId() == 7; },
+     [](Field& f) { f.soldier.RevengePlayerId = 7; }},
+    {Effect::KILL_ALL, "",
+     [](Field& f) {
+         return Contains(f.sent, RequestType::SpawnObjectRequest) &&
+                At(Battle::Profile().Achievement->achievements, EAchivementType::KSMOAB).complete;
+     }},
+    {Effect::REVENGE_BOMB, "[1,0]", [](Field& f) { return f.OnlyTheDroneIsStunnedWithin(1.2f); }},
+    {Effect::MODE_PLAYER_STATE, "[0,40]", [](Field& f) { return f.skills.GetDamageBoothDependsOnState(f.tank) == 0; }},
+    {Effect::ACTIVE_LAST_SKILL, "",
+     [](Field& f) {
+         const bool repeated = f.skills.HasSkill(ALL_DAMAGE);
+         f.skills.GetAdvancedSkill(5000 + HYPER_CLIP)->Inactive();
+         return repeated && Battle::Profile().GetItemById(HYPER_CLIP)->GetCount() == 1;
+     },
+     [](Field& f) {
+         f.soldier.UseItem(HYPER_CLIP, false);
+         f.skills.GetAdvancedSkill(5000 + HYPER_CLIP)->Inactive();
+     }},
+    {Effect::GENERATE_PRESENT, "",
+     [](Field& f) {
+         return f.DropsAPickupWithin(0) && f.battle.World().GetItemList()[0]->Param1 >= BattlePickup::FIRST_PRESENT;
+     },
+     [](Field& f) { f.skills.LastTriggerEnemy = f.tank; }},
+    {Effect::FLASH_REFILL, "", [](Field& f) { return !f.DropsAPickupWithin(1) && f.DropsAPickupWithin(1); }},
+    {Effect::MINE, "[5,0]", [](Field& f) { return f.TankIsHurtWithin(6); }},
+    {Effect::IMPACT_WAVE, "3",
+     [](Field& f) { return f.Within(0.2f, [&] { return f.soldier.Hp() > Field::WOUNDED; }) && f.TankIsHurtWithin(1); }},
+    {Effect::ADD_SHIELD, "[0,20]", [](Field& f) { return f.soldier.ItemShield() == f.soldier.MaxHp() / 5; }},
+    {Effect::BORROWED_TIME, "",
+     [](Field& f) {
+         f.Hurt(800);
+         const bool survived = f.soldier.Hp() == 1;
+         f.skills.GetAdvancedSkills().back()->Inactive();
+         return survived && f.soldier.ItemShield() == 800;
+     },
+     OutliveSpawnProtection},
+    {Effect::HOOK, "4", [](Field& f) { return f.TankIsHurtWithin(1) && f.soldier.Hp() == Field::WOUNDED; }},
+    {Effect::USE_ITEM_SPEED_UP, "0.5",
+     [](Field& f) {
+         for (int items = 0; items < 3; ++items) f.skills.GetAdvancedSkills().back()->AddStack();
+         return f.skills.GetSkill(SPEED_BOOTH) == 1.5f;
+     }},
+    {Effect::SUPER_SHIELD, "[3,1]",
+     [](Field& f) {
+         f.Hurt(100);
+         return f.soldier.Hp() == Field::WOUNDED && f.soldier.GetSuperShieldBooth() > 0;
+     },
+     OutliveSpawnProtection},
+    // These are the server's work, or need the versus HUD.
+    {Effect::AFFECT_ENEMY_PLAYERS, "7003", SendsNothing},
+    {Effect::GENERATE_VEHICLE, "", SendsNothing},
+    {Effect::AOE_BUFF, "7004", SendsNothing},
+    {Effect::MISSILE_ATTACK, "0", SendsNothing},
+    {Effect::KILL_IN_NEXT_BLOW, "", SendsNothing},
+};
+
+class SpecialEffect : public testing::TestWithParam<EffectCase> {};
+
+TEST_P(SpecialEffect, DoesItsJobAndLeavesTheTotalsAsTheyWere) {
+    Field field;
+    if (GetParam().before) GetParam().before(field);
+    const std::string before = field.skills.ToString();
+    const auto skill = std::make_shared<AdvancedSkill>();
+    skill->SetOnTriggerType(EOnTriggerType::ACTIVE_SKILL);
+    skill->SetSpecialSkillType(std::to_string(static_cast<int>(GetParam().effect)));
+    skill->SetSpecialSkillValue(GetParam().values);
+    skill->AddSkill(EXP_BOOTH, 10);
+    skill->InitToPlayerSkill(field.skills);
+
+    skill->Active();
+    EXPECT_TRUE(GetParam().didItsJob(field));
+    skill->Inactive();
+    EXPECT_EQ(field.skills.ToString(), before);
+    EXPECT_EQ(skill->GetSkill(EXP_BOOTH), 10);
+    EXPECT_EQ(field.skills.GetDamageBoothDependsOnState(field.tank), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, SpecialEffect, testing::ValuesIn(EFFECTS), [](const auto& info) {
+    return "Effect" + std::to_string(static_cast<int>(info.param.effect));
+});
+
+TEST(BattleSkills, EveryRowOfTheSkillSheetRunsWithoutAnError) {
+    Battle battle;
+    battle.Soldier().ToggleInvincible();
+    const GameDataTable& sheet = GetSheet(DataFileName::SKILL, DataSheetName::SKILL_ALL);
+    for (int row = 0; row < sheet.Count() - 1; ++row) {
+        const auto skill = std::make_shared<AdvancedSkill>();
+        skill->LoadConfig(sheet, row);
+        skill->InitToPlayerSkill(battle.Soldier().GetSkills());
+        skill->Active();
+        battle.Step();
+        skill->UninitFromPlayerSkill();
+    }
+    for (int pickup = 1; pickup <= BattlePickup::PICKUP_COUNT; ++pickup)
+        battle.Soldier().mBattlePickupManager->PickUp(pickup);
+    battle.Step(2);
+}
+
+TEST(PickupPoints, DISABLED_OnlyRandomPointsAreQueuedAndEachAtMostOnce) {
+    Battle battle;
+    RandomPickUpManagerScript& manager = *Object::Create("Pickups")->AddComponent<RandomPickUpManagerScript>();
+    using Type = DynamicPickUpScript::PickUpType;
+    const auto spawn = [&](Type type) {
+        const Ref<DynamicPickUpScript> point = Object::Create("Point")->AddComponent<DynamicPickUpScript>();
+        point->m_Type = type;
+        point->pickUpList = {{LootType::PICKUP, 3, 0}};
+        point->setManager(manager);
+        point->CreatePickUp();
+        return point;
+    };
+    const auto first = spawn(Type::RANDOM), middle = spawn(Type::RANDOM), last = spawn(Type::RANDOM);
+    const auto fixed = spawn(Type::FIXED), streak = spawn(Type::KILL_STREAK);
+    first->CreatePickUp();
+    streak->DestoryItem();
+    EXPECT_EQ(manager.randomPickUpCount, 3);
+
+    middle->ItemPickUp();
+    middle->ItemPickUp();
+    EXPECT_TRUE(manager.GetFirst() == first && first->GetNext() == last && manager.GetLast() == last);
+    EXPECT_EQ(manager.randomPickUpCount, 2);
+    EXPECT_FALSE(middle->CreatePickUp(1, 5) || middle->isHasItem()) << "the server named an entry that it lacks";
+}
+
+}  // namespace
+}  // namespace zy
