@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "game/frame/game_app.h"
@@ -13,6 +14,19 @@
 namespace zy {
 
 ZY_COMPONENT(DynamicPickUpScript);
+
+void DynamicPickUpInfo::Describe(Fields& f) {
+    f("m_LootType", m_LootType);
+    f("Param1", Param1);
+    f("Param2", Param2);
+}
+
+void DynamicPickUpScript::Describe(Fields& f) {
+    f("m_Type", m_Type);
+    f("PickUp", pickUpList);
+    f("timeOfCreateFixedInterval", timeOfCreateFixedInterval);
+    f("IdInOnlineMode", IdInOnlineMode);
+}
 
 void DynamicPickUpScript::setManager(RandomPickUpManagerScript& manager) { mManager = manager; }
 

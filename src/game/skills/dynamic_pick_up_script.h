@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/enum_names.h"
 #include "engine/core/component.h"
 #include "game/frame/loot_type.h"
 
@@ -15,14 +16,19 @@ struct DynamicPickUpInfo {
     LootType m_LootType = LootType::NONE;
     float Param1 = 0;  // the pickup's number or the vehicle's id
     float Param2 = 0;
+
+    void Describe(Fields& f);
 };
+
+ZY_ENUM(PickUpPointType, FIXED = 0, RANDOM = 1, KILL_STREAK = 2);
 
 // A place in a level where pickups appear. The level's pickup manager decides when, and queues the occupied random
 // points so that it can evict the oldest.
 class DynamicPickUpScript : public Component {
 public:
-    enum class PickUpType { FIXED = 0, RANDOM = 1, KILL_STREAK = 2 };
+    using PickUpType = PickUpPointType;
 
+    void Describe(Fields& f) override;
     void setManager(RandomPickUpManagerScript& manager);
     // An interval that is set already stays.
     void SetTimeInterval(float seconds);
