@@ -15,6 +15,8 @@ public:
     static constexpr float BOSS_HARD_MODE_HP_SCALE = 5;
     static constexpr float BOSS_HARD_MODE_ATTACK_SCALE = 15;
 
+    static constexpr int TOUCH_INDEX = 0;  // the same for every boss
+
     int GetDamage(int index) const;  // scaled on the heroic difficulty
     PlayerDamageType GetDamageType(int index) const;
 

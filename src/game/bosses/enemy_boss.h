@@ -9,8 +9,6 @@
 
 namespace zy {
 
-class EnemyBoss;
-
 enum class MindState { NORMAL, RAGE1, RAGE2, Count };
 
 namespace EnemyBossParameter {
@@ -20,12 +18,12 @@ inline constexpr float MAX_DEFEND_TIME = 30;  // seconds after which the next hi
 // Hurts and pushes back the local player for standing against a boss.
 class BossTouch {
 public:
-    void Init(EnemyBoss& boss, Player& localPlayer, const BossParameter& parameter, int damageIndex, float radius,
+    void Init(Enemy& boss, Player& localPlayer, const BossParameter& parameter, int damageIndex, float radius,
               float knockSpeed);
     void Update();
 
 private:
-    Ref<EnemyBoss> mBoss;
+    Ref<Enemy> mBoss;
     Ref<Player> mLocalPlayer;
     int mTouchDamage = 0;
     float mTouchRadiusSqr = 0;
@@ -64,12 +62,21 @@ public:
     void ChooseTargetPlayer(bool force) override;
     DamageProperty CreateDamageProperty(int damageIndex) override;
     Vector3 GetColliderCenterPosition() const override;
+    float GetHitColliderRadius() const override;
+    bool UnitCanBeHitByRay(const Vector3& origin, float distance) const override;
+    void CreateShadow(float size) override;
+    void PlaySound(const std::string& name) override;
+    void PlaySoundSingle(const std::string& name) override;
     void DoShoutAudio() override {}
     void StartEnemyIdle() override;
     void DoEnemyIdle() override;
+    void StartCatching() override;
     void DoCatching() override;
     bool CheckTargetInCatching() override;
+    void EndCatching() override;
+    void PlayGotHitSound() override;
     void DoGotHit() override;
+    // The whole of a boss's death: materials, blood, the clip "dead", the reward and DeadSoundName.
     void StartDead() override;
     void DoDead() override;
 
@@ -96,6 +103,9 @@ public:
     void SetInDefendRepetition();
     void SetNextAction(ENextAction action) { mNextAction = action; }
     int Index() const;
+    void SetShadow(bool enable);
+    // Ends the invincibility of a twin boss that was waiting its turn.
+    void DropBornShield();
 
     MindState mMindState = MindState::NORMAL;
     int mCurrentHitTime = 0;
@@ -111,9 +121,31 @@ public:
     bool mIsInDefent = false;
     BossDefend mBossDefend;
     std::string RageSoundName;
+    std::string RunSoundName;  // looped during a chase
+    std::string HitSoundName;
+    std::string DeadSoundName;
+    Vector3 DashTarget;  // where the dash under way ends
     bool IsInBossCoop = false;
     ECoopBossMode mCoopBossMode = ECoopBossMode::None;
     std::vector<Ref<Object>> mTrails;
+
+protected:
+    // For a boss's Init, after the base's: the hip bone, the graph, touch damage and the shields.
+    void InitBossParts(const BossParameter& parameter, float touchRadius, float touchKnockSpeed,
+                       const char* hipBone = "Bip01");
+
+    // Steps of an idle decision. Those that enter a state answer true, and leave it to the caller to send that state.
+    bool EnsureTarget();
+    bool TryDefendAfterPartnerDeath();
+    bool TryStepBack();
+    void AnnounceTarget() const;  // in co-operative play only
+    // Enters one of the nodes "CoopSkill1" to "CoopSkill<count>".
+    void EnterRandomCoopSkill(int count);
+
+private:
+    void UpdateDefendOnHit();
+    void ReactToLoss();
+    void EnterCoopNode(const char* tag);
 };
 
 }  // namespace zy

@@ -57,12 +57,16 @@ inline constexpr const char* ENEMY_HP_BAR = "Mission/Protected/ShiftHPBar";
 inline constexpr const char* SHADOW = "_Old/_Effect/Shadow";
 
 // Bosses
+inline constexpr const char* BOSS_HIT_BLOOD = "ZY2_Effect/dragon_blood";
+inline constexpr const char* BOSS_BLOOD_BURST = "_Old/_Effect/Dragon/dragon_dead_blood";
 inline constexpr const char* Boss_Shield = "ZY2_Effect/doubleboss_shield";
 inline constexpr const char* Boss_Born_Shield = "ZY2_Effect/sboss_sheild_large";
 inline constexpr const char* SLASHER_SWORD_WIND = "ZY2_Effect/B1_Swordwind";
 inline constexpr const char* SLASHER_WAVE_ROUND = "ZY2_Effect/B1_WaveRound";
 inline constexpr const char* SLASHER_WAVE_DIRECT = "ZY2_Effect/B1_WaveDirect2";
 inline constexpr const char* SLASHER_ARROW = "ZY2_Effect/B1_Arrow";
+inline constexpr const char* SLASHER_TRACE = "ZY2_Effect/B1_Trace";
+inline constexpr const char* SLASHER_STICK_DROP = "Enemy/L1/Boss/Weapon/SlasherStickDrop";
 
 // Vehicles and companions
 inline constexpr const char* V1_SPARK = "ZY2_Effect/V1_Spark";

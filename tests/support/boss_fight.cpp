@@ -1,0 +1,74 @@
+#include "support/boss_fight.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+
+#include "base/random.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/enemies/enemy_state.h"
+#include "game/enemies/graphs/condition_graph.h"
+#include "game/frame/tag_name.h"
+
+namespace zy {
+
+BossFight::BossFight(EnemyType type, const std::string& scene) : Battle({.scene = scene}) {
+    constexpr int MORE_THAN_ANY_BLOW = 1000000;
+    Soldier().SetMaxHp(MORE_THAN_ANY_BLOW);
+    Soldier().SetHp(MORE_THAN_ANY_BLOW);
+    mBoss = dynamic_cast<EnemyBoss&>(Spawn(type, Scene::FindWithTag(TagName::BOSS_SPAWN_POINT)->Position()));
+    mBoss->LookAtPointHorizontalAtOnce(Soldier().GetPosition());
+}
+
+bool BossFight::RunUntil(const std::function<bool()>& holds, float limitSeconds) {
+    const auto healAndAsk = [&] {
+        mHarm += Soldier().MaxHp() - Soldier().Hp();
+        Soldier().SetHp(Soldier().MaxHp());
+        return holds();
+    };
+    return StepUntil(healAndAsk, limitSeconds);
+}
+
+bool BossFight::RunUntilIn(const EnemyState& state, float limitSeconds) {
+    return RunUntil([&] { return mBoss->IsIn(state); }, limitSeconds);
+}
+
+void BossFight::Run(float seconds) {
+    std::ignore = RunUntil([] { return false; }, seconds);
+}
+
+void BossFight::PlaceSoldier(Vector3 position) { Soldier().SetPosition(position); }
+
+void BossFight::Start(EnemyState& state, Vector3 bossPosition) {
+    mBoss->SetState(Enemy::IDLE_STATE());
+    mBoss->PlayAnimationWithoutBlend("idle", WrapMode::Loop);
+    mBoss->CreateNavMeshAgent();
+    mBoss->SetPosition(bossPosition);
+    mBoss->SetCanTurn(false);
+    mBoss->ChangeTarget(Soldier());
+    mBoss->LookAtPointHorizontalAtOnce(Soldier().GetPosition());
+    mBoss->SetState(state);
+}
+
+void BossFight::Wound(float share) {
+    DamageProperty hit(Soldier(), ToInt(mBoss->MaxHp() * share));
+    mBoss->HitEnemy(Soldier(), hit);
+}
+
+int BossFight::TakeHarm() { return std::exchange(mHarm, 0); }
+
+void BossFight::Endure(float seconds, float half, float patience) {
+    const float reach = half - 1;
+    for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+        PlaceSoldier({Random::Range(-reach, reach), 0.1f, Random::Range(-reach, reach)});
+        Run(Random::Range(2.0f, 8.0f));
+        const Vector3 at = mBoss->GetPosition();
+        ASSERT_TRUE(std::abs(at.x) < half && std::abs(at.z) < half && at.y > -1) << at.x << " " << at.y << " " << at.z;
+        ASSERT_LT(Time::Now() - mBoss->StateStartTime, patience) << "node " << int{mBoss->mConditionState->ID};
+    }
+}
+
+}  // namespace zy

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/bosses/enemy_boss.h"
+#include "support/battle.h"
+
+namespace zy {
+
+// A battle against one boss, which has just entered at the scene's boss spawn point. The soldier cannot die: what he
+// loses is counted and given back in every frame that these functions step.
+class BossFight : public Battle {
+public:
+    explicit BossFight(EnemyType type, const std::string& scene = "Arena");
+
+    EnemyBoss& Boss() const { return *mBoss; }
+
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& holds, float limitSeconds = 20);
+    [[nodiscard]] bool RunUntilIn(const EnemyState& state, float limitSeconds = 20);
+    void Run(float seconds);
+
+    void PlaceSoldier(Vector3 position);
+    // Puts the boss down, facing the soldier and with him as its target, and enters the state.
+    void Start(EnemyState& state, Vector3 bossPosition);
+    // The soldier hits the boss for that share of its greatest hit points.
+    void Wound(float share);
+    // The harm that the soldier took since the last call.
+    int TakeHarm();
+
+    // Lets the boss fight a soldier who keeps turning up somewhere else within `half` units of the origin. Fails the
+    // test when the boss leaves that square or spends `patience` seconds in one state.
+    void Endure(float seconds, float half, float patience = 15);
+
+private:
+    Ref<EnemyBoss> mBoss;
+    int mHarm = 0;
+};
+
+}  // namespace zy
