@@ -1,0 +1,17 @@
+// A player's profile screen.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace zy {
+
+class UserState;
+
+class PlayerInfoUI : public Component {
+public:
+    static constexpr const char* TEMPLATE_PATH = "UI/Menu/PlayerInfo/Prefab/PlayerInfoUI";
+
+    void InitByUserState(UserState& profile, bool isLocalPlayer);
+};
+
+}  // namespace zy

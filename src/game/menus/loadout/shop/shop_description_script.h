@@ -1,0 +1,37 @@
+// The shop's panel that describes the goods in the middle of the carousel, and captions the buy button.
+#pragma once
+
+#include <string>
+#include "game/menus/loadout/menu_widgets.h"
+
+namespace zy {
+
+class ShopUIScript;
+class WeaponArmorStatusScript;
+
+class ShopDescriptionScript : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    void UpdateDescription();
+    // The line under the name is wiped while the carousel moves, and drawn again when it rests.
+    void ClearEffectLine();
+    void UpdateEffectLine() { needUpdateEffectLine = true; }
+
+private:
+    void DescribeArmor();
+    void DescribeWeapon();
+    void DescribeItem();
+    void Write(const std::string& name, gui::Label& descriptionLabel, const std::string& description);
+    void SetCaption(bool owned, bool worn);
+
+    Ref<ShopUIScript> ShopUI;
+    Ref<gui::Label> EquipName, EquipDescription, ItemDescription, ItemCount;
+    Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning;
+    Ref<gui::Sprite> EffectLine, WeaponDamageTypeIcon;
+    Ref<WeaponArmorStatusScript> Status;
+    bool needUpdateEffectLine = false;
+};
+
+}  // namespace zy
