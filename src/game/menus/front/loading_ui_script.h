@@ -2,23 +2,68 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
+#include "game/frame/game_state.h"
+#include "game/missions/mission_type.h"
 
 namespace zy {
 
+namespace gui {
+class Label;
+class Sprite;
+}  // namespace gui
+
 class LoadingUIScript : public Component {
 public:
+    static constexpr const char* TEMPLATE_PATH = "UI/Common/LoadingUI/Prefab/LoadingUI";
+
     static inline Ref<LoadingUIScript> mInstance;
 
-    // Stays up until the next scene is ready.
+    // Makes the screen when there is none.
+    static Ref<LoadingUIScript> GetInstance();
+
+    // Stays up until the next scene is ready. Each tip is a key, or else a text.
     void StartLoading(const std::string& fixedTip, const std::string& randomTip);
+    // With the first tip that is due and suits how the mission ended.
+    void ShowAfterMissionTip(GameState state, MissionType type, bool isTimeUp, bool isLevelUp);
     // The key of a tip's text.
     std::string GetRandomTip() const;
+    // Another one than that, unless there is no other.
+    std::string GetRandomTipOtherThan(const std::string& tip) const;
     bool IsLoading() const { return mIsLoading; }
 
+    // Breaks a text into lines, at spaces where the script has them.
+    static std::string WrapTip(const std::string& text, int width, int characterWidth, bool atSpaces);
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Update() override;
+
+    Ref<gui::Label> Fixed_Tip;
+    Ref<gui::Label> Random_Tip;
+    Ref<gui::Sprite> BlackBack;
+    std::vector<Ref<gui::Sprite>> LoadingSprites;
+    Ref<Object> EffectObject;
+
 private:
+    struct AfterMissionTip {
+        std::string condition;
+        std::string key;
+        int coolDown = 0;  // loading screens
+        int count = 0;
+    };
+
+    void ReadAfterMissionTips();
+    void LayOutMarks(int offset);
+    void FinishLoading();
+
     bool mIsLoading = false;
+    float mStartLoadingTime = 0;
+    int mFirstLoadingSpriteIndex = 0;
+    float mLoadingSpriteUpdateTime = 0;
+    std::vector<AfterMissionTip> mAfterMissionTips;
 };
 
 }  // namespace zy

@@ -1,0 +1,24 @@
+// The account page of the options, with its forms for registering and logging in.
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace zy {
+
+class LoginPageScript : public Component {
+public:
+    static inline Ref<LoginPageScript> mInstance;
+
+    // Any screen may ask that the options open on one of the forms, or on the page itself.
+    static inline bool mTurnToRegister = false;
+    static inline bool mTurnToLogin = false;
+    static inline bool mTurnToAccount = false;
+
+    void OnCreate() override { mInstance = this; }
+    // Brings the page up to date with the profile.
+    void OnEnable() override;
+
+    Ref<Object> RegisterPage;
+};
+
+}  // namespace zy
