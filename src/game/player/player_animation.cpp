@@ -13,8 +13,8 @@
 #include "game/frame/physics_layer.h"
 #include "game/player/input_controller.h"
 #include "game/player/player.h"
+#include "game/player/reticle.h"
 #include "game/player/soldier_rig.h"
-#include "game/player/third_person_standard_camera_script.h"
 #include "game/vehicles/vehicle.h"
 #include "game/weapons/weapon.h"
 
@@ -61,10 +61,8 @@ void SplitFamily(const char* family, Animation& animation, Object& model) {
 }
 
 Vector3 PointUnderReticle() {
-    const Camera& camera = *Camera::Main();
-    const Vector2 reticle = ThirdPersonStandardCameraScript::OnMainCamera()->ReticlePosition;
-    const Ray ray = camera.ScreenPointToRay({reticle.x, Screen::Height() - reticle.y, 0});
-    return camera.Owner().Position() + ray.direction * AIM_DISTANCE;
+    const Ray sight = ReticleRay();
+    return sight.origin + sight.direction * AIM_DISTANCE;
 }
 
 // How the world must move for the weapon to swing about its pivot into the aim. The pivot itself is left unturned.

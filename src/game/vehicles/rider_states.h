@@ -12,6 +12,7 @@ public:
 
 class VehicleAttackState : public PlayerState {
 public:
+    void Start(GameUnit& unit) override;
     void NextState(Player& player, float deltaTime) override;
 };
 

@@ -24,6 +24,7 @@
 #include "game/services/zy_json.h"
 #include "game/skills/player_skill.h"
 #include "game/skills/temp_player_skill.h"
+#include "game/weapons/damage_skills.h"
 #include "game/weapons/weapon_sheet.h"
 #include "game/weapons/weapon_upgrade.h"
 
@@ -50,16 +51,6 @@ constexpr std::array<FamilySkills, 7> FAMILY_SKILLS = {{
 UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
 
 bool IsOwnedLevel(int level) { return level != Global::EQUIP_STATE_LOCKED && level != Global::EQUIP_STATE_UNLOCKED; }
-
-// The skills that raise all damage and the damage of one type, added to a start value.
-template <class Skills>
-float AddDamageSkills(float sum, const Skills& skills, PlayerDamageType type) {
-    sum += skills.GetSkill(SkillsType::ALL_DAMAGE);
-    if (type == PlayerDamageType::NORMAL) return sum;
-    const int stepsFromBullet = static_cast<int>(type) - static_cast<int>(PlayerDamageType::BULLET);
-    return sum +
-           skills.GetSkill(static_cast<SkillsType>(static_cast<int>(SkillsType::BULLET_DAMAGE) + stepsFromBullet));
-}
 
 template <class Skills>
 float ShownDamage(const Weapon& weapon, const Skills& skills) {

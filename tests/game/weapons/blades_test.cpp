@@ -3,8 +3,8 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "firing_range.h"
 #include "game/weapons/bow_sword.h"
+#include "support/firing_range.h"
 
 namespace zy {
 namespace {

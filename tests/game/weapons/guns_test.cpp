@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "firing_range.h"
 #include "game/enemies/allies/robot.h"
 #include "game/skills/player_skill.h"
 #include "game/weapons/charge_double_pistol.h"
@@ -16,6 +15,7 @@
 #include "game/weapons/machine_gun.h"
 #include "game/weapons/rail_gun.h"
 #include "game/weapons/sniper.h"
+#include "support/firing_range.h"
 
 namespace zy {
 namespace {

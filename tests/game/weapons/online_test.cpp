@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
-#include "firing_range.h"
 #include "game/companions/shield_script.h"
 #include "game/player/input_controller.h"
 #include "game/weapons/charge_double_pistol.h"
 #include "game/weapons/projectile_script.h"
+#include "support/firing_range.h"
 
 namespace zy {
 namespace {

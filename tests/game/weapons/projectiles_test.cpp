@@ -4,7 +4,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "firing_range.h"
 #include "game/frame/effect_pool.h"
 #include "game/frame/game_app.h"
 #include "game/frame/object_pool.h"
@@ -13,6 +12,7 @@
 #include "game/weapons/mine.h"
 #include "game/weapons/projectile_script.h"
 #include "game/weapons/rocket_launchers.h"
+#include "support/firing_range.h"
 
 namespace zy {
 namespace {

@@ -1,4 +1,4 @@
-#include "firing_range.h"
+#include "support/firing_range.h"
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"

@@ -1,0 +1,139 @@
+#include "game/vehicles/vehicle_kinds.h"
+
+#include "engine/animation/animation.h"
+#include "engine/core/object.h"
+#include "game/frame/effect_name.h"
+#include "game/fx/audio_name.h"
+#include "game/player/input_controller.h"
+#include "game/player/player.h"
+#include "game/vehicles/vehicle_long_sword.h"
+#include "game/weapons/weapon_fx.h"
+
+namespace zy {
+
+namespace {
+
+constexpr float CARRIER_TILT_RATE = -0.7f;
+constexpr Vector3 SPIN_OFFSET{0, 0, -0.7f};
+constexpr Vector3 TURRET_SEAT{0, -0.784f, 0.296f};
+
+const std::string ATV_RIGHT_GUN = "root/Point02/Point03";
+const std::string ATV_LEFT_GUN = "root/Point02/Point04";
+const std::string ZAVE_TURNTABLE = "root/Point11/body_contr/Point_Rot";
+const std::string ZAVE_GUN = ZAVE_TURNTABLE + "/Point_UD/Bone01";
+const std::string RPG_TURNTABLE = "root/Point10/Point_Rot";
+const std::string RPG_GUN = RPG_TURNTABLE + "/Bone08/Point_UD/Bone09";
+
+}  // namespace
+
+std::shared_ptr<Vehicle> Vehicle::Create(EVehicleType type) {
+    switch (type) {
+        case EVehicleType::ZAVE_TURRET: return std::make_shared<VehicleZaveTurret>();
+        case EVehicleType::RPG_TURRET: return std::make_shared<RPGTurret>();
+        case EVehicleType::ATV_MINI: return std::make_shared<VehicleATVMini>();
+        case EVehicleType::ATV_LASER: return std::make_shared<VehicleATVLaser>();
+        case EVehicleType::ZAVE_TURRET_FOR_MISSION: return std::make_shared<VehicleZaveTurretForMission>();
+        case EVehicleType::LONG_SWORD: return std::make_shared<VehicleLongSword>();
+        case EVehicleType::LONG_SWORD_CANNON: return std::make_shared<VehicleLongSwordCannon>();
+        default: return nullptr;
+    }
+}
+
+void AllTerrainCarrier::InitParts(const std::string& chassis) {
+    mUpDownTransformList = {Part(ATV_RIGHT_GUN), Part(ATV_LEFT_GUN)};
+    mLeftHand = Part(ATV_LEFT_GUN + "/PointHandleL");
+    mRightHand = Part(ATV_RIGHT_GUN + "/PointHandleR");
+    WeaponFx::Attached(Part(chassis), EffectName::V1_SPIN)->SetLocalPosition(SPIN_OFFSET);
+}
+
+// This adds to the pose, so every clip of these models must key both guns.
+void AllTerrainCarrier::AdjustAnimationAfterFrame(float /*deltaTime*/) {
+    for (const Ref<Object>& gun : mUpDownTransformList) {
+        gun->SetLocalEulerAngles({gun->LocalEulerAngles().x + rider->AngleV * CARRIER_TILT_RATE, 0, 0});
+    }
+}
+
+void VehicleATVMini::Init(Object& model) {
+    Vehicle::Init(model);
+    InitParts("root/Point02/Point01/ZAVE_ATV_PANCI");
+    mTraceMove = Part("root/Point02/ZAVE_ATV/V1_TraceLong");
+    mTraceStay = Part("root/Point02/ZAVE_ATV/V1_TraceShot");
+    mTraceMove->SetActive(false);
+    mTraceStay->SetActive(false);
+}
+
+void VehicleATVMini::InitWeapons() {
+    AddAggressiveWeapon(std::make_unique<ATVMiniAssaultRifle>(),
+                        {ATV_RIGHT_GUN + "/ZAVE_ATV_L/Point06", ATV_LEFT_GUN + "/ZAVE_ATV_R/Point05"});
+    AddPassiveWeapon(std::make_unique<ATVMiniSaw>());
+}
+
+void VehicleATVMini::Loop() {
+    Vehicle::Loop();
+    if (mState != EInnerState::GetOn) return;
+    const InputInfo& input = rider->inputController->inputInfo;
+    const bool thrusting = input.IsMoving() && input.dir != MoveDirection::Backward;
+    mTraceMove->SetActive(thrusting);
+    mTraceStay->SetActive(!thrusting);
+}
+
+void VehicleATVLaser::Init(Object& model) {
+    Vehicle::Init(model);
+    InitParts("root/Point02/Point01/Object04");
+    for (const Ref<AnimationState>& clip : animation->States()) {
+        if (clip->Name().starts_with("shoot_")) clip->speed = RECOIL_SPEED;
+    }
+}
+
+void VehicleATVLaser::InitWeapons() {
+    AddAggressiveWeapon(std::make_unique<ATVMiniRPG>(), {ATV_RIGHT_GUN + "/Point06", ATV_LEFT_GUN + "/Point05"});
+    AddPassiveWeapon(std::make_unique<ATVMiniSaw>());
+}
+
+void Turret::InitParts(const std::string& turntable, const std::string& cradle) {
+    AttachedLocalPosition = TURRET_SEAT;
+    mRotationTransform = Part(turntable);
+    mRotationTransform->SetLocalRotation(Quaternion::IDENTITY);  // its last rider left it turned
+    mHitObject = mRotationTransform;
+    mUpDownTransformList = {Part(turntable + "/" + cradle)};
+}
+
+std::string Turret::GetOpenSoundName() const { return AudioName::ZAVE_TURRET_OPEN; }
+
+Vector3 Turret::GetForward() const { return mRotationTransform->Forward(); }
+
+void Turret::AttachRider() { rider->GetObject()->SetParent(mRotationTransform); }
+
+void Turret::AdjustAnimationAfterFrame(float /*deltaTime*/) {
+    for (const Ref<Object>& cradle : mUpDownTransformList) {
+        cradle->SetRotation(mRotationTransform->Rotation() * Quaternion::Euler(-GunElevation(), 0, 0));
+    }
+}
+
+void VehicleZaveTurret::Init(Object& model) {
+    Vehicle::Init(model);
+    InitParts(ZAVE_TURNTABLE, "Point_UD");
+    mLeftHand = Part(ZAVE_GUN + "/Point05/Bone12/Point06/Bone14/PointHandleL");
+    mRightHand = Part(ZAVE_GUN + "/Point04/Bone11/Point07/Bone13/PointHandleR");
+}
+
+void VehicleZaveTurret::InitWeapons() {
+    const std::string muzzle = ZAVE_GUN + "/Point02/Bone02/Point03/Bone03/Point_flame";
+    AddAggressiveWeapon(std::make_unique<ZaveTurretMachineGun>(), {muzzle + "01", muzzle + "02", muzzle + "03"});
+}
+
+void RPGTurret::Init(Object& model) {
+    Vehicle::Init(model);
+    InitParts(RPG_TURNTABLE, "Bone08/Point_UD");
+    mLeftHand = Part(RPG_GUN + "/Point14/Bone16/PointHandleL");
+    mRightHand = Part(RPG_GUN + "/Point13/Bone17/PointHandleR");
+}
+
+void RPGTurret::InitWeapons() {
+    const std::string first = RPG_GUN + "/Point09/Bone21/Point06/Bone10/Point03/Bone11/Point_flame";
+    const std::string second = RPG_GUN + "/Point08/Bone20/Point07/Bone13/Point04/Bone14/Point_flame";
+    AddAggressiveWeapon(std::make_unique<ZaveTurretMachineGun>(), {first + "01", first + "02"});
+    AddAggressiveWeapon(std::make_unique<ZaveTurretMachineGun>(), {second + "07", second + "08"});
+}
+
+}  // namespace zy

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/animation.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/physics/character_controller.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
+#include "game/frame/tag_name.h"
+#include "game/player/input_controller.h"
+#include "game/player/local_player.h"
+#include "game/vehicles/vehicle_long_sword.h"
+#include "game/weapons/projectile_script.h"
+#include "game/weapons/weapon_fx.h"
+#include "support/firing_range.h"
+
+namespace zy {
+namespace {
+
+using enum EVehicleType;
+
+constexpr int FIRE_ROCKET = 114;
+constexpr int HIT_PLAYER = 115;
+constexpr int GET_OFF = 153;
+constexpr int GET_ON = 157;
+
+class Garage : public FiringRange {
+public:
+    Garage() : FiringRange(1) {}
+
+    Vehicle& Ride(EVehicleType type) { return Ride(type, Soldier()); }
+
+    Vehicle& Ride(EVehicleType type, Player& rider) {
+        World().SpawnVehicle(rider, type);
+        AwaitSeat(rider);
+        return *rider.mVehicle;
+    }
+
+    // What every device does when the server grants the gun seat.
+    VehicleLongSwordCannon& TakeGunSeat(Player& driver, Player& gunner) {
+        driver.mVehicle.As<VehicleLongSword>()->SetSubRider(gunner);
+        const auto seat = World()
+                              .GenerateVirtualVehicle(LONG_SWORD_CANNON, *driver.mVehicle->GetObject())
+                              .As<VehicleLongSwordCannon>();
+        seat->SetMainRider(driver, gunner);
+        seat->GetOn();
+        AwaitSeat(gunner);
+        return *seat;
+    }
+
+    void AwaitSeat(Player& rider) {
+        ASSERT_TRUE(StepUntil([&] { return rider.State == Player::VEHICLE_IDLE_STATE; }, 3));
+    }
+
+    void ExpectOnFoot(Player& player) {
+        ASSERT_TRUE(StepUntil([&] { return !player.mVehicle && player.State == Player::IDLE_STATE; }, 3));
+        const Object& body = *player.GetObject();
+        EXPECT_FALSE(body.Parent());
+        EXPECT_TRUE(body.ActiveInHierarchy());
+        EXPECT_EQ(body.Tag(), TagName::PLAYER_ROOT);
+        EXPECT_EQ(body.Layer(), player.IsLocal() ? PhysicsLayer::PLAYER : PhysicsLayer::REMOTE_PLAYER);
+        EXPECT_TRUE(player.GetCharacterController()->Enabled());
+        EXPECT_TRUE(IsShown(player));
+        if (player.IsLocal()) {
+            EXPECT_NEAR(body.Position().y, 0, 0.15f);
+        }
+    }
+
+    static bool IsShown(const Player& player) {
+        const auto head = player.GetHeadObj()->GetComponentInChildren<Renderer>();
+        return head->Enabled() && head->GetMaterial()->ShaderName() == "Zyrecraft/SNDM_new";
+    }
+};
+
+class EveryVehicle : public testing::TestWithParam<EVehicleType> {};
+
+TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
+    Garage garage;
+    LocalPlayer& soldier = garage.Soldier();
+    GameWorld::TryCreatePickUp(LootType::VEHICLE, {0, 0, 0.5f}, static_cast<float>(GetParam()), 0);
+    garage.AwaitSeat(soldier);
+    Vehicle& vehicle = *soldier.mVehicle;
+    ASSERT_EQ(vehicle.VehicleType(), GetParam());
+    garage.Step(1.2f);
+    const bool carrier = soldier.mVehicleState == EPlayerVehicleState::CARRIER;
+    EXPECT_EQ(Garage::IsShown(soldier), carrier);
+
+    const Dummy& dummy = garage.AddDummy({5, 0, 18}, {3, 3, 3});
+    garage.TakeAim(dummy);
+    garage.HoldFire(1.5f);
+    EXPECT_GT(dummy.Damage(), garage.Gun().damage / garage.Gun().AttackFrequency() * 1.5f);
+    EXPECT_EQ(dummy.hits.at(0).record.vehicleType, GetParam());
+    EXPECT_LT(Angle(vehicle.GetForward(), (dummy.GetPosition() - vehicle.GetPosition()).Flat()), 5);
+
+    const Vector3 start = vehicle.GetPosition();
+    garage.Hold("s", 1);
+    EXPECT_NEAR(Distance(start.Flat(), vehicle.GetPosition().Flat()), carrier ? 8 : 0, carrier ? 2.5f : 0.001f);
+
+    vehicle.ReduceDuringTime(vehicle.GetDeadTime() - Time::Now() - 0.2f);
+    garage.ExpectOnFoot(soldier);
+    EXPECT_FALSE(vehicle.GetObject()->ActiveSelf());
+
+    // The pooled model serves again.
+    EXPECT_EQ(garage.Ride(GetParam()).GetObject(), vehicle.GetObject());
+    EXPECT_GT(soldier.mVehicle->GetRemainTimePercentage(), 0.9f);
+    soldier.GetOffVehicleImmediately(true);
+    soldier.ChangeToIdleState();
+    garage.ExpectOnFoot(soldier);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EveryVehicle,
+                         testing::Values(ZAVE_TURRET, RPG_TURRET, ATV_MINI, ATV_LASER, ZAVE_TURRET_FOR_MISSION,
+                                         LONG_SWORD));
+
+TEST(Vehicle, TakesHitsFromItsFrontArcAndPaysInTime) {
+    Garage garage;
+    Vehicle& turret = garage.Ride(ZAVE_TURRET);
+    LocalPlayer& soldier = garage.Soldier();
+    const float deadTime = turret.GetDeadTime();
+    const int damage = soldier.MaxHp() * 12 / 100;
+
+    DamageProperty front(garage.AddDummy({0, 0, 9}), damage);
+    soldier.OnHit(front);
+    EXPECT_EQ(soldier.Hp(), soldier.MaxHp());
+    EXPECT_NEAR(turret.GetDeadTime(), deadTime - 2, 0.05f);
+
+    DamageProperty back(garage.AddDummy({0, 0, -9}), damage);
+    soldier.OnHit(back);
+    EXPECT_LT(soldier.Hp(), soldier.MaxHp());
+
+    // A second vehicle replaces the first; this one takes everything, for free.
+    Vehicle& armoured = garage.Ride(ZAVE_TURRET_FOR_MISSION);
+    const float end = armoured.GetDeadTime();
+    EXPECT_EQ(turret.InnerState(), Vehicle::EInnerState::Close);
+    EXPECT_TRUE(armoured.AbsorbDamage(damage, {0, 0, -9}));
+    EXPECT_EQ(armoured.GetDeadTime(), end);
+}
+
+TEST(Vehicle, OpensAtHisFeetBeforeAWallAndFoldsBackFromWhereItGot) {
+    Garage garage;
+    garage.AddWall({0, 1, 2}, {6, 4, 0.5f});
+    garage.World().SpawnVehicle(garage.Soldier(), ATV_MINI);
+    Vehicle& carrier = *garage.Soldier().mVehicle;
+    EXPECT_NEAR(carrier.GetPosition().z, garage.Soldier().GetPosition().z, 0.01f);
+    garage.Step(0.3f);
+    carrier.GetOff();
+    EXPECT_NEAR(carrier.FindClip("open")->NormalizedTime(), 0.3f, 0.05f);
+    garage.ExpectOnFoot(garage.Soldier());
+}
+
+TEST(Vehicle, ItsGunsHoldTheirTilt) {
+    Garage garage;
+    const Vehicle& carrier = garage.Ride(ATV_MINI);
+    garage.TakeAim({0, 12, 25});
+    garage.HoldFire(1);
+    garage.Step(1);
+    const float pitch = DeltaAngle(0, carrier.GetObject()->FindDescendant("Point03")->LocalEulerAngles().x);
+    EXPECT_NEAR(pitch, garage.Soldier().AngleV * -0.7f, 0.5f);
+    EXPECT_LT(pitch, -5);
+}
+
+TEST(VehicleWeapon, TheSawCutsOnlyWhatIsNear) {
+    Garage garage;
+    const Vector3 centre = garage.Ride(ATV_MINI).GetPosition().Flat();
+    const Dummy& near = garage.AddDummy(centre + Vector3::RIGHT * 2.8f);
+    const Dummy& far = garage.AddDummy(centre + Vector3::LEFT * 3.6f);
+    garage.AddOpponent(Mode::VS_TDM, centre + Vector3::BACK * 2.5f);
+    garage.Step(1);
+    EXPECT_GE(garage.Sent(HIT_PLAYER).size(), 3u);
+    GameApp::GetInstance().GetGameMode() = {};
+    garage.Step(0.5f);
+    ASSERT_FALSE(near.hits.empty());
+    EXPECT_TRUE(near.hits[0].record.criticalAttack);
+    EXPECT_TRUE(far.hits.empty());
+}
+
+TEST(VehicleWeapon, ARocketThatAMenuHasShownFliesLiveAndWhole) {
+    Garage garage;
+    WeaponFx::PreviewProjectile(EffectPoolType::W8_FIST, {0, 30, 0}, {}, 0.5f, "");
+    garage.Ride(ATV_LASER);
+    garage.Step(1.5f);
+    garage.Tap();
+    const auto rockets = FiringRange::Shown(EffectPoolType::W8_FIST);
+    ASSERT_EQ(rockets.size(), 2u);
+    for (const Ref<Object>& rocket : rockets) {
+        EXPECT_TRUE(rocket->GetComponent<ProjectileScript>()->Enabled());
+        EXPECT_EQ(rocket->LocalScale(), Vector3::ONE);
+    }
+}
+
+TEST(Vehicle, OnlineTheRideAndItsRocketsAreReported) {
+    Garage garage;
+    garage.AddOpponent(Mode::VS_TDM, {15, 0, -15});
+    Vehicle& carrier = garage.Ride(ATV_LASER);
+    garage.Tap();
+    carrier.GetOff();
+    carrier.GetOff();
+    EXPECT_EQ(garage.Sent(GET_ON), std::vector<FiringRange::Bytes>{{3}});
+    EXPECT_EQ(garage.Sent(FIRE_ROCKET).size(), 2u);
+    EXPECT_EQ(garage.Sent(GET_OFF), std::vector<FiringRange::Bytes>{{1}});
+}
+
+TEST(Vehicle, ARemoteRiderOnlyShowsHisShotsAndOutstaysHisTime) {
+    Garage garage;
+    RemotePlayer& other = garage.AddOpponent(Mode::VS_TDM, {6, 0, 0});
+    const Dummy& dummy = garage.AddDummy({6, 0, 10}, {4, 4, 4});
+    Vehicle& turret = *garage.World().SpawnVehicle(RPG_TURRET);
+    turret.SetRemoteRider(other);
+    turret.GetOn();
+    turret.FinishGetOn();
+    other.SetState(Player::VEHICLE_IDLE_STATE);
+    other.inputController->inputInfo.fire = true;
+    turret.ReduceDuringTime(100);
+    garage.Step(0.5f);
+    EXPECT_FALSE(FiringRange::Shown(EffectPoolType::V2_TRAJECTORY).empty());
+    EXPECT_TRUE(dummy.hits.empty());
+    EXPECT_EQ(other.State, Player::VEHICLE_ATTACK_STATE);
+    EXPECT_TRUE(garage.Sent(GET_ON).empty());
+}
+
+TEST(LongSword, AFriendMansTheRearGunUntilItFoldsAway) {
+    Garage garage;
+    RemotePlayer& driver = garage.AddOpponent(Mode::VS_TDM, {2, 0, -2});
+    driver.Team = garage.Soldier().Team;
+    LocalPlayer& gunner = garage.Soldier();
+    Vehicle& longSword = garage.Ride(LONG_SWORD, driver);
+    garage.Step(0.1f);
+    ASSERT_EQ(gunner.GetNeighborLongSwordRider(), &driver);
+
+    const VehicleLongSwordCannon& seat = garage.TakeGunSeat(driver, gunner);
+    garage.TakeAim({8, 1, -20});
+    garage.Step(1);
+    garage.HoldFire(0.3f);
+    EXPECT_FALSE(FiringRange::Shown(EffectPoolType::V2_TRAJECTORY).empty());
+    const Vector3 barrel = seat.GetObject()->FindDescendant("Point_flame03")->Forward();
+    EXPECT_LT(Angle(barrel, seat.GetRotationTransform()->Forward()), 5);
+    EXPECT_LT(barrel.z, -0.8f);
+    EXPECT_FALSE(Garage::IsShown(driver));
+
+    longSword.GetOff();
+    garage.ExpectOnFoot(gunner);
+    garage.ExpectOnFoot(driver);
+    EXPECT_EQ(garage.Sent(GET_OFF).size(), 1u);
+}
+
+TEST(LongSword, TheSeatIsFreedByItsGunnerAndEmptiedByAWreck) {
+    Garage garage;
+    RemotePlayer& gunner = garage.AddOpponent(Mode::VS_TDM, {2, 0, 2});
+    const auto& longSword = dynamic_cast<VehicleLongSword&>(garage.Ride(LONG_SWORD));
+    garage.TakeGunSeat(garage.Soldier(), gunner).GetOff();
+    EXPECT_FALSE(longSword.GetSubRider());
+    garage.ExpectOnFoot(gunner);
+    EXPECT_TRUE(longSword.GetObject()->ActiveSelf());
+
+    garage.TakeGunSeat(garage.Soldier(), gunner);
+    garage.Soldier().GetOffVehicleImmediately(true);
+    garage.ExpectOnFoot(gunner);
+}
+
+}  // namespace
+}  // namespace zy
