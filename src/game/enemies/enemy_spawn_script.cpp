@@ -130,6 +130,7 @@ bool EnemySpawnScript::EliteSpawn(EnemyType type, int eliteProbability) {
 }
 
 void EnemySpawnScript::SetSpawnParameters(const SpawnParam& parameters) {
+    if (!gameWorld) mEarlyParameters.push_back(parameters);
     const auto take = [&](auto field) {
         if (parameters.*field >= 0) mSpawnParam.*field = parameters.*field;
     };
@@ -207,6 +208,7 @@ void EnemySpawnScript::SetUp() {
 
     FindMarkers(profile.GetCurrentLevelConfig() ? *profile.GetCurrentLevelConfig() : LevelConfig());
     ReadSheets();
+    for (const SpawnParam& parameters : mEarlyParameters) SetSpawnParameters(parameters);
 }
 
 void EnemySpawnScript::FindMarkers(const LevelConfig& level) {

@@ -55,6 +55,7 @@ private:
     void Spawn(const EnemySpawnItem& item, int counter);
 
     SpawnParam mSpawnParam;
+    std::vector<SpawnParam> mEarlyParameters;  // set by a mission before the level's own were read
     Ref<GameWorld> gameWorld;
     std::vector<Ref<Object>> mDoorList;
     std::vector<Ref<Object>> mGraveList;

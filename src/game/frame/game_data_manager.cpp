@@ -1,5 +1,8 @@
 #include "game/frame/game_data_manager.h"
 
+#include <algorithm>
+#include <set>
+
 #include "base/csv.h"
 #include "base/log.h"
 #include "base/text.h"
@@ -10,8 +13,34 @@ namespace zy {
 namespace {
 
 constexpr std::string_view EXTENSION = ".csv";
+constexpr std::string_view BASE_DIRECTIVE = "#base ";
 
 std::string TableName(const std::string& fileName, const std::string& sheetName) { return fileName + "_" + sheetName; }
+
+// A sheet that begins "#base File/Sheet" has that sheet's rows, but for the ids that it has rows for itself.
+std::vector<CsvRow> RowsOf(const std::string& csv, const std::string& path) {
+    std::vector<CsvRow> own = ParseCsv(csv, path);
+    if (!csv.starts_with(BASE_DIRECTIVE)) return own;
+    const std::string_view name = Trim(std::string_view(csv).substr(0, csv.find('\n')).substr(BASE_DIRECTIVE.size()));
+    const std::string basePath = fmt::format("tables/{}{}", name, EXTENSION);
+    const std::optional<std::string> base = Resources::ReadFile(basePath);
+    if (!base) throw std::runtime_error(fmt::format("{}: there is no {}", path, basePath));
+
+    std::vector<CsvRow> rows = ParseCsv(*base, basePath);
+    std::set<std::string> replaced;
+    for (CsvRow& row : own) {
+        const std::string id = row.cells.front();
+        const auto hasId = [&id](const CsvRow& each) { return each.cells.front() == id; };
+        auto place = rows.end();
+        if (replaced.insert(id).second) {
+            const auto first = std::find_if(rows.begin(), rows.end(), hasId) - rows.begin();
+            std::erase_if(rows, hasId);
+            place = rows.begin() + first;
+        }
+        rows.insert(place, std::move(row));
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -39,7 +68,7 @@ void GameDataManager::SetGameDataTable(const std::string& fileName, const std::s
                                        const std::string& csv) {
     std::vector<GameDataRow> rows;
     try {
-        for (CsvRow& row : ParseCsv(csv, fmt::format("tables/{}/{}.csv", fileName, sheetName)))
+        for (CsvRow& row : RowsOf(csv, fmt::format("tables/{}/{}.csv", fileName, sheetName)))
             rows.push_back({std::move(row.cells)});
     } catch (const std::runtime_error& error) {
         LogError(error.what());

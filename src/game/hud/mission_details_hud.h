@@ -1,6 +1,8 @@
 // The HUD's mission panel and its win and fail banners.
 #pragma once
 
+#include <vector>
+
 #include "game/hud/game_ui.h"
 
 namespace zy {
@@ -9,6 +11,11 @@ class MissionDetailsHUD : public GameUI {
 public:
     static inline Ref<MissionDetailsHUD> mInstance;
 
+    void OnWin();
+    void OnSubMissionComplete(const std::vector<int>& rows);
+    void RefreshMission();
+    void SetProgressBarActive(bool active);
+    void SetProgressBar(float fill);
     void OnFail();
     void ClearMessage();
 };

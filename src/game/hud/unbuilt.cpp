@@ -1,6 +1,7 @@
 // What this folder declares and does not do yet.
 // clang-format off
 #include "base/unbuilt.h"
+#include "engine/math/vector.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_base.h"
@@ -72,6 +73,11 @@ void KillStreakHUDManager::RefreshSkillButtons() { Unbuilt("KillStreakHUDManager
 void KillStreakHUDManager::AddSkill(int, Ref<AdvancedSkill>) { Unbuilt("KillStreakHUDManager::AddSkill"); }
 void KillStreakHUDManager::RemoveSkill(Ref<StateKillStreak>) { Unbuilt("KillStreakHUDManager::RemoveSkill"); }
 void KillStreakHUDManager::Reposition() { Unbuilt("KillStreakHUDManager::Reposition"); }
+void MissionDetailsHUD::OnWin() { Unbuilt("MissionDetailsHUD::OnWin"); }
+void MissionDetailsHUD::OnSubMissionComplete(const std::vector<int>&) { Unbuilt("MissionDetailsHUD::OnSubMissionComplete"); }
+void MissionDetailsHUD::RefreshMission() { Unbuilt("MissionDetailsHUD::RefreshMission"); }
+void MissionDetailsHUD::SetProgressBarActive(bool) { Unbuilt("MissionDetailsHUD::SetProgressBarActive"); }
+void MissionDetailsHUD::SetProgressBar(float) { Unbuilt("MissionDetailsHUD::SetProgressBar"); }
 void MissionDetailsHUD::OnFail() { Unbuilt("MissionDetailsHUD::OnFail"); }
 void MissionDetailsHUD::ClearMessage() { Unbuilt("MissionDetailsHUD::ClearMessage"); }
 void PlayerPVEStatistics::Add(zy::EnemyType, bool) { Unbuilt("PlayerPVEStatistics::Add"); }
@@ -113,6 +119,8 @@ void StateWeapon::ChangeWeaponByJoystick() { Unbuilt("StateWeapon::ChangeWeaponB
 void StateWeapon::ChangeWeapon() { Unbuilt("StateWeapon::ChangeWeapon"); }
 void StateWeapon::Show() { Unbuilt("StateWeapon::Show"); }
 void StateWeapon::Hide() { Unbuilt("StateWeapon::Hide"); }
+void UIRadar::RefreshTargetEffect(const std::string&, Vector3) { Unbuilt("UIRadar::RefreshTargetEffect"); }
+void UIRadar::DisturbRadarByStory() { Unbuilt("UIRadar::DisturbRadarByStory"); }
 void UIRadar::Reset() { Unbuilt("UIRadar::Reset"); }
 void InfoBoxHUD::SetInfo(const InfoHUD&) { Unbuilt("InfoBoxHUD::SetInfo"); }
 void InfoBoxHUD::SetPrivateAchieve(const std::string&, int) { Unbuilt("InfoBoxHUD::SetPrivateAchieve"); }

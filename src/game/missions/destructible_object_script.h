@@ -1,19 +1,29 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include "base/enum_names.h"
 #include "engine/core/component.h"
 
 namespace zy {
 
-// Something that weapons can break, in stages if it has any.
+class MissionChargeDestroy;
+class ProtectedItemHpScript;
+
+// Something that weapons can break, in stages if it has any. Its looks and effects are templates.
 class DestructibleObjectScript : public Component {
 public:
+    void Describe(Fields& f) override;
+    void LateUpdate() override;
+
     // Makes it whole.
     void Activate();
+    // A hit passes one stage at most.
     void OnHit(int damage, bool isPlayerHit);
     // A scripted hit with all the hit points that it has left.
     void Destroy();
+    void SetOwnerMission(MissionChargeDestroy& mission);
     int ID() const { return mID; }
 
     int MaxHp = 0;
@@ -24,8 +34,46 @@ public:
     std::function<void()> onDead;
 
 private:
-    static inline int sNextID = 0;
-    int mID = sNextID++;
+    void ShowLook(Ref<Object> look);
+    void PlayEffect(Ref<Object> effect) const;
+    void SetHp(int hp);
+    void PassStage();
+    void Break(bool isPlayerHit);
+    void MarkDestroyed();
+
+    Ref<Object> BaseObject;
+    std::vector<float> HpPencetages;  // falling shares of MaxHp, at which the stages begin
+    std::vector<Ref<Object>> Objects;
+    std::vector<Ref<Object>> Effects;  // a single one serves every stage
+    Ref<Object> DeadObject;
+    Ref<Object> DeadEffect;
+    Ref<ProtectedItemHpScript> HpPanel;
+
+    Ref<MissionChargeDestroy> mOwnerMission;
+    Ref<Object> CurrentObject;
+    int mLevel = 0;  // stages passed
+
+    // Shots tell targets apart by id. These lie below those of every enemy and player.
+    static inline int sNextID = -100000;
+    int mID = sNextID--;
+};
+
+ZY_ENUM(TwinBlockType, LEFT, MIDDLE, RIGHT);
+
+// One block of a barrier whose middle falls once both of its sides are gone.
+class TwinBlockScript : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnDestroy() override;
+
+    // Files it with the world, under its id.
+    void Init();
+
+    TwinBlockType type = TwinBlockType::LEFT;
+    int ID = 0;
+
+private:
+    bool mFiled = false;
 };
 
 }  // namespace zy

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 namespace zy {
 
+class SheetRow;
 enum class EnemyType;
 
 // One goal of a sub-stage. The main mission decides whether the sub-stage is won; side missions are saved only if it
@@ -72,9 +75,35 @@ public:
     bool mIsBossAppeared = false;
 
 protected:
+    // The kind's row of its parameter sheet.
+    std::optional<SheetRow> ParameterRow() const;
+    bool IsOpen() const { return mProcess == EMissionProcess::NORMAL; }
+    // Settles an open mission when the goal is met. Gives the process either way.
+    EMissionProcess SucceedIf(bool met);
+    // The measure at which the next trigger is due, when `total` is divided into that many steps.
+    int NextTriggerAt(int total, int steps = ACTION_NUMBER) const;
+    // The player is reminded of his target when it has taken more than its share of the time limit.
+    void ShareTimeAmong(int targets);
+    float Elapsed() const;  // since the level started
+    // The summary with a highlighted tally after it.
+    std::string SummaryWith(const std::string& tally) const;
+    std::string SummaryWith(int count, int target) const;
+    static float Share(float part, int whole) { return whole == 0 ? 0 : part / whole; }
+
     EMissionProcess mProcess = EMissionProcess::NORMAL;
     int mActionCounter = 0;
     Actions mActionDictionary;
+
+private:
+    const GameDataTable& Sheet(const std::string& name) const;
+    void StartActions(int trigger);
+
+    float mStartTime = 0;
+};
+
+// The missions of one sub-stage. A slot may be empty.
+struct MissionGroup {
+    std::array<std::unique_ptr<Mission>, Global::MISSION_SIZE> MissionArray;
 };
 
 }  // namespace zy

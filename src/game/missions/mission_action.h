@@ -1,11 +1,14 @@
 #pragma once
 
+#include <optional>
+
 #include "base/enum_names.h"
 #include "base/ref.h"
 
 namespace zy {
 
 class GameDataTable;
+class SheetRow;
 enum class EDifficultMode;
 
 // The kinds of action. Each name is also that of the kind's parameter sheet.
@@ -28,6 +31,10 @@ public:
     float Delay = 0;
     MissionActionType Type = MissionActionType::NONE;
     EDifficultMode difficultMode{};
+
+protected:
+    // The kind's row of its parameter sheet.
+    std::optional<SheetRow> ParameterRow() const;
 
 private:
     float mStartTime = 0;

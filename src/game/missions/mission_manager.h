@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "game/frame/timer.h"
 #include "game/missions/mission_type.h"
 #include "game/missions/mission_weapon_type.h"
 
@@ -13,6 +14,7 @@ class Mission;
 class MissionAction;
 class Object;
 struct DamageProperty;
+struct MissionGroup;
 enum class EDifficultMode;
 enum class EVehicleType;
 enum class EVehicleWeaponType;
@@ -22,10 +24,15 @@ enum class EnemyType;
 // versus modes.
 class MissionManager {
 public:
-    static MissionManager& GetInstance() {
-        static MissionManager instance;
-        return instance;
-    }
+    struct SubStageId {
+        int stage;
+        int subStage;
+        EDifficultMode mode;
+    };
+
+    static MissionManager& GetInstance();
+    // The one that the profile has selected, or that the co-operative mode implies.
+    static SubStageId CurrentSubStage();
 
     void Init();
     bool IsInited() const { return mIsInited; }
@@ -64,6 +71,8 @@ public:
 
     // For developers; -1 means all.
     void SetAllMainMissionStatus(int stage, int subStage, int index, EMissionStatus status);
+    void SetMissionStatusForStage(int stage, int subStage, int index, EMissionStatus status);
+    void SetMissionStatusForSubStage(int stage, int subStage, int index, EMissionStatus status);
     void SetLastRefreshTime();
 
     float LastRefreshTime = 0;
@@ -84,7 +93,30 @@ public:
     float ProtectedItemHpPercentage = 100;  // the lowest that any protected thing has reached
 
 private:
+    struct Slot {
+        SubStageId place;
+        int index;
+        Mission& mission;
+    };
+
+    MissionManager();
+    ~MissionManager();
+
+    std::vector<Slot> AllSlots(EDifficultMode mode) const;
+    std::vector<Slot> SlotsOf(const SubStageId& place) const;
+    void ResetCounters();
+    EMissionProcess CheckMissions();
+    EMissionProcess CheckMainMission(const Slot& slot);
+    void CompleteForTheFirstTime(const Slot& slot);
+    void Win();
+    bool IsOutOfTime() const;
+
+    std::vector<MissionGroup> mGroups;  // by difficulty, stage and sub-stage
+    std::vector<Ref<MissionAction>> mActionList;
+    Timer mCheckTimer{1};
     bool mIsInited = false;
+    bool mIsLevelStarted = false;
+    bool mIsSurvival = false;
     int mTimeLimitation = 0;
     bool mMainMissionFinished = false;
     bool mIsProtection = false;

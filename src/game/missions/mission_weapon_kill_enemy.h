@@ -1,19 +1,22 @@
 #pragma once
 
-#include "game/missions/mission.h"
+#include "game/missions/kinds/tally_missions.h"
 #include "game/missions/mission_weapon_type.h"
 
 namespace zy {
 
 // Kill a number of enemies with one family of weapons, or with one particular gun.
-class MissionWeaponKillEnemy : public Mission {
+class MissionWeaponKillEnemy : public MissionTally {
 public:
-    EMissionProcess CheckIfComplete() override;
+    void LoadConfig(int row) override;
+    void LevelStart() override;
 
     MissionWeaponType GetMissionWeaponType() const { return mType; }
     int GetSpecialGunID() const { return GunID; }
 
 private:
+    int Tally() const override;
+
     MissionWeaponType mType = MissionWeaponType::NO_MISSION;
     int GunID = 0;
 };

@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "engine/math/quaternion.h"
 #include "game/frame/game_unit.h"
 
 namespace zy {
 
 class Mission;
+class ProtectedItemHpScript;
 
-enum class EProtectionItemType { NONE = 0, TANK = 1 };
+ZY_ENUM(EProtectionItemType, NONE, TANK);
 
 // A thing that the player has to guard. It stands still, or travels its path leg by leg with a wait before each.
 class ProtectedItem : public GameUnit {
@@ -35,6 +37,21 @@ public:
     bool IsLeader = false;           // fires the mission's triggers as it reaches the points
     bool Arrived = false;
     bool Destroyed = false;
+
+private:
+    enum class State { Idle, Run, Dead };
+
+    void StartIdle();
+    void DoIdle();
+    void StartRun();
+    void DoRun();
+    void StartDead();
+
+    State mState = State::Idle;
+    int mCurrentPathPointIndex = 0;  // the legs started
+    float IdleStartTime = 0;
+    Timer mRunChecker;
+    Ref<ProtectedItemHpScript> mHpScript;
 };
 
 }  // namespace zy

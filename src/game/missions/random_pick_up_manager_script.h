@@ -15,6 +15,11 @@ class RandomPickUpManagerScript : public Component {
 public:
     static inline Ref<RandomPickUpManagerScript> instance;
 
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
     void CreateARandomItem();
     void CreateNRandomItems(int count);
     void CreateARandomItemByKillStreak(int index);
@@ -31,8 +36,7 @@ public:
     // Online, the server decides.
     void SpawnItemWithPointPickUpID(int16_t id, uint8_t pointID, uint8_t pickupID, bool isTheFirstTime);
     void SendPickUpMessageToRemotePlayer(int channelID);
-    void SpawnItemFromOnlineForTheFirstTime(const std::vector<pickUpPointInfo>& points,
-                                            const std::vector<uint8_t>& queue);
+    void SpawnItemFromOnlineForTheFirstTime(const std::vector<pickUpPointInfo>& points, const std::vector<int>& queue);
     Ref<DynamicPickUpScript> GetOnlinePoint(uint8_t id) const;
 
     int MAX = 5;
@@ -41,6 +45,16 @@ public:
     int randomPickUpCount = 0;
 
 private:
+    using Points = std::vector<Ref<DynamicPickUpScript>>;
+
+    void LoadConfig();
+    void PreInit();
+    Points AllPoints() const;
+
+    Points fixedPointList;
+    Points randomPointList;
+    Points killStreakPointList;
+    float lastTimeOfCreate = 0;
     Ref<DynamicPickUpScript> theFirstOne;
     Ref<DynamicPickUpScript> theLastOne;
 };

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -26,6 +27,18 @@ void DynamicPickUpScript::Describe(Fields& f) {
     f("PickUp", pickUpList);
     f("timeOfCreateFixedInterval", timeOfCreateFixedInterval);
     f("IdInOnlineMode", IdInOnlineMode);
+    f("Loot", mAuthoredLoot);
+}
+
+void DynamicPickUpScript::OnCreate() {
+    for (const std::string& text : SplitWords(mAuthoredLoot)) AddLoot(text);
+}
+
+void DynamicPickUpScript::AddLoot(const std::string& text) {
+    const std::optional<float> number = text.empty() ? std::nullopt : ParseFloat(text.substr(1));
+    if (!number) return LogError("{}: \"{}\" names no loot", Owner().Name(), text);
+    const LootType type = text[0] == 'P' ? LootType::PICKUP : text[0] == 'V' ? LootType::VEHICLE : LootType::NONE;
+    pickUpList.push_back({type, *number});
 }
 
 void DynamicPickUpScript::setManager(RandomPickUpManagerScript& manager) { mManager = manager; }

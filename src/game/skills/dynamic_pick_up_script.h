@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/enum_names.h"
@@ -29,6 +30,10 @@ public:
     using PickUpType = PickUpPointType;
 
     void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    // "P3" is battle pickup 3, and "V2" vehicle 2.
+    void AddLoot(const std::string& text);
     void setManager(RandomPickUpManagerScript& manager);
     // An interval that is set already stays.
     void SetTimeInterval(float seconds);
@@ -66,6 +71,7 @@ public:
 private:
     void PlaceItem(int entry, int sequenceId);
 
+    std::string mAuthoredLoot;
     Ref<RandomPickUpManagerScript> mManager;
 };
 

@@ -16,13 +16,6 @@ struct OpenBattle : Battle {
     OpenBattle() { Time::Advance(5); }
 };
 
-// For tests of units that carry a mission's hit-point bar, whose looks do not matter there.
-inline void UseBlankHpBars() {
-    Resources::Define(R"(<Resources>
-        <Template path="Mission/Protected/BillBoard"/><Template path="Mission/Protected/ShiftHPBar"/>
-    </Resources>)");
-}
-
 inline void Strike(Battle& battle, Enemy& enemy, int damage, bool critical = false) {
     DamageProperty dp(battle.Soldier(), damage);
     dp.isLocal = true;

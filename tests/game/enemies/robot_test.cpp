@@ -50,7 +50,6 @@ TEST(Partner, IsAttackedDiesVanishesAndReturnsOnceTheFightGoesOn) {
 
 TEST(Escort, WalksItsPathToTheEndAndStaysDead) {
     OpenBattle battle;
-    UseBlankHpBars();
     Robot& escort = *battle.World().CreateRobot(ERobotType::PROTECTED_NPC, {4, 0, 0}, {});
     for (const Vector3 position : {Vector3{4, 0, 10}, {27, 0, 22}, {27, 0, 33}}) {
         escort.PathPoints.push_back(Object::Create("Point"));
@@ -73,7 +72,6 @@ TEST(Escort, WalksItsPathToTheEndAndStaysDead) {
 
 TEST(Defender, ShootsOnlyInsideItsArea) {
     OpenBattle battle;
-    UseBlankHpBars();
     Robot& defender = *battle.World().CreateRobot(ERobotType::DEFENDER, {4, 0, 0}, {});
     defender.MissionObject = Object::Create("Area");
     defender.ProtectRadius = 12;

@@ -261,7 +261,7 @@ TEST(BattleSkills, EveryRowOfTheSkillSheetRunsWithoutAnError) {
     battle.Step(2);
 }
 
-TEST(PickupPoints, DISABLED_OnlyRandomPointsAreQueuedAndEachAtMostOnce) {
+TEST(PickupPoints, OnlyRandomPointsAreQueuedAndEachAtMostOnce) {
     Battle battle;
     RandomPickUpManagerScript& manager = *Object::Create("Pickups")->AddComponent<RandomPickUpManagerScript>();
     using Type = DynamicPickUpScript::PickUpType;

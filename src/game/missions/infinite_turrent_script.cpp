@@ -1,0 +1,43 @@
+#include "game/missions/infinite_turrent_script.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "game/frame/game_world.h"
+#include "game/missions/mission_context.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+
+ZY_COMPONENT(InfiniteTurrentScript);
+
+void InfiniteTurrentScript::Describe(Fields& f) {
+    f("Radius", Radius);
+    f("Type", Type);
+    f("VehicleCD", VehicleCD);
+    f("effectObject", effectObject).Required();
+}
+
+void InfiniteTurrentScript::Start() {
+    constexpr float MODELLED_RADIUS = 5;
+    if (const Ref<Object> circle = Owner().Find("M1_Target"))
+        circle->SetLocalScale(Vector3::ONE * (Radius / MODELLED_RADIUS));
+}
+
+void InfiniteTurrentScript::Update() {
+    const Ref<LocalPlayer> soldier = Missions::Soldier();
+    if (!soldier || !soldier->GetTransform()) return;
+    const bool ready = Time::Now() - playerGetOffTime >= VehicleCD;
+    if (effectObject->ActiveSelf() != ready) effectObject->SetActive(ready);
+
+    const bool inside = Distance(soldier->GetPosition(), Owner().Position()) < Radius;
+    if (inside && ready && !isOnVehicle && !soldier->IsInVehicleState()) {
+        isOnVehicle = true;
+        Missions::World()->SpawnVehicle(*soldier, Type);
+    }
+    if (isOnVehicle && !soldier->mVehicle) {
+        isOnVehicle = false;
+        playerGetOffTime = Time::Now();
+    }
+}
+
+}  // namespace zy

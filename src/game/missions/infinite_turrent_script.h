@@ -1,0 +1,26 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/core/component.h"
+#include "game/vehicles/vehicle_types.h"
+
+namespace zy {
+
+// A circle that puts a player who walks into it into a turret, and rests for a while after he has left that.
+class InfiniteTurrentScript : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Start() override;
+    void Update() override;
+
+private:
+    float Radius = 0;
+    EVehicleType Type = EVehicleType::NA;
+    float VehicleCD = 0;
+    Ref<Object> effectObject;  // shown while it is ready
+    float playerGetOffTime = std::numeric_limits<float>::lowest();
+    bool isOnVehicle = false;
+};
+
+}  // namespace zy

@@ -1,0 +1,184 @@
+#include "game/missions/kinds/base_destruction.h"
+
+#include "base/log.h"
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/damage_property.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
+#include "game/frame/tag_name.h"
+#include "game/fx/audio_manager.h"
+#include "game/missions/mission_context.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/mission_markers.h"
+#include "game/missions/sheet_row.h"
+#include "game/player/local_player.h"
+#include "game/weapons/weapon_type.h"
+
+namespace zy {
+
+using namespace Missions;
+
+namespace {
+
+constexpr const char* COUNTDOWN_SOUND = "_Old/_Audio/demo/TMX_grenade03";
+constexpr const char* EXPLOSION_SOUND = "_Old/_Audio/rpg/rpg-21_boom";
+constexpr const char* EXPLOSION = "_Old/_Effect/Demo/Base_Normal_Exp";
+constexpr const char* LAST_EXPLOSION = "_Old/_Effect/Demo/Base_Final_Fire";
+constexpr const char* SMOKE = "_Old/_Effect/Demo/Base_Final_Smoke";
+constexpr float HIT_HEIGHT = 2;
+
+// Switches every marker of the kind off, and gives the listed ones in order.
+template <class Script>
+std::vector<Ref<Script>> ListedScripts(const std::vector<uint8_t>& ids, const char* tag, const char* prefix,
+                                       const char* kind) {
+    const auto markers = NumberedMarkers(tag, prefix, kind);
+    for (const auto& [number, marker] : markers) HideMarker(*marker);
+    std::vector<Ref<Script>> scripts;
+    for (const uint8_t id : ids) {
+        const Ref<Object> marker = markers.Get(id);
+        if (const Ref<Script> script = marker ? marker->GetComponent<Script>() : nullptr) {
+            scripts.push_back(script);
+        } else {
+            LogError("Missing {} ID = {}", kind, id);
+        }
+    }
+    return scripts;
+}
+
+Ref<Enemy> EnemyWithPart(Ref<Object> part) {
+    while (part && part->Tag() != TagName::ENEMY_ROOT) part = part->Parent();
+    return part ? World()->GetEnemyByID(part->Name()) : nullptr;
+}
+
+}  // namespace
+
+ZY_COMPONENT(MissionBombScript);
+ZY_COMPONENT(MissionEnemyBaseScript);
+
+void MissionBombScript::OnHeld() { mMissionBaseDestruction->OnBombTaken(Owner()); }
+
+void MissionEnemyBaseScript::Describe(Fields& f) {
+    HoldZone::Describe(f);
+    f("NormalExplostion", NormalExplostion).Required();
+    f("FinalExplostion", FinalExplostion).Required();
+    f("BombFlash", BombFlash);
+    f("ExplodeDamageForPlayer", ExplodeDamageForPlayer);
+    f("ExplodeDamageForEnemy", ExplodeDamageForEnemy);
+    f("ExplodeRadiusForPlayer", ExplodeRadiusForPlayer);
+    f("ExplodeRadiusForEnemy", ExplodeRadiusForEnemy);
+    f("ExplodeDelay", ExplodeDelay);
+}
+
+void MissionEnemyBaseScript::Update() {
+    if (!mReadyToExplode) return HoldZone::Update();
+    if (const Ref<AudioManager> audio = AudioManager::GetInstance()) audio->PlaySoundSingle(COUNTDOWN_SOUND);
+    if (Time::Now() - mStartExplodeTime > ExplodeDelay) Explode();
+}
+
+void MissionEnemyBaseScript::OnHeld() {
+    mReadyToExplode = true;
+    mStartExplodeTime = Time::Now();
+    if (BombFlash) BombFlash->SetActive(true);
+}
+
+void MissionEnemyBaseScript::Explode() {
+    mReadyToExplode = false;
+    if (BombFlash) BombFlash->SetActive(false);
+    const bool isLast = !mMissionBaseDestruction->HasBombsLeft();
+    Instantiate(isLast ? LAST_EXPLOSION : EXPLOSION, (isLast ? FinalExplostion : NormalExplostion)->Position());
+    Instantiate(SMOKE, FinalExplostion->Position());
+    if (const Ref<AudioManager> audio = AudioManager::GetInstance()) audio->PlaySound(EXPLOSION_SOUND);
+    HitSoldier(!isLast);
+    HitEnemies();
+    mMissionBaseDestruction->OnBaseExploded(Owner());
+}
+
+void MissionEnemyBaseScript::HitSoldier(bool mayKill) const {
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!soldier || !soldier->InPlayingState() || !soldier->GetTransform()) return;
+    if (SqrDistance(soldier->GetPosition(), Owner().Position()) >= Square(ExplodeRadiusForPlayer)) return;
+    DamageProperty blast(nullptr,
+                         mayKill ? ExplodeDamageForPlayer : Clamp(ExplodeDamageForPlayer, 0, soldier->Hp() - 1));
+    soldier->OnHit(blast);
+}
+
+void MissionEnemyBaseScript::HitEnemies() const {
+    std::vector<Ref<Enemy>> caught;
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(Owner().Position(), ExplodeRadiusForEnemy, MaskOf(PhysicsLayer::ENEMY))) {
+        const Ref<Enemy> enemy = EnemyWithPart(collider->Owner());
+        if (enemy && !Contains(caught, enemy)) caught.push_back(enemy);
+    }
+    for (const Ref<Enemy>& enemy : caught) {
+        DamageProperty blast(nullptr, ExplodeDamageForEnemy, PlayerDamageType::EXPLOSION);
+        blast.criticalAttack = blast.isLocal = true;
+        blast.wType = WeaponType::NoGun;
+        blast.hitpoint = enemy->GetPosition() + Vector3::UP * HIT_HEIGHT;
+        enemy->HitEnemy(*Soldier(), blast);
+    }
+}
+
+void MissionBaseDestruction::LoadConfig(int row) {
+    Mission::LoadConfig(row);
+    const auto parameters = ParameterRow();
+    if (!parameters) return;
+    mBaseIdList = parameters->Ids(1);
+    mBombIdList = parameters->Ids(7);
+    mTotalNumber = Count(mBombIdList);
+}
+
+void MissionBaseDestruction::LevelStart() {
+    Mission::LevelStart();
+    mCurrentBaseId = mCurrentBombId = 0;
+    mBaseScriptList = ListedScripts<MissionEnemyBaseScript>(mBaseIdList, TagName::MISSION_ENEMY_BASE,
+                                                            MissionNamePrefix::ENEMY_BASE, "Enemy Base");
+    mBombScriptList =
+        ListedScripts<MissionBombScript>(mBombIdList, TagName::MISSION_BOMB, MissionNamePrefix::BOMB, "Bomb");
+    for (const auto& base : mBaseScriptList) base->mMissionBaseDestruction = this;
+    for (const auto& bomb : mBombScriptList) bomb->mMissionBaseDestruction = this;
+    HeadForBomb();
+    ShareTimeAmong(Count(mBaseIdList) + Count(mBombIdList));
+}
+
+void MissionBaseDestruction::ReFreshMissionTarget() {
+    Mission::ReFreshMissionTarget();
+    PointOut("RefreshMissionBaseDestruction", mEffectPosition);
+}
+
+void MissionBaseDestruction::OnBombTaken(Object& bomb) {
+    if (HasIndex(mBaseScriptList, mCurrentBaseId) && mBaseScriptList[mCurrentBaseId]) {
+        HeadFor(mBaseScriptList[mCurrentBaseId]->Owner(), TagName::MISSION_ENEMY_BASE, "enemyBase");
+    }
+    ++mCurrentBombId;
+    Finish(bomb);
+}
+
+void MissionBaseDestruction::OnBaseExploded(Object& base) {
+    Log("mCurrentBombId = {}", mCurrentBombId);
+    HeadForBomb();
+    ++mCurrentBaseId;
+    Finish(base);
+}
+
+void MissionBaseDestruction::HeadForBomb() {
+    if (!HasBombsLeft() || !mBombScriptList[mCurrentBombId]) return;
+    HeadFor(mBombScriptList[mCurrentBombId]->Owner(), TagName::MISSION_BOMB, "bomb");
+}
+
+void MissionBaseDestruction::HeadFor(Object& marker, const char* tag, const char* radarKey) {
+    ShowMarker(marker);
+    World()->AddRadarPoint(tag, radarKey, marker);
+    mEffectPosition = marker.Position();
+}
+
+void MissionBaseDestruction::Finish(Object& marker) {
+    HideMarker(marker);
+    World()->RemoveRadarPointByTransform(marker);
+    TriggerAction();
+    MissionManager::GetInstance().SetLastRefreshTime();
+}
+
+}  // namespace zy

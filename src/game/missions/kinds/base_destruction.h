@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/math/vector.h"
+#include "game/missions/kinds/hold_zone.h"
+#include "game/missions/mission.h"
+
+namespace zy {
+
+class MissionBaseDestruction;
+
+// A bomb that the player takes by standing at it.
+class MissionBombScript : public HoldZone {
+public:
+    MissionBombScript() : HoldZone(0.5f, 2, 3) {}
+
+    Ref<MissionBaseDestruction> mMissionBaseDestruction;
+
+private:
+    void OnHeld() override;
+};
+
+// An enemy base. The player plants his bomb by standing at it, and then had better run.
+class MissionEnemyBaseScript : public HoldZone {
+public:
+    MissionEnemyBaseScript() : HoldZone(0.5f, 5, 3) {}
+
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    Ref<MissionBaseDestruction> mMissionBaseDestruction;
+
+private:
+    void OnHeld() override;
+    void Explode();
+    void HitSoldier(bool mayKill) const;
+    void HitEnemies() const;
+
+    Ref<Object> NormalExplostion;
+    Ref<Object> FinalExplostion;
+    Ref<Object> BombFlash;
+    int ExplodeDamageForPlayer = 200;
+    int ExplodeDamageForEnemy = 10000;
+    float ExplodeRadiusForPlayer = 5;
+    float ExplodeRadiusForEnemy = 20;
+    float ExplodeDelay = 3;
+    bool mReadyToExplode = false;
+    float mStartExplodeTime = 0;
+};
+
+// Fetch a bomb, blow up a base with it, and so on until no base is left.
+class MissionBaseDestruction : public Mission {
+public:
+    void LoadConfig(int row) override;
+    void LevelStart() override;
+    EMissionProcess CheckIfComplete() override { return SucceedIf(mCurrentBaseId == mTotalNumber); }
+    void ReFreshMissionTarget() override;
+    std::string GetProgressText() const override { return SummaryWith(mCurrentBaseId, mTotalNumber); }
+    float GetProgressPercentage() const override { return Share(mCurrentBaseId, mTotalNumber); }
+
+    void OnBombTaken(Object& bomb);
+    void OnBaseExploded(Object& base);
+    bool HasBombsLeft() const { return mCurrentBombId < Count(mBombScriptList); }
+
+private:
+    void HeadForBomb();
+    void HeadFor(Object& marker, const char* tag, const char* radarKey);
+    void Finish(Object& marker);
+
+    std::vector<uint8_t> mBombIdList;
+    std::vector<uint8_t> mBaseIdList;
+    std::vector<Ref<MissionEnemyBaseScript>> mBaseScriptList;
+    std::vector<Ref<MissionBombScript>> mBombScriptList;
+    int mCurrentBaseId = 0;  // bases blown up
+    int mCurrentBombId = 0;  // bombs taken
+    int mTotalNumber = 0;
+    Vector3 mEffectPosition;  // of the present target
+};
+
+}  // namespace zy

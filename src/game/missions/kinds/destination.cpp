@@ -1,0 +1,124 @@
+#include "game/missions/kinds/destination.h"
+
+#include "base/log.h"
+#include "engine/core/object.h"
+#include "game/frame/effect_name.h"
+#include "game/frame/game_world.h"
+#include "game/frame/tag_name.h"
+#include "game/missions/mission_context.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/mission_markers.h"
+#include "game/missions/sheet_row.h"
+#include "game/player/local_player.h"
+#include "game/profile/user_state.h"
+
+namespace zy {
+
+using namespace Missions;
+
+namespace {
+
+constexpr float ARROW_HEIGHT = 2.5f;
+
+std::string RadarKey(const MissionDestinationCheckScript& point) { return "Destination" + std::to_string(point.Id); }
+
+}  // namespace
+
+ZY_COMPONENT(MissionDestinationCheckScript);
+
+void MissionDestinationCheckScript::SetMissionDestination(MissionDestination& mission) {
+    mMissionDestination = mission;
+}
+
+void MissionDestinationCheckScript::OnHeld() {
+    mArrived = true;
+    mMissionDestination->OnArrival(*this);
+    HideMarker(Owner());
+}
+
+void MissionDestination::LoadConfig(int row) {
+    Mission::LoadConfig(row);
+    if (const auto parameters = ParameterRow()) mIdList = parameters->DistinctIds(1);
+}
+
+void MissionDestination::LevelStart() {
+    Mission::LevelStart();
+    mTotalNumber = mArrivedNumber = 0;
+    mCurrentPointScript = mLastPointScript = nullptr;
+    instructObject = nullptr;
+    LinkPoints();
+    ShareTimeAmong(mTotalNumber);
+
+    const bool isFirstLevel = Profile().GetSelectedStageIndexGeneral() == 0 &&
+                              Profile().GetSelectedSubStageIndexGeneral() == 1 &&
+                              DifficultMode == EDifficultMode::NORMAL;
+    if (isFirstLevel && mCurrentPointScript) CreateGuideArrow();
+}
+
+void MissionDestination::LinkPoints() {
+    const auto markers = NumberedMarkers(TagName::MISSION_DESTINATION, MissionNamePrefix::DESTINATION, "Destination");
+    for (const auto& [number, marker] : markers) HideMarker(*marker);
+
+    Ref<MissionDestinationCheckScript> previous;
+    for (const uint8_t number : mIdList) {
+        const Ref<Object> marker = markers.Get(number);
+        const auto point = marker ? marker->GetComponent<MissionDestinationCheckScript>() : nullptr;
+        if (!point) {
+            LogError("Missing Destination ID = {}", number);
+            continue;
+        }
+        point->Id = mTotalNumber++;
+        point->SetMissionDestination(*this);
+        if (previous) {
+            previous->Next = point;
+        } else {
+            HeadFor(*point);
+        }
+        previous = point;
+        if (number == mIdList.back()) mLastPointScript = point;
+    }
+}
+
+void MissionDestination::HeadFor(MissionDestinationCheckScript& point) {
+    mCurrentPointScript = point;
+    ShowMarker(point.Owner());
+    World()->AddRadarPoint(TagName::MISSION_DESTINATION, RadarKey(point), point.Owner(), true);
+}
+
+// It stays hidden until the player seems to be lost.
+void MissionDestination::CreateGuideArrow() {
+    LocalPlayer& soldier = *Soldier();
+    instructObject = Instantiate(EffectName::MISSION_INSTRUCTION, soldier.GetPosition() + Vector3::UP * ARROW_HEIGHT);
+    if (!instructObject) return;
+    instructObject->SetParent(soldier.GetTransform());
+    instructObject->SetActive(false);
+    soldier.InstructionObject = instructObject;
+    soldier.InstructionTarget = mCurrentPointScript->Owner();
+}
+
+void MissionDestination::OnArrival(MissionDestinationCheckScript& point) {
+    ++mArrivedNumber;
+    TriggerAction();
+    MissionManager::GetInstance().SetLastRefreshTime();
+    if (!point.Next) return;
+    HeadFor(*point.Next);
+    World()->RemoveRadarPointByTransform(point.Owner());
+}
+
+EMissionProcess MissionDestination::CheckIfComplete() {
+    SucceedIf(mLastPointScript && mLastPointScript->Arrived());
+    if (!IsOpen()) {
+        Destroy(instructObject);
+    } else if (instructObject) {
+        Soldier()->InstructionTarget = mCurrentPointScript->Owner();
+    }
+    return mProcess;
+}
+
+void MissionDestination::ReFreshMissionTarget() {
+    Mission::ReFreshMissionTarget();
+    if (mCurrentPointScript) PointOut(RadarKey(*mCurrentPointScript), mCurrentPointScript->Owner().Position());
+    if (instructObject) instructObject->SetActive(true);
+}
+
+}  // namespace zy

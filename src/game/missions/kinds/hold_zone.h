@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "game/frame/timer.h"
+
+namespace zy {
+
+// A circle in which the player has to stay for a while, as the mission panel's bar fills.
+class HoldZone : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Start() override;
+    void Update() override;
+
+    int Distance;  // the radius
+    float Time;    // seconds, counted in ticks
+
+protected:
+    HoldZone(float tickSeconds, int distance, float seconds) : Distance(distance), Time(seconds), mTick(tickSeconds) {}
+
+    virtual void OnHeld() = 0;
+    virtual bool NeedsPlayingState() const { return true; }
+
+private:
+    bool HoldsSoldier() const;
+
+    float mTick;
+    Timer mCheckTimer;
+    bool mStay = false;
+    float mStayTime = 0;
+};
+
+}  // namespace zy

@@ -1,0 +1,207 @@
+#include "game/missions/kinds/kill_missions.h"
+
+#include "base/log.h"
+#include "engine/core/fields.h"
+#include "game/enemies/allies/robot.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/effect_name.h"
+#include "game/frame/game_world.h"
+#include "game/frame/localization_manager.h"
+#include "game/frame/tag_name.h"
+#include "game/missions/mission_context.h"
+#include "game/missions/mission_kill_route_enemy.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/mission_markers.h"
+#include "game/missions/sheet_row.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+
+using namespace Missions;
+
+namespace {
+
+constexpr float PRESENCE_SECONDS = 0.5f;
+constexpr Vector3 DEFENDER_OFFSET{2, 0, 1};  // from the soldier, whom he follows to the area
+constexpr float FLAG_HEIGHT = 4;
+constexpr const char* EXIT_KEY = "EnemyDestination";
+
+Ref<Object> HiddenInstance(const char* path) {
+    const Ref<Object> object = Instantiate(path);
+    if (object) object->SetActive(false);
+    return object;
+}
+
+}  // namespace
+
+ZY_COMPONENT(MissionEnemiesAreaScript);
+
+void MissionEnemiesAreaScript::Describe(Fields& f) { f("Distance", Distance); }
+void MissionEnemiesAreaScript::Start() { mCheckTimer.SetTimer(PRESENCE_SECONDS, false); }
+
+void MissionEnemiesAreaScript::Update() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!mCheckTimer.Ready2() || !soldier || !soldier->GetTransform()) return;
+    soldier->StayInEnemiesArea = SqrDistance(soldier->GetPosition(), Owner().Position()) < Square(Distance);
+}
+
+void MissionKillEnemiesArea::LoadConfig(int row) {
+    Mission::LoadConfig(row);
+    const auto parameters = ParameterRow();
+    if (!parameters) return;
+    mHasArea = parameters->Bool(1);
+    mHasNPC = parameters->Bool(2);
+    for (int area = 0; area < (mHasArea ? parameters->Int(3) : 1); ++area) {
+        if (mHasArea) mAreaId.push_back(ToByte(parameters->Int(4 + 2 * area)));
+        TotalAmount += mTargetAmount.emplace_back(parameters->Int(5 + 2 * area));
+    }
+    mActionNum = parameters->Int(10);
+    if (mHasNPC) mAlly = AllySettings::Read(GetRobotTable(), ID);
+}
+
+void MissionKillEnemiesArea::LevelStart() {
+    Mission::LevelStart();
+    mArrived = mRecentKillTotalAmount = 0;
+    NPC = nullptr;
+    if (mAreaId.empty()) return;
+    FindAreas();
+    SwitchArea(true);
+    if (const Ref<Object> first = mAreaList.Get(mAreaId.front()); first && mHasNPC) CreateDefender(*first);
+}
+
+void MissionKillEnemiesArea::FindAreas() {
+    mAreaList = NumberedMarkers(TagName::MISSION_ENEMY_AREA, MissionNamePrefix::ENEMY_AREA, "Area");
+    for (const auto& [number, area] : mAreaList) HideMarker(*area);
+    for (const uint8_t number : mAreaId) {
+        if (!mAreaList.Contains(number)) LogError("Missing Area ID = {}", number);
+    }
+}
+
+void MissionKillEnemiesArea::SwitchArea(bool on) {
+    const Ref<Object> area = mAreaList.Get(mAreaId[mArrived]);
+    if (!area) return;
+    MissionManager::SetMissionSceneObjectState(*area, on);
+    for (const auto& [tag, prefix] : {std::pair(TagName::MISSION_ENEMY_AREA, "KillEnemiesArea"),
+                                      std::pair(TagName::MISSION_PROTECTED_ITEM, "KillEnemiesProtection")}) {
+        const std::string key = prefix + std::to_string(mAreaId[mArrived]);
+        if (on) {
+            World()->AddRadarPoint(tag, key, area);
+        } else {
+            World()->RemoveRadarPointByKey(key);
+        }
+    }
+}
+
+void MissionKillEnemiesArea::CreateDefender(Object& area) {
+    const Object& leader = *Soldier()->GetTransform();
+    NPC = World()->CreateRobot(ERobotType::DEFENDER, leader.TransformPoint(DEFENDER_OFFSET), leader.Rotation());
+    mAlly.ApplyTo(*NPC);
+    NPC->ProtectRadius = area.GetComponent<MissionEnemiesAreaScript>()->Distance;
+    NPC->MissionObject = area;
+}
+
+EMissionProcess MissionKillEnemiesArea::CheckIfComplete() {
+    if (mTargetAmount.empty()) LogError("{} cannot read data from xls.", EnumName(Type));
+    if (mTargetAmount.empty() || !IsOpen()) return mProcess;
+    if (KillsHere() < TargetHere()) {
+        if (GetKilledCount() >= NextTriggerAt(TotalAmount, mActionNum)) TriggerAction();
+    } else if (mArrived + 1 < Count(mAreaId)) {
+        MoveToNextArea();
+    } else {
+        mProcess = EMissionProcess::SUCCESS;
+    }
+    if (NPC && NPC->Destroyed) mProcess = EMissionProcess::FAIL;
+    return mProcess;
+}
+
+void MissionKillEnemiesArea::MoveToNextArea() {
+    mRecentKillTotalAmount = GetKilledCount();
+    SwitchArea(false);
+    ++mArrived;
+    SwitchArea(true);
+}
+
+int MissionKillEnemiesArea::GetKilledCount() const {
+    const Ref<LocalPlayer> soldier = Soldier();
+    return !soldier ? 0 : mHasArea ? soldier->KillsInArea : soldier->Kills;
+}
+
+std::string MissionKillEnemiesArea::GetProgressText() const {
+    return mIsBossAppeared ? Localize("LOC_MISSOION_SPECIAL_BOSS") : SummaryWith(KillsHere(), TargetHere());
+}
+
+float MissionKillEnemiesArea::GetProgressPercentage() const {
+    return mIsBossAppeared ? 1 : Share(KillsHere(), TargetHere());
+}
+
+void MissionKillRouteEnemy::LoadConfig(int row) {
+    Mission::LoadConfig(row);
+    if (const auto parameters = ParameterRow()) mTotalNumber = parameters->Int(1);
+}
+
+void MissionKillRouteEnemy::LevelStart() {
+    Mission::LevelStart();
+    mCurrentNumber = 0;
+    Flag = HiddenInstance(EffectName::FLAG_ON_ENEMY);
+    Portal = HiddenInstance(EffectName::PORTAL_OBJECT);
+}
+
+EMissionProcess MissionKillRouteEnemy::CheckIfComplete() { return SucceedIf(mCurrentNumber >= mTotalNumber); }
+std::string MissionKillRouteEnemy::GetProgressText() const { return SummaryWith(mCurrentNumber, mTotalNumber); }
+float MissionKillRouteEnemy::GetProgressPercentage() const { return Share(mCurrentNumber, mTotalNumber); }
+
+void MissionKillRouteEnemy::SetFlag(Enemy& enemy) {
+    World()->AddRadarPoint(TagName::MISSION_ACTION_BOSS, "routeEnemy", enemy.GetTransform());
+    if (!Flag) return;
+    Flag->SetParentKeepingLocal(enemy.GetTransform());
+    Flag->SetLocalPosition(Vector3::UP * FLAG_HEIGHT);
+    Flag->SetActive(true);
+}
+
+void MissionKillRouteEnemy::SetDestination(Object& point) {
+    World()->RemoveRadarPointByKey(EXIT_KEY);  // there is only one portal
+    World()->AddRadarPoint(TagName::MISSION_DESTINATION, EXIT_KEY, point);
+    if (!Portal) return;
+    Portal->SetPose(point.Position(), point.Rotation());
+    Portal->SetActive(true);
+}
+
+void MissionKillRouteEnemy::AddKillNum() {
+    ++mCurrentNumber;
+    if (Flag) Flag->SetActive(false);
+    TriggerAction();
+}
+
+void MissionKillRouteEnemy::FailTheMission() {
+    if (IsOpen()) mProcess = EMissionProcess::FAIL;
+}
+
+void MissionKillSpecialEnemy::LoadConfig(int row) {
+    Mission::LoadConfig(row);
+    const auto parameters = ParameterRow();
+    if (!parameters) return;
+    parameters->ReadName(1, mType, "Invalid Enemy Type: ");
+    isElite = parameters->Bool(2);
+    mSuccessNum = parameters->Int(3);
+    mIntervalNum = parameters->Int(4);
+}
+
+void MissionKillSpecialEnemy::LevelStart() {
+    Mission::LevelStart();
+    MissionManager& manager = MissionManager::GetInstance();
+    manager.SpecialEnemyKills = mCurrentNum = 0;
+    manager.SpecialEnemyType = mType;
+    manager.IsSpecialEnemyElite = isElite;
+}
+
+EMissionProcess MissionKillSpecialEnemy::CheckIfComplete() {
+    if (!IsOpen()) return mProcess;
+    mCurrentNum = MissionManager::GetInstance().SpecialEnemyKills;
+    SucceedIf(mCurrentNum >= mSuccessNum);
+    // A trigger drops the waiting wave, which a side mission without actions must not do to the main one.
+    const bool scripted = IsMainMission || !mActionDictionary.empty();
+    if (IsOpen() && scripted && Elapsed() > NextTriggerAt(TimeLimitation, mIntervalNum)) TriggerAction();
+    return mProcess;
+}
+
+}  // namespace zy

@@ -1,0 +1,76 @@
+// The missions that are won by killing: in areas, or one kind of enemy.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "game/enemies/enemy_type.h"
+#include "game/frame/timer.h"
+#include "game/missions/kinds/ally_settings.h"
+#include "game/missions/mission.h"
+
+namespace zy {
+
+// A circle inside which the player's kills count for the area.
+class MissionEnemiesAreaScript : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Start() override;
+    void Update() override;
+
+    int Distance = 10;  // the radius
+
+private:
+    Timer mCheckTimer;
+};
+
+// Kill a number of enemies, anywhere or in one area after another. A defender may join in, and must then survive.
+class MissionKillEnemiesArea : public Mission {
+public:
+    void LoadConfig(int row) override;
+    void LevelStart() override;
+    EMissionProcess CheckIfComplete() override;
+    std::string GetProgressText() const override;
+    float GetProgressPercentage() const override;
+
+    int GetKilledCount() const;
+
+private:
+    int KillsHere() const { return GetKilledCount() - mRecentKillTotalAmount; }
+    int TargetHere() const { return mTargetAmount.empty() ? 0 : mTargetAmount[mArrived]; }
+    void FindAreas();
+    void SwitchArea(bool on);
+    void MoveToNextArea();
+    void CreateDefender(Object& area);
+
+    bool mHasArea = false;
+    bool mHasNPC = false;
+    std::vector<uint8_t> mAreaId;
+    std::vector<int> mTargetAmount;  // for each area; one entry when there are none
+    int TotalAmount = 0;
+    int mActionNum = 0;  // the steps into which TotalAmount is divided
+    AllySettings mAlly;
+
+    OrderedMap<int, Ref<Object>> mAreaList;
+    int mArrived = 0;                // the index of the present area
+    int mRecentKillTotalAmount = 0;  // the kills made before it
+    Ref<Robot> NPC;
+};
+
+// Kill a number of enemies of one type, either elite or ordinary ones.
+class MissionKillSpecialEnemy : public Mission {
+public:
+    void LoadConfig(int row) override;
+    void LevelStart() override;
+    EMissionProcess CheckIfComplete() override;
+    float GetProgressPercentage() const override { return Share(mCurrentNum, mSuccessNum); }
+
+private:
+    EnemyType mType = EnemyType::DRONE;
+    bool isElite = false;
+    int mSuccessNum = 0;
+    int mIntervalNum = 0;  // the steps into which the time limit is divided
+    int mCurrentNum = 0;
+};
+
+}  // namespace zy

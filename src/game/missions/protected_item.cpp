@@ -1,0 +1,113 @@
+#include "game/missions/protected_item.h"
+
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/render/camera.h"
+#include "game/frame/damage_property.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/protected_item_hp_script.h"
+
+namespace zy {
+namespace {
+
+constexpr float ARRIVAL_CHECK_SECONDS = 1;
+constexpr float ARRIVAL_DISTANCE = 1;
+constexpr float TANK_RADIUS = 4;
+
+}  // namespace
+
+ZY_COMPONENT(ProtectedItemHpScript);
+
+void ProtectedItemHpScript::Describe(Fields& f) {
+    f("Bar", mBar).Required();
+    f("Fill", m_CurrentHp).Required();
+}
+
+void ProtectedItemHpScript::LateUpdate() {
+    if (const Ref<Camera> camera = Camera::Main()) mBar->SetRotation(camera->Owner().Rotation());
+}
+
+void ProtectedItemHpScript::SetHpFillAmount(float amount) {
+    m_CurrentHp->SetActive(amount > 0);
+    if (amount > 0) m_CurrentHp->SetLocalScale({Clamp01(amount), 1, 1});
+}
+
+void ProtectedItem::Init() {
+    const Ref<Object> body = Instantiate(PrefabName, SpawnPosition, spawnRotation);
+    if (!body) return;
+    body->SetName(Name);  // shots find it by this
+    SetObject(*body);
+    Arrived = Destroyed = IsLeader = false;
+    SetHp(MaxHp());
+    mHpScript = body->GetComponentInChildren<ProtectedItemHpScript>();
+    mNavMeshAgent = body->GetComponent<NavAgent>();
+    mRunChecker.SetTimer(ARRIVAL_CHECK_SECONDS, false);
+    StartIdle();
+}
+
+void ProtectedItem::Update() {
+    if (mState == State::Dead) return Hide();
+    if (Hp() < 1) return StartDead();
+    mState == State::Idle ? DoIdle() : DoRun();
+}
+
+bool ProtectedItem::InPlayingState() const { return mState != State::Dead && GetObject(); }
+
+float ProtectedItem::GetHitColliderRadius() const { return ItemType == EProtectionItemType::TANK ? TANK_RADIUS : 0; }
+
+float ProtectedItem::GetCurrentIndexPercent() const {
+    return PathPoints.empty() ? 0 : static_cast<float>(mCurrentPathPointIndex - 1) / Count(PathPoints);
+}
+
+void ProtectedItem::OnHit(DamageProperty& dp) {
+    if (!InPlayingState()) return;
+    SetHp(Clamp(Hp() - dp.damage, 0, MaxHp()));
+    float& lowest = MissionManager::GetInstance().ProtectedItemHpPercentage;
+    lowest = Clamp(Hp() * 100.0f / MaxHp(), 0.0f, lowest);
+    if (mHpScript) mHpScript->SetHpFillAmount(static_cast<float>(Hp()) / MaxHp());
+    if (Hp() < 1) StartDead();
+}
+
+void ProtectedItem::StartIdle() {
+    mState = State::Idle;
+    IdleStartTime = Time::Now();
+}
+
+void ProtectedItem::DoIdle() {
+    if (Arrived || !CanMove) return;
+    const float wait = HasIndex(WaitTimes, mCurrentPathPointIndex) ? WaitTimes[mCurrentPathPointIndex] : 0;
+    if (Time::Now() - IdleStartTime < wait) return;
+    Arrived = ++mCurrentPathPointIndex > Count(PathPoints);
+    if (!Arrived) StartRun();
+}
+
+void ProtectedItem::StartRun() {
+    mState = State::Run;
+    if (!mNavMeshAgent) return;
+    const int leg = mCurrentPathPointIndex - 1;
+    mNavMeshAgent->SetEnabled(true);
+    mNavMeshAgent->SetDestination(PathPoints[leg]->Position());
+    mNavMeshAgent->Speed = HasIndex(SpeedValues, leg) ? SpeedValues[leg] : Speed();
+}
+
+void ProtectedItem::DoRun() {
+    const Vector3 goal = PathPoints[mCurrentPathPointIndex - 1]->Position();
+    if (mRunChecker.Ready2() && Distance(GetPosition(), goal) < ARRIVAL_DISTANCE) {
+        if (IsLeader) OwnerMission->TriggerAction();
+        StartIdle();
+    }
+    if (!mNavMeshAgent) return;
+    // The agent gives it its heading, and the slope its pitch.
+    Object& body = *GetTransform();
+    body.SetForward(body.Forward().WithY(mNavMeshAgent->Velocity().Normalized().y));
+}
+
+void ProtectedItem::StartDead() {
+    StopNavMesh();
+    Destroyed = true;
+    mState = State::Dead;
+}
+
+}  // namespace zy

@@ -1,0 +1,124 @@
+// Checks the rows of every campaign level against its scene. Starting a level logs each marker that is missing.
+#include <gtest/gtest.h>
+
+#include "drive/battle_steps.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/navigation/navigation.h"
+#include "game/frame/game_data_manager.h"
+#include "game/frame/physics_layer.h"
+#include "game/frame/tag_name.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_context.h"
+#include "game/missions/mission_manager.h"
+#include "game/missions/mission_markers.h"
+#include "game/missions/sheet_row.h"
+#include "game/player/local_player.h"
+#include "game/profile/level_config.h"
+#include "game/profile/user_state.h"
+
+namespace zy {
+namespace {
+
+using namespace Missions;
+
+constexpr int GROUND = 1 << NavMeshLayer::NORMAL_GROUND;
+
+void ExpectReachable(const Object& place, float within) {
+    const std::vector<Vector3> path = Navigation::FindPath(Soldier()->GetPosition(), place.Position(), GROUND);
+    EXPECT_TRUE(!path.empty() && Distance(path.back(), place.Position()) < within)
+        << place.Path() << " cannot be walked to from the start";
+}
+
+void ExpectRemovable(int number) {
+    for (const Ref<MissionIDScript>& mark : Scene::FindComponents<MissionIDScript>()) {
+        if (mark->id == number) return;
+    }
+    ADD_FAILURE() << "there is no removable " << number;
+}
+
+void CheckAction(const char* file, const SheetRow& action) {
+    const std::string& type = action.Text(5);
+    if (type == "ACT_RADAR") return;
+    const auto row = SheetRow::First(GetSheet(file, type), action.Int(3));
+    ASSERT_TRUE(row) << file << "/" << type << " has no row " << action.Int(3);
+    const bool namesTemplate = type == "ACT_VFX" || type == "ACT_OBJECT" || type == "ACT_DESTROY";
+    if (namesTemplate && !row->Text(2).empty()) {
+        EXPECT_TRUE(Resources::LoadTemplate(row->Text(2))) << row->Text(2);
+    }
+    if (type == "ACT_DESTROY") ExpectRemovable(row->Int(1));
+}
+
+void CheckMission(const Mission& mission) {
+    if (mission.Type != MissionType::EMPTY && mission.Type != MissionType::INFINITE) {
+        EXPECT_GE(mission.GetDataTable().FindRow(mission.ID), 0) << EnumName(mission.Type) << " lacks " << mission.ID;
+    }
+    const bool heroic = mission.DifficultMode == EDifficultMode::HEROIC;
+    const char* file = heroic ? DataFileName::ACTION_LIST_HEROIC : DataFileName::ACTION_LIST;
+    for (const SheetRow& action : SheetRow::All(GetSheet(file, DataSheetName::ACTION_OVERALL), mission.ID)) {
+        CheckAction(file, action);
+    }
+}
+
+// A marker that its mission has switched off counts too.
+void CheckMarkersIn(const Object& object) {
+    static const std::vector<std::string> WALKED_TO = {TagName::MISSION_DESTINATION,   TagName::MISSION_ENEMY_AREA,
+                                                       TagName::MISSION_BOMB,          TagName::MISSION_ENEMY_BASE,
+                                                       TagName::MISSION_POWER_CHARGER, TagName::MISSION_PROTECTED_ITEM,
+                                                       TagName::MISSION_ACTION_PICKUP};
+    if (Contains(WALKED_TO, object.Tag())) ExpectReachable(object, 2);
+    if (!object.ActiveSelf()) return;
+    for (const Ref<Object>& child : object.Children()) CheckMarkersIn(*child);
+}
+
+void CheckPlaces(const LevelConfig& level) {
+    for (const Ref<Object>& root : Scene::Roots()) CheckMarkersIn(*root);
+    for (const Ref<PathPoint>& point : Scene::FindComponents<PathPoint>()) ExpectReachable(point->Owner(), 0.3f);
+    if (const Ref<Object> doors = Scene::Find("EnemySpawnPoint_" + std::to_string(level.enemySpawnDoorId))) {
+        for (const Ref<Object>& door : doors->Children()) ExpectReachable(*door, 2);
+    }
+}
+
+class CampaignLevel : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(CampaignLevel, HasWhatItsMissionsName) {
+    const auto [stage, subStage] = GetParam();
+    EnsureProfile();
+    const LevelConfig* level = Profile().GetLevelConfig(stage, subStage);
+    if (!level) GTEST_SKIP() << "the level table has no such row";
+    for (const bool heroic : {false, true}) {
+        SCOPED_TRACE(heroic ? "heroic" : "normal");
+        LoadCampaignLevel(stage, subStage, heroic);
+        Engine::StepFor(0.1f);
+        for (int step = 0; step < 600 && !IsBattleRunning(); ++step) Engine::Step();
+        ASSERT_TRUE(IsBattleRunning());
+        Engine::StepFor(0.1f);
+
+        const MissionManager& manager = MissionManager::GetInstance();
+        ASSERT_TRUE(manager.GetCurrentStageMission(0)->IsMainMission);
+        for (int index = 0; index < Global::MISSION_SIZE; ++index) CheckMission(*manager.GetCurrentStageMission(index));
+        if (!heroic) CheckPlaces(*level);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CampaignLevel,
+                         testing::Combine(testing::Range(0, Global::TOTAL_STAGE),
+                                          testing::Range(0, Global::TOTAL_SUB_STAGE)),
+                         [](const auto& test) {
+                             return fmt::format("Stage{}_{}", std::get<0>(test.param) + 1, std::get<1>(test.param));
+                         });
+
+TEST(Campaign, MissionAndRewardSheetsAgreeRowForRow) {
+    const GameDataTable& missions = GetSheet(DataFileName::MISSION_LIST, DataSheetName::MISSION_OVERALL);
+    ASSERT_EQ(missions.Count(), Global::TOTAL_STAGE * Global::TOTAL_SUB_STAGE * Global::MISSION_SIZE);
+    for (const GameDataTable* other :
+         {&GetSheet(DataFileName::MISSION_LIST_HEROIC, DataSheetName::MISSION_OVERALL),
+          &GetSheet(DataFileName::MISSION_REWARDS, DataSheetName::MISSION_REWARDS),
+          &GetSheet(DataFileName::MISSION_REWARDS_HEROIC, DataSheetName::MISSION_REWARDS)}) {
+        for (int row = 0; row < missions.Count(); ++row) ASSERT_EQ(other->GetInt(row, 0), missions.GetInt(row, 0));
+    }
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,300 @@
+#include "game/bosses/enemy_boss.h"
+#include "game/enemies/allies/robot.h"
+#include "game/missions/mission_boss.h"
+#include "game/missions/protected_item.h"
+#include "game/vehicles/vehicle_types.h"
+#include "mission_range.h"
+#include "support/errors.h"
+
+namespace zy {
+namespace {
+
+using MissionKinds = MissionRange;
+
+constexpr const char* TWO_DESTINATIONS =
+    R"(<Destination number="1" position="10 0 0"/><Destination number="2" position="20 0 0"/>)";
+constexpr const char* ESCORT = R"(<Escort number="1" position="10 0 0" hp="100">
+    <Waypoint position="10 0 10" speed="6" wait="1"/><Waypoint position="20 0 10" speed="6"/></Escort>)";
+
+void Hurt(GameUnit& unit, int damage) {
+    DamageProperty hit(nullptr, damage);
+    unit.OnHit(hit);
+}
+
+TEST_F(MissionKinds, DestinationsAreHeldInOrderAndAWinSavesItsStars) {
+    Start("131,DESTINATION,true,0;132,WEAPON_KILL_ENEMY,false,0;133,PLAYER_STATUS,false,0;134,PLAYER_STATUS,false,0",
+          {{"DESTINATION", "131,3,2,1,2"},
+           {"WEAPON_KILL_ENEMY", "132,2,RPG"},
+           {"PLAYER_STATUS", "133,HP,50,true,false;134,TIME,2,false,false"}},
+          TWO_DESTINATIONS);
+    EXPECT_EQ(Slot().mMissionRefreshInterval, 30);
+    StandAt({10, 0, 0}, 2);
+    StandAt({20, 0, 0}, 0.8f);
+    StandAt({0, 0, 0}, 0.3f);
+    StandAt({20, 0, 0}, 0.8f);
+    EXPECT_EQ(Slot().GetProgressPercentage(), 0);
+    Step(0.7f);
+    EXPECT_TRUE(Slot().GetProgressText().ends_with(" [e4ce00](1 / 2)[-]"));
+    EXPECT_TRUE(OnRadar("Destination1") && !OnRadar("Destination0"));
+
+    Kill(1, EnemyType::DRONE, WeaponType::TwinRPG);
+    Kill(3);
+    EXPECT_EQ(Slot(1).GetProgressPercentage(), 0.5f);
+    Kill(1, EnemyType::DRONE, WeaponType::RPG);
+    StandAt({10, 0, 0}, 0);
+    ASSERT_TRUE(Wins(3));
+    EXPECT_TRUE(Saved(0) && Saved(1) && Saved(2));
+    EXPECT_FALSE(Saved(3));
+    EXPECT_EQ(Manager().GetFirstCompleteSubMissionIdList(), (std::vector{0, 1, 2}));
+}
+
+TEST_F(MissionKinds, RunningOutOfTimeLosesAndNeitherALossNorARestartKeepsASideMission) {
+    Start("131,DESTINATION,true,4;132,WEAPON_KILL_ENEMY,false,0",
+          {{"DESTINATION", "131,1,1"}, {"WEAPON_KILL_ENEMY", "132,1,ASSAULT_RIFLE"}}, TWO_DESTINATIONS);
+    for (const bool restart : {true, false}) {
+        Kill(1);
+        Step(1.2f);
+        ASSERT_TRUE(Slot(1).IsHalfComplete());
+        if (restart) {
+            GameWorld::LoadLevel("Range", ELevelType::GAME);
+            Step(0.5f);
+        } else {
+            EXPECT_TRUE(Loses(5));
+        }
+        EXPECT_FALSE(Slot(1).IsAtLeastHalfComplete());
+    }
+}
+
+TEST_F(MissionKinds, KillsCountOnlyInThePresentArea) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,3,2,5,3,0,0,5"}},
+          R"(<KillArea number="5" position="-25 0 0"/><KillArea number="3" position="25 0 0"/>)");
+    Kill(3);
+    StandAt({25, 0, 0}, 1);
+    EXPECT_EQ(Slot().GetProgressPercentage(), 0);
+    Kill(2);
+    Step(2.2f);
+    EXPECT_TRUE(OnRadar("KillEnemiesArea5") && !OnRadar("KillEnemiesArea3"));
+    Kill(3);
+    EXPECT_FALSE(EndsWithin(1.5f));
+    EXPECT_EQ(Slot().ActionCounter(), 3);
+    StandAt({-25, 0, 0}, 1);
+    Kill(3);
+    EXPECT_TRUE(Wins());
+}
+
+TEST_F(MissionKinds, ADefendersDeathLoses) {
+    Start("131,KILL_ENEMIES_AREA,true,0",
+          {{"KILL_ENEMIES_AREA", "131,true,true,1,1,9,0,0,0,0,3"}, {"ROBOT_PROPERTY", "131,1,1,500,1"}},
+          R"(<KillArea number="1" position="5 0 0"/>)");
+    Robot& defender = *World().GetRobotList().at(0);
+    EXPECT_EQ(defender.Hp(), 500);
+    Step(3);
+    Hurt(defender, 5000);
+    EXPECT_TRUE(Loses(6));
+}
+
+class RouteMissions : public MissionRange {
+    void SetUp() override {
+        Start("131,KILL_ROUTE_ENEMY,true,0",
+              {{"KILL_ROUTE_ENEMY", "131,2"},
+               {"ActionAll", "131,0,1,1,0,ACT_ROUTEENEMY;131,1,1,2,0,ACT_ROUTEENEMY"},
+               {"ACT_ROUTEENEMY", "1,STALKER,1,777,false;2,DRONE,2,50,false"}},
+              R"(<Repeat count="2" from="1" index="n">
+                   <EnemyRoute number="${n}" position="20 0 0" endWait="1"><Waypoint position="20 0 20" speed="8"/></EnemyRoute>
+                 </Repeat>)");
+    }
+};
+
+TEST_F(RouteMissions, EachKillSendsTheNextRunner) {
+    EXPECT_EQ(World().GetEnemyByID("E_10000")->Hp(), 777);
+    EXPECT_TRUE(OnRadar("routeEnemy") && OnRadar("EnemyDestination"));
+    Strike(*World().GetEnemyByID("E_10000"));
+    Step(0.5f);
+    Strike(*World().GetEnemyByID("E_10001"));
+    EXPECT_TRUE(Wins());
+}
+
+TEST_F(RouteMissions, ARunnerWhoGetsAwayLoses) { EXPECT_TRUE(Loses(7)); }
+
+TEST_F(MissionKinds, SpecialEnemiesMustMatchInTypeAndGrade) {
+    Start("131,KILL_SPECIAL_ENEMY,true,60", {{"KILL_SPECIAL_ENEMY", "131,STALKER,false,2,4"}});
+    Kill(2);
+    Strike(mBattle->Spawn(EnemyType::STALKER, {40, 0, 40}, true));
+    Kill(1, EnemyType::STALKER);
+    EXPECT_FALSE(EndsWithin(1.5f));
+    Kill(1, EnemyType::STALKER);
+    EXPECT_TRUE(Wins());
+}
+
+TEST_F(MissionKinds, BombsAndBasesAlternateAndTheLastBlastSparesThePlayer) {
+    Start("131,BASE_DESTRUCTION,true,0;132,EXPLOSION_KILL_ENEMY,false,0",
+          {{"BASE_DESTRUCTION", "131,2,2,1,0,0,0,2,1,2"}, {"EXPLOSION_KILL_ENEMY", "132,1"}},
+          R"(<BombCache number="1" position="-20 0 0"/><EnemyBase number="2" position="20 0 0"/>
+             <BombCache number="2" position="-20 0 20"/><EnemyBase number="1" position="20 0 20" damage="99999"/>)");
+    EXPECT_EQ(Slot().mMissionRefreshInterval, 30);
+    StandAt({-20, 0, 0}, 3.6f);
+    ASSERT_TRUE(OnRadar("enemyBase") && !OnRadar("bomb"));
+    StandAt({16, 0, 0}, 6.5f);
+    mBattle->Spawn(EnemyType::SCORPION, {34, 0, 0});
+    StandAt({-20, 0, 20}, 5.5f);
+    EXPECT_EQ(Slot().GetProgressPercentage(), 0.5f);
+    StandAt({16, 0, 20}, 0);
+    ASSERT_TRUE(Wins(10));
+    EXPECT_GT(Soldier().Hp(), 0);
+    EXPECT_LT(Soldier().Hp(), Soldier().MaxHp() / 4);
+    EXPECT_TRUE(Saved(1));
+}
+
+TEST_F(MissionKinds, EachChargeBreaksOneStage) {
+    Start(
+        "131,CHARGE_DESTROY,true,0", {{"CHARGE_DESTROY", "131,1,1,2"}},
+        R"(<PowerCharger number="1" position="10 0 0"/><ChargeTarget number="2" position="0 0 15" hp="100" charges="2"/>)");
+    DestructibleObjectScript& spire = Breakable("Destructible_item_2");
+    for (const int hp : {100, 50}) {
+        spire.OnHit(1000, true);
+        EXPECT_EQ(spire.mHp, hp);
+        EXPECT_TRUE(OnRadar("power_charger"));
+        StandAt({10, 0, 0}, 3.6f);
+        StandAt({0, 0, 0}, 0.6f);
+        EXPECT_TRUE(OnRadar("charge_destructible0") && !OnRadar("power_charger"));
+        mBattle->Fire(true);
+        EXPECT_TRUE(mBattle->StepUntil([&] { return mBattle->AimAt({0, 2, 15}), !Soldier().isPowerful; }, 4));
+        mBattle->Fire(false);
+    }
+    EXPECT_TRUE(Wins());
+}
+
+TEST_F(MissionKinds, SurvivalFiresATriggerEachEighthAndOutlastsItsClock) {
+    Start("131,SURVIVAL,true,0", {{"SURVIVAL", "131,16"}});
+    EXPECT_EQ(Manager().TimeLimitation(), 16);
+    EXPECT_FALSE(EndsWithin(15.5f));
+    EXPECT_TRUE(Wins(2));
+    EXPECT_EQ(Slot().ActionCounter(), 8);
+}
+
+class GuardMissions : public MissionRange {
+    void SetUp() override {
+        Start("131,PROTECTION,true,0;132,PLAYER_STATUS,false,0",
+              {{"PROTECTION", "131,5,2,1,2"}, {"PLAYER_STATUS", "132,PROTECTED_ITEM_HP,60,true,false"}},
+              R"(<ProtectedObject number="1" position="10 0 0" hp="100"/>
+                 <ProtectedObject number="2" position="-30 0 0" hp="1000" look="Antenna"/>)");
+    }
+};
+
+TEST_F(GuardMissions, TheLowestHealthIsRemembered) {
+    Hurt(*World().GetProtectedItemByName("Protected_Item_1"), 50);
+    Hurt(*World().GetProtectedItemByName("Protected_Item_2"), 200);
+    EXPECT_EQ(Manager().ProtectedItemHpPercentage, 50);
+    EXPECT_TRUE(Wins(7));
+    EXPECT_FALSE(Saved(1));
+}
+
+TEST_F(GuardMissions, LosingOneObjectLoses) {
+    Hurt(*World().GetProtectedItemByName("Protected_Item_1"), 150);
+    EXPECT_TRUE(Loses());
+}
+
+TEST_F(GuardMissions, EnemiesCanReachAndBiteAnObject) {
+    ProtectedItem& antenna = *World().GetProtectedItemByName("Protected_Item_2");
+    Enemy& drone = mBattle->Spawn(EnemyType::DRONE, {-36, 0, 0});
+    EXPECT_TRUE(mBattle->StepUntil([&] { return drone.mTarget = antenna, antenna.Hp() < 1000; }, 4.5f));
+}
+
+// The tank and the soldier.
+class EscortMissions : public MissionRange, public testing::WithParamInterface<std::string> {
+    void SetUp() override {
+        Start("131," + GetParam() + ",true,0", {{GetParam(), "131,1,1"}, {"ROBOT_PROPERTY", "131,1,1,100,1"}}, ESCORT);
+    }
+
+protected:
+    GameUnit& Ward() {
+        const auto items = World().GetProtectedItemList();
+        return items.empty() ? static_cast<GameUnit&>(*World().GetProtectedNPCList().at(0)) : *items[0];
+    }
+};
+
+TEST_P(EscortMissions, ArrivingWins) {
+    ASSERT_TRUE(Wins(16));
+    EXPECT_LT(Distance(Ward().GetPosition(), {20, 0, 10}), 1);
+    EXPECT_GE(Slot().ActionCounter(), 3);
+}
+
+TEST_P(EscortMissions, DyingLoses) {
+    Step(2);
+    Hurt(Ward(), 5000);
+    EXPECT_TRUE(Loses(6));
+}
+
+INSTANTIATE_TEST_SUITE_P(, EscortMissions, testing::Values("PROTECTION_MOVE", "PROTECTION_NPC"));
+
+TEST_F(MissionKinds, VehicleKillsAndPickupsAreTallied) {
+    Start(
+        "131,INFINITE,true,0;132,VEHICLE_KILL_ENEMY,false,0;133,VEHICLE_WEAPON_KILL_ENEMY,false,0;134,PICK_UP,false,0",
+        {{"VEHICLE_KILL_ENEMY", "132,2,NA"},
+         {"VEHICLE_WEAPON_KILL_ENEMY", "133,2,ATV_MINI_SAW"},
+         {"PICK_UP", "134,1,PICKUP"}});
+    for (const auto weapon : {EVehicleWeaponType::ATV_MINI_SAW, EVehicleWeaponType::ATV_MINI_RPG}) {
+        DamageProperty hit(Soldier(), 10000);
+        hit.isVehicle = hit.isLocal = true;
+        hit.vehicleType = EVehicleType::ATV_MINI;
+        hit.vehicleWeaponType = weapon;
+        mBattle->Spawn(EnemyType::DRONE, {40, 0, 40}).HitEnemy(Soldier(), hit);
+    }
+    GameWorld::TryCreatePickUp(LootType::PICKUP, Soldier().GetPosition(), 3, 0);
+    EXPECT_FALSE(EndsWithin(5));
+    EXPECT_TRUE(Slot().GetProgressText().ends_with("(2)[-]"));
+    EXPECT_TRUE(Slot(1).IsHalfComplete());
+    EXPECT_EQ(Slot(2).GetProgressPercentage(), 0.5f);
+    EXPECT_TRUE(Slot(3).IsHalfComplete());
+}
+
+TEST_F(MissionKinds, AStatusKeptThroughoutFailsForGood) {
+    Start("131,SURVIVAL,true,0;132,PLAYER_STATUS,false,0;133,PLAYER_STATUS,false,0;134,PLAYER_STATUS,false,0",
+          {{"SURVIVAL", "131,4"},
+           {"PLAYER_STATUS", "132,HP,50,true,true;133,HP,50,true,false;134,PRECISION,0,true,false"}});
+    Soldier().SetHp(Soldier().MaxHp() / 4);
+    Step(1.2f);
+    Soldier().SetHp(Soldier().MaxHp());
+    ASSERT_TRUE(Wins(5));
+    EXPECT_FALSE(Saved(1));
+    EXPECT_TRUE(Saved(2));
+    EXPECT_FALSE(Saved(3)) << "he never fired";
+}
+
+TEST_F(MissionKinds, DISABLED_TheApproachLeadsToTheBossWhoseDeathCompletesBoth) {
+    Start("161,PRE_BOSS,true,0;171,BOSS,true,0", {{"PRE_BOSS", "161,2"}, {"BOSS", "171,SLASHER"}},
+          R"(<BossSpawn position="0 0 30"/>)", 6);
+    Kill(2);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return World().State == GameState::SwitchBossLevel; }, 2));
+    const Ref<MissionBoss> fight = Manager().GetCurrentStageMission(0).As<MissionBoss>();
+    ASSERT_TRUE(mBattle->StepUntil([&] { return !fight->GetBossList().empty(); }, 10));
+    EXPECT_EQ(fight->GetProgressPercentage(), 1);
+    EnemyBoss& boss = *fight->GetBossList()[0];
+    ASSERT_TRUE(mBattle->StepUntil([&] { return Strike(boss), boss.Hp() <= 0; }));
+    ASSERT_TRUE(Wins(15));
+    EXPECT_TRUE(Saved(0, 6) && Saved(0, 7));
+}
+
+TEST_F(MissionKinds, BadRowsAreLoggedAndLeftOut) {
+    const CaughtErrors errors;
+    Start("131,INFINITE,true,0;132,survival,false,0;133,NUM,false,0;130,EMPTY,false,0",
+          {{"ActionAll", "131,0,1,0,0,ACT_RADAR;131,0,1,0,0,ACT_RADAR;131,0,2,0,0,act_radar;0,0,0,0,0,x"}});
+    EXPECT_TRUE(errors.Has("[INVALID MISSION TYPE]: row = 1, typeString = survival, difficult = HEROIC"));
+    EXPECT_TRUE(errors.Has("[MISSION IS NULL]: row = 2"));
+    EXPECT_TRUE(errors.Has("DUPLICATED NORMAL ACTION: missioinId = 131, triggerId = 0, actionId = 1"));
+    EXPECT_TRUE(errors.Has("[INVALID NORMAL ACTION TYPE]: row = 2"));
+    EXPECT_EQ(errors.Lines().size(), 8u);
+    EXPECT_FALSE(Manager().GetCurrentStageMission(1));
+}
+
+TEST(MissionSheets, ADerivedSheetReplacesRowsInPlace) {
+    GameDataManager::GetInstance().SetGameDataTable("Test", "Derived",
+                                                    "#base MissionList/MissionAll\n999,NEW\n102,OWN");
+    const GameDataTable& sheet = GetSheet("Test", "Derived");
+    EXPECT_EQ(sheet.GetString(0, 1), "INFINITE");
+    EXPECT_EQ(sheet.GetString(1, 1), "OWN");
+    EXPECT_EQ(sheet.FindRow(999), 200);
+}
+
+}  // namespace
+}  // namespace zy
