@@ -59,9 +59,9 @@ void GiveWeapon(int gunId, int level) {
     Profile().SetBattleWeaponID(0, gunId);
 }
 
-void LoadArena() {
+void LoadArena(const std::string& scene) {
     Select(0, Global::TOTAL_SUB_STAGE, false, Mode::CamPain);  // beyond the campaign, so that no mission runs
-    GameWorld::LoadLevel(ARENA, ELevelType::GAME);
+    GameWorld::LoadLevel(scene, ELevelType::GAME);
 }
 
 void LoadCampaignLevel(int stage, int subStage, bool heroic) {

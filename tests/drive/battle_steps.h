@@ -19,7 +19,7 @@ void EnsureProfile();
 void GiveWeapon(int gunId, int level);
 
 // Both load at the end of the frame.
-void LoadArena();
+void LoadArena(const std::string& scene = "Arena");
 void LoadCampaignLevel(int stage, int subStage, bool heroic);
 // The level that was last asked for is loaded and being played.
 bool IsBattleRunning();

@@ -53,10 +53,10 @@ void Level(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("level", Level);
 
-// arena
-void Arena(const ScriptLine&) {
+// arena [SCENE]: the proving ground, or another scene without a mission.
+void Arena(const ScriptLine& line) {
     EnsureProfile();
-    LoadArena();
+    LoadArena(line.Rest(0).empty() ? "Arena" : line.Rest(0));
     AwaitBattle();
 }
 ZY_SCRIPT_WORD("arena", Arena);

@@ -12,8 +12,8 @@ Battle::Battle(const BattleSetup& setup) {
     EnsureProfile();
     if (setup.weapon != 0) GiveWeapon(setup.weapon, setup.weaponLevel);
     if (setup.prepare) setup.prepare(Profile());
-    if (setup.scene == ARENA) {
-        LoadArena();
+    if (setup.scene == ARENA || setup.withoutMission) {
+        LoadArena(setup.scene);
     } else {
         GameWorld::LoadLevel(setup.scene, ELevelType::GAME);
     }

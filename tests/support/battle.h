@@ -16,6 +16,7 @@ struct BattleSetup {
     int weapon = 0;  // the gun id of the first slot; 0 keeps that of a new profile
     int weaponLevel = 1;
     std::string scene = "Arena";
+    bool withoutMission = false;  // runs the scene as the arena is run
     // Runs on the new profile before the battle starts.
     std::function<void(UserState&)> prepare;
 };

@@ -15,7 +15,7 @@
 
 namespace zy {
 
-BossFight::BossFight(EnemyType type, const std::string& scene) : Battle({.scene = scene}) {
+BossFight::BossFight(EnemyType type, const std::string& scene) : Battle({.scene = scene, .withoutMission = true}) {
     constexpr int MORE_THAN_ANY_BLOW = 1000000;
     Soldier().SetMaxHp(MORE_THAN_ANY_BLOW);
     Soldier().SetHp(MORE_THAN_ANY_BLOW);

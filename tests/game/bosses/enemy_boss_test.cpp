@@ -1,0 +1,160 @@
+// What all bosses share, tried on the Slasher.
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "game/bosses/boss_coop.h"
+#include "game/bosses/delay_activate_script.h"
+#include "game/bosses/slasher_parameter.h"
+#include "game/enemies/enemy_state.h"
+#include "game/net/bytes_buffer.h"
+#include "game/weapons/weapon.h"
+#include "support/boss_fight.h"
+
+namespace zy {
+namespace {
+
+TEST(EnemyBoss, FlinchesOnceForEachShareLostAndRagesAfterAFlinch) {
+    BossFight fight(EnemyType::SLASHER);
+    EnemyBoss& boss = fight.Boss();
+    fight.Wound(0.12f);
+    EXPECT_EQ(boss.mCurrentHitTime, 0);
+    fight.Wound(0.3f);  // passes three shares
+    EXPECT_EQ(boss.mCurrentHitTime, 1);
+    EXPECT_TRUE(boss.IsIn(Enemy::GOTHIT_STATE()));
+    ASSERT_TRUE(fight.RunUntilIn(EnemyBoss::BOSS_RAGE_STATE(), 2));
+    EXPECT_EQ(boss.GetMindState(), MindState::RAGE1);
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE(), 4));
+
+    fight.Wound(0.001f);
+    EXPECT_EQ(boss.mCurrentHitTime, 2);
+    EXPECT_FALSE(fight.RunUntilIn(EnemyBoss::BOSS_RAGE_STATE(), 3));
+}
+
+TEST(EnemyBoss, DiesAndPaysOnce) {
+    BossFight fight(EnemyType::SLASHER);
+    fight.Wound(1);
+    fight.Run(0.1f);
+    const int cash = fight.Soldier().GetBossCash();
+    EXPECT_GT(cash, 0);
+    fight.Wound(1);
+    fight.Run(2.7f);
+    EXPECT_FALSE(fight.Boss().IsDead());
+    fight.Run(0.5f);
+    EXPECT_TRUE(fight.Boss().IsDead());
+    EXPECT_EQ(fight.Soldier().GetBossCash(), cash);
+}
+
+TEST(EnemyBoss, TheServerKillsItWithExactlyZero) {
+    BossFight fight(EnemyType::SLASHER);
+    fight.Boss().OnHitResponse(-5, 0, false, WeaponType::NoGun);
+    EXPECT_TRUE(fight.Boss().InPlayingState());
+    fight.Boss().OnHitResponse(0, 7, false, WeaponType::NoGun);
+    EXPECT_TRUE(fight.Boss().IsIn(Enemy::DEAD_STATE()));
+    EXPECT_EQ(fight.World().TotalEnemyKilled, 1);
+}
+
+TEST(EnemyBoss, HurtsByTouchEveryTwoSeconds) {
+    BossFight fight(EnemyType::SLASHER);
+    fight.Boss().SetState("CoopLongIdle");
+    const auto clingTo = [&] {
+        fight.PlaceSoldier(fight.Boss().GetPosition() + Vector3{3.2f, 0.1f, 0});
+        return false;
+    };
+    EXPECT_FALSE(fight.RunUntil(clingTo, 5));
+    EXPECT_EQ(fight.TakeHarm(), 2 * SlasherParameter::GetInstance().GetDamage(SlasherParameter::TOUCH));
+}
+
+TEST(DelayActivateScript, ShowsItsChildrenLateAndThenGoes) {
+    Battle battle;
+    const Ref<Object> rock = Object::Create("Rock");
+    const Ref<Object> part = Object::Create("Part", rock);
+    DelayActivateScript& script = *rock->AddComponent<DelayActivateScript>();
+    script.ActivateTime = 1;
+    script.life = 2;
+    script.Reset();
+    battle.Step(0.9f);
+    EXPECT_FALSE(part->ActiveSelf());
+    battle.Step(2);
+    EXPECT_TRUE(part->ActiveSelf());
+    battle.Step(0.2f);
+    EXPECT_FALSE(rock);
+}
+
+class TwinBosses : public testing::Test {
+protected:
+    using Phase = BossCoop::EHPState;
+
+    TwinBosses() {
+        coop->Init();
+        coop->SetBoss(first, second);
+        fight.World().SetBoosCoop(coop);
+    }
+
+    bool RunUntilPhase(Phase phase, float limitSeconds) {
+        return fight.RunUntil([&] { return coop->Phase() == phase; }, limitSeconds);
+    }
+
+    void Receive(std::vector<std::uint8_t> bytes) {
+        BytesBuffer body(std::move(bytes));
+        coop->DoResponse(body);
+    }
+
+    BossFight fight{EnemyType::SLASHER, "Campaign01_boss_test"};
+    EnemyBoss& first = fight.Boss();
+    EnemyBoss& second = *GameWorld::SpawnBoss(EnemyType::SLASHER, 100, {});
+    std::shared_ptr<BossCoop> coop = std::make_shared<BossCoop>();
+};
+
+TEST_F(TwinBosses, RunThroughTheirPhases) {
+    fight.Run(4);
+    EXPECT_TRUE(second.IsStateMatch("CoopLongIdle") && second.mIsInvincible);
+    first.SetHp(first.MaxHp() * 79 / 100);
+    ASSERT_TRUE(RunUntilPhase(Phase::State2, 0.1f));
+    EXPECT_TRUE(second.IsStateMatch("CoopRangeIdle"));
+    first.SetHp(first.MaxHp() * 59 / 100);
+    ASSERT_TRUE(RunUntilPhase(Phase::State3, 0.1f));
+    EXPECT_EQ(first.GetMindState(), MindState::RAGE1);
+
+    first.SetHp(first.MaxHp() * 39 / 100);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(RunUntilPhase(Phase::ToCastSkillState, 21));
+        EXPECT_FALSE(second.mIsInvincible);
+        ASSERT_TRUE(RunUntilPhase(Phase::AfterSkill, 6));
+        EXPECT_TRUE(second.IsStateMatch("CoopSkill1") || second.IsStateMatch("CoopSkill2"));
+        fight.Run(3);
+        EXPECT_TRUE(first.NeedUpdateTargetPosition && second.NeedUpdateTargetPosition);
+    }
+}
+
+TEST_F(TwinBosses, BothTurnBackOnThePlayersWhenOneIsHitOnItsWay) {
+    first.SetHp(first.MaxHp() * 39 / 100);
+    ASSERT_TRUE(RunUntilPhase(Phase::ToCastSkillState, 0.1f));
+    fight.Wound(0.001f);
+    EXPECT_EQ(coop->Phase(), Phase::AfterSkill);
+    EXPECT_TRUE(second.IsIn(Enemy::IDLE_STATE()));
+    EXPECT_TRUE(first.NeedUpdateTargetPosition && second.NeedUpdateTargetPosition);
+}
+
+TEST_F(TwinBosses, AWaitingSurvivorJoinsInAndGuardsUntilAHitAfterThirtySeconds) {
+    fight.Wound(1);
+    ASSERT_TRUE(fight.RunUntil([&] { return second.mIsInDefent; }, 5));
+    const auto lossFromHit = [&] {
+        const int before = second.Hp();
+        DamageProperty hit(fight.Soldier(), 100);
+        second.HitEnemy(fight.Soldier(), hit);
+        return before - second.Hp();
+    };
+    fight.Run(31);
+    EXPECT_EQ(lossFromHit(), 10);
+    EXPECT_EQ(lossFromHit(), 100);
+}
+
+TEST_F(TwinBosses, IgnoreAMessageWithASlotOutOfRange) {
+    Receive({3, 11});
+    EXPECT_EQ(coop->Phase(), Phase::State1);
+    Receive({3, 10});
+    EXPECT_TRUE(first.IsStateMatch("CoopDash") && second.IsStateMatch("CoopDash"));
+}
+
+}  // namespace
+}  // namespace zy

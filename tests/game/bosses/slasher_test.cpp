@@ -1,0 +1,136 @@
+#include "game/bosses/slasher.h"
+
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/bosses/slasher/slasher_scripts.h"
+#include "game/bosses/slasher_parameter.h"
+#include "game/enemies/enemy_state.h"
+#include "game/enemies/graphs/condition_graph.h"
+#include "support/boss_fight.h"
+
+namespace zy {
+namespace {
+
+using Tuning = SlasherParameter;
+
+int DamageOf(int index) { return Tuning::GetInstance().GetDamage(index); }
+
+class SlasherTest : public testing::Test {
+protected:
+    // Runs one move from that far ahead of the soldier, until the boss is idle again, and answers the harm done.
+    int HarmOf(EnemyState& move, float distance) {
+        fight.PlaceSoldier({0, 0.1f, 0});
+        fight.Start(move, {0, 0, distance});
+        fight.TakeHarm();
+        EXPECT_TRUE(fight.RunUntil(
+            [&] { return boss.IsIn(Enemy::IDLE_STATE()) || boss.IsIn(Slasher::SLASHER_WEAPON_IDLE_STATE()); }));
+        boss.SetState("CoopLongIdle");  // waits there while its shots arrive
+        boss.SetPosition({30, 0, 30});
+        fight.Run(4);
+        return fight.TakeHarm();
+    }
+
+    BossFight fight{EnemyType::SLASHER, "SlasherHall"};
+    Slasher& boss = dynamic_cast<Slasher&>(fight.Boss());
+};
+
+TEST_F(SlasherTest, NodeIdsAreThoseOfTheWire) {
+    EXPECT_EQ(boss.mGraph->mAllConditionState.size(), 44u);
+    EXPECT_EQ(boss.GetID(EEnemyStateID::SLASHER_ATTACK03), 11);
+    EXPECT_EQ(boss.GetID(EEnemyStateID::SLASHER_WEAPON_DROP), 30);
+    EXPECT_EQ(boss.mGraph->FindByTag("CoopDash")->ID, 39);
+    EXPECT_EQ(boss.mGraph->FindByTag("CoopSkill2")->ID, 44);
+}
+
+TEST_F(SlasherTest, EachAttackHurtsASoldierWhoStandsInItOnce) {
+    boss.BladeWindNumber = 3;
+    const struct {
+        EnemyState& move;
+        float distance;
+        int damageIndex;
+    } cases[] = {
+        {Slasher::SLASHER_ATTACK01_STATE(), 4.5f, Tuning::MELEE_ATTACK01},
+        {Slasher::SLASHER_ATTACK01_STATE(), 8.3f, Tuning::MELEE_ATTACK01},
+        {Slasher::SLASHER_ATTACK02_STATE(), 4.5f, Tuning::MELEE_ATTACK02},
+        {Slasher::SLASHER_ATTACK02_STATE(), 8.3f, Tuning::MELEE_ATTACK02},
+        {Slasher::SLASHER_ATTACK03_STATE(), 27, Tuning::WAVE_DIRECT},
+        {Slasher::SLASHER_WEAPON_WAVE_STATE(), 15, Tuning::WAVE_DIRECT},
+        {Slasher::SLASHER_WEAPON_ATTACK01_STATE(), 8, Tuning::WEAPON_ATTACK01},
+        {Slasher::SLASHER_WEAPON_ATTACK02_STATE(), 8, Tuning::WEAPON_ATTACK02},
+        {Slasher::SLASHER_WEAPON_BLADE_STATE(), 20, Tuning::WEAPON_BLADE},
+    };
+    for (const auto& attack : cases) {
+        EXPECT_EQ(HarmOf(attack.move, attack.distance), DamageOf(attack.damageIndex))
+            << "attack " << attack.damageIndex << " from " << attack.distance;
+    }
+    EXPECT_EQ(HarmOf(Slasher::SLASHER_ATTACK01_STATE(), 13), 0);
+}
+
+// These may add a touch, a second wave or further thorns.
+TEST_F(SlasherTest, ChargesAndAreaAttacksReachHim) {
+    EXPECT_GE(HarmOf(Slasher::SLASHER_DASH01_STATE(), 32), DamageOf(Tuning::DASH));
+    EXPECT_GE(HarmOf(Slasher::SLASHER_WEAPON_DASH01_STATE(), 32), DamageOf(Tuning::WEAPON_DASH));
+    EXPECT_GE(HarmOf(Slasher::SLASHER_RANGE02_STATE(), 20), DamageOf(Tuning::LEAP));
+    EXPECT_GE(HarmOf(Slasher::SLASHER_ATTACK03_STATE(), 4), DamageOf(Tuning::WAVE_ROUND));
+    EXPECT_GE(HarmOf(Slasher::SLASHER_RANGE01_STATE(), 16), DamageOf(Tuning::RAIN_EXPLODE));
+    EXPECT_GE(HarmOf(Slasher::SLASHER_WEAPON_RANGE01_STATE(), 16), DamageOf(Tuning::RAIN_EXPLODE));
+}
+
+TEST_F(SlasherTest, StepsBackShortOfAWallAndThenSendsAWave) {
+    fight.PlaceSoldier({0, 0.1f, 25});
+    fight.Start(Slasher::SLASHER_STEPBACK_STATE(), {0, 0, 32});
+    ASSERT_TRUE(fight.RunUntilIn(Slasher::SLASHER_ATTACK03_STATE(), 2));
+    EXPECT_NEAR(boss.GetPosition().z, 38, 0.6f);
+}
+
+TEST_F(SlasherTest, PullsAStickUndisturbedAndLaterHurlsItIntoAWall) {
+    fight.Wound(0.4f);
+    ASSERT_TRUE(fight.RunUntilIn(Slasher::SLASHER_WEAPON_GET_DASH02_STATE(), 60));
+    SlasherStickScript& stick = *boss.mTargetStick;
+    const Vector3 grip = stick.Owner().Position();
+    fight.Wound(0.01f);
+    EXPECT_TRUE(boss.IsIn(Slasher::SLASHER_WEAPON_GET_DASH02_STATE()));
+
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.mHasWeapon; }));
+    EXPECT_TRUE(stick.Owner().IsInside(*boss.GetObject()));
+    EXPECT_LT(Distance(stick.Owner().Position(), grip), 0.5f);
+    EXPECT_EQ(Scene::FindAllWithTag("SlasherStick").size(), 5u);
+
+    ASSERT_TRUE(fight.RunUntilIn(Slasher::SLASHER_WEAPON_DROP_STATE(), 45));
+    EXPECT_GE(HarmOf(Slasher::SLASHER_WEAPON_DROP_STATE(), 25), DamageOf(Tuning::WEAPON_DROP));
+    EXPECT_FALSE(boss.mHasWeapon);
+    EXPECT_TRUE(stick.Obstacle->Enabled());
+    EXPECT_NEAR(stick.Owner().Parent()->Position().z, -39, 1.5f);
+}
+
+TEST_F(SlasherTest, FetchesAndThrowsEmptyHandedWhenItNeverLearntOfTheStick) {
+    boss.FindWeaponByID(99);
+    fight.Start(Slasher::SLASHER_WEAPON_GET_DASH01_STATE(), {0, 0, 20});
+    ASSERT_TRUE(fight.RunUntilIn(Slasher::SLASHER_WEAPON_IDLE_STATE()));
+    boss.SetState(Slasher::SLASHER_WEAPON_DROP_STATE());
+    EXPECT_TRUE(fight.RunUntilIn(Slasher::SLASHER_DASH01_STATE(), 3));
+}
+
+TEST_F(SlasherTest, ShootsNoThornStraightDown) {
+    SlasherShots::ShotThornRain(boss, {3, 5, 3}, {3, 0, 3}, 0);
+    EXPECT_FALSE(Scene::FindComponent<SlasherThornScript>());
+}
+
+class SlasherEndurance : public SlasherTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SlasherEndurance, NeitherSticksNorEscapesInFiveMinutes) {
+    Random::Seed(GetParam());
+    fight.Endure(100, 40);
+    fight.Wound(0.45f);
+    fight.Endure(200, 40);
+    EXPECT_LT(Scene::FindAllWithTag("SlasherStick").size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SlasherEndurance, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace zy
