@@ -11,6 +11,7 @@
 #include "game/frame/global_data.h"
 #include "game/frame/in_game_ui_script.h"
 #include "game/frame/physics_layer.h"
+#include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/profile/level_config.h"
 #include "game/profile/user_state.h"
@@ -84,8 +85,10 @@ Ref<Enemy> SpawnAnyEnemy(EnemyType type, int id, Vector3 position, bool elite) {
                                  ? Ref<Enemy>(GameWorld::SpawnBoss(type, enemyId, position))
                                  : world.SpawnEnemy(type, enemyId, position, elite, false, 1, world.DifficultyLevel);
     if (!enemy) throw std::runtime_error("could not spawn a " + EnumName(type));
-    if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>(); boss && type >= EnemyType::SLASHER)
+    if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>(); boss && type >= EnemyType::SLASHER) {
+        boss->LookAtPointHorizontalAtOnce(world.GetLocalPlayer()->GetPosition());
         boss->SetState(boss->BirthState());
+    }
     return enemy;
 }
 

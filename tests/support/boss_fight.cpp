@@ -17,10 +17,10 @@ namespace zy {
 
 BossFight::BossFight(EnemyType type, const std::string& scene) : Battle({.scene = scene, .withoutMission = true}) {
     constexpr int MORE_THAN_ANY_BLOW = 1000000;
+    Step(2);  // he is protected for that long after he appears
     Soldier().SetMaxHp(MORE_THAN_ANY_BLOW);
     Soldier().SetHp(MORE_THAN_ANY_BLOW);
     mBoss = dynamic_cast<EnemyBoss&>(Spawn(type, Scene::FindWithTag(TagName::BOSS_SPAWN_POINT)->Position()));
-    mBoss->LookAtPointHorizontalAtOnce(Soldier().GetPosition());
 }
 
 bool BossFight::RunUntil(const std::function<bool()>& holds, float limitSeconds) {

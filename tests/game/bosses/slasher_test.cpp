@@ -120,6 +120,21 @@ TEST_F(SlasherTest, ShootsNoThornStraightDown) {
     EXPECT_FALSE(Scene::FindComponent<SlasherThornScript>());
 }
 
+class SlasherUnderFire : public testing::TestWithParam<int> {};
+
+TEST_P(SlasherUnderFire, IsHurtByTheGun) {
+    Battle battle({.weapon = GetParam()});
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, 5});
+    boss.SetState("CoopLongIdle");
+    for (int pull = 0; pull < 3; ++pull) {
+        battle.AimAt(boss);
+        battle.Hold("mouse 0", 1.5f);
+    }
+    EXPECT_LT(boss.Hp(), boss.MaxHp());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, SlasherUnderFire, testing::Values(1, 2, 3, 4, 8, 12, 19));
+
 class SlasherEndurance : public SlasherTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SlasherEndurance, NeitherSticksNorEscapesInFiveMinutes) {
