@@ -63,7 +63,7 @@ TEST_F(MissionActions, AWaveComesOnTopOfTheRetunedSpawner) {
     EXPECT_GT(EnemySpawnScript::Instance()->SpawnParameters().SpawnInterval, 0);
 }
 
-TEST_F(MissionActions, DISABLED_TheLevelIsWonWhenAScriptedBossLeaves) {
+TEST_F(MissionActions, TheLevelIsWonWhenAScriptedBossLeaves) {
     Start(ENDLESS, {{"ActionAll", "131,0,1,1,0,ACT_BOSS"}, {"ACT_BOSS", "1,SPECIAL_SLASHER,1"}},
           R"(<BossEntrance number="1" outside="0 0 45" inside="0 0 25"/>)");
     EXPECT_EQ(Slot().GetBossTypeList(), std::vector{EnemyType::SPECIAL_SLASHER});
@@ -71,8 +71,15 @@ TEST_F(MissionActions, DISABLED_TheLevelIsWonWhenAScriptedBossLeaves) {
     const Ref<Enemy> boss = World().GetEnemyByID("E_30000");
     ASSERT_TRUE(boss);
     Soldier().ToggleInvincible();
-    ASSERT_TRUE(mBattle->StepUntil([&] { return Strike(*boss), Manager().MainMissionFinished(); }, 200));
+    // Steady fire must not pin it down.
+    const auto shoot = [&] {
+        DamageProperty hit(Soldier(), 1);
+        if (boss && boss->InPlayingState()) boss->HitEnemy(Soldier(), hit);
+        return Manager().MainMissionFinished();
+    };
+    ASSERT_TRUE(mBattle->StepUntil(shoot, 120));
     EXPECT_TRUE(Wins());
+    EXPECT_GT(Manager().DamageToSpecialEnemy, 0);
 }
 
 TEST_F(MissionActions, AVehicleActionSeatsThePlayer) {

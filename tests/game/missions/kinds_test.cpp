@@ -261,7 +261,7 @@ TEST_F(MissionKinds, AStatusKeptThroughoutFailsForGood) {
     EXPECT_FALSE(Saved(3)) << "he never fired";
 }
 
-TEST_F(MissionKinds, DISABLED_TheApproachLeadsToTheBossWhoseDeathCompletesBoth) {
+TEST_F(MissionKinds, TheApproachLeadsToTheBossWhoseDeathCompletesBoth) {
     Start("161,PRE_BOSS,true,0;171,BOSS,true,0", {{"PRE_BOSS", "161,2"}, {"BOSS", "171,SLASHER"}},
           R"(<BossSpawn position="0 0 30"/>)", 6);
     Kill(2);
