@@ -47,11 +47,13 @@ Ref<Object> FieldReader::ObjectAt(std::string_view path) const {
     } else if (mOrigin && path.starts_with('/')) {
         found = mOrigin->Root().Find(path.substr(1));
     } else if (mOrigin && path.starts_with('#')) {
+        const size_t slash = std::min(path.find('/'), path.size());
         for (Ref<Object> scope = mOrigin; scope && !found; scope = scope->Parent()) {
             for (const Ref<Object>& child : scope->Children()) {
-                if (!found) found = child->FindDescendant(path.substr(1));
+                if (!found) found = child->FindDescendant(path.substr(1, slash - 1));
             }
         }
+        if (found && slash < path.size()) found = found->Find(path.substr(slash + 1));
     } else if (mOrigin) {
         found = mOrigin->Find(path);
     }

@@ -164,4 +164,20 @@ bool Sheet::Raycast(const Place& from, Vector3 target, Vector3& reached) const {
     return share < 1;
 }
 
+void Sheet::AddTriangles(std::vector<Vector3>& corners) const {
+    const dtNavMesh& mesh = *mMesh;
+    for (int index = 0; index < mesh.getMaxTiles(); ++index) {
+        const dtMeshTile& tile = *mesh.getTile(index);
+        if (!tile.header) continue;
+        for (const dtPoly& polygon : std::span(tile.polys, tile.header->polyCount)) {
+            for (int last = 2; last < polygon.vertCount; ++last) {
+                for (const int corner : {0, last - 1, last}) {
+                    const float* point = &tile.verts[polygon.verts[corner] * 3];
+                    corners.push_back(Flip({point[0], point[1], point[2]}));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace zy::nav

@@ -46,6 +46,9 @@ public:
     Place Slide(const Place& from, Vector3 target, Corridor& corridor) const;
     bool Raycast(const Place& from, Vector3 target, Vector3& reached) const;
 
+    // Three corners for each.
+    void AddTriangles(std::vector<Vector3>& corners) const;
+
 private:
     // Between the world and the mesh, in both directions.
     Vector3 Flip(Vector3 v) const { return mUpsideDown ? v.WithY(-v.y) : v; }

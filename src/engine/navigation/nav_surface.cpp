@@ -164,6 +164,14 @@ std::optional<NavSurface::Spot> NavSurface::Nearest(Vector3 position, Vector3 ex
     return best;
 }
 
+std::vector<Vector3> Navigation::Triangles(int areaMask) {
+    std::vector<Vector3> corners;
+    for (const Ref<NavSurface>& surface : RunningSurfaces()) {
+        if (surface->IsIn(areaMask)) surface->GetSheet().AddTriangles(corners);
+    }
+    return corners;
+}
+
 std::optional<Vector3> Navigation::SamplePosition(Vector3 position, float maxDistance, int areaMask) {
     const auto spot = NavSurface::Nearest(position, Vector3::ONE * maxDistance, areaMask);
     if (!spot || Distance(spot->place.point, position) > maxDistance) return std::nullopt;

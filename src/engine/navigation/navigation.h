@@ -16,5 +16,7 @@ std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance, int a
 std::vector<Vector3> FindPath(Vector3 from, Vector3 to, int areaMask = ALL_AREAS);
 // True when an edge of the mesh blocks the straight way. `reached` is where the probe ended.
 bool Raycast(Vector3 from, Vector3 to, Vector3& reached, int areaMask = ALL_AREAS);
+// The whole of the meshes, three corners to a triangle.
+std::vector<Vector3> Triangles(int areaMask = ALL_AREAS);
 
 }  // namespace zy::Navigation

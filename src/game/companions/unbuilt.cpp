@@ -5,6 +5,7 @@
 #include "game/companions/shield_script.h"
 #include "game/companions/zy_void.h"
 #include "game/companions/zy_void_data_manager.h"
+#include "game/companions/zy_void_menu_script.h"
 
 namespace zy {
 
@@ -28,6 +29,9 @@ void ZyVoid::ChangeStateFromResponse(EZyVoidStateID, const Vector3&, int, int) {
 auto ZyVoid::IsCoolDown() const -> bool { return Unbuilt<bool>("ZyVoid::IsCoolDown"); }
 auto ZyVoid::IsReadyForActiveSkill() const -> bool { return Unbuilt<bool>("ZyVoid::IsReadyForActiveSkill"); }
 auto ZyVoid::GetIconName() const -> std::string { return Unbuilt<std::string>("ZyVoid::GetIconName"); }
+auto ZyVoidDataManager::TryGetRewardFromOnline() -> ZyVoidDataManager::EZyVoidGetRewardState { return Unbuilt<ZyVoidDataManager::EZyVoidGetRewardState>("ZyVoidDataManager::TryGetRewardFromOnline"); }
+auto ZyVoidDataManager::GetMaterialIconName(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetMaterialIconName"); }
+auto ZyVoidDataManager::GetMaterialRarityName(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetMaterialRarityName"); }
 auto ZyVoidDataManager::GetFinalNameFromIndex(int, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetFinalNameFromIndex"); }
 auto ZyVoidDataManager::GetAttributeNameFromId(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetAttributeNameFromId"); }
 auto ZyVoidDataManager::GetDescriptionOfAttribueUpgrade(int, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetDescriptionOfAttribueUpgrade"); }
@@ -38,5 +42,7 @@ void ZyVoidDataManager::AddMaterial(int, int) { Unbuilt("ZyVoidDataManager::AddM
 void ZyVoidDataManager::TryGetRandomDropFromOnline(EDifficultMode, int, int, bool) { Unbuilt("ZyVoidDataManager::TryGetRandomDropFromOnline"); }
 void ZyVoidDataManager::CheckDropMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::CheckDropMaterial"); }
 void ZyVoidDataManager::DropBossMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::DropBossMaterial"); }
+void ZyVoidMenuScript::TryShow() { Unbuilt("ZyVoidMenuScript::TryShow"); }
+void ZyVoidMenuScript::ResetZyVoidSaveDateInEachIcon() { Unbuilt("ZyVoidMenuScript::ResetZyVoidSaveDateInEachIcon"); }
 
 }  // namespace zy

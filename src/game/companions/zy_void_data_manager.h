@@ -14,6 +14,14 @@ namespace zy {
 
 class ZyVoidDataManager {
 public:
+    enum class EZyVoidGetRewardState { NO_REWARD, FIRST_BOSS, WAITING, NO_CONNECT, GOT };
+
+    // Claims the materials of the battle that has ended. The reply goes to the world's VoidRewardData.
+    static EZyVoidGetRewardState TryGetRewardFromOnline();
+    // Sprite names; empty for an unknown material.
+    static std::string GetMaterialIconName(int materialId);
+    static std::string GetMaterialRarityName(int materialId);
+
     // The localised name of a kind, with its level.
     static std::string GetFinalNameFromIndex(int kind, int level);
     static std::string GetAttributeNameFromId(int attributeId);

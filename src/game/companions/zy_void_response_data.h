@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/services/zy_error_code.h"
+
 namespace zy {
 
 class BytesBuffer;
@@ -22,6 +24,12 @@ struct ZyVoidResponseData {
     uint8_t level = 0;
     std::vector<int16_t> skillIdArray;
     std::vector<ZyVoidAttribute> attributeArray;
+};
+
+// The materials granted for a battle.
+struct ZyVoidGetRewardResponseData {
+    ZyErrorCode result = ZyErrorCode::SUCCESS;
+    std::vector<int16_t> materialTypeArray;  // one id for each material
 };
 
 }  // namespace zy

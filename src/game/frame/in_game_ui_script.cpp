@@ -54,7 +54,7 @@ void InGameUIScript::CvInit(int phase) {
     switch (phase) {
         case PHASE_LOADING: StartBattle(); break;
         case PHASE_GAME: ShowHUD(); break;
-        case PHASE_RESULT: CreateScreen(RESULT_PAGE); break;
+        case PHASE_RESULT: Instantiate(RESULT_PAGE); break;
         case PHASE_ONLINE_RESULT:
             CreateScreen(GameApp::GetInstance().GetGameMode().IsCoopMode() ? COOP_RESULT_PAGE : VERSUS_RESULT_PAGE);
             break;
@@ -85,11 +85,9 @@ void InGameUIScript::StartBattle() {
 
 void InGameUIScript::ShowHUD() {
     if (GameUIManager::GetInstance()) return;  // back from the pause
-    CreateScreen(UI_MANAGER);
-    if (const Ref<GameUIManager> screens = GameUIManager::GetInstance()) {
-        screens->LoadUI(GameUIStatus::UIRader);
-        screens->LoadHUD(HUDBase::HUDType::Battle);
-    }
+    GameUIManager& screens = *Instantiate(UI_MANAGER)->GetComponent<GameUIManager>();
+    screens.LoadUI(GameUIStatus::UIRader);
+    screens.LoadHUD(HUDBase::HUDType::Battle);
 }
 
 void InGameUIScript::CheckBattleOver() {

@@ -1,17 +1,32 @@
 // The bases of the battle screens: a component that hears its buttons, and a screen with one exchangeable sub-screen.
 #pragma once
 
+#include <any>
+#include <map>
 #include <memory>
+#include <string>
 
+#include "base/enum_names.h"
 #include "engine/core/component.h"
 #include "engine/math/vector.h"
 
 namespace zy {
 
 class GameUI;
-class GameUIBundle;
 
-enum class GameUIStatus { None, UIRader, HUD, StoryDialog };
+ZY_ENUM(GameUIStatus, None, UIRader, HUD, StoryDialog);
+
+// The start values that a screen is loaded with.
+class GameUIBundle {
+public:
+    // Refuses an empty value and a key that is taken.
+    bool Add(const std::string& key, std::any value);
+    // Null, with an error in the log, for a missing key.
+    const std::any* Get(const std::string& key) const;
+
+private:
+    std::map<std::string, std::any> mDictionary;
+};
 
 class GameUIListener {
 public:
@@ -56,21 +71,37 @@ private:
 
 class GameUI : public ComponentUI {
 public:
+    static constexpr int UPDATE_ORDER = -10;  // before its pieces
+
     GameUIStatus UIStatus() const { return mUIStatus; }
     void InitUI(GameUIStatus status);
-    void SetGameUIBundle(const GameUIBundle& bundle) { OnInit(bundle); }
+    void SetListener(std::weak_ptr<GameUIListener> listener) { mGameUIListener = std::move(listener); }
+    void SetGameUIBundle(const GameUIBundle* bundle) { OnInit(bundle); }
     // Both take effect at the screen's next step.
     void LoadSubUI(std::unique_ptr<GameSubUI> subScreen);
-    void RemoveSubUI();
+    void RemoveSubUI() { mIsRemoveSubUI = true; }
+    // Closes the screen and tells its listener. The object stays.
+    void Destroy();
 
-    virtual void OnInit(const GameUIBundle& /*bundle*/) {}
+    // The bundle may be null.
+    virtual void OnInit(const GameUIBundle* /*bundle*/) {}
     virtual void OnUIUpdate() {}
     virtual void OnUIDestroy() {}
     virtual void OnShow() {}
     virtual void OnHide() {}
 
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
 private:
+    void DropSubUI();
+
     GameUIStatus mUIStatus = GameUIStatus::None;
+    std::unique_ptr<GameSubUI> mGameSubUI;
+    std::unique_ptr<GameSubUI> mNextGameSubUI;
+    bool mIsRemoveSubUI = false;
+    std::weak_ptr<GameUIListener> mGameUIListener;
 };
 
 }  // namespace zy

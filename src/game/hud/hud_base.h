@@ -7,6 +7,11 @@
 
 namespace zy {
 
+namespace gui {
+class Label;
+class Sprite;
+}  // namespace gui
+
 class BossStickManager;
 class JoystickManager;
 class KillStreakHUDManager;
@@ -31,11 +36,14 @@ public:
     enum class HUDState { None, Show, Hide };
 
     static constexpr const char* BUNDLE_KEY_HUD_TYPE = "HUDType";
+    static constexpr float LOW_HP_RATIO = 0.3f;
+
     // None while no HUD exists.
     static inline Ref<HUDBase> instance;
 
     void LoadHUD(HUDType type);
     HUDType GetRunningHUDType() const { return mType; }
+    void CloseAll() {}
     void Invalidate() { mType = HUDType::None; }
 
     // The combat controls: skill buttons, sticks, weapon button and crosshair.
@@ -55,6 +63,13 @@ public:
     // Lays out the item bar and the kill-streak bar as one centred row.
     void ItemBarReposition();
 
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void OnInit(const GameUIBundle* bundle) override;
+    void OnUIUpdate() override;
+    void OnShow() override { hudState = HUDState::Show; }
+    void OnHide() override { hudState = HUDState::Hide; }
+
     Ref<SkillHUDManager> m_SkillHUDManager;
     Ref<KillStreakHUDManager> m_KillStreakHUDManager;
     Ref<JoystickManager> m_JoystickManager;
@@ -67,6 +82,22 @@ public:
 
 protected:
     HUDType mType = HUDType::None;
+
+private:
+    void UpdateVehicleControls();
+    void PlaceVehicleButton(bool shown, Vector3 position, float scale, float buffDrop);
+
+    Ref<Object> m_StaticPanel;
+    Ref<Object> VehicleBarObject;
+    Ref<gui::Sprite> VehicleEnergyBar;
+    Ref<gui::Sprite> EnergyHighlight;
+    Ref<Object> InitHighlightPos;  // where the highlight sits on a full bar
+    Ref<Object> getOffVehicle;
+    Ref<gui::Sprite> m_PlayerHpSprite;
+    Ref<gui::Sprite> m_PlayerHpBackgroundSprite;
+    Ref<gui::Sprite> m_PlayerHpEffect;  // follows a loss slowly
+    Ref<gui::Label> m_PlayerHpLabel;
+    Ref<gui::Label> m_AverageFrameTimeLabel;
 };
 
 }  // namespace zy

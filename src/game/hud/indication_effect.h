@@ -1,13 +1,26 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
+#include "engine/math/vector.h"
 
 namespace zy {
 
-// The arrow that shows the way to a mission's goal.
+// The arrow that bobs over a mission's goal, and grows as the player comes near.
 class IndicationEffect : public Component {
 public:
+    void Init(const std::string& key, Vector3 position);
     void SelfDestroy();
+
+    void Describe(Fields& f) override;
+    void Update() override;
+
+private:
+    Vector2 mScaleLimits{0, 8};
+    std::string mKey;
+    Vector3 mTargetPositionInScene;
+    float startTime = 0;
 };
 
 }  // namespace zy

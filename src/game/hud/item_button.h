@@ -1,16 +1,26 @@
-// The HUD button of one battle item.
+// The HUD button of one battle item. It goes when it has been used.
 #pragma once
 
 #include "engine/core/component.h"
+#include "gui/event_listener.h"
 
 namespace zy {
 
-class StateItem;
+namespace gui {
+class Sprite;
+}
 
-class ItemButton : public Component {
+class ItemButton : public Component, public gui::PointerHandler {
 public:
-    void Init(int itemId, Ref<StateItem> owner);
-    void OnClick();
+    void Init(int itemId);
+    int ItemID() const { return m_ItemID; }
+    void OnClick() override;
+
+    void Describe(Fields& f) override;
+
+private:
+    Ref<gui::Sprite> Icon;
+    int m_ItemID = 0;
 };
 
 }  // namespace zy

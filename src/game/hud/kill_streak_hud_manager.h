@@ -7,6 +7,10 @@
 
 namespace zy {
 
+namespace gui {
+class Grid;
+}
+
 class KillStreakHUDManager : public Component {
 public:
     // Empties the bar and asks the server which kill streaks the player holds.
@@ -16,7 +20,15 @@ public:
     void Reposition();
     const std::vector<Ref<StateKillStreak>>& GetKillStreakList() const { return mSkillList; }
 
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    Ref<gui::Grid> m_KillStreakGrid;
     std::vector<Ref<StateKillStreak>> mSkillList;
+
+private:
+    Ref<Object> m_KillStreakTemplete;
+    bool mHasAsked = false;
 };
 
 }  // namespace zy

@@ -1,23 +1,110 @@
-// The HUD's mission panel and its win and fail banners.
+// The HUD's mission panel: the goals and their progress, the clock, and the win and fail banners.
 #pragma once
 
+#include <deque>
+#include <string>
 #include <vector>
 
+#include "game/frame/timer.h"
 #include "game/hud/game_ui.h"
+#include "game/missions/mission_type.h"
 
 namespace zy {
 
+class Mission;
+class UITweenPlayer;
+
+namespace gui {
+class Label;
+class Sprite;
+class TweenAlpha;
+}  // namespace gui
+
 class MissionDetailsHUD : public GameUI {
 public:
+    // None in versus battles.
     static inline Ref<MissionDetailsHUD> mInstance;
 
-    void OnWin();
+    // Announces the side missions of these rows.
     void OnSubMissionComplete(const std::vector<int>& rows);
-    void RefreshMission();
+    void OnWin();
+    void OnFail();
+    // Hides the banners.
+    void ClearMessage();
+    // The bar for holding a zone or charging something.
     void SetProgressBarActive(bool active);
     void SetProgressBar(float fill);
-    void OnFail();
-    void ClearMessage();
+    // Draws the eye to the panel when the goal has moved on.
+    void RefreshMission();
+    void OnClickDetailButton();
+    void OnPressDetailButton(Ref<Object> button, bool pressed);
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void OnUIUpdate() override;
+
+private:
+    // One mission. Row 0 is the main one.
+    struct Row {
+        void Describe(Fields& f);
+
+        Ref<Object> Holder;
+        Ref<gui::Label> Summary;
+        Ref<gui::Sprite> Progress;
+        Ref<Mission> mission;
+        bool settled = false;  // it keeps its colour from now on
+        EMissionProcess process = EMissionProcess::NORMAL;
+    };
+
+    struct Banner {
+        void Describe(Fields& f);
+
+        Ref<Object> Holder;
+        Ref<Object> Sweep1;
+        Ref<Object> Sweep2;
+        Ref<gui::TweenAlpha> Blink;
+    };
+
+    bool MainMissionIs(MissionType type) const;
+    void BindRow(int index);
+    void RefreshRow(Row& row);
+    void StopRowPulses();
+    void UpdateClock();
+    void UpdateNotices();
+    void SetScrollLabelText();
+    void MoveNotices(float lines);
+    void StartClosing(const Banner& banner, Vector3 exit);
+    void UpdateClosing();
+
+    std::vector<Row> mRows;
+    Ref<Object> m_DetailsButton;
+    Ref<gui::Sprite> m_MainBackground;
+    Ref<UITweenPlayer> m_SubMissionTween;
+    Ref<Object> m_Boss2Obj;
+    Ref<gui::Sprite> m_Boss2HPSprite;
+    Ref<Object> m_MainMissionScrollObject;
+    Ref<gui::Label> m_ScrollLabelOnSubComplete;
+    Ref<gui::Sprite> m_ClockBackground;
+    Ref<gui::Label> m_MissionClock;
+    Ref<gui::Sprite> m_ProgressBarForward;
+    Ref<Object> m_ProgressBarBackground;
+    Banner m_Win;
+    Banner m_Fail;
+    Ref<Object> m_Defeat;  // the two titles of the fail banner
+    Ref<Object> m_Retreat;
+
+    bool mSubMissionActive = false;
+    float mLastPressTime = 0;
+    Timer mMissionStatusTimer;
+    Timer mMissionRefreshEffectTimer;
+    bool mIsTimeBlinking = false;
+    std::deque<std::string> mCompleteScrollSubName;
+    float mLastScrollTime = 0;  // real time
+    Vector3 mScrollRest;
+
+    const Banner* mClosingBanner = nullptr;
+    Vector3 mClosingExit;
+    float mClosingTime = 0;  // real time
 };
 
 }  // namespace zy

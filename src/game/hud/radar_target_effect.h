@@ -1,10 +1,29 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
+#include "engine/math/vector.h"
 
 namespace zy {
 
-// The marker that flies from a new goal in the world to its place on the radar.
-class RadarTargetEffect : public Component {};
+// The marker that flies from a new goal in the world to its place on the radar, once the player has faced it.
+class RadarTargetEffect : public Component {
+public:
+    void Init(const std::string& key, Vector3 position);
+    // Between the way the player faces and the way to the target.
+    float RelativeAngle() const;
+    bool IsTimeToMove() const;
+    void MoveToRadar();
+    void SelfDestroy();
+
+    void Update() override;
+
+private:
+    std::string mKey;
+    Vector3 mTargetPositionInScene;
+    bool mIsMoving = false;
+    float mStartTime = 0;
+};
 
 }  // namespace zy

@@ -1,14 +1,47 @@
-// The result page of a campaign battle.
+// The page after a battle against the computer. It counts the earnings into the profile, shows the stars and the
+// chest, and on the way out moves the campaign on and saves.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "game/companions/zy_void_data_manager.h"
+#include "game/frame/timer.h"
+#include "game/frame/ui/ui_msg_box.h"
 
 namespace zy {
 
-class ResultPageUI : public Component {
-public:
-    static inline Ref<ResultPageUI> mInstance;
+class MissionResultUI;
+class UIMoneyStatus;
+class UnlockListPageScript;
+struct PVEStageAnalysisInfo;
 
+namespace gui {
+class Grid;
+class Label;
+class Sprite;
+}  // namespace gui
+
+class ResultPageUI : public Component, public UIMsgListener {
+public:
+    // A campaign battle goes from INIT through the MISSION states; any other from INIT through the rewards to FINAL.
+    enum class State {
+        INIT = 0,
+        BOSS = 6,
+        ELIMINATE,
+        PICKUP_COMBO,
+        EQUIP,
+        FINAL = 11,
+        MISSION_REWARDS = 21,
+        MISSION_STAR_SLOTS,
+        MISSION_NEW_STARS,
+        MISSION_COUNT_STARS,
+        MISSION_CHEST,
+        MISSION_TOTAL,
+        MISSION_FINAL
+    };
+
+    static inline Ref<ResultPageUI> mInstance;
     // What the hub is to open after the next load; the loading screen reads and clears them.
     static inline bool IsGoToShop = false;
     static inline bool IsGoToIap = false;
@@ -18,7 +51,98 @@ public:
 
     // The battle's controller calls this in every frame.
     void OnUpdate();
+    bool IsFinished() const { return mState == State::FINAL || mState == State::MISSION_FINAL; }
+    int StarCount() const { return mStarCount; }
+    void CheckMissionStarComplete();
+    // The page looks for the reply itself.
+    void ReceiveZyVoidDropMessage() {}
+
+    void UnlockButtons();
+    void OnClickButton(Ref<Object> button);
+    void OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) override;
     void Exit();
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+private:
+    // A reward that slides into the next free slot.
+    struct Tile {
+        void Describe(Fields& f);
+
+        Ref<Object> Holder;
+        Ref<gui::Label> Amount;
+        bool shown = false;
+    };
+
+    static bool IsWon();
+    static PVEStageAnalysisInfo& StageInfo();
+
+    void InitResultPage();
+    void InitBossResultPage(bool isSurvival);
+    void ShowKilledEnemies();
+    void SetMissionDescription();
+    void ShowChestOpen();
+    void InitZyVoidRewardInfo();
+
+    void ShowReward(State state);
+    void UpdateTotalMoneyRewardEffect(int gold, int mithril);
+    void SetTotalReward();
+    void EnterMissionState(State state);
+    void ShowMissionRewards();
+    void UpdateMissionState();
+    void ShowDueTile();
+    void OpenChest();
+    std::vector<int> FirstCompletedRows() const;
+    bool IsMainMissionComplete() const;
+    void SwitchState();
+
+    void Continue();
+    void TryAgain();
+    bool ShowUnlockPage();
+    bool CheckLosePackagePush();
+    void PayMainMissionReward();
+
+    Ref<Object> NormalResultPage, BossResultPage;
+    Ref<Object> WinTitle, LoseTitle;
+    Ref<UnlockListPageScript> UnlockPage;
+    Ref<UIMoneyStatus> MoneyStatus;
+    Ref<Object> GoldMithrilStatus;
+    Ref<gui::Label> TotalRewardMoney, TotalRewardMoneyEffect;
+    Ref<Object> CoopMithrilRewardObj;
+    Ref<gui::Label> CoopRewardMithril;
+    Ref<Object> ButtonsObj, ContinueButton, TryAgainButton, BackButton, FBButton, TTButton;
+    Tile BossReward, KillReward, PickupComboReward, EquipReward;
+    std::vector<Ref<Object>> RewardInitPosition, RewardFinalPosition;
+    Ref<Object> VoidRewardObj, VoidRewardTemplate;
+    Ref<gui::Grid> VoidRewards;
+    Ref<gui::Label> VoidGetString;
+    std::vector<Ref<MissionResultUI>> m_MissionResults;  // the main mission first
+    Ref<Object> MissionStarsObj;
+    std::vector<Ref<gui::Sprite>> MissionStars, MissionStarEffects;
+    Ref<gui::Sprite> TreasureIcon, TreasureEffect;
+    Ref<Object> MithrilRewardObj, MithrilRewardTitles, MithrilRewardAlreadyGetTitles;
+    Ref<gui::Label> MithirlRewardAmount;
+    Ref<Object> BossInfoObject;
+    Ref<gui::Sprite> BossIcon;
+    Ref<gui::Label> BossName;
+    Ref<Object> EnemyKillInfoTemplate, KillInfoInitPosition;
+    std::vector<Ref<Object>> KillInfoPositions;
+
+    static inline int mMissionFailTimeDuringAppRun = 2;
+
+    bool mIsInited = false;
+    State mState = State::INIT;
+    float mStateStayedTime = 0;
+    int mStarCount = 0;
+    bool m_FirstTimeChestOpen = false;
+    int mCurrentMoney = 0;  // counted up, and paid at the end of the flow
+    int mRewardShowIndex = 0;
+    ZyVoidDataManager::EZyVoidGetRewardState mNeedWaitZyVoidDrop{};
+    int voidGetStringWaitingCount = 0;
+    Timer addCountTimer{1, true};
+    bool rateShowed = false;
+    bool mHasLeft = false;
 };
 
 }  // namespace zy

@@ -17,7 +17,15 @@ public:
     // At least one button is shown, and none of those shown is ready.
     bool IsAllSkillNotCoolDown() const;
 
+    void Describe(Fields& f) override;
+    void Update() override;
+
     std::vector<Ref<StateSkill>> m_SkillList;
+
+private:
+    std::vector<Ref<StateSkill>> ShownButtons() const;
+
+    bool mIsBound = false;
 };
 
 }  // namespace zy

@@ -2,13 +2,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/math/vector.h"
+#include "game/frame/timer.h"
 
 namespace zy {
 
+class Camera;
 class GameUnit;
+class LocalPlayer;
+
+namespace gui {
+class Sprite;
+}
 
 class StateAim : public Component {
 public:
@@ -20,16 +28,60 @@ public:
     void Hide();
     void ClearPlayerSign();
 
+    // The unit in range and in sight that is nearest to the middle of the screen, and its point in the viewport.
+    Ref<GameUnit> AssistAim(Vector3& adsorbViewportPoint);
+    // Turns the camera a little towards that point, unless the player is turning it.
+    void AutoRecenter();
     // Reads the player's aim-assist option again.
     void RefreshToggle();
-    bool HasAimAssisted() const { return mHasAimAssisted; }
+    bool HasAimAssisted() const { return static_cast<bool>(mAimAssistedTarget); }
     Vector3 AssistedAimPositionInViewport() const { return mAssistedAimPositionInViewport; }
     Ref<GameUnit> GetAssistedTarget() const { return mAimAssistedTarget; }
 
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Update() override;
+
 private:
-    bool mHasAimAssisted = false;
+    bool TakePlayer();
+    bool WeaponHasAssist() const;
+    bool HoldsTarget() const;
+    bool IsInRange(float distance) const;
+    bool IsNearMiddle(Vector3 viewportPoint) const;
+
+    void UpdateScale();
+    bool ShowsShot();
+    void UpdateLockOn();
+    bool IsOnTarget();
+    void ShowOnTarget(bool onTarget);
+    void UpdateChargeFills();
+
+    Ref<gui::Sprite> m_Cross;
+    Ref<gui::Sprite> m_CrossHit;
+    Ref<gui::Sprite> m_CrossHitZyVoid;
+    Ref<gui::Sprite> ChargeBarSprite1;  // of the rail gun
+    Ref<gui::Sprite> LockonMark;
+    Ref<Object> CrossObj;  // carries the crosshair to the assisted point
+    // The two halves of the charge pistols' crosshair, and their fills.
+    Ref<gui::Sprite> CrossNightmareL, CrossNightmareR;
+    Ref<gui::Sprite> CrossNightmareLCharge, CrossNightmareRCharge;
+    std::vector<float> AssistAimDistance;
+    std::vector<float> AssistAimToleranceX;  // in shares of the screen
+    float AssistAimToleranceY = 0.15f;
+    Vector2 CrossAutoRecenterSpeed{0.1f, 0.05f};
+
+    Ref<LocalPlayer> player;
+    Vector3 mBaseScale = Vector3::ONE;
+    Timer mAimFireTimer;
+    float mLastUpdateAimColorTime = 0;
+    std::string crossSpriteName = "front star1";
+    bool mIsChargePistolForm = false;
+
+    bool mNeedAimAssist = true;
+    bool mAimAssistToggle = true;
     Vector3 mAssistedAimPositionInViewport;
     Ref<GameUnit> mAimAssistedTarget;
+    float mLastCheckTargetTime = 0;
 };
 
 }  // namespace zy

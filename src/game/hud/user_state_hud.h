@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,7 @@ struct InfoHUD {
 // The queue from which the HUD takes one line a frame.
 class InfoBoxHUD {
 public:
-    void SetInfo(const InfoHUD& info);
+    void SetInfo(const InfoHUD& info) { list.push_back(info); }
     void SetPrivateAchieve(const std::string& text, int bonus);
     void SetPrivateAchieveWithoutNum(const std::string& text);
     void SetBroadcasting(const std::string& text);
@@ -53,9 +54,15 @@ public:
     void PushKillInfo(Player& killer, Player& killed, int attackerType, int weaponID);
 
     std::optional<InfoHUD> PopInfo();
-    int Count() const;
-    void Clear();
+    int Count() const { return static_cast<int>(list.size()); }
+    void Clear() { list.clear(); }
     std::string GetOtherKillIcon(int killStreakId) const;
+
+private:
+    // None where the killer's weapon stands for the kill.
+    std::optional<std::string> SpecialKillIcon(const Player& killer, int attackerType, int weaponID) const;
+
+    std::deque<InfoHUD> list;
 };
 
 class UserStateHUD {

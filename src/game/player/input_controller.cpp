@@ -8,6 +8,7 @@
 #include "game/frame/game_app_script.h"
 #include "game/frame/global.h"
 #include "game/frame/ui/ui_msg_box.h"
+#include "game/hud/game_ui_manager.h"
 #include "game/hud/user_state_hud.h"
 #include "game/player/hud_shortcuts.h"
 #include "game/player/local_player.h"
@@ -263,6 +264,8 @@ void InputController::ReadHudKeys() {
 bool InputController::SteersWithMouse() const {
     if (mPointerFreed || Time::Scale() == 0 || World()->State != GameState::Playing) return false;
     if (!player->InPlayingState() || player->IsInChooseBossSkillState()) return false;
+    const Ref<GameUIManager> screens = GameUIManager::GetInstance();
+    if (screens && screens->GetGameUI(GameUIStatus::StoryDialog)) return false;
     return !UIMsgBox::instance || !UIMsgBox::instance->IsMessageShow();
 }
 

@@ -8,6 +8,7 @@ namespace zy {
 namespace FacebookTools {
 
 bool isSessionValid();
+void Login();
 // Posts the bytes of a PNG picture, with a message, to the player's feed.
 void Feed(const std::string& picture, const std::string& message);
 

@@ -8,12 +8,18 @@
 
 namespace zy {
 
+namespace gui {
+class TextureWidget;
+}
+
 class SocialManager {
 public:
     static SocialManager& GetInstance() {
         static SocialManager instance;
         return instance;
     }
+    // Shows the player's photo, if there is one.
+    static void UpdateHead(Ref<SocialPlayer> player, Ref<gui::TextureWidget> portrait);
     static void Log(const std::string& text);
 
     // Makes the local player's identity from the profile.

@@ -12,8 +12,10 @@ namespace zy {
 
 auto SocialPlayer::GetSocialID() const -> std::string { return Unbuilt<std::string>("SocialPlayer::GetSocialID"); }
 auto FacebookTools::isSessionValid() -> bool { return Unbuilt<bool>("FacebookTools::isSessionValid"); }
+void FacebookTools::Login() { Unbuilt("FacebookTools::Login"); }
 void FacebookTools::Feed(const std::string&, const std::string&) { Unbuilt("FacebookTools::Feed"); }
 void HttpRequestThread::Start() { Unbuilt("HttpRequestThread::Start"); }
+void SocialManager::UpdateHead(Ref<SocialPlayer>, Ref<gui::TextureWidget>) { Unbuilt("SocialManager::UpdateHead"); }
 void SocialManager::Log(const std::string&) { Unbuilt("SocialManager::Log"); }
 void SocialManager::InitSocialManager() { Unbuilt("SocialManager::InitSocialManager"); }
 auto SocialManager::GetSocialPlayer(FriendType, std::int64_t, const std::string&) -> Ref<SocialPlayer> { return Unbuilt<Ref<SocialPlayer>>("SocialManager::GetSocialPlayer"); }

@@ -2,9 +2,17 @@
 // clang-format off
 #include "base/unbuilt.h"
 #include "game/shop/daily_bonus_manager.h"
+#include "game/shop/iap_script.h"
+#include "game/shop/package_push_script.h"
+#include "game/shop/pvp_exp_iap_ui.h"
+#include "game/shop/weapon_upgrade_push_script.h"
 
 namespace zy {
 
 void DailyBonusManager::CheckBossQuest(zy::EnemyType, int) { Unbuilt("DailyBonusManager::CheckBossQuest"); }
+void IapScript::OpenPage(IapType) { Unbuilt("IapScript::OpenPage"); }
+void PackagePushScript::Init(bool) { Unbuilt("PackagePushScript::Init"); }
+void PvpExpIapUI::InitInfo(const std::string&) { Unbuilt("PvpExpIapUI::InitInfo"); }
+void WeaponUpgradePushScript::Init(Weapon&) { Unbuilt("WeaponUpgradePushScript::Init"); }
 
 }  // namespace zy

@@ -6,13 +6,19 @@
 
 namespace zy {
 
+class LoadoutTabScript : public Component {};
+
 class LoadoutPageScript : public Component {
 public:
     bool IsCoopTabSelected() const;
+    int GetSelectedVSTabId() const;
     void RefreshLoadout();
     void LeaveCustomize();
     void ChangeAvatar(const Outfit& avatar, bool isChangeWeapon);
     Ref<Object> GetModel() const;
+
+    Ref<LoadoutTabScript> CoopTabScript;
+    std::vector<Ref<LoadoutTabScript>> VsTabScriptList;
 };
 
 class LoadoutUIScript : public Component {

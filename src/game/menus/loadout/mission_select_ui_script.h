@@ -2,12 +2,15 @@
 #pragma once
 
 #include "game/menus/loadout/menu_widgets.h"
+#include "game/profile/difficult_mode.h"
 
 namespace zy {
 
 class MissionSelectUIScript : public Component {
 public:
     static constexpr const char* TEMPLATE_PATH = "UI/Menu/MissionUI/Prefab/MissionSelectUI";
+
+    static void ShowLoadingPage(EDifficultMode difficulty, int stage, int subStage);
 
     void SetMoneyStatusObjActive(bool active);
 

@@ -1,0 +1,134 @@
+// The crosshair's search for a target.
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/bosses/crimson_queen.h"
+#include "game/bosses/funnel.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/physics_layer.h"
+#include "game/hud/hud_context.h"
+#include "game/hud/state_aim.h"
+#include "game/player/input_controller.h"
+#include "game/player/remote_player.h"
+#include "game/weapons/weapon.h"
+
+namespace zy {
+
+using namespace HudContext;
+
+namespace {
+
+constexpr float HOLD_SECONDS = 0.2f;
+constexpr float CHEST_HEIGHT = 1.2f;
+constexpr float SIGHT_LEAD_IN = 1.8f;  // the line of sight starts this far behind the camera
+constexpr LayerMask SIGHT_MASK = MaskOf(PhysicsLayer::DEFAULT, PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::FLOOR);
+constexpr float MIDDLE = 0.5f;
+constexpr float CENTRED = 0.001f;
+constexpr float NOT_TURNING = 0.01f;
+
+Vector3 AimPointOf(Ref<GameUnit> unit) {
+    if (const Ref<Enemy> enemy = unit.As<Enemy>()) return enemy->GetColliderCenterPosition();
+    return unit->GetPosition() + Vector3::UP * (unit.As<Player>() ? CHEST_HEIGHT : 0);
+}
+
+std::vector<Ref<GameUnit>> Candidates(const Player& player) {
+    std::vector<Ref<GameUnit>> units;
+    if (CurrentMode().IsVSMode() && !CurrentMode().IsBossVSPlayer()) {
+        for (const Ref<RemotePlayer>& other : World()->GetRemotePlayers()) {
+            if (!other->IsSameTeam(player)) units.push_back(other);
+        }
+    } else {
+        for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+            if (!Enemy::IsBoss(enemy->EnemyType)) units.push_back(enemy);
+            if (enemy->EnemyType != EnemyType::CRIMSON_QUEEN || !CrimsonQueen::Instance()) continue;
+            for (const Ref<Funnel>& funnel : CrimsonQueen::Instance()->GetRpgList()) units.push_back(funnel);
+        }
+        // Funnels are examined last, and so win a tie.
+        std::stable_partition(units.begin(), units.end(), [](Ref<GameUnit> unit) { return !unit.As<Funnel>(); });
+    }
+    std::erase_if(units, [](Ref<GameUnit> unit) { return !unit || !unit->InPlayingState(); });
+    return units;
+}
+
+bool IsInSight(Vector3 eye, Vector3 point, float distance) {
+    const Vector3 direction = (point - eye).Normalized();
+    return !Physics::Raycast({eye - direction * SIGHT_LEAD_IN, direction}, distance, SIGHT_MASK);
+}
+
+}  // namespace
+
+void StateAim::RefreshToggle() {
+    mAimAssistToggle = CurrentMode().IsVSMode() ? DeviceProfile().GetPVPAutoAim() : DeviceProfile().GetPVEAutoAim();
+}
+
+bool StateAim::WeaponHasAssist() const {
+    using enum WeaponType;
+    constexpr std::array ASSISTED = {AssaultRifle,       MachineGun, LaserRifle, DoublePistol,
+                                     ChargeDoublePistol, RailGun,    ShotGun,    LaserShotGun};
+    return player && player->mVehicleState == EPlayerVehicleState::NONE &&
+           Contains(ASSISTED, player->GetWeapon()->GetWeaponType());
+}
+
+bool StateAim::HoldsTarget() const {
+    if (!mAimAssistedTarget || Time::Now() - mLastCheckTargetTime >= HOLD_SECONDS) return false;
+    const bool isPlayer = static_cast<bool>(mAimAssistedTarget.As<RemotePlayer>());
+    return isPlayer == CurrentMode().IsVSMode() && mAimAssistedTarget->InPlayingState();
+}
+
+bool StateAim::IsInRange(float distance) const {
+    const WeaponType kind = player->GetWeapon()->GetWeaponType();
+    const float share = kind == WeaponType::ShotGun || kind == WeaponType::LaserShotGun ? 0.5f : 1;
+    return std::any_of(AssistAimDistance.begin(), AssistAimDistance.end(),
+                       [&](float step) { return distance <= step * share; });
+}
+
+bool StateAim::IsNearMiddle(Vector3 viewportPoint) const {
+    return viewportPoint.z > 0 && std::abs(viewportPoint.y - MIDDLE) <= AssistAimToleranceY &&
+           std::any_of(AssistAimToleranceX.begin(), AssistAimToleranceX.end(),
+                       [&](float tolerance) { return std::abs(viewportPoint.x - MIDDLE) <= tolerance; });
+}
+
+Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
+    adsorbViewportPoint = {};
+    const Ref<Camera> camera = Camera::Main();
+    if (!mNeedAimAssist || !mAimAssistToggle || !camera) return nullptr;
+    if (HoldsTarget()) {
+        adsorbViewportPoint = camera->WorldToViewportPoint(AimPointOf(mAimAssistedTarget));
+        return mAimAssistedTarget;
+    }
+
+    Ref<GameUnit> target;
+    float bestOffset = INFINITE;
+    for (const Ref<GameUnit>& unit : Candidates(*player)) {
+        const float distance = std::max(Distance(player->GetPosition(), unit->GetPosition()), 1.0f);
+        if (!IsInRange(distance)) continue;
+        const Vector3 aimPoint = AimPointOf(unit);
+        const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
+        const float offset = std::abs(viewportPoint.x - MIDDLE);
+        if (!IsNearMiddle(viewportPoint) || offset > bestOffset) continue;
+        if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
+        target = unit;
+        bestOffset = offset;
+        adsorbViewportPoint = viewportPoint;
+        mLastCheckTargetTime = Time::Now();
+    }
+    return target;
+}
+
+void StateAim::AutoRecenter() {
+    if (!HasAimAssisted()) return;
+    const Vector2 offset = mAssistedAimPositionInViewport.XY() - Vector2{MIDDLE, MIDDLE};
+    const Vector2 step = CrossAutoRecenterSpeed * Time::Delta();
+    Vector2 turn;
+    if (std::abs(offset.x) > CENTRED) {
+        turn = {step.x * Sign(offset.x), step.x * offset.y / std::abs(offset.x)};
+    } else if (std::abs(offset.y) > CENTRED) {
+        turn.y = step.y * Sign(offset.y);
+    }
+    Vector2& rotation = player->inputController->CameraRotation;
+    if (std::abs(rotation.x) < NOT_TURNING && std::abs(rotation.y) < NOT_TURNING) rotation = turn;
+}
+
+}  // namespace zy

@@ -1,0 +1,134 @@
+#include "game/hud/dialogs.h"
+
+#include "game/frame/localization_manager.h"
+#include "game/fx/audio_name.h"
+#include "game/hud/game_ui_manager.h"
+#include "game/hud/hud_context.h"
+#include "game/ui2d/widgets/ui_word.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+using namespace HudContext;
+
+ZY_COMPONENT(UIDialogBubble);
+ZY_COMPONENT(UIStoryDialog);
+
+void UIDialogBubble::Describe(Fields& f) {
+    f("m_NameLabel", m_NameLabel);
+    f("m_Avatar", m_Avatar).Required();
+    f("m_UIWord", m_UIWord).Required();
+    f("m_DisableWhenDialogEnd", m_DisableWhenDialogEnd);
+    f("m_CallBackWhenDialogEnd", m_CallBackWhenDialogEnd);
+    f("m_NextDialogButton", m_NextDialogButton);
+    f("m_DialogOpenPanel", m_DialogOpenPanel).Required();
+    f("m_DialogOpenLines", m_DialogOpenLines).Required();
+    f("m_PanelOpenHeight", m_PanelOpenHeight);
+    f("m_OpenPanelDuration", m_OpenPanelDuration);
+    f.Method("NextDialog", [this] { NextDialog(); });
+}
+
+void UIDialogBubble::OnCreate() {
+    if (m_NextDialogButton) AddButtonListener(m_NextDialogButton);
+    if (mDialogList.empty()) Owner().SetActive(false);
+}
+
+void UIDialogBubble::ShowDialog(const UIDialogData& page) {
+    if (page.DialogTextList.empty()) return;
+    mDialogList = page.DialogTextList;
+    mIndexInList = 0;
+    SetShown(m_Avatar, !page.AvatarName.empty());
+    m_Avatar->SetSpriteName(page.AvatarName);
+    SetShown(m_NameLabel, !page.SpeakerName.empty());
+    if (m_NameLabel) m_NameLabel->SetText(Localize(page.SpeakerName));
+
+    Owner().SetActive(true);
+    m_UIWord->SetText(mDialogList.front());
+    m_PanelOpening = true;
+    m_DialogOpenPanel->clipRange.w = 1;
+    m_DialogOpenLines->SetActive(true);
+    for (const Ref<gui::Tween>& tween : m_DialogOpenLines->GetComponentsInChildren<gui::Tween>()) tween->Replay();
+}
+
+void UIDialogBubble::Update() {
+    if (!m_PanelOpening) return;
+    float& clipHeight = m_DialogOpenPanel->clipRange.w;
+    if (clipHeight < m_PanelOpenHeight) {
+        clipHeight += Time::RealDelta() * m_PanelOpenHeight / m_OpenPanelDuration;
+        return;
+    }
+    m_DialogOpenLines->SetActive(false);
+    m_PanelOpening = false;
+    clipHeight = 0;  // which clips nothing
+}
+
+void UIDialogBubble::OnClickThumb(Ref<Object> button) {
+    if (button != m_NextDialogButton) return;
+    PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
+    if (m_UIWord->IsPrintingText()) {
+        m_UIWord->TextEnd();
+    } else {
+        NextDialog();
+    }
+}
+
+void UIDialogBubble::NextDialog() {
+    if (++mIndexInList < Count(mDialogList)) return m_UIWord->SetText(mDialogList[mIndexInList]);
+    if (m_DisableWhenDialogEnd) Owner().SetActive(false);
+    if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd();
+}
+
+void UIStoryDialog::Describe(Fields& f) {
+    f("m_DialogSkipButton", m_DialogSkipButton);
+    f("m_LeftUIDialogBubble", m_LeftUIDialogBubble).Required();
+    f("m_RightUIDialogBubble", m_RightUIDialogBubble).Required();
+    f.Method("NextDialog", [this] { NextDialog(); });
+}
+
+void UIStoryDialog::OnCreate() {
+    if (m_DialogSkipButton) AddButtonListener(m_DialogSkipButton);
+    Owner().SetActive(false);
+}
+
+// A screen with nothing to say goes at once, or it would stand in the way of the next dialog.
+void UIStoryDialog::OnInit(const GameUIBundle* bundle) {
+    const auto* pages =
+        std::any_cast<std::vector<UIDialogData>>(bundle ? bundle->Get(BUNDLE_KEY_STORY_DIALOG) : nullptr);
+    if (pages) ShowDialog(*pages);
+    if (mDialogList.empty()) CloseDialog();
+}
+
+void UIStoryDialog::ShowDialog(const std::vector<UIDialogData>& pages) {
+    if (pages.empty()) return;
+    mDialogList = pages;
+    Owner().SetActive(true);
+    ShowDialog(0);
+}
+
+void UIStoryDialog::ShowDialog(int pageIndex) {
+    mIndexInList = pageIndex;
+    const UIDialogData& page = At(mDialogList, pageIndex);
+    const bool left = page.AvatarPos == UIDialogData::AVATAR_POS_LEFT;
+    SetShown(left ? m_RightUIDialogBubble : m_LeftUIDialogBubble, false);
+    (left ? m_LeftUIDialogBubble : m_RightUIDialogBubble)->ShowDialog(page);
+}
+
+void UIStoryDialog::NextDialog() {
+    if (mIndexInList + 1 < Count(mDialogList)) {
+        ShowDialog(mIndexInList + 1);
+    } else {
+        CloseDialog();
+    }
+}
+
+void UIStoryDialog::CloseDialog() {
+    if (const Ref<GameUIManager> screens = GameUIManager::GetInstance()) screens->RemoveUI(*this);
+}
+
+void UIStoryDialog::OnClickThumb(Ref<Object> button) {
+    if (button != m_DialogSkipButton) return;
+    PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
+    CloseDialog();
+}
+
+}  // namespace zy

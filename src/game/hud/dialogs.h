@@ -1,0 +1,72 @@
+// The speech bubble, and the screen on which two of them hold a conversation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "game/hud/game_ui.h"
+#include "game/hud/user_state_ui.h"
+
+namespace zy {
+
+class UIWord;
+
+namespace gui {
+class Label;
+class Panel;
+class Sprite;
+}  // namespace gui
+
+class UIDialogBubble : public ComponentUI {
+public:
+    void ShowDialog(const UIDialogData& page);
+    void NextDialog();
+    // Completes the line that is being typed, or else goes on.
+    void OnClickThumb(Ref<Object> button) override;
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    Ref<gui::Label> m_NameLabel;
+    Ref<gui::Sprite> m_Avatar;
+    Ref<UIWord> m_UIWord;
+    bool m_DisableWhenDialogEnd = true;
+    Callback m_CallBackWhenDialogEnd;
+    Ref<Object> m_NextDialogButton;
+    Ref<gui::Panel> m_DialogOpenPanel;  // its clip height opens the bubble
+    Ref<Object> m_DialogOpenLines;
+    float m_PanelOpenHeight = 140;
+    float m_OpenPanelDuration = 0.3f;
+
+    std::vector<std::string> mDialogList;
+    int mIndexInList = 0;
+    bool m_PanelOpening = false;
+};
+
+class UIStoryDialog : public GameUI {
+public:
+    static constexpr const char* BUNDLE_KEY_STORY_DIALOG = "StoryDialog";
+
+    void ShowDialog(const std::vector<UIDialogData>& pages);
+    void NextDialog();
+    void CloseDialog();
+    void OnClickThumb(Ref<Object> button) override;
+    void OnInit(const GameUIBundle* bundle) override;
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+private:
+    void ShowDialog(int pageIndex);
+
+    Ref<Object> m_DialogSkipButton;
+    Ref<UIDialogBubble> m_LeftUIDialogBubble;
+    Ref<UIDialogBubble> m_RightUIDialogBubble;
+    std::vector<UIDialogData> mDialogList;
+    int mIndexInList = 0;
+};
+
+}  // namespace zy

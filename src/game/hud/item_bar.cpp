@@ -1,0 +1,191 @@
+// The bar at the foot of the HUD: the items, the kill streaks, and its sliding.
+#include "game/frame/global_data.h"
+#include "game/fx/audio_name.h"
+#include "game/hud/hud_base.h"
+#include "game/hud/hud_context.h"
+#include "game/hud/item_button.h"
+#include "game/hud/item_tween.h"
+#include "game/hud/kill_streak_hud_manager.h"
+#include "game/hud/state_item.h"
+#include "game/net/battle/item_requests.h"
+#include "game/skills/advanced_skill.h"
+#include "game/skills/item.h"
+#include "game/skills/player_skill.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+using namespace HudContext;
+
+ZY_COMPONENT(StateItem);
+ZY_COMPONENT(ItemButton);
+ZY_COMPONENT(ItemTween);
+ZY_COMPONENT(KillStreakHUDManager);
+ZY_COMPONENT(StateKillStreak);
+
+namespace {
+
+constexpr float SECONDS_BEFORE_HIDING = 5;
+
+Ref<ItemTween> slidingBar;
+
+void CenterRow(gui::Grid& grid) {
+    Object& row = grid.Owner();
+    row.SetLocalPosition(row.LocalPosition().WithX(static_cast<float>(row.ChildCount() - 1) * grid.cell.x / -2));
+    grid.Reposition();
+}
+
+void LayOutBar() {
+    if (HUDBase::instance) HUDBase::instance->ItemBarReposition();
+}
+
+// A boss is fought with what is left from the level before.
+std::vector<int16_t> CarriedItemIds() {
+    if (CurrentMode().ModePlay != Mode::BOSS_FINAL) return DeviceProfile().GetBattleItemIDs();
+    return GlobalData::GetInstance().ItemArray.value_or(std::vector<int16_t>());
+}
+
+}  // namespace
+
+void StateItem::Describe(Fields& f) {
+    f("ItemTemplete", ItemTemplete).Required();
+    f("ItemsGrid", ItemsGrid).Required();
+}
+
+void StateItem::Init() {
+    gui::DestroyChildren(*ItemsGrid);
+    for (const int id : CarriedItemIds()) {
+        const Ref<Item> item = DeviceProfile().GetItemById(id);
+        if (item && item->GetCount() > 0) gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id);
+    }
+    Reposition();
+}
+
+void StateItem::Reposition() { CenterRow(*ItemsGrid->GetComponent<gui::Grid>()); }
+
+std::vector<int> StateItem::GetRemainedItemArray() const {
+    std::vector<int> ids;
+    for (const Ref<Object>& child : ItemsGrid->Children()) {
+        const Ref<ItemButton> button = child->GetComponent<ItemButton>();
+        ids.push_back(button ? button->ItemID() : 0);
+    }
+    return ids;
+}
+
+void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }
+
+void ItemButton::Init(int itemId) {
+    m_ItemID = itemId;
+    Icon->SetSpriteName(DeviceProfile().GetItemById(itemId)->GetIconName());
+}
+
+void ItemButton::OnClick() {
+    const Ref<LocalPlayer> player = Soldier();
+    if (!player || !player->InPlayingState()) return;
+    PlayUnplacedSound(AudioName::MENU_BOTTON_SELECT);
+    if (CurrentMode().IsMultiPlayer()) {
+        Send(PlayerUseItemRequest(m_ItemID, false));
+    } else {
+        player->UseItem(m_ItemID, false);
+    }
+    DestroyNow(Owner());
+    LayOutBar();
+}
+
+Ref<ItemTween> ItemTween::GetInstance() { return slidingBar; }
+
+void ItemTween::Describe(Fields& f) {
+    f("ItemBarBtn", ItemBarBtn).Required();
+    f("Items", Items).Required();
+    f("KillStreaks", KillStreaks).Required();
+    f("tween", tween).Required();
+}
+
+void ItemTween::OnCreate() {
+    slidingBar = this;
+    gui::BindClick(*this, &ItemTween::SlideIn, {ItemBarBtn});
+    tween->onFinished.Add(*this, &ItemTween::OnFinished);
+    tween->SetFactor(1);
+    tweenTimer.SetTimer(SECONDS_BEFORE_HIDING, false);
+    Fresh();
+}
+
+void ItemTween::Fresh() { enableHide = DeviceProfile().GetItemHide() && !CurrentMode().IsVSMode(); }
+
+void ItemTween::Update() {
+    if (enableHide && tweenTimer.Ready() && tween->Factor() == 1 && !tween->Enabled()) tween->PlayReverse();
+}
+
+void ItemTween::SlideIn() { tween->PlayForward(); }
+
+void ItemTween::OnFinished() {
+    tweenTimer.Do();
+    const bool out = tween->Factor() == 0;
+    bool hasButtons = false;
+    for (const Ref<Object>& row : {Items, KillStreaks}) {
+        for (const Ref<gui::HitBox>& button : row->GetComponentsInChildren<gui::HitBox>()) {
+            button->SetEnabled(!out);
+            hasButtons = true;
+        }
+    }
+    ItemBarBtn->SetActive(out && hasButtons);
+}
+
+void ItemTween::AutoPopupWhenLowHp() {
+    for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
+        if (DeviceProfile().GetItemById(button->ItemID())->IsHpRestore()) return SlideIn();
+    }
+}
+
+void KillStreakHUDManager::Describe(Fields& f) {
+    f("m_KillStreakTemplete", m_KillStreakTemplete).Required();
+    f("m_KillStreakGrid", m_KillStreakGrid).Required();
+}
+
+void KillStreakHUDManager::Update() {
+    if (Soldier() && !std::exchange(mHasAsked, true)) RefreshSkillButtons();
+}
+
+void KillStreakHUDManager::RefreshSkillButtons() {
+    mSkillList.clear();
+    gui::DestroyChildren(m_KillStreakGrid->Owner());
+    if (CurrentMode().IsMultiPlayer()) Send(KillStreakGetRequest());
+}
+
+void KillStreakHUDManager::AddSkill(int killStreakId, Ref<AdvancedSkill> skill) {
+    for (const Ref<StateKillStreak>& button : mSkillList) {
+        const Ref<AdvancedSkill> held = button->GetAdvancedSkill();
+        if (held && held->GetExternalId() == skill->GetExternalId()) return;
+    }
+    const auto button = gui::AddCell(*m_KillStreakTemplete, m_KillStreakGrid->Owner())->GetComponent<StateKillStreak>();
+    mSkillList.push_back(button);
+    button->SetKillStreakId(killStreakId);
+    button->SetAdvancedSkill(skill);
+    LayOutBar();
+    if (slidingBar) slidingBar->RefreshAfterAddKillStreak();
+}
+
+void KillStreakHUDManager::RemoveSkill(Ref<StateKillStreak> button) {
+    if (std::erase(mSkillList, button) == 0) return;
+    DestroyNow(button->Owner());
+    LayOutBar();
+}
+
+void KillStreakHUDManager::Reposition() { CenterRow(*m_KillStreakGrid); }
+
+void StateKillStreak::Describe(Fields& f) { f("m_Icon", m_Icon).Required(); }
+
+void StateKillStreak::SetAdvancedSkill(Ref<AdvancedSkill> skill) {
+    mSkill = skill;
+    m_Icon->SetSpriteName(skill->GetIconName());
+}
+
+void StateKillStreak::OnClick() {
+    if (!mSkill || !mSkill->CanActive()) return;
+    mSkill->Active();
+    Send(KillStreakUsedRequest(mKillStreakId, false));
+    Soldier()->GetSkills().PlayerUseActiveSkill();
+    HUDBase::instance->m_KillStreakHUDManager->RemoveSkill(this);
+}
+
+}  // namespace zy

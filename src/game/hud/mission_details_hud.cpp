@@ -1,0 +1,268 @@
+#include "game/hud/mission_details_hud.h"
+
+#include "base/log.h"
+#include "game/fx/audio_name.h"
+#include "game/hud/hud_context.h"
+#include "game/missions/mission_boss.h"
+#include "game/modes/vs_clock.h"
+#include "game/ui2d/ui_constant.h"
+#include "game/ui2d/widgets/ui_tween_player.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+using namespace HudContext;
+
+ZY_COMPONENT(MissionDetailsHUD);
+
+namespace {
+
+constexpr float UNFOLDED_SECONDS = 4;
+constexpr float REFRESH_INTERVAL = 1;
+constexpr float BOSS_REFRESH_INTERVAL = 0.1f;
+constexpr float ATTENTION_SECONDS = 3;
+constexpr float ATTENTION_SCALE = 1.2f;
+constexpr float COMPLETED_SCALE = 1.5f;
+constexpr float PULSE_SECONDS = 0.5f;
+constexpr float HURRY_SECONDS = 30;
+
+constexpr float NOTICE_SECONDS = 2.5f;
+constexpr float NOTICE_LINE_HEIGHT = 28;
+constexpr float NOTICE_MOVE_SECONDS = 0.5f;
+constexpr float NOTICE_BLINK_SECONDS = 0.4f;
+
+// The moments of a banner, in seconds after it appears.
+constexpr float FIRST_SWEEP = 1;
+constexpr float SECOND_SWEEP = 1.3f;
+constexpr float BLINK = 1.5f;
+constexpr float LEAVE = 2.7f;
+constexpr float LEAVE_SECONDS = 0.7f;
+constexpr Vector3 WIN_EXIT{-1280, 0, 0};
+constexpr Vector3 FAIL_EXIT{0, -768, 0};
+
+void Pulse(Object& object, float scale) {
+    object.SetLocalScale(Vector3::ONE);
+    gui::TweenScale::Begin(object, PULSE_SECONDS, Vector3::ONE * scale).style = gui::TweenStyle::PingPong;
+}
+
+void StopPulse(Object& object) {
+    if (const Ref<gui::TweenScale> pulse = object.GetComponent<gui::TweenScale>()) pulse->SetEnabled(false);
+    object.SetLocalScale(Vector3::ONE);
+}
+
+}  // namespace
+
+void MissionDetailsHUD::Row::Describe(Fields& f) {
+    f("Holder", Holder).Required();
+    f("Summary", Summary).Required();
+    f("Progress", Progress).Required();
+}
+
+void MissionDetailsHUD::Banner::Describe(Fields& f) {
+    f("Holder", Holder).Required();
+    f("Sweep1", Sweep1).Required();
+    f("Sweep2", Sweep2).Required();
+    f("Blink", Blink).Required();
+}
+
+void MissionDetailsHUD::Describe(Fields& f) {
+    f("Row", mRows);
+    f("Win", m_Win);
+    f("Fail", m_Fail);
+    f("m_Defeat", m_Defeat).Required();
+    f("m_Retreat", m_Retreat).Required();
+    f("m_DetailsButton", m_DetailsButton).Required();
+    f("m_MainBackground", m_MainBackground).Required();
+    f("m_SubMissionTween", m_SubMissionTween).Required();
+    f("m_Boss2Obj", m_Boss2Obj).Required();
+    f("m_Boss2HPSprite", m_Boss2HPSprite).Required();
+    f("m_MainMissionScrollObject", m_MainMissionScrollObject).Required();
+    f("m_ScrollLabelOnSubComplete", m_ScrollLabelOnSubComplete).Required();
+    f("m_ClockBackground", m_ClockBackground).Required();
+    f("m_MissionClock", m_MissionClock).Required();
+    f("m_ProgressBarForward", m_ProgressBarForward).Required();
+    f("m_ProgressBarBackground", m_ProgressBarBackground).Required();
+}
+
+void MissionDetailsHUD::OnCreate() {
+    mInstance = this;
+    gui::BindClick(*this, &MissionDetailsHUD::OnClickDetailButton, {m_DetailsButton});
+    gui::BindPress(*this, &MissionDetailsHUD::OnPressDetailButton, {m_DetailsButton});
+    m_Boss2Obj->SetActive(false);
+    for (int row = 0; row < std::min(Count(mRows), Global::MISSION_SIZE); ++row) BindRow(row);
+    mMissionStatusTimer.SetTimer(MainMissionIs(MissionType::BOSS) ? BOSS_REFRESH_INTERVAL : REFRESH_INTERVAL, false);
+    mScrollRest = m_MainMissionScrollObject->LocalPosition();
+    UpdateClock();
+    SetProgressBarActive(false);
+    ClearMessage();
+}
+
+bool MissionDetailsHUD::MainMissionIs(MissionType type) const {
+    const Ref<Mission> main = At(mRows, 0).mission;
+    return main && main->Type == type;
+}
+
+void MissionDetailsHUD::BindRow(int index) {
+    Row& row = mRows[index];
+    row.mission = MissionOfRow(index);
+    row.Holder->SetActive(static_cast<bool>(row.mission));
+    if (!row.mission) return;
+    const Mission& mission = *row.mission;
+    row.Summary->SetText(index == 0 ? WithoutLineBreaks(mission.SummaryText) : mission.SummaryText);
+    row.settled = mission.IsComplete();
+    row.process = mission.Process();
+    row.Summary->color = !row.settled ? UIConstant::COLOR_MISSION_SUMMARY_IN_PROGRESS
+                         : index == 0 ? UIConstant::COLOR_MISSION_SUMMARY_SUCCESS
+                                      : UIConstant::COLOR_SUB_MISSION_SUMMARY_SUCCESS;
+    if (mission.IsMainMission && mission.Type == MissionType::BOSS) {
+        row.Progress->SetSpriteName("bar_51_full");
+        m_Boss2Obj->SetActive(DeviceProfile().Boss2Type != EnemyType::NA);
+    }
+}
+
+void MissionDetailsHUD::RefreshRow(Row& row) {
+    if (!row.mission) return;
+    const Mission& mission = *row.mission;
+    if (mission.IsMainMission) row.Summary->SetText(WithoutLineBreaks(mission.GetProgressText()));
+    if (!std::exchange(row.settled, row.settled || mission.IsAtLeastHalfComplete()) &&
+        mission.Process() != row.process) {
+        row.process = mission.Process();
+        if (row.process == EMissionProcess::SUCCESS) row.Summary->color = UIConstant::COLOR_MISSION_SUMMARY_SUCCESS;
+        if (row.process == EMissionProcess::FAIL) row.Summary->color = UIConstant::COLOR_MISSION_SUMMARY_FAIL;
+    }
+    row.Progress->SetFillAmount(mission.GetProgressPercentage());
+    const Ref<MissionBoss> bosses = row.mission.As<MissionBoss>();
+    if (bosses && mission.IsMainMission && DeviceProfile().Boss1Type != EnemyType::NA) {
+        m_Boss2HPSprite->SetFillAmount(bosses->GetBoss2ProgressPercentage());
+    }
+}
+
+void MissionDetailsHUD::OnUIUpdate() {
+    if (mSubMissionActive && Time::Now() - mLastPressTime > UNFOLDED_SECONDS) {
+        mSubMissionActive = false;
+        StopRowPulses();
+        m_SubMissionTween->PlayReverse();
+    }
+    UpdateClock();
+    if (mMissionStatusTimer.Ready2()) {
+        for (Row& row : mRows) RefreshRow(row);
+    }
+    UpdateNotices();
+    if (mMissionRefreshEffectTimer.Ready()) {
+        mMissionRefreshEffectTimer.Pause();
+        OnPressDetailButton(m_DetailsButton, false);
+        StopPulse(*m_DetailsButton);
+    }
+    if (mClosingBanner) UpdateClosing();
+}
+
+void MissionDetailsHUD::UpdateClock() {
+    const VSClock* clock = World() ? World()->MissionClock() : nullptr;
+    SetShown(m_ClockBackground, clock);
+    SetShown(m_MissionClock, clock);
+    if (!clock) return;
+    const bool countsUp = MainMissionIs(MissionType::SURVIVAL);
+    const int seconds = ToInt(countsUp ? clock->GetCurrentTime() : clock->GetTimeLeft());
+    m_MissionClock->SetText(fmt::format("{}{:02} : {:02}", countsUp ? "[00ffea]" : "", seconds / 60, seconds % 60));
+    if (countsUp || clock->GetTimeLeft() >= HURRY_SECONDS || std::exchange(mIsTimeBlinking, true)) return;
+    m_MissionClock->color = Color::YELLOW;
+    gui::TweenAlpha::Begin(m_MissionClock->Owner(), 1, 0).style = gui::TweenStyle::PingPong;
+}
+
+void MissionDetailsHUD::StopRowPulses() {
+    for (const Row& row : mRows) StopPulse(row.Summary->Owner());
+}
+
+void MissionDetailsHUD::OnClickDetailButton() {
+    PlayUnplacedSound(AudioName::MENU_BOTTON_SELECT);
+    m_SubMissionTween->PlayForward();
+    mSubMissionActive = true;
+    mLastPressTime = Time::Now();
+    StopRowPulses();
+}
+
+void MissionDetailsHUD::OnPressDetailButton(Ref<Object> button, bool pressed) {
+    if (button == m_DetailsButton) m_MainBackground->SetSpriteName(pressed ? "bar_quest_u" : "bar_quest");
+}
+
+void MissionDetailsHUD::RefreshMission() {
+    mMissionRefreshEffectTimer.SetTimer(ATTENTION_SECONDS, false);
+    OnPressDetailButton(m_DetailsButton, true);
+    Pulse(*m_DetailsButton, ATTENTION_SCALE);
+}
+
+void MissionDetailsHUD::OnSubMissionComplete(const std::vector<int>& rows) {
+    PlayUnplacedSound(AudioName::MENU_MISSION_PROGRESS);
+    for (const int row : rows) {
+        if (!HasIndex(mRows, row)) continue;
+        gui::Label& summary = *mRows[row].Summary;
+        Pulse(summary.Owner(), COMPLETED_SCALE);
+        mCompleteScrollSubName.push_back(summary.Text() + "\n");
+    }
+    SetScrollLabelText();
+    MoveNotices(1);
+    m_ScrollLabelOnSubComplete->SetAlpha(1);
+    gui::TweenAlpha& blink = gui::TweenAlpha::Begin(m_ScrollLabelOnSubComplete->Owner(), NOTICE_BLINK_SECONDS, 0);
+    blink.style = gui::TweenStyle::PingPong;
+    blink.delay = NOTICE_MOVE_SECONDS;
+    mLastScrollTime = Time::RealNow();
+}
+
+void MissionDetailsHUD::MoveNotices(float lines) {
+    const Vector3 place = mScrollRest + Vector3::UP * lines * NOTICE_LINE_HEIGHT;
+    gui::TweenPosition::Begin(*m_MainMissionScrollObject, NOTICE_MOVE_SECONDS, place);
+}
+
+void MissionDetailsHUD::SetScrollLabelText() {
+    std::string text;
+    for (const std::string& name : mCompleteScrollSubName) text += name;
+    m_ScrollLabelOnSubComplete->SetText(text);
+}
+
+void MissionDetailsHUD::UpdateNotices() {
+    if (mCompleteScrollSubName.empty() || Time::RealNow() - mLastScrollTime <= NOTICE_SECONDS) return;
+    mCompleteScrollSubName.pop_front();
+    mLastScrollTime = Time::RealNow();
+    if (mCompleteScrollSubName.empty()) MoveNotices(0);
+    SetScrollLabelText();
+}
+
+void MissionDetailsHUD::SetProgressBarActive(bool active) {
+    SetShown(m_ProgressBarForward, active);
+    m_ProgressBarBackground->SetActive(active);
+}
+
+void MissionDetailsHUD::SetProgressBar(float fill) { m_ProgressBarForward->SetFillAmount(fill); }
+
+void MissionDetailsHUD::OnWin() { StartClosing(m_Win, WIN_EXIT); }
+
+void MissionDetailsHUD::OnFail() {
+    // An endless stage is left, not lost.
+    const bool retreat = MainMissionIs(MissionType::INFINITE);
+    m_Retreat->SetActive(retreat);
+    m_Defeat->SetActive(!retreat);
+    StartClosing(m_Fail, FAIL_EXIT);
+}
+
+void MissionDetailsHUD::ClearMessage() {
+    m_Win.Holder->SetActive(false);
+    m_Fail.Holder->SetActive(false);
+}
+
+void MissionDetailsHUD::StartClosing(const Banner& banner, Vector3 exit) {
+    ClearMessage();
+    banner.Holder->SetActive(true);
+    mClosingBanner = &banner;
+    mClosingExit = exit;
+}
+
+void MissionDetailsHUD::UpdateClosing() {
+    const float before = std::exchange(mClosingTime, mClosingTime + Time::RealDelta());
+    const auto passed = [&](float moment) { return before < moment && mClosingTime >= moment; };
+    if (passed(FIRST_SWEEP)) mClosingBanner->Sweep1->SetActive(true);
+    if (passed(SECOND_SWEEP)) mClosingBanner->Sweep2->SetActive(true);
+    if (passed(BLINK)) mClosingBanner->Blink->Replay();
+    if (passed(LEAVE)) gui::TweenPosition::Begin(*mClosingBanner->Holder, LEAVE_SECONDS, mClosingExit);
+}
+
+}  // namespace zy

@@ -1,0 +1,108 @@
+// What lets one layout serve both fingers and a keyboard.
+#include <algorithm>
+
+#include "base/enum_names.h"
+#include "base/text.h"
+#include "engine/core/time.h"
+#include "engine/input/bindings.h"
+#include "engine/input/input.h"
+#include "gui/gui.h"
+#include "gui/inspection.h"
+
+namespace zy {
+
+// On a touch screen, moves its object; or keeps it for one kind of device alone.
+class TouchLayout : public Component {
+public:
+    void Describe(Fields& f) override {
+        f("Move", mMove);
+        f("TouchOnly", mTouchOnly);
+        f("KeyboardOnly", mKeyboardOnly);
+    }
+
+    void OnCreate() override {
+        const bool touch = Input::IsTouchPlatform();
+        if (touch) Owner().SetLocalPosition(Owner().LocalPosition() + ToVector3(mMove));
+        if (touch ? mKeyboardOnly : mTouchOnly) Owner().SetActive(false);
+    }
+
+private:
+    Vector2 mMove;
+    bool mTouchOnly = false;
+    bool mKeyboardOnly = false;
+};
+
+// A key cap that names the first key of a binding, where there is a keyboard.
+class KeyHint : public Component {
+public:
+    void Describe(Fields& f) override {
+        f("Binding", mBinding).Required();
+        f("Numbered", mNumbered);
+        f("Label", mLabel).Required();
+    }
+
+    void OnCreate() override {
+        if (Input::IsTouchPlatform()) Owner().SetActive(false);
+    }
+
+    void LateUpdate() override {
+        const int place = mNumbered ? PlaceInRow() : 0;
+        if (std::exchange(mShownPlace, place) == place) return;
+        const std::string key = FirstKeyOf(mNumbered ? mBinding + std::to_string(place + 1) : mBinding);
+        mLabel->SetText(key);
+        gui::Sprite& cap = *Owner().GetComponent<gui::Sprite>();
+        cap.SetEnabled(!key.empty());
+        cap.SetWidth(std::max(cap.Height(), mLabel->Width() + PADDING));
+    }
+
+private:
+    static constexpr int PADDING = 10;
+
+    static std::string FirstKeyOf(const std::string& name) {
+        for (const Binding& binding : Bindings()) {
+            if (binding.name != name || binding.keys.empty()) continue;
+            const std::string& key = binding.keys.front();
+            return key == "escape" ? "ESC" : key == "return" ? "ENTER" : ToUpper(key);
+        }
+        return {};
+    }
+
+    int PlaceInRow() const {
+        const Ref<Object> button = Owner().Parent();
+        return IndexOf(button->Parent()->Children(), button);
+    }
+
+    std::string mBinding;
+    bool mNumbered = false;  // the place of its button in the row ends the binding's name
+    Ref<gui::Label> mLabel;
+    int mShownPlace = -1;
+};
+
+// Lets a binding click its object, whenever a pointer could.
+class KeyShortcut : public Component {
+public:
+    void Describe(Fields& f) override { f("Binding", mBinding).Required(); }
+
+    void OnEnable() override { mShownFrame = Time::FrameCount(); }
+
+    void Update() override {
+        // The press that opened a page does not answer it, and one press answers one button.
+        const int frame = Time::FrameCount();
+        if (frame == mShownFrame || frame == sUsedFrame || !Input::ButtonDown(mBinding)) return;
+        if (!gui::Inspection::ReachablePoint(Owner())) return;
+        sUsedFrame = frame;
+        gui::Pointers::Click(Owner());
+    }
+
+private:
+    static inline int sUsedFrame = -1;
+
+    std::string mBinding;
+    int mShownFrame = -1;
+};
+
+ZY_COMPONENT(TouchLayout);
+ZY_COMPONENT(KeyHint);
+ZY_COMPONENT(KeyShortcut);
+
+}  // namespace zy

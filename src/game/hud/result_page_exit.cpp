@@ -1,0 +1,217 @@
+// The result page's buttons and questions, and the way out.
+#include "base/random.h"
+#include "engine/host/host.h"
+#include "engine/render/display.h"
+#include "game/frame/application_pause_manager.h"
+#include "game/frame/localization_manager.h"
+#include "game/fx/audio_name.h"
+#include "game/fx/tutorial_manager.h"
+#include "game/hud/campaign_progress.h"
+#include "game/hud/coop_result_page_ui.h"
+#include "game/hud/hud_context.h"
+#include "game/hud/hud_manager.h"
+#include "game/hud/result_page_ui.h"
+#include "game/hud/result_rows.h"
+#include "game/menus/front/loading_ui_script.h"
+#include "game/menus/loadout/unlock_list_page_script.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_manager.h"
+#include "game/net/lobby.h"
+#include "game/player/input_controller.h"
+#include "game/profile/achievement_state.h"
+#include "game/profile/game_analysis_manager.h"
+#include "game/services/android_plugin_script.h"
+#include "game/services/facebook_tools.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+using namespace HudContext;
+
+namespace {
+
+constexpr const char* UNLOCK_PAGE = "UI/Menu/UnlockList/Prefab/UnlockListPage";
+constexpr int PLAYS_BEFORE_RATING = 10;
+constexpr int LOSSES_BETWEEN_STORE_HINTS = 2;
+
+// Lost alone, and not by leaving through the pause menu.
+bool WasDefeated() {
+    const Ref<HUDManager> hud = HUDBase::instance.As<HUDManager>();
+    return CurrentMode().IsSingle() && World()->State == GameState::GameOverUILose && hud && !hud->IsSelfExit();
+}
+
+// A survival stage always ends in death.
+bool NeedsBetterGear() { return WasDefeated() && CurrentMode().ModePlay != Mode::Survival; }
+
+bool Schedule(CampaignProgress::Offer offer) {
+    ResultPageUI::IsGoToRookiePackage |= offer == CampaignProgress::Offer::Rookie;
+    ResultPageUI::IsGoToExpertPackage |= offer == CampaignProgress::Offer::Expert;
+    return offer != CampaignProgress::Offer::None;
+}
+
+// What a beginner who has lost may have missed; null when nothing stands out.
+const char* BeginnerTip() {
+    const UserState& profile = DeviceProfile();
+    if (!WasDefeated() || profile.GetSelectedDifficultMode() != EDifficultMode::NORMAL) return nullptr;
+    if (profile.GetSelectedStageIndex() != 0 || profile.GetSelectedSubStageIndex() == Global::BOSS_FINAL_SUB_STAGE_ID) {
+        return nullptr;
+    }
+    if (Soldier()->inputController->NeedShowContorlTip()) return "TIPS_UPDATE11_2";
+    const bool onlyFought = !MissionManager::GetInstance().IsCurrentMissionKillingEnemy() && Soldier()->Kills >= 1;
+    return onlyFought ? "TIPS_UPDATE11_1" : nullptr;
+}
+
+void Share(bool onFacebook) {
+    const Ref<ApplicationPauseManager> poster = ApplicationPauseManager::mInstance;
+    if (!poster || !GameApp::GetInstance().IsConnectedToInternet()) return;
+    Display::SaveScreenshot(Host::Get().DataFolder() + "/" + Global::SCREEN_SHOT_FILENAME);
+    if (!onFacebook) {
+        poster->StartCoroutine(poster->postToTwitter(EPostingType::PVE_SCORE));
+    } else if (FacebookTools::isSessionValid()) {
+        poster->StartCoroutine(poster->postToFacebook(EPostingType::PVE_SCORE));
+    } else {
+        poster->IsPostingToFacebook = true;
+        poster->currentType = EPostingType::PVE_SCORE;
+        FacebookTools::Login();
+    }
+}
+
+void RecordBattle(bool won) {
+    UserState& profile = DeviceProfile();
+    // This one goes by the selected level, which the rest moves on.
+    profile.Achievement->SetInfiniteKillRecord();
+    if (CurrentMode().IsMultiPlayer()) {
+        profile.SetSelectedStageIndex(0);
+        profile.SetSelectedSubStageIndex(Global::SURVIVAL_SUB_STAGE_ID);
+    } else if (won) {
+        Schedule(CampaignProgress::TakeWinOffer(profile));
+        CampaignProgress::RecordWin(profile);
+    } else {
+        CampaignProgress::RecordLoss(profile);
+    }
+    if (won) profile.Achievement->AddWeaponWinWith();
+    profile.Achievement->AddWeaponUsed();
+}
+
+}  // namespace
+
+bool ResultPageUI::CheckLosePackagePush() {
+    return NeedsBetterGear() && GameApp::GetInstance().IsConnectedToInternet() &&
+           Schedule(CampaignProgress::TakeLossOffer(DeviceProfile()));
+}
+
+void ResultPageUI::UnlockButtons() {
+    for (const Ref<Object>& button : {ContinueButton, TryAgainButton, BackButton}) gui::SetHitBoxEnabled(*button, true);
+    if (const char* tip = BeginnerTip()) {
+        UIMsgBox::GetInstance()->ShowMessage(this, Localize(tip), UIMsgBox::TYPE_CONFIRM,
+                                             UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL);
+    }
+}
+
+void ResultPageUI::OnClickButton(Ref<Object> button) {
+    if (mHasLeft) return;
+    PlayUnplacedSound(AudioName::MENU_BOTTON_OK);
+    if (button == ContinueButton) {
+        Continue();
+    } else if (button == TryAgainButton) {
+        TryAgain();
+    } else if (button == BackButton) {
+        SetShown(CoopResultPageUI::mInstance, true);
+        Owner().SetActive(false);
+    } else {
+        Share(button == FBButton);
+    }
+}
+
+void ResultPageUI::Continue() {
+    if (!IsFinished()) {
+        if (CurrentMode().ModePlay != Mode::CamPain) SwitchState();
+        return;
+    }
+    if (ShowUnlockPage()) return;
+    const bool offerFollows = IsGoToRookiePackage || IsGoToExpertPackage;
+    if (!NeedsBetterGear() || offerFollows || ++mMissionFailTimeDuringAppRun <= LOSSES_BETWEEN_STORE_HINTS)
+        return Exit();
+    mMissionFailTimeDuringAppRun = 0;
+    const char* hint = Random::Range(0, 2) == 0 ? "LOC_FAIL_STORE_1" : "LOC_FAIL_STORE_2";
+    UIMsgBox::GetInstance()->ShowMessage(this, Localize(hint), UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_FAIL_TO_SHOP);
+}
+
+void ResultPageUI::TryAgain() {
+    // A player who does not wait for the count still gets its gold.
+    while (!IsFinished()) SwitchState();
+    mHasLeft = true;
+    UserState& profile = DeviceProfile();
+    if (profile.GetSelectedSubStageIndex() == Global::BOSS_FINAL_SUB_STAGE_ID) CurrentMode().ModePlay = Mode::PRE_BOSS;
+    CampaignProgress::RecordLoss(profile);
+    profile.Achievement->AddWeaponUsed();
+    ReloadSelectedLevel();
+}
+
+bool ResultPageUI::ShowUnlockPage() {
+    const UserState& profile = DeviceProfile();
+    const EDifficultMode difficulty = profile.GetSelectedDifficultMode();
+    const int stage = profile.GetSelectedStageIndex();
+    const int subStage = profile.GetSelectedSubStageIndex();
+    const bool furthest = difficulty == profile.GetUnlockedDifficultMode() && stage == profile.GetUnlockedStageId() &&
+                          subStage >= profile.GetUnlockedSubStageId() && stage < Global::TOTAL_STAGE;
+    if (!IsWon() || !CurrentMode().IsSingle() || !furthest || subStage != Global::BOSS_FINAL_SUB_STAGE_ID) return false;
+    if (!UnlockPage) UnlockPage = Instantiate(UNLOCK_PAGE, Owner())->GetComponent<UnlockListPageScript>();
+    SetShown(UnlockPage, true);
+    UnlockPage->OpenByStageClear(difficulty, stage, subStage);
+    return true;
+}
+
+void ResultPageUI::PayMainMissionReward() {
+    UserState& profile = DeviceProfile();
+    const int gold = std::exchange(profile.MainMissionRewardGold, 0);
+    const int mithril = std::exchange(profile.MainMissionRewardMithril, 0);
+    profile.AddCash(gold);
+    profile.Achievement->AddTotalCash(gold);
+    StageInfo().goldCollect += gold;
+    if (profile.AnalysisManager->IsMissionMithrilLimited()) return;
+    profile.AddMithril(mithril);
+    StageInfo().mithrilCollect += mithril;
+}
+
+void ResultPageUI::Exit() {
+    if (mHasLeft) return;
+    Time::SetScale(1);
+    Lobby::GetInstance().IsMasterPlayer = false;
+    UserState& profile = DeviceProfile();
+    profile.AddPlayTimesAfterIgnoreRating();
+    if (profile.GetPlayTimesAfterIgnoreRating() >= PLAYS_BEFORE_RATING && !std::exchange(rateShowed, true)) {
+        return UIMsgBox::GetInstance()->ShowReview(this);
+    }
+
+    mHasLeft = true;
+    // Paid first, so that the statistics count it for the level that earned it.
+    if (CurrentMode().IsSingle()) PayMainMissionReward();
+    RecordBattle(IsWon());
+    GameApp::GetInstance().Save();
+
+    if (IsWon() && !profile.GetOnlineRegisted() &&
+        !TutorialManager::GetInstance().GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL)) {
+        return GameWorld::LoadLevel(SceneName::MAIN_MENU, ELevelType::MENU);
+    }
+    if (const Ref<LoadingUIScript> loading = LoadingUIScript::mInstance) {
+        const Ref<Mission> main = At(m_MissionResults, 0)->mMission;
+        loading->ShowAfterMissionTip(World()->State, main ? main->Type : MissionType::NONE, false, false);
+    }
+    GameWorld::LoadLevel(CurrentMode().IsSingle() ? SceneName::HUB : SceneName::MULTI_MENU, ELevelType::MENU);
+}
+
+void ResultPageUI::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) {
+    const uint8_t event = whichMsg.EventId;
+    const bool accepted = buttonId == UIMsg::UIMsgButton::Ok;
+    UIMsgBox::GetInstance()->CloseMessage();
+    if (event == UIMsgBox::EVENT_REVIEW) {
+        DeviceProfile().ResetPlayTimesAfterIgnoreRating(buttonId == UIMsg::UIMsgButton::Cancel);
+        if (accepted) AndroidPluginScript::ShowAppUrl(static_cast<int>(AndroidConstant::version()));
+    } else if (event == UIMsgBox::EVENT_FAIL_TO_SHOP) {
+        IsGoToShop |= accepted;
+        Exit();
+    }
+}
+
+}  // namespace zy

@@ -1,0 +1,408 @@
+// Setting the result page up, and its two flows.
+#include "game/hud/result_page_ui.h"
+
+#include "base/ordered_map.h"
+#include "game/bosses/enemy_boss.h"
+#include "game/companions/zy_void_material_info.h"
+#include "game/companions/zy_void_response_data.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/localization_manager.h"
+#include "game/frame/ui/ui_money_status.h"
+#include "game/fx/audio_name.h"
+#include "game/fx/tutorial_manager.h"
+#include "game/hud/coop_result_page_ui.h"
+#include "game/hud/game_ui_manager.h"
+#include "game/hud/hud_context.h"
+#include "game/hud/hud_manager.h"
+#include "game/hud/player_pve_statistics.h"
+#include "game/hud/result_rows.h"
+#include "game/hud/ui_radar.h"
+#include "game/missions/mission_boss.h"
+#include "game/missions/mission_manager.h"
+#include "game/player/virtual_cursor_script.h"
+#include "game/profile/achievement_state.h"
+#include "game/profile/game_analysis_manager.h"
+#include "game/services/android_plugin_script.h"
+#include "game/skills/player_skill.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+using namespace HudContext;
+using enum ResultPageUI::State;
+
+ZY_COMPONENT(ResultPageUI);
+
+namespace {
+
+using DropState = ZyVoidDataManager::EZyVoidGetRewardState;
+
+constexpr float TIMED_STEP_SECONDS = 0.6f;
+constexpr float TILE_INTERVAL = 0.07f;
+constexpr float KILL_ROW_INTERVAL = 0.15f;
+constexpr int MOST_WAITING_DOTS = 6;
+
+// How long a state of the campaign flow lasts, and when its second step comes.
+struct Timing {
+    float length;
+    float secondStep = INFINITE;
+};
+
+Timing TimingOf(ResultPageUI::State state) {
+    switch (state) {
+        case INIT: return {0.4f};
+        case MISSION_REWARDS:
+        case MISSION_STAR_SLOTS: return {0.8f};
+        case MISSION_NEW_STARS: return {1.5f, 1};
+        case MISSION_COUNT_STARS: return {1};
+        case MISSION_CHEST: return {0.8f, 0.6f};
+        case MISSION_TOTAL: return {1.2f, 0.9f};
+        default: return {INFINITE};
+    }
+}
+
+bool IsCampaign() { return CurrentMode().ModePlay == Mode::CamPain; }
+
+bool IsSinglePlayVictory() { return CurrentMode().IsSingle() && Soldier()->State == Player::WIN_STATE; }
+
+void TellStory() {
+    const UserState& profile = DeviceProfile();
+    const std::string id =
+        fmt::format("{}-{}", profile.GetSelectedStageIndex() + 1, profile.GetSelectedSubStageIndex());
+    GameUIManager::GetInstance()->LoadStoryDialog(UserStateUI::GetInstance().StoryDialogManager().LoadDialog(id));
+    PlayUnplacedSound(AudioName::MENU_MISSION_DIALOGUE);
+}
+
+void ReturnTrialWeapon() {
+    UserState& profile = DeviceProfile();
+    ResultPageUI::IsGoToTrialWeaponBuy = profile.GetTrialWeaponID() >= 1 && profile.GetTrialWeaponBuyID() >= 1;
+    profile.ClearTrialWeapon();
+}
+
+}  // namespace
+
+void ResultPageUI::Tile::Describe(Fields& f) {
+    f("Holder", Holder).Required();
+    f("Amount", Amount).Required();
+}
+
+void ResultPageUI::Describe(Fields& f) {
+    f("NormalResultPage", NormalResultPage)("BossResultPage", BossResultPage);
+    f("WinTitle", WinTitle)("LoseTitle", LoseTitle);
+    f("MoneyStatus", MoneyStatus)("GoldMithrilStatus", GoldMithrilStatus);
+    f("TotalRewardMoney", TotalRewardMoney)("TotalRewardMoneyEffect", TotalRewardMoneyEffect);
+    f("CoopMithrilRewardObj", CoopMithrilRewardObj)("CoopRewardMithril", CoopRewardMithril);
+    f("ButtonsObj", ButtonsObj)("ContinueButton", ContinueButton)("TryAgainButton", TryAgainButton);
+    f("BackButton", BackButton)("FBButton", FBButton)("TTButton", TTButton);
+    f("BossReward", BossReward)("KillReward", KillReward);
+    f("PickupComboReward", PickupComboReward)("EquipReward", EquipReward);
+    f("RewardInitPosition", RewardInitPosition)("RewardFinalPosition", RewardFinalPosition);
+    f("VoidRewardObj", VoidRewardObj)("VoidRewards", VoidRewards);
+    f("VoidRewardTemplate", VoidRewardTemplate)("VoidGetString", VoidGetString);
+    f("m_MissionResults", m_MissionResults)("MissionStarsObj", MissionStarsObj);
+    f("MissionStars", MissionStars)("MissionStarEffects", MissionStarEffects);
+    f("TreasureIcon", TreasureIcon)("TreasureEffect", TreasureEffect);
+    f("MithrilRewardObj", MithrilRewardObj)("MithirlRewardAmount", MithirlRewardAmount);
+    f("MithrilRewardTitles", MithrilRewardTitles)("MithrilRewardAlreadyGetTitles", MithrilRewardAlreadyGetTitles);
+    f("BossInfoObject", BossInfoObject)("BossIcon", BossIcon)("BossName", BossName);
+    f("EnemyKillInfoTemplate", EnemyKillInfoTemplate)("KillInfoInitPosition", KillInfoInitPosition);
+    f("KillInfoPositions", KillInfoPositions);
+    f.Method("UnlockButtons", [this] { UnlockButtons(); });
+}
+
+bool ResultPageUI::IsWon() { return World()->State == GameState::GameOverUIWin; }
+
+PVEStageAnalysisInfo& ResultPageUI::StageInfo() { return DeviceProfile().AnalysisManager->GetCurrentPVEStageInfo(); }
+
+void ResultPageUI::OnCreate() {
+    mInstance = this;
+    DeviceProfile().MainMissionRewardGold = DeviceProfile().MainMissionRewardMithril = 0;
+    SetShown(HUDBase::instance.As<HUDManager>(), false);
+    SetShown(UIRadar::mInstance, false);
+    WinTitle->SetActive(IsWon());
+    LoseTitle->SetActive(!IsWon());
+
+    if (!CurrentMode().IsCoopMode()) {
+        mNeedWaitZyVoidDrop = ZyVoidDataManager::TryGetRewardFromOnline();
+        SetShown(VoidGetString,
+                 mNeedWaitZyVoidDrop == DropState::WAITING || mNeedWaitZyVoidDrop == DropState::NO_CONNECT);
+        if (mNeedWaitZyVoidDrop == DropState::NO_CONNECT) VoidGetString->SetKey("LOC_VOID_GET_FAIL");
+    } else if (CoopResultPageUI::mInstance) {
+        mNeedWaitZyVoidDrop = CoopResultPageUI::mInstance->GetNeedWaitZyVoidDrop();
+    }
+
+    const bool online = CurrentMode().IsMultiPlayer();
+    TryAgainButton->SetActive(!online && !IsWon());
+    BackButton->SetActive(online);
+    CoopMithrilRewardObj->SetActive(online);
+    SetShown(FBButton, AndroidConstant::isFacebook());
+    SetShown(TTButton, false);
+    gui::BindClick(*this, &ResultPageUI::OnClickButton,
+                   {ContinueButton, TryAgainButton, BackButton, FBButton, TTButton});
+}
+
+void ResultPageUI::InitResultPage() {
+    MoneyStatus->Refresh();
+    MoneyStatus->SetUpdate(false);
+    if (World()->VoidRewardData) InitZyVoidRewardInfo();
+    for (const Ref<Object>& button : {ContinueButton, TryAgainButton, BackButton})
+        gui::SetHitBoxEnabled(*button, false);
+
+    // The campaign flow brings these in one by one.
+    for (const Ref<Object>& part : {VoidRewardObj, GoldMithrilStatus, ButtonsObj}) part->SetActive(!IsCampaign());
+    for (const auto& label : {TotalRewardMoney, TotalRewardMoneyEffect}) SetShown(label, !IsCampaign());
+    SetShown(MoneyStatus, !IsCampaign());
+    SetMissionDescription();
+    if (IsCampaign()) {
+        NormalResultPage->SetActive(true);
+        EnterMissionState(INIT);
+    } else {
+        InitBossResultPage(CurrentMode().ModePlay != Mode::BOSS_FINAL);
+    }
+    CoopRewardMithril->SetNumber(Soldier()->GetBossMithril());
+    if (CurrentMode().IsSingle()) ReturnTrialWeapon();
+    VirtualCursorScript::_ShowCursor();
+}
+
+void ResultPageUI::SetMissionDescription() {
+    const std::vector<int>& firstCompleted = MissionManager::GetInstance().GetFirstCompleteSubMissionIdList();
+    const int rows = std::min(Count(m_MissionResults), Global::MISSION_SIZE);
+    for (int row = 0; row < rows; ++row) {
+        const Ref<Mission> mission = MissionOfRow(row);
+        SetShown(m_MissionResults[row], static_cast<bool>(mission));
+        if (!mission) continue;
+        if (row == 0) MithirlRewardAmount->SetNumber(mission->GetRewardMithril());
+        const bool first = Contains(firstCompleted, row);
+        m_MissionResults[row]->Init(*mission, first);
+        if (IsWon() && mission->IsComplete() && !first) {
+            At(MissionStars, row)->SetSpriteName("star_u");
+            ++mStarCount;
+        }
+    }
+    if (mStarCount < rows) return;
+    ShowChestOpen();
+    MithrilRewardObj->SetActive(false);
+}
+
+void ResultPageUI::ShowChestOpen() {
+    TreasureIcon->SetSpriteName("box_open");
+    MithrilRewardTitles->SetActive(false);
+    MithrilRewardAlreadyGetTitles->SetActive(true);
+}
+
+void ResultPageUI::InitBossResultPage(bool isSurvival) {
+    const Ref<MissionBoss> fight = At(m_MissionResults, 0)->mMission.As<MissionBoss>();
+    const bool showsBoss = !isSurvival && IsWon() && fight && !fight->GetBossList().empty();
+    BossInfoObject->SetActive(showsBoss);
+    if (showsBoss) EnemyKillInfoScript::ShowEnemy(fight->GetBossList().front()->EnemyType, *BossIcon, *BossName);
+    BossResultPage->SetActive(true);
+    ShowKilledEnemies();
+    if (IsWon() && World()->GetFirstComplete() && DeviceProfile().GetSelectedStageIndex() == 0) {
+        TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::FIRST_BOSS, false);
+    }
+    if (CheckLosePackagePush()) TryAgainButton->SetActive(false);
+}
+
+void ResultPageUI::ShowKilledEnemies() {
+    const std::vector<KillEnemyInfo> kills = Soldier()->PVEStatistics->GetSortList();
+    for (int slot = 0; slot < std::min(Count(kills), Count(KillInfoPositions)); ++slot) {
+        const KillEnemyInfo& info = kills[kills.size() - 1 - slot];
+        if (Enemy::IsBoss(info.mEnemyType)) continue;
+        const Ref<Object> row = gui::AddCell(*EnemyKillInfoTemplate, *KillInfoInitPosition);
+        row->GetComponent<gui::TweenTransform>()->to = KillInfoPositions[slot];
+        for (const auto& tween : row->GetComponents<gui::Tween>())
+            tween->delay = static_cast<float>(slot) * KILL_ROW_INTERVAL;
+        row->GetComponent<EnemyKillInfoScript>()->Init(info);
+    }
+}
+
+void ResultPageUI::InitZyVoidRewardInfo() {
+    const auto& reply = World()->VoidRewardData;
+    SetShown(VoidGetString, !reply || reply->result != ZyErrorCode::SUCCESS);
+    if (!reply) {
+        if (addCountTimer.Ready2())
+            voidGetStringWaitingCount = (voidGetStringWaitingCount + 1) % (MOST_WAITING_DOTS + 1);
+        return VoidGetString->SetText(std::string(voidGetStringWaitingCount, '.'));
+    }
+    if (reply->result != ZyErrorCode::SUCCESS) {
+        mNeedWaitZyVoidDrop = DropState::NO_CONNECT;
+        return VoidGetString->SetKey("LOC_VOID_GET_FAIL");
+    }
+    OrderedMap<int, int> counts;
+    for (const int material : reply->materialTypeArray) ++counts[material];
+    for (const auto& [material, count] : counts) {
+        const auto cell = gui::AddCell(*VoidRewardTemplate, VoidRewards->Owner())->GetComponent<ZyVoidMaterialInfo>();
+        cell->info->SetNumber(count);
+        cell->Icon->SetSpriteName(ZyVoidDataManager::GetMaterialIconName(material));
+        cell->Rarity->SetSpriteName(ZyVoidDataManager::GetMaterialRarityName(material));
+    }
+    VoidRewards->Reposition();
+    mNeedWaitZyVoidDrop = DropState::GOT;
+}
+
+void ResultPageUI::ShowReward(State state) {
+    const Player& player = *Soldier();
+    const int pickups = player.GetPickupCash() + player.GetBonusCash();
+    const int earned = player.GetBossCash() + player.GetMonsterCash() + pickups;
+    const int boost = ToInt(static_cast<float>(earned) * player.GetSkills().GetSkill(SkillsType::MONEY_BOOTH));
+    const auto [tile, amount] = state == BOSS           ? std::pair(&BossReward, player.GetBossCash())
+                                : state == ELIMINATE    ? std::pair(&KillReward, player.GetMonsterCash())
+                                : state == PICKUP_COMBO ? std::pair(&PickupComboReward, pickups)
+                                                        : std::pair(&EquipReward, boost);
+    if (!HasIndex(RewardInitPosition, mRewardShowIndex) || std::exchange(tile->shown, true)) return;
+
+    tile->Amount->SetNumber(amount);
+    gui::TweenTransform& slide = *tile->Holder->GetComponent<gui::TweenTransform>();
+    slide.from = RewardInitPosition[mRewardShowIndex];
+    slide.to = At(RewardFinalPosition, mRewardShowIndex++);
+    tile->Holder->SetActive(true);
+    slide.Replay();
+    UpdateTotalMoneyRewardEffect(amount, 0);
+    if (state == BOSS) {
+        DeviceProfile().AddMithril(player.GetBossMithril());
+        StageInfo().mithrilCollect += player.GetBossMithril();
+    }
+}
+
+// Mithril is paid at once, and only by a reward without gold.
+void ResultPageUI::UpdateTotalMoneyRewardEffect(int gold, int mithril) {
+    UserState& profile = DeviceProfile();
+    mCurrentMoney += gold;
+    for (const auto& total : {TotalRewardMoney, TotalRewardMoneyEffect}) {
+        total->SetNumber(mCurrentMoney + profile.MainMissionRewardGold);
+    }
+    if (gold >= 1) return ReplayTweens(TotalRewardMoneyEffect->Owner());
+    if (mithril >= 1 && !profile.AnalysisManager->IsMissionMithrilLimited()) {
+        profile.AddMithril(mithril);
+        StageInfo().mithrilCollect += mithril;
+        MoneyStatus->Refresh();
+    }
+}
+
+void ResultPageUI::SetTotalReward() {
+    DeviceProfile().AddCash(mCurrentMoney);
+    DeviceProfile().Achievement->AddTotalCash(mCurrentMoney);
+    StageInfo().goldCollect += mCurrentMoney;
+    MoneyStatus->Refresh();
+}
+
+void ResultPageUI::OnUpdate() {
+    if (!std::exchange(mIsInited, true)) return InitResultPage();
+    if (IsCampaign()) return UpdateMissionState();
+    mStateStayedTime += Time::Delta();
+    if (mState != FINAL && mStateStayedTime > TIMED_STEP_SECONDS) SwitchState();
+    if (mNeedWaitZyVoidDrop == DropState::WAITING) InitZyVoidRewardInfo();
+}
+
+void ResultPageUI::SwitchState() {
+    PlayUnplacedSound(AudioName::MENU_MISSION_END_SUM);
+    mStateStayedTime = 0;
+    switch (mState) {
+        case INIT: mState = CurrentMode().ModePlay == Mode::BOSS_FINAL ? BOSS : ELIMINATE; break;
+        case BOSS: mState = ELIMINATE; break;
+        case ELIMINATE: mState = PICKUP_COMBO; break;
+        case PICKUP_COMBO: mState = EQUIP; break;
+        default: mState = FINAL; break;
+    }
+    if (mState != FINAL) return ShowReward(mState);
+    SetTotalReward();
+    if (IsSinglePlayVictory() && !TutorialManager::GetInstance().Trigger(TutorialTriggerType::FIRST_BOSS)) TellStory();
+}
+
+bool ResultPageUI::IsMainMissionComplete() const {
+    const Ref<Mission> main = At(m_MissionResults, 0)->mMission;
+    return main && main->IsComplete();
+}
+
+std::vector<int> ResultPageUI::FirstCompletedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < Count(m_MissionResults); ++row) {
+        if (m_MissionResults[row]->IsFirstTimeCompleted()) rows.push_back(row);
+    }
+    return rows;
+}
+
+void ResultPageUI::CheckMissionStarComplete() {
+    if (++mStarCount >= Global::MISSION_SIZE) m_FirstTimeChestOpen = true;
+}
+
+void ResultPageUI::ShowMissionRewards() {
+    for (const Ref<MissionResultUI>& row : m_MissionResults) {
+        const Ref<Mission> mission = row->mMission;
+        if (!mission || !mission->IsComplete()) continue;
+        row->ShowReward();
+        if (!row->IsFirstTimeCompleted()) continue;
+        if (row == m_MissionResults.front()) {
+            DeviceProfile().MainMissionRewardGold = mission->GetRewardCash();  // paid on the way out
+        } else {
+            UpdateTotalMoneyRewardEffect(mission->GetRewardCash(), mission->GetRewardMithril());
+        }
+    }
+}
+
+void ResultPageUI::EnterMissionState(State state) {
+    mState = state;
+    mStateStayedTime = 0;
+    switch (state) {
+        case INIT: return ShowMissionRewards();
+        case MISSION_REWARDS: return MissionStarsObj->SetActive(true);
+        case MISSION_STAR_SLOTS:
+            for (const Ref<MissionResultUI>& row : m_MissionResults) SetShown(row->StarBackgroundIcon, true);
+            break;
+        case MISSION_NEW_STARS:
+            VoidRewardObj->SetActive(true);
+            for (const int row : FirstCompletedRows()) SetShown(m_MissionResults[row]->StarForewardIcon, true);
+            break;
+        case MISSION_COUNT_STARS:
+            for (const int row : FirstCompletedRows()) {
+                SetShown(At(MissionStarEffects, row), true);
+                CheckMissionStarComplete();
+            }
+            break;
+        case MISSION_CHEST: return SetShown(TreasureEffect, true);
+        case MISSION_TOTAL: return GoldMithrilStatus->SetActive(true);
+        default:
+            ButtonsObj->SetActive(true);
+            SetShown(MoneyStatus, true);
+            SetTotalReward();
+            if (IsSinglePlayVictory()) TellStory();
+            if (CheckLosePackagePush()) TryAgainButton->SetActive(false);
+    }
+}
+
+void ResultPageUI::ShowDueTile() {
+    const int due = ToInt(mStateStayedTime / TILE_INTERVAL);
+    if (due >= 1) ShowReward(ELIMINATE);
+    if (due >= 2) ShowReward(PICKUP_COMBO);
+    if (due >= 3) ShowReward(EQUIP);
+}
+
+void ResultPageUI::OpenChest() {
+    ShowChestOpen();
+    DeviceProfile().Achievement->AddAllStar();
+    DeviceProfile().MainMissionRewardMithril = m_MissionResults.front()->mMission->GetRewardMithril();
+}
+
+void ResultPageUI::UpdateMissionState() {
+    const Timing timing = TimingOf(mState);
+    const float before = std::exchange(mStateStayedTime, mStateStayedTime + Time::Delta());
+    if (mState == (IsMainMissionComplete() ? MISSION_REWARDS : INIT)) ShowDueTile();
+    if (before < timing.secondStep && mStateStayedTime >= timing.secondStep) {
+        if (mState == MISSION_CHEST) return OpenChest();
+        if (mState == MISSION_TOTAL) return SetShown(TotalRewardMoney, true);
+        for (const int row : FirstCompletedRows()) m_MissionResults[row]->StarBackgroundIcon->SetSpriteName("star_u");
+    }
+    if (mStateStayedTime < timing.length) return;
+    switch (mState) {
+        case INIT: return EnterMissionState(IsMainMissionComplete() ? MISSION_REWARDS : MISSION_TOTAL);
+        case MISSION_REWARDS: return EnterMissionState(MISSION_STAR_SLOTS);
+        case MISSION_STAR_SLOTS: return EnterMissionState(MISSION_NEW_STARS);
+        case MISSION_NEW_STARS:
+            return EnterMissionState(FirstCompletedRows().empty() ? MISSION_TOTAL : MISSION_COUNT_STARS);
+        case MISSION_COUNT_STARS: return EnterMissionState(m_FirstTimeChestOpen ? MISSION_CHEST : MISSION_TOTAL);
+        case MISSION_CHEST: return EnterMissionState(MISSION_TOTAL);
+        default: return EnterMissionState(MISSION_FINAL);
+    }
+}
+
+}  // namespace zy

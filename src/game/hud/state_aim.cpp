@@ -1,0 +1,236 @@
+#include "game/hud/state_aim.h"
+
+#include "base/text.h"
+#include "engine/host/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/frame/physics_layer.h"
+#include "game/frame/tag_name.h"
+#include "game/hud/hud_context.h"
+#include "game/player/input_controller.h"
+#include "game/player/remote_player.h"
+#include "game/player/third_person_standard_camera_script.h"
+#include "game/weapons/charge_double_pistol.h"
+#include "game/weapons/rail_gun.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+using namespace HudContext;
+
+ZY_COMPONENT(StateAim);
+
+namespace {
+
+constexpr float FIRE_SCALE = 1.2f;
+constexpr float SHOT_SECONDS = 0.3f;
+constexpr float RAPID_FIRE_INTERVAL = 0.4f;
+constexpr float ON_TARGET_INTERVAL = 0.2f;
+constexpr float CROSSHAIR_DEPTH = 4.1f;
+
+// The lock-on mark shrinks with the distance.
+constexpr float LOCK_NEAR = 5, LOCK_NEAR_SCALE = 0.7f;
+constexpr float LOCK_FAR = 120, LOCK_FAR_SCALE = 0.1f;
+
+// The part of their sprite that the pistols' fills take up.
+constexpr float PISTOL_FILL_START = 0.06f;
+constexpr float PISTOL_FILL_PER_CHARGE = 0.64f / 100;
+
+constexpr float RAY_LEAD_IN = 1.8f;
+constexpr float RAY_LENGTH = 1000;
+constexpr LayerMask RAY_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::ENEMY, PhysicsLayer::FLOOR,
+                                      PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
+
+Ref<Object> ObjectUnderReticle() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World()->GetCamera()) return nullptr;
+    const Vector2 reticle = World()->GetCamera()->ReticlePosition;
+    const Vector3 eye = camera->Owner().Position();
+    const Vector3 direction =
+        camera->ScreenPointToRay({reticle.x, static_cast<float>(Screen::Height()) - reticle.y, 0}).direction;
+    const auto hit = Physics::Raycast({eye + direction * RAY_LEAD_IN, direction}, RAY_LENGTH, RAY_MASK);
+    return hit ? Ref<Object>(hit->collider->Owner()) : nullptr;
+}
+
+bool IsBreakable(Object& object) {
+    const std::string& rootTag = object.Root().Tag();
+    return rootTag == TagName::FUNNEL || rootTag == TagName::DESTRUCTIBLE ||
+           (object.Parent() && object.Parent()->Tag() == TagName::DESTRUCTIBLE);
+}
+
+// A player's object is named by its id, and a rider's is a child of the vehicle.
+int UserIdOf(const Object& object) {
+    if (object.Tag() == TagName::PLAYER_ROOT) return ParseInt(object.Name()).value_or(0);
+    if (object.Tag() != TagName::VEHICLE_ROOT) return 0;
+    for (const Ref<Object>& child : object.Children()) {
+        if (child->Tag() == TagName::PLAYER_ROOT) return UserIdOf(*child);
+    }
+    return 0;
+}
+
+void ShowBossSign() {
+    for (const Ref<RemotePlayer>& other : World()->GetRemotePlayers()) {
+        if (other->IsBoss) return other->ShowPlayerSignObject();
+    }
+}
+
+void Flash(gui::Sprite& mark) {
+    mark.Owner().SetActive(true);
+    ReplayTweens(mark.Owner());
+}
+
+}  // namespace
+
+void StateAim::Describe(Fields& f) {
+    f("m_Cross", m_Cross).Required();
+    f("m_CrossHit", m_CrossHit);
+    f("m_CrossHitZyVoid", m_CrossHitZyVoid);
+    f("ChargeBarSprite1", ChargeBarSprite1).Required();
+    f("LockonMark", LockonMark).Required();
+    f("CrossObj", CrossObj).Required();
+    f("CrossNightmareL", CrossNightmareL).Required();
+    f("CrossNightmareR", CrossNightmareR).Required();
+    f("CrossNightmareLCharge", CrossNightmareLCharge).Required();
+    f("CrossNightmareRCharge", CrossNightmareRCharge).Required();
+    f("AssistAimDistance", AssistAimDistance);
+    f("AssistAimToleranceX", AssistAimToleranceX);
+    f("AssistAimToleranceY", AssistAimToleranceY);
+    f("CrossAutoRecenterSpeed", CrossAutoRecenterSpeed);
+}
+
+void StateAim::OnCreate() {
+    mInstance = this;
+    mBaseScale = m_Cross->Owner().LocalScale();
+    mAimFireTimer.SetTimer(SHOT_SECONDS, false);
+    mLastUpdateAimColorTime = Time::Now();
+    SetShown(LockonMark, false);
+    RefreshToggle();
+    TakePlayer();
+}
+
+bool StateAim::TakePlayer() {
+    if (player) return true;
+    if (!Soldier() || !Soldier()->GetWeapon()) return false;
+    player = Soldier();
+    ChangeWeapon(player->GetWeapon()->AimSpriteString);
+    return true;
+}
+
+void StateAim::ChangeWeapon(const std::string& spriteName) {
+    mNeedAimAssist = WeaponHasAssist();
+    mIsChargePistolForm = mNeedAimAssist && !player->IsBoss && player->GetWeapon().As<ChargeDoublePistol>();
+    for (const auto& part : {CrossNightmareL, CrossNightmareR, CrossNightmareLCharge, CrossNightmareRCharge}) {
+        SetShown(part, mIsChargePistolForm);
+    }
+    SetShown(m_Cross, !mIsChargePistolForm);
+    SetShown(ChargeBarSprite1, player && player->GetWeapon().As<RailGun>());
+    crossSpriteName = spriteName;
+    ShowOnTarget(false);
+}
+
+void StateAim::Show() { CrossObj->SetActive(true); }
+
+void StateAim::Hide() {
+    CrossObj->SetActive(false);
+    ChargeBarSprite1->SetFillAmount(0);
+}
+
+void StateAim::HitTarget(bool isZyVoidHit) {
+    if (!m_CrossHit) return;
+    Flash(*m_CrossHit);
+    if (isZyVoidHit && m_CrossHitZyVoid) Flash(*m_CrossHitZyVoid);
+}
+
+void StateAim::ClearPlayerSign() {
+    if (!CurrentMode().IsVSMode() || !player) return;
+    for (const Ref<RemotePlayer>& other : World()->GetRemotePlayers()) {
+        if (!other->IsSameTeam(*player)) other->HidePlayerSignObject();
+    }
+}
+
+void StateAim::Update() {
+    if (!World() || !TakePlayer()) return;
+    UpdateScale();
+    mAimAssistedTarget = AssistAim(mAssistedAimPositionInViewport);
+    UpdateLockOn();
+    if (Time::Now() - mLastUpdateAimColorTime > ON_TARGET_INTERVAL) {
+        mLastUpdateAimColorTime = Time::Now();
+        ClearPlayerSign();
+        if (!HasAimAssisted()) CrossObj->SetLocalPosition({});
+        ShowOnTarget(IsOnTarget());
+    }
+    UpdateChargeFills();
+}
+
+void StateAim::UpdateScale() {
+    const Weapon& weapon = *player->GetWeapon();
+    const bool fire = player->inputController->inputInfo.fire;
+    for (const auto& part : {CrossNightmareL, CrossNightmareR, CrossNightmareLCharge, CrossNightmareRCharge}) {
+        part->Owner().SetLocalScale(mBaseScale * (fire ? FIRE_SCALE : 1));
+    }
+    // A sniper's shot leaves when the trigger is let go.
+    const bool sniper =
+        weapon.GetWeaponType() == WeaponType::Sniper || weapon.GetWeaponType() == WeaponType::UltraSniper;
+    const bool grown =
+        sniper ? !fire && ShowsShot() : fire && (weapon.AttackFrequency() <= RAPID_FIRE_INTERVAL || ShowsShot());
+    m_Cross->Owner().SetLocalScale(mBaseScale * (grown ? FIRE_SCALE : 1));
+}
+
+bool StateAim::ShowsShot() {
+    if (std::exchange(player->JustMakeAShoot, false)) mAimFireTimer.Do();
+    return !mAimFireTimer.Ready();
+}
+
+void StateAim::UpdateLockOn() {
+    Object& mark = LockonMark->Owner();
+    if (!HasAimAssisted()) return mark.SetActive(false);
+    const Camera& hudCamera = *gui::Root::Of(Owner())->GetCamera();
+    CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(mAssistedAimPositionInViewport.WithZ(CROSSHAIR_DEPTH)));
+    const float distance = Distance(player->GetPosition(), mAimAssistedTarget->GetPosition());
+    mark.SetLocalScale(Vector3::ONE *
+                       Lerp(LOCK_NEAR_SCALE, LOCK_FAR_SCALE, InverseLerp(LOCK_NEAR, LOCK_FAR, distance)));
+    if (!mark.ActiveSelf()) Flash(*LockonMark);
+}
+
+// Also shows the sign over an opponent who is aimed at.
+bool StateAim::IsOnTarget() {
+    if (HasAimAssisted()) {
+        if (const Ref<RemotePlayer> other = mAimAssistedTarget.As<RemotePlayer>()) other->ShowPlayerSignObject();
+        return true;
+    }
+    const Ref<Object> hit = ObjectUnderReticle();
+    if (!hit) return false;
+    if (hit->Layer() == PhysicsLayer::DESTRUCTIBLE) return IsBreakable(*hit);
+    if (hit->Layer() == PhysicsLayer::ENEMY && !player->IsBoss) {
+        if (CurrentMode().IsBossVSPlayer()) ShowBossSign();
+        return true;
+    }
+    if (hit->Layer() != PhysicsLayer::REMOTE_PLAYER || !CurrentMode().IsVSMode()) return false;
+    const Ref<RemotePlayer> other = World()->GetRemotePlayerByUserID(UserIdOf(*hit));
+    if (!other || other->IsSameTeam(*player)) return false;
+    other->ShowPlayerSignObject();
+    return true;
+}
+
+// The sprites have no size of their own, so each picture shows at its natural one.
+void StateAim::ShowOnTarget(bool onTarget) {
+    const std::string suffix = onTarget ? "_1" : "";
+    for (const auto& cross : {m_Cross, CrossNightmareL, CrossNightmareR})
+        cross->SetSpriteName(crossSpriteName + suffix);
+    for (const auto& fill : {CrossNightmareLCharge, CrossNightmareRCharge})
+        fill->SetSpriteName("front star15" + suffix);
+    ChargeBarSprite1->SetSpriteName(onTarget ? "front star8_3" : "front star8_2");
+}
+
+void StateAim::UpdateChargeFills() {
+    if (const Ref<RailGun> railGun = player->GetWeapon().As<RailGun>()) {
+        ChargeBarSprite1->SetFillAmount(railGun->GetEnergyPercentage());
+    } else if (const Ref<ChargeDoublePistol> pistols = player->GetWeapon().As<ChargeDoublePistol>()) {
+        const float fill = PISTOL_FILL_START + PISTOL_FILL_PER_CHARGE * static_cast<float>(pistols->GetCharge());
+        CrossNightmareLCharge->SetFillAmount(fill);
+        CrossNightmareRCharge->SetFillAmount(fill);
+    }
+}
+
+}  // namespace zy

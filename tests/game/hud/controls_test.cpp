@@ -1,0 +1,217 @@
+// The combat controls in a running battle.
+#include "game/frame/global_data.h"
+#include "game/hud/item_tween.h"
+#include "game/hud/kill_streak_hud_manager.h"
+#include "game/hud/skill_hud_manager.h"
+#include "game/hud/state_aim.h"
+#include "game/hud/state_item.h"
+#include "game/hud/state_weapon.h"
+#include "game/hud/user_state_hud.h"
+#include "game/skills/advanced_skill.h"
+#include "game/skills/item.h"
+#include "game/skills/player_skill.h"
+#include "game/weapons/weapon.h"
+#include "hud_fixture.h"
+
+namespace zy {
+namespace {
+
+constexpr int ADRENALINE = 2001;  // lasts 6 s, and is ready again after 30
+constexpr int MEDKIT = 5;
+constexpr int HYPER_CLIP = 21;
+
+StateSkill& GiveSkill(Battle& battle) {
+    battle.Step(0.1f);
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    if (!skills.GetAdvancedSkill(ADRENALINE)) skills.AdoptSkill(ADRENALINE, "test");
+    HUDBase::instance->m_SkillHUDManager->RefreshSkillButtons();
+    battle.Step();
+    return *HUDBase::instance->m_SkillHUDManager->m_SkillList[0];
+}
+
+void CarryItems(UserState& profile) {
+    for (const int id : {MEDKIT, HYPER_CLIP}) profile.GetItemById(id)->SetCount(2);
+    profile.SetBattleItemID(0, MEDKIT);
+    profile.SetBattleItemID(1, HYPER_CLIP);
+    profile.SaveCurrentCustomize(true, 0);
+}
+
+TEST(Hud, TheHealthBarTurnsRedAndTrailsALoss) {
+    Battle battle;
+    battle.Step(0.1f);
+    battle.Soldier().SetHp(battle.Soldier().MaxHp() / 4);
+    battle.Step(1);
+    EXPECT_EQ(HudPiece("HpFill").GetComponent<gui::Sprite>()->SpriteName(), "bar_4_full");
+    EXPECT_NEAR(HudPiece("HpTrail").GetComponent<gui::Sprite>()->FillAmount(), 0.7f, 0.02f);
+    EXPECT_TRUE(Reads(" / " + GroupedText(battle.Soldier().MaxHp())));
+}
+
+TEST(Hud, ControlsStayHiddenThroughACutScene) {
+    Battle battle;
+    battle.Soldier().InCutscene = true;
+    battle.Step(0.2f);
+    EXPECT_FALSE(HudPiece("Reticle").ActiveInHierarchy() || HudPiece("Gun").ActiveInHierarchy());
+    battle.Soldier().InCutscene = false;
+    battle.Step();
+    EXPECT_TRUE(HudPiece("Reticle").ActiveInHierarchy() && HudPiece("Gun").ActiveInHierarchy());
+}
+
+TEST(Hud, ADesktopShowsKeysAndNoSticks) {
+    Battle battle;
+    battle.Step(0.1f);
+    EXPECT_TRUE(Reads("ESC"));
+    EXPECT_FALSE(HudPiece("ShootStick").ActiveInHierarchy());
+}
+
+TEST(Hud, ATouchScreenShowsSticksAndNoKeys) {
+    InputEvents::SetTouchPlatform(true);
+    Battle battle;
+    battle.Step(0.1f);
+    EXPECT_FALSE(Reads("ESC"));
+    EXPECT_GT(UserStateHUD::GetInstance().Joystick().Radius, 0);
+}
+
+TEST(AimAssist, LocksOntoTheEnemyNearestTheMiddle) {
+    Battle battle({.weapon = 1});
+    battle.Step(0.5f);
+    battle.Spawn(EnemyType::TANK, {0, 0, -15});
+    battle.Spawn(EnemyType::DRONE, {12, 0, 18});
+    Enemy& ahead = battle.Spawn(EnemyType::DRONE, {0, 0, 18});
+    for (int frame = 0; frame < 20; ++frame) {
+        battle.AimAt(ahead);
+        battle.Step();
+    }
+    StateAim& aim = *StateAim::mInstance;
+    EXPECT_EQ(aim.GetAssistedTarget().Get(), &ahead);
+    EXPECT_TRUE(HudPiece("Reticle").GetComponent<gui::Sprite>()->SpriteName().ends_with("_1"));
+
+    Battle::Profile().SetPVEAutoAim(false);
+    aim.RefreshToggle();
+    battle.Step();
+    EXPECT_FALSE(aim.HasAimAssisted() || HudPiece("LockOn").ActiveSelf());
+}
+
+TEST(Crosshair, EveryWeaponHasBothPictures) {
+    Battle battle;
+    for (const auto& [id, weapon] : Battle::Profile().GetWeapons()) {
+        EXPECT_TRUE(gui::SpriteExists(weapon->AimSpriteString) && gui::SpriteExists(weapon->AimSpriteString + "_1"))
+            << id;
+    }
+}
+
+TEST(WeaponButton, GoesRoundTheLoadout) {
+    Battle battle({.prepare = [](UserState& profile) {
+        profile.GetWeaponById(2)->SetLevel(1);
+        profile.SetBattleWeaponID({1, 2});
+        profile.SaveCurrentCustomize(true, 0);
+    }});
+    battle.Step(0.1f);
+    for (const int next : {2, 1}) {
+        Press(battle, "tab");
+        EXPECT_EQ(battle.Soldier().GetWeapon()->GunID, next);
+        EXPECT_EQ(HudPiece("Gun").GetComponent<gui::Sprite>()->SpriteName(), "weapons_" + std::to_string(next));
+    }
+}
+
+TEST(WeaponButton, DoesNothingForABossWithoutWeapons) {
+    Battle battle;
+    battle.Step(0.1f);
+    battle.Soldier().IsBoss = true;
+    const Ref<Object> fresh = Instantiate(HudPiece("WeaponButton"));
+    EXPECT_NO_THROW(fresh->GetComponent<StateWeapon>()->ChangeWeaponByJoystick());
+}
+
+TEST(SkillButton, FiresShowsItsBuffAndCoolsDown) {
+    Battle battle;
+    StateSkill& button = GiveSkill(battle);
+    Press(battle, "q");
+    battle.Step(3);
+    EXPECT_TRUE(battle.Soldier().GetSkills().GetAdvancedSkill(ADRENALINE)->IsActived());
+    EXPECT_NEAR(button.Owner().Find<gui::Sprite>("Icon")->FillAmount(), 0.5f, 0.02f);
+    EXPECT_EQ(HudPiece("BuffGrid").ChildCount(), 1);
+    battle.Step(4);
+    EXPECT_EQ(HudPiece("BuffGrid").ChildCount(), 0);
+    button.ReduceCoolDown(22);
+    EXPECT_FALSE(button.IsSkillCoolDown());
+    battle.Step(1.1f);
+    EXPECT_TRUE(button.IsSkillCoolDown());
+}
+
+TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
+    Battle battle;
+    StateSkill& button = GiveSkill(battle);
+    const auto fires = [&] {
+        button.OnClick();
+        return !button.IsSkillCoolDown();
+    };
+    const Skill silence{SkillsType::SILENCE, 1};
+    battle.Soldier().GetSkills().AddSkill(silence);
+    EXPECT_FALSE(fires());
+    battle.Soldier().GetSkills().RemoveSkill(silence);
+    button.Owner().SetActive(false);
+    EXPECT_FALSE(fires());
+    button.Owner().SetActive(true);
+    battle.Soldier().UnderAttack(1'000'000);
+    EXPECT_FALSE(fires());
+}
+
+TEST(ItemBar, AUsedItemLeavesTheRow) {
+    Battle battle({.prepare = CarryItems});
+    battle.Step(0.1f);
+    Press(battle, "2");
+    EXPECT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), std::vector{MEDKIT});
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+}
+
+TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
+    Battle battle({.prepare = CarryItems});
+    battle.Step(0.1f);
+    StateItem& bar = *HUDBase::instance->m_StateItem;
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    bar.Init();
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
+    GlobalData::GetInstance().ItemArray = {{HYPER_CLIP}};
+    bar.Init();
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+}
+
+TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
+    Battle battle({.prepare = [](UserState& profile) {
+        CarryItems(profile);
+        profile.SetItemHide(true);
+    }});
+    battle.Step(0.1f);
+    HUDBase::instance->m_StateItem->Init();
+    const auto takesTouches = [] { return HudPiece("ItemGrid").Child(0).GetComponent<gui::HitBox>()->Enabled(); };
+    battle.Step(5.5f);
+    EXPECT_FALSE(takesTouches());
+    ItemTween::GetInstance()->AutoPopupWhenLowHp();
+    battle.Step(0.5f);
+    EXPECT_TRUE(takesTouches());
+}
+
+TEST(ItemBar, KillStreaksShareTheRow) {
+    Battle battle({.prepare = CarryItems});
+    GiveSkill(battle);
+    KillStreakHUDManager& streaks = *HUDBase::instance->m_KillStreakHUDManager;
+    for (int grant = 0; grant < 2; ++grant)
+        streaks.AddSkill(1, battle.Soldier().GetSkills().GetAdvancedSkill(ADRENALINE));
+    EXPECT_EQ(streaks.GetKillStreakList().size(), 1u);
+    EXPECT_FLOAT_EQ(HudPiece("ItemGrid").LocalPosition().x, -70);
+    EXPECT_FLOAT_EQ(HudPiece("KillStreakGrid").LocalPosition().x, 70);
+}
+
+TEST(InfoBoxes, TakeOneLineAFrame) {
+    Battle battle;
+    battle.Step(0.1f);
+    InfoBoxHUD& queue = UserStateHUD::GetInstance().InfoBox();
+    queue.SetWarning("Too hot");
+    queue.PushKillInfo(battle.Soldier(), battle.Soldier(), 3, 23);
+    battle.Step();
+    EXPECT_EQ(queue.PopInfo().value().IconString, "item_mine");
+    battle.Step(0.5f);
+    EXPECT_TRUE(Reads("Too hot"));
+}
+
+}  // namespace
+}  // namespace zy

@@ -1,0 +1,140 @@
+// The radar, the dialogs, the pause menu and the rebirth page.
+#include "engine/host/desktop_host.h"
+#include "engine/render/texture.h"
+#include "game/frame/tag_name.h"
+#include "game/hud/game_ui_manager.h"
+#include "game/hud/hud_manager.h"
+#include "game/hud/mini_map.h"
+#include "game/hud/radar_target_effect.h"
+#include "game/hud/state_rebirth.h"
+#include "game/hud/ui_radar.h"
+#include "hud_fixture.h"
+
+namespace zy {
+namespace {
+
+// From the middle of the radar's window, in design pixels.
+Vector2 OnRadar(const std::string& key) {
+    const UIRadar& radar = *UIRadar::mInstance;
+    const Vector3 icon = radar.m_UIMiniMap->GetSpriteWorldPosition(key)->Position();
+    return radar.Owner().FindDescendant("View")->InverseTransformPoint(icon).XY();
+}
+
+TEST(Radar, TurnsWithThePlayerAndPinsAFarGoalToItsEdge) {
+    Battle battle;
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition({300, 0, 0});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    battle.Step(2);
+    EXPECT_NEAR(OnRadar("goal").x, 69, 1) << "to the right";
+    EXPECT_TRUE(Scene::FindComponent<RadarTargetEffect>()) << "waits until it is faced";
+
+    battle.AimAt(goal->Position());
+    battle.Step(2.5f);
+    EXPECT_NEAR(OnRadar("goal").y, 69, 1) << "ahead";
+    EXPECT_LT(OnRadar("Player").Length(), 0.5f);
+    EXPECT_FALSE(Scene::FindComponent<RadarTargetEffect>());
+
+    battle.World().RemoveRadarPointByKey("goal");
+    battle.Step();
+    EXPECT_FALSE(UIRadar::mInstance->m_UIMiniMap->GetSprite("goal"));
+}
+
+TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
+    Battle battle;
+    const Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
+    battle.Step(1);
+    EXPECT_GT(OnRadar(tank.Name).y, 10);
+    const Image& map = UIRadar::mInstance->Owner().GetComponentInChildren<gui::TextureWidget>()->texture->Pixels();
+    EXPECT_EQ(map.At(map.width / 2, map.height / 2)[3], 255);
+    EXPECT_EQ(map.At(0, 0)[3], 0);
+}
+
+TEST(Dialogs, AScriptGivesPagesAndLines) {
+    const auto pages = UIDialogData::CreateDialog(
+        "[Dialog][Character][AvatarPos]Right[/AvatarPos][Name]Ann[/Name][/Character][Text]a[n]b[/Text][/Dialog]"
+        "[Dialog][Character][AvatarPos]Up[/AvatarPos][/Character][/Dialog]");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].SpeakerName, "Ann");
+    EXPECT_EQ(pages[0].DialogTextList, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(pages[0].AvatarPos + pages[1].AvatarPos, "RightLeft");
+}
+
+TEST(Dialogs, ARadioCallReplacesAWaitingOneAndGoesByItself) {
+    Battle battle;
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_NO_MITHRIL");
+    battle.Step(1);
+    EXPECT_TRUE(Reads("Not enough mithril"));
+    battle.Step(4);
+    EXPECT_FALSE(Reads("Not enough mithril"));
+}
+
+TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {
+    Battle battle;
+    GameUIManager& screens = *GameUIManager::GetInstance();
+    screens.LoadStoryDialog({});  // must not block the next one
+    battle.Step(0.1f);
+    screens.LoadStoryDialog({{"", "Right", "Ann", {"One", "Two"}}, {"", "Left", "Bob", {"Three"}}});
+    for (const char* line : {"One", "Two", "Three"}) {
+        battle.Step(0.5f);
+        EXPECT_TRUE(Reads(line));
+        EXPECT_FALSE(Input::IsPointerCaptured());
+        Press(battle, "space");
+    }
+    battle.Step(0.1f);
+    EXPECT_FALSE(screens.GetGameUI(GameUIStatus::StoryDialog));
+    EXPECT_TRUE(Input::IsPointerCaptured());
+}
+
+TEST(PauseMenu, StopsResumesAndRestarts) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    for (const float scale : {0, 1, 0, 1, 0}) {
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        ASSERT_EQ(Time::Scale(), scale);
+        EXPECT_EQ(Reads("PAUSED"), scale == 0);
+    }
+    const Ref<HUDBase> first = HUDBase::instance;
+    Tap("Restart");
+    EXPECT_TRUE(battle.StepUntil([&] { return !first && HUDBase::instance; }));
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Rebirth, CostsMoreEachTimeUntilItCannotBePaid) {
+    Battle battle({.prepare = [](UserState& profile) { profile.SetMithril(50); }});
+    battle.Step(0.1f);
+    for (const int left : {35, 5}) {
+        AwaitRebirthPage(battle);
+        Tap("RebirthButton");
+        EXPECT_EQ(Battle::Profile().GetMithril(), left);
+        EXPECT_EQ(battle.Soldier().Hp(), battle.Soldier().MaxHp());
+        battle.Step(4);
+    }
+    AwaitRebirthPage(battle);
+    Press(battle, "return");
+    EXPECT_TRUE(Reads("Not enough mithril"));
+    EXPECT_TRUE(battle.StepUntil([&] { return battle.World().State == GameState::GameOverUILose; }));
+    EXPECT_EQ(Battle::Profile().GetMithril(), 5);
+}
+
+class VideoRebirth : public testing::TestWithParam<bool> {};
+
+TEST_P(VideoRebirth, TimeRunsAgainWithOrWithoutTheReward) {
+    Battle battle;
+    GameApp::GetInstance().AppStatus = GameApp::GetInstance().NativeXVideoStatus = 1;
+    dynamic_cast<DesktopHost&>(Host::Get()).internetReachable = true;
+    battle.Step(0.1f);
+    AwaitRebirthPage(battle);
+    Tap("VideoButton");
+    EXPECT_EQ(Time::Scale(), 0);
+    GameApp::IsVideo = GetParam();
+    EXPECT_TRUE(battle.StepUntil([] { return Time::Scale() == 1; }, 3));
+    EXPECT_EQ(battle.Soldier().InPlayingState(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewarded, VideoRebirth, testing::Bool());
+
+}  // namespace
+}  // namespace zy

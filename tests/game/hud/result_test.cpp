@@ -1,0 +1,115 @@
+// The result page, and what leaving it does to the campaign.
+#include "drive/battle_steps.h"
+#include "game/frame/radar_point.h"
+#include "game/hud/campaign_progress.h"
+#include "game/hud/player_pve_statistics.h"
+#include "game/hud/result_page_ui.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_manager.h"
+#include "hud_fixture.h"
+
+namespace zy {
+namespace {
+
+using enum EDifficultMode;
+
+Mission& MissionAt(int row) { return *MissionManager::GetInstance().GetCurrentStageMission(row); }
+
+void AwaitResult(Battle& battle) {
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
+    battle.Step(0.6f);
+}
+
+TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    int cash = profile.GetCash() + 300;
+    const int mithril = profile.GetMithril();
+    for (int row = 0; row < Global::MISSION_SIZE; ++row) cash += MissionAt(row).GetRewardCash();
+    for (int row = 1; row < Global::MISSION_SIZE; ++row) MissionAt(row).SetHalfComplete();
+    battle.Soldier().AddMonsterCash(300);
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            for (const Ref<RadarPoint>& goal : battle.World().GetRadarPointList()) {
+                battle.Soldier().SetPosition(goal->Transform->Position());
+            }
+            return MissionManager::GetInstance().MainMissionFinished();
+        },
+        100));
+    const int chest = MissionAt(0).GetRewardMithril();
+    AwaitResult(battle);
+    cash +=
+        battle.Soldier().GetPickupCash() + battle.Soldier().GetBonusCash() + battle.Soldier().GetMonsterCash() - 300;
+    EXPECT_EQ(ResultPageUI::mInstance->StarCount(), 5);
+    EXPECT_TRUE(Reads("Commander Orsk"));
+    Tap("Skip");
+    battle.Step(0.1f);
+    EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+
+    const int saves = profile.GetSaveNum();
+    for (int click = 0; click < 2; ++click) gui::Pointers::Click(*Scene::Find("Continue"));
+    EXPECT_EQ(profile.GetCash(), cash);
+    EXPECT_GE(profile.GetMithril(), mithril + chest);
+    EXPECT_EQ(profile.GetUnlockedSubStageId(), 2);
+    EXPECT_EQ(profile.GetSaveNum(), saves + 1);
+}
+
+TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    const int cash = Battle::Profile().GetCash();
+    battle.Soldier().AddPickupCash(70);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    Tap("Quit");
+    AwaitResult(battle);
+    EXPECT_EQ(Battle::Profile().GetCash(), cash + 70);
+    Tap("TryAgain");
+    EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance && IsBattleRunning(); }));
+    EXPECT_EQ(Battle::Profile().GetUnlockedSubStageId(), 1);
+}
+
+TEST(CampaignProgress, AWinSelectsAndUnlocksWhatComesNext) {
+    using Level = std::tuple<EDifficultMode, int, int>;
+    const std::pair<Level, Level> steps[] = {
+        {{NORMAL, 1, 3}, {NORMAL, 1, 4}}, {{NORMAL, 1, 7}, {NORMAL, 2, 1}}, {{NORMAL, 0, 2}, {NORMAL, 0, 3}},
+        {{NORMAL, 3, 7}, {HEROIC, 0, 1}}, {{HEROIC, 3, 7}, {HEROIC, 4, 1}}, {{HEROIC, 4, 7}, {HEROIC, 4, 1}},
+    };
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    for (const auto& [won, next] : steps) {
+        profile.SetSelectedDifficultMode(std::get<0>(won));
+        profile.SetSelectedStageIndex(std::get<1>(won));
+        profile.SetSelectedSubStageIndex(std::get<2>(won));
+        CampaignProgress::RecordWin(profile);
+        EXPECT_EQ(Level(profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
+                        profile.GetSelectedSubStageIndex()),
+                  next);
+    }
+    EXPECT_EQ(profile.GetUnlockedDifficultMode(), HEROIC);
+    EXPECT_EQ(profile.GetUnlockedStageId(NORMAL), 4) << "a replay locks nothing";
+    EXPECT_EQ(profile.GetUnlockedSubStageId(HEROIC), 6);
+}
+
+TEST(CampaignProgress, LossesBringEachOfferTwice) {
+    using enum CampaignProgress::Offer;
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    for (const auto offer : {Rookie, Rookie, None}) EXPECT_EQ(CampaignProgress::TakeLossOffer(profile), offer);
+    profile.SetRookiePackBought(true);
+    for (const auto offer : {Expert, Expert, None}) EXPECT_EQ(CampaignProgress::TakeLossOffer(profile), offer);
+}
+
+TEST(KillStatistics, SortByKills) {
+    using enum EnemyType;
+    PlayerPVEStatistics statistics;
+    for (const EnemyType type : {DRONE, DRONE, DRONE, TANK, STALKER, STALKER, BIGBEE}) statistics.Add(type, false);
+    std::vector<EnemyType> order;
+    for (const KillEnemyInfo& info : statistics.GetSortList()) order.push_back(info.mEnemyType);
+    EXPECT_EQ(order, (std::vector{BIGBEE, TANK, STALKER, DRONE}));
+}
+
+}  // namespace
+}  // namespace zy
