@@ -263,6 +263,7 @@ void EnemyBoss::SetInDefend() {
 
 void EnemyBoss::SetInDefendRepetition() {
     mNextAction = ENextAction::None;
+    NeedUpdateTargetPosition = true;  // its partner may have died while it was heading for a point
     mIsInDefent = true;
     mBossDefend.SetDefendTimeNow();
 }

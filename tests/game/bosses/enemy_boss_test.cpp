@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.h"
+#include "engine/physics/collider.h"
 #include "game/bosses/boss_coop.h"
 #include "game/bosses/delay_activate_script.h"
+#include "game/bosses/para_hit_check_script.h"
 #include "game/bosses/slasher_parameter.h"
 #include "game/enemies/enemy_state.h"
 #include "game/net/bytes_buffer.h"
@@ -80,6 +82,22 @@ TEST(DelayActivateScript, ShowsItsChildrenLateAndThenGoes) {
     EXPECT_FALSE(rock);
 }
 
+TEST(ParaHitCheckScript, HurtsWhomItPassesAndEndsOnTheFloor) {
+    Battle battle;
+    battle.Step(2);
+    const Ref<Object> ball = Object::Create("Ball");
+    ball->SetLayer(13);
+    ball->SetPosition({0, 1.5f, 10});
+    ball->AddComponent<SphereCollider>()->SetTrigger(true);
+    ParaHitCheckScript& flight = *ball->AddComponent<ParaHitCheckScript>();
+    flight.Speed = {0, 5, -10};
+    flight.Gravity = -10;
+    flight.Damage = 50;
+    flight.Reset();
+    EXPECT_TRUE(battle.StepUntil([&] { return !ball; }, 1.5f));
+    EXPECT_EQ(battle.Soldier().Hp(), battle.Soldier().MaxHp() - 50);
+}
+
 class TwinBosses : public testing::Test {
 protected:
     using Phase = BossCoop::EHPState;
@@ -147,6 +165,14 @@ TEST_F(TwinBosses, AWaitingSurvivorJoinsInAndGuardsUntilAHitAfterThirtySeconds) 
     fight.Run(31);
     EXPECT_EQ(lossFromHit(), 10);
     EXPECT_EQ(lossFromHit(), 100);
+}
+
+TEST_F(TwinBosses, ASurvivorOnItsWayToAPointTurnsBackOnThePlayers) {
+    first.SetHp(first.MaxHp() * 39 / 100);
+    ASSERT_TRUE(RunUntilPhase(Phase::ToCastSkillState, 0.1f));
+    fight.Wound(1);
+    ASSERT_TRUE(fight.RunUntil([&] { return second.mIsInDefent; }, 7));
+    EXPECT_TRUE(second.NeedUpdateTargetPosition);
 }
 
 TEST_F(TwinBosses, IgnoreAMessageWithASlotOutOfRange) {
