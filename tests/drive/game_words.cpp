@@ -10,6 +10,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
+#include "game/fx/menu_music_script.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/local_player.h"
 #include "game/profile/user_state.h"
@@ -48,6 +49,7 @@ void AwaitBattle() { Script::StepUntil(IsBattleRunning, START_LIMIT, "the battle
 void Level(const ScriptLine& line) {
     ReachProfile();
     EnsureProfile();
+    MenuMusicScript::End();
     LoadCampaignLevel(line.Integer(0) - 1, line.Integer(1), line.Rest(2) == "heroic");
     AwaitBattle();
 }

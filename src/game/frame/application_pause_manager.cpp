@@ -40,11 +40,11 @@ void ApplicationPauseManager::OnPause(bool paused) {
     UserState& profile = GameApp::GetInstance().GetUserState();
     if (!paused && std::exchange(FacebookClicked, false) && !profile.GetFollowFacebook()) {
         profile.SetFollowFacebook(true);
-        GrantFollowReward("FacebookButton");
+        GrantFollowReward("FacebookBtn");
     }
     if (!paused && std::exchange(TwitterClicked, false) && !profile.GetFollowTwitter()) {
         profile.SetFollowTwitter(true);
-        GrantFollowReward("TwitterButton");
+        GrantFollowReward("TwitterBtn");
     }
     GameApp::GetInstance().Save();
 }

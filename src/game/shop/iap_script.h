@@ -16,6 +16,7 @@ public:
     // Where the package page opens next.
     bool IsGotoUnlockIAP = false;
     bool IsGotoColorPack = false;
+    bool IsGotoEquipmentSuitPackage = false;
 };
 
 }  // namespace zy

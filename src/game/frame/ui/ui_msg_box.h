@@ -120,6 +120,7 @@ public:
     static constexpr uint8_t EVENT_PRESTIGE = 70;
     static constexpr uint8_t NOT_EQUIP_ZYVOID = 80;
     static constexpr uint8_t IAP_NO_INTERNET_CONNET = 91;
+    static constexpr uint8_t RECORD_ERROR = 92;
     static constexpr uint8_t EVENT_IAP_WAIT = 93;
     static constexpr uint8_t EVENT_BUY_PACKAGE_SUCCESS = 94;
     static constexpr uint8_t EVENT_QUERY_KICK_PLAYER = 95;

@@ -4,12 +4,14 @@
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "game/frame/ui/ui_msg_box.h"
+#include "game/menus/loadout/compare_record_ui.h"
 #include "game/menus/loadout/customize_player_status.h"
 #include "game/menus/loadout/customize_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/loadout_ui_script.h"
 #include "game/menus/loadout/lobby_script.h"
+#include "game/menus/loadout/map_panel_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
 #include "game/menus/loadout/select_item_button.h"
 #include "game/menus/loadout/select_item_page_script.h"
@@ -23,6 +25,8 @@
 
 namespace zy {
 
+auto CompareRecordUI::Open() -> Ref<CompareRecordUI> { return Unbuilt<Ref<CompareRecordUI>>("CompareRecordUI::Open"); }
+void CompareRecordUI::ShowUseLocalButton(bool) { Unbuilt("CompareRecordUI::ShowUseLocalButton"); }
 void CustomizePlayerStatus::Describe(Fields&) { Unbuilt("CustomizePlayerStatus::Describe"); }
 void CustomizePlayerStatus::SetStatus(const Outfit&, const Outfit&) { Unbuilt("CustomizePlayerStatus::SetStatus"); }
 void CustomizePlayerStatus::RefreshStatus(CustomizePlayerStatus::PlayerStatus, float, float) { Unbuilt("CustomizePlayerStatus::RefreshStatus"); }
@@ -140,8 +144,14 @@ auto LoadoutPageScript::GetModel() const -> Ref<Object> { return Unbuilt<Ref<Obj
 void LoadoutUIScript::SaveCurrentCustomize() { Unbuilt("LoadoutUIScript::SaveCurrentCustomize"); }
 void LoadoutUIScript::HideLoadoutUI() { Unbuilt("LoadoutUIScript::HideLoadoutUI"); }
 void LobbyScript::ShowLobbyUI() { Unbuilt("LobbyScript::ShowLobbyUI"); }
+void MapPanelScript::CancelLevelButtons() { Unbuilt("MapPanelScript::CancelLevelButtons"); }
+void MapPanelScript::ResetMissionInfos(int, int) { Unbuilt("MapPanelScript::ResetMissionInfos"); }
 void MissionSelectUIScript::ShowLoadingPage(EDifficultMode, int, int) { Unbuilt("MissionSelectUIScript::ShowLoadingPage"); }
 void MissionSelectUIScript::SetMoneyStatusObjActive(bool) { Unbuilt("MissionSelectUIScript::SetMoneyStatusObjActive"); }
+void MissionSelectUIScript::OKClicked() { Unbuilt("MissionSelectUIScript::OKClicked"); }
+void MissionSelectUIScript::PushTrialWeapon() { Unbuilt("MissionSelectUIScript::PushTrialWeapon"); }
+void MissionSelectUIScript::PushItem() { Unbuilt("MissionSelectUIScript::PushItem"); }
+void MissionSelectUIScript::LockMsg() { Unbuilt("MissionSelectUIScript::LockMsg"); }
 void SelectItemButton::Describe(Fields&) { Unbuilt("SelectItemButton::Describe"); }
 void SelectItemButton::Init(CustomizeItemType, int, bool) { Unbuilt("SelectItemButton::Init"); }
 void SelectItemButton::ShowArmor() { Unbuilt("SelectItemButton::ShowArmor"); }

@@ -1,0 +1,216 @@
+#include "game/menus/front/loading_ui_script.h"
+
+#include "base/random.h"
+#include "base/text.h"
+#include "engine/core/fields.h"
+#include "engine/core/time.h"
+#include "game/frame/data_names.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_data_manager.h"
+#include "game/frame/localization_manager.h"
+#include "game/hud/result_page_ui.h"
+#include "game/menus/front/front_support.h"
+#include "game/menus/loadout/inter_mission_script.h"
+#include "game/menus/loadout/unlock_list_page_script.h"
+#include "game/player/virtual_cursor_script.h"
+#include "game/profile/user_state.h"
+#include "game/shop/iap_script.h"
+#include "game/ui2d/ui_constant.h"
+#include "gui/gui.h"
+
+namespace zy {
+
+namespace {
+
+constexpr Vector3 SCREEN_POSITION{0, 500, 0};
+// In real seconds: a battle can be paused behind the screen, or left from its pause.
+constexpr float LEAST_WAITING_TIME = 2;
+constexpr float FADE_OUT_TIME = 0.2f;
+constexpr float MARK_INTERVAL = 0.07f;
+
+constexpr int RANDOM_TIP_WIDTH = 762;
+constexpr int WIDE_SCREEN_MARGIN = 70;
+constexpr int NARROW_SCREEN_MARGIN = 222;
+constexpr int MAX_TIP_DRAWS = 100;
+
+enum TipColumn { CONDITION, KEY, COOL_DOWN };
+
+bool HasWideCharacters(EUserLanguage language) {
+    return language == EUserLanguage::CHINESE_SIMPLIFIED || language == EUserLanguage::CHINESE_TRADITIONAL ||
+           language == EUserLanguage::KOREAN || language == EUserLanguage::JAPANESE;
+}
+
+int FixedTipWidth() {
+    const Vector2 view = gui::Root::ViewSize();
+    return ToInt(view.x) - (view.x * 3 > view.y * 4 ? WIDE_SCREEN_MARGIN : NARROW_SCREEN_MARGIN);
+}
+
+bool SuitsMission(const std::string& condition, GameState state, MissionType type, bool isTimeUp) {
+    const std::pair<const char*, bool> demands[] = {
+        {"Fail", state == GameState::GameOverUILose},
+        {"Boss", type == MissionType::PRE_BOSS || type == MissionType::BOSS},
+        {"Protect", type == MissionType::PROTECTION || type == MissionType::PROTECTION_MOVE},
+        {"KillArea", type == MissionType::KILL_ENEMIES_AREA},
+        {"TimerUp", isTimeUp}};
+    for (const auto& [word, isMet] : demands) {
+        if (HasText(condition, word) && !isMet) return false;
+    }
+    return true;
+}
+
+bool SuitsProfile(const std::string& condition, const UserState& profile) {
+    if (condition == "Shop.Newgun") return !profile.GetWeaponListForUnLock().empty();
+    if (condition == "Shop.NewgunUpgrade") return profile.HaveWeaponToUpgrade();
+
+    const bool isHeroic = profile.GetUnlockedDifficultMode() == EDifficultMode::HEROIC;
+    const int stage = profile.GetUnlockedStageId();
+    if (condition == "Shop.NewMission") return isHeroic && stage >= Global::TOTAL_ACTIVATED_STAGE;
+    if (condition == "Shop.NoNewMission") return !isHeroic || stage != Global::TOTAL_ACTIVATED_STAGE;
+    return true;
+}
+
+void OpenSuitPackages() {
+    const Ref<IapScript> shop = IapScript::mInstance;
+    if (!shop) return;
+    shop->OpenPage(IapType::Nothing);
+    shop->IsGotoEquipmentSuitPackage = true;
+    shop->OpenPage(IapType::Package);
+}
+
+// What the result page of the last battle asked for.
+void OpenRequestedOffer(InterMissionScript& hub) {
+    if (ResultPageUI::IsGoToRookiePackage || ResultPageUI::IsGoToExpertPackage) {
+        hub.ShowPackagePush(!ResultPageUI::IsGoToRookiePackage);
+        ResultPageUI::IsGoToShop = ResultPageUI::IsGoToIap = false;
+        ResultPageUI::IsGoToRookiePackage = ResultPageUI::IsGoToExpertPackage = false;
+    } else if (UnlockListPageScript::IsGoToCustomize || ResultPageUI::IsGoToShop) {
+        hub.ChangePage(InterMissionPageType::Shop);
+        UnlockListPageScript::IsGoToCustomize = ResultPageUI::IsGoToShop = false;
+        if (std::exchange(ResultPageUI::IsGoToIap, false)) OpenSuitPackages();
+    } else if (std::exchange(ResultPageUI::IsGoToTrialWeaponBuy, false)) {
+        hub.ShowTrialWeaponBuy();
+    }
+}
+
+}  // namespace
+
+ZY_COMPONENT(LoadingUIScript);
+
+Ref<LoadingUIScript> LoadingUIScript::GetInstance() {
+    if (!mInstance) Instantiate(TEMPLATE_PATH, SCREEN_POSITION);
+    return mInstance;
+}
+
+void LoadingUIScript::Describe(Fields& f) {
+    f("Fixed_Tip", Fixed_Tip).Required();
+    f("Random_Tip", Random_Tip).Required();
+    f("BlackBack", BlackBack).Required();
+    f("LoadingSprites", LoadingSprites);
+    f("EffectObject", EffectObject).Required();
+}
+
+void LoadingUIScript::OnCreate() {
+    mInstance = this;
+    Owner().MakePersistent();
+    ReadAfterMissionTips();
+    Owner().SetActive(false);
+}
+
+void LoadingUIScript::ReadAfterMissionTips() {
+    const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
+    for (int row = 0; row < sheet.Count(); ++row) {
+        const int coolDown = sheet.GetInt(row, COOL_DOWN);
+        mAfterMissionTips.push_back({sheet.GetString(row, CONDITION), sheet.GetString(row, KEY), coolDown, coolDown});
+    }
+}
+
+std::string LoadingUIScript::GetRandomTip() const {
+    const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_RANDOM);
+    return sheet.GetString(Random::Range(0, sheet.Count() - 1), KEY);
+}
+
+std::string LoadingUIScript::GetRandomTipOtherThan(const std::string& tip) const {
+    std::string drawn = GetRandomTip();
+    for (int draws = 1; draws < MAX_TIP_DRAWS && Localize(drawn) == Localize(tip); ++draws) drawn = GetRandomTip();
+    return drawn;
+}
+
+void LoadingUIScript::ShowAfterMissionTip(GameState state, MissionType type, bool isTimeUp, bool) {
+    std::string fixedTip;
+    for (AfterMissionTip& tip : mAfterMissionTips) {
+        const bool isChosen = fixedTip.empty() && tip.count >= tip.coolDown &&
+                              SuitsMission(tip.condition, state, type, isTimeUp) &&
+                              SuitsProfile(tip.condition, Front::Profile());
+        tip.count = isChosen ? 0 : tip.count + 1;
+        if (isChosen) fixedTip = tip.key;
+    }
+    if (fixedTip.empty()) fixedTip = GetRandomTip();
+    StartLoading(fixedTip, GetRandomTipOtherThan(fixedTip));
+}
+
+std::string LoadingUIScript::WrapTip(const std::string& text, int width, int characterWidth, bool atSpaces) {
+    std::u32string characters = DecodeUtf8(text);
+    size_t lineStart = 0;
+    int used = 0;
+    for (size_t i = 0; i < characters.size(); ++i) {
+        used += characterWidth;
+        if (used < width) continue;
+
+        // The space at which the last line was broken opens this one, and must not be taken again.
+        const size_t space = characters.rfind(U' ', i);
+        if (atSpaces && space != std::u32string::npos && space > lineStart) i = space;
+        characters.insert(i, 1, U'\n');
+        lineStart = ++i;
+        used = characterWidth;
+    }
+    return EncodeUtf8(characters);
+}
+
+void LoadingUIScript::StartLoading(const std::string& fixedTip, const std::string& randomTip) {
+    const bool isWide = HasWideCharacters(LocalizationManager::GetInstance().currentLanguage());
+    const int characterWidth = isWide ? Random_Tip->fontSize : Random_Tip->fontSize / 2;
+    Fixed_Tip->SetWidth(FixedTipWidth());
+    Fixed_Tip->SetText(Localize(fixedTip));
+    Random_Tip->SetText(WrapTip(Localize(randomTip), RANDOM_TIP_WIDTH, characterWidth, !isWide));
+
+    mIsLoading = true;
+    mStartLoadingTime = Time::RealNow();
+    EffectObject->SetActive(true);
+    BlackBack->SetAlpha(1);
+    mFirstLoadingSpriteIndex = 1;
+    LayOutMarks(0);
+    VirtualCursorScript::_HideCursor();
+    Owner().SetActive(true);
+}
+
+void LoadingUIScript::LayOutMarks(int offset) {
+    const auto& names = UIConstant::LOADING_SPRITE_NAMES;
+    for (size_t i = 0; i < LoadingSprites.size(); ++i) {
+        const std::string name = names[(offset + i) % names.size()];
+        const bool isShown = name != "loading_null";
+        LoadingSprites[i]->Owner().SetActive(isShown);
+        if (isShown) LoadingSprites[i]->SetSpriteName(name);
+    }
+    mLoadingSpriteUpdateTime = Time::RealNow();
+}
+
+void LoadingUIScript::Update() {
+    if (Time::RealNow() - mLoadingSpriteUpdateTime >= MARK_INTERVAL) LayOutMarks(mFirstLoadingSpriteIndex++);
+
+    if (!mIsLoading || !GameApp::GetInstance().GetLevelManager().mIsLoadingFinished) return;
+    if (Time::RealNow() - mStartLoadingTime < LEAST_WAITING_TIME) return;
+    EffectObject->SetActive(false);
+    BlackBack->SetAlpha(BlackBack->Alpha() - Time::RealDelta() / FADE_OUT_TIME);
+    if (BlackBack->Alpha() <= 0) FinishLoading();
+}
+
+void LoadingUIScript::FinishLoading() {
+    Fixed_Tip->SetText("");
+    Random_Tip->SetText("");
+    mIsLoading = false;
+    VirtualCursorScript::_ShowCursor();
+    Owner().SetActive(false);
+    if (const Ref<InterMissionScript> hub = InterMissionScript::GetInstance()) OpenRequestedOffer(*hub);
+}
+
+}  // namespace zy

@@ -1,0 +1,7 @@
+#include "game/menus/front/login_page_script.h"
+
+namespace zy {
+
+ZY_COMPONENT(LoginPageScript);
+
+}  // namespace zy
