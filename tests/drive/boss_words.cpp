@@ -11,13 +11,18 @@ namespace zy {
 
 namespace {
 
-EnemyBoss& Boss() {
+Ref<EnemyBoss> FindBoss() {
     if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) {
         for (const Ref<Enemy>& enemy : world->GetEnemies()) {
-            if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>()) return *boss;
+            if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>()) return boss;
         }
     }
-    throw ScriptFailure("there is no boss");
+    return nullptr;
+}
+
+EnemyBoss& Boss() {
+    if (!FindBoss()) throw ScriptFailure("there is no boss");
+    return *FindBoss();
 }
 
 // provoke NODE DISTANCE: puts the boss that far north of the soldier, facing him, and into that node of its graph.
@@ -44,7 +49,7 @@ void Wound(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("wound", Wound);
 
-std::string BossHp() { return std::to_string(Boss().Hp()); }
+std::string BossHp() { return std::to_string(FindBoss() ? FindBoss()->Hp() : 0); }
 ZY_SCRIPT_KEY("bosshp", BossHp);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/hud/game_ui_manager.h"
 
 #include "base/log.h"
+#include "base/unbuilt.h"
 #include "engine/assets/resources.h"
 #include "engine/host/screen.h"
 #include "game/hud/dialogs.h"
@@ -35,6 +36,10 @@ std::string TemplateOf(GameUIStatus status) {
 
 Ref<GameUI> CreateScreen(GameUIStatus status) {
     const Ref<Object> source = Resources::TryLoadTemplate(TemplateOf(status));
+    if (!source && CurrentMode().IsVSMode()) {
+        Unbuilt("the screens of versus battles");
+        return nullptr;
+    }
     if (!source) {
         LogError("Can't find UI '{}'", EnumName(status));
         return nullptr;

@@ -51,7 +51,8 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
     const int saves = profile.GetSaveNum();
     for (int click = 0; click < 2; ++click) gui::Pointers::Click(*Scene::Find("Continue"));
     EXPECT_EQ(profile.GetCash(), cash);
-    EXPECT_GE(profile.GetMithril(), mithril + chest);
+    EXPECT_GT(chest, 0);
+    EXPECT_EQ(profile.GetMithril(), mithril + chest);
     EXPECT_EQ(profile.GetUnlockedSubStageId(), 2);
     EXPECT_EQ(profile.GetSaveNum(), saves + 1);
 }
@@ -69,6 +70,29 @@ TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
     Tap("TryAgain");
     EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance && IsBattleRunning(); }));
     EXPECT_EQ(Battle::Profile().GetUnlockedSubStageId(), 1);
+}
+
+TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
+                       profile.SetSkipTutorial(true);
+                       profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+                       GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+                   }});
+    battle.Soldier().ToggleInvincible();
+    const int cash = Battle::Profile().GetCash();
+    battle.Step(6);
+    ASSERT_TRUE(battle.StepUntil([&] {
+        DamageProperty hit(battle.Soldier(), 1'000'000);
+        hit.isLocal = true;
+        for (const Ref<Enemy>& enemy : battle.World().GetEnemies()) enemy->HitEnemy(battle.Soldier(), hit);
+        return MissionManager::GetInstance().MainMissionFinished();
+    }));
+    AwaitResult(battle);
+    EXPECT_TRUE(Reads("Slasher"));
+    EXPECT_TRUE(gui::SpriteExists("enemy_SLASHER"));
+    EXPECT_GT(battle.Soldier().GetBossCash(), 0);
+    EXPECT_GE(Battle::Profile().GetCash(), cash + battle.Soldier().GetBossCash());
 }
 
 TEST(CampaignProgress, AWinSelectsAndUnlocksWhatComesNext) {

@@ -96,12 +96,14 @@ TEST_F(Soldier, NoBossIsMadeOfATypeThatHasNoForm) {
 
 // A gun seat whose rider has no clip to end his getting off.
 struct StuckGunSeat : Vehicle {
-    explicit StuckGunSeat(Vector3 position) {
-        vehicleType = EVehicleType::LONG_SWORD_CANNON;
+    explicit StuckGunSeat(Vector3 position) : Vehicle(EVehicleType::LONG_SWORD_CANNON) {
         GameUnit::SetObject(*Object::Create("Seat"));
         SetPosition(position);
     }
     void Loop() override {}
+    void InitWeapons() override {}
+    std::string GetNamePrefex() const override { return {}; }
+    std::string GetOpenSoundName() const override { return {}; }
 };
 
 TEST_F(Soldier, RidersLeavingGunSeatsLandApartAndAreFreedByTheTimeLimit) {
