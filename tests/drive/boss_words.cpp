@@ -20,7 +20,7 @@ Ref<EnemyBoss> FindBoss() {
     return nullptr;
 }
 
-EnemyBoss& Boss() {
+Ref<EnemyBoss> FindBoss() {
     if (!FindBoss()) throw ScriptFailure("there is no boss");
     return *FindBoss();
 }

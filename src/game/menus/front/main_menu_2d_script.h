@@ -84,6 +84,7 @@ private:
     void InitUserState();
     void ShowSaveMessages();
     void CheckRegistration();
+    static void DropRegistrationPrompt();
 
     void StartOnline();
     void OpenAchievements();

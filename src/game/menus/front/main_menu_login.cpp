@@ -123,6 +123,7 @@ void MainMenu2DScript::OnLoginFail() {
     mStartConnectToGameServer = false;
     mCampaignClicked = false;
     mMultiplayClicked = false;
+    DropRegistrationPrompt();
     GameApp::GetInstance().DestoryNetWork();
 }
 

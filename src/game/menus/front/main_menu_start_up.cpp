@@ -173,9 +173,14 @@ void MainMenu2DScript::CheckRegistration() {
     const bool wasAsked = std::exchange(LoginPageScript::mTurnToRegister, false);
     if (!wasAsked && TutorialManager::GetInstance().GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL)) return;
     // The player did not press anything, so a missing connection is not worth a message.
-    if (!GameApp::GetInstance().IsConnectedToInternet()) return;
+    if (!GameApp::GetInstance().IsConnectedToInternet()) return DropRegistrationPrompt();
     UIMsgBox::instance->CloseMessage();
     Front::CheckDeviceAccount(*this, false);
+}
+
+// While it is pending every won battle leads here, and without a server it would be pending for ever.
+void MainMenu2DScript::DropRegistrationPrompt() {
+    TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL, true);
 }
 
 void MainMenu2DScript::RemovePhoto() {

@@ -6,6 +6,7 @@
 #include "engine/render/decoration.h"
 #include "game/frame/bone_name.h"
 #include "game/player/avatar_builder.h"
+#include "game/player/soldier_rig.h"
 
 namespace zy {
 
@@ -34,7 +35,9 @@ public:
         animation.Play(mClip);
         animation.State(mClip)->wrap = WrapMode::Loop;
         animation.State(mClip)->SetNormalizedTime(mPhase);
+        // A photograph is taken before any frame has passed.
         animation.Sample();
+        model->GetComponent<SoldierRig>()->LateUpdate();
     }
 
 private:

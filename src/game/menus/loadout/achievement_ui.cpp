@@ -34,7 +34,7 @@ public:
     void Fill(const AchievementInfo& info) {
         info.complete ? SetComplete(info.TitleId) : SetProgress(info.CurrentNum, info.Num, info.TitleId);
         NameLabel->SetText(info.Name);
-        const std::string reward = info.TitleId == 0 ? "" : "@# @LOC_ACHIEVEMENT_TIPS_4@#:@" + TitleKey(info.TitleId);
+        const std::string reward = info.TitleId == 0 ? "" : "@# @LOC_ACHIEVEMENT_TIPS_4@#: @" + TitleKey(info.TitleId);
         DescriptionLabel->SetText(info.DisplayDescription + reward);
     }
 

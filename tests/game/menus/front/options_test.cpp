@@ -1,0 +1,144 @@
+#include "engine/host/settings.h"
+#include "game/menus/front/option_ui_script.h"
+#include "game/profile/achievement_state.h"
+#include "gui/gui.h"
+#include "support/battle.h"
+#include "title_fixture.h"
+
+namespace zy {
+namespace {
+
+class OptionsTest : public TitleTest {
+protected:
+    static void OpenPage(const std::string& button) {
+        OpenTitle();
+        Play("tap OptionButton\nwait 0.3\ntap " + button + "\nwait 0.1");
+    }
+
+    static void Slide(const char* slider, float value) {
+        Scene::Find(slider)->GetComponent<gui::Slider>()->SetValue(value);
+    }
+};
+
+TEST_F(OptionsTest, EveryControlAndAudioOptionSurvivesARestart) {
+    const std::pair<std::string, bool (UserState::*)() const> switches[] = {
+        {"Gravity", &UserState::GetGravity},
+        {"ItemHide", &UserState::GetItemHide},
+        {"SkipDialog", &UserState::GetSkipDialog},
+        {"AutoHide", &UserState::GetAutoHide},
+        {"ChangeSide", &UserState::GetChangeSide},
+        {"PVEAutoAim", &UserState::GetPVEAutoAim},
+        {"PVPAutoAim", &UserState::GetPVPAutoAim},
+        {"SteadyMode", &UserState::GetSteadyModeOn},
+        {"SmoothMove", &UserState::GetSmoothMoveOn},
+        {"LeftRevert", &UserState::GetHorizontalJoyStickRevert},
+        {"RightRevert", &UserState::GetVerticalJoyStickRevert}};
+    OpenPage("ControlBtn");
+    std::map<std::string, bool> chosen;
+    for (const auto& [name, isOn] : switches) {
+        chosen[name] = !(Profile().*isOn)();
+        const std::string side = name + (chosen[name] ? "On" : "Off");
+        EXPECT_FALSE(Scene::Find(side + "Sprite")) << side;
+        Play("tap " + side + "Btn");
+        EXPECT_TRUE(Scene::Find(side + "Sprite")) << side;
+    }
+    Slide("Sensitivity", 0.79f);
+    Play("tap BackBtn\ntap AudioBtn\nwait 0.1\ntap MusicOffBtn");
+    Slide("SoundVolume", 0.25f);
+    Play("tap ExitButton");
+
+    Restart();
+    for (const auto& [name, isOn] : switches) EXPECT_EQ((Profile().*isOn)(), chosen[name]) << name;
+    EXPECT_EQ(Profile().TouchInputSensitivity, 8);
+    EXPECT_FALSE(Profile().GetPlayMusic());
+    EXPECT_NEAR(Profile().GetSoundVolume(), 0.25f, 0.01f);
+}
+
+TEST_F(OptionsTest, TheEffectsFollowTheQualityAndNeedAtLeastTheMiddleOne) {
+    OpenPage("VideoBtn");
+    Slide("GraphicsQuality", 0);
+    EXPECT_EQ(Message(), Localize("TIPS_UPDATE11_3"));
+    UIMsgBox::instance->CloseMessage();
+    Play("tap BloomOnBtn");
+    EXPECT_FALSE(Profile().UsingImageEffects());
+
+    Slide("GraphicsQuality", 0.67f);
+    Play("tap BloomOnBtn\ntap ExitButton");
+    Restart();
+    EXPECT_EQ(Profile().mGraphicQuality.mCapbility, DeviceCaps::Capbility::Middle);
+    EXPECT_TRUE(Profile().UsingBloom());
+    EXPECT_FALSE(Profile().UsingColorCorrection());
+}
+
+TEST_F(OptionsTest, AChosenLanguageWinsOverTheDevicesInTheNextRun) {
+    OpenPage("LanguageBtn");
+    Play("tap Germany\nwait 0.2\nexpect labels has Kampagne");
+    Device().languageCode = "fr";
+    Restart();
+    Play("expect labels has Kampagne");
+}
+
+TEST_F(OptionsTest, FollowingPaysOnceAndOnlyWhenThePageOpened) {
+    OpenPage("ContactBtn");
+    const int mithril = Profile().GetMithril();
+    const auto follow = [] {
+        Play("tap FacebookBtn");
+        Engine::SetPaused(true);
+        Engine::SetPaused(false);
+        UIMsgBox::instance->CloseMessage();
+    };
+    follow();
+    EXPECT_EQ(Profile().GetMithril(), mithril);
+
+    Settings::Set("facebook-page", "https://example.org/page");
+    follow();
+    follow();
+    EXPECT_EQ(Profile().GetMithril(), mithril + 50);
+    EXPECT_FALSE(Scene::Find("FacebookBtn/AddMithril"));
+}
+
+TEST_F(OptionsTest, TheCreditsRestOnTheirLastLine) {
+    OpenPage("CreditsBtn");
+    const Ref<gui::TweenPosition> roll = Scene::Find("Roll")->GetComponent<gui::TweenPosition>();
+    Script::StepUntil([&] { return !roll->Enabled(); }, 25, "the pause");
+    Engine::StepFor(3.9f);
+    EXPECT_FALSE(roll->Enabled());
+    Engine::StepFor(0.5f);
+    EXPECT_TRUE(roll->Enabled());
+}
+
+TEST_F(OptionsTest, InABattleSomePagesAreClosedAndTheMouseTakesTheNewSensitivity) {
+    Battle battle;
+    const auto turnOfOneStroke = [&] {
+        const float before = battle.Soldier().GetObject()->EulerAngles().y;
+        Play("wait 0.2\nlook 60 0\nwait 0.5");
+        return DeltaAngle(before, battle.Soldier().GetObject()->EulerAngles().y);
+    };
+    const float normalTurn = turnOfOneStroke();
+
+    Play("key escape press\nwait 0.5\ntap Options\nwait 0.3\ntap LanguageBtn");
+    EXPECT_EQ(Message(), Localize("LOC_MESSEGE_9"));
+    UIMsgBox::instance->CloseMessage();
+    Play("tap ControlBtn\nwait 0.1");
+    Slide("Sensitivity", 0.7f);
+    Play("tap ExitButton\nwait 0.1\ntap Resume\nwait 0.5");
+    EXPECT_GT(normalTurn, 1);
+    EXPECT_NEAR(turnOfOneStroke() / normalTurn, 1.3f * 1.3f, 0.05f);
+}
+
+TEST_F(TitleTest, AchievementsShowTheirProgressAndSecretOnesOnlyOnceEarned) {
+    OpenTitle();
+    AchievementState& state = *Profile().Achievement;
+    state.achievements[1].CurrentNum = 3;
+    state.achievements[state.HideAchivement.at(0)].complete = true;
+    Play("tap AchievementButton\nwait 0.5\nexpect labels has 3/5");
+
+    int available = 0, shown = 0;
+    for (const AchievementInfo& info : state.achievements) available += info.Available;
+    for (const Ref<Object>& entry : Scene::Find("ListGrid")->Children()) shown += entry->ActiveSelf();
+    EXPECT_EQ(shown, available - Count(state.HideAchivement) + 1);
+    Play("tap Type3\nwait 0.3\nexpect labels has Champion\ntap ExitButton\nexpect buttons has SingleButton");
+}
+
+}  // namespace
+}  // namespace zy

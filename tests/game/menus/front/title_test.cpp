@@ -1,0 +1,160 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/host/settings.h"
+#include "game/frame/game_world.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/audio_name.h"
+#include "game/fx/menu_music_script.h"
+#include "game/fx/tutorial_manager.h"
+#include "game/net/session_requests.h"
+#include "game/profile/save/save_files.h"
+#include "support/errors.h"
+#include "title_fixture.h"
+
+namespace zy {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(TitleTest, WhatLastsForTheRunSurvivesASceneChangeAndIsNotMadeTwice) {
+    OpenTitle();
+    const Ref<UIMsgBox> box = UIMsgBox::instance;
+    const Ref<MenuMusicScript> music = MenuMusicScript::mInstance;
+    const int objects = Scene::ObjectCount();
+    Profile().SetCash(77);
+
+    GameWorld::LoadLevel("MainMenu", ELevelType::MENU);
+    Engine::StepFor(0.2f);
+    EXPECT_EQ(Scene::ObjectCount(), objects);
+    EXPECT_TRUE(box && music);
+    EXPECT_TRUE(music->Owner().GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_EQ(Profile().GetCash(), 77);
+
+    Play("tap OptionButton");
+    EXPECT_TRUE(AudioManager::GetInstance()->IsPlayingSound(AudioName::MENU_BOTTON_OK));
+}
+
+TEST_F(TitleTest, ClosingTheWindowSaves) {
+    OpenTitle();
+    Profile().SetCash(4321);
+    Engine::Shutdown();
+    Profile().Init();
+    ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(Profile().GetCash(), 4321);
+}
+
+TEST_F(TitleTest, ADamagedSaveIsKeptAsideAndItsMessageLeadsToSupport) {
+    Settings::Set("support-mail", "help@example.org");
+    const SaveFiles files = SaveFiles::OfThisDevice();
+    ASSERT_TRUE(files.Write(Bytes{3, '1', '2', '0', 9, 9}));
+    const fs::path folder = fs::path(files.ProfilePath()).parent_path();
+    const auto fileCount = [&] { return std::distance(fs::directory_iterator(folder), {}); };
+    const auto before = fileCount();
+    {
+        CaughtErrors expected;
+        OpenTitle();
+    }
+    EXPECT_EQ(Message(), Localize("LOC_SAVE_DATA_CRASH"));
+    EXPECT_GT(fileCount(), before);
+
+    Answer();
+    ASSERT_EQ(Device().links.size(), 1u);
+    EXPECT_TRUE(Device().links[0].starts_with("mailto:help@example.org?subject=Zyrecraft%20bug%20report&body="));
+    EXPECT_TRUE(HasText(Device().links[0], "%0ALanguage:%20ENGLISH%0A"));
+}
+
+TEST_F(TitleTest, TheBackupReminderComesAfterTwoDaysAndItsFollowUpStays) {
+    OpenTitle();
+    Device().internetReachable = false;
+    Profile().SetRemindSyncRecordTime(DateTime::Now() - TimeSpan::FromHours(47));
+    OpenTitle();
+    EXPECT_EQ(Message(), "");
+
+    Profile().SetRemindSyncRecordTime(DateTime::Now() - TimeSpan::FromHours(49));
+    OpenTitle();
+    EXPECT_EQ(Message(), Localize("LOC_ONLINE_BACKUP_1"));
+    Answer();
+    EXPECT_EQ(Message(), Localize("LOC_MESSEGE_6"));
+    OpenTitle();
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(TitleTest, TheWaitingPanelFollowsTheChoiceOfTheDevicesAccount) {
+    OpenTitle();
+    UIMsgBox::instance->ShowMessage(&Title(), "?", UIMsgBox::TYPE_BIND_OR_LOGIN, UIMsgBox::EVENT_BIND_OR_LOGIN);
+    Answer();
+    EXPECT_EQ(Message(), Localize("LOC_MESSEGE_11"));
+}
+
+TEST_F(TitleTest, OnlyTheFiftyNewestPhotosStay) {
+    const std::string folder = Host::Get().DataFolder() + "/Documents";
+    const auto photo = [&](int age) { return fmt::format("{}/F{}.png", folder, age); };
+    for (int age = 0; age < 53; ++age) {
+        ASSERT_TRUE(WriteFile(photo(age), "x"));
+        fs::last_write_time(photo(age), fs::file_time_type::clock::now() - std::chrono::hours(age));
+    }
+    MainMenu2DScript::RemovePhoto();
+    for (int age = 0; age < 53; ++age) EXPECT_EQ(fs::exists(photo(age)), age < 50) << age;
+}
+
+TEST_F(TitleTest, TheBackKeyOpensAndClosesTheQuitQuestion) {
+    OpenTitle();
+    for (const char* shown : {"Quit Game?", "", "Quit Game?"}) {
+        Play("key escape press\nwait 0.1");
+        EXPECT_EQ(Message(), shown);
+    }
+    Answer();
+    EXPECT_TRUE(Engine::QuitRequested());
+}
+
+TEST_F(TitleTest, TheButtonsComeBackWhenTheBackKeyRemovesALoginFailure) {
+    OpenTitle();
+    Title().GoMultiMenuForQuickRegist();
+    Title().LogicServerFailed();
+    ASSERT_FALSE(ButtonsWork());
+    Play("key escape press\nwait 0.1");
+    EXPECT_TRUE(ButtonsWork());
+}
+
+TEST_F(TitleTest, TheButtonsComeBackWhenTheLoginFindsNoInternet) {
+    OpenTitle();
+    Title().GoMultiMenuForQuickRegist();
+    Device().internetReachable = false;
+    Engine::StepFor(0.1f);
+    EXPECT_EQ(Message(), Localize("LOC_MESSEGE_6"));
+    EXPECT_TRUE(ButtonsWork());
+}
+
+TEST_F(TitleTest, TheLoginTimesOutOnceHoweverLongTheGameHasRun) {
+    OpenTitle();
+    Time::Advance(20000);
+    Title().ConnectToGameServer("127.0.0.1", 1, 7, "today", EUserType::GUEST, false);
+    Time::Advance(14);
+    Engine::Step();
+    EXPECT_EQ(Message(), Localize("LOC_PVP_CONNECT"));
+    Time::Advance(2);
+    Engine::Step();
+    EXPECT_EQ(Message(), Localize("LOC_MESSEGE_7"));
+    UIMsgBox::instance->CloseMessage();
+    Engine::StepFor(0.1f);
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(TitleTest, TheRegistrationIsNotAskedForAgainWhenItCannotBeReached) {
+    OpenTitle();
+    TutorialManager& tutorials = TutorialManager::GetInstance();
+    tutorials.SetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL, false);
+    Device().internetReachable = false;
+    OpenTitle();
+    EXPECT_EQ(Message(), "");
+    EXPECT_TRUE(tutorials.GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL));
+}
+
+}  // namespace
+}  // namespace zy
