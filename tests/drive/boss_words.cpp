@@ -20,7 +20,7 @@ Ref<EnemyBoss> FindBoss() {
     return nullptr;
 }
 
-Ref<EnemyBoss> FindBoss() {
+EnemyBoss& Boss() {
     if (!FindBoss()) throw ScriptFailure("there is no boss");
     return *FindBoss();
 }
