@@ -45,8 +45,8 @@ protected:
 
     // Forgets what the title has not saved, as a new run does.
     static void Restart() {
-        Profile().bInit = false;
         Profile().Init();
+        Profile().bInit = false;
         OpenTitle();
     }
 
