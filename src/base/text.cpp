@@ -144,6 +144,12 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+std::string ToAscii(std::string_view text) {
+    std::string ascii;
+    for (const char32_t character : DecodeUtf8(text)) ascii += character < 0x80 ? static_cast<char>(character) : '?';
+    return ascii;
+}
+
 int CharacterCount(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
 
 std::string Substring(std::string_view text, int first, int count) {

@@ -34,6 +34,9 @@ bool HasText(std::string_view text, std::string_view part);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
+// Each character outside ASCII becomes a question mark.
+std::string ToAscii(std::string_view text);
+
 // Malformed bytes decode as U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);

@@ -57,11 +57,11 @@ bool StartsAny(const std::set<std::string>& known, const std::string& name) {
     return next != known.end() && next->starts_with(stem);
 }
 
-std::multiset<std::string> Placeholders(const std::string& text) {
-    std::multiset<std::string> marks;
-    for (size_t at = 0; (at = text.find_first_of("%{", at)) != std::string::npos && at + 1 < text.size(); ++at) {
-        if (std::isdigit(static_cast<unsigned char>(text[at + 1])) || text[at + 1] == 'd' || text[at + 1] == 's')
-            marks.insert(text.substr(at, 2));
+std::set<std::string> Placeholders(const std::string& text) {
+    std::set<std::string> marks;
+    for (const char* mark :
+         {"%d", "@_NUM0", "@_NUM1", "@_NUM2", "@_STR0", "@_STR1", "@_STR2", "@_STR3", "@_PLAYER0", "@_PLAYER1"}) {
+        if (HasText(text, mark)) marks.insert(mark);
     }
     return marks;
 }

@@ -1,4 +1,4 @@
-// The host on a desktop. Its store is a stand-in that takes no money, and it has no videos.
+// The host on a desktop. Its store is a stand-in that takes no money, and it has no videos and no social network.
 #pragma once
 
 #include <map>
@@ -38,6 +38,15 @@ public:
 
     bool IsVideoReady() const override { return false; }
     bool PlayVideo() override { return false; }
+
+    bool IsSocialReady() const override { return true; }
+    void StartSocial() override {}
+    void LogInToSocial(std::string_view) override {}
+    std::optional<std::string> SocialUserId() const override { return std::nullopt; }
+    void PostToSocial(std::string_view, const std::string&, const std::string&,
+                      std::function<void(const std::string&)> done) override {
+        done("not available on this device");
+    }
 
     void Update() override;
 

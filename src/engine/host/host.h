@@ -1,6 +1,7 @@
 // The platform that the game runs on, behind one interface. DesktopHost is the only one so far.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,15 @@ public:
     // A rewarded video. Its reward arrives as a message.
     virtual bool IsVideoReady() const = 0;
     virtual bool PlayVideo() = 0;
+
+    // The social network. Logging in goes on in the background: ask for the user's id until there is one.
+    virtual bool IsSocialReady() const = 0;
+    virtual void StartSocial() = 0;
+    virtual void LogInToSocial(std::string_view permissions) = 0;
+    virtual std::optional<std::string> SocialUserId() const = 0;
+    // Posts a PNG picture; `done` gets an error text, empty on success, on the main thread.
+    virtual void PostToSocial(std::string_view path, const std::string& picture, const std::string& message,
+                              std::function<void(const std::string& error)> done) = 0;
 
     // The frame calls this at the start of each step.
     virtual void Update() {}

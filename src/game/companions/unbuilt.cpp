@@ -44,5 +44,6 @@ void ZyVoidDataManager::CheckDropMaterial(const Vector3&) { Unbuilt("ZyVoidDataM
 void ZyVoidDataManager::DropBossMaterial(const Vector3&) { Unbuilt("ZyVoidDataManager::DropBossMaterial"); }
 void ZyVoidMenuScript::TryShow() { Unbuilt("ZyVoidMenuScript::TryShow"); }
 void ZyVoidMenuScript::ResetZyVoidSaveDateInEachIcon() { Unbuilt("ZyVoidMenuScript::ResetZyVoidSaveDateInEachIcon"); }
+void ZyVoidMenuScript::ReceiveOnlineInfo() { Unbuilt("ZyVoidMenuScript::ReceiveOnlineInfo"); }
 
 }  // namespace zy

@@ -13,6 +13,10 @@ public:
     // Asks the service for the player's companions. Its answer opens the workshop.
     static void TryShow();
     void ResetZyVoidSaveDateInEachIcon();
+    // Takes the wait mark away.
+    void ReceiveOnlineInfo();
+
+    Ref<Object> OnlineWait;
 };
 
 }  // namespace zy

@@ -15,6 +15,7 @@
 #include "game/net/network_manager.h"
 #include "game/net/room_requests.h"
 #include "game/profile/user_state.h"
+#include "game/services/notice_requests.h"
 #include "game/services/www_manager.h"
 
 namespace zy {

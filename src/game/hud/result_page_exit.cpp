@@ -72,7 +72,7 @@ void Share(bool onFacebook) {
     } else {
         poster->IsPostingToFacebook = true;
         poster->currentType = EPostingType::PVE_SCORE;
-        FacebookTools::Login();
+        FacebookTools::CallFBLogin();
     }
 }
 

@@ -3,18 +3,25 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
+#include "base/date_time.h"
 #include "base/ref.h"
+#include "game/net/syn_queue.h"
 
 namespace zy {
 
-class Request;
+class Connection;
 class UIRobot;
 
-class NetworkManager : public Referable {
+// Held by shared_ptr: a response may drop it while it is being processed.
+class NetworkManager : public Referable, public std::enable_shared_from_this<NetworkManager> {
 public:
     static constexpr int DEFAULT_PORT = 10395;
+
+    NetworkManager();
+    ~NetworkManager() override;
 
     // Returns at once; the connection is made on a thread of its own.
     void StartNetwork(const std::string& ip, int port);
@@ -27,6 +34,11 @@ public:
 
     // What has gone wrong so far; empty until the first error.
     std::string GetExceptionMessage() const;
+    void SetExceptionMessage(std::string text);
+    void AppendExceptionMessage(const std::string& text);
+
+    ReceivedPacketCache& getReceivedPacketCache() { return receivedPacketCache; }
+    SendPacketCache& getSendPacketCache() { return sendPacketCache; }
 
     // The same for one load-test bot.
     void StartNetworkRobot(UIRobot& robot, const std::string& ip, int port);
@@ -38,6 +50,18 @@ public:
     std::atomic<bool> IsDisconnected = false;
     std::atomic<bool> IsDisplayErrorBox = false;
     std::atomic<bool> IsTimeout = false;  // the failure came while waiting for a frame
+
+private:
+    void MeasureSendRate();
+    void Process(Response& response);
+
+    mutable std::mutex mMessageLock;
+    std::string exceptionMessage;
+    ReceivedPacketCache receivedPacketCache;
+    SendPacketCache sendPacketCache;
+    std::unique_ptr<Connection> conn;
+    DateTime lastTime = DateTime::UtcNow();  // the start of the window in which requests are counted
+    int packetNum = 0;
 };
 
 }  // namespace zy

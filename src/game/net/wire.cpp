@@ -86,6 +86,14 @@ void Wire::String(std::string& text) {
     }
 }
 
+void Wire::LongString(std::string& text) {
+    if (mReading) {
+        text = mBuffer.ReadStringShortLength();
+    } else {
+        RoomFor(2 + static_cast<int>(text.size())).AddStringShortLength(text);
+    }
+}
+
 void Wire::WholeByte(float& value) {
     int whole = ToInt(value);
     Byte(whole);

@@ -37,6 +37,8 @@ public:
     void Long(std::int64_t& value);
     void Float(float& value);
     void String(std::string& text);
+    // With two bytes of length.
+    void LongString(std::string& text);
 
     // Real values as integers, truncated toward zero: whole units in a byte, or units times a scale in 16 bits.
     void WholeByte(float& value);

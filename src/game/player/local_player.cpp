@@ -106,8 +106,8 @@ void LocalPlayer::Init() {
 
     SocialPlayer = SocialManager::GetInstance().LocalSocialPlayer;
     if (SocialPlayer) {
-        SocialManager::Log(fmt::format("LocalPlayer::Init: {} {}", static_cast<int>(SocialPlayer->friendType),
-                                       SocialPlayer->GetSocialID()));
+        Log(fmt::format("LocalPlayer::Init: {} {}", static_cast<int>(SocialPlayer->friendType),
+                        SocialPlayer->GetSocialID()));
     }
     mNeighborLongSwordRider = nullptr;
 }

@@ -8,7 +8,7 @@
 #include "game/missions/mission_manager.h"
 #include "game/missions/mission_weapon_kill_enemy.h"
 #include "game/profile/counting.h"
-#include "game/services/zy_get_server_time_request.h"
+#include "game/services/notice_requests.h"
 #include "game/weapons/weapon.h"
 
 namespace zy {
@@ -46,9 +46,7 @@ void UserState::CheckPackagePushData() {
     mOffers.mIsWinRookiePush = mOffers.mIsWinExpertPush = false;
 }
 
-void UserState::GetServerTime() {
-    GameApp::GetInstance().GetWWWManager().SendRequest(std::make_shared<ZyGetServerTimeRequest>());
-}
+void UserState::GetServerTime() { SendToService(std::make_shared<ZyGetServerTimeRequest>()); }
 
 void UserState::CheckTrialPushDate(DateTime serverTime) {
     if (serverTime.Date() == mOffers.mTrialWeaponPushResetTime) return;

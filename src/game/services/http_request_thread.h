@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace zy {
 
 // Fetches the mithril that offer walls have granted.
@@ -7,6 +9,8 @@ namespace HttpRequestThread {
 
 // Runs the work once, in the background.
 void Start();
+// In upper-case hexadecimal.
+std::string CryptMD5String(const std::string& text);
 
 }  // namespace HttpRequestThread
 

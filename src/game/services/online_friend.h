@@ -13,8 +13,39 @@
 
 namespace zy {
 
+class BytesBuffer;
+class PlayerSkill;
+
+// One friend as the service sends it.
+struct OnlineFriendResponseData {
+    // The short form of a pending request, which is also the head of the full form.
+    void ReadRequestData(BytesBuffer& reply);
+    void ReadData(BytesBuffer& reply);
+
+    int mUserId = 0;
+    std::string mName;
+    int mExp = 0;
+    int mPrestige = 0;
+    FriendType mPortraitType = FriendType::NA;
+    std::int64_t mPortraitId = 0;
+    std::string mTwitterName;
+    int mTitleId = 0, mTitleFrameId = 0;
+    int mMaxCount = 0;
+    int mMissionNum = 0, mWeaponNum = 0, mEquipNum = 0, mZyVoidNum = 0, mTotalPlayTime = 0;
+    DateTime mLastLoginTime;
+    OnlineCustomizeData mCustomize;
+    ZyVoidResponseData mZyVoid;
+    std::shared_ptr<AchievementState> mAchievement = std::make_shared<AchievementState>();
+};
+
 class OnlineFriend {
 public:
+    OnlineFriend() = default;
+    explicit OnlineFriend(const OnlineFriendResponseData& data);
+
+    // The totals of the friend's loadout. Pieces that this game does not know are left out.
+    std::shared_ptr<PlayerSkill> GetFriendSkill() const;
+
     int GetUserId() const { return mUserId; }
     void SetUserId(int value) { mUserId = value; }
     const std::string& GetName() const { return mName; }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/services/social_player.h"
 
@@ -18,9 +20,6 @@ public:
         static SocialManager instance;
         return instance;
     }
-    // Shows the player's photo, if there is one.
-    static void UpdateHead(Ref<SocialPlayer> player, Ref<gui::TextureWidget> portrait);
-    static void Log(const std::string& text);
 
     // Makes the local player's identity from the profile.
     void InitSocialManager();
@@ -28,8 +27,22 @@ public:
     Ref<SocialPlayer> GetSocialPlayer(FriendType type, std::int64_t id, const std::string& twitterName);
     // Fetches the photos that are missing.
     void LoadSocialData();
+    void LoadSocialData(Ref<SocialPlayer> player);
+    // Shows a player's cached photo, if there is one.
+    static void UpdateHead(Ref<SocialPlayer> player, Ref<gui::TextureWidget> portrait);
+
+    // Links an account. A player who has a type already keeps it.
+    void SetLocalPlayer(FriendType type, std::int64_t id);
+    void SetLocalPlayer(FriendType type, const std::string& id);
+    // After a login to that network.
+    void RefreshFacebook();
 
     Ref<SocialPlayer> LocalSocialPlayer;
+
+private:
+    SocialPlayer& Add(FriendType type);
+
+    std::vector<std::unique_ptr<SocialPlayer>> SocialPlayerList;
 };
 
 }  // namespace zy

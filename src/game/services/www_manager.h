@@ -2,30 +2,29 @@
 #pragma once
 
 #include <memory>
-#include <string>
+
+#include "base/ref.h"
+#include "game/net/syn_queue.h"
+#include "game/services/www_request.h"
 
 namespace zy {
 
-class WWWRequest {
-public:
-    virtual ~WWWRequest() = default;
-};
+class WWWBehaviorScript;
 
 class WWWManager {
 public:
+    using ReplyQueue = SynQueue<std::shared_ptr<WWWRequest>>;
+
+    WWWManager();
+
     // Does nothing without internet.
     void SendRequest(std::shared_ptr<WWWRequest> request);
     void ProcessReceivedPackets();
-};
+    ReplyQueue& getReceivedPacketCache() { return mReceivedPacketCache; }
 
-// Reports the error that broke the connection to the game server.
-class ZyHandlerExceptionRequest : public WWWRequest {
-public:
-    ZyHandlerExceptionRequest(int accountId, std::string exMessage)
-        : mAccountId(accountId), mExMessage(std::move(exMessage)) {}
-
-    int mAccountId;
-    std::string mExMessage;
+private:
+    Ref<WWWBehaviorScript> mBehavior;
+    ReplyQueue mReceivedPacketCache;
 };
 
 }  // namespace zy

@@ -2,6 +2,12 @@
 
 namespace zy::ZyJson {
 
+std::string ToJson(const std::vector<int>& values) {
+    std::string items;
+    for (const int value : values) items += (items.empty() ? "" : ",") + std::to_string(value);
+    return "[" + items + "]";
+}
+
 std::vector<std::string> ToJsonArray(std::string_view text) {
     std::string_view rest = text.size() > 2 ? text.substr(1, text.size() - 2) : std::string_view();
     std::vector<std::string> items;

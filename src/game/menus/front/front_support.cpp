@@ -21,7 +21,7 @@ const Setting SUPPORT_MAIL("support-mail", "", "Address to which players write a
 
 bool AskAccountService(UIMsgListener& listener, std::shared_ptr<WWWRequest> request) {
     if (!RequireInternet()) return false;
-    GameApp::GetInstance().GetWWWManager().SendRequest(std::move(request));
+    SendToService(std::move(request));
     ShowWaiting(listener, "LOC_MESSEGE_11");
     return true;
 }

@@ -57,7 +57,7 @@ void StartServerClock() {
 void LoginBackground() {
     const TimeSpan sinceLast = DateTime::Now() - DateTime{Profile().GetLastLoginTicks()};
     if (sinceLast.Ticks <= Profile().GetNextLoginInterval()) return;
-    GameApp::GetInstance().GetWWWManager().SendRequest(std::make_shared<ZyBackgroundLoginRequest>());
+    SendToService(std::make_shared<ZyBackgroundLoginRequest>());
 }
 
 void CreateVirtualCursor() {

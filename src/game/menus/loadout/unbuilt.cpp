@@ -144,6 +144,9 @@ auto LoadoutPageScript::GetModel() const -> Ref<Object> { return Unbuilt<Ref<Obj
 void LoadoutUIScript::SaveCurrentCustomize() { Unbuilt("LoadoutUIScript::SaveCurrentCustomize"); }
 void LoadoutUIScript::HideLoadoutUI() { Unbuilt("LoadoutUIScript::HideLoadoutUI"); }
 void LobbyScript::ShowLobbyUI() { Unbuilt("LobbyScript::ShowLobbyUI"); }
+void LobbyScript::CheckFriendNotify() { Unbuilt("LobbyScript::CheckFriendNotify"); }
+void LobbyScript::OnRegistComplete() { Unbuilt("LobbyScript::OnRegistComplete"); }
+void LobbyScript::OnMsgButtonClick(UIMsg&, UIMsg::UIMsgButton) { Unbuilt("LobbyScript::OnMsgButtonClick"); }
 void MapPanelScript::CancelLevelButtons() { Unbuilt("MapPanelScript::CancelLevelButtons"); }
 void MapPanelScript::ResetMissionInfos(int, int) { Unbuilt("MapPanelScript::ResetMissionInfos"); }
 void MissionSelectUIScript::ShowLoadingPage(EDifficultMode, int, int) { Unbuilt("MissionSelectUIScript::ShowLoadingPage"); }

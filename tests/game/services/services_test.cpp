@@ -1,0 +1,263 @@
+// The HTTP services against a real server on the loopback interface.
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include "base/digest.h"
+#include "base/files.h"
+#include "base/text.h"
+#include "drive/battle_steps.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/host/desktop_host.h"
+#include "engine/host/settings.h"
+#include "engine/render/image.h"
+#include "game/frame/game_app.h"
+#include "game/frame/localization_manager.h"
+#include "game/frame/ui/ui_msg_box.h"
+#include "game/profile/user_state.h"
+#include "game/services/account_requests.h"
+#include "game/services/friend_requests.h"
+#include "game/services/http_request_thread.h"
+#include "game/services/social_manager.h"
+#include "game/services/start_up_scripts.h"
+#include "game/services/zy_void_www_request.h"
+#include "support/errors.h"
+
+namespace zy {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+std::string Reply(int code, const std::function<void(BytesBuffer&)>& rest = {}) {
+    BytesBuffer reply(1024);
+    reply.AddInt(code);
+    if (rest) rest(reply);
+    return ToText(reply.GetValidBytes());
+}
+
+std::string Signed(const std::string& text) { return "&test=" + Md5Hex(text + "0123456789"); }
+
+class Services : public testing::Test {
+protected:
+    Services() {
+        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+            while (mSilent) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::scoped_lock guard(mLock);
+            mTargets.push_back(request.target + request.body);
+            std::deque<std::string>& queue = mReplies[request.path.substr(request.path.rfind('/') + 1)];
+            if (queue.empty()) response.status = 500;
+            if (queue.empty()) return;
+            response.set_content(queue.front(), "application/octet-stream");
+            queue.pop_front();
+        };
+        mServer.Get(".*", answer).Post(".*", answer);
+        port = mServer.bind_to_any_port("127.0.0.1");
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+        while (!mServer.is_running()) std::this_thread::yield();
+        for (const char* service : {"login", "ad"}) {
+            Settings::Set(service + std::string("-host"), "127.0.0.1");
+            Settings::Set(service + std::string("-port"), std::to_string(port));
+        }
+        Settings::Set("signing-key", "0123456789");
+        EnsureProfile();
+        profile.SetServerAddress("127.0.0.1");
+        profile.SetFriendServerPort(port);
+        profile.SetVoidServerPort(port);
+        profile.SetOnlineUserId(52);
+    }
+    ~Services() override {
+        mSilent = false;
+        mServer.stop();
+        mThread.join();
+    }
+
+    void Answer(const std::string& operation, std::string reply) {
+        std::scoped_lock guard(mLock);
+        mReplies[operation].push_back(std::move(reply));
+    }
+    std::vector<std::string> Asked() {
+        std::scoped_lock guard(mLock);
+        return mTargets;
+    }
+    static bool StepUntil(const std::function<bool()>& holds) {
+        for (int tries = 0; tries < 5000 && !holds(); ++tries) {
+            Engine::StepFor(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return holds();
+    }
+    // Until nothing holds the request any more.
+    static void Exchange(std::shared_ptr<WWWRequest> request) {
+        SendToService(request);
+        EXPECT_TRUE(StepUntil([&] { return request.use_count() == 1; }));
+    }
+    static std::string Shown() {
+        const Ref<UIMsg> message = UIMsgBox::GetInstance()->CurrentMessage();
+        const std::string text = message ? message->Text() : "";
+        UIMsgBox::GetInstance()->CloseMessage();
+        return text;
+    }
+    std::string GuestLogin() const {
+        return Reply(0, [this](BytesBuffer& reply) {
+            reply.AddByte(1);
+            reply.AddInt(4711);
+            reply.AddStringShortLength("127.0.0.1");
+            for (int i = 0; i < 3; ++i) reply.AddShort(port);
+            reply.AddStringShortLength("today");
+            for (const int grant : {5, 0, 0, 0, 0}) reply.AddInt(grant);
+            reply.AddByte(2);
+            reply.AddBool(false);
+        });
+    }
+
+    UserState& profile = GameApp::GetInstance().GetUserState();
+    int port = 0;
+    std::atomic<bool> mSilent = false;
+
+private:
+    httplib::Server mServer;
+    std::thread mThread;
+    std::mutex mLock;
+    std::map<std::string, std::deque<std::string>> mReplies;
+    std::vector<std::string> mTargets;
+};
+
+TEST_F(Services, EachRequestIsAddressedAndSigned) {
+    const std::string udid = "udid=MTIzNDU1NjE=", client = "&ver=MTI0&platform=Mg==", device = Signed("12345561");
+    const std::string machine = "&device=RGVza3RvcA==&os=TGludXg=";
+    const std::pair<std::shared_ptr<WWWRequest>, std::string> cases[] = {
+        {std::make_shared<ZyAccountLoginRequest>(false),
+         "ZyAccountLogin?email=&pwd=&" + udid + "&mac=&ver=MTI0" + machine + "&platform=Mg==" + device},
+        {std::make_shared<ZyAccountRegistRequest>("e", "n", ">>>"),
+         "ZyAccountRegister?email=ZQ==&nickname=bg==&pwd=Pj4+&" + udid + "&mac=" + client + machine + device},
+        {std::make_shared<ZyAccountBindRequest>("e", "p"),
+         "ZyAccountBind?email=ZQ==&pwd=cA==&" + udid + "&mac=" + client + device},
+        {std::make_shared<ZyAccountEmailCheckRequest>("e"), "ZyAccountEmailCheck?email=ZQ==" + client},
+        {std::make_shared<ZyAccountRenameRequest>("n"), "ZyAccountRename?userId=52&nickname=bg==" + Signed("52")},
+        {std::make_shared<ZyAccountUdidCheckRequest>(false), "ZyAccountUdidCheck?" + udid + client + device},
+        {std::make_shared<ZyBackgroundLoginRequest>(),
+         "ZyBackgroundLogin?" + udid + "&idfa=" + client + machine + "&token=" + device},
+        {std::make_shared<ZyModifyPasswordRequest>(),
+         "ZyModifyPasswordRequest?userId=52" + client + "&language=0" + Signed("52")},
+        {std::make_shared<ZyGetServerTimeRequest>(), "ZyGetServerTime?" + udid + client + device},
+        {std::make_shared<ZyFirstIapSuccessRequest>(), "ZyFirstIapSuccess?" + udid + client + device},
+        {std::make_shared<ZyHandlerExceptionRequest>(1, "x"), std::string("ZyHandlerException\0\0\0\1\0\1x", 25)},
+        {std::make_shared<ZyFriendGetRequest>("t"), "ZyFriendGet?userId=52&userName=&loginTime=dA==" + Signed("52t")},
+        {std::make_shared<ZyFriendAddRequest>(7), "ZyFriendAdd?userId=52&friendId=7" + Signed("527")},
+        {std::make_shared<ZyFriendSearchRequest>("Ж"), "ZyFriendSearch?userId=52&friendName=0JY=" + Signed("52")},
+    };
+    std::string log;
+    const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
+    for (const auto& [request, target] : cases) {
+        SendToService(request);
+        ASSERT_TRUE(StepUntil([&] { return request.use_count() == 1; }));
+        EXPECT_EQ(Asked().back(), "/Zy2/" + target);
+    }
+    EXPECT_FALSE(HasText(log, "pwd=")) << log;
+}
+
+TEST_F(Services, AGuestLoginFillsTheProfileAndFetchesTheFriends) {
+    Answer("ZyAccountLogin", GuestLogin());
+    Answer("ZyFriendGet", Reply(0, [](BytesBuffer& reply) {
+               reply.AddBytes({0, 1, 0, 0, 0, 9, 0, 2, 'B', 'o', 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+           }));
+    Exchange(std::make_shared<ZyAccountLoginRequest>(false));
+    EXPECT_EQ(profile.GetOnlineNickname(), "Guest4711");
+    EXPECT_EQ(profile.GetVoidServerPort(), port);
+    ASSERT_TRUE(StepUntil([&] { return !profile.GetRequestList().empty(); }));
+    EXPECT_EQ(profile.GetRequestList()[0]->GetName(), "Bo");
+}
+
+TEST_F(Services, RefusalsShortRepliesAndSilenceEachTakeTheirPath) {
+    const std::string noAnswer = Localize("LOC_MESSEGE_7");
+    profile.SetMithril(40);
+    const auto rename = [&](const std::string& reply) {
+        Answer("ZyAccountRename", reply);
+        Exchange(std::make_shared<ZyAccountRenameRequest>("Al"));
+        return Shown();
+    };
+    EXPECT_EQ(rename(Reply(142)), Localize("LOC_ERROR_CODE_142"));
+    EXPECT_EQ(rename(Reply(0)), noAnswer);
+    EXPECT_EQ(rename(""), noAnswer);
+    EXPECT_EQ(profile.GetMithril(), 40);
+    EXPECT_EQ(rename(Reply(0, [](BytesBuffer& reply) { reply.AddStringShortLength("Al"); })), "");
+    EXPECT_EQ(profile.GetOnlineNickname(), "Al");
+    EXPECT_EQ(profile.GetMithril(), 0);
+
+    mSilent = true;
+    DateTime::SetNow(DateTime::From(2030, 1, 1));
+    SendToService(std::make_shared<ZyFriendRemoveRequest>(7));
+    Engine::StepFor(20);
+    EXPECT_EQ(Shown(), "");
+    DateTime::SetNow(DateTime::From(2030, 1, 1, 0, 0, 16));
+    Engine::StepFor(0.6f);
+    EXPECT_EQ(Shown(), noAnswer);
+
+    DesktopHost::Get().internetReachable = false;
+    Exchange(std::make_shared<ZyFriendRemoveRequest>(7));
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(Services, ACompanionRequestLogsInAgainOnceAndIsRepeatedUnchanged) {
+    struct Upgrade : ZyVoidWWWRequest {
+        Upgrade() : ZyVoidWWWRequest("ZyVoidUpgrade", {{"voidId", 7}}) {}
+        void ProcessLogic() override {
+            if (!NeedVerify(mReceiveErrorCode)) handled.push_back(mReceiveErrorCode);
+        }
+        std::vector<int> handled;
+    };
+    Answer("ZyVoidUpgrade", Reply(3));
+    Answer("ZyAccountLogin", GuestLogin());
+    Answer("ZyVoidAccountPass", Reply(0));
+    Answer("ZyVoidUpgrade", Reply(3));
+    const auto request = std::make_shared<Upgrade>();
+    SendToService(request);
+    ASSERT_TRUE(StepUntil([&] { return !request->handled.empty(); }));
+    const std::string upgrade = "/Zy2/ZyVoidUpgrade?userId=52&voidId=7" + Signed("527");
+    EXPECT_THAT(Asked(), ElementsAre(upgrade, StartsWith("/Zy2/ZyAccountLogin?"),
+                                     "/Zy2/ZyVoidAccountPass?userId=4711" + Signed("4711"), upgrade));
+    EXPECT_THAT(request->handled, ElementsAre(3));
+}
+
+TEST_F(Services, RewardsAreCappedAndCreditedOnTheMainThread) {
+    profile.SetMithril(0);
+    GameApp::GetInstance().ADSUUID = "u";
+    Settings::Set("flurry-reward-key", ":K");
+    for (const char* reply : {"a&b&2000#a&b&20#", "ok", "a&b&30"}) Answer("GetAward", reply);
+    HttpRequestThread::Start();
+    while (Asked().size() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_EQ(profile.GetMithril(), 0);
+    ASSERT_TRUE(StepUntil([&] { return profile.rewardAdsName == "YouMi"; }));
+    EXPECT_EQ(profile.GetMithril(), 1550);
+    EXPECT_EQ(Asked()[0],
+              "/AdvertServer/GetAward?appcode=ag006&adcode=ad001&udid=u&fhash=" + ToUpper(Md5Hex("ag006:ad001:u:K")));
+}
+
+TEST_F(Services, StartUpReadsTheAdSwitchesAndReportsAnUnknownInstall) {
+    Settings::Set("tracker-host", "127.0.0.1:" + std::to_string(port));
+    Answer("GetAppStatus", ToText(Bytes{0, 0, 1}));
+    Answer("GetAdvertControl", ToText(Bytes{0, 0, 2, 0, 1, '?', 9, 9, 0, 5, 'a', 'd', '0', '0', '2', 1, 4}));
+    Answer("has_user_action", "true");
+    Object::Create("start")->AddComponent<ProgramsRunAtStartScript>();
+    ASSERT_TRUE(StepUntil([&] { return Asked().size() == 4; }));
+    const GameApp& app = GameApp::GetInstance();
+    EXPECT_EQ(std::tuple(app.SponsorPayStatus, app.SponsorPaySize, app.FlurrySize), std::tuple(1, 4, 8));
+    EXPECT_THAT(Asked().back(), StartsWith("/on_user_action?"));
+}
+
+TEST(Social, APhotoIsKeptOnlyWhenDecodedAndANameCannotLeaveTheFolder) {
+    SocialManager& social = SocialManager::GetInstance();
+    const Ref<SocialPlayer> player = social.GetSocialPlayer(FriendType::Twitter, 0, "al");
+    EXPECT_EQ(social.GetSocialPlayer(FriendType::Twitter, 5, "al"), player);
+    EXPECT_FALSE(social.GetSocialPlayer(FriendType::Corvane, 5, "al"));
+    ASSERT_TRUE(WriteFile(player->PhotoPath(FriendType::Twitter), "no picture"));
+    EXPECT_FALSE(player->GetPhoto());
+    EXPECT_FALSE(player->GetPhoto());
+    player->StorePhoto(FriendType::Twitter, Image(4, 4));
+    EXPECT_TRUE(player->GetPhoto());
+    EXPECT_EQ(social.GetSocialPlayer(FriendType::Twitter, 0, "../x")->PhotoPath(FriendType::Twitter), "");
+}
+
+}  // namespace
+}  // namespace zy
