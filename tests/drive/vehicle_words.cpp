@@ -26,7 +26,7 @@ ZY_SCRIPT_WORD("vehicle", PlaceVehicle);
 
 // The type of the vehicle in which he is seated, or -1.
 std::string Riding() {
-    const Ref<Vehicle> vehicle = Soldier().mVehicle;
+    const Ref<Vehicle> vehicle = PlayerContext::World() ? Soldier().mVehicle : nullptr;
     const bool seated = vehicle && vehicle->InnerState() == Vehicle::EInnerState::FinishGetOn;
     return std::to_string(static_cast<int>(seated ? vehicle->VehicleType() : EVehicleType::NA));
 }

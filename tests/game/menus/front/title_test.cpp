@@ -12,7 +12,9 @@
 #include "game/fx/audio_name.h"
 #include "game/fx/menu_music_script.h"
 #include "game/fx/tutorial_manager.h"
+#include "game/net/bytes_buffer.h"
 #include "game/net/session_requests.h"
+#include "game/profile/recordset.h"
 #include "game/profile/save/save_files.h"
 #include "support/errors.h"
 #include "title_fixture.h"
@@ -129,6 +131,31 @@ TEST_F(TitleTest, TheButtonsComeBackWhenTheLoginFindsNoInternet) {
     Engine::StepFor(0.1f);
     EXPECT_EQ(Message(), Localize("LOC_MESSEGE_6"));
     EXPECT_TRUE(ButtonsWork());
+}
+
+TEST_F(TitleTest, WithoutAServerTheOnlineButtonEndsInAMessage) {
+    OpenTitle();
+    for (const bool hasAccount : {false, true}) {
+        Profile().SetGuestRegisted(hasAccount);
+        Play("tap MultiplayButton\nwait 2");
+        EXPECT_EQ(Message(), Localize("LOC_MESSEGE_7"));
+        Answer();
+        EXPECT_TRUE(ButtonsWork());
+    }
+}
+
+TEST_F(TitleTest, TheServersRecordReplacesTheProfileAndIsSavedAtOnce) {
+    OpenTitle();
+    Profile().SetCash(9000);
+    const std::shared_ptr<IRecordset> record = RecordFactory::CreateRecord(RecordFactory::CURRENT_VERSION, Profile());
+    BytesBuffer block(record->SaveBytesBuffer().GetBytes());
+    record->LoadBytesBuffer(block);
+    Profile().SetCash(5);
+
+    Title().SetRecordFromServer(record);
+    Title().ResetRecordFromServer();
+    Restart();
+    EXPECT_EQ(Profile().GetCash(), 9000);
 }
 
 TEST_F(TitleTest, TheLoginTimesOutOnceHoweverLongTheGameHasRun) {
