@@ -88,6 +88,7 @@ TEST_F(TitleTest, TheBackupReminderComesAfterTwoDaysAndItsFollowUpStays) {
 }
 
 TEST_F(TitleTest, TheWaitingPanelFollowsTheChoiceOfTheDevicesAccount) {
+    Settings::Set("login-host", "127.0.0.1");
     OpenTitle();
     UIMsgBox::instance->ShowMessage(&Title(), "?", UIMsgBox::TYPE_BIND_OR_LOGIN, UIMsgBox::EVENT_BIND_OR_LOGIN);
     Answer();
