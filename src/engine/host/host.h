@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/vector.h"
+
 namespace zy {
 
 enum class Platform { Desktop, Android, IOS };
@@ -25,6 +27,8 @@ public:
     // Such as "en", "fr", "zh-Hans" or "zh-Hant".
     virtual std::string LanguageCode() const = 0;
     virtual bool IsInternetReachable() const = 0;
+    // Radians a second about each axis of the device; 0 where it has no gyroscope.
+    virtual Vector3 GyroRotationRate() const { return {}; }
     // The game's own folder for saves and caches, without a closing slash.
     virtual std::string DataFolder() const = 0;
 

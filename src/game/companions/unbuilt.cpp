@@ -33,6 +33,7 @@ auto ZyVoidDataManager::TryGetRewardFromOnline() -> ZyVoidDataManager::EZyVoidGe
 auto ZyVoidDataManager::GetMaterialIconName(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetMaterialIconName"); }
 auto ZyVoidDataManager::GetMaterialRarityName(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetMaterialRarityName"); }
 auto ZyVoidDataManager::GetFinalNameFromIndex(int, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetFinalNameFromIndex"); }
+auto ZyVoidDataManager::GetIconNameOfZyVoid(EZyVoidType, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetIconNameOfZyVoid"); }
 auto ZyVoidDataManager::GetAttributeNameFromId(int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetAttributeNameFromId"); }
 auto ZyVoidDataManager::GetDescriptionOfAttribueUpgrade(int, int) -> std::string { return Unbuilt<std::string>("ZyVoidDataManager::GetDescriptionOfAttribueUpgrade"); }
 auto ZyVoidDataManager::GetPassiveSkillIdInfoId(int) -> int { return Unbuilt<int>("ZyVoidDataManager::GetPassiveSkillIdInfoId"); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/math/vector.h"
+#include "game/companions/zy_void_type.h"
 #include "game/profile/difficult_mode.h"
 
 namespace zy {
@@ -24,6 +25,7 @@ public:
 
     // The localised name of a kind, with its level.
     static std::string GetFinalNameFromIndex(int kind, int level);
+    static std::string GetIconNameOfZyVoid(EZyVoidType type, int level);
     static std::string GetAttributeNameFromId(int attributeId);
     // The range of an attribute's gain on reaching a level.
     static std::string GetDescriptionOfAttribueUpgrade(int attributeId, int level);

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/enum_names.h"
+
 namespace zy {
 
 // The armour parts have the numbers of BodyType.
-enum class CustomizeItemType { Head, Body, Arm, Foot, Bag, Weapon, Item };
+ZY_ENUM(CustomizeItemType, Head, Body, Arm, Foot, Bag, Weapon, Item);
 
 // The ids of the five armour parts and of the weapon shown, by CustomizeItemType.
 using Outfit = std::vector<int16_t>;

@@ -45,6 +45,9 @@ public:
     void OnEnable() override;
     void Start() override;
 
+    // Makes the paint of the current loadout count as chosen for the armour that is worn now.
+    static void AdoptPaintForWornArmor();
+
     // Fills the slots from the profile. Refresh closes the selection page first.
     void Init();
     void Refresh();

@@ -56,6 +56,7 @@ public:
     void ShowAvatarBag(bool isShowBag);
     Ref<Object> GetModel() const { return mModel; }
     void SetModel(Object& model);
+    bool IsShowing(const Outfit& outfit) const;
     Ref<Weapon> ShownWeapon() const { return currentWeapon; }
     const std::string& ShownClip() const { return idleAnimationName; }
     // Starts the present clip again.
@@ -103,7 +104,9 @@ private:
     void UpdateAvatarSword();
     void UpdateAvatarBowSword();
     void UpdateFire(float interval, bool drawsShots, bool stopsSound);
-    void StartShow(const std::string& clip, int showNum, float fadeSeconds);
+    bool TakeAnyRequest();
+    void StartShow(const char* action, int showNum);
+    void StartBowAttack();
     void AdvanceBowSword();
     void ShowBowSwordForm(bool sword);
     void ShowBowSwordChange(const char* clip);
@@ -130,6 +133,7 @@ private:
     Ref<gui::Sprite> ShopPageBackIcon, MissionPageBackIcon, CustomPageBackIcon;
 
     Ref<Object> mModel;
+    Outfit mShownOutfit;
     Ref<Object> mWeapon;
     Ref<Object> mWeapon2;       // the left pistol, or the bow's sword
     Ref<Object> mBowSwordAnim;  // the bow as it turns into the sword, and back

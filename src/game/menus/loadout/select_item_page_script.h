@@ -12,6 +12,7 @@ class CharacterShaderController;
 class CustomizeItemButton;
 class FloatColorButton;
 class SelectItemButton;
+class Weapon;
 
 class SelectItemPageScript : public Component, public UIMsgListener {
 public:
@@ -29,7 +30,7 @@ public:
 
     // Starts again from what the soldier wears.
     void InitEquipSel();
-    void ResetAvatar(const Outfit& outfit) { m_equipSel = outfit; }
+    void ResetAvatar(const Outfit& outfit) { m_baseEquipSel = m_equipSel = outfit; }
     void UpdateAvatar(int id);
     // Saves the choice, which closes the page.
     void ConfirmSelection();
@@ -50,8 +51,9 @@ private:
     // A list entry, or the one that empties the slot.
     void SetSelect(Ref<Object> entry);
     Ref<SelectItemButton> SelectedEntry() const;
+    Ref<Weapon> SelectedWeapon() const;
+    // The captions, the pulses and the upgrade price, for the highlighted entry.
     void RefreshButtons();
-    void RefreshItemStatus(int itemID);
 
     void OnClickEquip();
     void OnClickUpgrade();
@@ -61,8 +63,7 @@ private:
     void PutInSlot(int id);
 
     void SetUpPaint();
-    // False when the button is not one of the paint panel's.
-    bool OnClickPaintButton(Ref<Object> button);
+    void OnClickPaintButton(Ref<Object> button);
     void OpenPaintObj();
     void CancelPaint();
     void ConfirmPaint();

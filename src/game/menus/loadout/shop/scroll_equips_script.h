@@ -30,6 +30,8 @@ public:
     // To the next entry, or with -1 to the one before.
     void Step(int entries);
     void SetNeedUpdate() { needUpdate = true; }
+    // False between a change of page and the next frame.
+    bool HasCenter() const { return LastCenterChildID >= 0; }
     // Colours the prices by the present balances.
     void RefreshAllGoods();
     // Marks the entry in the middle as owned.

@@ -28,9 +28,10 @@ private:
 
     Ref<ShopUIScript> ShopUI;
     Ref<gui::Label> EquipName, EquipDescription, ItemDescription, ItemCount;
-    Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning;
+    Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning, ItemSlotHint;
     Ref<gui::Sprite> EffectLine, WeaponDamageTypeIcon;
     Ref<WeaponArmorStatusScript> Status;
+    float NameTypingSpeed = 10;  // characters a second
     bool needUpdateEffectLine = false;
 };
 

@@ -11,7 +11,6 @@ class ShopItem;
 class ShopItemContainter : public Component {
 public:
     void Describe(Fields& f) override;
-    void OnCreate() override;
     void Update() override;
 
     void SetIcon(const std::string& sprite);

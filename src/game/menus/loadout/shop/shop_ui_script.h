@@ -73,8 +73,7 @@ private:
 
     void PurchaseArmor();
     void PurchaseWeapon();
-    void BuyWeapon(Weapon& weapon);
-    void EquipWeapon(const Weapon& weapon);
+    void TakeBoughtWeapon(Weapon& weapon);
     void PurchaseItem();
     // Says so, and gives false, when the player has too little.
     bool TryPay(const Equipment::Cost& cost);

@@ -1,0 +1,89 @@
+#include "game/menus/loadout/customize_player_status.h"
+
+#include "base/text.h"
+#include "engine/core/fields.h"
+#include "engine/core/object.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/profile/user_state.h"
+#include "game/skills/player_skill.h"
+#include "game/ui2d/ui_constant.h"
+#include "game/weapons/weapon.h"
+#include "gui/gui.h"
+
+namespace zy {
+namespace {
+
+using PlayerStatus = CustomizePlayerStatus::PlayerStatus;
+
+constexpr float BASE_SPEED = 6;
+constexpr float FULL_FIRE_RATE = 12;
+constexpr float FULL_SPEED = 14;
+// Hit points span a wide range, so their bar shows a root of them.
+constexpr float HP_EXPONENT = 0.55f;
+constexpr float FULL_HP = 430;
+// The power at each quarter of its bar.
+constexpr std::array<float, 5> POWER_QUARTERS{0, 100, 350, 1500, 5100};
+constexpr const char* UNCHANGED_PREFIX = "[01fdfe]";
+
+// By PlayerStatus.
+template <class Skills>
+std::array<float, 4> ValuesOf(const Weapon& weapon, const Skills& skills) {
+    const float haste = skills.GetSkill(SkillsType::SHOOT_SPEED) + 1 + skills.GetSkill(weapon.AccType());
+    return {weapon.GetFinalDamageInUI(skills), 1 / (weapon.AttackFrenquencyInit / haste),
+            skills.GetSkill(SkillsType::HP_BOOTH) * (skills.GetSkill(SkillsType::HP_UP_RATE) + 1),
+            skills.GetSkill(SkillsType::SPEED_BOOTH) + BASE_SPEED};
+}
+
+float PowerFill(float power) {
+    int quarter = 0;
+    while (quarter < 3 && power > POWER_QUARTERS[quarter + 1]) quarter++;
+    const float start = POWER_QUARTERS[quarter];
+    return (static_cast<float>(quarter) + (power - start) / (POWER_QUARTERS[quarter + 1] - start)) / 4;
+}
+
+}  // namespace
+
+ZY_COMPONENT(CustomizePlayerStatus);
+
+void CustomizePlayerStatus::Describe(Fields& f) {
+    f("NormalSprites", NormalSprites);
+    f("IncreaceSprites", IncreaceSprites);
+    f("DecreaseSprites", DecreaseSprites);
+    f("PreviewValues", PreviewValues);
+}
+
+void CustomizePlayerStatus::SetStatus(const Outfit& current, const Outfit& next) {
+    const UserState& profile = Equipment::Profile();
+    if (&current == &next) {
+        tempPlayerSkill.SetSkillFromUserState(profile);
+    } else {
+        tempPlayerSkill.ChangeEquipment(current, next, profile);
+    }
+    const auto before = ValuesOf(*profile.GetWeaponById(At(current, OUTFIT_WEAPON)), *profile.playerSkill);
+    const auto after = ValuesOf(*profile.GetWeaponById(At(next, OUTFIT_WEAPON)), tempPlayerSkill);
+    for (int status = 0; status < Count(before); status++) {
+        RefreshStatus(static_cast<PlayerStatus>(status), before[status], after[status]);
+    }
+}
+
+void CustomizePlayerStatus::RefreshStatus(PlayerStatus status, float current, float next) {
+    At(NormalSprites, status)->SetFillAmount(GetStatusFillAmount(status, std::min(current, next)));
+    At(IncreaceSprites, status)->SetFillAmount(GetStatusFillAmount(status, next));
+    At(DecreaseSprites, status)->SetFillAmount(GetStatusFillAmount(status, current));
+    const char* color = next > current   ? UIConstant::EQUIP_COMPARE_GOOD_PREFIX
+                        : next < current ? UIConstant::EQUIP_COMPARE_BAD_PREFIX
+                                         : UNCHANGED_PREFIX;
+    const std::string value = status == PlayerStatus::FireRate ? FloatText(next, 2) : FloatText(next);
+    At(PreviewValues, status)->SetText(color + value + UIConstant::COLOR_POSTFIX);
+}
+
+float CustomizePlayerStatus::GetStatusFillAmount(PlayerStatus status, float value) {
+    switch (status) {
+        case PlayerStatus::Power: return PowerFill(value);
+        case PlayerStatus::FireRate: return value / FULL_FIRE_RATE;
+        case PlayerStatus::HP: return std::pow(value, HP_EXPONENT) / FULL_HP;
+        default: return value / FULL_SPEED;
+    }
+}
+
+}  // namespace zy

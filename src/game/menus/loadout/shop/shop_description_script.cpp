@@ -1,0 +1,117 @@
+#include "game/menus/loadout/shop/shop_description_script.h"
+
+#include "base/log.h"
+#include "engine/core/fields.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "game/frame/localization_manager.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/shop/shop_ui_script.h"
+#include "game/menus/loadout/suit_state_script.h"
+#include "game/menus/loadout/weapon_armor_status_script.h"
+#include "game/profile/user_state.h"
+#include "game/shop/shop_item_manager.h"
+#include "game/skills/armor.h"
+#include "game/skills/item.h"
+#include "game/weapons/weapon.h"
+#include "gui/gui.h"
+
+namespace zy {
+namespace {
+
+using Equipment::Profile;
+
+constexpr float LINE_SPEED = 1.5f;               // lengths a second
+constexpr float DESCRIPTION_TYPING_SPEED = 160;  // characters a second
+
+}  // namespace
+
+ZY_COMPONENT(ShopDescriptionScript);
+
+void ShopDescriptionScript::Describe(Fields& f) {
+    f("ShopUI", ShopUI).Required();
+    f("EquipName", EquipName).Required();
+    f("EquipDescription", EquipDescription).Required();
+    f("EquipDescOBJ", EquipDescOBJ).Required();
+    f("ItemDescription", ItemDescription).Required();
+    f("ItemDescOBJ", ItemDescOBJ).Required();
+    f("ItemFlaskWarning", ItemFlaskWarning).Required();
+    f("ItemSlotHint", ItemSlotHint).Required();
+    f("ItemCount", ItemCount).Required();
+    f("EffectLine", EffectLine).Required();
+    f("WeaponDamageTypeIcon", WeaponDamageTypeIcon).Required();
+    f("NameTypingSpeed", NameTypingSpeed);
+    f("Status", Status).Required();
+}
+
+void ShopDescriptionScript::Update() {
+    if (!needUpdateEffectLine) return;
+    EffectLine->SetFillAmount(EffectLine->FillAmount() + LINE_SPEED * Time::RealDelta());
+    needUpdateEffectLine = EffectLine->FillAmount() < 1;
+}
+
+void ShopDescriptionScript::ClearEffectLine() { EffectLine->SetFillAmount(0); }
+
+void ShopDescriptionScript::UpdateDescription() {
+    const CustomizeItemType type = ShopUI->CurrentType();
+    Status->ClearStatus();
+    WeaponDamageTypeIcon->SetSpriteName("");
+    EquipDescOBJ->SetActive(type != CustomizeItemType::Item);
+    ItemDescOBJ->SetActive(type == CustomizeItemType::Item);
+    if (IsArmorPart(type)) DescribeArmor();
+    if (type == CustomizeItemType::Weapon) DescribeWeapon();
+    if (type == CustomizeItemType::Item) DescribeItem();
+}
+
+void ShopDescriptionScript::DescribeArmor() {
+    const int part = ShopUI->CurrentEquipTag;
+    const int wornId = At(Profile().GetAvatar(), part);
+    const Armor& piece = *Profile().GetArmor(part, ShopUI->CurrentEquipID);
+    Write(piece.Name(), *EquipDescription, Localize(piece.Description));
+    SetCaption(piece.IsOwned(), piece.GetArmorID() == wornId);
+    Status->CompareArmor(ShopUI->CurrentType(), wornId, piece.GetArmorID(), true);
+    if (IsSuitPart(ShopUI->CurrentType())) ShopUI->SuitState->Refresh(part, piece.SetElement, piece.SuitId);
+}
+
+void ShopDescriptionScript::DescribeWeapon() {
+    const Weapon& weapon = *Profile().GetWeaponById(ShopUI->CurrentEquipID);
+    Write(weapon.Info(), *EquipDescription, Localize(weapon.Description));
+    SetCaption(Equipment::IsOwned(weapon.Level()), Contains(Profile().GetBattleWeaponIDs(), weapon.GetGunID()));
+    Status->CompareWeapons(Equipment::WornOutfit()[OUTFIT_WEAPON], weapon.GetGunID(), true);
+    if (const PlayerDamageType type = weapon.GetDamageType(); type != PlayerDamageType::NORMAL) {
+        WeaponDamageTypeIcon->SetSpriteName("small_" + std::to_string(static_cast<int>(type)));
+    }
+}
+
+void ShopDescriptionScript::DescribeItem() {
+    SetCaption(false, false);
+    const std::vector<ShopItem>& packs = ShopItemManager::GetInstance().GetShopItemList();
+    if (!HasIndex(packs, ShopUI->CurrentEquipID)) {
+        LogError("Error: Shop ItemID = " + std::to_string(ShopUI->CurrentEquipID));
+        return Write("", *ItemDescription, "");
+    }
+    const ShopItem& pack = packs[ShopUI->CurrentEquipID];
+    const Item& item = *Profile().GetItemById(pack.mItemID);
+    const bool isFlask = item.GetItemType() == Item::ItemType::Flask;
+    Write(Localize(pack.mName), *ItemDescription, pack.GetDescription());
+    ItemCount->SetText("x" + std::to_string(item.GetCount()));
+    ItemFlaskWarning->SetActive(isFlask);
+    ItemSlotHint->SetActive(!isFlask);
+}
+
+// The same goods, after a purchase, are not typed again.
+void ShopDescriptionScript::Write(const std::string& name, gui::Label& descriptionLabel,
+                                  const std::string& description) {
+    if (name == EquipName->Text() && description == descriptionLabel.Text()) return;
+    EquipName->SetText(name);
+    descriptionLabel.SetText(description);
+    gui::Typewriter::Begin(*EquipName, NameTypingSpeed);
+    gui::Typewriter::Begin(descriptionLabel, DESCRIPTION_TYPING_SPEED);
+}
+
+void ShopDescriptionScript::SetCaption(bool owned, bool worn) {
+    ShopUI->BuyEquip_Label->SetKey(!owned ? "LOC_BUTTON_BUY" : worn ? "LOC_BUTTON_EQUIPED" : "LOC_BUTTON_EQUIP");
+    ShopUI->BuyEquip_Label->Owner().Parent()->GetComponent<gui::Button>()->SetSelected(owned && worn);
+}
+
+}  // namespace zy

@@ -1,0 +1,122 @@
+// Words for the hub between battles.
+#include "base/random.h"
+#include "base/text.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "game/frame/game_app.h"
+#include "game/frame/scene_name.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/inter_mission_script.h"
+#include "game/profile/user_state.h"
+#include "game/weapons/weapon.h"
+#include "gui/inspection.h"
+
+namespace zy {
+namespace {
+
+using Equipment::Profile;
+
+constexpr float SETTLE_SECONDS = 0.8f;
+constexpr int WAY_BACK_TAPS = 12;
+
+void OpenHub() {
+    Scene::Load(SceneName::HUB);
+    Script::StepFor(SETTLE_SECONDS);
+}
+
+// hub: the hub, without its tutorials.
+void Hub(const ScriptLine&) {
+    if (!Profile().bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
+    Profile().SetSkipTutorial(true);
+    OpenHub();
+}
+ZY_SCRIPT_WORD("hub", Hub);
+
+void Stroke(Vector2 from, Vector2 to, int steps) {
+    InputEvents::FingerDown(0, from);
+    Script::Step();
+    for (int step = 1; step <= steps; step++) {
+        InputEvents::FingerMove(0, Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        Script::Step();
+    }
+    InputEvents::FingerUp(0);
+    Script::Step();
+}
+
+void TapOn(const Object& button) {
+    if (const auto point = gui::Inspection::ReachablePoint(button)) Stroke(*point, *point, 0);
+}
+
+bool CanLeaveHub() {
+    const Ref<Object> exit = Scene::Find("/Hub/Bar/TopBar/ExitButton");
+    return exit && gui::Inspection::ReachablePoint(*exit);
+}
+
+// Closes whatever covers the hub, with the buttons that a player would try.
+void FindWayBack() {
+    for (int tap = 0; tap < WAY_BACK_TAPS && InterMissionScript::GetInstance() && !CanLeaveHub(); tap++) {
+        Script::StepFor(SETTLE_SECONDS);
+        const std::vector<Ref<Object>> buttons = gui::Inspection::Buttons();
+        const auto isWayOut = [](const Ref<Object>& button) {
+            const std::array names{"Close", "Cancel", "Back", "Exit", "Done", "Skip"};
+            return std::any_of(names.begin(), names.end(),
+                               [&](const char* name) { return HasText(button->Name(), name); });
+        };
+        const auto wayOut = std::find_if(buttons.begin(), buttons.end(), isWayOut);
+        if (!buttons.empty() && !CanLeaveHub()) TapOn(wayOut != buttons.end() ? **wayOut : *buttons.back());
+    }
+    if (InterMissionScript::GetInstance() && !CanLeaveHub()) throw ScriptFailure("there is no way back to the hub");
+}
+
+// dismiss: closes the offers and messages that cover the hub.
+void Dismiss(const ScriptLine&) { FindWayBack(); }
+ZY_SCRIPT_WORD("dismiss", Dismiss);
+
+// monkey COUNT [SEED]: random taps and drags in the hub, which is opened again whenever they leave it.
+void Monkey(const ScriptLine& line) {
+    RandomGenerator random(static_cast<uint64_t>(line.Number(1, 1)));
+    const auto anywhere = [&] {
+        return Vector2{random.Value() * static_cast<float>(Screen::Width()),
+                       random.Value() * static_cast<float>(Screen::Height())};
+    };
+    for (int act = 1; act <= line.Integer(0); act++) {
+        if (!InterMissionScript::GetInstance()) OpenHub();
+        const float choice = random.Value();
+        const Vector2 point = anywhere();
+        if (choice < 0.15f) {
+            Stroke(point, anywhere(), 4);
+        } else if (choice < 0.6f) {
+            Stroke(point, point, 0);
+        } else if (const auto buttons = gui::Inspection::Buttons(); !buttons.empty()) {
+            const Object& button = *buttons[random.Range(0, Count(buttons))];
+            if (button.Name() != "ExitButton" || !CanLeaveHub()) TapOn(button);
+        }
+        if (random.Value() < 0.1f) Script::StepFor(0.4f);
+        if (act % 100 == 0) FindWayBack();
+    }
+}
+ZY_SCRIPT_WORD("monkey", Monkey);
+
+std::string IdList(const std::vector<int16_t>& ids) {
+    std::string text;
+    for (const int id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+std::string Guns() { return IdList(Profile().GetBattleWeaponIDs()); }
+std::string Armor() { return IdList(Profile().GetAvatar()); }
+std::string Potions() { return IdList(Profile().GetBattleItemIDs()); }
+std::string ShownClip() {
+    const Ref<InterMissionScript> hub = InterMissionScript::GetInstance();
+    return hub ? hub->ShownClip() : "";
+}
+ZY_SCRIPT_KEY("guns", Guns);
+ZY_SCRIPT_KEY("armor", Armor);
+ZY_SCRIPT_KEY("potions", Potions);
+ZY_SCRIPT_KEY("showing", ShownClip);
+
+}  // namespace
+}  // namespace zy

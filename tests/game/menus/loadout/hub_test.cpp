@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "drive/script.h"
+#include "engine/assets/resources.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/frame/game_app.h"
+#include "game/menus/loadout/customize_player_status.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/inter_mission_script.h"
+#include "game/menus/loadout/shop/scroll_equips_script.h"
+#include "game/menus/loadout/shop/shop_item_containter.h"
+#include "game/menus/loadout/shop/shop_ui_script.h"
+#include "game/menus/loadout/unlock_list_page_script.h"
+#include "game/menus/loadout/weapon_armor_status_script.h"
+#include "game/profile/user_state.h"
+#include "game/skills/armor.h"
+#include "game/skills/item.h"
+#include "game/weapons/weapon.h"
+#include "gui/gui.h"
+#include "gui/inspection.h"
+
+namespace zy {
+namespace {
+
+using Equipment::Profile;
+using Ids = std::vector<int16_t>;
+using PlayerStatus = CustomizePlayerStatus::PlayerStatus;
+
+constexpr int SHOTGUN = 2;
+constexpr int LAUNCHER = 3;
+constexpr int BOW_SWORD = 14;
+
+InterMissionScript& Hub() { return *InterMissionScript::GetInstance(); }
+AvatarColorData& Paint(int part) { return Profile().GetCurrentCustomize().mAvatarColorArray[part]; }
+int ShownEvent() { return UIMsgBox::GetInstance()->GetCurrentMessageEventID(); }
+void Play(const std::string& lines) { Script::Run(lines); }
+
+// The hub with an empty mission page, which has tests of its own.
+void OpenHub(int cash = 0) {
+    Resources::Define(R"(<Resources><Template path="UI/Menu/MissionUI/Prefab/MissionSelectUI"/></Resources>)");
+    Play("hub");
+    Profile().SetCash(cash);
+}
+
+void Open(const std::string& tab) { Play("tap " + tab + "\nwait 0.8"); }
+
+void Own(const Ids& guns) {
+    for (int slot = 0; slot < Count(guns); slot++) {
+        if (guns[slot] != 0) Profile().GetWeaponById(guns[slot])->SetLevel(1);
+        Profile().SetBattleWeaponID(slot, guns[slot]);
+    }
+}
+
+void CenterGoods(int id) {
+    for (int step = 0; step < 40 && Hub().ShopUI->CurrentEquipID != id; step++) Play("tap Next\nwait 0.3");
+    Play("wait 0.6");
+    ASSERT_EQ(Hub().ShopUI->CurrentEquipID, id);
+}
+
+TEST(Shop, SellsAtTheExactPriceAndRefusesOneShort) {
+    OpenHub();
+    const Weapon& gun = *Profile().GetWeaponById(SHOTGUN);
+    const int price = gun.Price();
+    Profile().SetCash(price - 1);
+    Open("ShopButton");
+    CenterGoods(SHOTGUN);
+    Play("tap Buy");
+    EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_GOLD_NOT_ENOUGH);
+    EXPECT_EQ(Profile().GetCash(), price - 1);
+    EXPECT_EQ(gun.Level(), Global::EQUIP_STATE_UNLOCKED);
+
+    Profile().SetCash(price);
+    Play("wait 0.3\ntap MsgCancel\nwait 0.3\ntap Buy");
+    EXPECT_EQ(Profile().GetCash(), 0);
+    EXPECT_EQ(gun.Level(), 1);
+    EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{SHOTGUN, 1, 0}));
+}
+
+TEST(Shop, NeverSellsLockedGoods) {
+    OpenHub(Global::MAX_CASH);
+    Open("ShopButton");
+    CenterGoods(4);
+    Play("tap Buy");
+    EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_BUY_UNLOCK_IAP);
+    EXPECT_EQ(Profile().GetWeaponById(4)->Level(), Global::EQUIP_STATE_LOCKED);
+    EXPECT_EQ(Profile().GetCash(), Global::MAX_CASH);
+}
+
+TEST(Shop, EquippingACarriedWeaponSwapsItIntoTheFirstSlot) {
+    OpenHub();
+    Own({1, LAUNCHER, SHOTGUN});
+    Open("ShopButton");
+    CenterGoods(SHOTGUN);
+    Play("tap Buy");
+    EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{SHOTGUN, LAUNCHER, 1}));
+    EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), SHOTGUN);
+}
+
+TEST(Shop, SavesTheOfferedWeaponWithItsPayment) {
+    OpenHub(50000);
+    Profile().SetTrialWeaponBuyID(SHOTGUN);
+    Profile().SetTrialWeaponTimeLimit(DateTime::Now() + TimeSpan::FromSeconds(600));
+    Profile().SetTrialWeaponBuySeconds(Profile().GetTrialWeaponTimeLimit());
+    const int price = Profile().GetWeaponById(SHOTGUN)->Price();
+    ASSERT_LT(price, Profile().GetWeaponById(SHOTGUN)->price);
+    Open("ShopButton");
+    CenterGoods(SHOTGUN);
+    Play("tap Buy");
+
+    GameApp::GetInstance().Load();
+    EXPECT_EQ(Profile().GetCash(), 50000 - price);
+    EXPECT_EQ(Profile().GetWeaponById(SHOTGUN)->Level(), 1);
+}
+
+TEST(Shop, SellsConsumablesAfterAReturnUpToTheLimit) {
+    OpenHub(50000);
+    Open("ShopButton");
+    Open("CustomButton");
+    Open("ShopButton");
+    Open("ItemsTab");
+    Item& flask = *Profile().GetItemById(1);
+    flask.SetCount(97);
+    Play("tap Buy\ntap Buy");
+    EXPECT_EQ(flask.GetCount(), 98);
+    EXPECT_EQ(Profile().GetCash(), 50000 - 1500);
+}
+
+TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
+    OpenHub();
+    Open("ShopButton");
+    Open("MELEE");
+    const auto entries = Hub().ShopUI->ItemList->Owner().GetComponentsInChildren<ShopItemContainter>();
+    bool listsBowSword = false;
+    for (const Ref<ShopItemContainter>& entry : entries) {
+        listsBowSword |= entry->EquipID == BOW_SWORD;
+        if (entry->EquipID == BOW_SWORD) continue;
+        EXPECT_EQ(Profile().GetWeaponById(entry->EquipID)->GetDamageType(), PlayerDamageType::MELEE);
+    }
+    EXPECT_TRUE(listsBowSword);
+    EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), entries.front()->EquipID);
+
+    Play("tap Next");  // still moving as the page goes
+    Open("CustomButton");
+    EXPECT_TRUE(Hub().IsShowing(Equipment::WornOutfit()));
+}
+
+TEST(Hub, QuittingKeepsAPurchase) {
+    OpenHub(50000);
+    Open("ShopButton");
+    Open("ArmorTab");
+    CenterGoods(2);
+    Play("tap Buy");
+    const int cash = Profile().GetCash();
+    ASSERT_LT(cash, 50000);
+    Engine::Shutdown();
+
+    Profile().Init();
+    GameApp::GetInstance().Load();
+    EXPECT_EQ(Profile().GetCash(), cash);
+    EXPECT_TRUE(Profile().GetArmor(BodyType::Head, 2)->IsOwned());
+    EXPECT_EQ(Profile().GetCoopCustomize().mAvatarIdArray[0], 2);
+}
+
+TEST(Loadout, SwapsMovesAndTakesOffWeaponsButNotTheLast) {
+    OpenHub();
+    Own({1, SHOTGUN, 0});
+    Open("CustomButton");
+    Play("tap Weapon0\ntap Owned_weapons_2\ntap Equip");
+    EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{SHOTGUN, 1, 0}));
+    Play("tap Weapon2\ntap Owned_weapons_2\ntap Owned_weapons_2");
+    EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{0, 1, SHOTGUN}));
+    Play("tap Weapon2\ntap TakeOff");
+    EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{0, 1, SHOTGUN}));
+    Play("tap TakeOff\ntap Weapon1");
+    EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{0, 1, 0}));
+    EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), 1);
+    EXPECT_FALSE(Scene::Find("TakeOff"));
+}
+
+TEST(Loadout, UpgradesForGoldUpToTheTopLevel) {
+    OpenHub();
+    Weapon& gun = *Profile().GetWeaponById(1);
+    while (gun.Level() < 7) gun.Upgrade();
+    Open("CustomButton");
+    Play("tap Weapon0\ntap Upgrade");
+    EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_GOLD_NOT_ENOUGH);
+    EXPECT_EQ(gun.Level(), 7);
+
+    Profile().SetCash(gun.GetDamageUpgradePrice() + 100000);
+    Play("wait 0.3\ntap MsgCancel\nwait 0.3\ntap Upgrade\nwait 2.5");
+    EXPECT_FLOAT_EQ(Scene::Find("Damage/Gain")->GetComponent<gui::Sprite>()->FillAmount(), 1);
+    Play("tap LevelUpDone\ntap Upgrade");
+    EXPECT_EQ(gun.Level(), 8);
+    EXPECT_EQ(Profile().GetCash(), 100000);
+}
+
+TEST(Paint, StoresOnlyWhatIsConfirmed) {
+    OpenHub();
+    Open("CustomButton");
+    Play("tap HeadSlot\ntap Paint\ntap Hue\ntap CancelPaint");
+    EXPECT_EQ(Paint(0).mMode, 0);
+    Play("tap Paint\ntap Preset2");
+    EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_MULTICOLOR_LOCKED);
+    Play("wait 0.3\ntap MsgCancel\nwait 0.3\ntap WholeSuit\ntap Hue\ntap ConfirmPaint");
+    for (int part = 0; part < SUIT_PART_COUNT; part++) {
+        EXPECT_EQ(Paint(part).mMode, 1);
+        EXPECT_NEAR(Paint(part).mSliderValue, 50, 1);
+        EXPECT_EQ(Paint(part).mColor[3], 255);
+    }
+}
+
+TEST(Paint, ConfirmingWithoutAChangeKeepsEachPartsOwnMode) {
+    OpenHub();
+    Paint(0).mMode = 5;
+    Paint(1).mMode = 200;                           // no such preset
+    Paint(2) = {.mMode = 4, .mCurrentEquipID = 9};  // chosen for another piece
+    Open("CustomButton");
+    for (const std::string slot : {"HeadSlot", "BodySlot", "ArmSlot"}) {
+        Play("tap " + slot + "\ntap Paint");
+        EXPECT_EQ(static_cast<bool>(Scene::Find("Picked")), slot == "HeadSlot");
+        Play("tap ConfirmPaint");
+    }
+    EXPECT_EQ(Paint(0).mMode, 5);
+    EXPECT_EQ(Paint(2).mMode, 0);
+}
+
+TEST(Showroom, EveryWeaponIsShownOffAndComesToRest) {
+    OpenHub();
+    for (const auto& [id, weapon] : Profile().GetWeapons()) {
+        Script::StepFor(1.1f);  // a request waits a second after the show before
+        Hub().ChangeAvatar(Equipment::WornOutfit(id), true);
+        Hub().ConfirmEquipAnimation(true);
+        Script::StepFor(0.1f);
+        EXPECT_EQ(Hub().ShownClip().ends_with("_idle"), weapon->GetWeaponType() == WeaponType::TwinRPG) << id;
+        Script::StepUntil([] { return Hub().ShownClip().ends_with("_idle"); }, 8, "the end of the show");
+    }
+}
+
+TEST(Showroom, TheBowTurnsIntoASwordAndBack) {
+    OpenHub();
+    Open("CustomButton");
+    Hub().ChangeAvatar(Equipment::WornOutfit(BOW_SWORD), true);
+    for (const std::string clip : {"LaserBow_attack", "LaserBow_show1", "LaserSword_idle", "LaserSword_attack",
+                                   "LaserBow_show2", "LaserBow_idle", "LaserBow_attack"}) {
+        Script::StepUntil([&] { return Hub().ShownClip() == "shop_" + clip; }, 10, clip);
+    }
+}
+
+TEST(Figures, FillAndCompare) {
+    for (const auto& [power, fill] : {std::pair{100.0f, 0.25f}, {350, 0.5f}, {925, 0.625f}, {5100, 1}}) {
+        EXPECT_FLOAT_EQ(CustomizePlayerStatus::GetStatusFillAmount(PlayerStatus::Power, power), fill);
+    }
+    OpenHub();
+    Open("ShopButton");
+    WeaponArmorStatusScript& figures = *Hub().ShopUI->Owner().GetComponentInChildren<WeaponArmorStatusScript>();
+    const auto text = [&](const char* cell) { return figures.Owner().Find(cell)->Find<gui::Label>("Value")->Text(); };
+    figures.SetStatus(PlayerStatus::FireRate, 0, 0.25f, true);  // against an empty slot
+    EXPECT_EQ(text("Figure1"), "[00ff00]4.00[-]");
+    figures.SetStatus(PlayerStatus::FireRate, 0, 0, true);
+    EXPECT_EQ(text("Figure1"), "-");
+    figures.SetPercentStatus(PlayerStatus::Power, 10, 12, true);
+    EXPECT_EQ(text("Figure0"), "[00ff00]12%[-]");
+    figures.SetPercentStatus(PlayerStatus::Power, 5, 0, true);
+    EXPECT_EQ(text("Figure0"), "[ff0000]0[-]");
+}
+
+TEST(UnlockList, ListsWhatExactlyThatLevelUnlocks) {
+    OpenHub();
+    const Weapon& gun = *Profile().GetWeaponById(5);
+    UnlockListPageScript& page =
+        *Instantiate("UI/Menu/UnlockList/Prefab/UnlockListPage")->GetComponent<UnlockListPageScript>();
+    for (const EDifficultMode mode : {EDifficultMode::HEROIC, EDifficultMode::NORMAL}) {
+        page.OpenByStageClear(mode, gun.UnlockLevel.StageID, gun.UnlockLevel.SubStageID);
+        Play("wait 0.6\ntidy");
+        EXPECT_EQ(Contains(gui::Inspection::Labels(), gun.Info()), mode == gun.UnlockLevel.Difficult);
+    }
+    Play("tap UnlockToShop");
+    EXPECT_TRUE(UnlockListPageScript::IsGoToCustomize);
+
+    page.OpenByLevelUp(2);
+    Play("wait 0.6\ntidy\ntap UnlockDone");
+    EXPECT_FALSE(page.Owner().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace zy
