@@ -138,9 +138,9 @@ private:
     CollisionFlags mFlags;
 };
 
-std::vector<Convex> SolidPiecesNear(const Object& walker, const Bounds& reach) {
+std::vector<Convex> SolidPiecesNear(const Object& walker, const Bounds& reach, LayerMask solid) {
     std::vector<Convex> pieces;
-    for (const PhysicsBody* body : PhysicsBody::Near(reach, LayersMetBy(walker.Layer()))) {
+    for (const PhysicsBody* body : PhysicsBody::Near(reach, LayersMetBy(walker.Layer()) & solid)) {
         if (body->GetCollider().IsTrigger() || body->GetCollider().Owner().IsInside(walker)) continue;
         for (const Convex& piece : body->Shape().PiecesNear(reach)) pieces.push_back(piece);
     }
@@ -157,12 +157,12 @@ void CharacterController::Describe(Fields& f) {
     f("SlopeLimit", SlopeLimit);
 }
 
-CollisionFlags CharacterController::Move(Vector3 displacement) {
+CollisionFlags CharacterController::Move(Vector3 displacement, LayerMask solid) {
     if (!IsRunning() || !std::isfinite(displacement.SqrLength())) return {};
     const Capsule capsule = std::get<Capsule>(*WorldShape(*this).AsConvex());
     const float reach = capsule.radius + displacement.Length() + StepOffset + MAX_SHOVE;
-    Walk walk(capsule, SolidPiecesNear(Owner(), geometry::BoundsOf(Capsule{capsule.a, capsule.b, reach})), StepOffset,
-              SlopeLimit);
+    Walk walk(capsule, SolidPiecesNear(Owner(), geometry::BoundsOf(Capsule{capsule.a, capsule.b, reach}), solid),
+              StepOffset, SlopeLimit);
     walk.Move(displacement);
     Owner().Translate(walk.Offset(), Space::World);
     mVelocity = Time::Delta() > 0 ? walk.Offset() / Time::Delta() : Vector3::ZERO;

@@ -2,6 +2,7 @@
 // Writing its object's position teleports it.
 #pragma once
 
+#include "engine/assets/values.h"
 #include "engine/physics/collider.h"
 
 namespace zy {
@@ -19,8 +20,8 @@ public:
 
     void Describe(Fields& f) override;
 
-    // Does nothing while it is switched off.
-    CollisionFlags Move(Vector3 displacement);
+    // Does nothing while it is switched off. Of the layers that it meets, only those of `solid` stop it.
+    CollisionFlags Move(Vector3 displacement, LayerMask solid = ALL_LAYERS);
     // These tell of the last move.
     bool IsGrounded() const { return mFlags.below; }
     CollisionFlags Flags() const { return mFlags; }

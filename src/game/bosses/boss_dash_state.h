@@ -32,6 +32,8 @@ protected:
     virtual void OnHalting(EnemyBoss&) {}
     // Sends the boss to the point where the dash ends, and answers it.
     virtual Vector3 Commit(EnemyBoss& boss);
+    // How near that point it starts to halt.
+    virtual float StopDistance(const EnemyBoss& boss) const;
 
 private:
     float mWallDistance;

@@ -15,6 +15,11 @@ ConditionState& CreateNumberedAttack(ConditionStateManager& graph, EnemyState& a
 
 }  // namespace
 
+void CreateClipNodes(ConditionStateManager& graph, std::initializer_list<EnemyState*> states, ConditionState& next) {
+    for (EnemyState* state : states)
+        graph.CreateConditionState(*state).AddCondition(Condition::IsAnimationFinished, next);
+}
+
 CoopIdleNodes CreateCoopIdleNodes(ConditionStateManager& graph) {
     ConditionState& born = graph.CreateConditionState(EnemyBoss::BOSS_RAGE_STATE(), CoopTag::BORN);
     ConditionState& longIdle = graph.CreateConditionState(Enemy::IDLE_STATE(), CoopTag::LONG_IDLE);

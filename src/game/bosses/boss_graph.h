@@ -1,5 +1,5 @@
-// The nodes of the twin-boss fight, which several bosses' graphs have alike. Like all nodes, they take their ids from
-// the order of the calls.
+// Nodes that several bosses' graphs have alike, most of them for the twin-boss fight. Like all nodes, they take their
+// ids from the order of the calls.
 #pragma once
 
 #include <initializer_list>
@@ -20,6 +20,9 @@ inline constexpr const char* DASH2 = "CoopDash2";
 inline constexpr const char* RANGE = "CoopRange";  // these two are followed by a number from 1
 inline constexpr const char* SKILL = "CoopSkill";
 }  // namespace CoopTag
+
+// A node for each state, which leads on to `next` when its clip has played.
+void CreateClipNodes(ConditionStateManager& graph, std::initializer_list<EnemyState*> states, ConditionState& next);
 
 struct CoopIdleNodes {
     ConditionState& longIdle;

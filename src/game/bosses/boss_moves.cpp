@@ -30,6 +30,18 @@ std::optional<Vector3> LobVelocity(Vector3 from, Vector3 to, float horizontalSpe
     return (way / seconds).WithY((to.y - from.y) / seconds - seconds * gravity / 2);
 }
 
+Vector3 FallStep(Vector3& velocity, float gravity) {
+    const Vector3 before = velocity;
+    velocity.y += gravity * Time::Delta();
+    return (before + velocity) / 2 * Time::Delta();
+}
+
+std::optional<Vector3> FloorUnder(Vector3 point) {
+    constexpr float REACH = 10;
+    const auto floor = Physics::Raycast({point + Vector3::UP, Vector3::DOWN}, REACH, MaskOf(PhysicsLayer::FLOOR));
+    return floor ? std::optional(floor->point) : std::nullopt;
+}
+
 float PlayOnce(Enemy& enemy, const char* clip) {
     enemy.PlayAnimation(clip, WrapMode::ClampForever);
     return enemy.FindClip(clip)->NormalizedTime();
@@ -47,6 +59,38 @@ void StrikePlayerOnce(Enemy& enemy, int damageIndex, float knockSpeed) {
     DamageProperty hit = enemy.CreateDamageProperty(damageIndex);
     enemy.mLocalPlayer->OnHit(hit);
     enemy.CheckKnocked(knockSpeed);
+}
+
+CreatureMeleeAttackSkill BossAttack(const BossParameter& parameter, int damageIndex, float knockSpeed,
+                                    Vector2 checkTime) {
+    CreatureMeleeAttackSkill attack;
+    attack.SetDamageInfo(parameter, damageIndex);
+    attack.KnockDownSpeed = knockSpeed;
+    attack.CheckTime = checkTime;
+    return attack;
+}
+
+CreatureMeleeAttackSkill BossDashAttack(const BossParameter& parameter, int damageIndex, const sDashAttack& dash) {
+    CreatureMeleeAttackSkill attack = BossAttack(parameter, damageIndex, dash.DASH_KNOCK_SPEED);
+    attack.SetHitRadius(dash.DASH_HIT_RADIUS);
+    attack.SetRadius(dash.DASH_SECTOR_RADIUS);
+    attack.SetAngle(dash.DASH_SECTOR_ANGLE);
+    return attack;
+}
+
+Vector3 RandomHeading() { return Vector3{Random::Value(), 0, Random::Value()}.Normalized(); }
+
+std::vector<Vector3> SpiralRound(Vector3 center, std::span<const float> radii) {
+    const Quaternion step = Quaternion::Euler(0, 360.0f / radii.size(), 0);
+    std::vector<Vector3> points;
+    Vector3 heading = RandomHeading();
+    float inner = 0;
+    for (float outer : radii) {
+        points.push_back(center + heading * Random::Range(inner, outer));
+        heading = step * heading;
+        inner = outer;
+    }
+    return points;
 }
 
 void Lunge::Start(Enemy& enemy, Vector3 direction, float length, float maxSpeed, float minSpeed, float slowingTime) {

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "game/bosses/boss_parameter.h"
+#include "game/frame/creature_skill.h"
 
 namespace zy {
 
@@ -21,6 +24,21 @@ float LengthBeforeWall(Vector3 from, Vector3 direction, float length, float marg
 // None when one lies straight above the other: such a flight would take no time.
 std::optional<Vector3> LobVelocity(Vector3 from, Vector3 to, float horizontalSpeed, float gravity);
 
+// A flight that covers the level part of `way` in that time, and peaks at a quarter of `height`.
+struct Arc {
+    Arc(Vector3 way, float height, float seconds)
+        : velocity((way / seconds).WithY(height / seconds)), gravity(-2 * height / Square(seconds)) {}
+
+    Vector3 velocity;
+    float gravity;
+};
+
+// Applies this frame's gravity to a velocity, and answers how far that carries.
+Vector3 FallStep(Vector3& velocity, float gravity);
+
+// The floor from one unit above the point to nine below it.
+std::optional<Vector3> FloorUnder(Vector3 point);
+
 // Plays a clip once, holding its last frame, and answers how much of it has played. That keeps growing past 1.
 float PlayOnce(Enemy& enemy, const char* clip);
 
@@ -33,6 +51,16 @@ bool IsPlayerInReach(const Enemy& enemy, float radius, float sectorRadius = 0, f
 // Hurts the local player with an attack of the enemy's damage table and throws him back. The blow is then spent:
 // nothing happens again until mIsShoot is cleared.
 void StrikePlayerOnce(Enemy& enemy, int damageIndex, float knockSpeed);
+
+// An attack record that still lacks its reach. It hits between two shares of its clip.
+CreatureMeleeAttackSkill BossAttack(const BossParameter& parameter, int damageIndex, float knockSpeed,
+                                    Vector2 checkTime = {0, 1});
+CreatureMeleeAttackSkill BossDashAttack(const BossParameter& parameter, int damageIndex, const sDashAttack& dash);
+
+// Level, and somewhere between +x and +z.
+Vector3 RandomHeading();
+// A point for each radius, at even angles round the centre. Each lies between the radius before and its own.
+std::vector<Vector3> SpiralRound(Vector3 center, std::span<const float> radii);
 
 // A leap or a step back: the agent starts fast and slows to a floor. Both speeds are per unit of the length.
 class Lunge {

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "game/bosses/boss_moves.h"
 #include "game/bosses/boss_parameter.h"
 #include "game/bosses/delay_activate_script.h"
 #include "game/bosses/para_hit_check_script.h"
@@ -36,9 +37,7 @@ void ParaHitCheckScript::Reset() {
 
 void ParaHitCheckScript::Update() {
     constexpr float MAX_FLIGHT_SECONDS = 10;
-    const Vector3 before = Speed;
-    Speed.y += Gravity * Time::Delta();
-    Owner().Translate((before + Speed) / 2 * Time::Delta(), Space::World);
+    Owner().Translate(FallStep(Speed, Gravity), Space::World);
     if (Time::Now() - mStartTime > MAX_FLIGHT_SECONDS) Destroy(Owner());
 }
 

@@ -96,7 +96,7 @@ void BossDashState::Update(Enemy& enemy, float /*deltaTime*/) {
     boss.CheckHit2(DashSkill(boss));
     OnRunning(boss);
     if (phase == COMMITTED) {
-        if ((boss.DashTarget - boss.GetPosition()).Flat().SqrLength() >= Square(dash.DASH_STOP_DISTANCE)) return;
+        if ((boss.DashTarget - boss.GetPosition()).Flat().SqrLength() >= Square(StopDistance(boss))) return;
         phase = HALTING;
         PlayOnce(boss, AnimationString::BOSS_DASH03);
         OnHalting(boss);
@@ -111,6 +111,8 @@ void BossDashState::Update(Enemy& enemy, float /*deltaTime*/) {
 Vector3 BossDashState::Commit(EnemyBoss& boss) {
     return ChooseDashOverPoint(boss, boss.DashAttackParameter, COMMITTED, mWallDistance);
 }
+
+float BossDashState::StopDistance(const EnemyBoss& boss) const { return boss.DashAttackParameter.DASH_STOP_DISTANCE; }
 
 void BossDashState::End(Enemy& enemy) { enemy.StopNavMesh(); }
 

@@ -183,10 +183,14 @@ void EnemyBoss::DoGotHit() {
 
 void EnemyBoss::StartDead() {
     ZyVoidDataManager::DropBossMaterial(GetPosition());
+    Collapse(AnimationString::ENEMY_DEAD);
+}
+
+void EnemyBoss::Collapse(const char* clip) {
     mDeadTimer.Do();
     entityObject->SetLayer(PhysicsLayer::DEFAULT);
     Instantiate(EffectName::BOSS_BLOOD_BURST, bipObject->Position());
-    PlayAnimation(AnimationString::ENEMY_DEAD, WrapMode::ClampForever);
+    PlayAnimation(clip, WrapMode::ClampForever);
     if (CurrentMode().IsSingle()) AddCashAndExpToPlayer();
     if (!DeadSoundName.empty()) PlaySound(DeadSoundName);
 }

@@ -106,6 +106,8 @@ public:
     void SetShadow(bool enable);
     // Ends the invincibility of a twin boss that was waiting its turn.
     void DropBornShield();
+    // StartDead without the materials, and with that clip.
+    void Collapse(const char* clip);
 
     MindState mMindState = MindState::NORMAL;
     int mCurrentHitTime = 0;

@@ -4,10 +4,6 @@
 #include "game/bosses/boss_parameter.h"
 #include "game/bosses/crimson_queen.h"
 #include "game/bosses/crimson_queen_parameter.h"
-#include "game/bosses/dead_eye.h"
-#include "game/bosses/dead_eye_parameter.h"
-#include "game/bosses/frost_stone.h"
-#include "game/bosses/frost_stone_parameter.h"
 #include "game/bosses/funnel.h"
 #include "game/bosses/verezarozi.h"
 #include "game/bosses/verezarozi_parameter.h"
@@ -18,10 +14,6 @@ auto CrimsonQueen::Instance() -> Ref<CrimsonQueen> { return Unbuilt<Ref<CrimsonQ
 auto CrimsonQueen::GetFunnel(const std::string&) const -> Ref<Funnel> { return Unbuilt<Ref<Funnel>>("CrimsonQueen::GetFunnel"); }
 auto CrimsonQueen::GetRpgList() const -> std::vector<Ref<Funnel>> { return Unbuilt<std::vector<Ref<Funnel>>>("CrimsonQueen::GetRpgList"); }
 auto CrimsonQueenParameter::DASH_ATTACK() -> sDashAttack { return Unbuilt<sDashAttack>("CrimsonQueenParameter::DASH_ATTACK"); }
-void DeadEye::Skill::Init(Object&) { Unbuilt("DeadEye::Skill::Init"); }
-auto DeadEyeParameter::DASH_ATTACK() -> sDashAttack { return Unbuilt<sDashAttack>("DeadEyeParameter::DASH_ATTACK"); }
-void FrostStone::Skill::Init(Object&) { Unbuilt("FrostStone::Skill::Init"); }
-auto FrostStoneParameter::DASH_ATTACK() -> sDashAttack { return Unbuilt<sDashAttack>("FrostStoneParameter::DASH_ATTACK"); }
 auto Funnel::InPlayingState() const -> bool { return Unbuilt<bool>("Funnel::InPlayingState"); }
 void Funnel::OnGeneralHit(Player&, DamageProperty&) { Unbuilt("Funnel::OnGeneralHit"); }
 void Verezarozi::Skill::Init(Object&) { Unbuilt("Verezarozi::Skill::Init"); }

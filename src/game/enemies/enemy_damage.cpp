@@ -3,8 +3,8 @@
 
 #include "base/log.h"
 #include "engine/core/object.h"
-#include "game/bosses/frost_stone.h"
-#include "game/bosses/frost_stone_parameter.h"
+#include "game/bosses/frost_stone/frost_stone.h"
+#include "game/bosses/frost_stone/frost_stone_parameter.h"
 #include "game/enemies/allies/robot.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_shot_script.h"

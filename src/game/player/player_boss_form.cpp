@@ -3,10 +3,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
-#include "game/bosses/dead_eye.h"
-#include "game/bosses/dead_eye_parameter.h"
-#include "game/bosses/frost_stone.h"
-#include "game/bosses/frost_stone_parameter.h"
+#include "game/bosses/dead_eye/dead_eye.h"
+#include "game/bosses/dead_eye/dead_eye_parameter.h"
+#include "game/bosses/frost_stone/frost_stone.h"
+#include "game/bosses/frost_stone/frost_stone_parameter.h"
 #include "game/bosses/slasher.h"
 #include "game/bosses/verezarozi.h"
 #include "game/bosses/verezarozi_parameter.h"
@@ -120,11 +120,11 @@ void Player::InitBoss(EnemyType type) {
         case EnemyType::SLASHER: CurrentBossSkill = SlasherSkill = MakeSkill<Slasher>(model, false); break;
         case EnemyType::DEAD_EYE:
             CurrentBossSkill = DeadEyeSkill = MakeSkill<DeadEye>(model);
-            DashAttackParameter = std::make_shared<sDashAttack>(DeadEyeParameter::DASH_ATTACK());
+            DashAttackParameter = std::make_shared<sDashAttack>(DeadEyeParameter::DASH_ATTACK);
             break;
         case EnemyType::FROST_STONE:
             CurrentBossSkill = FrostStoneSkill = MakeSkill<FrostStone>(model);
-            DashAttackParameter = std::make_shared<sDashAttack>(FrostStoneParameter::DASH_ATTACK());
+            DashAttackParameter = std::make_shared<sDashAttack>(FrostStoneParameter::DASH_ATTACK);
             break;
         case EnemyType::VEREZAROZI:
             CurrentBossSkill = VerezaroziSkill = MakeSkill<Verezarozi>(model);

@@ -1,7 +1,7 @@
 // The questions that graph edges ask about a unit.
 #include "base/log.h"
 #include "engine/core/time.h"
-#include "game/bosses/frost_stone.h"
+#include "game/bosses/frost_stone/frost_stone.h"
 #include "game/enemies/allies/robot.h"
 #include "game/enemies/graphs/condition_graph.h"
 #include "game/enemies/kinds/demster.h"

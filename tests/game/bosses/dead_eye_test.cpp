@@ -1,0 +1,190 @@
+#include "game/bosses/dead_eye/dead_eye.h"
+
+#include <gtest/gtest.h>
+
+#include "base/random.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "game/bosses/dead_eye/dead_eye_parameter.h"
+#include "game/enemies/enemy_state.h"
+#include "game/enemies/graphs/condition_graph.h"
+#include "support/boss_fight.h"
+
+namespace zy {
+namespace {
+
+using Tuning = DeadEyeParameter;
+
+constexpr float CEILING = 16;
+
+class DeadEyeTest : public testing::Test {
+protected:
+    // The harm that one attack does to a soldier who stands that far in front of it.
+    int HarmOf(EnemyState& attack, float distance, float height = 0) {
+        fight.PlaceSoldier({0, 0.1f, -15});
+        fight.Start(attack, {0, height, distance - 15});
+        boss.GroundRoofStartTime = Time::Now();
+        fight.TakeHarm();
+        EXPECT_TRUE(fight.RunUntilIn(height > 0 ? DeadEye::DEAD_EYE_ROOF_IDLE_STATE() : Enemy::IDLE_STATE()));
+        const int harm = fight.TakeHarm();
+        Rest(2);
+        return harm;
+    }
+
+    void Rest(float seconds) {
+        boss.SetState("CoopLongIdle");
+        fight.Run(seconds);
+    }
+
+    void Climb() {
+        fight.Start(Enemy::IDLE_STATE(), {0, 0, 20});
+        boss.SetState("DashUp");
+        ASSERT_TRUE(fight.RunUntilIn(DeadEye::DEAD_EYE_ROOF_IDLE_STATE()));
+        ASSERT_NEAR(boss.GetPosition().y, CEILING, 0.01f);
+    }
+
+    static int Damage(int index) { return Tuning::GetInstance().GetDamage(index); }
+
+    BossFight fight{EnemyType::DEAD_EYE, "DeadEyeHall"};
+    DeadEye& boss = DeadEye::Of(fight.Boss());
+};
+
+TEST_F(DeadEyeTest, ItsNodesHaveTheIdsThatTravelOnTheWire) {
+    const CreatureConditionInfo& graph = *boss.mGraph;
+    EXPECT_EQ(graph.mAllConditionState.size(), 53u);
+    EXPECT_EQ(graph.FindByState(DeadEye::DEAD_EYE_DASH02_ATTACK_STATE())->ID, 13);
+    EXPECT_EQ(graph.FindByState(DeadEye::DEAD_EYE_ROOF_NET_RAY_STATE())->ID, 25);
+    EXPECT_EQ(graph.FindByState(DeadEye::DEAD_EYE_ROOF_DEAD_STATE())->ID, 39);
+    const std::pair<const char*, int> tags[] = {{"LaserCatch", 5}, {"DashUp", 17},    {"RoofDeadFall", 34},
+                                                {"CoopBorn", 41},  {"CoopDash2", 46}, {"CoopSkill4", 53}};
+    for (const auto& [tag, id] : tags) EXPECT_EQ(graph.FindByTag(tag)->ID, id) << tag;
+}
+
+TEST_F(DeadEyeTest, EveryGroundAttackHitsASoldierWhoStandsStill) {
+    const struct {
+        EnemyState& attack;
+        float distance;
+        int index;
+    } cases[] = {{DeadEye::DEAD_EYE_MELEE_ATTACK01_STATE(), 4.5f, Tuning::MELEE_ATTACK01},
+                 {DeadEye::DEAD_EYE_MELEE_ATTACK01_STATE(), 7.9f, Tuning::MELEE_ATTACK01},
+                 {DeadEye::DEAD_EYE_MELEE_ATTACK02_STATE(), 4.5f, Tuning::MELEE_ATTACK02},
+                 {DeadEye::DEAD_EYE_MELEE_ATTACK02_STATE(), 7.9f, Tuning::MELEE_ATTACK02},
+                 {DeadEye::DEAD_EYE_X_RAY_STATE(), 12, Tuning::X_RAY},
+                 {DeadEye::DEAD_EYE_X_RAY_STATE(), 26, Tuning::X_RAY},
+                 {DeadEye::DEAD_EYE_4_RAY_STATE(), 20, Tuning::_4_RAY},
+                 {DeadEye::DEAD_EYE_SHOULDER_RAY_STATE(), 20, Tuning::SHOULDER_RAY},
+                 {DeadEye::DEAD_EYE_SHOULDER_RAY_STATE(), 14, Tuning::SHOULDER_RAY},
+                 {DeadEye::DEAD_EYE_ROCK_ATTACK_STATE(), 20, Tuning::ROCK_ATTACK},
+                 {DeadEye::DEAD_EYE_DASH01_ATTACK_STATE(), 40, Tuning::DASH},
+                 {DeadEye::DEAD_EYE_LEAP_ATTACK_STATE(), 35, Tuning::LEAP_ATTACK}};
+    for (const auto& each : cases) {
+        const int harm = HarmOf(each.attack, each.distance);
+        EXPECT_GE(harm, Damage(each.index)) << "attack " << each.index << " from " << each.distance;
+        EXPECT_LE(harm, 1000) << "attack " << each.index << " from " << each.distance;
+    }
+}
+
+TEST_F(DeadEyeTest, EveryRoofLaserHitsASoldierWhoStandsStill) {
+    EXPECT_EQ(HarmOf(DeadEye::DEAD_EYE_ROOF_X_RAY_STATE(), 15, CEILING), 2 * Damage(Tuning::ROOF_X_RAY));
+    EXPECT_GE(HarmOf(DeadEye::DEAD_EYE_ROOF_CONTINUE_RAY_STATE(), 15, CEILING), 5 * Damage(Tuning::CONTINUE_RAY));
+    // One burst of each fan, and nothing from the beams that drew them.
+    EXPECT_EQ(HarmOf(DeadEye::DEAD_EYE_ROOF_NET_RAY_STATE(), 20, CEILING), 2 * Damage(Tuning::NET_RAY));
+    int lanes = 0;  // they are shifted at random
+    for (int i = 0; i < 5; ++i) lanes += HarmOf(DeadEye::DEAD_EYE_ROOF_4_RAY_STATE(), 15, CEILING);
+    EXPECT_GE(lanes, Damage(Tuning::ROOF_4_RAY));
+}
+
+TEST_F(DeadEyeTest, ItsOpeningLaserIsOnlyAWarning) {
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
+    EXPECT_EQ(fight.TakeHarm(), 0);
+}
+
+TEST_F(DeadEyeTest, AnInterruptedLaserLeavesNoBeamBehind) {
+    fight.Start(DeadEye::DEAD_EYE_SHOULDER_RAY_STATE(), {0, 0, 20});
+    ASSERT_TRUE(fight.RunUntil([&] { return fight.TakeHarm() > 0; }));
+    fight.Wound(0.16f);
+    EXPECT_TRUE(boss.IsIn(Enemy::GOTHIT_STATE()));
+    Rest(4);
+    EXPECT_EQ(fight.TakeHarm(), 0);
+}
+
+TEST_F(DeadEyeTest, ItGoesUpOnlyWhenWoundedAndLaterPouncesOnTheSoldier) {
+    boss.SetHp(ToInt(boss.MaxHp() * 0.76f));
+    EXPECT_FALSE(fight.RunUntil([&] { return boss.IsOnRoof(); }, 40));
+    boss.SetHp(ToInt(boss.MaxHp() * 0.74f));
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.IsOnRoof(); }));
+
+    fight.PlaceSoldier({10, 0.1f, -10});
+    ASSERT_TRUE(fight.RunUntilIn(DeadEye::DEAD_EYE_ROOF_DOWN_STATE(), 40));
+    EXPECT_NEAR(boss.GetPosition().y, CEILING, 0.5f);
+    fight.TakeHarm();
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
+    EXPECT_GE(fight.TakeHarm(), Damage(Tuning::DOWN_ATTACK));
+    EXPECT_NEAR(boss.GetPosition().y, 0, 0.01f);
+    EXPECT_EQ(boss.Shadow->Parent(), boss.GetObject());
+}
+
+TEST_F(DeadEyeTest, ItCanBeShotDownOnlyAfterTenSecondsOnTheRoof) {
+    Climb();
+    fight.Wound(0.16f);
+    EXPECT_TRUE(boss.IsIn(DeadEye::DEAD_EYE_ROOF_IDLE_STATE()));
+    fight.Run(10);
+
+    boss.SetHp(ToInt(boss.MaxHp() * 0.7f) + 50);
+    fight.PlaceSoldier({boss.GetPosition().x, 0.1f, boss.GetPosition().z + 18});
+    fight.Fire(true);
+    const auto shootUntilItFalls = [&] {
+        fight.AimAt(boss);
+        return boss.IsStateMatch("RoofFall");
+    };
+    ASSERT_TRUE(fight.RunUntil(shootUntilItFalls, 6));
+    ASSERT_TRUE(fight.RunUntilIn(DeadEye::DEAD_EYE_FALL_RECOVER_STATE(), 2));
+    EXPECT_NEAR(boss.GetPosition().y, 0, 0.01f);
+    EXPECT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE(), 5));
+}
+
+TEST_F(DeadEyeTest, KilledOnTheRoofItFallsAndPaysOnce) {
+    Climb();
+    const int cash = fight.Soldier().GetBossCash();
+    fight.Wound(1.1f);
+    ASSERT_TRUE(fight.RunUntilIn(DeadEye::DEAD_EYE_ROOF_DEAD_STATE(), 2));
+    const int paid = fight.Soldier().GetBossCash();
+    EXPECT_GT(paid, cash);
+    fight.Run(5);
+    EXPECT_TRUE(boss.IsDead());
+    EXPECT_NEAR(boss.GetPosition().y, 0, 0.01f);
+    EXPECT_EQ(fight.Soldier().GetBossCash(), paid);
+}
+
+TEST_F(DeadEyeTest, KilledJustAfterItsPounceItStaysOnTheFloor) {
+    Climb();
+    boss.SetState(DeadEye::DEAD_EYE_ROOF_DOWN_STATE());
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.GetPosition().y < 0.01f; }));
+    fight.Wound(1.1f);
+    EXPECT_TRUE(fight.RunUntil([&] { return boss.IsDead(); }, 5));
+    EXPECT_NEAR(boss.GetPosition().y, 0, 0.01f);
+}
+
+TEST_F(DeadEyeTest, AsATwinItRunsToItsPlaceAndFiresFromThere) {
+    boss.CoopMoveToPosition({20, 0, 10});
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.IsStateMatch("CoopSkillIdle"); }, 4));
+    EXPECT_LT((boss.GetPosition() - Vector3{20, 0, 10}).Flat().Length(), 0.6f);
+    boss.CoopCastSkill();
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
+    EXPECT_TRUE(boss.NeedUpdateTargetPosition);
+}
+
+class DeadEyeEndurance : public testing::TestWithParam<int> {};
+
+TEST_P(DeadEyeEndurance, RagesAndFightsForFiveMinutesWithoutGettingStuck) {
+    BossFight fight(EnemyType::DEAD_EYE, "DeadEyeHall");
+    Random::Seed(GetParam());
+    fight.Wound(0.65f);
+    ASSERT_TRUE(fight.RunUntilIn(EnemyBoss::BOSS_RAGE_STATE()));
+    fight.Endure(300, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DeadEyeEndurance, testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace zy
