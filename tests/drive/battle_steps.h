@@ -13,6 +13,8 @@ class GameUnit;
 
 inline constexpr const char* ARENA = "Arena";
 
+// Steps until the title has set the profile up, as in a real run.
+void ReachProfile();
 // Sets the profile up as a direct start does, unless the title has done so, and marks the tutorials as watched.
 void EnsureProfile();
 // Into the first slot.

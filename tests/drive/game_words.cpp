@@ -1,5 +1,7 @@
 #include "drive/battle_steps.h"
 
+#include <climits>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "drive/script.h"
@@ -33,14 +35,6 @@ Ref<LocalPlayer> Soldier() { return World() ? World()->GetLocalPlayer() : nullpt
 LocalPlayer& RequireSoldier() {
     if (!Soldier()) throw ScriptFailure("no battle is being played");
     return *Soldier();
-}
-
-// The title sets the profile up, as in a real run.
-void ReachProfile() {
-    if (!Profile().bInit && Scene::Name() != ARENA && Scene::Exists(SceneName::MAIN_MENU)) {
-        Script::StepUntil([] { return Profile().bInit; }, START_LIMIT, "the title");
-    }
-    if (!Profile().bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
 }
 
 void AwaitBattle() { Script::StepUntil(IsBattleRunning, START_LIMIT, "the battle"); }
@@ -121,6 +115,33 @@ ZY_SCRIPT_KEY("battle", BattleState);
 std::string Hp() { return std::to_string(Soldier() ? Soldier()->Hp() : 0); }
 ZY_SCRIPT_KEY("hp", Hp);
 
+std::string MaxHp() { return std::to_string(Soldier() ? Soldier()->MaxHp() : 0); }
+ZY_SCRIPT_KEY("maxhp", MaxHp);
+
+// Of the whole run, so a script of one battle reads that battle's.
+std::optional<int> gLowestHp;
+void WatchHp() {
+    if (IsBattleRunning() && Soldier() && World()->State == GameState::Playing)
+        gLowestHp = std::min(gLowestHp.value_or(INT_MAX), Soldier()->Hp());
+}
+ZY_SCRIPT_STEP_HOOK(WatchHp);
+std::string LowestHp() { return std::to_string(gLowestHp.value_or(0)); }
+ZY_SCRIPT_KEY("lowest", LowestHp);
+
+// Unlike `battle`, this stays "open" while a boss level is being switched to.
+std::string Outcome() {
+    if (World() && World()->State == GameState::GameOverUIWin) return "won";
+    return (World() && World()->State == GameState::GameOverUILose) || gLowestHp == 0 ? "lost" : "open";
+}
+ZY_SCRIPT_KEY("outcome", Outcome);
+
+// settle SECONDS: steps until the battle is won or lost, or that long.
+void Settle(const ScriptLine& line) {
+    for (const float end = Time::RealNow() + line.Number(0); Outcome() == "open" && Time::RealNow() < end;)
+        Script::Step();
+}
+ZY_SCRIPT_WORD("settle", Settle);
+
 std::string Coordinate(int axis) {
     return FloatText(Soldier() && Soldier()->GetObject() ? Soldier()->GetPosition()[axis] : 0, 2);
 }
@@ -157,5 +178,12 @@ std::string Unlocked() {
 ZY_SCRIPT_KEY("unlocked", Unlocked);
 
 }  // namespace
+
+void ReachProfile() {
+    if (!Profile().bInit && Scene::Name() != ARENA && Scene::Exists(SceneName::MAIN_MENU)) {
+        Script::StepUntil([] { return Profile().bInit; }, START_LIMIT, "the title");
+    }
+    if (!Profile().bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
+}
 
 }  // namespace zy

@@ -1,0 +1,315 @@
+// Plays a battle as a competent player would. It reads the world freely, but acts only through keys and the mouse.
+#include <algorithm>
+#include <set>
+
+#include "base/text.h"
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
+#include "game/frame/radar_point.h"
+#include "game/frame/tag_name.h"
+#include "game/missions/destructible_object_script.h"
+#include "game/missions/item_script.h"
+#include "game/missions/kinds/base_destruction.h"
+#include "game/missions/kinds/kill_missions.h"
+#include "game/player/local_player.h"
+#include "game/player/reticle.h"
+#include "game/weapons/weapon.h"
+
+namespace zy {
+namespace {
+
+constexpr int GROUND = 1 << NavMeshLayer::NORMAL_GROUND | 1 << NavMeshLayer::JUMP;
+constexpr LayerMask OBSTACLES = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::DESTRUCTIBLE);
+
+// A hand's limits.
+constexpr float PIXELS_A_DEGREE = 5;
+constexpr float FASTEST_TURN = 14;  // degrees a step
+
+constexpr float ENEMY_CLEARANCE = 7;
+constexpr float BOSS_CLEARANCE = 17;
+constexpr float FIGHTING_DISTANCE = 20;
+constexpr float BLAST_CLEARANCE = 9;
+constexpr float WOUNDED = 0.6f;
+constexpr int MEDKIT = 1;
+
+struct Heading {
+    Vector3 direction;  // in the camera's axes
+    std::set<std::string> keys;
+};
+
+const Heading HEADINGS[] = {{{0, 0, 1}, {"w"}},       {{1, 0, 1}, {"w", "d"}}, {{1, 0, 0}, {"d"}},
+                            {{1, 0, -1}, {"s", "d"}}, {{0, 0, -1}, {"s"}},     {{-1, 0, -1}, {"s", "a"}},
+                            {{-1, 0, 0}, {"a"}},      {{-1, 0, 1}, {"w", "a"}}};
+
+// Somewhere to be, give or take a radius.
+struct Goal {
+    Vector3 position;
+    float radius;
+    float urgency;  // against the wish to keep away from enemies, which is about 1 for each that is close
+};
+
+struct Target {
+    Vector3 point;
+    float cost;
+};
+
+bool IsBoss(const Enemy& enemy) { return enemy.GetObject()->Layer() == PhysicsLayer::BOSS; }
+
+class Pilot {
+public:
+    void Step() {
+        mWorld = GameApp::GetInstance().GetGameWorld();
+        mSoldier = mWorld && IsBattleRunning() ? mWorld->GetLocalPlayer() : nullptr;
+        std::set<std::string> keys;
+        if (Time::FrameCount() % 30 == 0) keys.insert("space");  // the next line of a dialog
+        if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) Play(keys);
+        Hold(keys);
+    }
+
+    void Hold(const std::set<std::string>& keys) {
+        for (const std::string& key : mHeld) {
+            if (!keys.contains(key)) InputEvents::Key(key, false);
+        }
+        for (const std::string& key : keys) {
+            if (!mHeld.contains(key)) InputEvents::Key(key, true);
+        }
+        mHeld = keys;
+    }
+
+private:
+    void Play(std::set<std::string>& keys) {
+        mHere = mSoldier->GetPosition();
+        mEnemies = mWorld->GetEnemies();
+        std::erase_if(mEnemies, [](const Ref<Enemy>& enemy) { return !enemy->InPlayingState() || enemy->Hp() <= 0; });
+
+        const std::optional<Goal> goal = ChooseGoal();
+        const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
+        const std::optional<Target> target = ChooseTarget();
+        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion();
+        if (const Heading* heading = BestHeading(Unstuck(wish)))
+            keys.insert(heading->keys.begin(), heading->keys.end());
+
+        if (target) {
+            if (TurnTo(target->point) < 6) keys.insert("mouse 0");
+            if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
+        } else if (way != Vector3::ZERO) {
+            TurnTo(ReticleRay().origin + way * 100);
+        }
+        // A turret is of no use once the fight is elsewhere.
+        mIdleSeconds = mSoldier->mVehicle && !target && way != Vector3::ZERO ? mIdleSeconds + Time::Delta() : 0;
+        if (mIdleSeconds > 8 && Time::FrameCount() % 60 == 0) keys.insert("g");
+    }
+
+    std::optional<Goal> ChooseGoal() {
+        if (const std::optional<Goal> medkit = MedkitGoal()) return medkit;
+        std::optional<Goal> best;
+        for (const Ref<RadarPoint>& point : mWorld->GetRadarPointList()) {
+            const std::optional<Goal> goal = point->Transform ? GoalOf(*point) : std::nullopt;
+            const auto rank = [&](const Goal& g) { return g.urgency * 1000 - Distance(g.position, mHere); };
+            if (goal && (!best || rank(*goal) > rank(*best))) best = goal;
+        }
+        return best ? best : HuntGoal();
+    }
+
+    std::optional<Goal> GoalOf(const RadarPoint& point) {
+        const Object& marker = *point.Transform;
+        const Vector3 at = marker.Position();
+        if (const Ref<HoldZone> zone = marker.GetComponent<HoldZone>()) return HoldGoal(*zone);
+        if (const auto area = marker.GetComponent<MissionEnemiesAreaScript>())
+            return Goal{at, area->Distance * 0.6f, 1.6f};
+        if (marker.GetComponent<DestructibleObjectScript>())
+            return Goal{at, CanSee(AimPoint(marker)) ? FIGHTING_DISTANCE : 3, 1.2f};
+        if (point.Tag == TagName::MISSION_ACTION_BOSS) return Goal{at, CanSee(at + Vector3::UP) ? 12.0f : 3, 1.4f};
+        if (point.Tag == TagName::MISSION_PROTECTED_ITEM) return Goal{at, 9, 1};
+        return std::nullopt;
+    }
+
+    // A base blows up a moment after its bomb is planted.
+    Goal HoldGoal(HoldZone& zone) {
+        const Vector3 at = zone.Owner().Position();
+        const bool planted = mHeldZone == &zone && mHeldSeconds > zone.Time + 0.7f && mHeldSeconds < zone.Time + 6;
+        if (planted && dynamic_cast<MissionEnemyBaseScript*>(&zone)) {
+            mHeldSeconds += Time::Delta();
+            return {at + (mZoneApproach - at).Flat().Normalized() * BLAST_CLEARANCE, 1, 3};
+        }
+        const bool inside = Distance(at, mHere) < static_cast<float>(zone.Distance);
+        mHeldSeconds = inside && mHeldZone == &zone ? mHeldSeconds + Time::Delta() : 0;
+        mHeldZone = zone;
+        if (Distance(at, mHere) > BLAST_CLEARANCE) mZoneApproach = mHere;
+        return {at, static_cast<float>(zone.Distance) * 0.5f, EnemiesWithin(ENEMY_CLEARANCE) > 2 ? 0.9f : 2.5f};
+    }
+
+    std::optional<Goal> MedkitGoal() const {
+        if (static_cast<float>(mSoldier->Hp()) > WOUNDED * static_cast<float>(mSoldier->MaxHp())) return std::nullopt;
+        for (const Ref<ItemScript>& item : mWorld->GetItemList()) {
+            const Vector3 at = item->Owner().Position();
+            const bool heals = item->itemType == LootType::PICKUP && RoundToInt(item->Param1) == MEDKIT;
+            if (heals && item->IsRunning() && Distance(at, mHere) < 30) return Goal{at, 0.3f, 1.5f};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Goal> HuntGoal() const {
+        const auto nearest = std::min_element(mEnemies.begin(), mEnemies.end(), [&](const auto& a, const auto& b) {
+            return SqrDistance(a->GetPosition(), mHere) < SqrDistance(b->GetPosition(), mHere);
+        });
+        if (nearest == mEnemies.end()) return std::nullopt;
+        const float reach = IsBoss(**nearest) ? 2 * BOSS_CLEARANCE : FIGHTING_DISTANCE;
+        return Goal{(*nearest)->GetPosition(), CanSee(BodyCenter(**nearest)) ? reach : 2, 0.8f};
+    }
+
+    // Zero once he is there.
+    Vector3 WayTo(const Goal& goal) const {
+        if ((goal.position - mHere).Flat().Length() < goal.radius &&
+            std::abs(goal.position.y - mHere.y) < std::max(goal.radius, 2.0f))
+            return {};
+        for (const Vector3 corner : Navigation::FindPath(mHere, goal.position, GROUND)) {
+            if ((corner - mHere).Flat().Length() > 0.9f) return (corner - mHere).Flat().Normalized();
+        }
+        return (goal.position - mHere).Flat().Normalized();
+    }
+
+    int EnemiesWithin(float distance) const {
+        return static_cast<int>(std::count_if(mEnemies.begin(), mEnemies.end(), [&](const auto& e) {
+            return Distance(e->GetPosition(), mHere) < distance;
+        }));
+    }
+
+    // Away from whatever is close, and round it, which dodges shots and keeps him out of corners.
+    Vector3 Evasion() {
+        Vector3 away, round;
+        for (const Ref<Enemy>& enemy : mEnemies) {
+            const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
+            const float clearance = IsBoss(*enemy) ? BOSS_CLEARANCE : ENEMY_CLEARANCE;
+            away += offset.Normalized() * (2 * Clamp01(1 - offset.Length() / clearance));
+            if (offset.Length() < 4 * clearance)
+                round += Cross(Vector3::UP, offset.Normalized()) * (IsBoss(*enemy) ? 1 : 0.3f);
+        }
+        round = ClampLength(round, 0.6f) * mCircling;
+        if (round != Vector3::ZERO && Clearance(round.Normalized()) < 0.5f && Time::Now() > mNextReversal) {
+            mCircling = -mCircling;
+            mNextReversal = Time::Now() + 2;
+        }
+        return ClampLength(away, 2) + round;
+    }
+
+    // When he has got nowhere for a while he tries another direction for a moment.
+    Vector3 Unstuck(Vector3 wish) {
+        if (wish.Length() < 0.3f || Distance(mHere, mLastProgress) > 1) {
+            mLastProgress = mHere;
+            mLastProgressTime = Time::Now();
+        }
+        const float stuck = Time::Now() - mLastProgressTime;
+        return stuck < 2 ? wish : Quaternion::Euler(0, 100 * std::floor(stuck), 0) * wish;
+    }
+
+    // The free share of the next three units.
+    float Clearance(Vector3 direction) const {
+        constexpr float LOOK_AHEAD = 3;
+        const auto hit = Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, LOOK_AHEAD, OBSTACLES);
+        return hit ? hit->distance / LOOK_AHEAD : 1;
+    }
+
+    const Heading* BestHeading(Vector3 wish) const {
+        const Quaternion facing = Quaternion::LookRotation(Camera::Main()->Owner().Forward().Flat());
+        const Heading* best = nullptr;
+        float bestScore = 0.15f;
+        for (const Heading& heading : HEADINGS) {
+            const Vector3 direction = facing * heading.direction.Normalized();
+            const float score = Dot(direction, wish) * Lerp(0.15f, 1.0f, Clearance(direction) * 2);
+            if (score <= bestScore) continue;
+            best = &heading;
+            bestScore = score;
+        }
+        return best;
+    }
+
+    bool CanSee(Vector3 point) const {
+        return !Physics::Linecast(ReticleRay().origin, point, PhysicsLayer::SCENERY_MASK);
+    }
+
+    static Vector3 AimPoint(const Object& object) {
+        const Ref<Collider> collider = object.GetComponentInChildren<Collider>();
+        return collider ? collider->WorldBounds().Center() : object.Position() + Vector3::UP;
+    }
+
+    // The nearest thing in sight, where what the mission marks counts as nearer.
+    std::optional<Target> ChooseTarget() const {
+        std::optional<Target> best;
+        const auto consider = [&](Vector3 point, float weight, float reach) {
+            const float distance = Distance(point, mHere), cost = distance * weight;
+            if (distance < reach && (!best || cost < best->cost) && CanSee(point)) best = Target{point, cost};
+        };
+        const float range = mSoldier->GetWeapon()->range * 0.8f;
+        for (const Ref<Enemy>& enemy : mEnemies)
+            consider(BodyCenter(*enemy), IsMarked(*enemy->GetObject()) ? 0.3f : 1, range);
+        for (const Ref<DestructibleObjectScript>& thing : mWorld->GetDestructibleDic()) {
+            if (!thing || thing->mDestroyed || !thing->IsRunning() || thing->MaxHp <= 0) continue;
+            const bool marked = IsMarked(thing->Owner());
+            consider(AimPoint(thing->Owner()), marked ? 0.8f : 3, marked ? range : 16);
+        }
+        return best;
+    }
+
+    bool IsMarked(const Object& object) const {
+        const std::vector<Ref<RadarPoint>> points = mWorld->GetRadarPointList();
+        return std::any_of(points.begin(), points.end(),
+                           [&](const Ref<RadarPoint>& point) { return point->Transform == &object; });
+    }
+
+    // Moves the mouse, and tells how many degrees the reticle is off.
+    static float TurnTo(Vector3 point) {
+        const Ray aim = ReticleRay();
+        const Vector3 now = Quaternion::LookRotation(aim.direction).EulerAngles(),
+                      wanted = Quaternion::LookRotation(point - aim.origin).EulerAngles();
+        const Vector3 error{DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x), 0};
+        InputEvents::MouseLook(ClampLength(error, FASTEST_TURN).XY() * PIXELS_A_DEGREE);
+        return error.Length();
+    }
+
+    Ref<GameWorld> mWorld;
+    Ref<LocalPlayer> mSoldier;
+    std::vector<Ref<Enemy>> mEnemies;
+    Vector3 mHere;
+    std::set<std::string> mHeld;
+
+    Ref<HoldZone> mHeldZone;
+    float mHeldSeconds = 0;
+    Vector3 mZoneApproach;
+    float mCircling = 1;
+    float mNextReversal = 0;
+    Vector3 mLastProgress;
+    float mLastProgressTime = 0;
+    float mIdleSeconds = 0;
+};
+
+std::optional<Pilot> gPilot;
+
+// autopilot on|off
+void Autopilot(const ScriptLine& line) {
+    if (gPilot) gPilot->Hold({});
+    gPilot.reset();
+    if (line.Word(0) == "on") gPilot.emplace();
+}
+
+void Fly() {
+    if (gPilot) gPilot->Step();
+}
+
+}  // namespace
+
+ZY_SCRIPT_WORD("autopilot", Autopilot);
+ZY_SCRIPT_STEP_HOOK(Fly);
+
+}  // namespace zy
