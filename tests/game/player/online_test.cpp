@@ -2,6 +2,7 @@
 #include "game/frame/physics_layer.h"
 #include "game/net/battle/player_requests.h"
 #include "game/net/time_manager.h"
+#include "game/profile/level_config.h"
 #include "game/ui2d/ui_constant.h"
 #include "game/weapons/weapon.h"
 #include "gui/label.h"
@@ -50,6 +51,9 @@ TEST_F(OnlineSoldier, ALoadoutWithoutWeaponsGetsTheFirstGun) {
 }
 
 TEST_F(OnlineSoldier, SeatsAndRespawnIndexesFromTheNetworkWrapRound) {
+    // A new player's profile asks for the first level's group.
+    Scene::FindWithTag("PlayerSpawnPoint")
+        ->SetName("Player_Spawn_Points_" + std::to_string(Battle::Profile().GetLevelConfig(0, 1)->spawnPointId));
     RemotePlayer& other = Join(7, {});
     other.SetSeatID(200);
     other.DropAtSpawnPosition();
