@@ -54,6 +54,7 @@ void EnsureProfile() {
 void GiveWeapon(int gunId, int level) {
     const Ref<Weapon> weapon = Profile().GetWeaponById(gunId);
     if (!weapon) throw std::invalid_argument(fmt::format("there is no weapon {}", gunId));
+    weapon->SetLevel(0);  // loading upgrades it from where it is
     weapon->LoadConfig(static_cast<uint8_t>(level));
     // A weapon cannot be in two slots.
     if (const int slot = Profile().GetWeaponBagIndex(*weapon); slot > 0) Profile().SetBattleWeaponID(slot, 0);
