@@ -71,4 +71,17 @@ void BossFight::Endure(float seconds, float half, float patience) {
     }
 }
 
+testing::AssertionResult BossFight::Visits(std::set<int> nodes, float half) {
+    constexpr int MOST_PLACES = 400;
+    const auto noteAndAsk = [&] {
+        nodes.erase(mBoss->mConditionState->ID);
+        return nodes.empty();
+    };
+    for (int place = 0; place < MOST_PLACES; ++place) {
+        PlaceSoldier({Random::Range(1 - half, half - 1), 0.1f, Random::Range(1 - half, half - 1)});
+        if (RunUntil(noteAndAsk, Random::Range(4.0f, 20.0f))) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "never in " << testing::PrintToString(nodes);
+}
+
 }  // namespace zy

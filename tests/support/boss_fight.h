@@ -1,5 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <set>
+
 #include "game/bosses/enemy_boss.h"
 #include "support/battle.h"
 
@@ -28,6 +32,8 @@ public:
     // Lets the boss fight a soldier who keeps turning up somewhere else within `half` units of the origin. Fails the
     // test when the boss leaves that square or spends `patience` seconds in one state.
     void Endure(float seconds, float half, float patience = 15);
+    // The same fight, until the boss has been in all those nodes of its graph. Names those that it never enters.
+    testing::AssertionResult Visits(std::set<int> nodes, float half);
 
 private:
     Ref<EnemyBoss> mBoss;

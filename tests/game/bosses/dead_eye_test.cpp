@@ -94,6 +94,19 @@ TEST_F(DeadEyeTest, EveryRoofLaserHitsASoldierWhoStandsStill) {
     EXPECT_GE(lanes, Damage(Tuning::ROOF_4_RAY));
 }
 
+TEST_F(DeadEyeTest, OnHeroicTheNetIsCastThreeTimes) {
+    fight.Profile().SetSelectedDifficultMode(EDifficultMode::HEROIC);
+    EXPECT_EQ(Damage(Tuning::NET_RAY), 15 * Tuning::GetInstance().DAMAGES[Tuning::NET_RAY]);
+    fight.Start(DeadEye::DEAD_EYE_ROOF_NET_RAY_STATE(), {0, CEILING, 20});
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.mConditionState->ID == 21; }));
+    EXPECT_EQ(fight.TakeHarm(), 6 * Damage(Tuning::NET_RAY));
+}
+
+TEST_F(DeadEyeTest, LeftToItselfItUsesEveryAttack) {
+    fight.Wound(0.3f);
+    EXPECT_TRUE(fight.Visits({4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 16, 22, 23, 24, 25, 31, 32}, 40));
+}
+
 TEST_F(DeadEyeTest, ItsOpeningLaserIsOnlyAWarning) {
     ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
     EXPECT_EQ(fight.TakeHarm(), 0);

@@ -9,6 +9,7 @@
 #include "game/bosses/frost_stone/frost_stone_scripts.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
+#include "game/missions/destructible_object_script.h"
 #include "game/net/bytes_buffer.h"
 #include "game/net/response.h"
 #include "support/boss_fight.h"
@@ -82,6 +83,22 @@ TEST_F(FrostStoneTest, EveryAttackHitsASoldierWhoStandsStill) {
         EXPECT_GE(harm, Damage(each.index)) << "attack " << each.index << " from " << each.distance;
         EXPECT_LE(harm, 1000) << "attack " << each.index << " from " << each.distance;
     }
+}
+
+TEST_F(FrostStoneTest, LeftToItselfItUsesEveryAttack) {
+    EXPECT_TRUE(fight.Visits({3, 4, 5, 10, 13, 14, 17, 18, 19, 20}, 40));
+}
+
+TEST_F(FrostStoneTest, SpikesRiseWhereAnotherClientSays) {
+    EnemyState& spikes = FrostStone::FROST_STONE_ICE_SPIKE_ATTACK_STATE();
+    fight.Start(spikes, {0, 0, 20});
+    BytesBuffer written;
+    for (float z : {0, 5, 10, 15, 20}) written.AddVector3({30, 0, z});
+    BytesBuffer received(written.GetValidBytes());
+    spikes.DoResponse(boss, received);
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
+    ASSERT_EQ(fight.World().GetDestructibleDic().size(), 5u);
+    for (const auto& spike : fight.World().GetDestructibleDic()) EXPECT_NEAR(spike->Owner().Position().x, 30, 0.01f);
 }
 
 TEST_F(FrostStoneTest, ArmourHalvesDamageBreaksAndGrowsBack) {
