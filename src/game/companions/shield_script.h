@@ -1,15 +1,20 @@
 // The dome of a heavy companion, which takes the damage meant for its owner and the allies inside.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
 
 namespace zy {
 
 struct DamageProperty;
+class Material;
 class Player;
 
 class ShieldScript : public Component {
 public:
+    void Update() override;
+
     void InitShield(int hp, float radius, float duration);
     void StartShield();
     // Online the server holds the dome's hit points.
@@ -17,6 +22,10 @@ public:
     // An enemy's damage, and a hostile player's.
     void AbsorbDamage(int damage);
     void PlayerHitShield(const DamageProperty& hit);
+    // The dome's brightness. Without a value, that of its hit points.
+    void SetAlpha(float brightness);
+    void SetAlpha();
+    float GetAlpha() const;
 
     Ref<Player> ownedPlayer;
     int shieldCurrentHP = 0;
@@ -25,6 +34,12 @@ public:
     float shieldDuringTime = 0;
     bool shieldInited = false;   // its hit points are known
     bool shieldStarted = false;  // it is up and protecting
+
+private:
+    Material& Surface() const;
+    float RestingBrightness() const;
+
+    std::optional<float> OnHitStartTime;  // while it flashes
 };
 
 }  // namespace zy

@@ -1,46 +1,135 @@
-// The companions' tables, and the plan of the materials that drop in the present battle.
+// The companions' tables, the plan of the materials that drop in the present battle, and the requests to the
+// companion service that concern no single companion. The service makes every draw that counts.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
-
-#include <string>
+#include <vector>
 
 #include "engine/math/vector.h"
 #include "game/companions/zy_void_type.h"
 #include "game/profile/difficult_mode.h"
+#include "game/skills/skills_type.h"
 
 namespace zy {
 
+class UserState;
+class ZyVoidSavedata;
+
 class ZyVoidDataManager {
 public:
-    enum class EZyVoidGetRewardState { NO_REWARD, FIRST_BOSS, WAITING, NO_CONNECT, GOT };
+    static constexpr int MaterialGroupLen = 7;
+    static constexpr int ZYVOID_MAX_LEVEL = 6;
+    static constexpr int ZYVOID_CURRENT_MAX_LEVEL = 4;  // descriptions announce no level beyond it
+    static constexpr int ZYVOID_ATTRIBUTES = 2;
+    static constexpr int ZYVOID_PASSIVE_SKILLS = 2;
+    static constexpr int ZYVOID_COUNT_LIMIT = 10;
+    static constexpr int ZYVOID_MATERIAL_COLOR_SIZE = 5;  // the materials of a group that can be wished for
+    static constexpr int ZYVOID_MATERIAL_GROUP_SIZE = 4;
 
-    // Claims the materials of the battle that has ended. The reply goes to the world's VoidRewardData.
-    static EZyVoidGetRewardState TryGetRewardFromOnline();
-    // Sprite names; empty for an unknown material.
+    enum class EZyVoidGetRewardState { NO_REWARD, FIRST_BOSS, WAITING, NO_CONNECT, GOT };
+    using Increases = std::array<int, ZYVOID_ATTRIBUTES>;
+
+    static ZyVoidDataManager& GetInstance();
+
+    // Materials. An id is group x 100 + colour + 1; the groups are plain and fine gems, plain and fine minerals.
+    static int GetMaterialGroup(int materialId);
+    static int GetMaterialIdInGroup(int materialId);
+    static int GetMaterialRowIndexById(int materialId);
+    static int GetMaterialIdByGroupAndColor(int group, int color);
+    static std::vector<int> GetMaterialIdsInGroup(int group);
+    // Two sprite names and two localised texts, all empty for an unknown material.
     static std::string GetMaterialIconName(int materialId);
     static std::string GetMaterialRarityName(int materialId);
+    static std::string GetMaterialName(int materialId);
+    static std::string GetMaterialDes(int materialId);
+    // What a level can drop. The stage counts from 1.
+    static std::vector<int16_t> GetMaterialDrops(EDifficultMode mode, int stage, int subStage);
+    static std::vector<int16_t> GetFirstBossStaticMaterial();
+    // The range of amounts that the shop shows for a chest and a group.
+    static std::string GetIapAmount(int chestKind, int group);
 
-    // The localised name of a kind, with its level.
-    static std::string GetFinalNameFromIndex(int kind, int level);
-    static std::string GetIconNameOfZyVoid(EZyVoidType type, int level);
-    static std::string GetAttributeNameFromId(int attributeId);
-    // The range of an attribute's gain on reaching a level.
-    static std::string GetDescriptionOfAttribueUpgrade(int attributeId, int level);
-    // The id in the skill sheet of a passive skill.
-    static int GetPassiveSkillIdInfoId(int passiveSkillId);
-    // The recipe that reaches a level.
+    // A kind at a level, and the recipe that reaches that level.
+    static int GetZyVoidRowByTypeAndLevel(int kind, int level);
     static std::array<int16_t, 4> GetMaterialNeedId(int kind, int level);
     static std::array<int16_t, 4> GetMaterialNeedNum(int kind, int level);
-    static void AddMaterial(int materialId, int count);
+    static bool GetAvailable(int kind, int level);
+    static std::string GetOriginNameFromIndex(int kind, int level);  // a text key
+    static std::string GetFinalNameFromIndex(int kind, int level);
+    static std::string GetIconNameOfZyVoid(int kind, int level);
+    static std::string GetDescriptionOfZyVoid(int kind, int level, const UserState& profile, bool noNextLevel);
+    static int GetZyVoidParameterInt(int kind, int level, EZyVoidActiveSkillColumn column);
+    static float GetZyVoidParameterFloat(int kind, int level, EZyVoidActiveSkillColumn column);
+    static std::string GetZyVoidParameterString(int kind, int level, EZyVoidActiveSkillColumn column);
+    // In mithril.
+    static int CostOfBuyNewSlot(int slotCount);
+    static int GetMaxSlot();
 
-    // Asks for the drop plan of the battle about to be played.
+    // Attributes, and their gain on reaching a level.
+    static std::string GetAttributeNameFromId(int attributeId);
+    static int GetRandomInAttributeUpgrade(int attributeId, int level);
+    static bool IsAttributeMax(int attributeId, int level, int value);
+    static std::string GetDescriptionOfAttribueUpgrade(int attributeId, int level);
+    static SkillsType GetSkillTypeFromAttributeId(int attributeId);
+
+    // Passive skills. Names and descriptions are text keys.
+    static SkillsType GetSkillTypeFromPassiveSkillId(int passiveSkillId);
+    static std::string GetNameOfPassiveSkill(int passiveSkillId);
+    static std::string GetIconNameOfPassiveSkill(int passiveSkillId);
+    static std::string GetDescriptionOfPassiveSkill(int passiveSkillId);
+    static int GetPassiveSkillIdInfoId(int passiveSkillId);
+
+    // The profile's materials and wishes.
+    static void AddMaterial(int materialId, int count);
+    static void UseMaterial(int materialId, int count);
+    static int CalcAllMaterialCount();
+    static bool HasNewMaterial();
+    // What a chest is asked for: of each group the wished materials, or all where none is wished.
+    static std::vector<int> RecheckMaterialWishList();
+    // Wishing for a whole group is no wish, and clears it.
+    static bool IsAllOrNoWishInGroup(int group);
+
+    // The rules of making and upgrading. CheckMaterial takes the materials when there are enough.
+    static bool CheckMaterial(int kind, int nextLevel, UserState& profile);
+    static void CreateAttribute(ZyVoidSavedata& companion);
+    static void CreatePassiveSkill(ZyVoidSavedata& companion);
+    static void TryLevelUp(ZyVoidSavedata& companion);
+    static std::optional<Increases> TryPreLevelUp(ZyVoidSavedata& companion);
+    static void RealLevelUp(ZyVoidSavedata& companion, const Increases& increases);
+    static void GetMaterialAfterMission(EDifficultMode mode, int level, bool hasExtraSkill);
+    static int GetMaterialRandomIndex(std::span<const int> rates);
+
+    // A battle's drops, which are only shown: the service grants the materials afterwards.
     static void TryGetRandomDropFromOnline(EDifficultMode mode, int stage, int subStage, bool isCoopMode);
+    static void SetDropMaterialInfo(const std::vector<int16_t>& rounds, const std::vector<int16_t>& kinds,
+                                    const std::vector<int16_t>& bossDrops);
+    static void NoMaterialDrop();
     // Counts a kill, and drops a material there when the plan has one for it.
     static void CheckDropMaterial(const Vector3& position);
     static void DropBossMaterial(const Vector3& position);
+    static void DropMaterialEffect(int materialId, const Vector3& position);
+    // Claims the materials of the battle that has ended. The reply goes to the world's VoidRewardData.
+    static EZyVoidGetRewardState TryGetRewardFromOnline();
+
+    // These do nothing without the internet or an account.
+    static void SendAddSlotRequest();
+    static void SendCheckServerRequest();
+    static void SendIapChestRequest(int chestKind);
+
+private:
+    // The ids of the passive skills of either slot.
+    static const std::array<std::vector<int16_t>, ZYVOID_PASSIVE_SKILLS>& SortPassiveSkill();
+
+    int enemyKillCount = 0;
+    std::vector<int16_t> dropRoundArray;  // the kill counts at which something drops
+    std::vector<int16_t> dropTypeArray;
+    std::vector<int16_t> dropBossArray;
+    int arrayIndex = 0;
+    bool noMaterialDrop = true;
+    bool firstTimeToFightBoss = false;
 };
 
 }  // namespace zy

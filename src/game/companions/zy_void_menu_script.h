@@ -2,8 +2,13 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "game/companions/zy_void_response_data.h"
 
 namespace zy {
+
+class ZyVoidIconScript;
+
+enum class EZyVoidMenuTabState { MAKE_TAB, VOID_TAB };
 
 class ZyVoidMenuScript : public Component {
 public:
@@ -16,7 +21,18 @@ public:
     // Takes the wait mark away.
     void ReceiveOnlineInfo();
 
+    // Without skipAddFirst it claims the first boss's materials beforehand, when they are due.
+    static void GetZyVoidDataFromServer(bool skipAddFirst);
+    void Refresh(EZyVoidMenuTabState tab);
+    void AutoEquipNewVoid();
+    void RefreshCountLimit();
+    void ShowRewardInfo(const ZyVoidMaterialAmounts& materials);
+    Ref<ZyVoidIconScript> GetLastCenterIcon() const { return mLastCenterIcon; }
+
     Ref<Object> OnlineWait;
+    Ref<ZyVoidIconScript> mLastCenterIcon;  // the slot in the middle of the carousel
+    int mSelectedIndex = 0;
+    int mIconEquipIndex = -1;
 };
 
 }  // namespace zy

@@ -5,36 +5,15 @@
 #include "base/numbers.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_parameter.h"
-#include "game/net/bytes_buffer.h"
 
 namespace zy {
 
 namespace {
 
 constexpr int PASSIVE_SLOTS = 2;
-constexpr int ATTRIBUTE_KINDS = 12;
 constexpr const char* KIND_NAMES[] = {"DEMOMAN", "MEDIC", "SOLDIER", "SCOUT", "HEAVY", "SPY"};
 
-// The attributes are the twelve skill types from BULLET_DAMAGE on, in their order.
-SkillsType SkillTypeOf(int attributeId) {
-    if (attributeId >= 1 && attributeId <= ATTRIBUTE_KINDS) {
-        return static_cast<SkillsType>(static_cast<int>(SkillsType::BULLET_DAMAGE) + attributeId - 1);
-    }
-    Log("The attribute is not defined in skill type");
-    return SkillsType::SKILL_NONE;
-}
-
 }  // namespace
-
-void ZyVoidResponseData::ReadData(BytesBuffer& buffer) {
-    id = buffer.ReadInt();
-    type = buffer.ReadByte();
-    level = buffer.ReadByte();
-    skillIdArray.resize(buffer.ReadByte());
-    for (int16_t& skillId : skillIdArray) skillId = buffer.ReadShort();
-    attributeArray.resize(buffer.ReadByte());
-    for (ZyVoidAttribute& attribute : attributeArray) attribute = {buffer.ReadByte(), buffer.ReadShort()};
-}
 
 ZyVoidSavedata::ZyVoidSavedata(const ZyVoidResponseData& reply)
     : id(reply.id),
@@ -101,7 +80,8 @@ int ZyVoidSavedata::GetPassiveSkillId(int slot) const {
 std::vector<Skill> ZyVoidSavedata::GetInitSkill() const {
     std::vector<Skill> values;
     for (const ZyVoidAttribute& attribute : attributes) {
-        values.push_back({SkillTypeOf(attribute.id), static_cast<float>(attribute.value)});
+        values.push_back(
+            {ZyVoidDataManager::GetSkillTypeFromAttributeId(attribute.id), static_cast<float>(attribute.value)});
     }
     return values;
 }

@@ -18,4 +18,20 @@ enum class EZyVoidStateID {
     HEAVY_SHIELD
 };
 
+// The columns of the active-skill sheet. What the six values mean is up to each kind.
+enum class EZyVoidActiveSkillColumn {
+    ID,
+    NAME,
+    SKILL_TYPE,
+    VALUE1,
+    VALUE2,
+    VALUE3,
+    VALUE4,
+    VALUE5,
+    VALUE6,
+    CD,
+    ICON_NAME,
+    DESC
+};
+
 }  // namespace zy

@@ -11,6 +11,11 @@ namespace zy {
 
 void DailyBonusManager::CheckBossQuest(zy::EnemyType, int) { Unbuilt("DailyBonusManager::CheckBossQuest"); }
 void IapScript::OpenPage(IapType) { Unbuilt("IapScript::OpenPage"); }
+void IapScript::VoidServerCheckSuccess() { Unbuilt("IapScript::VoidServerCheckSuccess"); }
+void IapScript::IAPFailedInVoidServer(int) { Unbuilt("IapScript::IAPFailedInVoidServer"); }
+void IapScript::IAPFailed() { Unbuilt("IapScript::IAPFailed"); }
+void IapScript::WaitIAPResultEnd() { Unbuilt("IapScript::WaitIAPResultEnd"); }
+void IapScript::ShowRewardInfo(const OrderedMap<int, int>&) { Unbuilt("IapScript::ShowRewardInfo"); }
 void PackagePushScript::Init(bool) { Unbuilt("PackagePushScript::Init"); }
 void PvpExpIapUI::InitInfo(const std::string&) { Unbuilt("PvpExpIapUI::InitInfo"); }
 void WeaponUpgradePushScript::Init(Weapon&) { Unbuilt("WeaponUpgradePushScript::Init"); }

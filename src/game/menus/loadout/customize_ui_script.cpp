@@ -310,7 +310,8 @@ void CustomizeUIScript::RefreshZyVoidIcon() {
     const Ref<ZyVoidSavedata> companion = id != 0 ? Profile().GetZyVoidById(id) : nullptr;
     ZyVoidIcon->Owner().SetActive(static_cast<bool>(companion));
     if (!companion) return;
-    ZyVoidIcon->SetSpriteName(ZyVoidDataManager::GetIconNameOfZyVoid(companion->GetType(), companion->GetLevel()));
+    ZyVoidIcon->SetSpriteName(
+        ZyVoidDataManager::GetIconNameOfZyVoid(companion->GetTypeInByte(), companion->GetLevel()));
 }
 
 void CustomizeUIScript::WaitForZyVoid() {

@@ -1,7 +1,9 @@
-// Script words for vehicles.
+// Script words for vehicles and companions.
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "game/companions/zy_void_savedata.h"
 #include "game/frame/game_world.h"
+#include "game/profile/user_state.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
 #include "game/vehicles/vehicle.h"
@@ -31,6 +33,19 @@ std::string Riding() {
     return std::to_string(static_cast<int>(seated ? vehicle->VehicleType() : EVehicleType::NA));
 }
 ZY_SCRIPT_KEY("riding", Riding);
+
+// companion KIND LEVEL: gives the soldier a companion (0 demoman ... 5 spy). It shows itself after 5 seconds.
+void GiveCompanion(const ScriptLine& line) {
+    UserState& profile = PlayerContext::DeviceProfile();
+    ZyVoidResponseData companion;
+    companion.id = profile.zyVoidList.Count() + 1;
+    companion.type = ToByte(line.Integer(0));
+    companion.level = ToByte(line.Integer(1));
+    profile.AddNewZyVoid(companion.id, std::make_shared<ZyVoidSavedata>(companion));
+    profile.ChangeEquipedZyVoid(companion.id);
+    Soldier().spawnMyZyVoid();
+}
+ZY_SCRIPT_WORD("companion", GiveCompanion);
 
 }  // namespace
 

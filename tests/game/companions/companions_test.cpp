@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/companions/kinds/zy_void_medic.h"
+#include "game/companions/shield_script.h"
+#include "game/companions/zy_void_effects.h"
+#include "game/companions/zy_void_savedata.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_world.h"
+#include "game/missions/item_script.h"
+#include "game/player/local_player.h"
+#include "support/firing_range.h"
+
+namespace zy {
+namespace {
+
+using enum EZyVoidType;
+
+constexpr int STATE_MESSAGE = 169;
+
+class Kennel : public FiringRange {
+public:
+    Kennel(EZyVoidType kind, int level, int16_t passiveSkill = 0) : FiringRange(1) {
+        mRecord->InitFromRemote(static_cast<int>(kind), level, {}, {passiveSkill, 0});
+        World().SpawnZyVoid(Soldier(), mRecord);
+        EXPECT_FALSE(Drone().GetObject()->ActiveSelf());
+        EXPECT_TRUE(Floats(7));
+    }
+
+    ZyVoid& Drone() const { return *Soldier().mZyVoid; }
+    bool Floats(float seconds) {
+        return StepUntil([&] { return Drone().IsIn(ZyVoid::FLOATING_STATE()); }, seconds);
+    }
+    Renderer& Helmet() const { return *Soldier().GetHeadObj()->GetComponent<Renderer>(); }
+
+private:
+    std::shared_ptr<ZyVoidSavedata> mRecord = std::make_shared<ZyVoidSavedata>();
+};
+
+class EveryCompanion : public testing::TestWithParam<std::tuple<EZyVoidType, int>> {};
+
+TEST_P(EveryCompanion, OpensFollowsUsesItsSkillAndReturns) {
+    Kennel kennel(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    ZyVoid& drone = kennel.Drone();
+    ASSERT_TRUE(kennel.StepUntil([&] { return drone.IsIn(ZyVoid::SPECIAL_IDLE_STATE()); }, 10));
+    ASSERT_TRUE(kennel.Floats(2));
+    drone.ActiveSkill();
+    EXPECT_EQ(drone.IsCoolDown(), drone.mType == SOLDIER);
+    ASSERT_TRUE(kennel.Floats(12));
+    kennel.Hold("s", 2);
+    const auto isBeside = [&] { return (drone.GetPosition() - kennel.Soldier().GetPosition()).Flat().Length() < 2; };
+    EXPECT_TRUE(kennel.StepUntil(isBeside, 6));
+    EXPECT_NEAR(drone.GetPosition().y, 2, 0.7f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Companions, EveryCompanion,
+                         testing::Combine(testing::Values(DEMOMAN, MEDIC, SOLDIER, SCOUT, HEAVY, SPY),
+                                          testing::Values(2, 3)));
+
+TEST(Companion, FetchesMoneyButNotWhatWasJustTaken) {
+    Kennel kennel(MEDIC, 2, ZyVoidParameter::AUTO_PICKUP_SKILL);
+    GameWorld::TryCreatePickUp(LootType::MONEY, {0, 0, 8}, 50, 0);
+    ASSERT_TRUE(kennel.StepUntil([&] { return kennel.Soldier().GetPickupCash() == 50; }, 5));
+
+    const Ref<Object> money = GameWorld::TryCreatePickUp(LootType::MONEY, {0, 0, -8}, 70, 0);
+    ASSERT_TRUE(kennel.StepUntil([&] { return kennel.Drone().GetPosition().z < -6; }, 10));
+    kennel.Drone().SetPosition(0, 2, -8);
+    money->GetComponent<ItemScript>()->Destroy();
+    ASSERT_TRUE(kennel.Floats(0.1f));
+    EXPECT_EQ(kennel.Soldier().GetPickupCash(), 50);
+}
+
+TEST(Demoman, PullsEnemiesInAndBlowsThemUp) {
+    Kennel kennel(DEMOMAN, 3);
+    Enemy& victim = kennel.Spawn(EnemyType::DRONE, {6, 0, 19});
+    kennel.TakeAim({0, 0, 9});
+    kennel.Drone().ActiveSkill();
+    ASSERT_TRUE(kennel.StepUntil([&] { return victim.IsIn(Enemy::BLACK_HOLE_STATE()); }, 3));
+    kennel.Step(1);
+    EXPECT_GT(kennel.Drone().GetPosition().y, 2);  // it struck the floor and rose
+    EXPECT_GT(victim.Hp(), 0);
+    ASSERT_TRUE(kennel.Floats(2));
+    EXPECT_LE(victim.Hp(), 0);
+}
+
+TEST(Demoman, ALongStepEndsTheLiftAtItsEnd) {
+    Battle battle;
+    const Ref<VoidExplodeScript> lift = Object::Create("Grenade")->AddComponent<VoidExplodeScript>();
+    lift->speed = 60;
+    lift->endPos = {0, 2.5f, 0};
+    lift->StartFloat();
+    battle.Step(1);
+    EXPECT_EQ(lift->Owner().Position(), lift->endPos);
+}
+
+TEST(Medic, HealsOnDemandAndFromLevelThreeUnasked) {
+    Kennel kennel(MEDIC, 3);
+    LocalPlayer& soldier = kennel.Soldier();
+    soldier.SetHp(100);
+    kennel.Drone().ActiveSkill();
+    ASSERT_TRUE(kennel.Floats(3));
+    const int healed = soldier.Hp();
+    EXPECT_EQ(healed, 100 + soldier.MaxHp() * 30 / 100);
+    kennel.Step(2);
+    EXPECT_GT(soldier.Hp(), healed);
+}
+
+TEST(Medic, GivesUpOnAPatientWhoLeaves) {
+    Kennel kennel(MEDIC, 1);
+    RemotePlayer& patient = kennel.AddOpponent(Mode::VS_TDM, {0, 0, 18});
+    dynamic_cast<ZyVoidMedic&>(kennel.Drone()).HealOthers(patient);
+    kennel.Step(0.2f);
+    kennel.World().RemoveRemotePlayer(patient.GetChannelID());
+    EXPECT_TRUE(kennel.Floats(0.1f));
+    EXPECT_TRUE(kennel.Sent(STATE_MESSAGE).empty());
+}
+
+TEST(SoldierCompanion, FiresOnlyWhileItsOwnerFights) {
+    Kennel kennel(SOLDIER, 3);
+    Enemy& enemy = kennel.Spawn(EnemyType::DRONE, {0, 0, 9});
+    kennel.Step(0.5f);
+    EXPECT_EQ(enemy.Hp(), enemy.MaxHp());
+    kennel.Soldier().LastHitTargetTime = Time::Now();
+    EXPECT_TRUE(kennel.StepUntil([&] { return enemy.Hp() <= 0; }, 4));
+    EXPECT_TRUE(kennel.Floats(1));
+}
+
+TEST(Scout, RushesItsOwnerUnseenThroughEnemies) {
+    Kennel kennel(SCOUT, 3);
+    const Dummy& dummy = kennel.AddDummy({2, 0, 7});
+    kennel.Drone().ActiveSkill();
+    EXPECT_FALSE(kennel.Helmet().Enabled());
+    ASSERT_TRUE(kennel.Floats(1.2f));
+    EXPECT_TRUE(kennel.Helmet().Enabled());
+    EXPECT_NEAR(kennel.Soldier().GetPosition().z, 11, 1);
+    EXPECT_EQ(dummy.hits.size(), 1u);
+
+    kennel.Drone().ActiveSkill();
+    kennel.Drone().Destroy();
+    EXPECT_TRUE(kennel.Helmet().Enabled());
+}
+
+TEST(Heavy, ItsDomeTakesHitsAndBurstsByTheSixthValue) {
+    Kennel kennel(HEAVY, 3);
+    LocalPlayer& soldier = kennel.Soldier();
+    Dummy& dummy = kennel.AddDummy({0, 0, 7});
+    kennel.Drone().ActiveSkill();
+    kennel.Step(1.5f);
+    const ShieldScript& dome = *kennel.World().GetCurrentShields().at(0);
+    EXPECT_EQ(dome.shieldMaxHP, soldier.MaxHp() * 75 / 100);
+
+    DamageProperty hit(dummy, dome.shieldMaxHP);
+    soldier.OnHit(hit);
+    EXPECT_EQ(soldier.Hp(), soldier.MaxHp());
+    ASSERT_TRUE(kennel.Floats(0.1f));
+    EXPECT_EQ(dummy.hits.at(0).record.damage, soldier.MaxHp() * 30 / 100);
+}
+
+TEST(Heavy, OnlineItsDomeWaitsForTheServer) {
+    Kennel kennel(HEAVY, 1);
+    kennel.AddOpponent(Mode::VS_TDM, {0, 0, 18});
+    ShieldScript& dome = *kennel.World().GetCurrentShields().at(0);
+    kennel.Drone().ActiveSkill();
+    kennel.Step(1);
+    EXPECT_EQ(kennel.Sent(STATE_MESSAGE).size(), 1u);
+    EXPECT_FALSE(dome.shieldStarted);
+    dome.SetShieldHP(500, true);
+    kennel.Step();
+    EXPECT_TRUE(dome.shieldStarted);
+}
+
+TEST(Spy, CloaksItsOwnerAndUncloaksHim) {
+    Kennel kennel(SPY, 1);
+    kennel.Drone().ActiveSkill();
+    kennel.Step(2);
+    EXPECT_FLOAT_EQ(kennel.Helmet().GetMaterial()->GetFloat("_Alpha"), 0.2f);
+    ASSERT_TRUE(kennel.Floats(5));
+    EXPECT_EQ(kennel.Helmet().GetMaterial()->ShaderName(), "Zyrecraft/SNDM_new");
+}
+
+}  // namespace
+}  // namespace zy
