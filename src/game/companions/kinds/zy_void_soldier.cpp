@@ -2,6 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/companions/zy_void_state.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/animation_string.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr Vector3 EYE_HEIGHT{0, 1.6f, 0};
 constexpr float BEAM_LENGTH = 5.4f;  // at scale 1
+constexpr float STAND_OFF = 6;
 constexpr float HIT_FORCE = 2;
 constexpr float FAR_POINT = 80;
 constexpr float RANGE = 1000;
@@ -137,8 +139,9 @@ void ZyVoidSoldier::DoAttack(float deltaTime) {
     tempAnimationTime = 0;
 }
 
-// It goes after a far target, but never strays far from its owner.
+// It goes after a far target, but never strays far from its owner, nor into the target, which its beam would then miss.
 void ZyVoidSoldier::CloseIn() {
+    if ((attackPosition - GetPosition()).Flat().Length() < STAND_OFF) return mNavMeshAgent->Stop();
     const Vector3 home = mPlayerZyVoidTransform ? mPlayerZyVoidTransform->Position() : GetPosition();
     if ((attackPosition - home).Flat().Length() > ATTACK_RANGE && Distance(GetPosition(), home) < DISTANCE_FAR) {
         StartNavMesh(attackPosition, Speed());
