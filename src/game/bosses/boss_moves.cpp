@@ -47,6 +47,10 @@ float PlayOnce(Enemy& enemy, const char* clip) {
     return enemy.FindClip(clip)->NormalizedTime();
 }
 
+bool IsInClipWindow(const Enemy& enemy, Vector2 window) {
+    return enemy.CurrentAnimTime >= window.x && enemy.CurrentAnimTime <= window.y;
+}
+
 bool IsPlayerInReach(const Enemy& enemy, float radius, float sectorRadius, float sectorAngle) {
     const float sqrDistance = SqrDistance(enemy.mLocalPlayer->GetPosition(), enemy.GetPosition());
     if (sqrDistance < Square(radius)) return true;

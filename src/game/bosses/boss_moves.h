@@ -45,6 +45,9 @@ float PlayOnce(Enemy& enemy, const char* clip);
 // Whether a share of a clip lies strictly inside a window.
 inline bool IsBetween(float time, float from, float to) { return time > from && time < to; }
 
+// Whether the present clip is inside a window, both ends included.
+bool IsInClipWindow(const Enemy& enemy, Vector2 window);
+
 // Whether the local player is within `radius`, or within `sectorRadius` and `sectorAngle` degrees of straight ahead.
 bool IsPlayerInReach(const Enemy& enemy, float radius, float sectorRadius = 0, float sectorAngle = 0);
 

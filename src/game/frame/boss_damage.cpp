@@ -2,11 +2,11 @@
 
 #include "base/log.h"
 #include "base/numbers.h"
-#include "game/bosses/crimson_queen_parameter.h"
+#include "game/bosses/crimson_queen/crimson_queen_parameter.h"
 #include "game/bosses/dead_eye/dead_eye_parameter.h"
 #include "game/bosses/frost_stone/frost_stone_parameter.h"
 #include "game/bosses/slasher_parameter.h"
-#include "game/bosses/verezarozi_parameter.h"
+#include "game/bosses/verezarozi/verezarozi_parameter.h"
 
 namespace zy {
 

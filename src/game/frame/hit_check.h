@@ -28,6 +28,7 @@ public:
     // A hit that the device of its victim decides.
     bool OnPassiveHit(Ref<GameUnit> attacker, Object& target, int index, int damage, PlayerDamageType type,
                       float knockSpeed);
+    void Knock(Player& player, float knockSpeed) const;
 
     float Interval = 999;
     Ref<Object> mTransform;  // what a knock pushes away from
@@ -37,8 +38,6 @@ private:
         Ref<Object> object;
         Timer timer;
     };
-
-    void Knock(Player& player, float knockSpeed) const;
 
     std::vector<Target> mTargets;
 };

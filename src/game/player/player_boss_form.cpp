@@ -8,8 +8,8 @@
 #include "game/bosses/frost_stone/frost_stone.h"
 #include "game/bosses/frost_stone/frost_stone_parameter.h"
 #include "game/bosses/slasher.h"
-#include "game/bosses/verezarozi.h"
-#include "game/bosses/verezarozi_parameter.h"
+#include "game/bosses/verezarozi/verezarozi.h"
+#include "game/bosses/verezarozi/verezarozi_parameter.h"
 #include "game/frame/creature_skill.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/global.h"
@@ -128,7 +128,7 @@ void Player::InitBoss(EnemyType type) {
             break;
         case EnemyType::VEREZAROZI:
             CurrentBossSkill = VerezaroziSkill = MakeSkill<Verezarozi>(model);
-            DashAttackParameter = std::make_shared<sDashAttack>(VerezaroziParameter::DASH_ATTACK());
+            DashAttackParameter = std::make_shared<sDashAttack>(VerezaroziParameter::DASH_ATTACK);
             break;
         default: break;
     }

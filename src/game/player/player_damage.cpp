@@ -6,7 +6,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
-#include "game/bosses/verezarozi_parameter.h"
+#include "game/bosses/verezarozi/verezarozi_parameter.h"
 #include "game/companions/shield_script.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/animation_string.h"

@@ -123,6 +123,17 @@ protected:
     std::shared_ptr<BossCoop> coop = std::make_shared<BossCoop>();
 };
 
+TEST_F(TwinBosses, ASecondBossWithoutCoopNodesFightsAndKeepsNobodyWaiting) {
+    second.SetState(Enemy::DEAD_STATE());
+    EnemyBoss& plain = *GameWorld::SpawnBoss(EnemyType::VEREZAROZI, 101, {});
+    coop->SetBoss(first, plain);
+    EXPECT_TRUE(plain.IsIn(Enemy::IDLE_STATE()));
+    EXPECT_TRUE(fight.RunUntil([&] { return !plain.IsIn(Enemy::IDLE_STATE()); }, 2));
+    fight.Wound(0.65f);
+    EXPECT_TRUE(RunUntilPhase(Phase::AfterSkill, 15));
+    EXPECT_FALSE(plain.mIsInvincible);
+}
+
 TEST_F(TwinBosses, RunThroughTheirPhases) {
     fight.Run(4);
     EXPECT_TRUE(second.IsStateMatch("CoopLongIdle") && second.mIsInvincible);
