@@ -14,6 +14,7 @@ class ZyVoidMaterialInfo : public Component {
 public:
     void Describe(Fields& f) override;
 
+    int materialId = 0;
     Ref<gui::Label> info;  // the count
     Ref<gui::Sprite> Icon;
     Ref<gui::Sprite> Rarity;

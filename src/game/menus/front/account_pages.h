@@ -35,7 +35,12 @@ public:
 
 class FriendUI : public Component, public UIMsgListener {
 public:
+    static constexpr const char* TEMPLATE_PATH = "UI/Menu/FriendUI/Prefab/FriendUI";
+
     static inline Ref<FriendUI> mInstance;
+
+    // Picking a friend then starts the selected level with that friend as a partner.
+    void SetForOfflineSummon();
 
     void RefreshPage();
     void OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) override;

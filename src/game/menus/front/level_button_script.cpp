@@ -68,22 +68,10 @@ void LevelButtonScript::OnClick() {
 
     if (Selection().m_SeletecedLevelID == m_LevelID && mIsHighLight) {
         Front::PlaySound(AudioName::MENU_BOTTON_OK);
-        if (!IsLocked()) return StartLevelOrOffer();
+        if (!IsLocked()) return Selection().StartLevelOrOffer();
         Selection().LockMsg();
     }
     Select();
-}
-
-void LevelButtonScript::StartLevelOrOffer() {
-    UserState& profile = Front::Profile();
-    profile.GenerateTrialWeaponID(Selection().m_difficultMode, m_MapID, m_LevelID);
-    if (profile.GetTrialWeaponID() >= 1) {
-        Selection().PushTrialWeapon();
-    } else if (profile.IsThereNullItem() && profile.CanPushItem()) {
-        Selection().PushItem();
-    } else {
-        Selection().OKClicked();
-    }
 }
 
 void LevelButtonScript::Select() {

@@ -35,7 +35,6 @@ public:
 
 private:
     bool IsOpen() const;
-    void StartLevelOrOffer();
     void Select();
 
     LevelButtonStatus m_Status = LevelButtonStatus::Normal;

@@ -12,6 +12,7 @@ void NewPasswordScript::Open() { Unbuilt("NewPasswordScript::Open"); }
 void QuickRegisterScript::Open(bool, int, bool) { Unbuilt("QuickRegisterScript::Open"); }
 void EditNamePageScript::Register_CheckNickNameResult(int) { Unbuilt("EditNamePageScript::Register_CheckNickNameResult"); }
 void EditNamePageScript::OnButtonClick(Ref<Object>) { Unbuilt("EditNamePageScript::OnButtonClick"); }
+void FriendUI::SetForOfflineSummon() { Unbuilt("FriendUI::SetForOfflineSummon"); }
 void FriendUI::RefreshPage() { Unbuilt("FriendUI::RefreshPage"); }
 void FriendUI::OnMsgButtonClick(UIMsg&, UIMsg::UIMsgButton) { Unbuilt("FriendUI::OnMsgButtonClick"); }
 void LoginPageScript::OnEnable() { Unbuilt("LoginPageScript::OnEnable"); }

@@ -5,8 +5,6 @@
 #include "game/menus/loadout/compare_record_ui.h"
 #include "game/menus/loadout/loadout_ui_script.h"
 #include "game/menus/loadout/lobby_script.h"
-#include "game/menus/loadout/map_panel_script.h"
-#include "game/menus/loadout/mission_select_ui_script.h"
 
 namespace zy {
 
@@ -24,13 +22,5 @@ void LobbyScript::ShowLobbyUI() { Unbuilt("LobbyScript::ShowLobbyUI"); }
 void LobbyScript::CheckFriendNotify() { Unbuilt("LobbyScript::CheckFriendNotify"); }
 void LobbyScript::OnRegistComplete() { Unbuilt("LobbyScript::OnRegistComplete"); }
 void LobbyScript::OnMsgButtonClick(UIMsg&, UIMsg::UIMsgButton) { Unbuilt("LobbyScript::OnMsgButtonClick"); }
-void MapPanelScript::CancelLevelButtons() { Unbuilt("MapPanelScript::CancelLevelButtons"); }
-void MapPanelScript::ResetMissionInfos(int, int) { Unbuilt("MapPanelScript::ResetMissionInfos"); }
-void MissionSelectUIScript::ShowLoadingPage(EDifficultMode, int, int) { Unbuilt("MissionSelectUIScript::ShowLoadingPage"); }
-void MissionSelectUIScript::SetMoneyStatusObjActive(bool) { Unbuilt("MissionSelectUIScript::SetMoneyStatusObjActive"); }
-void MissionSelectUIScript::OKClicked() { Unbuilt("MissionSelectUIScript::OKClicked"); }
-void MissionSelectUIScript::PushTrialWeapon() { Unbuilt("MissionSelectUIScript::PushTrialWeapon"); }
-void MissionSelectUIScript::PushItem() { Unbuilt("MissionSelectUIScript::PushItem"); }
-void MissionSelectUIScript::LockMsg() { Unbuilt("MissionSelectUIScript::LockMsg"); }
 
 }  // namespace zy
