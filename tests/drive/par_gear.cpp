@@ -14,6 +14,8 @@ namespace zy {
 namespace {
 
 constexpr int MISSIONS_DONE = 3;
+// What kills and bosses pay, on top of the missions' rewards.
+constexpr int LOOT_PERCENT = 40;
 constexpr int SUIT_PARTS = 4;
 // He does not change to a gun that is only slightly better.
 constexpr float WORTH_A_NEW_GUN = 1.15f;
@@ -42,7 +44,7 @@ public:
         for (int slot = 0; slot < MISSIONS_DONE; ++slot) {
             const Ref<Mission> mission =
                 MissionManager::GetInstance().GetMission(level.StageID, level.SubStageID, slot, level.Difficult);
-            const int pay = mission ? mission->GetRewardCash(level.Difficult) : 0;
+            const int pay = mission ? mission->GetRewardCash(level.Difficult) * (100 + LOOT_PERCENT) / 100 : 0;
             mGunMoney += pay / 2;
             mArmourMoney += pay / 2;
         }
@@ -61,23 +63,27 @@ public:
 private:
     static float Firepower(const Weapon& gun, int level) { return gun.GetDamageByLevel(level) / gun.AttackFrequency(); }
 
+    // He saves up for the best gun on sale, at a level that beats his own, and only then upgrades.
     void BuyGun(const LevelID& cleared) {
-        const Ref<Weapon> owned = mGun;
-        const int ownedLevel = mLevel;
-        float best = Firepower(*mGun, mLevel);
-        int spent = 0;
+        Ref<Weapon> wanted = mGun;
         for (const auto& [id, gun] : Profile().GetWeapons()) {
-            const bool isOwned = owned == gun.get();
-            if (!IsAutomatic(*gun) || gun->Mithril() > 0 || gun->UnlockLevel > cleared) continue;
-            for (int level = isOwned ? ownedLevel : 1; level <= Global::MAX_LEVEL_WEAPONW; ++level) {
-                const int cost = isOwned ? gun->GetUpgradePriceToLevel(ownedLevel, level)
-                                         : gun->Price() + gun->GetUpgradePriceToLevel(1, level);
-                const float worth = Firepower(*gun, level) / (isOwned ? 1 : WORTH_A_NEW_GUN);
-                if (cost > mGunMoney || worth <= best) continue;
-                std::tie(mGun, mLevel, best, spent) = std::tuple(Ref<Weapon>(*gun), level, worth, cost);
-            }
+            const bool onSale = IsAutomatic(*gun) && gun->Mithril() == 0 && gun->UnlockLevel <= cleared;
+            if (onSale && Firepower(*gun, 1) > Firepower(*wanted, 1) * WORTH_A_NEW_GUN) wanted = *gun;
         }
-        mGunMoney -= spent;
+        if (wanted != mGun) {
+            int level = 1;
+            while (level < Global::MAX_LEVEL_WEAPONW && Firepower(*wanted, level) < Firepower(*mGun, mLevel)) ++level;
+            if (!Spend(wanted->Price() + wanted->GetUpgradePriceToLevel(1, level))) return;
+            mGun = wanted;
+            mLevel = level;
+        }
+        while (mLevel < Global::MAX_LEVEL_WEAPONW && Spend(mGun->GetDamageUpgradePrice(mLevel))) ++mLevel;
+    }
+
+    bool Spend(int price) {
+        if (price > mGunMoney) return false;
+        mGunMoney -= price;
+        return true;
     }
 
     void BuyArmour(Ref<Armor>& worn, const LevelID& cleared) {
@@ -115,8 +121,14 @@ void Gear(const ScriptLine& line) {
     shopper.Dress();
 }
 
+std::string Dps() {
+    const Ref<Weapon> gun = Profile().bInit ? Profile().GetWeaponInBag(0) : nullptr;
+    return std::to_string(gun ? ToInt(gun->Dps()) : 0);
+}
+
 }  // namespace
 
 ZY_SCRIPT_WORD("gear", Gear);
+ZY_SCRIPT_KEY("dps", Dps);
 
 }  // namespace zy
