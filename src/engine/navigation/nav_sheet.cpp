@@ -15,6 +15,7 @@ constexpr int SEARCH_NODES = 16384;
 constexpr int LONGEST_CORRIDOR = 1024;
 constexpr int MOST_SLID_POLYGONS = 32;
 constexpr float SAME_CORNER_DISTANCE = 0.01f;
+constexpr Vector3 OFF_THE_SEAM{0.003f, 0, 0.002f};
 constexpr Vector3 PROJECTION_REACHES[] = {{1, 2, 1}, {4, 60, 4}, {20, 100, 20}, {200, 200, 200}};
 
 const dtQueryFilter ANYWHERE;
@@ -145,12 +146,16 @@ void Sheet::Shortcut(const Place& from, Vector3 ahead, Corridor& corridor) const
 }
 
 Place Sheet::Slide(const Place& from, Vector3 target, Corridor& corridor) const {
-    const Vector3 start = Flip(from.point), end = Flip(target);
+    const Vector3 start = Flip(from.point);
     Polygon visited[MOST_SLID_POLYGONS];
     int count = 0;
     Vector3 reached;
-    mQuery->moveAlongSurface(from.polygon, &start.x, &end.x, &ANYWHERE, &reached.x, visited, &count,
-                             MOST_SLID_POLYGONS);
+    // A target exactly on a seam can count as inside neither polygon, and the slide then ends on some distant wall.
+    for (const Vector3 end : {Flip(target), Flip(target + OFF_THE_SEAM)}) {
+        mQuery->moveAlongSurface(from.polygon, &start.x, &end.x, &ANYWHERE, &reached.x, visited, &count,
+                                 MOST_SLID_POLYGONS);
+        if ((reached - end).Flat().Length() <= (start - end).Flat().Length() + SAME_CORNER_DISTANCE) break;
+    }
     if (count == 0) return from;
     std::reverse(visited, visited + count);
     if (!corridor.empty() && corridor.front() != visited[0]) Join({visited, static_cast<size_t>(count)}, corridor);

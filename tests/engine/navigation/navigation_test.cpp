@@ -71,6 +71,25 @@ TEST_F(Yard, AgentsEndInsideTheirStoppingDistanceOnTheirOwnSheet) {
     }
 }
 
+TEST_F(Yard, AnAgentCrossesTheCornersOfTilesWithoutJumpingAside) {
+    Resources::Define(R"(<Resources><Template path="Bridge">
+        <NavSurface Layers="12" Area="3"/>
+        <Model bevel="0"><Box size="12 1 160" pos="0 -50.5 0" collide="12"/></Model>
+    </Template></Resources>)");
+    Instantiate("Bridge");
+    for (const float corner : {-51.2f, -25.6f, 25.6f, 51.2f}) {
+        for (const float toward : {-100.0f, corner, 100.0f}) {
+            for (const float from : {corner - 0.5f, corner + 0.5f}) {
+                const Vector3 target{0, -50, std::nextafter(corner, toward)};
+                const Ref<NavAgent> agent = Walker({0, -50, from});
+                agent->Move({0, 0, target.z - from});
+                EXPECT_LT(Gap(agent, target), 0.2f) << from << " to " << target.z;
+                DestroyNow(Ref<Object>(agent->Owner()));
+            }
+        }
+    }
+}
+
 TEST_F(Yard, WallsBlockAndSolidsHaveNoFloorInside) {
     Vector3 reached;
     EXPECT_TRUE(Navigation::Raycast({0, 0, -5}, {0, 0, 5}, reached, GROUND));
