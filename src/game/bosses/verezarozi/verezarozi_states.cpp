@@ -46,7 +46,7 @@ void BlowOnPlayer(Verezarozi& boss, float speed) {
     Player& player = *boss.mLocalPlayer;
     const Vector3 offset = boss.GetObject()->InverseTransformPoint(player.GetPosition());
     const bool inCone = std::abs(offset.x) < offset.z * std::tan(Tuning::BREATH_ANGLE / 2 * DEG_TO_RAD);
-    if (!inCone || offset.SqrLength() > Tuning::BREATH_RADIUS_SQR) return;
+    if (!player.InPlayingState() || !inCone || offset.SqrLength() > Tuning::BREATH_RADIUS_SQR) return;
     const Vector3 away = (player.GetPosition() - boss.mSkill.LeftHeadTransform->Position()).Flat().Normalized();
     player.MoveDelta(away * speed * Time::Delta());
 }
