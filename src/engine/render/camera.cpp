@@ -42,7 +42,7 @@ int Camera::PixelWidth() const { return targetTexture ? targetTexture->Width() :
 
 int Camera::PixelHeight() const { return targetTexture ? targetTexture->Height() : Screen::Height(); }
 
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / PixelHeight(); }
+float Camera::Aspect() const { return fixedAspect.value_or(static_cast<float>(PixelWidth()) / PixelHeight()); }
 
 bool Camera::SharesStageWith(Object& object) const {
     for (const Object* above = &object; above; above = above->Parent().Get()) {

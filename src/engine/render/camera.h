@@ -60,7 +60,8 @@ public:
     // 0 leaves a layer to the far plane.
     std::array<float, 32> layerCullDistances{};
 
-    float fieldOfView = 60;  // vertical
+    std::optional<float> fixedAspect;  // in place of that of its picture
+    float fieldOfView = 60;            // vertical
     bool orthographic = false;
     float orthographicSize = 5;  // half the height
     float nearClipPlane = 0.3f;  // may be negative when orthographic

@@ -5,6 +5,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/host/screen.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/main_script.h"
@@ -17,6 +18,8 @@
 #include "game/profile/user_state.h"
 #include "game/services/notice_requests.h"
 #include "game/services/www_manager.h"
+#include "game/ui2d/ui_constant.h"
+#include "game/ui2d/ui_manager.h"
 
 namespace zy {
 
@@ -36,6 +39,17 @@ void CreateScreen(const char* path) {
 }
 
 bool IsLoadingScreenUp() { return LoadingUIScript::mInstance && LoadingUIScript::mInstance->IsLoading(); }
+
+constexpr int TOOLKIT_DEPTH = 3;
+constexpr int TABLET_WIDTH = 1024;
+constexpr int WIDE_PHONE_WIDTH = 1136;
+
+void UseScreenPixelsAt(int width) {
+    if (Screen::Width() != width) return;
+    UIConstant::ScreenLocalWidth = Screen::Width();
+    UIConstant::ScreenLocalHeight = Screen::Height();
+    UIConstant::ScreenAdaptived = Vector2::ONE;
+}
 
 }  // namespace
 
@@ -79,7 +93,29 @@ void InGameUIScript::CvUpdate(int phase) {
     }
 }
 
+void InGameUIScript::SetIPadScreen() { UseScreenPixelsAt(TABLET_WIDTH); }
+
+void InGameUIScript::SetIPhone5Screen() { UseScreenPixelsAt(WIDE_PHONE_WIDTH); }
+
+void InGameUIScript::InitUIManager() {
+    mUIManager = Owner().GetOrAddComponent<ui2d::UIManager>();
+    mUIManager->SetParameter(ui2d::PopupScript::UI_LAYER, TOOLKIT_DEPTH, false);
+    mUIManager->SetUIHandler(this);
+    mPopup = GetPopup();
+}
+
+void InGameUIScript::CvFree() {
+    for (const Ref<ui2d::UIManager>& manager : {mUIManager, mPopup}) {
+        if (!manager) continue;
+        manager->Destory();
+        manager->RemoveAll();
+    }
+}
+
 void InGameUIScript::StartBattle() {
+    SetIPadScreen();
+    SetIPhone5Screen();
+    InitUIManager();
     Scene::Find(MainScript::OBJECT_NAME)->GetComponent<MainScript>()->Init();
     GameApp::GetInstance().GetLevelManager().OnLevelReady();
 }

@@ -1,11 +1,19 @@
 #include "game/frame/ui_state_manager.h"
 
 #include "base/log.h"
+#include "engine/core/scene.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/net/network_manager.h"
+#include "game/ui2d/ui_manager.h"
 
 namespace zy {
+
+Ref<ui2d::UIManager> UIStateManager::GetPopup() {
+    const Ref<Object> layer = Scene::Find(ui2d::PopupScript::OBJECT_NAME);
+    const Ref<ui2d::PopupScript> popup = layer ? layer->GetComponent<ui2d::PopupScript>() : nullptr;
+    return popup ? popup->m_UIManager : nullptr;
+}
 
 void UIStateManager::OnCreate() { GameApp::GetInstance().SetUIStateManager(this); }
 

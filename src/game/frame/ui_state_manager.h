@@ -4,6 +4,10 @@
 
 namespace zy {
 
+namespace ui2d {
+class UIManager;
+}
+
 // The base of a scene's phase controller. A change of phase that is asked for is carried out in the next frame.
 class UIStateManager : public Component {
 public:
@@ -24,6 +28,8 @@ public:
     void FrGoToPhase(int phase, bool skipInit, bool skipClose, bool ignorePrevious);
     int CvGetCurrentPhase() const { return mPhase; }
     int CvGetPreviousPhase() const { return mPreviousPhase; }
+    // The manager of the scene's popup layer, if it has one.
+    static Ref<ui2d::UIManager> GetPopup();
 
     void OnCreate() override;
     void Update() override;
