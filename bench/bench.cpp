@@ -2,6 +2,7 @@
 // player.
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,22 +13,30 @@
 #include "base/text.h"
 #include "drive/script.h"
 #include "drive/temporary_folder.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/host/launch.h"
 #include "engine/render/display.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/graphic_quality.h"
 #include "game/player/local_player.h"
 
 namespace zy {
 namespace {
 
 constexpr int MEASURED_STEPS = 600;
-constexpr int MEASURED_FRAMES = 60;
+constexpr int MEASURED_FRAMES = 120;
+constexpr int STAGES = 5;
+constexpr int BATTLES = 25;
+constexpr float COMPANION_ARRIVAL = 6;  // seconds
 constexpr int ENDLESS_HP = 100'000'000;
 
+using Clock = std::chrono::steady_clock;
 using Samples = std::vector<double>;
+
+Clock::time_point gStart;
 
 void Print(const char* name, double value) {
     fmt::print("{} {:.5g}\n", name, value);
@@ -35,9 +44,9 @@ void Print(const char* name, double value) {
 }
 
 double Milliseconds(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 double Percentile(Samples samples, double share) {
@@ -64,9 +73,9 @@ Samples Measure(int count, const std::function<void()>& work) {
 
 // The soldier firing, with a partner and a companion, at a boss and fourteen enemies, in the first boss's arena.
 void StartReferenceBattle() {
-    Script::Run(
-        "gear par 5 6 heroic\narena Campaign01_boss\ncompanion 2 3\nspawn SLASHER 1\nspawn DRONE 8\nspawn STALKER "
-        "4\nspawn TANK 2");
+    Script::Run("gear par 5 6 heroic\narena Campaign01_boss\ncompanion 2 3");
+    Script::StepFor(COMPANION_ARRIVAL);
+    Script::Run("spawn SLASHER 1\nspawn DRONE 8\nspawn STALKER 4\nspawn TANK 2");
     World().CreateRobot();
     Script::Run("key mouse 0 down");
     Measure(180, Script::Step);
@@ -83,66 +92,111 @@ double ResidentMegabytes() {
     return static_cast<double>(pages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+void DrawFrame() {
+    Display::Draw();
+    Display::Present();
+}
+
 void MeasureLogic() {
     StartReferenceBattle();
     const Samples steps = Measure(MEASURED_STEPS, Script::Step);
     Print("step_ms", Percentile(steps, 0.5));
     Print("step_p99_ms", Percentile(steps, 0.99));
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
     const double few = MedianStepWith(15);
     Print("scale_240_over_15", MedianStepWith(240) / few);
 }
 
-void MeasureBattleAfterBattle() {
-    double afterFifth = 0;
-    Samples loads;
-    for (int battle = 1; battle <= 25; ++battle) {
-        loads.push_back(Milliseconds([] { Script::Run("level 1 2"); }));
-        Script::Run("wait 20");
-        if (battle == 5) afterFifth = ResidentMegabytes();
+// Every lap goes through all the stages, so the fifth battle and the last have the same content behind them.
+void MeasureMemory() {
+    Script::Run("gear par 5 6\nautopilot on");
+    double afterFirstLap = 0;
+    for (int battle = 0; battle < BATTLES; ++battle) {
+        Script::Run(fmt::format("level {} 2\nwait 45", battle % STAGES + 1));
+        if (battle == STAGES - 1) afterFirstLap = ResidentMegabytes();
     }
-    Print("level_s", Percentile(loads, 0.5) / 1000);
-    Print("rss_growth_pct", (ResidentMegabytes() / afterFifth - 1) * 100);
-}
-
-double MedianFrameAt(int quality) {
-    Script::Run(fmt::format("quality {}", quality));
+    const double growth = ResidentMegabytes() / afterFirstLap - 1;
+    Script::Run("autopilot off");
     StartReferenceBattle();
-    const auto frame = [] {
-        Script::Step();
-        Display::Draw();
-        Display::Present();
-    };
-    return Percentile(Measure(MEASURED_FRAMES, frame), 0.5);
+    Measure(MEASURED_STEPS, Script::Step);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Print("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    Print("rss_growth_pct", growth * 100);
 }
 
-void Run() {
-    const TemporaryFolder dataFolder;
-    const double toTitle = Milliseconds([&] {
-        StartEngine({.width = 960, .height = 640, .seed = 1, .dataFolder = dataFolder.Path()});
-        Script::Run("until scene == MainMenu\nwait 0.1");
+// With sound, and up to the first picture, as a player waits for them. The logo's time on the screen is not counted.
+void MeasureWaits() {
+    const auto secondsToShow = [](const std::string& lines) {
+        return Milliseconds([&] {
+                   Script::Run(lines);
+                   DrawFrame();
+               }) /
+               1000;
+    };
+    AudioDevice::OpenLoopback();
+    secondsToShow("until scene == MainMenu\nwait 0.1");
+    Print("title_s", std::chrono::duration<double>(Clock::now() - gStart).count());
+    Script::Run("gear par 1 1");
+    double slowest = 0;  // each stage's first visit in this run, which has to build its models
+    for (int stage = 1; stage <= STAGES; ++stage)
+        slowest = std::max(slowest, secondsToShow(fmt::format("level {} 2", stage)));
+    Print("level_s", slowest);
+    AudioDevice::Close();
+}
+
+struct FrameCost {
+    Samples milliseconds, draws, triangles;
+};
+
+FrameCost FramesAt(DeviceCaps::Capbility quality) {
+    Script::Run(fmt::format("gear par 1 1\nquality {}", static_cast<int>(quality)));
+    StartReferenceBattle();
+    FrameCost cost;
+    cost.milliseconds = Measure(MEASURED_FRAMES, [&] {
+        Script::Step();
+        DrawFrame();
+        cost.draws.push_back(Display::LastFrame().draws);
+        cost.triangles.push_back(Display::LastFrame().triangles);
     });
-    Print("title_s", toTitle / 1000);  // of work: the logo's time on the screen is not counted
-    MeasureLogic();
-    MeasureBattleAfterBattle();
-    Print("frame_low_ms", MedianFrameAt(0));
-    Print("frame_high_ms", MedianFrameAt(3));
-    Print("draws", Display::LastFrame().draws);
-    Print("triangles", Display::LastFrame().triangles);
-    Engine::Shutdown();
+    return cost;
+}
+
+void MeasureFrames() {
+    Print("frame_low_ms", Percentile(FramesAt(DeviceCaps::Capbility::Low).milliseconds, 0.5));
+    const FrameCost high = FramesAt(DeviceCaps::Capbility::High);
+    Print("frame_high_ms", Percentile(high.milliseconds, 0.5));
+    Print("draws", Percentile(high.draws, 0.5));
+    Print("triangles", Percentile(high.triangles, 0.5));
+}
+
+int Launch(void (*measure)()) {
+    try {
+        const TemporaryFolder dataFolder;
+        gStart = Clock::now();
+        StartEngine({.width = 960, .height = 640, .seed = 1, .dataFolder = dataFolder.Path()});
+        measure();
+        Engine::Shutdown();
+        return 0;
+    } catch (const std::exception& error) {
+        LogError(error.what());
+        return 1;
+    }
+}
+
+// So that no group of figures profits from what another has loaded, or pays for its memory.
+bool RunInOwnProcess(void (*measure)()) {
+    const pid_t child = fork();
+    if (child == 0) std::exit(Launch(measure));
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
 
 }  // namespace
 }  // namespace zy
 
 int main() {
-    try {
-        zy::Run();
-        return 0;
-    } catch (const std::exception& error) {
-        zy::LogError(error.what());
-        return 1;
-    }
+    bool measured = true;
+    for (const auto group : {zy::MeasureLogic, zy::MeasureFrames, zy::MeasureWaits, zy::MeasureMemory})
+        measured = zy::RunInOwnProcess(group) && measured;
+    return measured ? 0 : 1;
 }

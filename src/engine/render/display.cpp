@@ -100,6 +100,8 @@ void Close() {
     if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
 }
 
+bool IsSoftwareWindow() { return IsOpen() && !TheState().offscreen && gl::IsSoftware(); }
+
 Size WindowSize() {
     Size size{Screen::Width(), Screen::Height()};
     if (IsOpen() && !TheState().offscreen) SDL_GL_GetDrawableSize(TheState().window, &size.width, &size.height);

@@ -42,6 +42,8 @@ struct Counts {
 void Open(const Options& options);
 bool IsOpen();
 void Close();
+// Whether there is a window, and the processor draws it for want of a graphics card.
+bool IsSoftwareWindow();
 
 // In pixels; the player can change it.
 Size WindowSize();

@@ -1,6 +1,7 @@
 #include "game/frame/graphic_quality.h"
 
 #include "engine/math/scalar.h"
+#include "engine/render/display.h"
 #include "engine/render/render_settings.h"
 #include "game/services/android_plugin_script.h"
 
@@ -18,6 +19,8 @@ DeviceCaps::Capbility CapbilityOf(int level) {
 }  // namespace
 
 DeviceCaps::Capbility DeviceCaps::Detect() {
+    // Shadow maps and image effects double the work of a frame, which only a graphics card can spare.
+    if (Display::IsSoftwareWindow()) return Capbility::General;
     if (AndroidPluginScript::IsPC()) return Capbility::High;
     return CapbilityOf(AndroidPluginScript::CheckDevice());
 }
