@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <span>
+
 #include "engine/core/engine.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
@@ -56,6 +58,17 @@ void PaintIntoTexture(Camera& camera) {
     gl::Canvas& canvas = camera.targetTexture->GetCanvas();
     painter.Paint(camera, canvas);
     canvas.Resolve();
+}
+
+// A camera that clears the screen, such as a cut scene's, would wipe out all that those before it drew.
+std::span<const Ref<Camera>> WithoutCovered(std::span<const Ref<Camera>> cameras) {
+    for (size_t i = cameras.size(); i-- > 0;) {
+        const Ref<Camera>& camera = cameras[i];
+        if (!camera || camera->targetTexture) continue;
+        if (camera->clearFlags == ClearFlags::Skybox || camera->clearFlags == ClearFlags::SolidColor)
+            return cameras.subspan(i);
+    }
+    return cameras;
 }
 
 }  // namespace
@@ -128,7 +141,7 @@ void Draw() {
     gl::Canvas& frame = Frame();
     frame.Use();
     painter.Clear(Color::BLACK, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    for (const Ref<Camera>& camera : cameras) {
+    for (const Ref<Camera>& camera : WithoutCovered(cameras)) {
         if (camera && !camera->targetTexture) painter.Paint(*camera, frame);
     }
     frame.Resolve();

@@ -92,6 +92,15 @@ TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
     EXPECT_EQ(Seen({0, 2, -1}), Color::GREEN);
 }
 
+TEST_F(Drawing, ACameraThatALaterOneCoversDrawsNothing) {
+    MakeObject("<Model shader='Unlit'><Box size='2' color='#f00'/></Model>");
+    const Ref<Object> cover = MakeObject("<Camera depth='1' clearFlags='SolidColor' cullingMask='5'/>");
+    Display::Draw();
+    EXPECT_EQ(Display::LastFrame().draws, 0);
+    cover->GetComponent<Camera>()->clearFlags = ClearFlags::Depth;
+    EXPECT_EQ(Seen({}), Color::RED);
+}
+
 TEST_F(Drawing, EachFogModeHalvesWhereItShould) {
     MakeObject("<Model shader='Level' glow='0'><Quad axis='z' rot='0 180 0' size='9' color='#000'/></Model>");
     RenderSettings& settings = RenderSettings::Current();
