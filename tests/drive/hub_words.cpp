@@ -60,7 +60,12 @@ void FindWayBack() {
     for (int tap = 0; tap < WAY_BACK_TAPS && InterMissionScript::GetInstance() && !CanLeaveHub(); tap++) {
         Script::StepFor(SETTLE_SECONDS);
         const std::vector<Ref<Object>> buttons = gui::Inspection::Buttons();
-        const auto isWayOut = [](const Ref<Object>& button) {
+        // Leaving an offer asks whether to pass it up, and the way out is then a yes.
+        const int event = UIMsgBox::GetInstance()->GetCurrentMessageEventID();
+        const bool asksToPassUp =
+            event == UIMsgBox::EVENT_GIVE_UP_TRIAL_WEAPON || event == UIMsgBox::EVENT_GIVE_UP_WEAPON_UPGRADE_FAVORABLE;
+        const auto isWayOut = [asksToPassUp](const Ref<Object>& button) {
+            if (asksToPassUp) return button->Name() == "MsgOk";
             const std::array names{"Close", "Cancel", "Back", "Exit", "Done", "Skip"};
             return std::any_of(names.begin(), names.end(),
                                [&](const char* name) { return HasText(button->Name(), name); });

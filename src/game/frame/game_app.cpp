@@ -31,6 +31,7 @@
 #include "game/services/http_request_thread.h"
 #include "game/services/online_friend.h"
 #include "game/services/www_manager.h"
+#include "game/shop/mithril_rewards_script.h"
 #include "game/ui2d/ui_constant.h"
 
 namespace zy {
@@ -70,6 +71,8 @@ void GameApp::CreateGameAppScript() {
     if (!driver) driver = Object::Create(Global::GAME_APP_SCRIPT_OBJECT_NAME);
     driver->MakePersistent();
     driver->GetOrAddComponent<GameAppScript>();
+    driver->GetOrAddComponent<MithrilRewardsScript>();
+    IapColorPackStatus = true;  // our store has the colour pack everywhere
     if (Global::ENABLE_DEBUG_UI) driver->GetOrAddComponent<DebugUI>();
     UIConstant::InitScreenInfo();
     UIConstant::InitMessage();

@@ -103,7 +103,10 @@ void MissionSelectUIScript::OnDestroy() {
     if (m_Instance == Ref<MissionSelectUIScript>(*this)) m_Instance = nullptr;
 }
 
-void MissionSelectUIScript::Start() { Init(); }
+void MissionSelectUIScript::Start() {
+    IapScript::CreateHidden();
+    Init();
+}
 
 void MissionSelectUIScript::Init() {
     m_MapsObj->SetLocalPosition(MapsPosition->LocalPosition());
@@ -247,10 +250,10 @@ void MissionSelectUIScript::StartLevelOrOffer() {
     }
 }
 
-void MissionSelectUIScript::PushTrialWeapon() { OKClicked(); }
+void MissionSelectUIScript::PushTrialWeapon() { Instantiate("UI/Menu/IAP/Prefab/WeaponTrialPush"); }
 
 void MissionSelectUIScript::PushItem() {
-    OKClicked();
+    Instantiate("UI/Menu/IAP/Prefab/ItemPushUI");
     Profile().SetPushItemTime(DateTime::Now());
 }
 

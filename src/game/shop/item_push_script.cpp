@@ -1,0 +1,175 @@
+#include "game/shop/item_push_script.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/random.h"
+#include "engine/core/fields.h"
+#include "game/frame/game_app.h"
+#include "game/fx/audio_name.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/inter_mission_script.h"
+#include "game/menus/loadout/mission_select_ui_script.h"
+#include "game/net/profile_requests.h"
+#include "game/profile/game_analysis_manager.h"
+#include "game/profile/user_state.h"
+#include "game/shop/shop_item_manager.h"
+#include "game/shop/store_support.h"
+#include "game/skills/item.h"
+#include "game/skills/player_skill.h"
+#include "game/weapons/weapon.h"
+#include "gui/gui.h"
+
+namespace zy {
+namespace {
+
+using Equipment::PlayMenuSound;
+using Equipment::Profile;
+
+constexpr int LAST_FLASK = 3;
+constexpr int FIRST_HP_POTION = 5, SMALLEST_HP_POTION = 6, LAST_HP_POTION = 9;
+constexpr int FIRST_SPECIAL_POTION = 18, LAST_SPECIAL_POTION = 26;
+// The hit points from which each next larger potion is offered.
+constexpr std::array ItemHPList{2500.0f, 5000.0f, 15000.0f};
+
+Equipment::Cost CostOf(const ShopItem& pack) { return Equipment::Cost::Of(pack.mGold, pack.mMithril); }
+
+void EquipPotion(const Item& item, bool replacesUsedUp) {
+    const std::vector<int16_t>& slots = Profile().GetBattleItemIDs();
+    if (item.GetItemType() != Item::ItemType::Potion || Contains(slots, item.GetItemID())) return;
+    for (int slot = Count(slots) - 1; slot >= 0; slot--) {
+        if (slots[slot] == 0 || (replacesUsedUp && Profile().GetItemById(slots[slot])->GetCount() == 0)) {
+            return Profile().SetBattleItemID(slot, item.GetItemID());
+        }
+    }
+}
+
+}  // namespace
+
+ZY_COMPONENT(ItemGoodsScript);
+ZY_COMPONENT(ItemPushScript);
+
+void ItemGoodsScript::Describe(Fields& f) {
+    f("GoodsIcon", GoodsIcon)("GoodsAmountLabel", GoodsAmountLabel)("DecriptionLabel", DecriptionLabel);
+    f("BuyButton", BuyButton)("GoodsCurrencyIcon", GoodsCurrencyIcon)("GoodsPriceLabel", GoodsPriceLabel);
+}
+
+const ShopItem& ItemGoodsScript::Pack() const {
+    return ShopItemManager::GetInstance().GetShopItemList().at(mShopItemId);
+}
+
+bool ItemGoodsScript::HasRoom() const {
+    return Profile().GetItemById(mItemId)->GetCount() + Pack().mCount < Global::ITEM_MAX_COUNT;
+}
+
+void ItemGoodsScript::Init(int itemId) {
+    mItemId = itemId;
+    mShopItemId = 0;
+    while (Pack().mItemID != itemId) mShopItemId++;
+    const Equipment::Cost cost = CostOf(Pack());
+    GoodsIcon->SetSpriteName(Pack().GetIconName());
+    GoodsAmountLabel->SetText("x" + std::to_string(Pack().mCount));
+    DecriptionLabel->SetText(Pack().GetDescription());
+    GoodsCurrencyIcon->SetSpriteName(cost.isGold ? "dollar1" : "mithril1");
+    HasRoom() ? GoodsPriceLabel->SetNumber(cost.amount) : GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIP");
+    gui::BindClick(*this, &ItemGoodsScript::OnButtonClicked, {BuyButton});
+}
+
+bool ItemGoodsScript::Buy() {
+    const Equipment::Cost cost = CostOf(Pack());
+    if (!Store::CheckAffordable(cost, *ItemPushScript::mInstance)) return false;
+    PlayMenuSound(AudioName::MENU_BOTTON_BUY);
+    if (const auto hub = InterMissionScript::GetInstance()) hub->ConfirmEquipAnimation(false);
+    cost.Pay();
+    Profile().AnalysisManager->GetItemBuyNum().at(mShopItemId)++;
+    if (GameApp::GetInstance().IsConnectedToServer())
+        cost.isGold ? Send(SyncCashRequest()) : Send(SyncMithrilRequest());
+    Profile().GetItemById(mItemId)->AddCount(Pack().mCount);
+    return true;
+}
+
+void ItemGoodsScript::OnButtonClicked() {
+    const bool buys = HasRoom();
+    if (buys && !Buy()) return;
+    EquipPotion(*Profile().GetItemById(mItemId), buys);
+    ItemPushScript::mInstance->ShowEffect(Owner().LocalPosition().x);
+    GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIPED");
+    GoodsCurrencyIcon->SetSpriteName("icon_check");
+    gui::SetHitBoxEnabled(*BuyButton, false);
+}
+
+int ItemPushScript::GetHPPotionPushID() {
+    const PlayerSkill& skills = *Profile().playerSkill;
+    const float hp = skills.GetSkill(SkillsType::HP_BOOTH) * (1 + skills.GetSkill(SkillsType::HP_UP_RATE));
+    int id = SMALLEST_HP_POTION;
+    for (const float threshold : ItemHPList) id += hp >= threshold ? 1 : 0;
+    return id;
+}
+
+// The damage potions follow the healing ones, in the order of the damage types.
+int ItemPushScript::GetDamagePotionPushID() {
+    return LAST_HP_POTION + static_cast<int>(Profile().GetBattleWeapons().at(0)->GetDamageType());
+}
+
+bool ItemPushScript::IsThereHPPotion() {
+    const std::vector<int16_t>& slots = Profile().GetBattleItemIDs();
+    return std::any_of(slots.begin(), slots.end(),
+                       [](int id) { return id >= FIRST_HP_POTION && id <= LAST_HP_POTION; });
+}
+
+bool ItemPushScript::IsThereDamagePotion() { return Contains(Profile().GetBattleItemIDs(), GetDamagePotionPushID()); }
+
+std::vector<int> ItemPushScript::GetNeedItemList() {
+    const int healing = GetHPPotionPushID();
+    const int damage = GetDamagePotionPushID();
+    const int special = Random::Range(FIRST_SPECIAL_POTION, LAST_SPECIAL_POTION + 1);
+    switch (Profile().GetNullItemNum()) {
+        case 3: return {damage, healing, special};
+        case 2: {
+            const int flask = Random::Range(1, LAST_FLASK + 1);
+            if (IsThereHPPotion()) return {special, damage, flask};
+            return {IsThereDamagePotion() ? special : damage, healing, flask};
+        }
+        case 1: {
+            const int missing = !IsThereHPPotion() ? healing : !IsThereDamagePotion() ? damage : special;
+            return {Random::Range(1, LAST_FLASK), missing, LAST_FLASK};
+        }
+        default: return {};
+    }
+}
+
+void ItemPushScript::Describe(Fields& f) {
+    f("ItemGrid", ItemGrid)("GoodsTemplate", GoodsTemplate)("ExitBtn", ExitBtn)("GoBtn", GoBtn)("GlowEffect",
+                                                                                                GlowEffect);
+}
+
+void ItemPushScript::Start() {
+    mInstance = *this;
+    for (const int itemId : GetNeedItemList()) {
+        const Ref<Object> cell = gui::AddCell(*GoodsTemplate, ItemGrid->Owner());
+        cell->SetName("Item" + std::to_string(itemId));
+        cell->GetComponent<ItemGoodsScript>()->Init(itemId);
+    }
+    ItemGrid->Reposition();
+    gui::BindClick(*this, &ItemPushScript::OnButtonClicked, {ExitBtn, GoBtn});
+}
+
+void ItemPushScript::OnButtonClicked(Ref<Object> button) {
+    if (button == ExitBtn) PlayMenuSound(AudioName::MENU_BOTTON_CANCEL);
+    if (button == GoBtn && MissionSelectUIScript::m_Instance) MissionSelectUIScript::m_Instance->OKClicked();
+    Destroy(Owner());
+}
+
+void ItemPushScript::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) {
+    if (Store::AnswerNotEnough(whichMsg, buttonId) || buttonId != UIMsg::UIMsgButton::Ok) return;
+    UIMsgBox::GetInstance()->CloseMessage();
+    PlayMenuSound(AudioName::MENU_BOTTON_OK);
+}
+
+void ItemPushScript::ShowEffect(float x) {
+    GlowEffect->SetLocalPosition({x, GlowEffect->LocalPosition().y, 0});
+    GlowEffect->SetActive(true);
+    GlowEffect->GetComponent<gui::TweenAlpha>()->Replay();
+}
+
+}  // namespace zy

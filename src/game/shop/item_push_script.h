@@ -1,0 +1,57 @@
+// The offer of three consumables to a player who starts a level with an empty item slot.
+#pragma once
+
+#include <vector>
+
+#include "game/frame/ui/ui_msg_box.h"
+
+namespace zy {
+
+class ShopItem;
+namespace gui {
+class Grid;
+class Label;
+class Sprite;
+}  // namespace gui
+
+class ItemGoodsScript : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Init(int itemId);
+    // Buys one pack unless the stock is full, and equips a potion.
+    void OnButtonClicked();
+
+private:
+    const ShopItem& Pack() const;
+    bool HasRoom() const;
+    bool Buy();
+
+    Ref<gui::Sprite> GoodsIcon, GoodsCurrencyIcon;
+    Ref<gui::Label> GoodsAmountLabel, GoodsPriceLabel, DecriptionLabel;
+    Ref<Object> BuyButton;
+    int mItemId = 0;
+    int mShopItemId = 0;  // its row among the shop's items
+};
+
+class ItemPushScript : public Component, public UIMsgListener {
+public:
+    static inline Ref<ItemPushScript> mInstance;
+
+    static std::vector<int> GetNeedItemList();
+    static bool IsThereHPPotion();
+    static bool IsThereDamagePotion();
+    static int GetHPPotionPushID();
+    static int GetDamagePotionPushID();
+
+    void Describe(Fields& f) override;
+    void Start() override;
+    void OnButtonClicked(Ref<Object> button);
+    void OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) override;
+    void ShowEffect(float x);
+
+private:
+    Ref<gui::Grid> ItemGrid;
+    Ref<Object> GoodsTemplate, ExitBtn, GoBtn, GlowEffect;
+};
+
+}  // namespace zy

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "drive/script.h"
+#include "engine/core/scene.h"
+#include "engine/host/desktop_host.h"
+#include "game/frame/game_app.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/inter_mission_script.h"
+#include "game/menus/loadout/mission_select_ui_script.h"
+#include "game/profile/game_analysis_manager.h"
+#include "game/profile/user_state.h"
+#include "game/shop/iap_goods_script.h"
+#include "game/shop/iap_script.h"
+#include "game/shop/mithril_rewards_script.h"
+#include "game/shop/package_push_script.h"
+#include "game/skills/item.h"
+#include "game/weapons/weapon.h"
+
+namespace zy {
+namespace {
+
+using Equipment::Profile;
+using Ids = std::vector<int16_t>;
+
+constexpr int RIFLE = 10;
+
+void CheckLayout() { Script::Run("wait 0.7\ntidy"); }
+
+class StoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Device().internetReachable = true;
+        Script::Run("hub\nwait 1");
+        Profile().SetCash(0);
+        Profile().SetMithril(0);
+    }
+
+    static DesktopHost& Device() { return dynamic_cast<DesktopHost&>(Host::Get()); }
+    static IapScript& Shop() { return *IapScript::mInstance; }
+
+    static void PutOnTrial() {
+        Profile().GetWeaponById(RIFLE)->SetLevel(Global::EQUIP_STATE_UNLOCKED);
+        Profile().SetTrialWeaponBuyID(RIFLE);
+        Profile().SetTrialWeaponTimeLimit(DateTime::Now() + TimeSpan::FromSeconds(3600));
+        Profile().SetTrialWeaponBuySeconds(Profile().GetTrialWeaponTimeLimit());
+    }
+};
+
+TEST_F(StoreTest, AFailedPurchaseGrantsNothingAndAFinishedOneGrantsOnce) {
+    Shop().OpenPage(IapType::Mithril);
+    CheckLayout();
+    Device().storeAccepts = false;
+    Script::Run("tap Product0\nuntil labels has failed 5\ntap MsgOk");
+    EXPECT_EQ(Profile().GetMithril(), 0);
+    Device().storeAccepts = true;
+    Script::Run("tap Product0\nuntil labels has complete 5\ntap MsgOk\nwait 2");
+    EXPECT_EQ(Profile().GetMithril(), 100);
+}
+
+TEST_F(StoreTest, GoldCostsMithrilAndTooLittleLeadsToTheMithrilPage) {
+    Profile().SetMithril(199);
+    Shop().OpenPage(IapType::Gold);
+    CheckLayout();
+    Script::Run("tap Purchase\nwait 0.5\ntap MsgOk\ntap Purchase\nwait 0.5\ntap MsgOk");
+    EXPECT_EQ(Profile().GetMithril(), 99);
+    EXPECT_EQ(Profile().GetCash(), 100000);
+    EXPECT_EQ(Shop().CurrentPage, IapType::Mithril);
+}
+
+TEST_F(StoreTest, OpensAtThePackageAskedForWhichIsSoldOnce) {
+    Shop().IsGotoColorPack = true;
+    Shop().OpenPage(IapType::Package);
+    CheckLayout();
+    ASSERT_EQ(Shop().GetCenterGoods()->mIndex, 2);
+    Script::Run("tap Product2\nuntil labels has complete 5\ntap MsgOk\ntap Product2\nwait 3");
+    EXPECT_TRUE(Profile().GetMultiColorUnlocked());
+    EXPECT_EQ(Profile().AnalysisManager->GetPackageBuy(2), 1);
+}
+
+TEST_F(StoreTest, TheUnlockPackOpensTheCampaign) {
+    Shop().IsGotoUnlockIAP = true;
+    Shop().OpenPage(IapType::Package);
+    Script::Run("language de");
+    CheckLayout();
+    Script::Run("tap Product3\nwait 4\ntap MsgOk\ntap CloseStore");
+    EXPECT_GT(Profile().GetUnlockedStageId(), 0);
+}
+
+TEST_F(StoreTest, APaidProductWaitsUntilItsServerCanBeAsked) {
+    Device().internetReachable = false;
+    std::vector<std::string>& queue = MithrilRewardsScript::Instance->mProductIdList;
+    queue = {"zyrecraft.versus_experience", "zyrecraft.gold_chest"};
+    const int saves = Profile().GetSaveNum();
+    Script::Run("wait 1");
+    EXPECT_EQ(queue.size(), 2u);
+    EXPECT_EQ(Profile().GetSaveNum(), saves);
+    EXPECT_EQ(Profile().AnalysisManager->GetPackageBuy(7), 0);
+    Device().internetReachable = true;
+    Script::Step();
+    EXPECT_EQ(queue, std::vector<std::string>{"zyrecraft.gold_chest"});  // which also needs an account
+    EXPECT_EQ(Profile().AnalysisManager->GetPackageBuy(7), 1);
+}
+
+TEST_F(StoreTest, ThePackageOfferEquipsItsPack) {
+    InterMissionScript::GetInstance()->ShowPackagePush(false);
+    CheckLayout();
+    Script::Run("tap TakeOffer\nuntil labels has complete 5\ntap MsgOk\nwait 0.2\nexpect armor == 3,3,3,3,3");
+    EXPECT_EQ(Profile().GetBattleWeaponIDs()[0], RIFLE);
+    EXPECT_EQ(Profile().GetItemById(10)->GetCount(), 20);
+    EXPECT_FALSE(PackagePushScript::mInstance);
+}
+
+TEST_F(StoreTest, AWeaponBoughtAfterItsTrialIsSavedWithItsPayment) {
+    PutOnTrial();
+    Profile().SetCash(Profile().GetWeaponById(RIFLE)->Price());
+    InterMissionScript::GetInstance()->ShowTrialWeaponBuy();
+    CheckLayout();
+    Script::Run("tap TakeOffer");
+    GameApp::GetInstance().Load();
+    EXPECT_EQ(Profile().GetCash(), 0);
+    EXPECT_EQ(Profile().GetWeaponById(RIFLE)->Level(), 1);
+    EXPECT_EQ(Profile().GetCurrentCustomize().mWeaponIdArray, (Ids{RIFLE, 1, 0}));
+}
+
+TEST_F(StoreTest, TheItemOfferEquipsWhatIsBoughtAndStartsTheLevel) {
+    Profile().SetCash(1000);
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    CheckLayout();
+    Script::Run(
+        "tap Item6/Purchase\nexpect potions == 0,0,6\nexpect cash == 600\ntap Go\nuntil scene != ShopAndCustomize2 5");
+}
+
+TEST_F(StoreTest, ATrialWeaponCanBeTaken) {
+    Profile().SetTodayCanTrail(true);
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    const int offered = Profile().GetTrialWeaponID();
+    CheckLayout();
+    Script::Run("tap TakeOffer\nuntil weapon == " + std::to_string(offered) + " 10");
+    EXPECT_EQ(Profile().GetTrialWeaponBuyID(), offered);
+}
+
+TEST_F(StoreTest, ATrialWeaponCanBeRefused) {
+    Profile().SetTodayCanTrail(true);
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run(
+        "wait 0.5\ntap CloseOffer\nwait 0.5\ntap MsgOk\nuntil scene != ShopAndCustomize2 5\nuntil weapon == 1 10");
+    EXPECT_LT(Profile().GetTrialWeaponBuyID(), 1);
+}
+
+TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
+    Profile().SetMithril(1000);
+    Profile().SetLastestBuyWeaponID(1);
+    Script::Run("tap CustomButton\nwait 1");
+    CheckLayout();
+    Script::Run("tap NextPlan\nwait 1\ntap Plan01/TakeOffer");
+    EXPECT_EQ(Profile().GetWeaponById(1)->Level(), 6);
+    EXPECT_LT(Profile().GetMithril(), 1000);
+}
+
+}  // namespace
+}  // namespace zy
