@@ -16,6 +16,9 @@ endif()
 if(ZY_SANITIZE)
   add_compile_options(-fsanitize=${ZY_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${ZY_SANITIZE})
+  if(ZY_SANITIZE STREQUAL "thread" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-tsan)  # the socket library uses fences, which the sanitizer does not model
+  endif()
 endif()
 
 find_program(MOLD mold)
