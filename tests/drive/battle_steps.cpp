@@ -51,14 +51,15 @@ void EnsureProfile() {
     for (int i = 0; i < Global::TUTORIAL_NUMBER; ++i) Profile().SetTutorialWatched(true, i);
 }
 
-void GiveWeapon(int gunId, int level) {
+void GiveWeapon(int gunId, int level, int slot) {
     const Ref<Weapon> weapon = Profile().GetWeaponById(gunId);
     if (!weapon) throw std::invalid_argument(fmt::format("there is no weapon {}", gunId));
     weapon->SetLevel(0);  // loading upgrades it from where it is
     weapon->LoadConfig(static_cast<uint8_t>(level));
     // A weapon cannot be in two slots.
-    if (const int slot = Profile().GetWeaponBagIndex(*weapon); slot > 0) Profile().SetBattleWeaponID(slot, 0);
-    Profile().SetBattleWeaponID(0, gunId);
+    if (const int old = IndexOf(Profile().GetBattleWeaponIDs(), static_cast<int16_t>(gunId)); old >= 0 && old != slot)
+        Profile().SetBattleWeaponID(old, 0);
+    Profile().SetBattleWeaponID(slot, gunId);
 }
 
 void LoadArena(const std::string& scene) {

@@ -18,7 +18,7 @@ void ReachProfile();
 // Sets the profile up as a direct start does, unless the title has done so, and marks the tutorials as watched.
 void EnsureProfile();
 // Into the first slot.
-void GiveWeapon(int gunId, int level);
+void GiveWeapon(int gunId, int level, int slot = 0);
 
 // Both load at the end of the frame.
 void LoadArena(const std::string& scene = "Arena");

@@ -115,8 +115,9 @@ void PrintTree(const Object& object, int depth, int maxDepth) {
 
 // tree DEPTH [NAME]
 void Tree(const ScriptLine& line) {
-    for (const Ref<Object>& root : line.Count() > 1 ? std::vector{Scene::Find(line.Rest(1))} : Scene::Roots())
-        PrintTree(*root, 0, line.Integer(0));
+    const std::vector<Ref<Object>> roots = line.Count() > 1 ? std::vector{Scene::Find(line.Rest(1))} : Scene::Roots();
+    if (roots.size() == 1 && !roots.front()) throw ScriptFailure("there is no object " + line.Rest(1));
+    for (const Ref<Object>& root : roots) PrintTree(*root, 0, line.Integer(0));
 }
 
 std::string SceneKey() { return Scene::Name(); }

@@ -16,6 +16,7 @@
 #include "game/missions/mission_manager.h"
 #include "game/player/local_player.h"
 #include "game/profile/user_state.h"
+#include "game/skills/item.h"
 #include "game/weapons/weapon.h"
 
 namespace zy {
@@ -57,12 +58,17 @@ void Arena(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("arena", Arena);
 
-// give weapon ID LEVEL | give cash N | give mithril N
+// give weapon ID LEVEL [SLOT] | give item ID COUNT SLOT | give cash N | give mithril N
 void Give(const ScriptLine& line) {
     ReachProfile();
     const std::string& what = line.Word(0);
     if (what == "weapon") {
-        GiveWeapon(line.Integer(1), line.Integer(2));
+        GiveWeapon(line.Integer(1), line.Integer(2), line.Count() > 3 ? line.Integer(3) : 0);
+    } else if (what == "item") {
+        const Ref<Item> item = Profile().GetItemById(line.Integer(1));
+        if (!item) throw ScriptFailure("there is no item " + line.Word(1));
+        item->SetCount(line.Integer(2));
+        Profile().SetBattleItemID(line.Integer(3), line.Integer(1));
     } else if (what == "cash") {
         Profile().SetCash(line.Integer(1));
     } else if (what == "mithril") {
@@ -114,6 +120,13 @@ ZY_SCRIPT_KEY("battle", BattleState);
 
 std::string Hp() { return std::to_string(Soldier() ? Soldier()->Hp() : 0); }
 ZY_SCRIPT_KEY("hp", Hp);
+
+// Attacks made in this battle.
+std::string Shots() { return std::to_string(Soldier() ? Soldier()->GetAttackCount() : 0); }
+ZY_SCRIPT_KEY("shots", Shots);
+
+std::string Paused() { return Time::Scale() == 0 ? "yes" : "no"; }
+ZY_SCRIPT_KEY("paused", Paused);
 
 std::string MaxHp() { return std::to_string(Soldier() ? Soldier()->MaxHp() : 0); }
 ZY_SCRIPT_KEY("maxhp", MaxHp);

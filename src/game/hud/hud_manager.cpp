@@ -210,6 +210,12 @@ void HUDManager::ShowPauseMenu(bool shown) {
     }
 }
 
+bool HUDManager::ResumeFromPauseMenu() {
+    if (!m_PauseMenu->ActiveSelf()) return false;
+    Resume();
+    return true;
+}
+
 void HUDManager::OnClickButton(Ref<Object> button) {
     if (button == m_PauseButton) {
         Pause();

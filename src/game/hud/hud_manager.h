@@ -28,6 +28,8 @@ public:
     using HUDBase::OnPause;
     void OnPause() override { ShowPauseMenu(true); }
     void OnResume() override { ShowPauseMenu(false); }
+    // As its resume button does. False when the pause menu is not up.
+    bool ResumeFromPauseMenu();
     void OnClickButton(Ref<Object> button);
     void OnPressButton(Ref<Object> button, bool isPressed);
 

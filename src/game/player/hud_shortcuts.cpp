@@ -4,6 +4,7 @@
 #include "game/frame/ui_state_manager.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_base.h"
+#include "game/hud/hud_manager.h"
 #include "game/hud/item_button.h"
 #include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/result_page_ui.h"
@@ -57,6 +58,11 @@ bool Pause() {
     HUDBase::instance->OnPause();
     GameApp::GetInstance().GetUIStateManager()->CvGoToPhase(UIStateManager::PHASE_PAUSE, false, true, false);
     return true;
+}
+
+bool Resume() {
+    const Ref<HUDManager> hud = HUDBase::instance.As<HUDManager>();
+    return hud && hud->ResumeFromPauseMenu();
 }
 
 }  // namespace zy::HudShortcuts

@@ -9,5 +9,7 @@ void ClickBarButton(int index);
 void NextWeapon();
 // Only a single-player battle can be paused. False when this one was not.
 bool Pause();
+// Closes the pause menu. A pause that a tutorial made is not the player's to end.
+bool Resume();
 
 }  // namespace zy::HudShortcuts

@@ -278,7 +278,11 @@ void InputController::ReadController() {
     CameraRotation.x = Stronger(CameraRotation.x, Input::Axis("AndroidGCHorizontal2") * weight) * sensitivityFactor;
     CameraRotation.y = Stronger(CameraRotation.y, Input::Axis("AndroidGCVertical2") * weight) * sensitivityFactor;
 
-    if (Time::Scale() == 0) return;  // the buttons belong to the pause menu
+    // While paused, the other buttons belong to the pause menu.
+    if (Time::Scale() == 0) {
+        if (Input::KeyUp("joystick button 10")) HudShortcuts::Resume();
+        return;
+    }
     for (int i = 0; i < Count(CONTROLLER_SKILL_BUTTONS); ++i) {
         if (Input::KeyUp(CONTROLLER_SKILL_BUTTONS[i])) HudShortcuts::ClickSkill(i);
     }

@@ -1,4 +1,6 @@
 #include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/frame/physics_layer.h"
 #include "game/net/battle/player_requests.h"
 #include "game/net/time_manager.h"
@@ -76,7 +78,10 @@ TEST_F(OnlineSoldier, SeatsAndRespawnIndexesFromTheNetworkWrapRound) {
               UIConstant::FFA_SEAT_COLOR[200 % Count(UIConstant::FFA_SEAT_COLOR)]);
     battle.World().FlagInPlayerID = 7;
     other.CreatePlayerFlag();
-    EXPECT_TRUE(other.GetObject()->Find("teamsign"));
+    const Ref<Object> flag = other.GetObject()->Find("teamsign");
+    ASSERT_TRUE(flag);
+    const Color seat = UIConstant::COLOR_PLAYER_ICONS[200 % Count(UIConstant::COLOR_PLAYER_ICONS)];
+    EXPECT_EQ(flag->GetComponent<Renderer>()->GetMaterial()->GetColor("_TintColor"), (seat * 0.5f).WithAlpha(seat.a));
 }
 
 TEST_F(OnlineSoldier, HeRespawnsOutOfSightOrElseFarthestAway) {
