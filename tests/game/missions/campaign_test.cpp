@@ -86,7 +86,7 @@ TEST_P(CampaignLevel, HasWhatItsMissionsName) {
     const auto [stage, subStage] = GetParam();
     EnsureProfile();
     const LevelConfig* level = Profile().GetLevelConfig(stage, subStage);
-    if (!level) GTEST_SKIP() << "the level table has no such row";
+    ASSERT_TRUE(level) << "the level table has no row for this level";
     for (const bool heroic : {false, true}) {
         SCOPED_TRACE(heroic ? "heroic" : "normal");
         LoadCampaignLevel(stage, subStage, heroic);

@@ -1,5 +1,6 @@
 #include "game/bosses/enemy_boss.h"
 #include "game/enemies/allies/robot.h"
+#include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
 #include "game/vehicles/vehicle_types.h"
@@ -115,6 +116,22 @@ TEST_F(RouteMissions, EachKillSendsTheNextRunner) {
 }
 
 TEST_F(RouteMissions, ARunnerWhoGetsAwayLoses) { EXPECT_TRUE(Loses(7)); }
+
+// Once the battle is decided the world places nobody; the late runner then gets neither markers nor a route.
+TEST_F(RouteMissions, ARunnerThatCannotBePlacedIsLeftOut) {
+    MissionActionRouteEnemy late;
+    late.ID = 2;
+    late.Type = MissionActionType::ACT_ROUTEENEMY;
+    late.difficultMode = EDifficultMode::NORMAL;
+    late.LoadConfig();
+    late.LevelStart();
+    World().SetGameState(GameState::GameOverUILose);
+    late.StartAction();
+    World().SetGameState(GameState::Playing);
+    EXPECT_FALSE(World().GetEnemyByID("E_10001"));
+    EXPECT_EQ(World().GetEnemies().size(), 1u);
+    EXPECT_TRUE(OnRadar("routeEnemy") && OnRadar("EnemyDestination"));
+}
 
 TEST_F(MissionKinds, SpecialEnemiesMustMatchInTypeAndGrade) {
     Start("131,KILL_SPECIAL_ENEMY,true,60", {{"KILL_SPECIAL_ENEMY", "131,STALKER,false,2,4"}});
