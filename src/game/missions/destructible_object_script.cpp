@@ -74,21 +74,28 @@ void DestructibleObjectScript::Destroy() { OnHit(mHp, false); }
 
 void DestructibleObjectScript::PassStage() {
     if (HasIndex(Objects, mLevel)) ShowLook(Objects[mLevel]);
-    if (mOwnerMission) mOwnerMission->OnChargeSpent();
+    if (mOwnerMission) SpendCharge(false);
     if (const int effect = Effects.size() == 1 ? 0 : mLevel; HasIndex(Effects, effect)) PlayEffect(Effects[effect]);
     SetHp(ToInt(MaxHp * HpPencetages[mLevel++]));
     Log("mLevel = {}", mLevel);
     if (mHp < 1) MarkDestroyed();
 }
 
+void DestructibleObjectScript::SpendCharge(bool destroyed) {
+    MissionChargeDestroy& mission = *mOwnerMission;
+    mission.TriggerAction();
+    mission.AddMissionChargerPoint();
+    if (destroyed) mission.IncreaseDestroyedNumber();
+    mission.RemoveMissionDestructiblePoint();
+    if (mission.mPowerCharger) ShowMarker(*mission.mPowerCharger);
+    Soldier()->isPowerful = false;
+}
+
 void DestructibleObjectScript::Break(bool isPlayerHit) {
     mHp = 0;
     if (DoNotDestroy) Owner().SetActive(false);
     if (!DoNotDestroy || DeadObject) ShowLook(DeadObject);
-    if (mOwnerMission) {
-        mOwnerMission->IncreaseDestroyedNumber();
-        mOwnerMission->OnChargeSpent();
-    }
+    if (mOwnerMission) SpendCharge(true);
     if (isPlayerHit && HasText(Owner().Name(), "IceSpike")) ++Soldier()->IceSpikeDestroy;
     PlayEffect(DeadEffect);
     MarkDestroyed();

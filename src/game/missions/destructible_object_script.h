@@ -14,6 +14,8 @@ class ProtectedItemHpScript;
 // Something that weapons can break, in stages if it has any. Its looks and effects are templates.
 class DestructibleObjectScript : public Component {
 public:
+    using VoidDelegate = std::function<void()>;
+
     void Describe(Fields& f) override;
     void LateUpdate() override;
 
@@ -31,12 +33,14 @@ public:
     bool DoNotDestroy = false;  // hide the whole object at its death
     bool mDestroyed = false;
     int mTwinID = 0;
-    std::function<void()> onDead;
+    VoidDelegate onDead;
 
 private:
     void ShowLook(Ref<Object> look);
     void PlayEffect(Ref<Object> effect) const;
     void SetHp(int hp);
+    // A stage or the death costs the player his charge, and the charger comes back.
+    void SpendCharge(bool destroyed);
     void PassStage();
     void Break(bool isPlayerHit);
     void MarkDestroyed();

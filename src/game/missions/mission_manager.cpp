@@ -28,13 +28,7 @@ namespace {
 constexpr EDifficultMode DIFFICULTIES[] = {EDifficultMode::NORMAL, EDifficultMode::HEROIC};
 constexpr int ALL = -1;
 
-// -1 outside the campaign.
-int GroupNumber(int stage, int subStage, EDifficultMode mode) {
-    const int difficulty = IndexOf(DIFFICULTIES, mode);
-    if (difficulty < 0 || stage < 0 || stage >= Global::TOTAL_STAGE) return -1;
-    if (subStage < 0 || subStage >= Global::TOTAL_SUB_STAGE) return -1;
-    return (difficulty * Global::TOTAL_STAGE + stage) * Global::TOTAL_SUB_STAGE + subStage;
-}
+constexpr int GROUPS = Global::TOTAL_STAGE * Global::TOTAL_SUB_STAGE;
 
 bool IsProtectionKind(MissionType type) {
     return type == MissionType::PROTECTION || type == MissionType::PROTECTION_MOVE ||
@@ -71,8 +65,10 @@ MissionManager::SubStageId MissionManager::CurrentSubStage() {
 void MissionManager::Init() {
     if (mIsInited) return;
     mIsInited = true;
-    mGroups.clear();
-    mGroups.resize(Count(DIFFICULTIES) * Global::TOTAL_STAGE * Global::TOTAL_SUB_STAGE);
+    mNormalMissionArray.clear();
+    mHeroicMissionArray.clear();
+    mNormalMissionArray.resize(GROUPS);
+    mHeroicMissionArray.resize(GROUPS);
     BuildMissions(*this);
     UpdateMissionState();
 }
@@ -87,17 +83,27 @@ void MissionManager::UpdateMissionState() {
     }
 }
 
+const MissionGroup* MissionManager::GroupOf(int stage, int subStage, EDifficultMode mode) const {
+    if (stage < 0 || stage >= Global::TOTAL_STAGE || subStage < 0 || subStage >= Global::TOTAL_SUB_STAGE)
+        return nullptr;
+    const std::vector<MissionGroup>* grid = mode == EDifficultMode::HEROIC   ? &mHeroicMissionArray
+                                            : mode == EDifficultMode::NORMAL ? &mNormalMissionArray
+                                                                             : nullptr;
+    const int group = stage * Global::TOTAL_SUB_STAGE + subStage;
+    return grid && HasIndex(*grid, group) ? &(*grid)[group] : nullptr;
+}
+
 void MissionManager::AddMission(int stage, int subStage, int index, std::unique_ptr<Mission> mission,
                                 EDifficultMode mode) {
-    const int group = GroupNumber(stage, subStage, mode);
-    if (!HasIndex(mGroups, group) || !HasIndex(mGroups[group].MissionArray, index)) return;
-    mGroups[group].MissionArray[index] = std::move(mission);
+    MissionGroup* group = const_cast<MissionGroup*>(GroupOf(stage, subStage, mode));
+    if (!group || !HasIndex(group->MissionArray, index)) return;
+    group->MissionArray[index] = std::move(mission);
 }
 
 Ref<Mission> MissionManager::GetMission(int stage, int subStage, int index, EDifficultMode mode) const {
-    const int group = GroupNumber(stage, subStage, mode);
-    if (!HasIndex(mGroups, group) || !HasIndex(mGroups[group].MissionArray, index)) return nullptr;
-    return mGroups[group].MissionArray[index].get();
+    const MissionGroup* group = GroupOf(stage, subStage, mode);
+    if (!group || !HasIndex(group->MissionArray, index)) return nullptr;
+    return group->MissionArray[index].get();
 }
 
 Ref<Mission> MissionManager::GetCurrentStageMission(int index) const {

@@ -111,7 +111,12 @@ private:
     void Win();
     bool IsOutOfTime() const;
 
-    std::vector<MissionGroup> mGroups;  // by difficulty, stage and sub-stage
+    // The group of a sub-stage at a difficulty, or none outside the campaign.
+    const MissionGroup* GroupOf(int stage, int subStage, EDifficultMode mode) const;
+
+    // By stage and then sub-stage.
+    std::vector<MissionGroup> mNormalMissionArray;
+    std::vector<MissionGroup> mHeroicMissionArray;
     std::vector<Ref<MissionAction>> mActionList;
     Timer mCheckTimer{1};
     bool mIsInited = false;

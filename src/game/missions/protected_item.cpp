@@ -47,13 +47,21 @@ void ProtectedItem::Init() {
     StartIdle();
 }
 
-void ProtectedItem::Update() {
-    if (mState == State::Dead) return Hide();
-    if (Hp() < 1) return StartDead();
-    mState == State::Idle ? DoIdle() : DoRun();
-}
+ProtectedItemIdleState ProtectedItem::IDLE_STATE;
+ProtectedItemRunState ProtectedItem::RUN_STATE;
+ProtectedItemDeadState ProtectedItem::DEAD_STATE;
 
-bool ProtectedItem::InPlayingState() const { return mState != State::Dead && GetObject(); }
+void ProtectedItemState::Update(ProtectedItem&, float) {}
+
+void ProtectedItemIdleState::Update(ProtectedItem& item, float) { item.Hp() < 1 ? item.StartDead() : item.DoIdle(); }
+
+void ProtectedItemRunState::Update(ProtectedItem& item, float) { item.Hp() < 1 ? item.StartDead() : item.DoRun(); }
+
+void ProtectedItemDeadState::Update(ProtectedItem& item, float) { item.DoDead(); }
+
+void ProtectedItem::Update() { mState->Update(*this, Time::Delta()); }
+
+bool ProtectedItem::InPlayingState() const { return mState != &DEAD_STATE && GetObject(); }
 
 float ProtectedItem::GetHitColliderRadius() const { return ItemType == EProtectionItemType::TANK ? TANK_RADIUS : 0; }
 
@@ -71,7 +79,7 @@ void ProtectedItem::OnHit(DamageProperty& dp) {
 }
 
 void ProtectedItem::StartIdle() {
-    mState = State::Idle;
+    SetState(IDLE_STATE);
     IdleStartTime = Time::Now();
 }
 
@@ -84,7 +92,7 @@ void ProtectedItem::DoIdle() {
 }
 
 void ProtectedItem::StartRun() {
-    mState = State::Run;
+    SetState(RUN_STATE);
     if (!mNavMeshAgent) return;
     const int leg = mCurrentPathPointIndex - 1;
     mNavMeshAgent->SetEnabled(true);
@@ -104,10 +112,20 @@ void ProtectedItem::DoRun() {
     body.SetForward(body.Forward().WithY(mNavMeshAgent->Velocity().Normalized().y));
 }
 
+void ProtectedItem::EndRun() {
+    StopNavMesh();  // stops and disables the agent when there is one
+}
+
+void ProtectedItem::EndCurrentState() {
+    if (mState == &IDLE_STATE) EndIdle();
+    if (mState == &RUN_STATE) EndRun();
+    if (mState == &DEAD_STATE) EndDead();
+}
+
 void ProtectedItem::StartDead() {
-    StopNavMesh();
+    EndCurrentState();
     Destroyed = true;
-    mState = State::Dead;
+    SetState(DEAD_STATE);
 }
 
 }  // namespace zy

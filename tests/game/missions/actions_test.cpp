@@ -2,6 +2,7 @@
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
 #include "game/net/battle/item_requests.h"
+#include "game/net/request_tap.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/skills/dynamic_pick_up_script.h"
 #include "mission_range.h"
@@ -169,6 +170,29 @@ TEST_F(PickupPoints, BadAnswersOfTheServerLeaveTheQueueSound) {
     EXPECT_EQ(Point(5).GetItemScript()->sequenceID, 11);
     EXPECT_EQ(Pickups().randomPickUpCount, 1);
     EXPECT_TRUE(Pickups().GetFirst() == &Point(1) && !Point(1).GetNext());
+}
+
+TEST_F(PickupPoints, ANewcomerIsToldWhatLiesWhereAndInWhatOrder) {
+    Start(ENDLESS, {}, POINTS);
+    std::vector<PickUpInfoBody> told;
+    const RequestTap tap([&](const Request& request) {
+        if (const auto* snapshot = dynamic_cast<const SendPickUpInfoRequest*>(&request)) told.push_back(*snapshot);
+    });
+    Pickups().SendPickUpMessageToRemotePlayer(5);
+    EXPECT_TRUE(told.empty()) << "nothing lies anywhere yet";
+
+    Pickups().SpawnItemWithPointPickUpID(21, 2, 0, false);
+    Pickups().SpawnItemWithPointPickUpID(22, 0, 0, false);
+    Pickups().SpawnItemWithPointPickUpID(23, 3, 0, false);
+    Pickups().SendPickUpMessageToRemotePlayer(5);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].channelID, 5);
+    std::vector<std::tuple<int, int, int>> entries;
+    for (const pickUpPointInfo& entry : told[0].points)
+        entries.emplace_back(entry.idInOnline, entry.pickUpInfoId, entry.itemId);
+    EXPECT_EQ(entries, (std::vector<std::tuple<int, int, int>>{{3, 0, 23}, {0, 0, 22}, {2, 0, 21}}))
+        << "the fixed point first, then the random ones in their order";
+    EXPECT_EQ(told[0].queue, (std::vector{2, 0})) << "the oldest first";
 }
 
 TEST_F(PickupPoints, TheSheetsOverruleTheScene) {

@@ -58,7 +58,40 @@ Ref<Enemy> EnemyWithPart(Ref<Object> part) {
 ZY_COMPONENT(MissionBombScript);
 ZY_COMPONENT(MissionEnemyBaseScript);
 
-void MissionBombScript::OnHeld() { mMissionBaseDestruction->OnBombTaken(Owner()); }
+namespace {
+
+// Switches the next target on and puts it on the radar.
+void HeadFor(MissionBaseDestruction& mission, Object& target, bool isBomb) {
+    ShowMarker(target);
+    isBomb ? mission.AddMissionBombPoint(target) : mission.AddMissionEnemyBasePoint(target);
+    mission.SetEffectPosition(target.Position());
+}
+
+// A target that is done with leaves the scene and the radar, and the mission moves on.
+void Finish(MissionBaseDestruction& mission, Object& target) {
+    HideMarker(target);
+    World()->RemoveRadarPointByTransform(target);
+    mission.TriggerAction();
+    MissionManager::GetInstance().SetLastRefreshTime();
+}
+
+}  // namespace
+
+void MissionBombScript::SetMissionBaseDestruction(MissionBaseDestruction& mission) {
+    mMissionBaseDestruction = mission;
+}
+
+void MissionBombScript::OnHeld() {
+    MissionBaseDestruction& mission = *mMissionBaseDestruction;
+    const int next = mission.GetBaseNumber();
+    if (HasIndex(BaseScript, next) && BaseScript[next]) HeadFor(mission, BaseScript[next]->Owner(), false);
+    mission.IncreaseBombNumber();
+    Finish(mission, Owner());
+}
+
+void MissionEnemyBaseScript::SetMissionBaseDestruction(MissionBaseDestruction& mission) {
+    mMissionBaseDestruction = mission;
+}
 
 void MissionEnemyBaseScript::Describe(Fields& f) {
     HoldZone::Describe(f);
@@ -87,13 +120,17 @@ void MissionEnemyBaseScript::OnHeld() {
 void MissionEnemyBaseScript::Explode() {
     mReadyToExplode = false;
     if (BombFlash) BombFlash->SetActive(false);
-    const bool isLast = !mMissionBaseDestruction->HasBombsLeft();
+    MissionBaseDestruction& mission = *mMissionBaseDestruction;
+    Log("mCurrentBombId = {}", mission.GetBombNumber());
+    const bool isLast = mission.GetBombNumber() >= Count(BombList);
+    if (!isLast && BombList[mission.GetBombNumber()]) HeadFor(mission, *BombList[mission.GetBombNumber()], true);
     Instantiate(isLast ? LAST_EXPLOSION : EXPLOSION, (isLast ? FinalExplostion : NormalExplostion)->Position());
     Instantiate(SMOKE, FinalExplostion->Position());
     if (const Ref<AudioManager> audio = AudioManager::GetInstance()) audio->PlaySound(EXPLOSION_SOUND);
     HitSoldier(!isLast);
     HitEnemies();
-    mMissionBaseDestruction->OnBaseExploded(Owner());
+    mission.IncreaseBaseNumber();
+    Finish(mission, Owner());
 }
 
 void MissionEnemyBaseScript::HitSoldier(bool mayKill) const {
@@ -137,9 +174,17 @@ void MissionBaseDestruction::LevelStart() {
                                                             MissionNamePrefix::ENEMY_BASE, "Enemy Base");
     mBombScriptList =
         ListedScripts<MissionBombScript>(mBombIdList, TagName::MISSION_BOMB, MissionNamePrefix::BOMB, "Bomb");
-    for (const auto& base : mBaseScriptList) base->mMissionBaseDestruction = this;
-    for (const auto& bomb : mBombScriptList) bomb->mMissionBaseDestruction = this;
-    HeadForBomb();
+    std::vector<Ref<Object>> bombs;
+    for (const auto& bomb : mBombScriptList) {
+        bomb->BaseScript = mBaseScriptList;
+        bomb->SetMissionBaseDestruction(*this);
+        bombs.push_back(bomb->Owner());
+    }
+    for (const auto& base : mBaseScriptList) {
+        base->SetMissionBaseDestruction(*this);
+        base->BombList = bombs;
+    }
+    if (!bombs.empty() && !mBaseScriptList.empty()) HeadFor(*this, *bombs.front(), true);
     ShareTimeAmong(Count(mBaseIdList) + Count(mBombIdList));
 }
 
@@ -148,37 +193,12 @@ void MissionBaseDestruction::ReFreshMissionTarget() {
     PointOut("RefreshMissionBaseDestruction", mEffectPosition);
 }
 
-void MissionBaseDestruction::OnBombTaken(Object& bomb) {
-    if (HasIndex(mBaseScriptList, mCurrentBaseId) && mBaseScriptList[mCurrentBaseId]) {
-        HeadFor(mBaseScriptList[mCurrentBaseId]->Owner(), TagName::MISSION_ENEMY_BASE, "enemyBase");
-    }
-    ++mCurrentBombId;
-    Finish(bomb);
+void MissionBaseDestruction::AddMissionBombPoint(Object& bomb) {
+    World()->AddRadarPoint(TagName::MISSION_BOMB, "bomb", bomb);
 }
 
-void MissionBaseDestruction::OnBaseExploded(Object& base) {
-    Log("mCurrentBombId = {}", mCurrentBombId);
-    HeadForBomb();
-    ++mCurrentBaseId;
-    Finish(base);
-}
-
-void MissionBaseDestruction::HeadForBomb() {
-    if (!HasBombsLeft() || !mBombScriptList[mCurrentBombId]) return;
-    HeadFor(mBombScriptList[mCurrentBombId]->Owner(), TagName::MISSION_BOMB, "bomb");
-}
-
-void MissionBaseDestruction::HeadFor(Object& marker, const char* tag, const char* radarKey) {
-    ShowMarker(marker);
-    World()->AddRadarPoint(tag, radarKey, marker);
-    mEffectPosition = marker.Position();
-}
-
-void MissionBaseDestruction::Finish(Object& marker) {
-    HideMarker(marker);
-    World()->RemoveRadarPointByTransform(marker);
-    TriggerAction();
-    MissionManager::GetInstance().SetLastRefreshTime();
+void MissionBaseDestruction::AddMissionEnemyBasePoint(Object& base) {
+    World()->AddRadarPoint(TagName::MISSION_ENEMY_BASE, "enemyBase", base);
 }
 
 }  // namespace zy

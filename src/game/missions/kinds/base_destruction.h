@@ -9,16 +9,21 @@
 namespace zy {
 
 class MissionBaseDestruction;
+class MissionEnemyBaseScript;
 
 // A bomb that the player takes by standing at it.
 class MissionBombScript : public HoldZone {
 public:
     MissionBombScript() : HoldZone(0.5f, 2, 3) {}
 
-    Ref<MissionBaseDestruction> mMissionBaseDestruction;
+    void SetMissionBaseDestruction(MissionBaseDestruction& mission);
+
+    std::vector<Ref<MissionEnemyBaseScript>> BaseScript;  // the mission's bases, in order
 
 private:
     void OnHeld() override;
+
+    Ref<MissionBaseDestruction> mMissionBaseDestruction;
 };
 
 // An enemy base. The player plants his bomb by standing at it, and then had better run.
@@ -28,8 +33,9 @@ public:
 
     void Describe(Fields& f) override;
     void Update() override;
+    void SetMissionBaseDestruction(MissionBaseDestruction& mission);
 
-    Ref<MissionBaseDestruction> mMissionBaseDestruction;
+    std::vector<Ref<Object>> BombList;  // the mission's bombs, in order
 
 private:
     void OnHeld() override;
@@ -47,6 +53,7 @@ private:
     float ExplodeDelay = 3;
     bool mReadyToExplode = false;
     float mStartExplodeTime = 0;
+    Ref<MissionBaseDestruction> mMissionBaseDestruction;
 };
 
 // Fetch a bomb, blow up a base with it, and so on until no base is left.
@@ -59,15 +66,16 @@ public:
     std::string GetProgressText() const override { return SummaryWith(mCurrentBaseId, mTotalNumber); }
     float GetProgressPercentage() const override { return Share(mCurrentBaseId, mTotalNumber); }
 
-    void OnBombTaken(Object& bomb);
-    void OnBaseExploded(Object& base);
-    bool HasBombsLeft() const { return mCurrentBombId < Count(mBombScriptList); }
+    void AddMissionBombPoint(Object& bomb);
+    void AddMissionEnemyBasePoint(Object& base);
+    void IncreaseBombNumber() { ++mCurrentBombId; }
+    void IncreaseBaseNumber() { ++mCurrentBaseId; }
+    int GetBombNumber() const { return mCurrentBombId; }
+    int GetBaseNumber() const { return mCurrentBaseId; }
+    // Where the radar's reminder flies to.
+    void SetEffectPosition(const Vector3& position) { mEffectPosition = position; }
 
 private:
-    void HeadForBomb();
-    void HeadFor(Object& marker, const char* tag, const char* radarKey);
-    void Finish(Object& marker);
-
     std::vector<uint8_t> mBombIdList;
     std::vector<uint8_t> mBaseIdList;
     std::vector<Ref<MissionEnemyBaseScript>> mBaseScriptList;

@@ -18,7 +18,13 @@ using namespace Missions;
 ZY_COMPONENT(MissionPowerScript);
 
 void MissionPowerScript::SetMission(MissionChargeDestroy& mission) { mMission = mission; }
-void MissionPowerScript::OnHeld() { mMission->OnCharged(); }
+void MissionPowerScript::OnHeld() {
+    Soldier()->isPowerful = true;
+    mMission->AddMissionDestructiblePoint();
+    World()->RemoveRadarPointByKey(RadarPointKeyName::POWER_CHARGER);
+    HideMarker(Owner());
+    mMission->TriggerAction();
+}
 
 void MissionChargeDestroy::LoadConfig(int row) {
     Mission::LoadConfig(row);
@@ -36,7 +42,10 @@ void MissionChargeDestroy::LevelStart() {
     World()->ClearDestructibleDictionary();
     FindCharger();
     FindTargets();
-    HeadForCharger();
+    Soldier()->isPowerful = false;
+    if (!mPowerCharger) return;
+    ShowMarker(*mPowerCharger);
+    AddMissionChargerPoint();
 }
 
 void MissionChargeDestroy::FindCharger() {
@@ -64,30 +73,21 @@ void MissionChargeDestroy::FindTargets() {
     }
 }
 
-void MissionChargeDestroy::HeadForCharger() {
-    Soldier()->isPowerful = false;
-    if (!mPowerCharger) return;
-    ShowMarker(*mPowerCharger);
-    World()->AddRadarPoint(TagName::MISSION_BOMB, RadarPointKeyName::POWER_CHARGER, mPowerCharger);
+void MissionChargeDestroy::AddMissionChargerPoint() {
+    if (mPowerCharger) World()->AddRadarPoint(TagName::MISSION_BOMB, RadarPointKeyName::POWER_CHARGER, mPowerCharger);
 }
 
-void MissionChargeDestroy::OnCharged() {
-    Soldier()->isPowerful = true;
+void MissionChargeDestroy::AddMissionDestructiblePoint() {
     for (int i = 0; i < Count(mDestructibleItems); ++i) {
         const Ref<Object>& target = mDestructibleItems[i];
         if (target->GetComponent<DestructibleObjectScript>()->mDestroyed) continue;
         const std::string key = RadarPointKeyName::CHARGE_DESTRUCTIBLE_ITEM + std::to_string(i);
         World()->AddRadarPoint(TagName::MISSION_ENEMY_BASE, key, target);
     }
-    World()->RemoveRadarPointByKey(RadarPointKeyName::POWER_CHARGER);
-    HideMarker(*mPowerCharger);
-    TriggerAction();
 }
 
-void MissionChargeDestroy::OnChargeSpent() {
-    TriggerAction();
+void MissionChargeDestroy::RemoveMissionDestructiblePoint() {
     for (const Ref<Object>& target : mDestructibleItems) World()->RemoveRadarPointByTransform(target);
-    HeadForCharger();
 }
 
 }  // namespace zy

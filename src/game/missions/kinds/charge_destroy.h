@@ -32,20 +32,22 @@ public:
     std::string GetProgressText() const override { return SummaryWith(mDestroyedCount, mTotalNumber); }
     float GetProgressPercentage() const override { return Share(mDestroyedCount, mTotalNumber); }
 
-    void OnCharged();
-    void OnChargeSpent();
+    // The radar shows the charger while the player is not charged, and the targets left while he is.
+    void AddMissionChargerPoint();
+    void AddMissionDestructiblePoint();
+    void RemoveMissionDestructiblePoint();
     void IncreaseDestroyedNumber() { ++mDestroyedCount; }
+
+    Ref<Object> mPowerCharger;
 
 private:
     void FindCharger();
     void FindTargets();
-    void HeadForCharger();
 
     uint8_t mPowerId = 0;
     std::vector<uint8_t> mItemIdList;
     int mTotalNumber = 0;
     int mDestroyedCount = 0;
-    Ref<Object> mPowerCharger;
     std::vector<Ref<Object>> mDestructibleItems;
 };
 

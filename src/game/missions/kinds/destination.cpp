@@ -32,7 +32,14 @@ void MissionDestinationCheckScript::SetMissionDestination(MissionDestination& mi
 
 void MissionDestinationCheckScript::OnHeld() {
     mArrived = true;
-    mMissionDestination->OnArrival(*this);
+    mMissionDestination->IncreaseArrivedNumber();
+    mMissionDestination->TriggerAction();
+    MissionManager::GetInstance().SetLastRefreshTime();
+    // The last point keeps its place on the radar.
+    if (Next) {
+        mMissionDestination->HeadFor(*Next);
+        mMissionDestination->RemoveRadarPoint(*this);
+    }
     HideMarker(Owner());
 }
 
@@ -82,7 +89,15 @@ void MissionDestination::LinkPoints() {
 void MissionDestination::HeadFor(MissionDestinationCheckScript& point) {
     mCurrentPointScript = point;
     ShowMarker(point.Owner());
+    AddRadarPoint(point);
+}
+
+void MissionDestination::AddRadarPoint(const MissionDestinationCheckScript& point) {
     World()->AddRadarPoint(TagName::MISSION_DESTINATION, RadarKey(point), point.Owner(), true);
+}
+
+void MissionDestination::RemoveRadarPoint(const MissionDestinationCheckScript& point) {
+    World()->RemoveRadarPointByTransform(point.Owner());
 }
 
 // It stays hidden until the player seems to be lost.
@@ -94,15 +109,6 @@ void MissionDestination::CreateGuideArrow() {
     instructObject->SetActive(false);
     soldier.InstructionObject = instructObject;
     soldier.InstructionTarget = mCurrentPointScript->Owner();
-}
-
-void MissionDestination::OnArrival(MissionDestinationCheckScript& point) {
-    ++mArrivedNumber;
-    TriggerAction();
-    MissionManager::GetInstance().SetLastRefreshTime();
-    if (!point.Next) return;
-    HeadFor(*point.Next);
-    World()->RemoveRadarPointByTransform(point.Owner());
 }
 
 EMissionProcess MissionDestination::CheckIfComplete() {

@@ -37,11 +37,15 @@ public:
     std::string GetProgressText() const override { return SummaryWith(mArrivedNumber, mTotalNumber); }
     float GetProgressPercentage() const override { return Share(mArrivedNumber, mTotalNumber); }
 
-    void OnArrival(MissionDestinationCheckScript& point);
+    // The point shows on the radar, with the arrow that points the way to it.
+    void AddRadarPoint(const MissionDestinationCheckScript& point);
+    void RemoveRadarPoint(const MissionDestinationCheckScript& point);
+    void IncreaseArrivedNumber() { ++mArrivedNumber; }
+    // The player is to go there next.
+    void HeadFor(MissionDestinationCheckScript& point);
 
 private:
     void LinkPoints();
-    void HeadFor(MissionDestinationCheckScript& point);
     void CreateGuideArrow();
 
     std::vector<uint8_t> mIdList;
