@@ -278,6 +278,8 @@ TEST_F(SaveTest, AFullDiskIsReportedAndLosesNothing) {
     }
 }
 
+// Most rounds damage the profile before it is written, so that its digest fits and the reader has to cope; the
+// others damage the files on the disk, which the digest must catch.
 TEST_F(SaveTest, ThousandsOfDamagedSavesNeverCrashOrGoUncopied) {
     const Bytes old = OldSave().Build();
     LoadBytes(old);
@@ -285,28 +287,50 @@ TEST_F(SaveTest, ThousandsOfDamagedSavesNeverCrashOrGoUncopied) {
     const SaveFiles plain = FilesWith(WriteFile);
     const CaughtErrors damagedCompanions;  // may name rows that their sheets lack
     RandomGenerator random(1);
+    const auto damage = [&](auto& bytes, int round) {
+        if (round % 5 == 0) {
+            bytes.resize(random.Range(0, Count(bytes)));
+            return;
+        }
+        for (int changes = random.Range(1, 12); changes > 0; --changes) {
+            using Byte = std::decay_t<decltype(bytes[0])>;
+            bytes[random.Range(0, Count(bytes))] ^= static_cast<Byte>(random.Range(1, 256));
+        }
+    };
     std::map<int, int> results;
     for (int round = 0; round < 2000; ++round) {
         Bytes bytes = round % 2 ? old : current;
-        if (round % 5 == 0) bytes.resize(random.Range(0, Count(bytes)));
-        for (int changes = random.Range(1, 12); changes > 0 && round % 5 != 0; --changes) {
-            bytes[random.Range(0, Count(bytes))] = random.Range(0, 256);
-        }
+        const bool onDisk = round % 7 == 3;
+        if (!onDisk) damage(bytes, round);
         fs::remove_all(Folder());
         ASSERT_TRUE(plain.Write(bytes));
+        if (onDisk) {
+            const std::string path = round % 3 ? files.ProfilePath() : files.DigestPath();
+            std::string contents = *ReadFile(path);
+            damage(contents, round);
+            ASSERT_TRUE(WriteFile(path, contents));
+        }
         const auto original = ReadFile(files.ProfilePath());
         const int result = app.Load();
         ++results[result];
         if (result == GameApp::RECORD_CORRECT) {
+            ASSERT_FALSE(onDisk && round % 3) << "round " << round << ": a damaged file passed its digest";
             ASSERT_FALSE(profile.GetBattleWeapons().empty());
+            // Whatever the reader let through can be saved and read again.
+            ASSERT_TRUE(app.Save()) << "round " << round;
+            const Bytes loaded = Serialized();
+            ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT) << "round " << round;
+            ASSERT_EQ(Serialized(), loaded) << "round " << round;
             continue;
         }
         int copies = 0;
         for (const auto& file : fs::directory_iterator(Folder())) copies += ReadFile(file.path()) == original;
         ASSERT_EQ(copies, 2) << "round " << round;
+        EXPECT_EQ(ReadFile(files.ProfilePath()), original) << "round " << round;
     }
     EXPECT_GT(results[GameApp::RECORD_CORRECT], 100);
     EXPECT_GT(results[GameApp::RECORD_ERROR], 400);
+    EXPECT_GT(results[GameApp::RECORD_MISMATCH], 100);
     EXPECT_FALSE(damagedCompanions.Has("could not be saved"));
 }
 
