@@ -29,10 +29,10 @@ void PlayWithRange(AudioSource& source, Rolloff mode, float maxDistance) {
 
 ZY_COMPONENT(AudioManager);
 
-bool AudioManager::AudioObject::IsPlaying() const { return source && source->IsPlaying(); }
+bool AudioManager::AudioObject::IsPlaying() const { return clipObject && clipObject->IsPlaying(); }
 
 void AudioManager::AudioObject::Stop() {
-    if (source) source->Stop();
+    if (clipObject) clipObject->Stop();
     owner = nullptr;
 }
 
@@ -65,17 +65,26 @@ std::shared_ptr<AudioClip> AudioManager::LoadSound(const std::string& name) {
 Ref<AudioSource> AudioManager::GetAudioObject(const std::string& name, Ref<Object> owner) {
     std::vector<AudioObject>& pool = m_soundClips[name];
     // A loop's object goes when the thing it followed is destroyed.
-    std::erase_if(pool, [](const AudioObject& entry) { return !entry.source; });
+    std::erase_if(pool, [](const AudioObject& entry) { return !entry.clipObject; });
     for (AudioObject& entry : pool) {
         if (entry.IsPlaying()) continue;
         entry.owner = owner;
-        return entry.source;
+        return entry.clipObject;
     }
 
     const std::shared_ptr<AudioClip> clip = LoadSound(name);
     if (!clip) return nullptr;
-    pool.push_back({CreateSource("AudioSound::", clip, Owner()), owner});
-    return pool.back().source;
+    return AddSound(name, {CreateSource("AudioSound::", clip, Owner()), owner}).clipObject;
+}
+
+std::shared_ptr<AudioClip> AudioManager::LoadMusic(const std::string& name) { return Resources::Load<AudioClip>(name); }
+
+AudioManager::AudioObject& AudioManager::AddSound(const std::string& name, AudioObject obj) {
+    return m_soundClips[name].emplace_back(std::move(obj));
+}
+
+void AudioManager::AddMusic(const std::string& name, Ref<AudioSource> obj) {
+    m_musicClips[name].push_back(std::move(obj));
 }
 
 Ref<AudioSource> AudioManager::PrepareSound(const std::string& name, Ref<Object> owner, Object& parent,
@@ -165,18 +174,18 @@ void AudioManager::StopSound(const std::string& name, Ref<Object> owner) {
 void AudioManager::StopAllSound() {
     for (const auto& [name, pool] : m_soundClips) {
         for (const AudioObject& entry : pool) {
-            if (entry.source) Destroy(entry.source->Owner());
+            if (entry.clipObject) Destroy(entry.clipObject->Owner());
         }
     }
     m_soundClips.clear();
 }
 
 void AudioManager::PlayMusic(const std::string& name) {
-    const std::shared_ptr<AudioClip> clip = Resources::Load<AudioClip>(name);
+    const std::shared_ptr<AudioClip> clip = LoadMusic(name);
     if (!clip) return;
     const Ref<AudioSource> source = CreateSource("AudioMusic::", clip, Owner());
     source->Loop = true;
-    m_musicClips[name].push_back(source);
+    AddMusic(name, source);
     ApplyMusicSettings();
     source->Play();
 }
@@ -215,9 +224,9 @@ void AudioManager::SetMusicVolume(float volume) {
 void AudioManager::ApplySoundSettings() {
     for (const auto& [name, pool] : m_soundClips) {
         for (const AudioObject& entry : pool) {
-            if (!entry.source) continue;
-            entry.source->Mute = bMuteSound;
-            entry.source->Volume = soundVolume;
+            if (!entry.clipObject) continue;
+            entry.clipObject->Mute = bMuteSound;
+            entry.clipObject->Volume = soundVolume;
         }
     }
 }

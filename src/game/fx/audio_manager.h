@@ -61,8 +61,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // A pooled sound object, held by its one source.
     struct AudioObject {
-        Ref<AudioSource> source;
+        Ref<AudioSource> clipObject;
         Ref<Object> owner;
 
         bool IsPlaying() const;
@@ -72,7 +73,10 @@ private:
     // An idle source of that clip, put in place; none while nothing can be heard.
     Ref<AudioSource> PrepareSound(const std::string& name, Ref<Object> owner, Object& parent, const Vector3& pos);
     Ref<AudioSource> GetAudioObject(const std::string& name, Ref<Object> owner);
-    std::shared_ptr<AudioClip> LoadSound(const std::string& name);
+    std::shared_ptr<AudioClip> LoadSound(const std::string& name);  // cached, failures too
+    std::shared_ptr<AudioClip> LoadMusic(const std::string& name);  // loaded each time
+    AudioObject& AddSound(const std::string& name, AudioObject obj);
+    void AddMusic(const std::string& name, Ref<AudioSource> obj);
     void ApplySoundSettings();
     void ApplyMusicSettings();
 
