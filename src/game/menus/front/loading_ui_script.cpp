@@ -176,7 +176,7 @@ void LoadingUIScript::StartLoading(const std::string& fixedTip, const std::strin
     mIsLoading = true;
     mStartLoadingTime = Time::RealNow();
     EffectObject->SetActive(true);
-    BlackBack->SetAlpha(1);
+    SetFade(1);
     mFirstLoadingSpriteIndex = 1;
     LayOutMarks(0);
     VirtualCursorScript::_HideCursor();
@@ -200,8 +200,14 @@ void LoadingUIScript::Update() {
     if (!mIsLoading || !GameApp::GetInstance().GetLevelManager().mIsLoadingFinished) return;
     if (Time::RealNow() - mStartLoadingTime < LEAST_WAITING_TIME) return;
     EffectObject->SetActive(false);
-    BlackBack->SetAlpha(BlackBack->Alpha() - Time::RealDelta() / FADE_OUT_TIME);
+    SetFade(BlackBack->Alpha() - Time::RealDelta() / FADE_OUT_TIME);
     if (BlackBack->Alpha() <= 0) FinishLoading();
+}
+
+// The tips go with the screen behind them, not after it.
+void LoadingUIScript::SetFade(float alpha) {
+    for (gui::Widget* widget : std::initializer_list<gui::Widget*>{BlackBack.Get(), Fixed_Tip.Get(), Random_Tip.Get()})
+        widget->SetAlpha(alpha);
 }
 
 void LoadingUIScript::FinishLoading() {

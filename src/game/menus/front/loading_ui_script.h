@@ -58,6 +58,7 @@ private:
     void ReadAfterMissionTips();
     void LayOutMarks(int offset);
     void FinishLoading();
+    void SetFade(float alpha);
 
     bool mIsLoading = false;
     float mStartLoadingTime = 0;
