@@ -1,13 +1,24 @@
+#include "game/net/loadout_fields.h"
 #include "game/net/profile_requests.h"
+#include "game/profile/sub_records.h"
 
 namespace zy {
 
+void LoadoutFields(Wire& wire, OnlineCustomizeData& loadout) {
+    wire.Block([&](BytesBuffer& block) {
+        OnlineCustomizeRec100 record(loadout);
+        wire.IsReading() ? record.ReadData(block) : record.WriteData(block);
+    });
+}
+
+void LoadoutsFields(Wire& wire, std::vector<OnlineCustomizeData>& loadouts) {
+    loadouts.resize(wire.Count(loadouts.size()));
+    for (OnlineCustomizeData& loadout : loadouts) LoadoutFields(wire, loadout);
+}
+
 void SaveBlocksBody::Fields(Wire& wire) { wire.Rest(blocks); }
 
-void LoadoutsBody::Fields(Wire& wire) {
-    wire.Byte(count);
-    wire.Rest(loadouts);
-}
+void LoadoutsBody::Fields(Wire& wire) { LoadoutsFields(wire, loadouts); }
 
 void AmountBody::Fields(Wire& wire) { wire.Int(amount); }
 

@@ -41,12 +41,8 @@ UploadStoreDataRequest::UploadStoreDataRequest(UserState& profile)
     record->SaveEquipBuffer(blocks);
 }
 
-UploadLoadoutRequest::UploadLoadoutRequest() : RequestOf(Body{0, BytesBuffer(PROFILE_BLOCK_CAPACITY)}) {
-    for (OnlineCustomizeData loadout : Profile().GetOnlinePlayer().GetOnlineCustomizeArray()) {
-        OnlineCustomizeRec100(loadout).WriteData(loadouts);
-        ++count;
-    }
-}
+UploadLoadoutRequest::UploadLoadoutRequest()
+    : RequestOf(Body{Profile().GetOnlinePlayer().GetOnlineCustomizeArray()}) {}
 
 SyncMithrilRequest::SyncMithrilRequest() : RequestOf(Body{Profile().GetMithril()}) { Log("Sync Mithril"); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/net/request.h"
+#include "game/profile/online_customize_data.h"
 
 namespace zy {
 
@@ -27,8 +28,7 @@ struct UploadStoreDataRequest : RequestOf<RequestType::UploadStoreData, SaveBloc
 };
 
 struct LoadoutsBody {
-    int count = 0;
-    BytesBuffer loadouts = BytesBuffer();
+    std::vector<OnlineCustomizeData> loadouts = {};
     void Fields(Wire& wire);
 };
 

@@ -8,6 +8,7 @@
 #include "game/frame/localization_manager.h"
 #include "game/menus/front/main_menu_2d_script.h"
 #include "game/menus/loadout/lobby_script.h"
+#include "game/net/loadout_fields.h"
 #include "game/net/lobby.h"
 #include "game/net/network_manager.h"
 #include "game/net/time_manager.h"
@@ -48,32 +49,31 @@ void RoleLoginAnswer::Fields(Wire& wire) {
     wire.String(mName);
     wire.Int(mExp);
     wire.Byte(mPrestige);
-    wire.Byte(mCustomizeSize);
+    mCustomizeDataArray.resize(mCustomizeSize = wire.Count(mCustomizeDataArray.size()));
     wire.Byte(mPvpSkillGridSize);
     wire.Byte(mCustomizeId);
-    wire.Rest(mBlocks);
+    for (OnlineCustomizeData& loadout : mCustomizeDataArray) LoadoutFields(wire, loadout);
+    if (mUserType != static_cast<int>(EUserType::USER) && mUserType != static_cast<int>(EUserType::GUEST)) return;
+    wire.Int(mSaveNum);
+    wire.Bool(mSendDownloadData);
+    wire.Bool(mCanUploadData);
+    if (!mSendDownloadData) return;
+    wire.String(mRecordVersion);
+    wire.Rest(mRecordBlocks);
 }
 
 void RoleLoginResponse::ReadData(const std::vector<std::uint8_t>& data) {
     ResponseOf::ReadData(data);
     mDataValid = mSuccess;
-    if (!mSuccess) return;
-    mCustomizeDataArray.resize(mCustomizeSize);
-    for (OnlineCustomizeData& loadout : mCustomizeDataArray) OnlineCustomizeRec100(loadout).ReadData(mBlocks);
-    if (mUserType != static_cast<int>(EUserType::USER) && mUserType != static_cast<int>(EUserType::GUEST)) return;
-    mBlocks.ReadInt();  // the server's save number
-    mSendDownloadData = mBlocks.ReadBool();
-    mCanUploadData = mBlocks.ReadBool();
-    if (mSendDownloadData) ReadRecord();
+    if (mSuccess && mSendDownloadData) ReadRecord();
 }
 
 // The record fills a staging copy: the profile itself is not touched on this thread.
 void RoleLoginResponse::ReadRecord() {
-    mRecordVersion = mBlocks.ReadString();
     try {
-        mRecord = RecordFactory::CreateRecord(*mRecordVersion, Profile());
+        mRecord = RecordFactory::CreateRecord(mRecordVersion, Profile());
         if (!mRecord) throw std::runtime_error("the record is of an unknown version");
-        mRecord->LoadBytesBuffer(mBlocks);
+        mRecord->LoadBytesBuffer(mRecordBlocks);
     } catch (const std::exception& error) {
         Log(error.what());
         Log("Invalid binary data!!! ");
@@ -82,7 +82,7 @@ void RoleLoginResponse::ReadRecord() {
 }
 
 void RoleLoginResponse::ProcessLogic() {
-    if (mRecordVersion) Profile().readVersion = *mRecordVersion;
+    if (mSuccess && mSendDownloadData) Profile().readVersion = mRecordVersion;
     if (mDataValid) return Accept();
     GameApp::GetInstance().DestoryNetWork();
     UIMsgBox::GetInstance()->CloseMessage();

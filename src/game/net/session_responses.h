@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "game/net/response.h"
@@ -35,10 +34,17 @@ struct RoleLoginAnswer {
     std::string mName;
     int mExp = 0;
     int mPrestige = 0;
-    int mCustomizeSize = 0;
+    int mCustomizeSize = 0;  // the count of the loadouts
     int mPvpSkillGridSize = 0;
     int mCustomizeId = 0;
-    BytesBuffer mBlocks{0};  // the loadouts and the save record, in the save's own layout
+    std::vector<OnlineCustomizeData> mCustomizeDataArray;
+    // Only for accounts and guests.
+    int mSaveNum = 0;
+    bool mSendDownloadData = false;
+    bool mCanUploadData = false;
+    // Only when the server sends its copy of the save record.
+    std::string mRecordVersion;
+    BytesBuffer mRecordBlocks{0};  // in the save record's own layout
     void Fields(Wire& wire);
 };
 
@@ -53,10 +59,6 @@ private:
     void Accept();
 
     bool mDataValid = false;
-    std::vector<OnlineCustomizeData> mCustomizeDataArray;
-    bool mSendDownloadData = false;
-    bool mCanUploadData = false;
-    std::optional<std::string> mRecordVersion;
     std::shared_ptr<IRecordset> mRecord;
 };
 

@@ -10,6 +10,7 @@ namespace {
 constexpr float TENTHS_SCALE = 10;
 constexpr float DIRECTION_SCALE = 10000;
 constexpr std::size_t MAX_COUNT = 255;
+constexpr int BLOCK_ROOM = 4096;
 
 }  // namespace
 
@@ -135,6 +136,13 @@ void Wire::Shorts(std::vector<int>& values) {
 void Wire::Ints(std::vector<int>& values) {
     values.resize(Count(values.size()));
     for (int& value : values) Int(value);
+}
+
+void Wire::Block(const std::function<void(BytesBuffer&)>& layout) {
+    if (mReading) return layout(mBuffer);
+    BytesBuffer part(BLOCK_ROOM);
+    layout(part);
+    RoomFor(part.GetOffset()).AddBytes(part.GetValidBytes());
 }
 
 void Wire::Rest(BytesBuffer& payload) {

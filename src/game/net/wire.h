@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -58,6 +59,10 @@ public:
         records.resize(Count(records.size()));
         for (Record& record : records) record.Fields(*this);
     }
+
+    // A part with a layout of its own, such as a loadout: `layout` reads it from the body or writes it into the given
+    // room, as the wire does.
+    void Block(const std::function<void(BytesBuffer&)>& layout);
 
     // The rest of the body, laid out by someone else.
     void Rest(BytesBuffer& payload);

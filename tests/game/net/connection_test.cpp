@@ -118,7 +118,7 @@ TEST(Connection, ABadStreamEndsItThroughTheFailurePath) {
     };
     const Case cases[] = {{"closed between frames", {}, true},
                           {"cut in a body", {0, 14, 0, 4, 1}, false},
-                          {"oversized", {0, 14, 0x80, 0}, false},
+                          {"oversized", {0, 2, 0x80, 0}, false},
                           {"unknown", {3, 231, 0, 0}, false},
                           {"short body", {0, 14, 0, 1, 0xAB}, false}};
     for (const Case& c : cases) {
@@ -157,6 +157,34 @@ TEST(Connection, ClosingAtAnyMomentLeavesNoThreadAndARefusalSetsNoFlag) {
     EXPECT_FALSE(network->IsConnected() || network->IsDisconnected);
     EXPECT_TRUE(GameApp::GetInstance().CreateNetwork("", 0)->IsDisconnected);
     EXPECT_TRUE(Soon([&] { return threads() <= before; }));
+}
+
+// A listener whose queue is full leaves the next connect waiting for the server's answer.
+TEST(Connection, ClosingCancelsAConnectThatIsUnderWay) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size) + listen(listener, 0), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const int queued = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(queued, reinterpret_cast<sockaddr*>(&address), size), 0);
+
+    const auto before = threads();
+    const auto network = GameApp::GetInstance().CreateNetwork("127.0.0.1", ntohs(address.sin_port));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_FALSE(network->IsConnected());
+    ASSERT_TRUE(network->GetExceptionMessage().empty());
+    GameApp::GetInstance().DestoryNetWork();
+    EXPECT_LE(threads(), before);
+
+    // Room in the queue: a connect that was still going would now get through.
+    close(accept(listener, nullptr, nullptr));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_LT(accept(listener, nullptr, nullptr), 0);
+    EXPECT_FALSE(network->IsConnected());
+    close(queued);
+    close(listener);
 }
 
 TEST(Responses, RandomBytesNeverCrashAParser) {

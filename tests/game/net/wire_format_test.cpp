@@ -13,6 +13,7 @@
 #include "game/net/battle/versus_requests.h"
 #include "game/net/battle/weapon_requests.h"
 #include "game/net/room_requests.h"
+#include "game/net/session_responses.h"
 
 namespace zy {
 namespace {
@@ -115,6 +116,26 @@ TEST(Requests, ABodyReadsWhatItWrote) {
 
     Wire cut(Bytes(bytes.begin(), bytes.end() - 1));
     EXPECT_THROW(body.Fields(cut), std::out_of_range);
+
+    // A login answer with its loadouts and the server's copy of the record, as a server would write it.
+    RoleLoginAnswer sent;
+    sent.mSuccess = true;
+    sent.mUserType = 1;
+    sent.mCustomizeDataArray.resize(2);
+    sent.mCustomizeDataArray[1].mAvatarIdArray = {3, 1, 4, 1, 5};
+    sent.mSendDownloadData = true;
+    sent.mRecordVersion = "120";
+    sent.mRecordBlocks = BytesBuffer(3);
+    sent.mRecordBlocks.AddBytes({7, 8, 9});
+    Wire out;
+    sent.Fields(out);
+    RoleLoginAnswer read;
+    Wire in(out.Written().GetValidBytes());
+    read.Fields(in);
+    EXPECT_EQ(read.mCustomizeSize, 2);
+    EXPECT_EQ(read.mCustomizeDataArray[1].mAvatarIdArray, sent.mCustomizeDataArray[1].mAvatarIdArray);
+    EXPECT_EQ(read.mRecordVersion, "120");
+    EXPECT_EQ(read.mRecordBlocks.GetBytes(), (Bytes{7, 8, 9}));
 }
 
 TEST(Requests, AVersusRoomDrawsWhatWasLeftOpen) {
