@@ -41,8 +41,7 @@ UploadStoreDataRequest::UploadStoreDataRequest(UserState& profile)
     record->SaveEquipBuffer(blocks);
 }
 
-UploadLoadoutRequest::UploadLoadoutRequest()
-    : RequestOf(Body{Profile().GetOnlinePlayer().GetOnlineCustomizeArray()}) {}
+UploadLoadoutRequest::UploadLoadoutRequest() : RequestOf(Body{Profile().GetOnlinePlayer().GetOnlineCustomizeArray()}) {}
 
 SyncMithrilRequest::SyncMithrilRequest() : RequestOf(Body{Profile().GetMithril()}) { Log("Sync Mithril"); }
 

@@ -11,6 +11,7 @@
 #include "engine/host/desktop_host.h"
 #include "engine/host/settings.h"
 #include "engine/render/image.h"
+#include "game/companions/zy_void_www_requests.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/ui_msg_box.h"
@@ -134,6 +135,8 @@ TEST_F(Services, EachRequestIsAddressedAndSigned) {
         {std::make_shared<ZyAccountBindRequest>("e", "p"),
          "ZyAccountBind?email=ZQ==&pwd=cA==&" + udid + "&mac=" + client + device},
         {std::make_shared<ZyAccountEmailCheckRequest>("e"), "ZyAccountEmailCheck?email=ZQ==" + client},
+        {std::make_shared<ZyAccountNameCheckRequest>("n"), "ZyAccountNameCheck?nickname=bg==" + client},
+        {std::make_shared<ZyAccountPasswordCheckRequest>("p"), "ZyAccountPasswordCheck?pwd=cA==" + client},
         {std::make_shared<ZyAccountRenameRequest>("n"), "ZyAccountRename?userId=52&nickname=bg==" + Signed("52")},
         {std::make_shared<ZyAccountUdidCheckRequest>(false), "ZyAccountUdidCheck?" + udid + client + device},
         {std::make_shared<ZyBackgroundLoginRequest>(),
@@ -145,14 +148,37 @@ TEST_F(Services, EachRequestIsAddressedAndSigned) {
         {std::make_shared<ZyHandlerExceptionRequest>(1, "x"), std::string("ZyHandlerException\0\0\0\1\0\1x", 25)},
         {std::make_shared<ZyFriendGetRequest>("t"), "ZyFriendGet?userId=52&userName=&loginTime=dA==" + Signed("52t")},
         {std::make_shared<ZyFriendAddRequest>(7), "ZyFriendAdd?userId=52&friendId=7" + Signed("527")},
+        {std::make_shared<ZyFriendAcceptRequest>(7), "ZyFriendAccept?userId=52&friendId=7" + Signed("527")},
+        {std::make_shared<ZyFriendIgnoreRequest>(7), "ZyFriendIgnore?userId=52&friendId=7" + Signed("527")},
+        {std::make_shared<ZyFriendRemoveRequest>(7), "ZyFriendRemove?userId=52&friendId=7" + Signed("527")},
+        {std::make_shared<ZyFriendRenameRequest>(), "ZyFriendRename?userId=52&userName=" + Signed("52")},
+        {std::make_shared<ZyVoidGetDataWWWRequest>(), "ZyVoidGetData?userId=52" + Signed("52")},
+        {std::make_shared<ZyVoidGetFirstBossStaticMaterialsWWWRequest>(),
+         "ZyVoidGetFirstBossStaticMaterials?userId=52" + Signed("52")},
+        {std::make_shared<ZyVoidCreateWWWRequest>(EZyVoidType::SCOUT), "ZyVoidCreate?userId=52&type=3" + Signed("523")},
+        {std::make_shared<ZyVoidUpgradeConfirmWWWRequest>(7),
+         "ZyVoidUpgradeConfirm?userId=52&voidId=7" + Signed("527")},
+        {std::make_shared<ZyVoidResolveWWWRequest>(7), "ZyVoidResolve?userId=52&voidId=7" + Signed("527")},
+        {std::make_shared<ZyVoidAddSlotWWWRequest>(6), "ZyVoidAddSlot?userId=52&slotCount=6" + Signed("526")},
+        {std::make_shared<ZyVoidCheckServerWWWRequest>(), "ZyVoidCheckServer?userId=52" + Signed("52")},
+        {std::make_shared<ZyVoidIapChestWWWRequest>(2, std::vector{3, 105}),
+         "ZyVoidIapChest?userId=52&chestLevel=2&materialWishList=[3,105]" + Signed("522")},
+        {std::make_shared<ZyVoidGetRandomDropWWWRequest>(7, EDifficultMode::HEROIC, 2, 3),
+         "ZyVoidGetRandomDrop?userId=52&voidId=7&difficultMode=1&stageId=2&subStageId=3" + Signed("527123")},
+        {std::make_shared<ZyVoidGetRewardWWWRequest>(7, 40, EDifficultMode::NORMAL, 2, 3, true),
+         "ZyVoidGetReward?userId=52&voidId=7&totalKill=40&difficultMode=0&stageId=2&subStageId=3&isWin=1" +
+             Signed("527400231")},
+        {std::make_shared<ZyVoidAddMaterialWWRequest>(), "ZyVoidAddMaterial?userId=52"},
         {std::make_shared<ZyFriendSearchRequest>("Ж"), "ZyFriendSearch?userId=52&friendName=0JY=" + Signed("52")},
     };
     std::string log;
     const LogListener listener([&](LogLevel, std::string_view line) { log += line; });
     for (const auto& [request, target] : cases) {
+        const size_t before = Asked().size();
         SendToService(request);
         ASSERT_TRUE(StepUntil([&] { return request.use_count() == 1; }));
-        EXPECT_EQ(Asked().back(), "/Zy2/" + target);
+        EXPECT_EQ(Asked().at(before), "/Zy2/" + target);
+        UIMsgBox::GetInstance()->CloseMessage();
     }
     EXPECT_FALSE(HasText(log, "pwd=")) << log;
 }
@@ -162,6 +188,7 @@ TEST_F(Services, AGuestLoginFillsTheProfileAndFetchesTheFriends) {
     Answer("ZyFriendGet", Reply(0, [](BytesBuffer& reply) {
                reply.AddBytes({0, 1, 0, 0, 0, 9, 0, 2, 'B', 'o', 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
            }));
+    ASSERT_GT(port, 32767) << "the ports must be of those that read negative when signed";
     Exchange(std::make_shared<ZyAccountLoginRequest>(false));
     EXPECT_EQ(profile.GetOnlineNickname(), "Guest4711");
     EXPECT_EQ(profile.GetVoidServerPort(), port);
@@ -218,6 +245,20 @@ TEST_F(Services, ACompanionRequestLogsInAgainOnceAndIsRepeatedUnchanged) {
     EXPECT_THAT(Asked(), ElementsAre(upgrade, StartsWith("/Zy2/ZyAccountLogin?"),
                                      "/Zy2/ZyVoidAccountPass?userId=4711" + Signed("4711"), upgrade));
     EXPECT_THAT(request->handled, ElementsAre(3));
+}
+
+TEST_F(Services, AFailedCompanionFetchLogsInAgainOnceButAMissingDropPlanDoesNot) {
+    Answer("ZyAccountLogin", GuestLogin());
+    Answer("ZyVoidAccountPass", Reply(0));
+    Exchange(std::make_shared<ZyVoidGetDataWWWRequest>());
+    const std::string fetch = "/Zy2/ZyVoidGetData?userId=52" + Signed("52");
+    EXPECT_THAT(Asked(),
+                ElementsAre(fetch, StartsWith("/Zy2/ZyAccountLogin?"), StartsWith("/Zy2/ZyVoidAccountPass?"), fetch));
+    EXPECT_EQ(Shown(), Localize("LOC_MESSEGE_7"));
+
+    Exchange(std::make_shared<ZyVoidGetRandomDropWWWRequest>(7, EDifficultMode::NORMAL, 1, 1));
+    EXPECT_EQ(Asked().size(), 5u);
+    EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(Services, RewardsAreCappedAndCreditedOnTheMainThread) {
