@@ -177,6 +177,7 @@ TEST(Armor, PreviewChangingPieceByPieceAndRebuildingAllAgree) {
 TEST(Armor, AFriendsTotalsLeaveTheOwnOnesAlone) {
     UserState& profile = NewProfile();
     const std::string before = profile.playerSkill->GetInfoString();
+    const std::string setBefore = profile.mCurrentArmorSet->GetName() + profile.mCurrentArmorSet->GetAttributeForUI();
     OnlineCustomizeData loadout;
     loadout.mAvatarIdArray = {1, 1, 1, 1, 99};
     loadout.mPvpSkillIdArray = {1, 999};
@@ -184,6 +185,10 @@ TEST(Armor, AFriendsTotalsLeaveTheOwnOnesAlone) {
     EXPECT_EQ(theirs->GetSkill(HP_BOOTH), 1000);
     EXPECT_TRUE(theirs->HasSkill(HP_UP_RATE) && theirs->HasSkill(ASSAULT_BOOTH));
     EXPECT_EQ(profile.playerSkill->GetInfoString(), before);
+    loadout.mAvatarIdArray = {5, 5, 5, 5, 5};
+    PlayerSkill::ForForeignLoadout(loadout);
+    EXPECT_EQ(profile.playerSkill->GetInfoString(), before);
+    EXPECT_EQ(profile.mCurrentArmorSet->GetName() + profile.mCurrentArmorSet->GetAttributeForUI(), setBefore);
 }
 
 TEST(VersusSkills, PrestigeCountsOnlyInAVersusLoadout) {
