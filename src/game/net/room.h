@@ -6,37 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "base/date_time.h"
 #include "game/profile/difficult_mode.h"
 #include "game/profile/online_customize_data.h"
+#include "game/profile/profile_figures.h"
 #include "game/services/social_player.h"
 
 namespace zy {
 
-class RoomPlayer {
+class RoomPlayer : public ProfileFigures {
 public:
     const std::string& getPlayerName() const { return playerName; }
     void setPlayerName(const std::string& value) { playerName = value; }
     bool GetIsRegisted() const { return mIsRegisted; }
     void SetIsRegisted(bool value) { mIsRegisted = value; }
-    int GetMissionNum() const { return mMissionNum; }
-    void SetMissionNum(int value) { mMissionNum = value; }
-    int GetWeaponNum() const { return mWeaponNum; }
-    void SetWeaponNum(int value) { mWeaponNum = value; }
-    int GetEquipNum() const { return mEquipNum; }
-    void SetEquipNum(int value) { mEquipNum = value; }
-    int GetZyVoidNum() const { return mZyVoidNum; }
-    void SetZyVoidNum(int value) { mZyVoidNum = value; }
-    int GetTotalPlayTime() const { return mTotalPlayTime; }
-    void SetTotalPlayTime(int value) { mTotalPlayTime = value; }
-    DateTime GetLastLoginTime() const { return mLastLoginTime; }
-    void SetLastLoginTime(DateTime value) { mLastLoginTime = value; }
-    int GetPrestige() const { return mPrestige; }
-    void SetPrestige(int value) { mPrestige = value; }
-    int GetFrameType() const { return mFrameType; }
-    void SetFrameType(int value) { mFrameType = value; }
-    int GetTitleId() const { return mTitleId; }
-    void SetTitleId(int value) { mTitleId = value; }
 
     int ChannelId = 0;
     int AccountId = 0;
@@ -48,15 +30,6 @@ public:
 private:
     std::string playerName;
     bool mIsRegisted = false;
-    int mMissionNum = 0;
-    int mWeaponNum = 0;
-    int mEquipNum = 0;
-    int mZyVoidNum = 0;
-    int mTotalPlayTime = 0;  // seconds
-    DateTime mLastLoginTime;
-    int mPrestige = 0;
-    int mFrameType = 0;
-    int mTitleId = 0;
 };
 
 class Room {

@@ -42,21 +42,21 @@ OnlineFriend::OnlineFriend(const OnlineFriendResponseData& data)
       mUserId(data.mUserId),
       mName(data.mName),
       mExp(data.mExp),
-      mPrestige(data.mPrestige),
       mPortraitType(data.mPortraitType),
       mPortraitId(data.mPortraitId),
       mTwitterName(data.mTwitterName),
       mMaxCount(data.mMaxCount),
-      mTitleId(data.mTitleId),
-      mFrameType(data.mTitleFrameId),
-      mMissionNum(data.mMissionNum),
-      mWeaponNum(data.mWeaponNum),
-      mEquipNum(data.mEquipNum),
-      mZyVoidNum(data.mZyVoidNum),
-      mTotalPlayTime(data.mTotalPlayTime),
-      mLastLoginTime(data.mLastLoginTime),
       mCustomize(data.mCustomize),
       mAchievement(data.mAchievement) {
+    mPrestige = data.mPrestige;
+    mTitleId = data.mTitleId;
+    mFrameType = data.mTitleFrameId;
+    mMissionNum = data.mMissionNum;
+    mWeaponNum = data.mWeaponNum;
+    mEquipNum = data.mEquipNum;
+    mZyVoidNum = data.mZyVoidNum;
+    mTotalPlayTime = data.mTotalPlayTime;
+    mLastLoginTime = data.mLastLoginTime;
     if (mCustomize.mZyVoidId != 0) mZyVoidData = std::make_shared<ZyVoidSavedata>(data.mZyVoid);
 }
 

@@ -9,6 +9,7 @@
 #include "game/companions/zy_void_savedata.h"
 #include "game/profile/achievement_state.h"
 #include "game/profile/online_customize_data.h"
+#include "game/profile/profile_figures.h"
 #include "game/services/social_player.h"
 
 namespace zy {
@@ -38,7 +39,7 @@ struct OnlineFriendResponseData {
     std::shared_ptr<AchievementState> mAchievement = std::make_shared<AchievementState>();
 };
 
-class OnlineFriend {
+class OnlineFriend : public ProfileFigures {
 public:
     OnlineFriend() = default;
     explicit OnlineFriend(const OnlineFriendResponseData& data);
@@ -52,8 +53,6 @@ public:
     void SetName(const std::string& value) { mName = value; }
     int GetExp() const { return mExp; }
     void SetExp(int value) { mExp = value; }
-    int GetPrestige() const { return mPrestige; }
-    void SetPrestige(int value) { mPrestige = value; }
     FriendType GetPortraitType() const { return mPortraitType; }
     void SetProtraitType(FriendType value) { mPortraitType = value; }
     std::int64_t GetPortraitId() const { return mPortraitId; }
@@ -62,22 +61,6 @@ public:
     void SetTwitterName(const std::string& value) { mTwitterName = value; }
     int GetMaxCount() const { return mMaxCount; }
     void SetMaxCount(int value) { mMaxCount = value; }
-    int GetTitleId() const { return mTitleId; }
-    void SetTitleId(int value) { mTitleId = value; }
-    int GetFrameType() const { return mFrameType; }
-    void SetFrameType(int value) { mFrameType = value; }
-    int GetMissionNum() const { return mMissionNum; }
-    void SetMissionNum(int value) { mMissionNum = value; }
-    int GetWeaponNum() const { return mWeaponNum; }
-    void SetWeaponNum(int value) { mWeaponNum = value; }
-    int GetEquipNum() const { return mEquipNum; }
-    void SetEquipNum(int value) { mEquipNum = value; }
-    int GetZyVoidNum() const { return mZyVoidNum; }
-    void SetZyVoidNum(int value) { mZyVoidNum = value; }
-    int GetTotalPlayTime() const { return mTotalPlayTime; }
-    void SetTotalPlayTime(int value) { mTotalPlayTime = value; }
-    DateTime GetLastLoginTime() const { return mLastLoginTime; }
-    void SetLastLoginTime(DateTime value) { mLastLoginTime = value; }
 
     const OnlineCustomizeData& GetCustomize() const { return mCustomize; }
     void SetCustomize(const OnlineCustomizeData& loadout) { mCustomize = loadout; }
@@ -92,19 +75,10 @@ private:
     int mUserId = 0;
     std::string mName;
     int mExp = 0;
-    int mPrestige = 0;
     FriendType mPortraitType = FriendType::NA;
     std::int64_t mPortraitId = 0;
     std::string mTwitterName;
     int mMaxCount = 0;  // how often the friend may be taken along
-    int mTitleId = 0;
-    int mFrameType = 0;
-    int mMissionNum = 0;
-    int mWeaponNum = 0;
-    int mEquipNum = 0;
-    int mZyVoidNum = 0;
-    int mTotalPlayTime = 0;
-    DateTime mLastLoginTime;
     OnlineCustomizeData mCustomize;
     std::shared_ptr<ZyVoidSavedata> mZyVoidData = std::make_shared<ZyVoidSavedata>();
     std::shared_ptr<AchievementState> mAchievement = std::make_shared<AchievementState>();
