@@ -98,13 +98,15 @@ void AddSharedClips(Object& model) {
     AddClips(model, "fly_all_", {"idle", "forward", "back", "left", "right", "dead01", "win01"});
 }
 
-// Each vehicle brings the clips of its own rider.
+// The rider's clips of every vehicle he may get on.
 void AddRiderClips(Object& model) {
-    for (const std::string& path : Resources::Paths("Clip")) {
-        if (!path.starts_with(CLIP_FOLDER)) continue;
-        const std::string name = path.substr(std::string_view(CLIP_FOLDER).size());
-        if (name.starts_with("ATV_") || name.starts_with("ZAVE_")) AvatarBuilder::AddAnimation(name, model);
-    }
+    AddClips(model, "ATV_mini_",
+             {"idle", "forward", "back", "left", "right", "shoot_idle", "shoot_forward", "shoot_back", "shoot_left",
+              "shoot_right", "GetOn", "GetOff", "FallOff"});
+    AddClips(model, "ZAVE_Turret_",
+             {"FallOff", "GetOn", "idle", "left", "right", "shoot_idle", "shoot_left", "shoot_right"});
+    AddClips(model, "ZAVE_BUDDY01_", {"idle", "GetOn", "left", "right", "shoot_left", "shoot_right", "GetOff"});
+    AddClips(model, "ZAVE_BUDDY02_", {"idle", "GetOn", "GetOff", "left", "right", "shoot_left", "shoot_right"});
 }
 
 void AddWeaponClips(Object& model, WeaponType type) {
