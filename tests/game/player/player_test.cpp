@@ -5,6 +5,10 @@
 #include "engine/render/renderer.h"
 #include "game/modes/player_boss_state.h"
 #include "game/player/avatar_builder.h"
+#include "game/profile/user_state.h"
+#include "game/skills/armor.h"
+#include "game/skills/body_type.h"
+#include "game/skills/heal_bag_animation_script.h"
 #include "game/vehicles/vehicle.h"
 #include "game/weapons/weapon.h"
 #include "soldier_fixture.h"
@@ -13,6 +17,8 @@ namespace zy {
 namespace {
 
 using Soldier = SoldierTest;
+
+constexpr int MEDIC_PACK = 4;
 
 TEST_F(Soldier, ShootingAndTheFlagSlowHimDown) {
     const float full = soldier.Speed();
@@ -121,6 +127,30 @@ TEST_F(Soldier, RidersLeavingGunSeatsLandApartAndAreFreedByTheTimeLimit) {
         EXPECT_TRUE(riders[i]->GetCharacterController()->Enabled());
         EXPECT_FALSE(riders[i]->mVehicle);
     }
+}
+
+// The medic's pack opens while its wearer is low on hit points, and closes once he is healed.
+TEST(MedicPack, OpensWhileHeIsHurtAndClosesWhenHealed) {
+    Battle battle({.prepare = [](UserState& profile) {
+        profile.GetArmor(BodyType::Bag, MEDIC_PACK)->AssignLevel(1);
+        profile.ChangeAvatar(BodyType::Bag, MEDIC_PACK);
+    }});
+    battle.Step(2.1f);
+    LocalPlayer& soldier = battle.Soldier();
+    const Ref<HealBagAnimationScript> pack =
+        soldier.GetBagObj()->GetComponentInChildren<HealBagAnimationScript>(Search::IncludeInactive);
+    ASSERT_TRUE(pack);
+    Animation& petals = *pack->Owner().GetComponent<Animation>();
+    battle.Step(1);
+    EXPECT_TRUE(petals.IsPlaying("shou_idle"));
+
+    soldier.SetHp(soldier.MaxHp() / 10);
+    battle.Step(1.6f);
+    EXPECT_TRUE(petals.IsPlaying("fang_idle"));
+    soldier.SetHp(soldier.MaxHp());
+    battle.Step(2);
+    EXPECT_TRUE(petals.IsPlaying("shou_idle"));
+    EXPECT_FALSE(petals.IsPlaying("fang_idle"));
 }
 
 // A missing resource or bone is logged as an error, which fails the test.
