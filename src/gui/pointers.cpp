@@ -27,6 +27,7 @@ struct Routing {
     Vector2 lastPosition;
     Ref<Camera> camera;
     float lastTapTime = -1;
+    Ref<Object> lastTapped;
 };
 
 Routing& TheRouting() {
@@ -95,10 +96,10 @@ void Move(Pointer& pointer) {
 
 void ClickAndCount(Pointer& pointer, const Ref<Object>& object) {
     Click(*object);
-    if (pointer.clickTime >= 0 && Time::RealNow() - pointer.clickTime < DOUBLE_CLICK_SECONDS) {
-        Notify(object, [](PointerHandler& handler) { handler.OnDoubleClick(); });
-    }
+    const bool again = pointer.clicked == object && Time::RealNow() - pointer.clickTime < DOUBLE_CLICK_SECONDS;
+    if (again && object) Notify(object, [](PointerHandler& handler) { handler.OnDoubleClick(); });
     pointer.clickTime = Time::RealNow();
+    pointer.clicked = object;
 }
 
 void EndPress(Pointer& pointer) {
@@ -126,8 +127,10 @@ void RouteFingers() {
         } else if (touch.phase != TouchPhase::Stationary) {
             // Each tap is a new finger, so the time of the last click is shared.
             finger.clickTime = routing.lastTapTime;
+            finger.clicked = routing.lastTapped;
             Process(finger, touch.position, touch.phase == TouchPhase::Began, touch.phase == TouchPhase::Ended);
             routing.lastTapTime = finger.clickTime;
+            routing.lastTapped = finger.clicked;
         }
         if (!finger.pressStarted) routing.fingers.erase(touch.fingerId);
     }

@@ -33,7 +33,9 @@ struct Pointer {
     bool pressStarted = false;
     bool dragStarted = false;
     ClickMode clickMode = ClickMode::Always;  // for the present press
+    // The last click, which a second one on the same object soon after makes a double click.
     float clickTime = -1;
+    Ref<Object> clicked;
 };
 
 namespace Pointers {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "drive/script.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "gui/gui.h"
+#include "gui/hooks.h"
 #include "support/page.h"
 
 namespace zy::gui {
@@ -161,6 +163,75 @@ TEST_F(PointerTest, ACursorWithoutAStickyPressTakesThePressAlong) {
     Pointers::Process(cursor, Root::DesignToScreen({-200, 0}), true, false);
     Pointers::Process(cursor, Root::DesignToScreen({200, 0}), false, false);
     EXPECT_THAT(events, ElementsAre("down A", "up A", "down B"));
+}
+
+TEST_F(PointerTest, QuickTapsMakeADoubleClickAndADragOntoAnotherObjectDropsWithoutAClick) {
+    const Page page(TWO_BUTTONS);
+    for (const char* name : {"A", "B"}) {
+        EventListener& listener = EventListener::Get(page[name]);
+        listener.onClick.Add(*this, [this](Ref<Object> from) { events.push_back("click " + from->Name()); });
+        listener.onDoubleClick.Add(*this, [this](Ref<Object> from) { events.push_back("double " + from->Name()); });
+        listener.onDrop.Add(*this, [this](Ref<Object> on, Ref<Object> dragged) {
+            events.push_back(dragged->Name() + " on " + on->Name());
+        });
+    }
+    Fingers::Tap({-200, 0});
+    Fingers::Tap({-200, 0});
+    Engine::StepFor(0.5f);
+    Fingers::Tap({-200, 0});
+    Engine::StepFor(0.5f);
+    Fingers::Tap({-200, 0});
+    Fingers::Tap({200, 0});
+    EXPECT_THAT(events, ElementsAre("click A", "click A", "double A", "click A", "click A", "click B"));
+
+    events.clear();
+    Engine::StepFor(0.5f);
+    Fingers::Drag({-200, 0}, {200, 0});
+    EXPECT_THAT(events, ElementsAre("A on B"));
+}
+
+TEST_F(PointerTest, ButtonsAndTogglesClickAudiblyAndATogglesMarkFollowsIt) {
+    int sounds = 0;
+    SetClickSound([&] { sounds++; });
+    const Page page(std::string(TWO_BUTTONS) +
+                    R"(<UiToggle name="Sound" pos="-100 -200" text="Sound"/><UiText name="Plain" pos="0 200" text="Plain"/>)");
+    BindClick(*this, [] {}, {page["Plain"]});
+    auto& toggle = page.Get<Toggle>("Sound");
+    std::vector<bool> heard;
+    toggle.onChange.Add(*this, [&](bool on) { heard.push_back(on); });
+
+    Script::Run("tap Sound\ntap Sound\ntap Sound\ntap A\ntap Plain");
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_TRUE(page["Mark"].ActiveSelf());
+    toggle.SetOn(false);
+    EXPECT_FALSE(page["Mark"].ActiveSelf());
+    EXPECT_THAT(heard, ElementsAre(true, false, true));
+    EXPECT_EQ(sounds, 4) << "three toggles and a button; a label with a handler is silent";
+    SetClickSound({});
+}
+
+TEST_F(PointerTest, TabMovesTheKeyboardToTheNextFieldAndRoundToTheFirst) {
+    const Page page(R"(<UiField name="First" pos="0 100"/><UiField name="Second" pos="0 -100"/>)");
+    page.Get<TextInput>("First").onEndEntry.Add(*this, [this](const std::string& text) { events.push_back(text); });
+    const auto pressTab = [] {
+        InputEvents::Key("tab", true);
+        Engine::Step();
+        InputEvents::Key("tab", false);
+        Engine::Step();
+    };
+    Fingers::Tap({0, 100});
+    InputEvents::Text("ab");
+    Engine::Step();
+    pressTab();
+    EXPECT_EQ(TextInput::Focused(), &page.Get<TextInput>("Second"));
+    EXPECT_THAT(events, ElementsAre("ab"));
+    InputEvents::Text("c");
+    Engine::Step();
+    pressTab();
+    EXPECT_EQ(TextInput::Focused(), &page.Get<TextInput>("First"));
+    EXPECT_EQ(page.Get<TextInput>("Second").Text(), "c");
+    EXPECT_EQ(page.Get<TextInput>("First").Text(), "ab");
+    page.Get<TextInput>("First").EndEntry();
 }
 
 }  // namespace

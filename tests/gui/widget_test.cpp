@@ -168,6 +168,55 @@ TEST(Tween, BeginReusesTheTweenAndGameTimeStandsStill) {
     EXPECT_EQ(page["Box"].GetComponents<Tween>().size(), 1u);
 }
 
+TEST(Typewriter, RevealsInRealTimeAndThenShowsTheWholeText) {
+    Time::SetScale(0);
+    const Page page(R"(<UiText text="Ça va? 好"/>)");
+    auto& label = page.Get<Label>("Label");
+    Typewriter::Begin(label, 10);
+    Engine::StepFor(0.25f);
+    EXPECT_EQ(label.visibleCharacters, 2);
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(label.visibleCharacters, 5);
+    Engine::StepFor(0.5f);
+    EXPECT_EQ(label.visibleCharacters, -1);
+    EXPECT_FALSE(label.Owner().GetComponent<Typewriter>()->Enabled());
+
+    Typewriter::Begin(label, 10);
+    EXPECT_EQ(label.visibleCharacters, 0) << "a second run starts afresh";
+}
+
+TEST(Tween, ColourSizeAndTransformReachTheirEndsAndPassTheMiddle) {
+    Time::SetScale(0);
+    const Page page(R"(<UiImage name="Box" sprite="white" size="100 40" color="#000">
+            <TweenColor from="#000" to="#fff" duration="1" enabled="false"/>
+            <TweenWidth from="100" to="300" duration="1" enabled="false"/>
+            <TweenHeight from="40" to="20" duration="1" enabled="false"/>
+        </UiImage>
+        <Object name="Mover" position="10 0 0"><TweenTransform to="../Goal" duration="1" enabled="false"/></Object>
+        <Object name="Goal" position="110 0 0" rotation="0 0 90" scale="3"/>)");
+    for (const Ref<Tween>& tween : page.Root().GetComponentsInChildren<Tween>()) tween->PlayForward();
+    Engine::StepFor(0.5f);
+    auto& box = page.Get<Sprite>("Box");
+    EXPECT_NEAR(box.color.r, 0.5f, 0.02f);
+    EXPECT_NEAR(box.Width(), 200, 4);
+    EXPECT_NEAR(box.Height(), 30, 1);
+    const Object& mover = page["Mover"];
+    EXPECT_NEAR(mover.LocalPosition().x, 60, 2);
+    EXPECT_NEAR(mover.LocalScale().x, 2, 0.05f);
+    EXPECT_NEAR(mover.LocalRotation().EulerAngles().z, 45, 1);
+
+    Engine::StepFor(0.6f);
+    EXPECT_EQ(box.color, Color::WHITE);
+    EXPECT_EQ(box.Width(), 300);
+    EXPECT_EQ(box.Height(), 20);
+    EXPECT_LT(Distance(mover.LocalPosition(), page["Goal"].LocalPosition()), 0.1f);
+    EXPECT_EQ(mover.LocalScale(), Vector3(3, 3, 3));
+
+    page.Get<TweenTransform>("Mover").PlayReverse();
+    Engine::StepFor(1.1f);
+    EXPECT_LT(Distance(mover.LocalPosition(), Vector3(10, 0, 0)), 0.1f) << "back to where it began";
+}
+
 TEST(Inspection, NamesEachKindOfFlaw) {
     const Page page(
         R"(<UiText pos="0 200" key="LOC_NOT_THERE"/><UiText pos="0 100" size="40 12" text="Much too long for this little box"/>

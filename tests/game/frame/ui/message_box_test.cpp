@@ -6,6 +6,9 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/frame/localization_manager.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/audio_name.h"
+#include "game/net/lobby.h"
 #include "game/frame/ui/ui_info_box.h"
 #include "game/frame/ui/ui_localization_x.h"
 #include "game/frame/ui/ui_msg_box.h"
@@ -90,6 +93,48 @@ TEST_F(MessageBoxTest, EveryPanelIsTidyInEveryLanguage) {
     box.ShowExtraGoldAndMithrilMessage(&listener, 5, 0, 0, 700, 0);
     Engine::StepFor(0.2f);
     EXPECT_THAT(gui::Inspection::Labels(), ElementsAre("Bonus mithril: 5\nGold compensation: 700", "OK"));
+}
+
+TEST_F(MessageBoxTest, ALostConnectionOrAForcedLogoutLeavesTheRoomForTheTitle) {
+    for (const bool forced : {false, true}) {
+        ChangeScene();
+        Lobby::GetInstance().SetCurrentRoomID(12);
+        Lobby::GetInstance().IsMasterPlayer = true;
+        forced ? box.ShowForceLogoutMessage() : box.ShowException(&box);
+        EXPECT_EQ(box.GetCurrentMessageEventID(), forced ? 39 : 34);
+        Script::Run("tap MsgOk\nwait 0.5");
+        EXPECT_EQ(Scene::Name(), "MainMenu") << forced;
+        EXPECT_EQ(Lobby::GetInstance().GetCurrentRoomID(), Lobby::NO_ROOM);
+        EXPECT_FALSE(Lobby::GetInstance().IsMasterPlayer);
+        EXPECT_FALSE(box.IsMessageShow());
+    }
+
+    ChangeScene();
+    Lobby::GetInstance().SetCurrentRoomID(12);
+    box.ShowConfirmMessage("Only closes");
+    Script::Run("tap MsgOk\nwait 0.5");
+    EXPECT_EQ(Scene::Name(), "Blank");
+    EXPECT_EQ(Lobby::GetInstance().GetCurrentRoomID(), 12);
+    Lobby::GetInstance().LeaveRoom();
+}
+
+TEST(ClickSound, ASilentHandlerGetsTheUsualClickAndANoisyOneKeepsItsOwn) {
+    Resources::Define(R"(<Resources><Scene path="Clicks">
+        <Object name="Camera" tag="MainCamera"><Camera/><AudioManager/></Object>
+        </Scene></Resources>)");
+    Scene::Load("Clicks");
+    Engine::Step();
+    const Page page(R"(<UiButton name="Quiet" pos="-200 0"/><UiButton name="Loud" pos="200 0"/>)");
+    AudioManager& audio = *AudioManager::GetInstance();
+    gui::BindClick(audio, [] {}, {page["Quiet"]});
+    gui::BindClick(audio, [&] { audio.PlaySound(AudioName::MENU_BOTTON_OK); }, {page["Loud"]});
+
+    Script::Run("tap Quiet");
+    EXPECT_TRUE(audio.IsPlayingSound(AudioName::MENU_BOTTON_SELECT));
+    Engine::StepFor(2);
+    Script::Run("tap Loud");
+    EXPECT_TRUE(audio.IsPlayingSound(AudioName::MENU_BOTTON_OK));
+    EXPECT_FALSE(audio.IsPlayingSound(AudioName::MENU_BOTTON_SELECT));
 }
 
 TEST(InfoBox, LinesWaitForAFreeRowAndLeaveAtTheTop) {
