@@ -19,6 +19,9 @@ void UITweenPlayer::Describe(Fields& f) {
     f("includeChildren", includeChildren);
     f("timeToPlay", timeToPlay);
     f.Method("Play", [this] { Play(); });
+    f.Method("PlayForward", [this] { PlayForward(); });
+    f.Method("PlayReverse", [this] { PlayReverse(); });
+    f.Method("Reset", [this] { Reset(); });
 }
 
 void UITweenPlayer::OnEnable() {
