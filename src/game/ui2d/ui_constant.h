@@ -105,6 +105,7 @@ inline constexpr uint8_t UI_TEXT_MESSAGE_UPLOAD = 16;
 inline constexpr uint8_t UI_TEXT_MESSAGE_PURCHASE_RANK = 17;
 inline constexpr uint8_t UI_TEXT_MESSAGE_GAME_CENTER_ERROR = 18;
 inline constexpr uint8_t UI_TEXT_MESSAGE_DEAD_TIPS = 19;
+inline constexpr uint8_t UI_TEXT_MESSAGE_DEAD_TIPS_1 = 20;
 inline constexpr uint8_t UI_TEXT_MESSAGE_MAKE_PACKAGE = 21;
 inline constexpr uint8_t UI_TEXT_MESSAGE_TERMINAL_TIMEOUT = 22;
 inline constexpr uint8_t UI_TEXT_MESSAGE_ACCOUNT_LOCKED = 23;
