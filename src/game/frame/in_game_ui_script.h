@@ -25,6 +25,9 @@ public:
     void OnMsgButtonClick(UIMsg& message, UIMsg::UIMsgButton button) override;
     // Tells the player when the connection has failed, and answers whether it has.
     bool UpdateNetwork();
+    // On screens of these two widths the 2D toolkit works in screen pixels.
+    static void SetIPadScreen();
+    static void SetIPhone5Screen();
 
     // Moments of a versus match. The HUD follows the player's state, so there is nothing to do at them.
     void WaitVSRebirthStart() {}
@@ -43,9 +46,6 @@ private:
     void LeaveRoom();
     void InitUIManager();
     void CvFree();
-    // On screens of these two widths the 2D toolkit works in screen pixels.
-    static void SetIPadScreen();
-    static void SetIPhone5Screen();
 
     Ref<ui2d::UIManager> mUIManager;
     Ref<ui2d::UIManager> mPopup;

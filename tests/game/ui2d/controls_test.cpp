@@ -1,0 +1,333 @@
+#include <fmt/core.h>
+
+#include "engine/core/scene.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "game/frame/in_game_ui_script.h"
+#include "game/ui2d/controls/ui_animation.h"
+#include "game/ui2d/sprites/sprite_mesh.h"
+#include "toolkit_fixture.h"
+
+namespace zy::ui2d {
+namespace {
+
+std::string Format(const std::string& text, Vector2 a) { return fmt::format("{} {:.3g} {:.3g}", text, a.x, a.y); }
+
+Vector2 ToScreen(Vector2 design) { return UIConstant::GetPosForScreenAdaptived(design); }
+Vector2 ToDesign(Vector2 screen) { return UIConstant::GetReversePosForScreenAdaptived(screen); }
+
+// Design points, through the mapping of the screen in use.
+class ScaledToolkit : public Toolkit {
+protected:
+    void StrokeAt(std::vector<Vector2> design) {
+        for (Vector2& point : design) point = ToScreen(point);
+        Stroke(design);
+    }
+    template <class Control>
+    std::string CommandsAt() {
+        root->RemoveAll();
+        Add<Control>();
+        StrokeAt({{250, 200}, {200, 250}, {150, 200}});
+        StrokeAt({{200, 200}});
+        return Join(std::exchange(root->commands, {}), ", ");
+    }
+};
+
+TEST_F(ScaledToolkit, TouchesReachEachKindOfControlOnScreensOfOtherShapes) {
+    for (const auto& [width, height] : {std::pair{1920, 1280}, {800, 480}, {1280, 720}, {2400, 1080}}) {
+        UseScreen(width, height);
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        EXPECT_EQ(CommandsAt<UIClickButton>(), "0:0 0 0, 0:0 0 0");
+        EXPECT_EQ(CommandsAt<UIImage>(), "0:0 0 0, 0:0 0 0");
+        EXPECT_EQ(CommandsAt<UIFrame>(), "0:0 0 0, 0:0 0 0");
+        EXPECT_EQ(CommandsAt<UIPushButton>(), "0:0 0 0, 0:1 0 0");
+        EXPECT_EQ(CommandsAt<UISelectButton>(), "0:0 0 0");
+
+        // Moves are in screen pixels; the places they report are design points.
+        const Vector2 a = ToScreen({250, 200}), b = ToScreen({200, 250}), c = ToScreen({150, 200});
+        EXPECT_EQ(CommandsAt<UIMove>(), Join(std::vector{Format("0:0", ToDesign(a)), Format("0:1", b - a),
+                                                         Format("0:1", c - b), Format("0:3", ToDesign(c)),
+                                                         Format("0:2", ToDesign(c)),
+                                                         Format("0:0", ToDesign(ToScreen({200, 200})))},
+                                              ", "));
+
+        root->RemoveAll();
+        Add<UIZoom>();
+        const Vector2 left = ToScreen({150, 200}), middle = ToScreen({200, 200}), right = ToScreen({230, 200});
+        Send(Began, left);
+        Send(Began, middle, 1);
+        Send(Moved, right, 1);
+        Send(Ended, left);
+        Send(Ended, right, 1);
+        EXPECT_THAT(root->commands,
+                    ElementsAre("0:0 0 0", Format("0:1", {Distance(left, right) - Distance(left, middle), 0}), "0:2 0 0"));
+        root->commands.clear();
+
+        // Just inside and just outside the far corner of the control.
+        const auto button = Add<UIClickButton>();
+        const Vector2 corner = ToScreen({300, 300});
+        EXPECT_TRUE(button->PtInRect(corner - Vector2{1, 1}));
+        EXPECT_FALSE(button->PtInRect(corner));
+    }
+}
+
+TEST_F(Toolkit, ASpritesQuadFollowsAScreenThatIsStretchedUnevenly) {
+    UseScreen(800, 480);
+    const auto image = Add<UIImage>();
+    image->AddObject({Unit(1), 0});
+    image->SetRect({100, 100, 32, 32});
+    const Corners corners = Drawn().at(0).Vertices();
+    // Centre 116 maps to 400 + (116 - 480) * 5/6 and 240 + (116 - 320) * 3/4; the size to 26.7 by 24.
+    const Corners expected{{{83.33f, 99}, {110, 99}, {110, 75}, {83.33f, 75}}};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_NEAR(corners[k].x, expected[k].x, 0.01f) << k;
+        EXPECT_NEAR(corners[k].y, expected[k].y, 0.01f) << k;
+    }
+    EXPECT_EQ(Drawn().at(0).UV()[1], (Vector2{32 / 256.0f, 1}));
+}
+
+TEST_F(Toolkit, TheBattleTakesScreenPixelsOnlyOnTheTwoScreensItKnows) {
+    for (const auto& [width, height, adopts] : {std::tuple{1024, 768, true}, {1136, 640, true}, {1280, 720, false}}) {
+        UseScreen(width, height);
+        const Vector2 factors = UIConstant::ScreenAdaptived;
+        InGameUIScript::SetIPadScreen();
+        InGameUIScript::SetIPhone5Screen();
+        if (adopts) {
+            EXPECT_EQ((Vector2{UIConstant::ScreenLocalWidth, UIConstant::ScreenLocalHeight}),
+                      (Vector2(static_cast<float>(width), static_cast<float>(height))));
+            EXPECT_EQ(UIConstant::ScreenAdaptived, Vector2::ONE);
+            // A control is then touched where it stands in screen pixels.
+            const auto button = Add<UIClickButton>();
+            EXPECT_TRUE(button->PtInRect({100, 100}));
+            EXPECT_FALSE(button->PtInRect({300, 300}));
+        } else {
+            EXPECT_EQ(UIConstant::ScreenLocalWidth, 960);
+            EXPECT_EQ(UIConstant::ScreenAdaptived, factors);
+        }
+    }
+}
+
+TEST_F(Toolkit, AClickButtonFollowsItsFingerInAndOut) {
+    const auto button = Add<UIClickButton>();
+    Stroke({{200, 200}, {400, 200}});
+    EXPECT_EQ(button->m_State, UIButtonBase::Normal);
+    Stroke({{200, 200}, {400, 200}, {210, 200}});
+    EXPECT_FALSE(button->HandleInput({.position = {400, 400}, .phase = Began}));
+    EXPECT_FALSE(button->HandleInput({.position = {200, 200}, .phase = Ended}));
+    EXPECT_THAT(root->commands, ElementsAre("0:0 0 0"));
+
+    Send(Began, {200, 200});
+    Send(Canceled, {200, 200});
+    EXPECT_EQ(button->m_State, UIButtonBase::Pressed);
+    Send(Began, {200, 200}, 3);
+    Send(Ended, {200, 200}, 3);
+    EXPECT_THAT(root->commands, ElementsAre("0:0 0 0", "0:0 0 0"));
+}
+
+TEST_F(Toolkit, AButtonDrawsTheSetOfItsStateAndItsHoverOnlyWhilePressed) {
+    const auto button = Add<UIClickButton>();
+    const std::array colours{Color::RED, Color::GREEN, Color::BLUE};
+    for (int state = 0; state < 3; state++) {
+        button->AddObject(UIButtonBase::State(state), {Unit(1), 0});
+        button->SetColor(UIButtonBase::State(state), colours[state]);
+    }
+    button->SetHoverSprite(packs.GetMaterial(0), {0, 0, 8, 4}, {10, 0});
+    button->SetRect({100, 100, 200, 200});
+    const auto colourOf = [&] {
+        std::vector<Color> shown;
+        for (const UISpriteX& sprite : Drawn()) shown.push_back(sprite.Color);
+        return shown;
+    };
+    EXPECT_THAT(colourOf(), ElementsAre(Color::RED));
+    Send(Began, {200, 200});
+    button->SetRect({0, 0, 200, 200});
+    ASSERT_EQ(Count(Drawn()), 2);
+    EXPECT_EQ(root->drawn[1].Position(), (Vector2{110, 100})) << "the hover follows the new rectangle";
+    EXPECT_EQ(root->drawn[1].Size(), (Vector2{8, 4}));
+    button->Enable = false;
+    EXPECT_THAT(colourOf(), ElementsAre(Color::BLUE));
+    button->Enable = true;
+    button->m_State = UIButtonBase::Disabled;
+    EXPECT_THAT(colourOf(), testing::IsEmpty());
+}
+
+TEST_F(Toolkit, ABlockSwallowsWhatIsInsideItAndAMoveWaitsForItsThreshold) {
+    const auto block = Add<UIBlock>();
+    EXPECT_TRUE(block->HandleInput({.position = {150, 150}, .phase = Moved}));
+    EXPECT_TRUE(block->HandleInput({.position = {150, 150}, .phase = Ended}));
+    EXPECT_FALSE(block->HandleInput({.position = {50, 50}, .phase = Ended}));
+    root->RemoveAll();
+
+    const auto move = Add<UIMove>();
+    move->MinX = move->MinY = 10;
+    EXPECT_FALSE(move->HandleInput({.position = {150, 150}, .phase = Began}));
+    EXPECT_FALSE(move->HandleInput({.position = {160, 150}, .phase = Moved}));
+    EXPECT_TRUE(move->HandleInput({.position = {161, 150}, .phase = Moved}));
+    EXPECT_TRUE(move->HandleInput({.position = {161, 155}, .phase = Moved}));
+    EXPECT_FALSE(move->HandleInput({.position = {161, 155}, .phase = Ended}));
+    move->HandleInput({.position = {150, 150}, .phase = Began});
+    move->HandleInput({.position = {155, 150}, .phase = Moved});
+    move->HandleInput({.position = {155, 150}, .phase = Ended});
+    EXPECT_THAT(root->commands, ElementsAre("0:0 150 150", "0:1 11 0", "0:1 0 5", "0:3 161 155", "0:2 161 155",
+                                            "0:0 150 150"));
+}
+
+TEST_F(Toolkit, NumbersPickTheirModulesAndAlign) {
+    const auto number = Add<UINumeric>();
+    const auto modules = [&](std::string_view text) {
+        number->Set(Unit(0), 0, text);
+        std::vector<int> picked;
+        for (const auto& sprite : number->GetSpriteSet().m_Sprite) picked.push_back(sprite->ModuleIdx);
+        return picked;
+    };
+    EXPECT_THAT(modules("1,234"), ElementsAre(1, 10, 2, 3, 4));
+    EXPECT_THAT(modules("-5"), ElementsAre(18, 5));
+    EXPECT_THAT(modules("x2"), ElementsAre(17, 2));
+    EXPECT_THAT(modules(""), testing::IsEmpty());
+
+    number->SetRect({100, 50, 200, 20});
+    number->Set(Unit(0), 0, "123");
+    const auto& digits = number->GetSpriteSet().m_Sprite;
+    EXPECT_EQ(digits[1]->Position().x - digits[0]->Position().x, 11);
+    EXPECT_EQ(digits[2]->Position().x - digits[1]->Position().x, 11);
+    EXPECT_EQ(number->GetOriginalSize(), (Vector2{33, 16}));
+    EXPECT_EQ(number->GetObjectRect().Center(), (Vector2{200, 60}));
+    number->AlignStyle = UINumeric::enAlignStyle::left;
+    EXPECT_EQ(number->GetObjectRect().Center(), (Vector2{200, 60})) << "only the next layout moves it";
+    number->SetRect({100, 50, 200, 20});
+    EXPECT_EQ(number->GetObjectRect().Center(), (Vector2{116.5f, 60}));
+}
+
+TEST_F(Toolkit, ANumericButtonTintsItsNumberByItsState) {
+    const auto button = Add<UINumericButton>();
+    button->AddObject(UIButtonBase::Normal, {Unit(1), 0});
+    button->AddObject(UIButtonBase::Pressed, {Unit(1), 0});
+    button->AddObject(UIButtonBase::Disabled, {Unit(1), 0});
+    button->SetNumeric(Unit(0), 0, "12", 2);
+    button->SetTextColor(Color::GREEN, Color::RED);
+    button->SetRect({100, 100, 200, 200});
+    const auto numberColours = [&] {
+        std::vector<Color> shown;
+        for (const UISpriteX& sprite : Drawn()) shown.push_back(sprite.Color);
+        return std::vector(shown.begin() + 1, shown.end());
+    };
+    EXPECT_THAT(numberColours(), ElementsAre(Color::GREEN, Color::GREEN));
+    EXPECT_EQ(root->drawn[2].Position().x - root->drawn[1].Position().x, 12) << "10 wide and 2 apart";
+    EXPECT_EQ(root->drawn[1].Position().x + root->drawn[2].Position().x, 400) << "centred on the button";
+
+    Send(Began, {200, 200});
+    EXPECT_THAT(numberColours(), ElementsAre(Color::RED, Color::RED));
+    button->m_State = UIButtonBase::Disabled;
+    std::vector<Color> shown;
+    for (const UISpriteX& sprite : Drawn()) shown.push_back(sprite.Color);
+    EXPECT_THAT(shown, ElementsAre(Color::RED, Color::RED)) << "no button in that state, and the number keeps its tint";
+    button->m_State = UIButtonBase::Normal;
+    EXPECT_THAT(numberColours(), ElementsAre(Color::GREEN, Color::GREEN));
+    Send(Ended, {200, 200});
+    EXPECT_THAT(root->commands, ElementsAre("0:0 0 0")) << "the button reports, not its number";
+
+    button->SetAllSize({50, 40}, 1.5f);
+    EXPECT_EQ(button->GetSize(UIButtonBase::Normal), (Vector2{50, 40}));
+    EXPECT_EQ(button->GetSize(UIButtonBase::Disabled), (Vector2{32, 32}));
+    Drawn();
+    const Rect digits = UISpriteSet::UnionRect(RectAround(root->drawn[1].Position(), root->drawn[1].Size()),
+                                               RectAround(root->drawn[2].Position(), root->drawn[2].Size()));
+    EXPECT_NEAR(digits.width, 36, 0.001f) << "(10 + 2) * 2, by 1.5";
+    EXPECT_NEAR(digits.height, 24, 0.001f) << "16, by 1.5";
+    button->SetTextAlignment(UINumeric::enAlignStyle::left);
+    Drawn();
+    EXPECT_LT(root->drawn[1].Position().x, 130) << "an alignment of the button lays out at once";
+}
+
+TEST_F(Toolkit, TextsOnImagesAndButtonsTakeTheirOffsetWhenTheySay) {
+    const auto image = Add<UITextImage>();
+    image->SetTextOffset(0, 10);
+    image->SetText("mono", "a", Color::RED);
+    const float imageTextY = Drawn().at(0).Position().y;
+    root->RemoveAll();
+
+    const auto button = Add<UITextButton>();
+    button->SetTextOffset(0, 10);
+    button->SetText("mono", "a", Color::RED);
+    const float buttonTextY = Drawn().at(0).Position().y;
+    EXPECT_EQ(imageTextY - buttonTextY, 10) << "the image applies its offset at once, the button does not";
+    button->SetRect({100, 100, 200, 200});
+    EXPECT_EQ(Drawn().at(0).Position().y, imageTextY);
+
+    root->RemoveAll();
+    root->Add(image);
+    image->SetRect({100, 100, 200, 200});
+    image->AddObject({Unit(1), 0});
+    image->SetClip({0, 0, 200, 200});
+    ASSERT_EQ(Count(Drawn()), 2) << "its picture, then its text";
+    EXPECT_EQ(root->drawn[0].Size(), (Vector2{32, 32}));
+    const Rect before = image->GetObjectRect();
+    image->Destory();
+    EXPECT_EQ(image->GetObjectRect(), before) << "its sprites stay, only their materials go";
+    EXPECT_EQ(Count(image->GetSpriteSet().m_Sprite), 1);
+}
+
+TEST_F(Toolkit, TheManagersMeshKeepsRunsOfOneMaterialInOrder) {
+    Unit(1);
+    const auto screen = Object::Create("Screen")->AddComponent<UIManager>();
+    screen->SetParameter(24, 5, true);
+    screen->InitializeSpriteMesh();
+    screen->InitializeSpriteCamera();
+    UIMesh& mesh = *screen->Owner().Find("UIMesh")->GetComponent<UIMesh>();
+    EXPECT_EQ(screen->Owner().Find("UIMesh")->Layer(), 24);
+    const SpriteCamera& camera = *screen->Owner().Find("SpriteCamera")->GetComponent<SpriteCamera>();
+    EXPECT_EQ(camera.ScreenToWorld({0, 0}), (Vector2{0, 0}));
+    EXPECT_EQ(camera.ScreenToWorld({960, 640}), (Vector2{960, 640}));
+
+    const std::shared_ptr<Material> a = packs.GetMaterial(0);
+    const auto b = std::make_shared<Material>(*a);
+    for (const auto& material : {a, b, a}) {
+        auto sprite = std::make_shared<UISpriteX>(UISpriteX::FromTexture(material, {0, 0, 8, 8}));
+        mesh.Add(sprite);
+    }
+    auto slotless = std::make_shared<UISpriteX>();
+    slotless->SetSize({8, 8});
+    mesh.Add(slotless);
+    mesh.DoLateUpdate();
+    const MeshRenderer& renderer = *mesh.Owner().GetComponent<MeshRenderer>();
+    EXPECT_EQ(Count(renderer.mesh->Parts()), 3);
+    EXPECT_EQ(Count(renderer.mesh->indices), 18) << "the sprite without a material is left out";
+    EXPECT_THAT(std::vector(renderer.mesh->indices.begin() + 6, renderer.mesh->indices.begin() + 12),
+                ElementsAre(4, 7, 5, 7, 6, 5));
+
+    screen->Destory();
+    EXPECT_TRUE(renderer.mesh->indices.empty());
+}
+
+TEST_F(Toolkit, AFlipBookIsClickedByATouchThatEndsOnIt) {
+    const auto book = std::make_shared<UIAnimation>(root.Get());
+    book->SetRect({100, 100, 200, 200});
+    root->Add(book);
+    EXPECT_FALSE(book->HandleInput({.position = {500, 500}, .phase = Began}));
+    EXPECT_TRUE(book->HandleInput({.position = {150, 150}, .phase = Ended}));
+    EXPECT_FALSE(book->HandleInput({.position = {150, 150}, .phase = Began}));
+    book->HandleInput({.position = {500, 500}, .phase = Ended});
+    EXPECT_THAT(root->commands, ElementsAre("0:0 0 0"));
+}
+
+TEST_F(Toolkit, AVerticalScrollerGoesAgainstTheFingerAndMapsTapsFromItsTop) {
+    const auto scroller = Add<UIScroller>();
+    scroller->SetScroller(UIScroller::ScrollerDir::Vertical, 0, 1000, 100);
+    Stroke({{200, 190}, {200, 170}, {200, 150}});
+    EXPECT_EQ(scroller->ScrollerPos(), 40) << "y grows upwards, so a finger going down moves the list on";
+    Engine::StepFor(3);
+    const float rest = scroller->ScrollerPos();
+    EXPECT_GT(rest, 40) << "it glides on";
+    EXPECT_EQ(std::fmod(rest, 100.0f), 0) << "and comes to rest on a slot";
+    EXPECT_THAT(root->commands, ElementsAre("0:1 0 20", fmt::format("0:3 {} 0", rest / 100)));
+
+    root->commands.clear();
+    scroller->QuickMoved = true;
+    Stroke({{200, 280}});
+    Stroke({{200, 110}});
+    EXPECT_THAT(root->commands, ElementsAre("0:4 0 0", "0:4 1 0"));
+    EXPECT_EQ(scroller->ScrollerPos(), 100);
+}
+
+}  // namespace
+}  // namespace zy::ui2d
