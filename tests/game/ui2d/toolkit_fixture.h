@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/host/screen.h"
 #include "game/ui2d/controls/ui_captioned.h"
 #include "game/ui2d/controls/ui_gestures.h"
