@@ -129,10 +129,11 @@ TEST(ClickSound, ASilentHandlerGetsTheUsualClickAndANoisyOneKeepsItsOwn) {
     gui::BindClick(audio, [] {}, {page["Quiet"]});
     gui::BindClick(audio, [&] { audio.PlaySound(AudioName::MENU_BOTTON_OK); }, {page["Loud"]});
 
-    Script::Run("tap Quiet");
+    // The click is short, so it is heard in the frame of the tap.
+    gui::Pointers::Click(page["Quiet"]);
     EXPECT_TRUE(audio.IsPlayingSound(AudioName::MENU_BOTTON_SELECT));
     Engine::StepFor(2);
-    Script::Run("tap Loud");
+    gui::Pointers::Click(page["Loud"]);
     EXPECT_TRUE(audio.IsPlayingSound(AudioName::MENU_BOTTON_OK));
     EXPECT_FALSE(audio.IsPlayingSound(AudioName::MENU_BOTTON_SELECT));
 }
