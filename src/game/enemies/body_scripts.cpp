@@ -54,9 +54,10 @@ private:
 class EnemyAnimationScript : public Component {
 public:
     void Update() override {
-        Animation& animation = *Owner().GetComponent<Animation>();
+        const Ref<Animation> animation = Owner().GetComponent<Animation>();
+        if (!animation) return;
         for (const char* clip : {"hurt", "attack"}) {
-            if (animation.IsPlaying(clip) && animation.State(clip)->NormalizedTime() >= 1) animation.CrossFade("run");
+            if (animation->IsPlaying(clip) && animation->State(clip)->NormalizedTime() >= 1) animation->CrossFade("run");
         }
     }
 };

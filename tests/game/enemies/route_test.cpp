@@ -1,4 +1,5 @@
 #include "enemy_helpers.h"
+#include "game/companions/attractive_force.h"
 #include "game/missions/mission_enemy_route_script.h"
 
 namespace zy {
@@ -27,6 +28,33 @@ TEST(RouteEnemy, WalksItsRouteWithoutFlinchingAndCannotBeImmobilised) {
     ASSERT_TRUE(battle.StepUntil([&] { return route->isTheLastPoint(); }, 8));
     EXPECT_TRUE(walker.IsIn(Enemy::ROUTE_STATE()));
     EXPECT_LT(Distance(walker.GetPosition(), {-15, 0, -5}), 3.1f);
+}
+
+// A black hole draws the enemies about it in for its explode time and lets them go; Tanks stand firm.
+TEST(BlackHole, PullsTheEnemiesAroundItAndLetsThemGo) {
+    OpenBattle battle;
+    battle.Soldier().SetPosition({0, 0, -30});
+    const Vector3 centre{0, 0, 15};
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, centre + Vector3{8, 0, 0});
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, centre + Vector3{0, 0, 8});
+    Enemy& tank = battle.Spawn(EnemyType::TANK, centre + Vector3{-8, 0, 0});
+    Enemy& far = battle.Spawn(EnemyType::DRONE, centre + Vector3{0, 0, -20});
+    const Ref<AttractiveForce> hole = Object::Create("Hole")->AddComponent<AttractiveForce>();
+    hole->Owner().SetPosition(centre);
+    hole->radius = 10;
+    hole->enemySpeed = 4;
+    hole->owner = battle.Soldier();
+    hole->Attract();
+    for (const Enemy* pulled : {&stalker, &drone}) EXPECT_TRUE(pulled->IsIn(Enemy::BLACK_HOLE_STATE()));
+    for (const Enemy* firm : {&tank, &far}) EXPECT_FALSE(firm->IsIn(Enemy::BLACK_HOLE_STATE()));
+
+    battle.Step(1.5f);
+    for (const Enemy* pulled : {&stalker, &drone}) {
+        EXPECT_LT(Distance(pulled->GetPosition(), centre), 4);
+        EXPECT_TRUE(pulled->IsIn(Enemy::BLACK_HOLE_STATE()));
+    }
+    battle.Step(0.6f);
+    for (const Enemy* pulled : {&stalker, &drone}) EXPECT_FALSE(pulled->IsIn(Enemy::BLACK_HOLE_STATE()));
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 #include "engine/core/scene.h"
 #include "game/enemies/enemy_spawn_script.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/game_app.h"
 #include "game/missions/item_script.h"
+#include "game/net/battle/enemy_requests.h"
+#include "game/net/lobby.h"
+#include "game/net/request_tap.h"
 
 namespace zy {
 namespace {
@@ -71,6 +75,54 @@ TEST(Spawner, EventEnemiesGoFirstAndNeverShareAnId) {
     battle.Step(4);
     EXPECT_EQ(Ids(battle), (std::vector{20000, 20001, 20002, 20003, 0}));
     EXPECT_EQ(spawner.SpawnParameters().MaxEnemySpeed, 9);
+}
+
+// Online only the master spawns, and only by asking the server: the enemy comes with the server's answer. Nothing
+// lives here without one, so the master keeps asking down its list.
+TEST(Spawner, OnlineTheMasterAsksTheServerOnceAllowedAndTheOthersAskNothing) {
+    struct Case {
+        Mode mode;
+        bool master;
+        bool allowed;
+        bool asks;  // within the first 8 s
+    };
+    for (const Case& online : {Case{Mode::Survival, true, true, true}, Case{Mode::Survival, true, false, false},
+                               Case{Mode::Survival, false, true, false}, Case{Mode::VS_TDM, true, true, false}}) {
+        Battle battle;
+        MakeTough(battle.Soldier());
+        GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, online.mode};
+        Lobby::GetInstance().IsMasterPlayer = online.master;
+        GameWorld::sCanSpawnEnemy = online.allowed;
+        std::vector<EnemySpawnBody> asked;
+        const RequestTap tap([&](const Request& request) {
+            if (const auto* spawn = dynamic_cast<const EnemySpawnRequest*>(&request)) asked.push_back(*spawn);
+        });
+        GameDataManager::GetInstance().SetGameDataTable("EnemySpawn", "1-0", "0,TANK,2,DRONE,1,NA,0,POINT");
+        GameDataManager::GetInstance().SetGameDataTable("EnemySpawn", "SpawnParas", "1-0,14,20,0.5,20,11,6,3,1,9");
+        Object::Create("Spawner")->AddComponent<EnemySpawnScript>();
+
+        battle.Step(8);
+        const std::string name = fmt::format("{} master {} allowed {}", EnumName(online.mode), online.master,
+                                             online.allowed);
+        EXPECT_TRUE(battle.World().GetEnemies().empty()) << name;
+        if (!online.asks) {
+            EXPECT_TRUE(asked.empty()) << name;
+            continue;
+        }
+        ASSERT_GE(Count(asked), 4) << name;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(asked[i].enemyType.value, static_cast<int>(i % 3 == 2 ? EnemyType::DRONE : EnemyType::TANK));
+            EXPECT_EQ(asked[i].spawnType.value, static_cast<int>(EnemySpawnType::NORMAL));
+            EXPECT_EQ(asked[i].index_, i);
+            EXPECT_FALSE(asked[i].fromGrave);
+            EXPECT_EQ(asked[i].difficultyUp, 0);
+        }
+        EXPECT_FALSE(asked[0].elite) << "a Tank is never elite";
+        EXPECT_EQ(battle.World().EnemyID, Count(asked));
+    }
+    GameApp::GetInstance().GetGameMode() = {};
+    Lobby::GetInstance().IsMasterPlayer = false;
+    GameWorld::sCanSpawnEnemy = false;
 }
 
 TEST(Spawner, FallsBackOnTheNearestGraveWhenTheSoldierFacesAWall) {

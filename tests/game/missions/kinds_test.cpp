@@ -1,8 +1,10 @@
 #include "game/bosses/enemy_boss.h"
+#include "game/companions/attractive_force.h"
 #include "game/enemies/allies/robot.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
+#include "game/skills/skill_targets.h"
 #include "game/vehicles/vehicle_types.h"
 #include "mission_range.h"
 #include "support/errors.h"
@@ -133,6 +135,27 @@ TEST_F(RouteMissions, ARunnerThatCannotBePlacedIsLeftOut) {
     EXPECT_TRUE(OnRadar("routeEnemy") && OnRadar("EnemyDestination"));
 }
 
+// A stun or a black hole would take the runner off his route, and leaving it alive must not count as a kill.
+TEST_F(RouteMissions, ARunnerCannotBeStunnedOrPulledAndOnlyHisDeathCounts) {
+    Enemy& runner = *World().GetEnemyByID("E_10000");
+    Step(0.5f);
+    StunEnemiesAround(runner.GetPosition(), 10);
+    const Ref<AttractiveForce> hole = Object::Create("Hole")->AddComponent<AttractiveForce>();
+    hole->Owner().SetPosition(runner.GetPosition());
+    hole->radius = 10;
+    hole->enemySpeed = 5;
+    hole->owner = Soldier();
+    hole->Attract();
+    Step(0.2f);
+    EXPECT_TRUE(runner.IsIn(Enemy::ROUTE_STATE()));
+    EXPECT_EQ(Slot().GetProgressPercentage(), 0);
+
+    runner.SetState(Enemy::IDLE_STATE());
+    Step(0.2f);
+    EXPECT_EQ(Slot().GetProgressPercentage(), 0) << "he left his route alive";
+    EXPECT_FALSE(OnRadar("routeEnemy"));
+}
+
 TEST_F(MissionKinds, SpecialEnemiesMustMatchInTypeAndGrade) {
     Start("131,KILL_SPECIAL_ENEMY,true,60", {{"KILL_SPECIAL_ENEMY", "131,STALKER,false,2,4"}});
     Kill(2);
@@ -215,6 +238,33 @@ TEST_F(GuardMissions, EnemiesCanReachAndBiteAnObject) {
     ProtectedItem& antenna = *World().GetProtectedItemByName("Protected_Item_2");
     Enemy& drone = mBattle->Spawn(EnemyType::DRONE, {-36, 0, 0});
     EXPECT_TRUE(mBattle->StepUntil([&] { return drone.mTarget = antenna, antenna.Hp() < 1000; }, 4.5f));
+}
+
+// In a protection mission most enemies go for the objects, and keep to them.
+TEST_F(GuardMissions, MostEnemiesChooseAnObjectAndBlastsAndShotsReachIt) {
+    int choseAnObject = 0;
+    for (int i = 0; i < 40; ++i) {
+        Enemy& drone = mBattle->Spawn(EnemyType::DRONE, {-35.0f + i % 8, 0, 35});
+        EXPECT_EQ(drone.mHasMission, drone.mTarget.As<ProtectedItem>() != nullptr);
+        drone.ChooseTargetPlayer(true);
+        if (!drone.mHasMission) continue;
+        ++choseAnObject;
+        EXPECT_TRUE(drone.mTarget.As<ProtectedItem>()) << "it keeps its object";
+    }
+    EXPECT_GT(choseAnObject, 12);
+    EXPECT_LT(choseAnObject, 36);
+    for (const Ref<Enemy>& drone : World().GetEnemies()) drone->Destroy();
+
+    Soldier().SetPosition({0, 0, -25});
+    ProtectedItem& box = *World().GetProtectedItemByName("Protected_Item_1");
+    ProtectedItem& antenna = *World().GetProtectedItemByName("Protected_Item_2");
+    Enemy& baneling = mBattle->Spawn(EnemyType::BANELING, {10, 0, 6});
+    Enemy& tacorlion = mBattle->Spawn(EnemyType::SCORPION, {-30, 0, 12});
+    for (Enemy* enemy : {&baneling, &tacorlion}) enemy->mHasMission = true;
+    baneling.ChangeTarget(box);
+    tacorlion.ChangeTarget(antenna);
+    EXPECT_TRUE(mBattle->StepUntil([&] { return box.Hp() < 100 && antenna.Hp() < 1000; }, 8));
+    EXPECT_EQ(Soldier().Hp(), Soldier().MaxHp());
 }
 
 // The tank and the soldier.
