@@ -365,6 +365,8 @@ private:
     void CreditKill(WeaponType weaponType);
     void LeaveRemains();
     void ParkBody();
+    void GiveWayToTheCamera();
+    bool IsInTheCamerasWay() const;
     std::optional<Vector3> ShotPointFrom(const Player& shooter) const;
 
     EnemyState* mState = nullptr;
@@ -379,6 +381,8 @@ private:
     std::shared_ptr<Material> mMaterial;
     std::string mLivingShader;
     float alpha = 1;
+    bool mSeeThrough = false;  // it stands in the camera's way
+    float mCameraAlpha = 1;
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run
     std::string shoutAudioName;

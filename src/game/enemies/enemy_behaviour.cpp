@@ -61,6 +61,7 @@ void Enemy::DoLogic(float deltaTime) {
         mIsSlowDown = false;
         mRunSpeed /= SLOW_DOWN_EFFECT;
     }
+    GiveWayToTheCamera();
 }
 
 void Enemy::KeepTarget() {

@@ -1,10 +1,14 @@
 // Enemy: dying, what it leaves behind, and what the kill pays.
+#include <algorithm>
 #include <cmath>
 
 #include "base/random.h"
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/math/scalar.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/enemies/enemy.h"
@@ -33,6 +37,27 @@ constexpr float FADE_SPEED = 0.5f;
 constexpr const char* FADING_SHADER = "Zyrecraft/Enemy/Alpha_Bumped_Specular";
 constexpr const char* FADE_PROPERTY = "_AlphaAfterDead";
 constexpr const char* DECAL_STEM = "_Old/_Effect/Blood_Ground";
+constexpr const char* BUMP_MAP = "_BumpMap";
+// A body in the camera's way fades to this in a fifth of a second.
+constexpr float SEE_THROUGH_ALPHA = 0.3f;
+constexpr float SEE_THROUGH_SPEED = 3.5f;
+constexpr float CHEST_HEIGHT = 1.2f;
+constexpr float CLEARANCE = 0.3f;
+
+// The least distance between the segments ab and cd.
+float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    constexpr float TINY = 1e-6f;
+    const Vector3 u = b - a, v = d - c, w = a - c;
+    const float uu = Dot(u, u), vv = Dot(v, v), uv = Dot(u, v), uw = Dot(u, w), vw = Dot(v, w);
+    const float denominator = uu * vv - uv * uv;
+    float s = denominator > TINY ? Clamp((uv * vw - vv * uw) / denominator, 0.0f, 1.0f) : 0;
+    float t = vv > TINY ? (uv * s + vw) / vv : 0;
+    if (t < 0 || t > 1) {
+        t = Clamp(t, 0.0f, 1.0f);
+        s = uu > TINY ? Clamp((uv * t - uw) / uu, 0.0f, 1.0f) : 0;
+    }
+    return Distance(a + u * s, c + v * t);
+}
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 
@@ -127,11 +152,14 @@ void Enemy::FadeOutAfterDeathAnimation() {
 }
 
 void Enemy::StartFadeOut() {
-    if (!mMaterial || !mMaterial->HasProperty("_BumpMap")) {
+    if (!mMaterial || !mMaterial->HasProperty(BUMP_MAP)) {
         Destroy();
         return;
     }
-    mLivingShader = mMaterial->ShaderName();
+    // A body that stood in the camera's way fades on from where it was.
+    if (!mSeeThrough) mLivingShader = mMaterial->ShaderName();
+    mSeeThrough = false;
+    alpha = std::min(alpha, mCameraAlpha);
     mMaterial->SetShader(FADING_SHADER);
 }
 
@@ -142,6 +170,39 @@ void Enemy::DoFadeOut() {
     }
     alpha -= FADE_SPEED * Time::Delta();
     mMaterial->SetFloat(FADE_PROPERTY, alpha);
+}
+
+// A body between the camera and the soldier, or about the lens, would hide him: it is drawn see-through meanwhile.
+void Enemy::GiveWayToTheCamera() {
+    if (!mMaterial || !mMaterial->HasProperty(BUMP_MAP) || IsIn(FADE_OUT_STATE())) return;
+    mCameraAlpha = MoveTowards(mCameraAlpha, IsInTheCamerasWay() ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * Time::Delta());
+    if (mCameraAlpha < 1 && !mSeeThrough) {
+        mSeeThrough = true;
+        mLivingShader = mMaterial->ShaderName();
+        mMaterial->SetShader(FADING_SHADER);
+    } else if (mCameraAlpha >= 1 && mSeeThrough) {
+        mSeeThrough = false;
+        mMaterial->SetFloat(FADE_PROPERTY, 1);
+        mMaterial->SetShader(mLivingShader);
+    }
+    if (mSeeThrough) mMaterial->SetFloat(FADE_PROPERTY, mCameraAlpha);
+}
+
+bool Enemy::IsInTheCamerasWay() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
+    const Ref<CapsuleCollider> capsule = entityObject->GetComponentInChildren<CapsuleCollider>(Search::IncludeInactive);
+    if (!capsule) return false;
+    const Object& holder = capsule->Owner();
+    const float scale = holder.WorldScale().x;
+    const float radius = capsule->Radius() * scale;
+    Vector3 axis;
+    axis[capsule->Axis()] = std::max(0.0f, capsule->Height() / 2 * scale - radius);
+    const Vector3 centre = holder.TransformPoint(capsule->Center());
+    const Vector3 spine = holder.TransformDirection(axis);
+    const Vector3 lens = camera->Owner().Position();
+    const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
+    return SegmentDistance(lens, chest, centre - spine, centre + spine) < radius + CLEARANCE;
 }
 
 void Enemy::Destroy() {

@@ -1,6 +1,7 @@
 #include "enemy_helpers.h"
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy_scaling.h"
@@ -138,6 +139,40 @@ TEST(Enemy, AStunHoldsThroughHitsForTenSeconds) {
     EXPECT_TRUE(drone.IsIn(Enemy::STUN_STATE()));
     EXPECT_LT(Distance(drone.GetPosition(), position), 0.3f);
     EXPECT_TRUE(Enters(battle, drone, Enemy::CATCHING_STATE(), 1));
+}
+
+// A body between the camera and the soldier would hide him: it is drawn see-through until it has moved on, and a
+// body that dies so fades on from there.
+TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 towardLens = (Camera::Main()->Owner().Position() - soldier).Flat().Normalized();
+    Enemy& behind = battle.Spawn(EnemyType::TANK, soldier + towardLens * 3);
+    Enemy& ahead = battle.Spawn(EnemyType::TANK, soldier - towardLens * 8);
+    const auto skinOf = [](const Enemy& enemy) {
+        return enemy.GetObject()->Find<Renderer>(enemy.GetMeshPath())->GetMaterial();
+    };
+    const std::string living = skinOf(ahead)->ShaderName();
+    battle.Step(0.4f);
+    EXPECT_NE(skinOf(behind)->ShaderName(), living);
+    EXPECT_NEAR(skinOf(behind)->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f);
+    EXPECT_EQ(skinOf(ahead)->ShaderName(), living);
+
+    behind.SetPosition(soldier + Vector3{20, 0, 0});
+    battle.Step(0.4f);
+    EXPECT_EQ(skinOf(behind)->ShaderName(), living);
+    EXPECT_EQ(skinOf(behind)->GetFloat("_AlphaAfterDead"), 1);
+
+    ahead.SetPosition(soldier + towardLens * 3);
+    battle.Step(0.4f);
+    Strike(battle, ahead, ahead.Hp());
+    ASSERT_TRUE(Enters(battle, ahead, Enemy::FADE_OUT_STATE(), 5));
+    battle.Step(0.1f);
+    EXPECT_LT(skinOf(ahead)->GetFloat("_AlphaAfterDead"), 0.3f);
+    ASSERT_TRUE(battle.StepUntil([&] { return !ahead.GetObject()->ActiveSelf(); }, 2));
+    EXPECT_EQ(skinOf(ahead)->ShaderName(), living) << "the pooled body is whole again";
 }
 
 }  // namespace
