@@ -367,6 +367,13 @@ private:
     void ParkBody();
     void GiveWayToTheCamera();
     bool IsInTheCamerasWay() const;
+    void KeepClearOfTheSoldier();
+    // The body's collider as a segment and a radius, in the world.
+    struct Capsule {
+        Vector3 from, to;
+        float radius;
+    };
+    std::optional<Capsule> BodyCapsule() const;
     std::optional<Vector3> ShotPointFrom(const Player& shooter) const;
 
     EnemyState* mState = nullptr;

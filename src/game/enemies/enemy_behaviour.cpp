@@ -4,6 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/math/scalar.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_state.h"
@@ -11,6 +13,7 @@
 #include "game/frame/animation_string.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/player/player.h"
 
 namespace zy {
 namespace {
@@ -61,7 +64,49 @@ void Enemy::DoLogic(float deltaTime) {
         mIsSlowDown = false;
         mRunSpeed /= SLOW_DOWN_EFFECT;
     }
+    KeepClearOfTheSoldier();
     GiveWayToTheCamera();
+}
+
+auto Enemy::BodyCapsule() const -> std::optional<Capsule> {
+    const Ref<CapsuleCollider> capsule = entityObject->GetComponentInChildren<CapsuleCollider>(Search::IncludeInactive);
+    if (!capsule) return std::nullopt;
+    const Object& holder = capsule->Owner();
+    const float scale = holder.WorldScale().x;
+    const float radius = capsule->Radius() * scale;
+    Vector3 axis;
+    axis[capsule->Axis()] = std::max(0.0f, capsule->Height() / 2 * scale - radius);
+    const Vector3 centre = holder.TransformPoint(capsule->Center());
+    const Vector3 spine = holder.TransformDirection(axis);
+    return Capsule{centre - spine, centre + spine, radius};
+}
+
+// A creature that closes in stops at the soldier's body, and never stands inside it.
+void Enemy::KeepClearOfTheSoldier() {
+    constexpr float SOLDIER_HEIGHT = 2;
+    constexpr float DEFAULT_SOLDIER_RADIUS = 0.4f;
+    if (IsBoss() || !InPlayingState() || !mLocalPlayer || !mLocalPlayer->InPlayingState()) return;
+    const std::optional<Capsule> body = BodyCapsule();
+    if (!body) return;
+    const Vector3 feet = mLocalPlayer->GetPosition();
+    const Vector3 spine = (body->to - body->from).Flat();
+    const float length = spine.SqrLength();
+    const float along = length > 0 ? Clamp(Dot((feet - body->from).Flat(), spine) / length, 0.0f, 1.0f) : 0;
+    const Vector3 nearest = body->from + (body->to - body->from) * along;
+    if (nearest.y - body->radius > feet.y + SOLDIER_HEIGHT || nearest.y + body->radius < feet.y) return;
+
+    const Ref<CharacterController> controller = mLocalPlayer->GetCharacterController();
+    const float least = body->radius + (controller ? controller->Radius() : DEFAULT_SOLDIER_RADIUS);
+    Vector3 away = (nearest - feet).Flat();
+    const float gap = away.Length();
+    if (gap >= least) return;
+    away = gap > 0.001f ? away / gap : -GetTransform()->Forward().Flat().Normalized();
+    const Vector3 push = away * (least - gap);
+    if (mNavMeshAgent && mNavMeshAgent->Enabled()) {
+        mNavMeshAgent->Move(push);
+    } else {
+        entityObject->Translate(push, Space::World);
+    }
 }
 
 void Enemy::KeepTarget() {

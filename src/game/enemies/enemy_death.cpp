@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/companions/zy_void_data_manager.h"
@@ -191,18 +190,11 @@ void Enemy::GiveWayToTheCamera() {
 bool Enemy::IsInTheCamerasWay() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
-    const Ref<CapsuleCollider> capsule = entityObject->GetComponentInChildren<CapsuleCollider>(Search::IncludeInactive);
-    if (!capsule) return false;
-    const Object& holder = capsule->Owner();
-    const float scale = holder.WorldScale().x;
-    const float radius = capsule->Radius() * scale;
-    Vector3 axis;
-    axis[capsule->Axis()] = std::max(0.0f, capsule->Height() / 2 * scale - radius);
-    const Vector3 centre = holder.TransformPoint(capsule->Center());
-    const Vector3 spine = holder.TransformDirection(axis);
+    const std::optional<Capsule> body = BodyCapsule();
+    if (!body) return false;
     const Vector3 lens = camera->Owner().Position();
     const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
-    return SegmentDistance(lens, chest, centre - spine, centre + spine) < radius + CLEARANCE;
+    return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE;
 }
 
 void Enemy::Destroy() {

@@ -1,6 +1,7 @@
 #include "enemy_helpers.h"
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -173,6 +174,26 @@ TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     EXPECT_LT(skinOf(ahead)->GetFloat("_AlphaAfterDead"), 0.3f);
     ASSERT_TRUE(battle.StepUntil([&] { return !ahead.GetObject()->ActiveSelf(); }, 2));
     EXPECT_EQ(skinOf(ahead)->ShaderName(), living) << "the pooled body is whole again";
+}
+
+// However a creature comes at him, by a leap, a spin or a dash, it ends beside the soldier and not inside him.
+TEST(Enemy, NoBodyStandsInsideTheSoldier) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    for (const EnemyType type : {EnemyType::DRONE, EnemyType::STALKER, EnemyType::TANK, EnemyType::DEMSTER}) {
+        Enemy& enemy = battle.Spawn(type, battle.Soldier().GetPosition() + Vector3{0.3f, 0, 0.2f});
+        battle.Step();
+        const float radius = enemy.GetObject()->GetComponentInChildren<CapsuleCollider>()->Radius();
+        float least = Enemy::FAR_AWAY;
+        EXPECT_FALSE(battle.StepUntil(
+            [&] {
+                least = std::min(least, Distance(enemy.GetPosition().Flat(), battle.Soldier().GetPosition().Flat()));
+                return false;
+            },
+            6));
+        EXPECT_GT(least, radius) << EnumName(type);
+        enemy.Destroy();
+    }
 }
 
 }  // namespace
