@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "game/frame/game_app.h"
+#include "game/frame/localization_manager.h"
 #include "game/modes/player_vs_statistics.h"
 
 namespace zy {
@@ -45,6 +46,23 @@ TEST(VersusStatistics, TheMutantModeKeepsItsOwnScore) {
     EXPECT_EQ(record.Occupy, 0);
     GameApp::GetInstance().GetGameMode().ModePlay = Mode::VS_FFA;
     EXPECT_EQ(record.Score(), 0);
+}
+
+TEST(VersusStatistics, ExperienceComesFromTheTableAtTheMatchRate) {
+    PlayerVSStatistics record;
+    PlayerVSStatistics::EXP_RATE = 1.5f;
+    record.AddExp(Kind::KILLS);
+    record.AddExp(Kind::ASSIST);
+    PlayerVSStatistics::EXP_RATE = 1;
+    EXPECT_EQ(record.Kills(), 1);
+    EXPECT_EQ(record.expList[static_cast<int>(Kind::KILLS)], 45);
+    EXPECT_EQ(record.expList[static_cast<int>(Kind::ASSIST)], 22);  // 22.5, cut
+    for (int kind = 0; kind < PlayerVSStatistics::EXP_TYPE_COUNT; ++kind) {
+        for (const bool isPrivate : {true, false}) {
+            const std::string& key = PlayerVSStatistics::GetLocIdOfExpType(static_cast<Kind>(kind), isPrivate);
+            EXPECT_TRUE(LocalizationManager::GetInstance().HasString(key)) << kind << " " << key;
+        }
+    }
 }
 
 TEST(VersusStatistics, KillsLessThanTwoSecondsApartMakeACombo) {
