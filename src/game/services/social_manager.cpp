@@ -82,7 +82,9 @@ void SocialManager::LoadSocialData(Ref<SocialPlayer> player) {
     const FriendType type = player->friendType;
     if ((type != FriendType::Facebook && type != FriendType::Twitter) || player->HasPhoto()) return;
     if (!AndroidConstant::isFacebook() || !ApplicationPauseManager::mInstance) return;
-    const auto store = [player, type](const std::optional<Image>& photo) { player->StorePhoto(type, photo); };
+    const auto store = [player, type](const std::optional<Image>& photo) {
+        type == FriendType::Facebook ? player->UpdateFBHead(photo) : player->UpdateTTHead(photo);
+    };
     ApplicationPauseManager::mInstance->StartCoroutine(FacebookTools::fetchImageAtUrl(PhotoAddress(*player), store));
 }
 

@@ -53,29 +53,49 @@ bool SocialPlayer::HasPhoto(FriendType type) const {
     return std::filesystem::is_regular_file(PhotoPath(type), unreadable);
 }
 
-std::shared_ptr<Texture> SocialPlayer::GetPhoto(FriendType type) {
+bool SocialPlayer::HasPhoto() const {
+    if (!IdField(friendType) && !HasNoNetwork(friendType)) Log("{} friendType wrong.", static_cast<int>(friendType));
+    return IdField(friendType) && HasPhoto(friendType);
+}
+
+std::shared_ptr<Texture> SocialPlayer::GetPhoto() {
+    if (!IdField(friendType) && !HasNoNetwork(friendType)) Log("friendType wrong.");
+    return IdField(friendType) ? LoadPhoto(friendType) : nullptr;
+}
+
+std::shared_ptr<Texture> SocialPlayer::LoadPhoto(FriendType type) {
+    std::shared_ptr<Texture>& texture = type == FriendType::Facebook     ? facebookTexture
+                                        : type == FriendType::GameCenter ? gamecenterTexture
+                                                                         : twitterTexture;
+    std::string& path = type == FriendType::Facebook     ? _facebookProfilePhotoPath
+                        : type == FriendType::GameCenter ? _gamecenterProfilePhotoPath
+                                                         : _twitterProfilePhotoPath;
+    path = PhotoPath(type);
     if (!HasPhoto(type)) return nullptr;
-    std::shared_ptr<Texture>& texture = mPhotos[type];
     if (texture) return texture;
-    if (std::optional<Image> image = Image::Load(PhotoPath(type))) {
+    if (std::optional<Image> image = Image::Load(path)) {
         texture = std::make_shared<Texture>(std::move(*image));
-    } else {
+        if (type == FriendType::GameCenter) Log("social gc player load image succ.. {}", gcAccountId);
+    } else if (type == FriendType::GameCenter) {
         Log("load image failed. texture is null.");
     }
     return texture;
 }
 
-void SocialPlayer::StorePhoto(FriendType type, const std::optional<Image>& photo) const {
+void SocialPlayer::StorePhoto(FriendType type, const std::optional<Image>& photo) {
     if (photo && !PhotoPath(type).empty() && !photo->SavePng(PhotoPath(type)))
         Log("a profile photo could not be stored");
 }
 
-void SocialPlayer::UpdateGCHead() const {
-    const std::filesystem::path cached = PhotoPath(FriendType::GameCenter);
+void SocialPlayer::UpdateGCHead() {
+    const std::filesystem::path cached = gamecenterProfilePhotoPath();
     if (cached.empty()) return;
+    const std::filesystem::path source = Host::Get().DataFolder() / cached.filename();
     std::error_code noSuchPhoto;
+    if (!std::filesystem::is_regular_file(source, noSuchPhoto)) return;
     std::filesystem::create_directories(cached.parent_path(), noSuchPhoto);
-    std::filesystem::rename(Host::Get().DataFolder() / cached.filename(), cached, noSuchPhoto);
+    std::filesystem::remove(cached, noSuchPhoto);
+    std::filesystem::rename(source, cached, noSuchPhoto);
 }
 
 void SocialPlayer::Fake(SocialPlayer& player) {

@@ -292,12 +292,12 @@ TEST(Social, APhotoIsKeptOnlyWhenDecodedAndANameCannotLeaveTheFolder) {
     const Ref<SocialPlayer> player = social.GetSocialPlayer(FriendType::Twitter, 0, "al");
     EXPECT_EQ(social.GetSocialPlayer(FriendType::Twitter, 5, "al"), player);
     EXPECT_FALSE(social.GetSocialPlayer(FriendType::Corvane, 5, "al"));
-    ASSERT_TRUE(WriteFile(player->PhotoPath(FriendType::Twitter), "no picture"));
+    ASSERT_TRUE(WriteFile(player->twitterProfilePhotoPath(), "no picture"));
     EXPECT_FALSE(player->GetPhoto());
     EXPECT_FALSE(player->GetPhoto());
-    player->StorePhoto(FriendType::Twitter, Image(4, 4));
+    player->UpdateTTHead(Image(4, 4));
     EXPECT_TRUE(player->GetPhoto());
-    EXPECT_EQ(social.GetSocialPlayer(FriendType::Twitter, 0, "../x")->PhotoPath(FriendType::Twitter), "");
+    EXPECT_EQ(social.GetSocialPlayer(FriendType::Twitter, 0, "../x")->twitterProfilePhotoPath(), "");
 }
 
 }  // namespace
