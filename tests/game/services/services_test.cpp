@@ -1,6 +1,8 @@
 // The HTTP services against a real server on the loopback interface.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include "base/digest.h"
 #include "base/files.h"
@@ -18,6 +20,7 @@
 #include "game/profile/user_state.h"
 #include "game/services/account_requests.h"
 #include "game/services/friend_requests.h"
+#include "game/services/http_request.h"
 #include "game/services/http_request_thread.h"
 #include "game/services/social_manager.h"
 #include "game/services/start_up_scripts.h"
@@ -285,6 +288,39 @@ TEST_F(Services, StartUpReadsTheAdSwitchesAndReportsAnUnknownInstall) {
     const GameApp& app = GameApp::GetInstance();
     EXPECT_EQ(std::tuple(app.SponsorPayStatus, app.SponsorPaySize, app.FlurrySize), std::tuple(1, 4, 8));
     EXPECT_THAT(Asked().back(), StartsWith("/on_user_action?"));
+}
+
+// The reward client reads a body that comes late or in pieces, by its length or up to the end of the stream.
+TEST(RawHttp, ALateOrSplitBodyIsReadWhole) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size) + listen(listener, 2), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/AdvertServer/GetAward";
+    std::thread server([listener] {
+        const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+        const std::pair<const char*, std::vector<std::string>> answers[] = {
+            {"HTTP/1.1 200 OK\r\nContent-Length: 13\r\n\r\n", {"a&b&", "20#a&b&30"}},
+            {"HTTP/1.1 200 OK\r\n\r\n", {"a&b&", "40"}},
+        };
+        for (const auto& [head, pieces] : answers) {
+            const int client = accept(listener, nullptr, nullptr);
+            char request[512];
+            recv(client, request, sizeof request, 0);
+            send(client, head, strlen(head), MSG_NOSIGNAL);
+            for (const std::string& piece : pieces) {
+                pause();
+                send(client, piece.data(), piece.size(), MSG_NOSIGNAL);
+            }
+            close(client);
+        }
+    });
+    HttpRequest client;
+    EXPECT_EQ(client.Get(url), "a&b&20#a&b&30");
+    EXPECT_EQ(client.Get(url), "a&b&40");
+    server.join();
+    close(listener);
 }
 
 TEST(Social, APhotoIsKeptOnlyWhenDecodedAndANameCannotLeaveTheFolder) {
