@@ -170,6 +170,7 @@ TEST(Connection, ClosingCancelsAConnectThatIsUnderWay) {
     const int queued = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_EQ(connect(queued, reinterpret_cast<sockaddr*>(&address), size), 0);
 
+    std::thread([] {}).join();  // a sanitizer starts a helper thread of its own with the first thread
     const auto before = threads();
     const auto network = GameApp::GetInstance().CreateNetwork("127.0.0.1", ntohs(address.sin_port));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
