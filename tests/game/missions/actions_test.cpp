@@ -1,4 +1,6 @@
 #include "game/enemies/enemy_spawn_script.h"
+#include "game/hud/ui_radar.h"
+#include "gui/inspection.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
 #include "game/net/battle/item_requests.h"
@@ -81,6 +83,17 @@ TEST_F(MissionActions, TheLevelIsWonWhenAScriptedBossLeaves) {
     ASSERT_TRUE(mBattle->StepUntil(shoot, 120));
     EXPECT_TRUE(Wins());
     EXPECT_GT(Manager().DamageToSpecialEnemy, 0);
+}
+
+TEST_F(MissionActions, ADialogSpeaksAtItsTriggerAndARadarActionJamsTheMap) {
+    Start(ENDLESS, {{"ActionAll", "131,0,1,1,0,ACT_DIALOG;131,1,1,0,0,ACT_RADAR"}, {"ACT_DIALOG", "1,LOC_RADIO_1_1_1"}});
+    Step(1);
+    EXPECT_TRUE(HasText(Join(gui::Inspection::Labels(), "|"), "You landed in one piece"));
+    Object& map = *UIRadar::mInstance->Owner().FindDescendant("Ground");
+    EXPECT_TRUE(map.ActiveInHierarchy());
+    Slot().TriggerAction();
+    Step(0.1f);
+    EXPECT_FALSE(map.ActiveInHierarchy());
 }
 
 TEST_F(MissionActions, AVehicleActionSeatsThePlayer) {
