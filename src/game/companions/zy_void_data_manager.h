@@ -31,6 +31,23 @@ public:
     static constexpr int ZYVOID_MATERIAL_GROUP_SIZE = 4;
 
     enum class EZyVoidGetRewardState { NO_REWARD, FIRST_BOSS, WAITING, NO_CONNECT, GOT };
+    // A companion's bonus, by its id in the tables and the saves. NONE and COUNT_INCLUDE_NONE are no bonus.
+    enum class EZyVoidAttribute {
+        NONE,
+        BULLET_DAMAGE,
+        ENERGY_DAMAGE,
+        EXPLOSIVE_DAMAGE,
+        MELEE_DAMAGE,
+        ALL_DAMAGE,
+        COOL_DOWN,
+        BULLET_RES,
+        ENERGY_RES,
+        EXPLOSIVE_RES,
+        MELEE_RES,
+        ALL_RES,
+        LIFE_UP,
+        COUNT_INCLUDE_NONE
+    };
     using Increases = std::array<int, ZYVOID_ATTRIBUTES>;
 
     static ZyVoidDataManager& GetInstance();

@@ -34,7 +34,6 @@ constexpr int SLOT_PRICE = 1;
 
 constexpr int GROUP_STRIDE = 100;
 constexpr int RECIPE_SLOTS = 4;
-constexpr int ATTRIBUTE_KINDS = 12;
 constexpr int PASSIVES_WITH_A_TYPE = 8;
 
 constexpr int COPPER_CHEST = 4;
@@ -247,8 +246,9 @@ std::string ZyVoidDataManager::GetDescriptionOfAttribueUpgrade(int attributeId, 
 }
 
 SkillsType ZyVoidDataManager::GetSkillTypeFromAttributeId(int attributeId) {
-    if (attributeId >= 1 && attributeId <= ATTRIBUTE_KINDS)
-        return SkillAfter(SkillsType::BULLET_DAMAGE, attributeId - 1);
+    using enum EZyVoidAttribute;
+    if (attributeId > static_cast<int>(NONE) && attributeId < static_cast<int>(COUNT_INCLUDE_NONE))
+        return SkillAfter(SkillsType::BULLET_DAMAGE, attributeId - static_cast<int>(BULLET_DAMAGE));
     Log("The attribute is not defined in skill type");
     return SkillsType::SKILL_NONE;
 }

@@ -14,13 +14,13 @@ int LocalTeam() { return static_cast<int>(GameApp::GetInstance().GetGameWorld()-
 }  // namespace
 
 void VSBattleInformation::AddWhoKillsWho(const std::string& killerName, const std::string& killedName) {
-    mLastKill = {killerName, killedName};
+    whoKillsWhoList.assign(1, {killerName, killedName});
 }
 
 void VSBattleInformation::ClearAll() {
     TopScore.Clear();
     TeamScores = {};
-    mLastKill.reset();
+    whoKillsWhoList.clear();
 }
 
 int VSBattleInformation::GetMyTeamScore() const { return At(TeamScores, LocalTeam()); }

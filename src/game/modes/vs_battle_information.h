@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "game/modes/match_records.h"
 
@@ -13,7 +13,7 @@ class VSBattleInformation {
 public:
     // Only the latest kill is kept.
     void AddWhoKillsWho(const std::string& killerName, const std::string& killedName);
-    const std::optional<WhoKillsWho>& GetLastWhoKillsWho() const { return mLastKill; }
+    const WhoKillsWho* GetLastWhoKillsWho() const { return whoKillsWhoList.empty() ? nullptr : &whoKillsWhoList.back(); }
     void ClearAll();
     int GetMyTeamScore() const;
     int GetEnemyTeamScore() const;
@@ -22,7 +22,7 @@ public:
     zy::TopScore TopScore;
 
 private:
-    std::optional<WhoKillsWho> mLastKill;
+    std::vector<WhoKillsWho> whoKillsWhoList;  // at most one
 };
 
 }  // namespace zy

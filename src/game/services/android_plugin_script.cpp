@@ -16,7 +16,7 @@ const Setting DEVICE_ID(
     "What a desktop calls itself. It logs in to the account that is bound to it, and the save is sealed with it");
 
 std::string AskText(const char* method, const std::string& onDesktop) {
-    return AndroidPluginScript::IsPC() ? onDesktop : Host::Get().CallActivity(method).value_or("");
+    return AndroidPluginScript::IsPC() ? onDesktop : CurrentActivity::activity().Call(method).value_or("");
 }
 
 int AskNumber(const char* method, int onDesktop) {
@@ -26,6 +26,17 @@ int AskNumber(const char* method, int onDesktop) {
 bool AskFlag(const char* method) { return ParseBool(AskText(method, "true")).value_or(false); }
 
 }  // namespace
+
+CurrentActivity& CurrentActivity::activity() {
+    static CurrentActivity current;
+    return current;
+}
+
+Host& CurrentActivity::JavaObject() { return Host::Get(); }
+
+std::optional<std::string> CurrentActivity::Call(std::string_view method, std::string_view argument) const {
+    return JavaObject().CallActivity(method, argument);
+}
 
 bool AndroidPluginScript::IsPC() { return Host::Get().GetPlatform() == Platform::Desktop; }
 
@@ -53,7 +64,7 @@ void AndroidPluginScript::GetIsVideoRebirth(bool forRebirth) {
     if (IsPC()) {
         Log("GetIsVideoRebirth");
     } else {
-        Host::Get().CallActivity("GetIsVideoRebirth", forRebirth ? "true" : "false");
+        CurrentActivity::activity().Call("GetIsVideoRebirth", forRebirth ? "true" : "false");
     }
 }
 
@@ -61,7 +72,7 @@ void AndroidPluginScript::ShowAppUrl(int store) {
     if (IsPC()) {
         Log("ShowAppUrl");
     } else {
-        Host::Get().CallActivity("ShowAPPUrl", std::to_string(store));
+        CurrentActivity::activity().Call("ShowAPPUrl", std::to_string(store));
     }
 }
 

@@ -1,8 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zy {
+
+class Host;
+
+// The phone's activity that the game runs in, reached by method name through the host that holds it.
+class CurrentActivity {
+public:
+    static CurrentActivity& activity();
+
+    // The answer as text; none where the host has no activity or no such method.
+    std::optional<std::string> Call(std::string_view method, std::string_view argument = {}) const;
+    // The host's handle, which a test may replace.
+    static Host& JavaObject();
+};
 
 // What the game asks of a phone's activity. On a desktop each call has a fixed answer.
 namespace AndroidPluginScript {
