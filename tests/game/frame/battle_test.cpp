@@ -7,12 +7,16 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/frame/game_app.h"
+#include "game/frame/dangerous_area_script.h"
 #include "game/frame/global_data.h"
 #include "game/frame/hit_check.h"
 #include "game/frame/in_game_ui_script.h"
 #include "game/frame/object_pool.h"
 #include "game/frame/radar_point.h"
 #include "game/missions/item_script.h"
+#include "game/skills/player_skill.h"
+#include "game/skills/skill.h"
+#include "support/pictures.h"
 #include "support/battle.h"
 
 namespace zy {
@@ -178,6 +182,30 @@ TEST(Battle, AHitCheckStrikesOnceInEachInterval) {
     EXPECT_FALSE(strike(*soldier.GetObject()));
     battle.Step(0.6f);
     EXPECT_TRUE(strike(*soldier.GetObject()));
+}
+
+TEST(Battle, ADangerousAreaHurtsTheSoldierEveryIntervalUnlessHeFlies) {
+    Battle battle;
+    battle.Step(4);  // past the grace after spawning
+    LocalPlayer& soldier = battle.Soldier();
+    const Ref<Object> zone = MakeObject(R"(<Object name="Acid"><BoxCollider Size="6 4 6" IsTrigger="true"/>
+        <DangerousAreaScript Damage="10" DamageInterval="1" DamageIsPercentage="true"/></Object>)");
+    std::vector<int> hp;
+    for (int step = 0; step < 5; ++step) {
+        battle.Step(0.3f);
+        hp.push_back(soldier.Hp());
+    }
+    EXPECT_LT(hp[0], soldier.MaxHp());
+    EXPECT_EQ(hp[2], hp[0]) << "not again within the interval";
+    EXPECT_LT(hp[4], hp[2]);
+
+    soldier.GetSkills().AddSkill({SkillsType::FLY, 1});
+    battle.Step(2.5f);
+    EXPECT_EQ(soldier.Hp(), hp[4]) << "flying over it";
+    soldier.GetSkills().RemoveSkill({SkillsType::FLY, 1});
+    zone->SetPosition({30, 0, 0});
+    battle.Step(2.5f);
+    EXPECT_EQ(soldier.Hp(), hp[4]) << "away from it";
 }
 
 }  // namespace
