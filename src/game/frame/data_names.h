@@ -38,6 +38,9 @@ namespace DataSheetName {
 
 inline constexpr const char* STATISTICS = "Statistics";
 
+inline constexpr const char* ACHIEVEMENT_ALL = "All";
+inline constexpr const char* TITLE = "Title";
+
 inline constexpr const char* ACTION_OVERALL = "ActionAll";
 
 inline constexpr const char* DAILY_LOGIN = "DailyLogin";

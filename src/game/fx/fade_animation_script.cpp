@@ -6,6 +6,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "game/frame/game_world.h"
 
 namespace zy {
 
@@ -66,7 +67,7 @@ void FadeInBlackAfterScript::Update() {
     if (startFade || Time::Now() - startTime <= afterSeconds) return;
     startFade = true;
     FadeAnimationScript::GetInstance()->FadeInBlack();
-    Scene::Load("StartMenu");
+    GameWorld::LoadLevel("StartMenu", ELevelType::MENU);
 }
 
 void ScaleFullScreenScript::Start() {

@@ -61,7 +61,7 @@ void AchievementState::LateInit() {
 }
 
 void AchievementState::LoadDefinitions() {
-    const GameDataTable& sheet = GetSheet(DataFileName::ACHIEVEMENT, "All");
+    const GameDataTable& sheet = GetSheet(DataFileName::ACHIEVEMENT, DataSheetName::ACHIEVEMENT_ALL);
     for (int row = 0; row < std::min(sheet.Count(), ACHIEVEMENT_COUNT); ++row) {
         AchievementInfo& info = achievements[row];
         info.ID = sheet.GetInt(row, ID);

@@ -25,7 +25,7 @@ std::vector<Rank> ReadRanks() {
 
 std::map<int, std::string> ReadTitles() {
     std::map<int, std::string> titles;
-    const GameDataTable& sheet = GetSheet(DataFileName::ACHIEVEMENT, "Title");
+    const GameDataTable& sheet = GetSheet(DataFileName::ACHIEVEMENT, DataSheetName::TITLE);
     for (int row = 0; row < sheet.Count(); ++row) titles[sheet.GetInt(row, 0)] = sheet.GetString(row, 1);
     return titles;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -74,6 +75,15 @@ TEST(Overlays, AFadeCoversTheScreenWhereverTheCameraIsAndEndsExactly) {
     fade->FadeOutBlack();
     Engine::StepFor(1.1f);
     EXPECT_TRUE(fade->FadeOutComplete());
+}
+
+TEST(Overlays, AFadeToBlackAfterItsTimeGoesToTheTitle) {
+    Resources::Define(R"(<Resources><Scene path="MainMenu"/></Resources>)");
+    MakeObject("<Object from='Effects/CameraFade'/><FadeInBlackAfterScript afterSeconds='0.3'/>");
+    Engine::StepFor(0.2f);
+    EXPECT_NE(Scene::Name(), "MainMenu");
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(Scene::Name(), "MainMenu");
 }
 
 TEST(MaterialEffects, AOneShotPulseRisesFallsAndStops) {
