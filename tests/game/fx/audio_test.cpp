@@ -9,6 +9,7 @@
 #include "game/fx/audio_manager.h"
 #include "game/fx/audio_name.h"
 #include "game/fx/menu_music_script.h"
+#include "game/fx/play_sound_in.h"
 #include "game/profile/user_state.h"
 #include "support/pictures.h"
 
@@ -163,6 +164,22 @@ TEST_F(AudioTest, ThePlayersOptionsReachTheManagerAndANewSceneStartsEmpty) {
     EXPECT_TRUE(next->IsPlayingSound(OK));
     const Ref<AudioSource> made = next->Owner().Children().back()->GetComponent<AudioSource>();
     EXPECT_FLOAT_EQ(made->Volume, 0.3f) << "the volume is the profile's";
+}
+
+TEST_F(AudioTest, APlacedSoundWaitsForItsTimeOfGameAndPlaysOnce) {
+    MakeObject(R"(<Object position="3 0 4"><PlaySoundIn InTime="0.5" Sound="Audio/SFX/Menu/Menu_ButtonOK"/></Object>)");
+    Time::SetScale(0);
+    Engine::StepFor(1);
+    EXPECT_TRUE(Sounds().empty()) << "a paused game delays it";
+    Time::SetScale(1);
+    Engine::StepFor(0.45f);
+    EXPECT_TRUE(Sounds().empty());
+    Engine::StepFor(0.1f);
+    ASSERT_EQ(Sounds().size(), 1u);
+    EXPECT_EQ(Sounds()[0]->Owner().Position(), Vector3(3, 0, 4));
+    EXPECT_EQ(Sounds()[0]->MaxDistance, AudioManager::PLACED_RANGE);
+    Engine::StepFor(1);
+    EXPECT_FALSE(Sounds()[0]->IsPlaying()) << "never again";
 }
 
 class MenuMusicTest : public AudioTest {
