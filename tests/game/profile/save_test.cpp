@@ -241,9 +241,11 @@ TEST_F(SaveTest, FilesWithoutAFittingDigestAreCopiedAside) {
 
 TEST_F(SaveTest, SavesCutShortAtAnyStepLeaveTheOldOrTheNewProfile) {
     app.Save();
-    // Interruptions in a row, so that each starts from what the last one left.
+    // Interruptions in a row, so that each starts from what the last one left. A save writes the password, the
+    // digests and the profile, each by replacing a whole file.
     int cash = profile.GetCash();
-    for (const int stepsAllowed : {0, 1, 1, 2, 1, 0, 2}) {
+    std::string password = files.ReadPassword();
+    for (const int stepsAllowed : {0, 1, 1, 2, 3, 1, 0, 2, 3}) {
         int steps = 0;
         const SaveFiles dying = FilesWith([&](const std::string& path, std::string_view contents) {
             if (steps++ < stepsAllowed) return WriteFile(path, contents);
@@ -251,9 +253,12 @@ TEST_F(SaveTest, SavesCutShortAtAnyStepLeaveTheOldOrTheNewProfile) {
             return false;
         });
         profile.AddCash(1);
+        const std::string next = "pass" + std::to_string(cash);
+        if (dying.WritePassword(next)) password = next;
         if (dying.Write(Serialized())) ++cash;
         ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
         EXPECT_EQ(profile.GetCash(), cash);
+        EXPECT_EQ(files.ReadPassword(), password);
     }
     EXPECT_TRUE(app.Save()) << "despite the drafts left behind";
 }

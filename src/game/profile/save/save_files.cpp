@@ -110,7 +110,7 @@ std::string SaveFiles::ReadPassword() const { return ReadFile(PasswordPath()).va
 
 bool SaveFiles::WritePassword(const std::string& password) const {
     if (password == ReadPassword()) return true;
-    return WritePrivateFile(PasswordPath(), password);
+    return mWriter(PasswordPath(), password);
 }
 
 }  // namespace zy
