@@ -16,36 +16,7 @@ namespace {
 constexpr int OPPONENT_ID = 7;
 constexpr int FRAME_HEADER_BYTES = 4;
 
-Ref<Object> CreateBox(const std::string& name, int layer, Vector3 position, Vector3 centre, Vector3 size) {
-    const Ref<Object> object = Object::Create(name);
-    object->SetLayer(layer);
-    object->SetPosition(position);
-    const Ref<BoxCollider> box = object->AddComponent<BoxCollider>();
-    box->SetCenter(centre);
-    box->SetSize(size);
-    return object;
-}
-
 }  // namespace
-
-Dummy::Dummy(Object& body, int id) {
-    SetObject(body);
-    EnemyID = static_cast<int16_t>(id);
-    GameUnitType = EGameUnitType::ENEMY;
-    mGameWorld = GameApp::GetInstance().GetGameWorld();
-    mLocalPlayer = mGameWorld->GetLocalPlayer();
-    hp = 1;
-}
-
-void Dummy::OnHit(DamageProperty& dp) { hits.push_back({Time::Now(), dp}); }
-
-Vector3 Dummy::GetColliderCenterPosition() const { return GetCollider()->WorldBounds().Center(); }
-
-int Dummy::Damage() const {
-    int total = 0;
-    for (const Hit& hit : hits) total += hit.record.damage;
-    return total;
-}
 
 FiringRange::FiringRange(int gunId, int level)
     : Battle({.weapon = gunId, .weaponLevel = level}), mTap([this](const Request& request) {
@@ -63,15 +34,11 @@ void FiringRange::Equip(int gunId) {
 }
 
 Dummy& FiringRange::AddDummy(Vector3 position, Vector3 size) {
-    const int id = 100 + ++mDummies;
-    const Ref<Object> body =
-        CreateBox(GameWorld::EnemyKey(id), PhysicsLayer::ENEMY, position, {0, size.y / 2, 0}, size);
-    body->SetTag(TagName::ENEMY_ROOT);
-    return *World().AddEnemy(body->Name(), std::make_unique<Dummy>(*body, id)).As<Dummy>();
+    return Dummy::Place(100 + ++mDummies, position, size);
 }
 
 void FiringRange::AddWall(Vector3 centre, Vector3 size) {
-    CreateBox("Wall", PhysicsLayer::WALL_AGAINST_BULLET, centre, {}, size);
+    PlaceShotWall(centre, size);
 }
 
 RemotePlayer& FiringRange::AddOpponent(Mode mode, Vector3 position, int gunId) {

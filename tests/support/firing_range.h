@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "drive/dummy.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/effect_pool_type.h"
 #include "game/frame/game_mode.h"
@@ -12,26 +13,6 @@
 #include "support/battle.h"
 
 namespace zy {
-
-// A box that stands still, counts as an enemy, and notes its hits.
-class Dummy : public Enemy {
-public:
-    struct Hit {
-        float time;
-        DamageProperty record;
-    };
-
-    Dummy(Object& body, int id);
-
-    void DoLogic(float) override {}
-    void OnHit(DamageProperty& dp) override;
-    bool IsBoss() const override { return isBoss; }
-    Vector3 GetColliderCenterPosition() const override;
-    int Damage() const;
-
-    bool isBoss = false;
-    std::vector<Hit> hits;
-};
 
 // The arena, with a soldier who holds one weapon and whatever a test puts before him.
 class FiringRange : public Battle {

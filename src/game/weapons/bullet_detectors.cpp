@@ -113,10 +113,9 @@ public:
         for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, radius, MaskOf(ENEMY, DESTRUCTIBLE))) {
             const BlastTarget target = TargetOf(*collider);
             if (!target.object || Contains(taken, target.object)) continue;
-            // Only a wall gives cover; another body in between does not.
+            // Only a wall gives cover; another body in between does not, nor does it hide a wall behind it.
             const Vector3 position = collider->Owner().Position();
-            const auto cover = Physics::Linecast(centre, position, MaskOf(WALL_AGAINST_BULLET, ENEMY, DESTRUCTIBLE));
-            if (cover && LayerOf(*cover) == WALL_AGAINST_BULLET) continue;
+            if (Physics::Linecast(centre, position, MaskOf(WALL_AGAINST_BULLET))) continue;
             taken.push_back(target.object);
             reached.Add(collider, position);
         }

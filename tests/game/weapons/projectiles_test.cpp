@@ -46,6 +46,14 @@ TEST(Rocket, BlastsAGroupButNotThroughAWall) {
     for (const Dummy* dummy : {&left, &behindLeft, &right}) EXPECT_EQ(dummy->Damage(), 3 * ToInt(range.Gun().damage));
     EXPECT_TRUE(far.hits.empty());
     EXPECT_TRUE(covered.hits.empty());
+
+    // A body that stands before the wall hides the wall from nothing behind it.
+    Dummy& before = range.AddDummy({0, 0, 13.6f}, {1, 3, 1});
+    range.TakeAim({0, 1.5f, 13.1f});
+    range.Tap();
+    range.Step(1.5f);
+    EXPECT_EQ(before.hits.size(), 1u);
+    EXPECT_TRUE(covered.hits.empty());
 }
 
 TEST(HomingRocket, StillHomesOnTheTenthShotAndAfterAPreview) {

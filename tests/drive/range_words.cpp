@@ -1,0 +1,174 @@
+// Words for a firing range in a battle: dummies that note what hits them, walls, and what the weapon in hand did.
+#include <algorithm>
+#include <climits>
+
+#include "base/text.h"
+#include "drive/battle_steps.h"
+#include "drive/dummy.h"
+#include "drive/script.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+#include "game/weapons/weapon.h"
+
+namespace zy {
+namespace {
+
+constexpr int FIRST_DUMMY_ID = 8000;  // clear of the level's enemies and of spawned ones
+
+Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
+
+Ref<LocalPlayer> Soldier() { return World() ? World()->GetLocalPlayer() : nullptr; }
+
+// The attacks of the weapon in hand since the range was last cleared.
+std::vector<float> gAttacks;
+Ref<Weapon> gWatched;
+
+void WatchAttacks() {
+    const Ref<LocalPlayer> soldier = IsBattleRunning() ? Soldier() : nullptr;
+    const Ref<Weapon> held = soldier ? soldier->GetWeapon() : nullptr;
+    if (held != gWatched) {
+        gWatched = held;
+        gAttacks.clear();
+        if (held) gAttacks.push_back(held->GetLastAttackTime());
+        return;
+    }
+    if (held && held->GetLastAttackTime() > gAttacks.back()) gAttacks.push_back(held->GetLastAttackTime());
+}
+ZY_SCRIPT_STEP_HOOK(WatchAttacks);
+
+std::vector<Dummy*> Dummies() {
+    std::vector<Dummy*> dummies;
+    if (!World()) return dummies;
+    for (const auto& enemy : World()->GetEnemies()) {
+        if (auto* dummy = dynamic_cast<Dummy*>(enemy.Get())) dummies.push_back(dummy);
+    }
+    return dummies;
+}
+
+std::vector<const Dummy::Hit*> Hits() {
+    std::vector<const Dummy::Hit*> hits;
+    for (const Dummy* dummy : Dummies()) {
+        for (const Dummy::Hit& hit : dummy->hits) hits.push_back(&hit);
+    }
+    std::ranges::sort(hits, {}, &Dummy::Hit::time);
+    return hits;
+}
+
+Vector3 Point(const ScriptLine& line, int first) {
+    return {line.Number(first), line.Number(first + 1), line.Number(first + 2)};
+}
+
+// range: forgets the hits and attacks so far.
+void Range(const ScriptLine&) {
+    if (!Soldier()) throw ScriptFailure("no battle is being played");
+    for (Dummy* dummy : Dummies()) dummy->hits.clear();
+    gWatched = nullptr;
+    WatchAttacks();
+}
+ZY_SCRIPT_WORD("range", Range);
+
+// dummy X Y Z [W H D] [boss]: a box on the ground at that point of the level.
+void PlaceDummy(const ScriptLine& line) {
+    static int nextId = FIRST_DUMMY_ID;
+    if (!Soldier()) throw ScriptFailure("no battle is being played");
+    const bool sized = line.Count() >= 6;
+    const Vector3 size = sized ? Point(line, 3) : Vector3{1.2f, 2, 1.2f};
+    Dummy& dummy = Dummy::Place(nextId++, Point(line, 0), size, true);
+    dummy.isBoss = line.Word(line.Count() - 1) == "boss";
+}
+ZY_SCRIPT_WORD("dummy", PlaceDummy);
+
+// wall X Y Z W H D: a wall against shots, centred there.
+void Wall(const ScriptLine& line) {
+    if (!Soldier()) throw ScriptFailure("no battle is being played");
+    PlaceShotWall(Point(line, 0), Point(line, 3));
+}
+ZY_SCRIPT_WORD("wall", Wall);
+
+// sight X Y Z [SECONDS]: keeps the reticle on that point for that long.
+void Sight(const ScriptLine& line) {
+    const Vector3 point = Point(line, 0);
+    for (const float end = Time::RealNow() + line.Number(3, 0.3f); Time::RealNow() < end; Script::Step()) {
+        if (Soldier()) TurnReticleTo(point);
+    }
+}
+ZY_SCRIPT_WORD("sight", Sight);
+
+std::string Blows() { return std::to_string(Hits().size()); }
+ZY_SCRIPT_KEY("blows", Blows);
+
+std::string Struck() {
+    return std::to_string(std::ranges::count_if(Dummies(), [](const Dummy* d) { return !d->hits.empty(); }));
+}
+ZY_SCRIPT_KEY("struck", Struck);
+
+std::string Dealt() {
+    int total = 0;
+    for (const Dummy* dummy : Dummies()) total += dummy->Damage();
+    return std::to_string(total);
+}
+ZY_SCRIPT_KEY("dealt", Dealt);
+
+std::string Blow() {
+    const auto hits = Hits();
+    return std::to_string(hits.empty() ? 0 : hits.back()->record.damage);
+}
+ZY_SCRIPT_KEY("blow", Blow);
+
+std::string Factor() {
+    const auto hits = Hits();
+    return std::to_string(hits.empty() ? 0 : hits.back()->record.damageFactor);
+}
+ZY_SCRIPT_KEY("factor", Factor);
+
+std::string Least() {
+    int least = INT_MAX;
+    for (const Dummy::Hit* hit : Hits()) least = std::min(least, hit->record.damage);
+    return std::to_string(least == INT_MAX ? 0 : least);
+}
+ZY_SCRIPT_KEY("least", Least);
+
+std::string Most() {
+    int most = 0;
+    for (const Dummy::Hit* hit : Hits()) most = std::max(most, hit->record.damage);
+    return std::to_string(most);
+}
+ZY_SCRIPT_KEY("most", Most);
+
+// The attacks after the first one noted.
+std::string Attacks() { return std::to_string(gAttacks.empty() ? 0 : gAttacks.size() - 1); }
+ZY_SCRIPT_KEY("attacks", Attacks);
+
+// The seconds between two attacks, on average.
+std::string Pace() {
+    if (gAttacks.size() < 3) return "0";
+    return FloatText((gAttacks.back() - gAttacks[1]) / static_cast<float>(gAttacks.size() - 2), 3);
+}
+ZY_SCRIPT_KEY("pace", Pace);
+
+// Hits for each attack: pellets count once, a sword cuts twice, a bow looses two arrows.
+std::string PerAttack() {
+    const size_t attacks = gAttacks.empty() ? 0 : gAttacks.size() - 1;
+    return attacks == 0 ? "0" : FloatText(static_cast<double>(Hits().size()) / static_cast<double>(attacks), 2);
+}
+ZY_SCRIPT_KEY("perattack", PerAttack);
+
+// The clip family of the weapon in hand, which tells a bow from a blade.
+std::string Form() {
+    const Ref<Weapon> held = Soldier() ? Soldier()->GetWeapon() : nullptr;
+    return held ? held->GetAnimationSuffix() : "";
+}
+ZY_SCRIPT_KEY("form", Form);
+
+// The main camera's field of view, which a scope narrows.
+std::string Fov() {
+    const Ref<Camera> camera = Camera::Main();
+    return FloatText(camera ? camera->fieldOfView : 0, 1);
+}
+ZY_SCRIPT_KEY("fov", Fov);
+
+}  // namespace
+}  // namespace zy
