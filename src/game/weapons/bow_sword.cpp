@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "game/frame/animation_string.h"
 #include "game/frame/bone_name.h"
 #include "game/frame/global.h"
 #include "game/frame/physics_layer.h"
@@ -23,7 +24,7 @@ constexpr Vector3 SWORD_IN_HAND{270, 0, 0};
 }  // namespace
 
 BowSword::BowSword()
-    : swordplay(*this, {.frontReach = 3, .normalFactor = 1, .spinFactors = {1, 2}, .spinCutsSound = false}) {
+    : swordplay(*this, {.MeleeAttackRadius1 = MeleeAttackRadius1, .normalFactor = 1, .spinFactors = {1, 2}, .spinCutsSound = false}) {
     maxCapacity = UNLIMITED_ROUNDS;
     FireSoundName = AudioName::GUN_03_RPG;
     ExplodeSoundName = AudioName::GUN_03_RPG_BOOM;
@@ -86,6 +87,13 @@ void BowSword::TakeForm(EInnerState form) {
     mSword->SetActive(IsSword());
     PutInHand(*Gun, IsSword() ? BoneName::Weapon : BoneName::WeaponL);
     SetWeaponShootSpeed();
+}
+
+std::string BowSword::GetAttackAnim(bool enableFly, bool isMoving) {
+    if (IsSword()) return swordplay.GetAttackAnim(enableFly, isMoving);
+    mCurrentAttackAnimation = std::string(enableFly ? AnimationString::Fly : AnimationString::Stand) + "_LaserBow_" +
+                              (isMoving ? AnimationString::RunAttack : AnimationString::Attack);
+    return mCurrentAttackAnimation;
 }
 
 void BowSword::ChangeToBow() {

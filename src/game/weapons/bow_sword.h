@@ -11,6 +11,7 @@ public:
     enum class EInnerState { EBow = 0, ESword = 1 };
 
     static constexpr float SwordAttackFrequency = 1.2f;
+    static constexpr float MeleeAttackRadius1 = 3;  // the blade's normal swing reaches less far than the sword's
 
     BowSword();
 
@@ -40,6 +41,8 @@ public:
     void CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> gunObjL) override;
     void UIShowTail();
 
+    // The bow's attack clip, or, as a blade, the next swing's.
+    std::string GetAttackAnim(bool enableFly, bool isMoving);
     void ChangeToBow();
     void ChangeToSword();
     // The form alone, without the models: for the menus.
@@ -58,6 +61,7 @@ private:
     EInnerState mInnerState = EInnerState::EBow;
     Ref<Object> mBow;
     Ref<Object> mSword;
+    std::string mCurrentAttackAnimation;  // the bow's; the blade keeps its own
     Ref<Object> gunfire2;
     bool mLastFire = false;
     float mPressTime = 0;      // how long the trigger has been held in sword form

@@ -62,7 +62,7 @@ void MachineGun::UpdateAttackState(float /*deltaTime*/) {
         AttackOrShow();
         clips.FireFromTheHip();
     }
-    if (IsFireHeld() || clips.IsStillAttacking(AnimationString::RunAttackUp)) return;
+    if (IsFireHeld() || (waitForAttackAnimationStop && clips.IsStillAttacking(AnimationString::RunAttackUp))) return;
     player->ChangeToIdleState();
     barrels.Stop(BARREL_CLIP);
     clips.Rest();

@@ -18,8 +18,6 @@ namespace zy {
 
 namespace {
 
-constexpr float CHARGE_SPEED = 66;  // energy a second
-constexpr float SHOT_ENERGY = 25;
 constexpr float BURST_INTERVAL_SHARE = 3.0f / 7;
 // A burst is over this long after its last shot, once this much of the shot's clip has played.
 constexpr float SETTLE_SECONDS = 0.2f;
@@ -100,7 +98,7 @@ bool RailGun::CoolDown() const {
 void RailGun::UpdateAttackState(float deltaTime) {
     const bool fire = IsFireHeld();
     if (fire) {
-        mCurrentEnergy = std::min(mCurrentEnergy + CHARGE_SPEED * deltaTime, MaxEnergy);
+        mCurrentEnergy = std::min(mCurrentEnergy + mChargeSpeed * deltaTime, MaxEnergy);
         WeaponFx::LoopOn(AudioName::GUN_07_RailgunCharge, player->GetObject());
         if (mInnerState == EInnerState::EIdle) BeginCharge();
     } else {
@@ -123,7 +121,7 @@ void RailGun::BeginCharge() {
 
 void RailGun::Release() {
     const int level =
-        mCurrentEnergy >= MaxEnergy ? Count(BURSTS) - 1 : std::max(CeilToInt(mCurrentEnergy / SHOT_ENERGY) - 1, 0);
+        mCurrentEnergy >= MaxEnergy ? Count(BURSTS) - 1 : std::max(CeilToInt(mCurrentEnergy / mShotEnergy) - 1, 0);
     mDamageScale = BURSTS[level].damageScale;
     mShootTimes = BURSTS[level].shots;
     mOnlineFactor = static_cast<uint8_t>(level);

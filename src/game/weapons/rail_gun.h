@@ -49,6 +49,8 @@ private:
     EInnerState mInnerState = EInnerState::EIdle;
     Ref<Object> mChargeVFX;
     float mCurrentEnergy = 0;
+    float mChargeSpeed = 66;  // energy a second of holding
+    float mShotEnergy = 25;   // a step of the burst table
     float mDamageScale = 1;
     uint8_t mOnlineFactor = 0;
     int mShootTimes = 0;  // left in this burst

@@ -22,6 +22,8 @@ public:
     void CreateTrajectory() override;
     void CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> gunObjL) override;
     void PlayBlankShootSound() override;
+    // The models have no pump that moves by itself.
+    void PlayPumpAnimation() {}
 
 protected:
     struct Load {

@@ -20,7 +20,6 @@ namespace {
 
 constexpr float SCOPE_DELAY = 0.1f;
 constexpr float ZOOM_HOLD_SECONDS = 0.5f;  // after a shot
-constexpr float FIRE_LINE_SECONDS = 2;
 constexpr float FIRE_LINE_SETBACK = 1;  // behind the muzzle
 constexpr float FLYING_SHOT_YAW = -0.20943952f;
 
@@ -97,7 +96,7 @@ void Sniper::UpdateAttackState(float deltaTime) {
         clips.PoseOnAllLayers();
         return;
     }
-    if (IsFireHeld() || clips.IsStillAttacking()) return;
+    if (IsFireHeld() || (waitForAttackAnimationStop && clips.IsStillAttacking())) return;
     player->ChangeToIdleState();
     clips.Rest();
 }
@@ -142,7 +141,7 @@ void Sniper::ShowShot(const Vector3& direction, const Vector3& endPos) {
 
     const Vector3 beginPos = GunFire->Position() - direction * FIRE_LINE_SETBACK;
     const Ref<ObjectPool> fireLines = GameWorld::GetEffectPool(GetVariant().fireLine);
-    fireLines->SetLife(FIRE_LINE_SECONDS);
+    fireLines->SetLife(GetFireLineLife());
     if (const Ref<Object> line = fireLines->CreateObject(beginPos, direction)) {
         line->GetComponent<SniperFirelineScript>()->Init(*this, beginPos, endPos);
     }

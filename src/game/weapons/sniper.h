@@ -45,6 +45,13 @@ public:
     bool isAiming() const { return startAimTime != 0; }
     bool AttackDoneReadyZoomOut() const;
     const Variant& GetVariant() const;
+    EffectPoolType GetSpark() const { return GetVariant().spark; }
+    EffectPoolType GetFireLine() const { return GetVariant().fireLine; }
+    float GetFireLineLife() const { return FIRE_LINE_LIFE; }
+    float GetDamageInterval() const { return GetVariant().damageInterval; }
+    float GetFireLineLength() const { return GetVariant().fireLineLength; }
+
+    static constexpr float FIRE_LINE_LIFE = 2;  // seconds that a beam is kept
 
 private:
     bool TryShot(float deltaTime);

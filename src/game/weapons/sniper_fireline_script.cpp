@@ -25,15 +25,10 @@ constexpr float FIRST_SCALE = 0.01f;
 constexpr float VERSUS_THICKNESS = 0.5f;
 constexpr int CRITICAL_RATE = 40;
 
-// What takes the beam's hits as one: an enemy whatever its number of colliders, and otherwise the collider.
-const Referable* VictimOf(Collider& collider) {
-    switch (collider.Owner().Layer()) {
-        case ENEMY: return Targets::UnitOnEnemyLayer(collider).Get();
-        case REMOTE_PLAYER:
-        case DESTRUCTIBLE:
-        case VOID_SHIELD: return &collider;
-        default: return nullptr;
-    }
+// The first contact hits at once, and later ones once an interval.
+template <class Key>
+bool MayBurn(std::unordered_map<const Key*, Timer>& timers, const Key* key, float interval) {
+    return key && timers.try_emplace(key, interval, true).first->second.Ready2();
 }
 
 }  // namespace
@@ -42,7 +37,8 @@ void SniperFirelineScript::Init(Sniper& rifle, const Vector3& beginPos, const Ve
     gun = rifle;
     modelLength = rifle.GetVariant().fireLineLength;
     damageInterval = rifle.GetVariant().damageInterval;
-    hitTimers.clear();
+    TimerDictionary.clear();
+    EnemyTimerDictionary.clear();
 
     Owner().SetPosition(beginPos);
     Owner().LookAt(endPos);
@@ -70,8 +66,18 @@ void SniperFirelineScript::Update() {
 void SniperFirelineScript::OnTriggerStay(Collider& other) {
     const Ref<Player> shooter = gun ? gun->player : nullptr;
     if (damageInterval <= 0 || !shooter || !shooter->IsLocal() || !shooter->InPlayingState()) return;
-    const Referable* victim = VictimOf(other);
-    if (!victim || !hitTimers.try_emplace(victim, damageInterval, true).first->second.Ready2()) return;
+    switch (other.Owner().Layer()) {
+        case REMOTE_PLAYER:
+        case DESTRUCTIBLE:
+        case VOID_SHIELD:
+            if (!MayBurn(TimerDictionary, &other, damageInterval)) return;
+            break;
+        case ENEMY:
+            // An enemy takes the beam as one, whatever its number of colliders.
+            if (!MayBurn(EnemyTimerDictionary, Targets::UnitOnEnemyLayer(other).Get(), damageInterval)) return;
+            break;
+        default: return;
+    }
 
     DamageProperty record = gun->CreateDamageProperty();
     if (const auto detector = BulletRay::For(shooter))

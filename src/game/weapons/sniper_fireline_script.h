@@ -9,6 +9,8 @@
 
 namespace zy {
 
+class Collider;
+class GameUnit;
 class Sniper;
 
 // The beam that a sniper's shot leaves. It grows to its end; one rifle's beam then burns what stands in it.
@@ -27,8 +29,9 @@ private:
     float damageInterval = 0;
     float dis = 0;  // the full length
     float grown = 0;
-    // For each collider or unit that it has burned. The keys are only compared.
-    std::unordered_map<const Referable*, Timer> hitTimers;
+    // For each collider, and each unit found through its enemy collider, that it has burned. The keys are only compared.
+    std::unordered_map<const Collider*, Timer> TimerDictionary;
+    std::unordered_map<const GameUnit*, Timer> EnemyTimerDictionary;
 };
 
 }  // namespace zy

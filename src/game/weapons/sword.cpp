@@ -6,7 +6,7 @@
 
 namespace zy {
 
-Sword::Sword() : swordplay(*this, {.frontReach = 4, .normalFactor = 0, .spinFactors = {0, 1}, .spinCutsSound = true}) {}
+Sword::Sword() : swordplay(*this, {.MeleeAttackRadius1 = MeleeAttackRadius1, .normalFactor = 0, .spinFactors = {0, 1}, .spinCutsSound = true}) {}
 
 void Sword::Init(Player& carrier) {
     BindToCarrier(carrier);

@@ -11,6 +11,8 @@ class Animation;
 // The laser sword. Each attack is a swing that cuts twice in front, or by chance a spin that cuts all around.
 class Sword : public Weapon {
 public:
+    static constexpr float MeleeAttackRadius1 = 4;  // the normal swing's reach in front
+
     Sword();
 
     WeaponType GetWeaponType() const override { return WeaponType::Sword; }
@@ -31,6 +33,10 @@ public:
     virtual void PlayAnimation(const std::string& name, WrapMode mode);
     virtual void PlayRevertAnimition(const std::string& name, WrapMode mode);
     bool AnimationPlayed(const std::string& name, float percent) const;
+    // Chooses the next swing, normal or by chance a spin, and names its clip.
+    std::string GetAttackAnim(bool enableFly, bool isMoving) { return swordplay.GetAttackAnim(enableFly, isMoving); }
+    // The clip of the model's own that goes with a swing.
+    std::string GetAttackAnim() const { return GunID == 26 ? "open" : ""; }
 
 private:
     void PlayOwnClip(const std::string& name, WrapMode mode, float speed);

@@ -28,19 +28,13 @@ namespace {
 
 constexpr const char* FAMILY = "LaserSword";
 constexpr const char* SPIN_ENDING = "01";
-constexpr float SpecialSwordAttackChance = 0.3f;
 
-constexpr float NORMAL_DAMAGE_FACTOR = 1.5f;
-constexpr float SPIN_DAMAGE_FACTOR = 1.8f;
-constexpr float SPIN_REACH = 4;
+constexpr float FRONT_HALF = 180;  // degrees
 constexpr float BACK_ANGLE = 60;
 constexpr uint8_t BACK_FACTOR = 2;  // added for a cut from behind
 
 // Moments of a swing, as shares of its clip.
-constexpr std::array<float, 2> NORMAL_CUTS = {0.25f, 0.5f};
 constexpr std::array<const char*, 2> NORMAL_SOUNDS = {AudioName::SWORD_LEFT, AudioName::SWORD_RIGHT};
-constexpr std::array<float, 2> SPIN_CUTS = {9.0f / 47, 26.0f / 47};
-constexpr std::array<float, 2> SPIN_SOUNDS = {2.0f / 47, 18.0f / 47};
 
 }  // namespace
 
@@ -48,8 +42,13 @@ Swordplay::Swordplay(Weapon& owner, const Style& bladeStyle) : weapon(owner), st
 
 void Swordplay::Prepare() {
     const float extraReach = weapon.player->GetSkills().GetSkill(SkillsType::SWORD_RADIUS_INCREASE);
-    mSkill1 = {ToInt(weapon.damage * NORMAL_DAMAGE_FACTOR), style.frontReach + extraReach, 0};
-    mSkill2 = {ToInt(weapon.damage * SPIN_DAMAGE_FACTOR), 0, SPIN_REACH + extraReach};
+    mSkill1 = {};
+    mSkill1.Damage = ToInt(weapon.damage * MeleeAttackDamageFactor1);
+    mSkill1.SetRadius(style.MeleeAttackRadius1 + extraReach);
+    mSkill1.SetAngle(FRONT_HALF);
+    mSkill2 = {};
+    mSkill2.Damage = ToInt(weapon.damage * MeleeAttackDamageFactor2);
+    mSkill2.SetHitRadius(MeleeHitRadius2 + extraReach);
 }
 
 void Swordplay::FindTrail(Object& model) {
@@ -72,10 +71,17 @@ void Swordplay::StopTrail() {
     if (mTrail) mTrail->emit = false;
 }
 
+std::string Swordplay::GetAttackAnim(bool enableFly, bool isMoving) {
+    const std::string clip = std::string(enableFly ? AnimationString::Fly : AnimationString::Stand) + "_" + FAMILY +
+                             "_" + (isMoving ? AnimationString::RunAttack : AnimationString::Attack);
+    mLastAnimIsNormalAttack = Random::Value() >= SpecialSwordAttackChance;
+    mCurrentAttackAnimation = clip + (mLastAnimIsNormalAttack ? "" : SPIN_ENDING);
+    return mCurrentAttackAnimation;
+}
+
 void Swordplay::StartSwing(bool legsOnAllLayers) {
     const CarrierClips clips(*weapon.player, FAMILY);
-    mLastAnimIsNormalAttack = Random::Value() >= SpecialSwordAttackChance;
-    mCurrentAttackAnimation = clips.AttackClip() + (mLastAnimIsNormalAttack ? "" : SPIN_ENDING);
+    GetAttackAnim(clips.flying, clips.moving);
     if (legsOnAllLayers && (clips.flying || clips.moving)) {
         clips.LoopOnAllLayers(clips.flying ? clips.FlightLegs() : clips.Stand(AnimationString::Run));
     }
@@ -97,7 +103,8 @@ void Swordplay::Recover() {
 
 void Swordplay::FinishWhenReleased() {
     Player& carrier = *weapon.player;
-    if (carrier.inputController->inputInfo.fire || !carrier.AnimationPlayed(mCurrentAttackAnimation, 1)) return;
+    if (carrier.inputController->inputInfo.fire) return;
+    if (weapon.GetWaitForAttackAnimationStop() && !carrier.AnimationPlayed(mCurrentAttackAnimation, 1)) return;
     carrier.ChangeToIdleState();
     CarrierClips(carrier, FAMILY).Rest();
 }
@@ -116,20 +123,21 @@ void Swordplay::Step() {
     const auto sound = [&](const char* name) { WeaponFx::PlayAt(name, carrier.GetPosition()); };
 
     if (mLastAnimIsNormalAttack) {
-        for (size_t cut = 0; cut < NORMAL_CUTS.size(); ++cut) {
-            if (!passed(NORMAL_CUTS[cut])) continue;
-            CheckHit(mSkill1, style.normalFactor);
-            sound(NORMAL_SOUNDS[cut]);
+        for (const float moment : MeleeAttackTriggerTime1) {
+            if (passed(moment)) CheckHit(mSkill1, style.normalFactor);
+        }
+        for (size_t moment = 0; moment < MeleeAttackSoundTimeNormal.size(); ++moment) {
+            if (passed(MeleeAttackSoundTimeNormal[moment])) sound(NORMAL_SOUNDS[moment]);
         }
         return;
     }
-    for (size_t cut = 0; cut < SPIN_CUTS.size(); ++cut) {
-        if (!passed(SPIN_CUTS[cut])) continue;
+    for (size_t cut = 0; cut < MeleeAttackTriggerTime2.size(); ++cut) {
+        if (!passed(MeleeAttackTriggerTime2[cut])) continue;
         CheckHit(mSkill2, style.spinFactors[cut]);
         if (style.spinCutsSound) sound(AudioName::SWORD_SWING);
         break;
     }
-    for (const float moment : SPIN_SOUNDS) {
+    for (const float moment : MeleeAttackSoundTimeRotate) {
         if (passed(moment)) sound(AudioName::SWORD_ROTATE);
     }
 }
@@ -138,9 +146,10 @@ Vector3 Swordplay::OffsetOf(const Vector3& position) const {
     return weapon.player->GetObject()->InverseTransformDirection(position - weapon.player->GetPosition());
 }
 
-bool Swordplay::Cut::Reaches(const Vector3& offset, float targetRadius) const {
+bool Swordplay::Reaches(const Cut& cut, const Vector3& offset, float targetRadius) {
     const float distance = offset.Length() - targetRadius;
-    return distance <= reachAround || (distance <= frontReach && offset.z > 0);
+    if (distance <= cut.HitRadius()) return true;
+    return distance <= cut.Radius() && offset.z > 0 && std::abs(offset.z / offset.x) > std::tan(cut.AngleRad);
 }
 
 void Swordplay::CheckHit(const Cut& cut, uint8_t factor) {
@@ -154,9 +163,9 @@ void Swordplay::CheckHit(const Cut& cut, uint8_t factor) {
 void Swordplay::HitEnemies(const Cut& cut) {
     for (const Ref<Enemy>& enemy : Targets::World()->GetEnemies()) {
         if (!enemy || !enemy->InPlayingState()) continue;
-        if (!cut.Reaches(OffsetOf(enemy->GetPosition()), enemy->GetHitColliderRadius())) continue;
+        if (!Reaches(cut, OffsetOf(enemy->GetPosition()), enemy->GetHitColliderRadius())) continue;
         DamageProperty record = weapon.CreateDamageProperty();
-        record.damage = cut.damage;
+        record.damage = cut.Damage;
         record.hitpoint = enemy->GetPosition() + Vector3::UP;
         enemy->HitEnemy(*weapon.player, record);
         Targets::Local()->SetLastHitTarget(*enemy);
@@ -167,8 +176,8 @@ void Swordplay::HitDestructibles(const Cut& cut) {
     for (const Ref<DestructibleObjectScript>& destructible : Targets::World()->GetDestructibleDic()) {
         if (!destructible) continue;
         const Vector3 position = destructible->Owner().Position();
-        if (!cut.Reaches(OffsetOf(position).Flat(), 0)) continue;
-        destructible->OnHit(cut.damage, true);
+        if (!Reaches(cut, OffsetOf(position).Flat(), 0)) continue;
+        destructible->OnHit(cut.Damage, true);
         WeaponFx::PlayAt(AudioName::SWORD_HIT, position);
     }
 }
@@ -177,7 +186,7 @@ void Swordplay::HitPlayers(const Cut& cut, uint8_t factor) {
     Player& attacker = *weapon.player;
     for (const Ref<RemotePlayer>& victim : Targets::World()->GetRemotePlayers()) {
         if (victim->IsSameTeam(attacker) || !victim->InPlayingState()) continue;
-        if (!cut.Reaches(OffsetOf(victim->GetPosition()), victim->GetHitColliderRadius())) continue;
+        if (!Reaches(cut, OffsetOf(victim->GetPosition()), victim->GetHitColliderRadius())) continue;
         const bool fromBehind =
             Angle(-victim->GetObject()->Forward(), attacker.GetPosition() - victim->GetPosition()) < BACK_ANGLE;
         DamageProperty record = weapon.CreateDamageProperty();
@@ -198,7 +207,7 @@ void Swordplay::HitShields(const Cut& cut, uint8_t factor) {
         if (Targets::Rules().IsTeamMode() && shield->ownedPlayer && shield->ownedPlayer->Team == weapon.player->Team)
             continue;
         const Vector3 offset = OffsetOf(shield->Owner().Position()) + Vector3::DOWN * shield->shieldRadius;
-        if (!cut.Reaches(offset, shield->shieldRadius)) continue;
+        if (!Reaches(cut, offset, shield->shieldRadius)) continue;
         DamageProperty record = weapon.CreateDamageProperty();
         record.damageFactor = factor;
         shield->PlayerHitShield(record);

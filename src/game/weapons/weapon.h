@@ -159,6 +159,8 @@ public:
 
     virtual bool CoolDown() const;
     float GetLastAttackTime() const { return lastAttackTime; }
+    // Whether a released trigger waits for the attack clips to end before the carrier rests.
+    bool GetWaitForAttackAnimationStop() const { return waitForAttackAnimationStop; }
     // Carries a cool-down over from another weapon; it never shortens this one's.
     void SetLastAttackTime(float shareLastAttackTime);
     // One attack of a carrier on this device.
@@ -280,6 +282,7 @@ protected:
     Ref<Object> gunfireObj;  // the muzzle flash
     Timer playSoundTimer;
     float lastAttackTime = 0;
+    bool waitForAttackAnimationStop = true;
 
 private:
     void UpgradeRecordedAs(const std::string& version);

@@ -196,7 +196,7 @@ void Weapon::UpdateAttackState(float /*deltaTime*/) {
         }
         clips.Recover(clips.AttackClip());
     }
-    if (IsFireHeld() || clips.IsStillAttacking()) return;
+    if (IsFireHeld() || (waitForAttackAnimationStop && clips.IsStillAttacking())) return;
     player->ChangeToIdleState();
     clips.Rest();
 }
