@@ -26,7 +26,6 @@ constexpr int PREVIEW_DRAIN = 4;
 constexpr float PREVIEW_BEAM_LENGTH = 10;
 
 // Where the power effects hover, right then left, in the soldier's space.
-constexpr std::array<Vector3, 2> HOVER_POINTS = {{{0.8f, 2.5f, 0}, {-0.8f, 2.5f, 0}}};
 constexpr float HOVER_SCALE = 0.5f;
 constexpr float RISE_SECONDS = 1;
 constexpr float IDLE_LOOK_DISTANCE = 40;
@@ -65,7 +64,8 @@ void ChargeDoublePistol::Init(Player& carrier) {
     DoublePistol::Init(carrier);
     charge = carrier.GetChargeWeaponStoreChargeValue();
     isInUi = isPower = false;
-    FindParts();
+    InitEffectList();
+    InitPowerEffect();
     HideSlices();
 }
 
@@ -74,20 +74,29 @@ void ChargeDoublePistol::UIInit(Object& weaponObj, Ref<Object> weaponObjL) {
     gunL = weaponObjL;
     DoublePistol::UIInit(weaponObj, weaponObjL);
     isInUi = true;
-    FindParts();
+    InitEffectList();
+    InitPowerEffect();
     updateEffect();
 }
 
 Ref<Object> ChargeDoublePistol::Model(int side) const { return side == RIGHT ? Gun : gunL; }
 
-void ChargeDoublePistol::FindParts() {
+void ChargeDoublePistol::InitEffectList() {
     for (const int index : {RIGHT, LEFT}) {
         Side& side = sides[index];
-        side = {};
+        side.slices.clear();
         for (int slice = 1; slice <= Count(chargeTrigger); ++slice) {
             side.slices.push_back(
                 Model(index)->Find(EffectName::W32_CHARGE_PRE + std::to_string(slice) + EffectName::W32_CHARGE_END));
         }
+    }
+}
+
+// The preview has none.
+void ChargeDoublePistol::InitPowerEffect() {
+    for (const int index : {RIGHT, LEFT}) {
+        Side& side = sides[index];
+        side.powerEffect = side.root = nullptr;
         const Ref<Object> effect = Model(index)->Find("powerEffect");
         WeaponFx::SetShown(effect, false);
         if (!effect || isInUi) continue;
@@ -221,12 +230,17 @@ void ChargeDoublePistol::DoLogic() {
     for (const int side : {RIGHT, LEFT}) MovePowerEffect(side, elapsed);
 }
 
+Vector3 ChargeDoublePistol::getEndPos(int side) const {
+    const Object& soldier = *player->GetObject();
+    return soldier.Position() + soldier.TransformDirection(side == RIGHT ? endPos : endPosL);
+}
+
 void ChargeDoublePistol::MovePowerEffect(int side, float elapsed) {
     const Side& parts = sides[side];
     if (!parts.powerEffect) return;
     const Object& soldier = *player->GetObject();
     const float risen = elapsed / RISE_SECONDS;
-    const Vector3 hover = soldier.Position() + soldier.TransformDirection(HOVER_POINTS[side]);
+    const Vector3 hover = getEndPos(side);
     parts.powerEffect->SetPosition(Lerp(Model(side)->Position(), hover, risen));
 
     const Ref<Object> target = parts.powerEffectTarget ? parts.powerEffectTarget->GetObject() : nullptr;
@@ -281,6 +295,7 @@ bool ChargeDoublePistol::AimBeam(Ref<NightmareLaserScript>& slot, BeamType type,
     slot->m_Type = type;
     slot->gunfire = start;
     slot->targetTrans = target.GetObject();
+    slot->targetGameUnit = target;
     return isNew;
 }
 

@@ -62,7 +62,10 @@ private:
     void DrawShot(bool left, const Vector3& direction) override;
     bool FlashesWhenShown() const override { return !isPower; }
 
-    void FindParts();
+    void InitEffectList();
+    void InitPowerEffect();
+    // Where a power effect hovers: above the soldier, to one side.
+    Vector3 getEndPos(int side) const;
     Ref<Object> Model(int side) const;
     void updateEffect();
     void HideSlices();
@@ -80,6 +83,8 @@ private:
     bool AimBeam(Ref<NightmareLaserScript>& slot, BeamType type, Object& start, GameUnit& target);
 
     std::array<Side, 2> sides;
+    Vector3 endPos{0.8f, 2.5f, 0};  // right, up, forward of the soldier
+    Vector3 endPosL{-0.8f, 2.5f, 0};
     uint8_t charge = 0;
     bool isPower = false;
     bool isInUi = false;

@@ -40,6 +40,7 @@ void NightmareLaserScript::Init(ChargeDoublePistol& owner, Object& start, float 
     gunfire = start;
     length = reach;
     targetTrans = nullptr;
+    targetGameUnit = nullptr;
     nightmareLaserScript = nullptr;
     hitPoint = {};
     growing = true;
@@ -53,7 +54,7 @@ void NightmareLaserScript::resetTime() {
     WeaponFx::SetShown(root, true);
 }
 
-bool NightmareLaserScript::HasRunOut() const {
+bool NightmareLaserScript::checkDisappear() const {
     if (m_Type != EFireLineType::WEAPON && !IsPresent(targetTrans)) return true;
     if (m_Type != EFireLineType::POWER_EFFECT && weapon && !weapon->isAttacking()) return true;
     return Time::Now() - beginTime > LINGER_SECONDS;
@@ -65,7 +66,7 @@ void NightmareLaserScript::LateUpdate() {
         Destroy(Owner());
         return;
     }
-    if (HasRunOut()) {
+    if (checkDisappear()) {
         WeaponFx::SetShown(root, false);
         return;
     }

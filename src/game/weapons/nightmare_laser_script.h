@@ -32,6 +32,7 @@ public:
     Ref<ChargeDoublePistol> weapon;
     Ref<Object> gunfire;  // where it starts
     Ref<Object> targetTrans;
+    Ref<GameUnit> targetGameUnit;
     Ref<NightmareLaserScript> nightmareLaserScript;  // the gun's beam from whose end a chained beam starts
     bool growing = true;
 
@@ -39,7 +40,8 @@ public:
     std::vector<Ref<Object>> rollTrans;
 
 private:
-    bool HasRunOut() const;
+    // True when the beam is hidden this frame.
+    bool checkDisappear() const;
     Vector3 StartPoint() const;
     Vector3 EndPoint(const Vector3& start) const;
     float DistanceToFirstHit(const Vector3& start, const Vector3& end);

@@ -5,6 +5,7 @@
 #include "game/companions/shield_script.h"
 #include "game/player/input_controller.h"
 #include "game/weapons/charge_double_pistol.h"
+#include "game/weapons/nightmare_laser_script.h"
 #include "game/weapons/projectile_script.h"
 #include "support/firing_range.h"
 
@@ -157,6 +158,38 @@ TEST(Online, ChargePistolsReportEachSliceAndWaitForTheServerToPowerThem) {
     EXPECT_TRUE(pistols.IsPower());
     range.Step(0.3f);
     EXPECT_FALSE(pistols.IsPower());
+}
+
+TEST(Online, AnotherPlayersChainedBeamsAreDrawnAndHurtNothing) {
+    FiringRange range(1);
+    RemotePlayer& other = range.AddOpponent(Mode::Boss, {10, 0, 0}, 32);
+    auto& pistols = static_cast<ChargeDoublePistol&>(*other.weapon);
+    Dummy& from = range.AddDummy({10, 0, 8});
+    Dummy& to = range.AddDummy({13, 0, 8});
+    other.inputController->inputInfo.fire = true;
+    range.Step(0.2f);
+
+    pistols.setInfo(100, true);  // the server tells of the power mode first, which brings out the power effects
+    pistols.PlayVfxFromServer(1, false, from.EnemyID, to.EnemyID);
+    pistols.PlayVfxFromServer(2, true, 0, to.EnemyID);
+    pistols.PlayVfxFromServer(1, true, 999, to.EnemyID);  // a begin that names nobody
+    pistols.PlayVfxFromServer(3, true, from.EnemyID, to.EnemyID);
+    range.Step(0.1f);
+    EXPECT_TRUE(pistols.IsPower());
+    // The copy's own shots are beams now, too.
+    std::vector<Ref<NightmareLaserScript>> received;
+    for (const Ref<Object>& beam : FiringRange::Shown(EffectPoolType::W32_TRAJECTORY_02)) {
+        const Ref<NightmareLaserScript> laser = beam->GetComponent<NightmareLaserScript>();
+        if (laser->m_Type != NightmareLaserScript::EFireLineType::WEAPON) received.push_back(laser);
+    }
+    ASSERT_EQ(received.size(), 2u);
+    for (const Ref<NightmareLaserScript>& laser : received) {
+        EXPECT_EQ(laser->targetTrans, to.GetObject());
+        EXPECT_EQ(laser->targetGameUnit, &to);
+        EXPECT_FALSE(laser->growing);
+    }
+    EXPECT_TRUE(from.hits.empty() && to.hits.empty());
+    for (const int request : {ENEMY_HIT, HIT_PLAYER, POWER_ATTACK}) EXPECT_TRUE(range.Sent(request).empty());
 }
 
 class RemoteWeapon : public testing::TestWithParam<int> {};
