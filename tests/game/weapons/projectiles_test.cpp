@@ -9,6 +9,7 @@
 #include "game/frame/object_pool.h"
 #include "game/skills/player_skill.h"
 #include "game/skills/skill.h"
+#include "game/vehicles/vehicle_weapon.h"
 #include "game/weapons/mine.h"
 #include "game/weapons/projectile_script.h"
 #include "game/weapons/rocket_launchers.h"
@@ -106,12 +107,14 @@ TEST(PooledProjectile, ForgetsItsLastFlight) {
     first->weapon = range.Gun();
     first->trackingEnemy = range.AddDummy({0, 0, 9});
     first->trackingPlayer = range.Soldier();
+    ATVMiniRPG turret;
+    first->vehicleWeapon = turret;
     first->Owner().SetActive(false);
 
     const Ref<ProjectileScript> second = ProjectileScript::Launch(EffectPoolType::W8_FIST, {0, 20, 0}, Vector3::UP);
     ASSERT_EQ(second, first);
     EXPECT_TRUE(second->isLocal);
-    EXPECT_FALSE(second->weapon || second->trackingEnemy || second->trackingPlayer);
+    EXPECT_FALSE(second->weapon || second->vehicleWeapon || second->trackingEnemy || second->trackingPlayer);
 }
 
 TEST(SplitRocket, HatchesSmallRocketsOfHalfTheDamage) {
