@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
+#include <numbers>
+
 #include "engine/core/scene.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/frame/in_game_ui_script.h"
 #include "game/ui2d/controls/ui_animation.h"
+#include "game/ui2d/packs/pack_data.h"
 #include "game/ui2d/sprites/sprite_mesh.h"
 #include "toolkit_fixture.h"
 
@@ -327,6 +330,135 @@ TEST_F(Toolkit, AVerticalScrollerGoesAgainstTheFingerAndMapsTapsFromItsTop) {
     Stroke({{200, 110}});
     EXPECT_THAT(root->commands, ElementsAre("0:4 0 0", "0:4 1 0"));
     EXPECT_EQ(scroller->ScrollerPos(), 100);
+}
+
+// Sprites on a 960 by 640 screen take design pixels as screen pixels; the texture page is 256 texels wide.
+class SpriteTest : public Toolkit {
+protected:
+    SpriteTest() { Unit(1); }
+    UISpriteX Square(Vector2 center, float side, Rect texels = {0, 0, 100, 100}) {
+        UISpriteX sprite = UISpriteX::FromTexture(packs.GetMaterial(0), texels);
+        sprite.SetSize({side, side});
+        sprite.SetPosition(center);
+        return sprite;
+    }
+    static std::vector<float> Us(UISpriteX& sprite) {
+        std::vector<float> us;
+        for (const Vector2& uv : sprite.UV()) us.push_back(uv.x * 256);
+        return us;
+    }
+};
+
+TEST_F(SpriteTest, CornersAreCutToWholePixelsOnlyWhereTheyShouldBe) {
+    UISpriteX sprite = Square({100.7f, 50.5f}, 10);
+    EXPECT_EQ(sprite.Vertices(), (Corners{{{95, 55}, {105, 55}, {105, 45}, {95, 45}}}));
+    sprite.SetRotation(std::numbers::pi_v<float> / 2);
+    EXPECT_NEAR(sprite.Vertices()[0].x, 95.7f, 0.001f) << "a turned sprite turns about its unrounded centre";
+    EXPECT_NEAR(sprite.Vertices()[0].y, 45.5f, 0.001f);
+    sprite.SetLayer(3);
+    sprite.SetLayer(16);
+    sprite.SetLayer(-1);
+    EXPECT_EQ(sprite.Layer(), 3);
+
+    UseScreen(1920, 1280);
+    UISpriteX small = Square({0, 0}, 2.7f);
+    EXPECT_NEAR(small.Vertices()[0].x, -2.7f, 0.001f);
+    small.ScaleWithInt = true;
+    small.SetPosition({0, 0});
+    EXPECT_EQ(small.Vertices()[0].x, -2) << "toward zero";
+}
+
+TEST_F(SpriteTest, AClipCutsCornersAndTexelsAndItsOffsetsSlantAnEdge) {
+    UISpriteX away = Square({100, 100}, 20);
+    away.SetClip({200, 200, 50, 50});
+    EXPECT_THAT(away.Vertices(), testing::Each(Vector2{-1, -1}));
+    EXPECT_THAT(away.UV(), testing::Each(Vector2{0, 0}));
+
+    UISpriteX touching = Square({100, 100}, 20);
+    touching.SetClip({110, 0, 100, 500});
+    EXPECT_EQ(touching.Vertices()[0].x, 110);
+    EXPECT_EQ(touching.Vertices()[1].x, 110) << "a quad of no width";
+
+    UISpriteX slanted = Square({100, 100}, 100);
+    slanted.SetClip({80, 0, 500, 500});
+    slanted.SetClipOffs(0, {20, 0});
+    EXPECT_EQ(slanted.Vertices(), (Corners{{{100, 150}, {150, 150}, {150, 50}, {80, 50}}}));
+    EXPECT_THAT(Us(slanted), ElementsAre(50, 100, 100, 30));
+
+    slanted.SetRotation(std::numbers::pi_v<float>);
+    const Corners turned = slanted.Vertices();
+    EXPECT_NEAR(turned[0].x, 120, 0.001f) << "a turned sprite ignores the offsets";
+    EXPECT_NEAR(turned[0].y, 50, 0.001f);
+    EXPECT_NEAR(turned[3].x, 120, 0.001f);
+
+    UISpriteX flipped = Square({100, 100}, 100);
+    flipped.SetClip({80, 0, 500, 500});
+    flipped.SetFlipX(true);
+    EXPECT_THAT(Us(flipped), ElementsAre(100, 30, 30, 100));
+}
+
+TEST_F(SpriteTest, ACornerOffsetWaitsForTheNextChange) {
+    UISpriteX sprite = Square({100, 100}, 100);
+    sprite.SetClip({80, 0, 500, 500});
+    const Corners before = sprite.Vertices();
+    sprite.SetClipOffs(0, {20, 0});
+    EXPECT_EQ(sprite.Vertices(), before);
+    sprite.SetPosition({100, 100});
+    EXPECT_EQ(sprite.Vertices()[0].x, 100);
+}
+
+TEST_F(SpriteTest, ASetTurnsOnlyItsFirstSpriteAndKeepsItsSpritesWhenDestroyed) {
+    UISpriteSet set;
+    EXPECT_EQ(set.GetSpritesRect(), (Rect{}));
+    EXPECT_EQ(set.GetCenter(), (Vector2{}));
+    EXPECT_THROW(set.GetSpriteRotation(), std::out_of_range);
+    set.AddSprites({Unit(0), 0, 0, 3});
+    set.SetSpriteRotation(1);
+    EXPECT_EQ(set.m_Sprite[0]->Rotation(), 1);
+    EXPECT_EQ(set.m_Sprite[1]->Rotation(), 0);
+    const Rect before = set.GetSpritesRect();
+    set.Destory();
+    EXPECT_EQ(Count(set.m_Sprite), 3);
+    EXPECT_EQ(set.GetSpritesRect(), before);
+}
+
+TEST(UnitDataTable, NumbersArePackedIntoFieldsOfTheRowsWords) {
+    constexpr int32_t NUMBER = 1, WHOLE = 1 << 29;
+    const auto field = [](int shift, int width) { return NUMBER | shift << 16 | width << 24; };
+    ByteWriter out;
+    out.WriteInt16(4);
+    out.WriteInt16(2);
+    for (const char* label : {"text", "field", "word", "nothing"}) WriteUncode(out, label);
+    for (const int32_t format : {0, field(4, 3), field(3, 0) | WHOLE, field(0, 0)}) out.WriteInt32(format);
+    out.WriteInt16(1);
+    out.WriteInt16(1);
+    for (const auto& [text, word] : {std::pair{"hi", 0b1011'0101}, {"yo", -8}}) {
+        WriteUncode(out, text);
+        out.WriteInt32(word);
+    }
+    ByteReader in(out.Written());
+    UnitDataTable table;
+    ASSERT_TRUE(table.Load(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+
+    EXPECT_EQ(table.GetData(0, 1, 0, false), 0b011);
+    EXPECT_EQ(table.GetData(0, 2, 0, false), 0b1011'0101 >> 3);
+    EXPECT_EQ(table.GetData(1, 1, 0, false), 0b111) << "shifted with its sign, then masked";
+    EXPECT_EQ(table.GetData(1, 2, 0, false), -1);
+    EXPECT_EQ(table.GetData(0, 3, 0, false), 0) << "a field of no width";
+
+    table.GetData(0, 1, 0b1110, true);
+    EXPECT_EQ(table.GetData(0, 1, 0, false), 0b110) << "only the field's bits are written";
+    EXPECT_EQ(table.GetData(0, 2, 0, false), 0b1110'0101 >> 3);
+    table.GetData(0, 2, 1000, true);
+    EXPECT_EQ(table.GetData(0, 2, 0, false), 1000 >> 3) << "a whole word is written unshifted";
+
+    EXPECT_EQ(table.GetData(1, 0, "", false), "yo");
+    EXPECT_EQ(table.GetData(1, 0, 5, true), 0);
+    EXPECT_EQ(table.GetData(1, 0, "", false), "yo");
+    EXPECT_EQ(table.GetData(1, 1, "", false), "");
+    EXPECT_EQ(table.GetData(2, 1, 0, false), 0);
+    EXPECT_EQ(table.GetData(2, 0, "", false), "");
 }
 
 }  // namespace
