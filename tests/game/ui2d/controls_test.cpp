@@ -461,5 +461,81 @@ TEST(UnitDataTable, NumbersArePackedIntoFieldsOfTheRowsWords) {
     EXPECT_EQ(table.GetData(2, 0, "", false), "");
 }
 
+// The test font has cells of 10 by 20 and advances of 9; glyphs stand 1 apart.
+class TextTest : public Toolkit {
+protected:
+    std::shared_ptr<UIText> Text(std::string text, TextAlign align = TextAlign::TOP_LEFT, float wrap = 1000) {
+        const auto label = Add<UIText>();
+        label->AlignStyle = align;
+        label->SetWidth(wrap);
+        label->Set("mono", std::move(text), Color::WHITE);
+        return label;
+    }
+    std::vector<Vector2> Glyphs() {
+        std::vector<Vector2> at;
+        for (const UISpriteX& glyph : Drawn()) at.push_back(glyph.Position());
+        return at;
+    }
+    std::vector<float> Rows() {
+        std::vector<float> rows;
+        for (const Vector2& glyph : Glyphs()) {
+            if (rows.empty() || rows.back() != glyph.y) rows.push_back(glyph.y);
+        }
+        return rows;
+    }
+};
+
+TEST_F(TextTest, CentredTextShiftsEveryLineAlikeAndFindsItsMiddleAcross) {
+    Text("ab", TextAlign::CENTER_CENTER);
+    // 105 and 115 from the left, moved by half of 200 - 19; the line against the top, moved down by 80.
+    EXPECT_THAT(Glyphs(), ElementsAre(Vector2{195.5f, 209}, Vector2{205.5f, 209}));
+    root->RemoveAll();
+    const auto three = Text("ab\nc\nef", TextAlign::CENTER_CENTER);
+    three->AutoLine = false;
+    three->UpdateText();
+    EXPECT_THAT(Rows(), ElementsAre(209, 188, 167));
+    EXPECT_EQ(Glyphs()[2].x, 105 + 0.5f * (200 - 9)) << "each line is centred on its own width";
+    root->RemoveAll();
+    Text("ab", TextAlign::TOP_CENTER);
+    EXPECT_THAT(Glyphs(), ElementsAre(Vector2{195.5f, 289}, Vector2{205.5f, 289}));
+}
+
+TEST_F(TextTest, LinesBreakShortOfTheWrapWidthAndKeepTheirInnerSpaces) {
+    // A word "aa" measures 9 + 1 + 9 = 19, and a space after it 1 + 9: "aa bb" takes 48.
+    EXPECT_THAT(Rows(), testing::IsEmpty());
+    Text("aa bb", TextAlign::TOP_LEFT, 51);
+    EXPECT_EQ(Count(Rows()), 1) << "48 fits in 95 % of 51";
+    root->RemoveAll();
+    Text("aa bb", TextAlign::TOP_LEFT, 50.5f);
+    EXPECT_EQ(Count(Rows()), 2) << "but not in 95 % of 50.5";
+    root->RemoveAll();
+    Text("aa bb", TextAlign::TOP_LEFT, 0);
+    EXPECT_EQ(Count(Rows()), 2) << "with no wrap width, a word a line";
+    root->RemoveAll();
+    Text("a  b", TextAlign::TOP_LEFT, 1000);
+    EXPECT_EQ(Count(Drawn()), 4) << "two spaces stay";
+    root->RemoveAll();
+
+    const auto lines = Text("a\n\nb", TextAlign::TOP_LEFT, 1000);
+    EXPECT_EQ(Count(Rows()), 2);
+    EXPECT_EQ(lines->GetTextHeight(), 2 * 21);
+    lines->AutoLine = false;
+    lines->UpdateText();
+    EXPECT_EQ(lines->GetTextHeight(), 3 * 21);
+    lines->SetText("");
+    EXPECT_TRUE(Drawn().empty());
+    EXPECT_EQ(lines->GetTextHeight(), 3 * 21);
+}
+
+TEST_F(TextTest, AZoomDoublesTheCellsAndTheSameLayoutComesOutTwice) {
+    const auto label = Text("ab\ncd");
+    label->SetSize(2, true);
+    const std::vector<Vector2> first = Glyphs();
+    EXPECT_EQ(root->drawn[0].Size(), (Vector2{20, 40}));
+    EXPECT_EQ(first[1].x - first[0].x, 2 * 9 + 1) << "the advance is zoomed, the spacing not";
+    label->UpdateText();
+    EXPECT_EQ(Glyphs(), first);
+}
+
 }  // namespace
 }  // namespace zy::ui2d
