@@ -537,5 +537,47 @@ TEST_F(TextTest, AZoomDoublesTheCellsAndTheSameLayoutComesOutTwice) {
     EXPECT_EQ(Glyphs(), first);
 }
 
+TEST_F(Toolkit, ALayoutAppliesShortValuesOnlyFromTwoCharactersAndTrimsItsTexts) {
+    Resources::Define(R"(<Resources><Text path='layout2'><![CDATA[<UI><UIElem>
+        <UIButton id="1" type="click" rect="100, 100, 200, 200" enable="0" visible="no"><Hover material="mono" rect="0,0,8,4"/></UIButton>
+        <UIButton id="9" type="Click" rect="0,0,1,1"/>
+        <UIText id="2" rect="0,0,300,300" font="mono" chargap="5" linegap="05" enable="false">
+            two words
+            and more	</UIText>
+        <UIText id="3" rect="0,0,300,300" font="mono" autoline="false">one line</UIText>
+        <UIImage id="4" rect="0,0,10,10"/></UIElem>
+        <UIAnimation><Animation id="5" control_id="1,2,4"><Rotate time="0.2" angle="90" restore="true"/>
+        <Translate time="0.2" offset="0,50" restore="true"/></Animation></UIAnimation></UI>]]></Text>
+        <Template path="Screen2"><UIManager/><UIHelper m_ui_cfgxml="layout2" m_ui_material_path="font/" m_font_path=""
+            m_UIManagerRef="."/></Template></Resources>)");
+    const Ref<UIHelper> helper = Instantiate("Screen2")->GetComponent<UIHelper>();
+    const auto& controls = helper->m_control_table;
+    EXPECT_FALSE(controls.contains(9)) << "type names are exact";
+    auto& button = dynamic_cast<UIClickButton&>(*controls.at(1));
+    EXPECT_TRUE(button.Enable) << "one character is not enough to change it";
+    EXPECT_FALSE(button.Visible);
+    auto& text = dynamic_cast<UIText&>(*controls.at(2));
+    EXPECT_EQ(text.CharacterSpacing, 1);
+    EXPECT_EQ(text.LineSpacing, 5);
+    EXPECT_FALSE(text.Enable);
+    EXPECT_EQ(text.GetText(), "two words\n            and more");
+    EXPECT_EQ(text.GetTextHeight(), 4 * 25) << "with no wrap width, a word a line";
+    EXPECT_EQ(dynamic_cast<UIText&>(*controls.at(3)).GetTextHeight(), 21);
+
+    helper->m_UIManagerRef->Remove(button);
+    root->Add(controls.at(1));
+    button.Visible = true;
+    Send(Began, {200, 200});
+    EXPECT_EQ(Count(Drawn()), 1) << "the hover of the layout, over a button that has no art";
+
+    helper->StartAnimation(5);
+    Engine::StepFor(0.1f);
+    EXPECT_NEAR(dynamic_cast<UIImage&>(*controls.at(4)).GetRect().y, 25, 5);
+    EXPECT_NEAR(text.GetRect().y, 25, 5) << "a text moves";
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(button.GetRect(), (Rect{100, 100, 200, 200})) << "restored at the end";
+    EXPECT_EQ(text.GetRect(), (Rect{0, 0, 300, 300}));
+}
+
 }  // namespace
 }  // namespace zy::ui2d
