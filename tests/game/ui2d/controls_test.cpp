@@ -579,5 +579,58 @@ TEST_F(Toolkit, ALayoutAppliesShortValuesOnlyFromTwoCharactersAndTrimsItsTexts) 
     EXPECT_EQ(text.GetRect(), (Rect{0, 0, 300, 300}));
 }
 
+// A pass ends in the frame in which its time runs out, and what follows it comes a frame later: with frames of
+// 0.1 s a pass of 1 s takes 1.1 s.
+TEST(UIAnimations, AMoveEndsStaysJumpsBackReturnsOrRepeatsByItsFlags) {
+    struct Case {
+        const char* name;
+        bool restore, loop, reverse;
+        float at1_5, at2_5;
+        bool runs;
+    };
+    const Case cases[] = {{"plain", false, false, false, 100, 100, false},
+                          {"restore", true, false, false, 0, 0, false},
+                          {"restore and reverse", true, false, true, 60, 0, false},
+                          {"loop and reverse", false, true, true, 60, 30, true},
+                          {"loop", false, true, false, 40, 30, true}};
+    for (const Case& c : cases) {
+        UIAnimations animation;
+        animation.translate = {.have = true, .time = 1, .offset = {100, 0}, .restore = c.restore, .loop = c.loop,
+                               .reverse = c.reverse};
+        animation.Reset();
+        animation.Start();
+        float x = 0;
+        std::vector<float> samples;
+        for (int frame = 1; frame <= 35; frame++) {
+            animation.Update(0.1f);
+            if (animation.IsTranslating()) x = animation.GetTranslate().x;
+            if (frame == 15 || frame == 25) samples.push_back(x);
+        }
+        EXPECT_NEAR(samples[0], c.at1_5, 5) << c.name;
+        EXPECT_NEAR(samples[1], c.at2_5, 5) << c.name;
+        EXPECT_EQ(animation.IsRuning(), c.runs) << c.name;
+        if (!c.runs) {
+            EXPECT_EQ(x, c.at2_5) << c.name << " comes to rest exactly";
+        }
+    }
+
+    UIAnimations both;
+    both.translate = {.have = true, .time = 1, .offset = {100, 50}};
+    both.rotate = {.have = true, .time = 1, .offset = 1};
+    both.Reset();
+    both.Start();
+    both.Update(5);
+    EXPECT_EQ(both.GetTranslate(), (Vector2{100, 50})) << "a long frame ends the pass exactly";
+    EXPECT_EQ(both.translate.status, UIAnimations::state::end);
+    both.Update(0.1f);
+    both.GetTranslate();
+    EXPECT_FALSE(both.IsTranslating()) << "and the next read lets it go";
+    both.Reset();
+    both.Start();
+    both.Stop();
+    EXPECT_FALSE(both.IsTranslating());
+    EXPECT_TRUE(both.IsRotating()) << "a stop leaves the turn";
+}
+
 }  // namespace
 }  // namespace zy::ui2d
