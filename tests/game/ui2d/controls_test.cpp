@@ -8,7 +8,9 @@
 #include "game/frame/in_game_ui_script.h"
 #include "game/ui2d/controls/ui_animation.h"
 #include "game/ui2d/packs/pack_data.h"
+#include "game/ui2d/sprites/sprite_2d.h"
 #include "game/ui2d/sprites/sprite_mesh.h"
+#include "game/ui2d/text/configure.h"
 #include "toolkit_fixture.h"
 
 namespace zy::ui2d {
@@ -630,6 +632,52 @@ TEST(UIAnimations, AMoveEndsStaysJumpsBackReturnsOrRepeatsByItsFlags) {
     both.Stop();
     EXPECT_FALSE(both.IsTranslating());
     EXPECT_TRUE(both.IsRotating()) << "a stop leaves the turn";
+}
+
+TEST(Configure, CommentsGoWithTheNextLineAndBracketsAreKeysUnlessTheyCloseTheLine) {
+    Configure text;
+    ASSERT_TRUE(text.Load("[s]\n# one\n\nk = v # tail\n# a\n# b\nj = 1\n[x = 2\n[]\nt = ()\n"));
+    EXPECT_EQ(text.GetValue("s", "k")->comment1, "one");
+    EXPECT_EQ(text.GetValue("s", "k")->comment2, "tail");
+    EXPECT_EQ(text.GetSingle("s", "k"), "v");
+    EXPECT_EQ(text.GetValue("s", "j")->comment1, "b");
+    EXPECT_EQ(text.GetSingle("s", "[x"), "2");
+    EXPECT_EQ(text.GetSingle("s", "t"), "()") << "too short to be a list";
+    EXPECT_EQ(text.CountArray("s", "t"), -1);
+    EXPECT_FALSE(text.GetSection("x"));
+    EXPECT_FALSE(text.SetSingle("s", "missing", "1"));
+    EXPECT_FALSE(text.AddValueSingle("s", "k", "again", "", ""));
+    EXPECT_EQ(text.GetSingle("s", "k"), "v");
+}
+
+TEST(Sprite2D, ShapesFollowTheSpritesSizeAndTurn) {
+    Sprite2D ball;
+    ball.SetSize({40, 20});
+    ball.SetLocalCollideType(Sprite2D::CollideType::Circle);
+    ball.SetLocalCollidePointers({0, 0, 1});
+    EXPECT_THAT(ball.GlobalCollidePointers(), ElementsAre(0, 0, 10)) << "half the smaller side";
+
+    Sprite2D box;
+    box.SetSize({40, 20});
+    box.SetPosition({100, 50});
+    box.SetRotation(std::numbers::pi_v<float> / 2);
+    box.SetLocalCollideType(Sprite2D::CollideType::Rectangle);
+    box.SetLocalCollidePointers({-1, -1, 1, 1});
+    const std::vector<float> corners = box.GlobalCollidePointers();
+    const std::vector<float> expected{120, 40, 120, 60, 80, 60, 80, 40};
+    ASSERT_EQ(corners.size(), expected.size());
+    for (int i = 0; i < Count(expected); i++) EXPECT_NEAR(corners[i], expected[i], 0.001f) << i;
+
+    // Mounted on a turned parent, it is picked by its own rotation alone.
+    Sprite2D parent;
+    parent.SetRotation(std::numbers::pi_v<float> / 2);
+    Sprite2D child;
+    child.SetSize({40, 20});
+    child.SetParent(&parent);
+    child.SetMountRotation(true);
+    child.SetMountPosition(true);
+    EXPECT_TRUE(child.Pick({15, 0}));
+    EXPECT_FALSE(child.Pick({0, 15}));
 }
 
 }  // namespace
