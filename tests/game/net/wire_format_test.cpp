@@ -14,6 +14,9 @@
 #include "game/net/battle/weapon_requests.h"
 #include "game/net/room_requests.h"
 #include "game/net/session_responses.h"
+#include "game/profile/user_state.h"
+#include "game/frame/game_app.h"
+#include "game/net/session_requests.h"
 
 namespace zy {
 namespace {
@@ -75,6 +78,19 @@ TEST(Requests, LongTextIsCutAtAWholeCharacter) {
     BytesBuffer body(SearchRoomRequest(kept + "é and more").GetBody().GetBytes());
     EXPECT_EQ(body.ReadString(), kept);
     EXPECT_EQ(body.GetRemaining(), 0);
+}
+
+TEST(Requests, ALoginWithLongNamesIsSizedByThem) {
+    const std::string name(200, 'n');
+    GameApp::GetInstance().GetUserState().SetSaveIdentity(std::string(255, 'i'));
+    const Bytes bytes = RoleLoginRequest(name, 7, "2026-12-28", EUserType::USER, false).GetBody().GetValidBytes();
+    EXPECT_EQ(bytes.size(), 4 + 201 + 11 + 1 + 1 + 4 + 256 + 4 + 1u);
+    RoleLoginBody body;
+    Wire wire(bytes);
+    body.Fields(wire);
+    EXPECT_EQ(body.userName, name);
+    EXPECT_EQ(body.saveIdentity.size(), 255u);
+    EXPECT_EQ(body.lastAnnouncementId, GameApp::GetInstance().GetUserState().lastAnnouncementId);
 }
 
 TEST(Requests, FramesHaveTheirWireLayout) {
