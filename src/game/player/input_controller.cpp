@@ -234,7 +234,11 @@ void InputController::EndTouch(const Touch& touch) {
 }
 
 void InputController::ReadKeyboardAndMouse() {
-    if (Time::Scale() > 0) ReadHudKeys();
+    if (Time::Scale() > 0) {
+        ReadHudKeys();
+    } else {
+        mPointerFreed = false;  // a pause frees it anyway, and its end gives it back to the aim
+    }
     if (Input::Button("FireSwitch") && fireSwitchTimer.Ready2()) AutoFireSwitch = !AutoFireSwitch;
     inputInfo.fire = AutoFireSwitch && Time::Scale() > 0;
     moveDirection = {Input::Axis("Horizontal"), 0, Input::Axis("Vertical")};

@@ -1,6 +1,7 @@
 #include "engine/host/screen.h"
 #include "game/frame/game_app_script.h"
 #include "game/hud/user_state_hud.h"
+#include "game/player/hud_shortcuts.h"
 #include "game/player/joystick.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/player/virtual_cursor_script.h"
@@ -74,6 +75,15 @@ TEST_F(Controls, AFreedPointerNeitherAimsNorFires) {
 
     battle.Hold("left alt", 0.1f);
     EXPECT_TRUE(Info().fire);
+
+    // Freed to click the pause button, it is taken back by the end of the pause.
+    battle.Hold("left alt", 0.1f);
+    ASSERT_TRUE(HudShortcuts::Pause());
+    battle.Step();
+    ASSERT_TRUE(HudShortcuts::Resume());
+    battle.Step();
+    EXPECT_TRUE(Input::IsPointerCaptured());
+
     Hit(1000);
     battle.Step(0.1f);
     EXPECT_FALSE(Input::IsPointerCaptured()) << "the rebirth page wants a click";
