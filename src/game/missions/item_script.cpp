@@ -16,6 +16,7 @@ namespace zy {
 namespace {
 
 constexpr float REQUEST_INTERVAL = 3;  // seconds that the server has to answer
+constexpr float MOVE_STEP = 0.03f;      // it turns and bobs at most this often
 
 bool CanTake(const LocalPlayer& player, LootType loot) {
     if (!player.InPlayingState() || player.IsJustRespawn) return false;
@@ -40,12 +41,16 @@ void ItemScript::OnDisable() {
 }
 
 void ItemScript::Update() {
-    Owner().Rotate(rotationSpeed * Time::Delta());
-    if (!enableUpandDown) return;
-    const Vector3 position = Owner().Position();
-    const float height = MoveTowards(position.y, moveUp ? HighPos : LowPos, moveSpeed * Time::Delta());
-    Owner().SetPosition(position.WithY(height));
-    moveUp = moveUp ? height < HighPos : height <= LowPos;
+    deltaTime += Time::Delta();
+    if (deltaTime < MOVE_STEP) return;
+    Owner().Rotate(rotationSpeed * deltaTime);
+    if (enableUpandDown) {
+        const Vector3 position = Owner().Position();
+        const float height = MoveTowards(position.y, moveUp ? HighPos : LowPos, moveSpeed * deltaTime);
+        Owner().SetPosition(position.WithY(height));
+        moveUp = moveUp ? height < HighPos : height <= LowPos;
+    }
+    deltaTime = 0;
 }
 
 void ItemScript::OnTriggerEnter(Collider& other) {

@@ -40,6 +40,7 @@ public:
 
 private:
     bool moveUp = false;
+    float deltaTime = 0;  // gathered since it last moved
     Timer lastPickUpRequestTimer;
     Ref<DynamicPickUpScript> pickUpSpawnerPoint;
 };

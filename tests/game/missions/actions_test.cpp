@@ -208,6 +208,20 @@ TEST_F(PickupPoints, ANewcomerIsToldWhatLiesWhereAndInWhatOrder) {
     EXPECT_EQ(told[0].queue, (std::vector{2, 0})) << "the oldest first";
 }
 
+TEST_F(PickupPoints, AnItemTurnsOnEverySecondFrameByTheTimeGathered) {
+    Start(ENDLESS, {}, POINTS);
+    Pickups().SpawnItemWithPointPickUpID(21, 0, 0, false);
+    const Object& item = Point(1).GetItemScript()->Owner();
+    const auto turns = [&] {
+        const Vector3 before = item.Forward();
+        Step();
+        return Distance(item.Forward(), before) > 1e-4f;
+    };
+    for (int frame = 0; frame < 2 && !turns(); ++frame) {}
+    EXPECT_FALSE(turns());
+    EXPECT_TRUE(turns());
+}
+
 TEST_F(PickupPoints, TheSheetsOverruleTheScene) {
     SetSheet("PickUp", "PickUpCap", "0,3,1,9,9;0,3,0,4,7");
     SetSheet("PickUp", "PickUpData", "0,3,2,0,0,0,2,V2,P5;0,3,9,0,1,0,1,P1;0,3,3,1,1,0,1,P1");

@@ -166,6 +166,20 @@ TEST_F(MissionKinds, SpecialEnemiesMustMatchInTypeAndGrade) {
     EXPECT_TRUE(Wins());
 }
 
+// Each trigger drops the waves still waiting; a side mission with nothing to fire must not drop the main one's.
+TEST_F(MissionKinds, ASideHuntWithoutActionsLeavesTheWavesAlone) {
+    Start("131,INFINITE,true,0;132,KILL_SPECIAL_ENEMY,false,60",
+          {{"ActionAll", "131,0,1,1,0,ACT_SPAWN"},
+           {"ACT_SPAWN", "1,1,MYTH370,1,NA,0,NA,0,POINT,0;1,3,DEMSTER,1,NA,0,NA,0,POINT,0"},
+           {"KILL_SPECIAL_ENEMY", "132,STALKER,false,2,0"}},
+          "<EnemySpawner/>");
+    const auto arrived = [&](EnemyType type) {
+        const auto enemies = World().GetEnemies();
+        return std::any_of(enemies.begin(), enemies.end(), [type](const auto& enemy) { return enemy->EnemyType == type; });
+    };
+    EXPECT_TRUE(mBattle->StepUntil([&] { return arrived(EnemyType::MYTH370) && arrived(EnemyType::DEMSTER); }, 15));
+}
+
 TEST_F(MissionKinds, BombsAndBasesAlternateAndTheLastBlastSparesThePlayer) {
     Start("131,BASE_DESTRUCTION,true,0;132,EXPLOSION_KILL_ENEMY,false,0",
           {{"BASE_DESTRUCTION", "131,2,2,1,0,0,0,2,1,2"}, {"EXPLOSION_KILL_ENEMY", "132,1"}},
