@@ -6,6 +6,7 @@
 
 #include "base/digest.h"
 #include "base/files.h"
+#include "base/random.h"
 #include "base/text.h"
 #include "drive/battle_steps.h"
 #include "engine/core/engine.h"
@@ -288,6 +289,49 @@ TEST_F(Services, StartUpReadsTheAdSwitchesAndReportsAnUnknownInstall) {
     const GameApp& app = GameApp::GetInstance();
     EXPECT_EQ(std::tuple(app.SponsorPayStatus, app.SponsorPaySize, app.FlurrySize), std::tuple(1, 4, 8));
     EXPECT_THAT(Asked().back(), StartsWith("/on_user_action?"));
+}
+
+// Replies that succeed, so that everything behind the result code is read; the rest is random.
+TEST(Replies, RandomBytesNeverCrashAReader) {
+    EnsureProfile();
+    const std::function<std::shared_ptr<WWWRequest>()> makers[] = {
+        [] { return std::make_shared<ZyAccountLoginRequest>(false); },
+        [] { return std::make_shared<ZyAccountRegistRequest>("e", "n", "p"); },
+        [] { return std::make_shared<ZyAccountRenameRequest>("n"); },
+        [] { return std::make_shared<ZyAccountUdidCheckRequest>(false); },
+        [] { return std::make_shared<ZyBackgroundLoginRequest>(); },
+        [] { return std::make_shared<ZyGetServerTimeRequest>(); },
+        [] { return std::make_shared<ZyFriendGetRequest>("t"); },
+        [] { return std::make_shared<ZyFriendAcceptRequest>(7); },
+        [] { return std::make_shared<ZyVoidGetDataWWWRequest>(); },
+        [] { return std::make_shared<ZyVoidGetFirstBossStaticMaterialsWWWRequest>(); },
+        [] { return std::make_shared<ZyVoidCreateWWWRequest>(EZyVoidType::SCOUT); },
+        [] { return std::make_shared<ZyVoidUpgradeWWWRequest>(1); },
+        [] { return std::make_shared<ZyVoidUpgradeConfirmWWWRequest>(1); },
+        [] { return std::make_shared<ZyVoidResolveWWWRequest>(1); },
+        [] { return std::make_shared<ZyVoidAddSlotWWWRequest>(1); },
+        [] { return std::make_shared<ZyVoidCheckServerWWWRequest>(); },
+        [] { return std::make_shared<ZyVoidIapChestWWWRequest>(1, std::vector<int>{}); },
+        [] { return std::make_shared<ZyVoidGetRandomDropWWWRequest>(1, EDifficultMode::NORMAL, 1, 1); },
+        [] { return std::make_shared<ZyVoidGetRewardWWWRequest>(1, 1, EDifficultMode::NORMAL, 1, 1, true); },
+    };
+    RandomGenerator random(5);
+    int read = 0;
+    for (const auto& make : makers) {
+        for (int round = 0; round < 300; ++round) {
+            Bytes bytes(4 + random.Range(0, 300));
+            for (size_t i = 4; i < bytes.size(); ++i)
+                bytes[i] = static_cast<uint8_t>(random.Range(0, round % 2 ? 256 : 3));
+            BytesBuffer reply(bytes);
+            try {
+                make()->ReadData(reply);
+                ++read;
+            } catch (const std::exception&) {
+                continue;
+            }
+        }
+    }
+    EXPECT_GT(read, 0);
 }
 
 // The reward client reads a body that comes late or in pieces, by its length or up to the end of the stream.
