@@ -80,7 +80,8 @@ public:
     }
 
     void OnClick() override {
-        if (Owner().GetComponent<gui::TextureWidget>()->texture) Host::Get().OpenLink(UIConstant::FULL_VERSION_URL);
+        if (Owner().GetComponent<gui::TextureWidget>()->texture)
+            Host::Get().OpenLink(UIConstant::FULL_VERSION_URL.Text());
     }
 
 private:

@@ -10,6 +10,11 @@
 #include "game/weapons/weapon.h"
 
 namespace zy::UIConstant {
+
+const Setting FULL_VERSION_URL("full-version-page", "", "The store page of the full version");
+const Setting FACEBOOK_HOME("facebook-page", "", "Web address of the game's Facebook page");
+const Setting TWITTER_HOME("twitter-page", "", "Web address of the game's Twitter page");
+
 namespace {
 
 constexpr Vector2 DESIGN_SCREEN{960, 640};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/settings.h"
 #include "engine/math/color.h"
 #include "engine/math/shapes.h"
 
@@ -152,9 +153,8 @@ inline constexpr const char* SHOW_SCORE_STR =
     "I got a high score and can't wait to share it with you. And your friends need you, fight with me!";
 inline constexpr const char* HEY = "My Gears! ";
 inline constexpr const char* EMPTY_STRING = "[EMPTY]";
-inline std::string FULL_VERSION_URL = "https://zyrecraft.example/store";
-inline std::string FACEBOOK_HOME = "https://zyrecraft.example/facebook";
-inline std::string TWITTER_HOME = "https://zyrecraft.example/twitter";
+// Pages opened for the player; none is opened while its setting is empty.
+extern const Setting FULL_VERSION_URL, FACEBOOK_HOME, TWITTER_HOME;
 
 // By equipment part: its name, the child object that carries it, its resource folder and its icon.
 inline constexpr std::array avatar{"Helmet", "Body", "Arms", "Legs", "Pack", "Gun"};

@@ -13,6 +13,7 @@
 #include "game/missions/mission_manager.h"
 #include "game/profile/user_state.h"
 #include "game/services/android_plugin_script.h"
+#include "game/ui2d/ui_constant.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -21,8 +22,6 @@ using Front::Profile;
 
 namespace {
 
-const Setting FACEBOOK_PAGE("facebook-page", "", "Web address of the game's Facebook page");
-const Setting TWITTER_PAGE("twitter-page", "", "Web address of the game's Twitter page");
 
 void PlayOk() { Front::PlaySound(AudioName::MENU_BOTTON_OK); }
 
@@ -264,7 +263,7 @@ private:
     void OnFollow(Ref<Object> button) {
         PlayOk();
         const bool isFacebook = button == FacebookBtn;
-        if (!Front::OpenWebPage(isFacebook ? FACEBOOK_PAGE : TWITTER_PAGE)) return;
+        if (!Front::OpenWebPage(isFacebook ? UIConstant::FACEBOOK_HOME : UIConstant::TWITTER_HOME)) return;
         ApplicationPauseManager& pause = *ApplicationPauseManager::mInstance;
         (isFacebook ? pause.FacebookClicked : pause.TwitterClicked) = true;
     }
