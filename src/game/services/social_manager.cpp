@@ -19,14 +19,14 @@ namespace {
 
 UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
 
-std::string PhotoAddress(const SocialPlayer& player) {
+}  // namespace
+
+std::string SocialManager::PhotoAddress(const SocialPlayer& player) {
     const std::string id = HttpFetch::Escape(player.GetSocialID());
     if (player.friendType == FriendType::Facebook)
         return "https://" + ServiceSettings::FACEBOOK_PICTURE_HOST.Text() + "/" + id + "/picture";
     return "https://" + ServiceSettings::TWITTER_PICTURE_HOST.Text() + "/api/users/profile_image/" + id;
 }
-
-}  // namespace
 
 SocialPlayer& SocialManager::Add(FriendType type) {
     SocialPlayer& player = *SocialPlayerList.emplace_back(std::make_unique<SocialPlayer>());

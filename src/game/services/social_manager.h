@@ -28,6 +28,8 @@ public:
     // Fetches the photos that are missing.
     void LoadSocialData();
     void LoadSocialData(Ref<SocialPlayer> player);
+    // Where the photo of a Facebook or Twitter player is downloaded from; the id is escaped, since it comes from peers.
+    static std::string PhotoAddress(const SocialPlayer& player);
     // Shows a player's cached photo, if there is one.
     static void UpdateHead(Ref<SocialPlayer> player, Ref<gui::TextureWidget> portrait);
 

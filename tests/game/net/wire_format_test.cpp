@@ -13,6 +13,7 @@
 #include "game/net/battle/versus_requests.h"
 #include "game/net/battle/weapon_requests.h"
 #include "game/net/room_requests.h"
+#include "game/net/session_requests.h"
 #include "game/net/session_responses.h"
 #include "game/profile/user_state.h"
 #include "game/frame/game_app.h"
@@ -78,6 +79,11 @@ TEST(Requests, LongTextIsCutAtAWholeCharacter) {
     BytesBuffer body(SearchRoomRequest(kept + "é and more").GetBody().GetBytes());
     EXPECT_EQ(body.ReadString(), kept);
     EXPECT_EQ(body.GetRemaining(), 0);
+
+    // A login with long names is sized from them, not from a fixed room.
+    const std::string name(200, 'n');
+    const RequestOf<RequestType::RoleLogin, RoleLoginBody> login(RoleLoginBody{1, name, name, 0, false, 0, name});
+    EXPECT_EQ(login.GetBody().GetOffset(), 18 + 3 * 200);
 }
 
 TEST(Requests, ALoginWithLongNamesIsSizedByThem) {

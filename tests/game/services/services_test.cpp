@@ -378,6 +378,9 @@ TEST(Social, APhotoIsKeptOnlyWhenDecodedAndANameCannotLeaveTheFolder) {
     player->UpdateTTHead(Image(4, 4));
     EXPECT_TRUE(player->GetPhoto());
     EXPECT_EQ(social.GetSocialPlayer(FriendType::Twitter, 0, "../x")->twitterProfilePhotoPath(), "");
+    Settings::Set("twitter-picture-host", "pictures.test");
+    EXPECT_EQ(SocialManager::PhotoAddress(*social.GetSocialPlayer(FriendType::Twitter, 0, "a/b?c=d")),
+              "https://pictures.test/api/users/profile_image/a%2Fb%3Fc%3Dd");
 }
 
 }  // namespace
