@@ -1,6 +1,8 @@
 #include "enemy_helpers.h"
+#include "engine/animation/animation.h"
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
+#include "game/enemies/enemy_factory.h"
 #include "game/enemies/enemy_shot_script.h"
 #include "game/enemies/graphs/condition_graph.h"
 #include "game/enemies/kinds/big_bee.h"
@@ -55,6 +57,29 @@ TEST(EnemyGraphs, NodeIdsAreThoseOfTheWire) {
         EXPECT_EQ(enemy.GetID(EEnemyStateID::ATTACK), ids.attack);
         EXPECT_EQ(enemy.GetID(EEnemyStateID::STUN), ids.stun);
         EXPECT_EQ(enemy.GetID(EEnemyStateID::BLACKHOLE), ids.blackHole);
+    }
+}
+
+// A clip that a body lacks is skipped in silence, so every state would seem to work without it.
+TEST(EnemyBodies, CarryEveryClipThatTheirStatesPlay) {
+    const std::pair<EnemyType, std::vector<std::string>> kinds[] = {
+        {EnemyType::DRONE, {"run01", "run02", "dead", "dead01"}},
+        {EnemyType::STALKER, {"attack_step", "run_step", "dead", "dead01"}},
+        {EnemyType::SCORPION, {"attack_sp", "death1", "death2"}},
+        {EnemyType::BANELING, {}},
+        {EnemyType::TANK, {"dash", "attack_sp", "death1", "death2"}},
+        {EnemyType::MYTH370, {"attack_sp", "death1", "death2"}},
+        {EnemyType::BIGBEE, {"attack_sp", "Death01", "Death02"}},
+        {EnemyType::DEMSTER, {"attack_sp2_01", "attack_sp2_02", "attack_sp2_03", "death1", "death2"}}};
+    for (const auto& [type, own] : kinds) {
+        for (const bool elite : {false, true}) {
+            const Ref<Object> body = Instantiate(EnemyFactory::BodyPath(type, elite));
+            ASSERT_TRUE(body) << EnumName(type);
+            Animation& animation = *body->GetComponent<Animation>();
+            std::vector<std::string> clips = own;
+            clips.insert(clips.end(), {"idle", "run", "attack", "attacked"});
+            for (const std::string& clip : clips) EXPECT_TRUE(animation.State(clip)) << EnumName(type) << " " << clip;
+        }
     }
 }
 
