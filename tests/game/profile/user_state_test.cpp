@@ -128,7 +128,10 @@ TEST_F(ProfileTest, CompanionStatisticsIgnoreKindsAndLevelsThatDoNotExist) {
     for (const int level : {0, 7}) analysis.VoidUpgrade(2, level);
     analysis.ProduceVoid(6);
     analysis.ResolveVoid(-1, 1);
+    analysis.ResolveVoid(2, 6);
+    analysis.ResolveVoid(2, 7);
     EXPECT_EQ(analysis.VoidInfo[2].UpgradeNum, (std::array{1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(analysis.VoidInfo[2].ResolveNum, (std::array{0, 0, 0, 0, 0, 1}));
 }
 
 }  // namespace
