@@ -16,7 +16,7 @@ namespace zy {
 namespace {
 
 constexpr float REQUEST_INTERVAL = 3;  // seconds that the server has to answer
-constexpr float MOVE_STEP = 0.03f;      // it turns and bobs at most this often
+constexpr float MOVE_STEP = 0.03f;     // it turns and bobs at most this often
 
 bool CanTake(const LocalPlayer& player, LootType loot) {
     if (!player.InPlayingState() || player.IsJustRespawn) return false;

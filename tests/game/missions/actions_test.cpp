@@ -1,12 +1,12 @@
 #include "game/enemies/enemy_spawn_script.h"
 #include "game/hud/ui_radar.h"
-#include "gui/inspection.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
 #include "game/net/battle/item_requests.h"
 #include "game/net/request_tap.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/skills/dynamic_pick_up_script.h"
+#include "gui/inspection.h"
 #include "mission_range.h"
 
 namespace zy {
@@ -86,7 +86,8 @@ TEST_F(MissionActions, TheLevelIsWonWhenAScriptedBossLeaves) {
 }
 
 TEST_F(MissionActions, ADialogSpeaksAtItsTriggerAndARadarActionJamsTheMap) {
-    Start(ENDLESS, {{"ActionAll", "131,0,1,1,0,ACT_DIALOG;131,1,1,0,0,ACT_RADAR"}, {"ACT_DIALOG", "1,LOC_RADIO_1_1_1"}});
+    Start(ENDLESS,
+          {{"ActionAll", "131,0,1,1,0,ACT_DIALOG;131,1,1,0,0,ACT_RADAR"}, {"ACT_DIALOG", "1,LOC_RADIO_1_1_1"}});
     Step(1);
     EXPECT_TRUE(HasText(Join(gui::Inspection::Labels(), "|"), "You landed in one piece"));
     Object& map = *UIRadar::mInstance->Owner().FindDescendant("Ground");
@@ -217,7 +218,8 @@ TEST_F(PickupPoints, AnItemTurnsOnEverySecondFrameByTheTimeGathered) {
         Step();
         return Distance(item.Forward(), before) > 1e-4f;
     };
-    for (int frame = 0; frame < 2 && !turns(); ++frame) {}
+    for (int frame = 0; frame < 2 && !turns(); ++frame) {
+    }
     EXPECT_FALSE(turns());
     EXPECT_TRUE(turns());
 }

@@ -50,9 +50,47 @@ void CheckAction(const char* file, const SheetRow& action) {
     if (type == "ACT_DESTROY") ExpectRemovable(row->Int(1));
 }
 
+// Marker numbers are kept in bytes.
+void ExpectMarkerNumbers(const SheetRow& row, int countColumn, int mission) {
+    for (int i = 1; i <= row.Int(countColumn); ++i) {
+        const int number = row.Int(countColumn + i);
+        EXPECT_TRUE(number > 0 && number < 256) << "mission " << mission << " names marker " << number;
+    }
+}
+
+// A step count of 0 would fire a trigger at every check.
+void ExpectSteps(const SheetRow& row, int column, int mission) {
+    EXPECT_GT(row.Int(column), 0) << "mission " << mission << " spreads its actions over no steps";
+}
+
+void CheckParameters(const Mission& mission, const SheetRow& row) {
+    const int id = mission.ID;
+    switch (mission.Type) {
+        case MissionType::DESTINATION: return ExpectMarkerNumbers(row, 1, id);
+        case MissionType::KILL_SPECIAL_ENEMY: return ExpectSteps(row, 4, id);
+        case MissionType::BASE_DESTRUCTION: ExpectMarkerNumbers(row, 1, id); return ExpectMarkerNumbers(row, 7, id);
+        case MissionType::PROTECTION: return ExpectMarkerNumbers(row, 2, id);
+        case MissionType::PROTECTION_MOVE:
+        case MissionType::PROTECTION_NPC: return ExpectMarkerNumbers(row, 1, id);
+        case MissionType::CHARGE_DESTROY:
+            EXPECT_TRUE(row.Int(1) > 0 && row.Int(1) < 256) << "mission " << id << " names charger " << row.Int(1);
+            return ExpectMarkerNumbers(row, 2, id);
+        case MissionType::KILL_ENEMIES_AREA:
+            ExpectSteps(row, 10, id);
+            for (int area = 0; row.Bool(1) && area < row.Int(3); ++area) {
+                const int number = row.Int(4 + 2 * area);
+                EXPECT_TRUE(number > 0 && number < 256) << "mission " << id << " names area " << number;
+            }
+            return;
+        default: return;
+    }
+}
+
 void CheckMission(const Mission& mission) {
     if (mission.Type != MissionType::EMPTY && mission.Type != MissionType::INFINITE) {
-        EXPECT_GE(mission.GetDataTable().FindRow(mission.ID), 0) << EnumName(mission.Type) << " lacks " << mission.ID;
+        const auto row = SheetRow::First(mission.GetDataTable(), mission.ID);
+        EXPECT_TRUE(row) << EnumName(mission.Type) << " lacks " << mission.ID;
+        if (row) CheckParameters(mission, *row);
     }
     const bool heroic = mission.DifficultMode == EDifficultMode::HEROIC;
     const char* file = heroic ? DataFileName::ACTION_LIST_HEROIC : DataFileName::ACTION_LIST;

@@ -175,7 +175,8 @@ TEST_F(MissionKinds, ASideHuntWithoutActionsLeavesTheWavesAlone) {
           "<EnemySpawner/>");
     const auto arrived = [&](EnemyType type) {
         const auto enemies = World().GetEnemies();
-        return std::any_of(enemies.begin(), enemies.end(), [type](const auto& enemy) { return enemy->EnemyType == type; });
+        return std::any_of(enemies.begin(), enemies.end(),
+                           [type](const auto& enemy) { return enemy->EnemyType == type; });
     };
     EXPECT_TRUE(mBattle->StepUntil([&] { return arrived(EnemyType::MYTH370) && arrived(EnemyType::DEMSTER); }, 15));
 }
@@ -314,7 +315,8 @@ TEST_F(MissionKinds, VehicleKillsAndPickupsAreTallied) {
         {{"VEHICLE_KILL_ENEMY", "132,2,NA"},
          {"VEHICLE_WEAPON_KILL_ENEMY", "133,2,ATV_MINI_SAW"},
          {"PICK_UP", "134,1,PICKUP"}});
-    for (const auto weapon : {EVehicleWeaponType::ATV_MINI_SAW, EVehicleWeaponType::ATV_MINI_RPG}) {
+    for (const auto weapon :
+         {EVehicleWeaponType::ATV_MINI_SAW, EVehicleWeaponType::ATV_MINI_RPG, EVehicleWeaponType::ATV_MINI_SAW}) {
         DamageProperty hit(Soldier(), 10000);
         hit.isVehicle = hit.isLocal = true;
         hit.vehicleType = EVehicleType::ATV_MINI;
@@ -323,10 +325,10 @@ TEST_F(MissionKinds, VehicleKillsAndPickupsAreTallied) {
     }
     GameWorld::TryCreatePickUp(LootType::PICKUP, Soldier().GetPosition(), 3, 0);
     EXPECT_FALSE(EndsWithin(5));
-    EXPECT_TRUE(Slot().GetProgressText().ends_with("(2)[-]"));
+    EXPECT_TRUE(Slot().GetProgressText().ends_with("(3)[-]"));
     EXPECT_TRUE(Slot(1).IsHalfComplete());
-    EXPECT_EQ(Slot(2).GetProgressPercentage(), 0.5f);
-    EXPECT_TRUE(Slot(3).IsHalfComplete());
+    EXPECT_EQ(Slot(2).GetProgressPercentage(), 1) << "the rockets do not count";
+    EXPECT_TRUE(Slot(2).IsHalfComplete() && Slot(3).IsHalfComplete());
 }
 
 TEST_F(MissionKinds, AStatusKeptThroughoutFailsForGood) {
