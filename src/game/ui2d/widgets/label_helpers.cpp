@@ -16,8 +16,8 @@ void SecondFontForSpecialLanguage::Describe(Fields& f) {
 }
 
 void SecondFontForSpecialLanguage::OnCreate() {
-    const Ref<gui::Label> label = Owner().GetComponent<gui::Label>();
-    if (label && LocalizationManager::GetInstance().currentLanguage() == Language) label->font = SecondFont;
+    mSelfLabel = Owner().GetComponent<gui::Label>();
+    if (mSelfLabel && LocalizationManager::GetInstance().currentLanguage() == Language) mSelfLabel->font = SecondFont;
 }
 
 void ScaleSpriteByLabel::Describe(Fields& f) {

@@ -20,6 +20,9 @@ public:
 
     void Describe(Fields& f) override;
     void OnCreate() override;
+
+private:
+    Ref<gui::Label> mSelfLabel;
 };
 
 // Sizes a sprite to the label that it frames.
