@@ -76,6 +76,38 @@ TEST_F(ScaledToolkit, TouchesReachEachKindOfControlOnScreensOfOtherShapes) {
     }
 }
 
+TEST_F(ScaledToolkit, SticksDialsAndTurnsMeasureTheFingerOnTheDesignScreen) {
+    for (const auto& [width, height] : {std::pair{960, 640}, {1920, 1280}, {2400, 1080}}) {
+        UseScreen(width, height);
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        EXPECT_EQ(CommandsAt<UIJoystickButton>(), "0:0 0 0, 0:1 1.57 50, 0:1 3.14 50, 0:2 0 0, 0:0 0 0, 0:2 0 0");
+        EXPECT_EQ(CommandsAt<UIWheelButton>(), "0:0 0 0, 0:1 1.57 0, 0:1 3.14 0, 0:2 0 0, 0:0 0 0, 0:2 0 0");
+        EXPECT_EQ(CommandsAt<UIRotate>(), "0:0 0 0, 0:1 1.57 0, 0:1 1.57 0, 0:2 0 0");
+    }
+    // Stretched unevenly, whole screen pixels stand a little apart from whole design pixels.
+    UseScreen(800, 480);
+    const auto stick = Add<UIJoystickButton>();
+    StrokeAt({{200, 200}, {260, 200}});
+    EXPECT_NEAR(stick->Direction(), 0, 0.03f);
+    root->commands.clear();
+    Send(Began, ToScreen({200, 200}));
+    Send(Moved, ToScreen({200, 140}));
+    EXPECT_NEAR(stick->Distance(), 60, 1.5f);
+    EXPECT_NEAR(stick->Direction(), 1.5f * std::numbers::pi_v<float>, 0.03f);
+}
+
+TEST_F(ScaledToolkit, AClippedTextIsClippedAlikeWhenItIsLaidOutAgain) {
+    UseScreen(1920, 1280);
+    const auto text = Add<UIText>();
+    text->SetRect({100, 100, 200, 40});
+    text->Set("mono", "ab", Color::WHITE);
+    text->SetClip({100, 100, 15, 40});
+    const float cut = Drawn().at(1).Vertices()[1].x;
+    EXPECT_EQ(cut, ToScreen({115, 0}).x);
+    text->SetText("ab");
+    EXPECT_EQ(Drawn().at(1).Vertices()[1].x, cut);
+}
+
 TEST_F(Toolkit, ASpritesQuadFollowsAScreenThatIsStretchedUnevenly) {
     UseScreen(800, 480);
     const auto image = Add<UIImage>();

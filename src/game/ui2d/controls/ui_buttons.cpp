@@ -111,7 +111,7 @@ bool UIJoystickButton::HandleInput(UITouchInner touch) {
         m_State = Pressed;
         Raise(Down);
     } else if (touch.phase == TouchPhase::Moved) {
-        const Vector2 offset = touch.position - m_Center;
+        const Vector2 offset = DesignPointOf(touch.position) - m_Center;
         m_Distance = std::max(offset.Length(), MinDistance);
         if (MaxDistance >= 0) m_Distance = std::min(m_Distance, MaxDistance);
         SetDirection(DirectionOf(offset));
@@ -140,7 +140,7 @@ bool UIWheelButton::HandleInput(UITouchInner touch) {
         m_State = Pressed;
         Raise(Down);
     } else if (touch.phase == TouchPhase::Moved) {
-        SetDirection(DirectionOf(touch.position - m_Center));
+        SetDirection(DirectionOf(DesignPointOf(touch.position) - m_Center));
         Raise(Rotate, m_Direction);
     } else if (touch.phase == TouchPhase::Ended) {
         m_State = Normal;

@@ -75,7 +75,7 @@ public:
     bool HandleInput(UITouchInner touch) override;
 };
 
-// Move carries direction and distance. Like the wheel, it measures the finger from its centre without scaling.
+// Move carries direction and distance. Like the wheel, it measures the finger from its centre on the design screen.
 class UIJoystickButton : public UIButtonBase {
 public:
     enum Command { Down, Move, Up };

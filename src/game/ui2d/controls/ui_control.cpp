@@ -21,6 +21,16 @@ void UIControl::SetClip(const Rect& clip_rect) {
     m_Clip = true;
 }
 
+Vector2 DesignPointOf(Vector2 screen) {
+    using namespace UIConstant;
+    const auto axis = [](float value, float factor, float designLength, int screenLength) {
+        // Before the factors are known nothing is hit, so nothing is measured either.
+        return factor == 0 ? value : designLength / 2 + (value - static_cast<float>(screenLength) / 2) / factor;
+    };
+    return {axis(screen.x, ScreenAdaptived.x, ScreenLocalWidth, Screen::Width()),
+            axis(screen.y, ScreenAdaptived.y, ScreenLocalHeight, Screen::Height())};
+}
+
 bool UIControl::PtInRect(Vector2 pt) const {
     using namespace UIConstant;
     const Vector2 center = m_Rect.Center();
@@ -43,6 +53,7 @@ const UISpriteSet& UIControlVisible::Sprites(int index) const { return At(m_Spri
 
 void UIControlVisible::SetClip(const Rect& clip_rect) {
     UIControl::SetClip(UIConstant::GetRectForScreenAdaptived(clip_rect));
+    m_DesignClipRect = clip_rect;
     for (UISpriteSet& set : m_SpriteSet) set.SetClip(clip_rect);
 }
 

@@ -13,6 +13,9 @@ namespace zy::ui2d {
 
 class UIControl;
 
+// The design point under a screen point, not rounded. The controls that measure a finger from their centre use it.
+Vector2 DesignPointOf(Vector2 screen);
+
 // A checked link to an interface of something Referable.
 template <class Interface>
 class Link {
@@ -96,12 +99,17 @@ public:
 
 protected:
     void DrawAllSets();
+    // What SetClip was given, for the sprites made later.
+    const Rect& DesignClipRect() const { return m_DesignClipRect; }
     void CenterSets(Vector2 center);
     // An empty set is skipped, and its angle is 0.
     void TurnSets(float radians);
     float AngleOf(int index) const;
 
     std::vector<UISpriteSet> m_SpriteSet;
+
+private:
+    Rect m_DesignClipRect;
 };
 
 // A control that is the container of parts of its own, and passes on what they draw and report.

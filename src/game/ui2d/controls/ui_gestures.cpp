@@ -51,7 +51,7 @@ void UIRotate::SetRect(const Rect& rect) {
 
 bool UIRotate::HandleInput(UITouchInner touch) {
     if (!PtInRect(touch.position)) return false;
-    const float direction = DirectionOf(touch.position - m_Center);
+    const float direction = DirectionOf(DesignPointOf(touch.position) - m_Center);
     if (touch.phase == TouchPhase::Began) {
         m_FingerId = touch.fingerId;
         m_TouchDirection = direction;
@@ -61,6 +61,7 @@ bool UIRotate::HandleInput(UITouchInner touch) {
     if (touch.phase == TouchPhase::Moved) return TurnTo(direction);
     if (touch.phase != TouchPhase::Ended) return false;
     m_FingerId = NO_FINGER;
+    m_TouchDirection = 0;
     if (!std::exchange(m_Rotate, false)) return false;
     Raise(End);
     return true;

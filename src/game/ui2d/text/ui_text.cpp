@@ -16,7 +16,7 @@ void UIGlyphs::AddGlyph(UISpriteX glyph, Vector2 center, Vector2 size, Color col
     glyph.SetPosition(center);
     glyph.SetSize(size);
     glyph.Color = color;
-    if (m_Clip) glyph.SetClip(m_ClipRect);
+    if (m_Clip) glyph.SetClip(DesignClipRect());
     m_SpriteSet.emplace_back().m_Sprite.push_back(std::make_shared<UISpriteX>(std::move(glyph)));
 }
 
