@@ -98,7 +98,10 @@ ZY_COMPONENT(ProgramsRunAtStartScript);
 ZY_COMPONENT(AdsScript);
 ZY_COMPONENT(FADScript);
 
-void ProgramsRunAtStartScript::Start() { StartCoroutine(Run()); }
+void ProgramsRunAtStartScript::Start() {
+    for (const char* code : {AdCode::FlurryCode, AdCode::SponsorPayCode, AdCode::ChartboostCode}) adCodeDic[code] = {};
+    StartCoroutine(Run());
+}
 
 Task ProgramsRunAtStartScript::Run() {
     GameApp& app = GameApp::GetInstance();
