@@ -34,7 +34,12 @@ AchievementState* PlayerVSStatistics::Achievements() const {
 }
 
 int PlayerVSStatistics::GetExpData(EExpType type) {
-    return ExpSheet().GetInt(static_cast<int>(type), static_cast<int>(EPvpExpColumn::EXP));
+    [[maybe_unused]] static const bool filled = [] {
+        for (int row = 0; row < EXP_TYPE_COUNT; ++row)
+            ExpDataList[row] = ExpSheet().GetInt(row, static_cast<int>(EPvpExpColumn::EXP));
+        return true;
+    }();
+    return ExpDataList.at(static_cast<int>(type));
 }
 
 int PlayerVSStatistics::GetExpDataAfterExpBooth(EExpType type) const {
@@ -117,8 +122,14 @@ void PlayerVSStatistics::UpdataScore() {
 int PlayerVSStatistics::Score() const { return InMutantMode() ? playerBossModeScore : mScore; }
 
 const std::string& PlayerVSStatistics::GetLocIdOfExpType(EExpType type, bool isPrivate) {
-    const EPvpExpColumn column = isPrivate ? EPvpExpColumn::PERSONAL_MESSAGE : EPvpExpColumn::PUBLIC_MESSAGE;
-    return ExpSheet().GetString(static_cast<int>(type), static_cast<int>(column));
+    [[maybe_unused]] static const bool filled = [] {
+        for (int row = 0; row < EXP_TYPE_COUNT; ++row) {
+            PrivateInfoLocId[row] = ExpSheet().GetString(row, static_cast<int>(EPvpExpColumn::PERSONAL_MESSAGE));
+            PublicInfoLocId[row] = ExpSheet().GetString(row, static_cast<int>(EPvpExpColumn::PUBLIC_MESSAGE));
+        }
+        return true;
+    }();
+    return (isPrivate ? PrivateInfoLocId : PublicInfoLocId).at(static_cast<int>(type));
 }
 
 void PlayerVSStatistics::ShowPrivateInfo(InfoBoxHUD& infoBox, EExpType type) const {

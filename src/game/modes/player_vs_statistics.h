@@ -97,6 +97,9 @@ public:
 
     // Set by the server, for the rest of the run.
     static inline float EXP_RATE = 1;
+    // From the "PVPExp" sheet, read on first use and kept for the run.
+    static inline std::array<int, EXP_TYPE_COUNT> ExpDataList{};
+    static inline std::array<std::string, EXP_TYPE_COUNT> PrivateInfoLocId{}, PublicInfoLocId{};
 
     PlayerVSStatistics() = default;
     explicit PlayerVSStatistics(Player& owner);

@@ -9,10 +9,10 @@
 namespace zy {
 namespace {
 
-constexpr const char* GET_HEADER =
+constexpr const char* getHeader =
     "GET {0} HTTP/1.1\r\nHost: {1}\r\nUser-Agent: NNokia5700AP23.01/SymbianOS/9.1 Series60/3.0\r\nAccept: */*\r\n"
     "Accept-Encoding: gzip,deflate\r\nCache-Control: no-cache\r\n\r\n";
-constexpr const char* POST_HEADER =
+constexpr const char* postHeader =
     "POST {0} HTTP/1.1\r\nHost: {1}\r\nUser-Agent: Nokia5700AP23.01/SymbianOS/9.1 Series60/3.0\r\nAccept: */*\r\n"
     "Cache-Control: no-cache\r\nContent-Length: {2}\r\nContent-Type: application/x-www-form-urlencoded\r\n\r\n{3}";
 
@@ -98,7 +98,7 @@ std::string HttpRequest::Attempt(const std::string& text, const std::string& bod
     const std::shared_ptr<void> unwatch(nullptr, [this](void*) { Watch(nullptr); });
     socket.Resolve(Replace(Replace(address.host, "[", ""), "]", ""), address.port);
     socket.Connect();
-    socket.Write(ToBytes(fmt::format(fmt::runtime(body.empty() ? GET_HEADER : POST_HEADER), address.pathAndQuery,
+    socket.Write(ToBytes(fmt::format(fmt::runtime(body.empty() ? getHeader : postHeader), address.pathAndQuery,
                                      address.host, body.size(), body)));
     if (GetStateCode(socket) != STATUS_OK) return "";
     return ReadBody(socket, ParseHttpHeader(socket));
