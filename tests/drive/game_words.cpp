@@ -125,6 +125,10 @@ ZY_SCRIPT_KEY("hp", Hp);
 std::string Shots() { return std::to_string(Soldier() ? Soldier()->GetAttackCount() : 0); }
 ZY_SCRIPT_KEY("shots", Shots);
 
+// The clip that the soldier played last.
+std::string Pose() { return Soldier() ? Soldier()->CurrentAnimationName() : ""; }
+ZY_SCRIPT_KEY("pose", Pose);
+
 std::string Paused() { return Time::Scale() == 0 ? "yes" : "no"; }
 ZY_SCRIPT_KEY("paused", Paused);
 
