@@ -246,8 +246,12 @@ TEST_F(Services, ACompanionRequestLogsInAgainOnceAndIsRepeatedUnchanged) {
     SendToService(request);
     ASSERT_TRUE(StepUntil([&] { return !request->handled.empty(); }));
     const std::string upgrade = "/Zy2/ZyVoidUpgrade?userId=52&voidId=7" + Signed("527");
-    EXPECT_THAT(Asked(), ElementsAre(upgrade, StartsWith("/Zy2/ZyAccountLogin?"),
-                                     "/Zy2/ZyVoidAccountPass?userId=4711" + Signed("4711"), upgrade));
+    // The login of the re-login sends no MAC address.
+    const std::string login =
+        "/Zy2/ZyAccountLogin?email=&pwd=&udid=MTIzNDU1NjE=&ver=MTI0&device=RGVza3RvcA==&os=TGludXg="
+        "&platform=Mg==" +
+        Signed("12345561");
+    EXPECT_THAT(Asked(), ElementsAre(upgrade, login, "/Zy2/ZyVoidAccountPass?userId=4711" + Signed("4711"), upgrade));
     EXPECT_THAT(request->handled, ElementsAre(3));
 }
 
