@@ -22,6 +22,7 @@ public:
 
 private:
     void OnHeld() override;
+    bool NeedsPanel() const override { return true; }
 
     Ref<MissionBaseDestruction> mMissionBaseDestruction;
 };

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnHeld() override;
+    bool NeedsPanel() const override { return true; }
     bool NeedsPlayingState() const override { return false; }
 
     Ref<MissionChargeDestroy> mMission;

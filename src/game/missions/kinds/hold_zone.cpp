@@ -17,6 +17,7 @@ void HoldZone::Describe(Fields& f) {
 void HoldZone::Start() { mCheckTimer.SetTimer(mTick, false); }
 
 void HoldZone::Update() {
+    if (NeedsPanel() && (!Panel() || !World())) return;
     if (!mCheckTimer.Ready2()) return;
     const bool inside = HoldsSoldier();
     mStayTime = !inside ? 0 : mStay ? mStayTime + mTick : mStayTime;

@@ -20,6 +20,8 @@ protected:
 
     virtual void OnHeld() = 0;
     virtual bool NeedsPlayingState() const { return true; }
+    // Some zones are of no use without the mission panel's bar, and wait for it.
+    virtual bool NeedsPanel() const { return false; }
 
 private:
     bool HoldsSoldier() const;
