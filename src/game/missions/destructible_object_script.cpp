@@ -33,6 +33,7 @@ void DestructibleObjectScript::Describe(Fields& f) {
     f("DeadObject", DeadObject);
     f("DeadEffect", DeadEffect);
     f("HpPanel", HpPanel);
+    f("CurrentHpSprite", CurrentHpSprite);
     f("DoNotDestroy", DoNotDestroy);
 }
 
@@ -44,7 +45,7 @@ void DestructibleObjectScript::Activate() {
         block->ID = mTwinID;
         block->Init();
     }
-    if (HpPanel) HpPanel->Owner().SetActive(true);
+    if (HpPanel) HpPanel->SetActive(true);
     SetHp(MaxHp);
     mLevel = 0;
     mDestroyed = false;
@@ -52,7 +53,7 @@ void DestructibleObjectScript::Activate() {
 
 void DestructibleObjectScript::LateUpdate() {
     if (!mDestroyed) return;
-    if (HpPanel) HpPanel->Owner().SetActive(false);
+    if (HpPanel) HpPanel->SetActive(false);
     if (World()) World()->RemoveDestructible(Owner().Name());
 }
 
@@ -119,7 +120,7 @@ void DestructibleObjectScript::PlayEffect(Ref<Object> effect) const {
 
 void DestructibleObjectScript::SetHp(int hp) {
     mHp = hp;
-    if (HpPanel && MaxHp > 0) HpPanel->SetHpFillAmount(static_cast<float>(hp) / MaxHp);
+    if (CurrentHpSprite && MaxHp > 0) CurrentHpSprite->SetHpFillAmount(static_cast<float>(hp) / MaxHp);
 }
 
 void TwinBlockScript::Describe(Fields& f) { f("type", type); }

@@ -51,7 +51,8 @@ private:
     std::vector<Ref<Object>> Effects;  // a single one serves every stage
     Ref<Object> DeadObject;
     Ref<Object> DeadEffect;
-    Ref<ProtectedItemHpScript> HpPanel;
+    Ref<Object> HpPanel;                         // shown while it stands
+    Ref<ProtectedItemHpScript> CurrentHpSprite;  // the bar's fill
 
     Ref<MissionChargeDestroy> mOwnerMission;
     Ref<Object> CurrentObject;

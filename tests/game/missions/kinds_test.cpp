@@ -205,6 +205,8 @@ TEST_F(MissionKinds, EachChargeBreaksOneStage) {
         "131,CHARGE_DESTROY,true,0", {{"CHARGE_DESTROY", "131,1,1,2"}},
         R"(<PowerCharger number="1" position="10 0 0"/><ChargeTarget number="2" position="0 0 15" hp="100" charges="2"/>)");
     DestructibleObjectScript& spire = Breakable("Destructible_item_2");
+    const Object& bar = *spire.Owner().Find("Bar");
+    EXPECT_TRUE(bar.ActiveSelf());
     for (const int hp : {100, 50}) {
         spire.OnHit(1000, true);
         EXPECT_EQ(spire.mHp, hp);
@@ -216,6 +218,8 @@ TEST_F(MissionKinds, EachChargeBreaksOneStage) {
         EXPECT_TRUE(mBattle->StepUntil([&] { return mBattle->AimAt({0, 2, 15}), !Soldier().isPowerful; }, 4));
         mBattle->Fire(false);
     }
+    Step(0.1f);
+    EXPECT_FALSE(bar.ActiveSelf()) << "the bar goes with the spire";
     EXPECT_TRUE(Wins());
 }
 
