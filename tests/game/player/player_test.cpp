@@ -1,10 +1,14 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/render/material.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderer.h"
 #include "game/modes/player_boss_state.h"
 #include "game/player/avatar_builder.h"
+#include "game/player/fly_bag_animation_script.h"
+#include "game/player/material_changer.h"
 #include "game/profile/user_state.h"
 #include "game/skills/armor.h"
 #include "game/skills/body_type.h"
@@ -126,6 +130,51 @@ TEST_F(Soldier, RidersLeavingGunSeatsLandApartAndAreFreedByTheTimeLimit) {
         EXPECT_LT(Distance(riders[i]->GetPosition(), seats[i].GetPosition().Flat() + Vector3{0, 0, 2.5f}), 0.2f);
         EXPECT_TRUE(riders[i]->GetCharacterController()->Enabled());
         EXPECT_FALSE(riders[i]->mVehicle);
+    }
+}
+
+TEST_F(Soldier, HisPackFlaresWhileHeMovesAndVanishesWithHim) {
+    Object& pack = *soldier.GetBagObj();
+    ASSERT_TRUE(pack.GetComponentInChildren<FlyBagAnimationScript>(Search::IncludeInactive));
+    const auto flaring = [&] { return pack.FindDescendant("Thrust")->ActiveSelf(); };
+    InputEvents::Key("w", true);
+    battle.Step(0.3f);
+    EXPECT_TRUE(flaring());
+    EXPECT_FALSE(pack.FindDescendant("Pilot")->ActiveSelf());
+    InputEvents::Key("w", false);
+    battle.Step(0.3f);
+    EXPECT_FALSE(flaring());
+
+    soldier.PlayerInvisible();
+    EXPECT_FALSE(soldier.GetBodyObj()->GetComponent<Renderer>()->Enabled());
+    EXPECT_FALSE(pack.ActiveSelf());
+    EXPECT_FALSE(soldier.GetWeapon()->Gun->ActiveSelf());
+    soldier.PlayerInvisible();
+    soldier.PlayerAppear();
+    EXPECT_TRUE(soldier.GetHeadObj()->GetComponent<Renderer>()->Enabled());
+    EXPECT_TRUE(pack.ActiveSelf());
+    EXPECT_TRUE(soldier.GetWeapon()->Gun->ActiveSelf());
+}
+
+// A shown weapon materialises in scan lines, then wears its own material again: as fast as its model asks, or by default
+// once the sweep has reached 2 after about 2.8 s.
+TEST(Materialise, ScanLinesSweepUpAndGiveTheModelItsOwnMaterialBack) {
+    Battle battle;
+    for (const bool tuned : {true, false}) {
+        const Ref<Object> gun = Instantiate("Character/Weapon/L1/weapon01");
+        if (!tuned) DestroyNow(gun->GetComponent<MaterialChangeInfo>());
+        const Ref<Renderer> renderer = gun->GetComponent<MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        const std::shared_ptr<Material> own = renderer->SharedMaterial();
+        gun->AddComponent<MaterialChanger>()->SetMaterialInfo();
+        battle.Step(0.1f);
+        EXPECT_NE(renderer->SharedMaterial(), own);
+        EXPECT_EQ(renderer->SharedMaterial()->MainTexture(), own->MainTexture());
+        battle.Step(tuned ? 0.5f : 2.5f);
+        EXPECT_EQ(static_cast<bool>(gun->GetComponent<MaterialChanger>()), !tuned);
+        battle.Step(0.5f);
+        EXPECT_EQ(renderer->SharedMaterial(), own);
+        EXPECT_FALSE(gun->GetComponent<MaterialChanger>());
     }
 }
 
