@@ -9,6 +9,7 @@
 #include "gui/gui.h"
 #include "gui/hooks.h"
 #include "gui/inspection.h"
+#include "gui/text/font.h"
 #include "gui/text/text_layout.h"
 #include "support/page.h"
 
@@ -215,6 +216,20 @@ TEST(Tween, ColourSizeAndTransformReachTheirEndsAndPassTheMiddle) {
     page.Get<TweenTransform>("Mover").PlayReverse();
     Engine::StepFor(1.1f);
     EXPECT_LT(Distance(mover.LocalPosition(), Vector3(10, 0, 0)), 0.1f) << "back to where it began";
+}
+
+TEST(Font, BoldWordsInScriptsThatOnlyTheUniversalFaceHasAreDrawnHeavier) {
+    const Font::Glyph& bold = Font::Find(FontFace::Bold, U'商');
+    const Font::Glyph& regular = Font::Find(FontFace::Regular, U'商');
+    EXPECT_EQ(bold.face, FontFace::Universal);
+    EXPECT_TRUE(bold.emboldened);
+    EXPECT_FALSE(regular.emboldened);
+    EXPECT_GT(bold.advance, regular.advance);
+    const auto ink = [](const Font::GlyphField& field) {
+        return std::ranges::count_if(field.distances, [](uint8_t distance) { return distance > 128; });
+    };
+    EXPECT_GT(ink(Font::Render(bold)), ink(Font::Render(regular)) * 11 / 10);
+    EXPECT_FALSE(Font::Find(FontFace::Bold, U'A').emboldened) << "the bold face's own letters are left as they are";
 }
 
 TEST(Inspection, NamesEachKindOfFlaw) {

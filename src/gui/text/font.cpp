@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,10 @@ namespace {
 
 // In the order of FontFace. The build finds the files.
 constexpr std::array FONT_FILES = {ZY_FONT_REGULAR, ZY_FONT_BOLD, ZY_FONT_UNIVERSAL};
+
+// How much heavier a borrowed character is drawn in the bold face, in ems: its strokes widen by this, and so does
+// its advance.
+constexpr float EMBOLDEN_EMS = 0.045f;
 
 class Library {
 public:
@@ -54,7 +59,14 @@ private:
 Glyph Load(FontFace name, char32_t character) {
     FT_Face face = Library::Get().Face(name);
     const uint32_t index = FT_Get_Char_Index(face, character);
-    if (index == 0 && name != FontFace::Universal) return Load(FontFace::Universal, character);
+    if (index == 0 && name != FontFace::Universal) {
+        Glyph borrowed = Load(FontFace::Universal, character);
+        if (name == FontFace::Bold && borrowed.index != 0) {
+            borrowed.emboldened = true;
+            borrowed.advance += EMBOLDEN_EMS;
+        }
+        return borrowed;
+    }
 
     FT_Fixed advance = 0;
     FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
@@ -109,8 +121,13 @@ const Glyph& Find(FontFace face, char32_t character) {
 
 GlyphField Render(const Glyph& glyph) {
     FT_Face face = Library::Get().Face(glyph.face);
-    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    FT_GlyphSlot slot = face->glyph;
+    if (glyph.emboldened && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Embolden(&slot->outline, static_cast<FT_Pos>(EMBOLDEN_EMS * FIELD_EM * 64));
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+    const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return {};
 
     const Coverage coverage{bitmap};

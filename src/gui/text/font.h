@@ -16,6 +16,7 @@ struct Glyph {
     FontFace face = FontFace::Regular;  // the one that has the character
     uint32_t index = 0;                 // 0 when no face has it
     float advance = 0;                  // in ems
+    bool emboldened = false;            // drawn heavier, for the bold face that borrowed it
 };
 
 // One byte a pixel, top row first; 128 is the edge and more is inside.
