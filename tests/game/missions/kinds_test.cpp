@@ -315,8 +315,10 @@ INSTANTIATE_TEST_SUITE_P(, EscortMissions, testing::Values("PROTECTION_MOVE", "P
 
 TEST_F(MissionKinds, VehicleKillsAndPickupsAreTallied) {
     Start(
-        "131,INFINITE,true,0;132,VEHICLE_KILL_ENEMY,false,0;133,VEHICLE_WEAPON_KILL_ENEMY,false,0;134,PICK_UP,false,0",
-        {{"VEHICLE_KILL_ENEMY", "132,2,NA"},
+        "131,SURVIVAL,true,0;132,VEHICLE_KILL_ENEMY,false,0;133,VEHICLE_WEAPON_KILL_ENEMY,false,0;134,PICK_UP,false,0;"
+        "135,INFINITE,false,0",
+        {{"SURVIVAL", "131,6"},
+         {"VEHICLE_KILL_ENEMY", "132,2,NA"},
          {"VEHICLE_WEAPON_KILL_ENEMY", "133,2,ATV_MINI_SAW"},
          {"PICK_UP", "134,1,PICKUP"}});
     for (const auto weapon :
@@ -328,11 +330,14 @@ TEST_F(MissionKinds, VehicleKillsAndPickupsAreTallied) {
         mBattle->Spawn(EnemyType::DRONE, {40, 0, 40}).HitEnemy(Soldier(), hit);
     }
     GameWorld::TryCreatePickUp(LootType::PICKUP, Soldier().GetPosition(), 3, 0);
-    EXPECT_FALSE(EndsWithin(5));
-    EXPECT_TRUE(Slot().GetProgressText().ends_with("(3)[-]"));
+    EXPECT_FALSE(EndsWithin(4));
+    EXPECT_TRUE(Slot(4).GetProgressText().ends_with("(3)[-]"));
     EXPECT_TRUE(Slot(1).IsHalfComplete());
     EXPECT_EQ(Slot(2).GetProgressPercentage(), 1) << "the rockets do not count";
     EXPECT_TRUE(Slot(2).IsHalfComplete() && Slot(3).IsHalfComplete());
+    ASSERT_TRUE(Wins(3));
+    EXPECT_TRUE(Saved(1) && Saved(2) && Saved(3));
+    EXPECT_FALSE(Saved(4)) << "an endless count is never done";
 }
 
 TEST_F(MissionKinds, AStatusKeptThroughoutFailsForGood) {
