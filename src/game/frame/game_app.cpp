@@ -138,8 +138,8 @@ void GameApp::CreateGameWorld() {
     } else {
         Send(GetSceneStateRequest());
     }
-    // He comes to the boss with the wounds of the way there.
-    if (!isFinalBoss) player->RecalculateMaxHp();
+    // He comes to the boss with the wounds of the way there; one who starts at the boss starts whole.
+    if (!mGameWorld->IsPlayerCarriedIn()) player->RecalculateMaxHp();
     PlayBattleMusic(mGameMode);
 }
 

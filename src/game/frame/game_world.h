@@ -99,6 +99,9 @@ public:
     void DisableNavMeshObstacle();
     // Hands the players and their companions to GlobalData, and keeps their bodies across the next scene change.
     void CarryPlayersOver();
+    // Whether the local player is one whom the level before handed over, with his wounds; a boss level that is
+    // started directly makes a new one.
+    bool IsPlayerCarriedIn() const { return mPlayerCarriedIn; }
 
     // Allies: the partner with the player's own loadout or a friend's, and the fighters of missions.
     Ref<Robot> CreateRobot();
@@ -272,6 +275,7 @@ private:
     std::unique_ptr<PVPRewardInfo> mPVPReward;
     std::unique_ptr<VsModeLogic> mVsBattleLogic;
     float mBossFadeInTime = -1;  // when the fade into a boss level began, or negative
+    bool mPlayerCarriedIn = false;
     bool mMainFirstComplete = false;
     bool mCanSpawnEnemy = true;
 };

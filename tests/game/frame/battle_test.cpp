@@ -68,6 +68,18 @@ TEST(Battle, TheSoldierKeepsHisWoundsOnTheWayToTheBoss) {
     EXPECT_EQ(soldier->Hp(), wounded);
 }
 
+TEST(Battle, ASoldierWhoStartsAtTheBossStartsWhole) {
+    Battle battle;
+    ASSERT_FALSE(GlobalData::GetInstance().mPlayer);
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    GameWorld::LoadLevel(ARENA, ELevelType::GAME);
+    ASSERT_TRUE(battle.StepUntil(IsBattleRunning));
+    const LocalPlayer& soldier = battle.Soldier();
+    EXPECT_GT(soldier.MaxHp(), 0);
+    EXPECT_EQ(soldier.Hp(), soldier.MaxHp());
+    EXPECT_TRUE(soldier.InPlayingState());
+}
+
 TEST(Battle, ASoldierWhoNeverReachesTheBossIsNotKept) {
     DefineMenu();
     Battle battle;

@@ -94,6 +94,7 @@ void GameWorld::InitLocalPlayer() {
         mParts->companions = std::exchange(carried.Companions, {});
         mParts->localPlayer->InitInBossStage();
         mBossFadeInTime = Time::Now();
+        mPlayerCarriedIn = true;
         return;
     }
     if (CurrentMode().IsBossVSPlayer()) Profile().LoadCurrentCustomize(true, 0);
