@@ -3,6 +3,7 @@
 
 VARYING vec4 vColor;
 VARYING vec3 vUv;  // z: how much the fog lets through
+VARYING float vDepth;  // from the lens
 #ifdef SCAN_LINES
 VARYING float vHeight;
 #endif
@@ -26,6 +27,7 @@ void main() {
 #endif
     vColor = aColor * _TintColor * _Color * vec4(vec3(_MMultiplier), clamp(_Alpha, 0.0, 1.0));
     vUv = vec3(aUv * _MainTex_ST.xy + _MainTex_ST.zw, 1.0);
+    vDepth = gl_Position.w;
 #ifndef NO_FOG
     vUv.z = 0.3 + 0.7 * Clearness(gl_Position.w);
 #endif
@@ -45,6 +47,8 @@ uniform float _Glow;
 uniform float _Roll;
 uniform float _Width;
 uniform float _RollFromX;
+// A light that the lens comes this close to fades out, so that a curtain of it does not blind the picture. 0 never fades.
+uniform float _NearFade;
 
 void main() {
     vec4 color = vColor;
@@ -67,6 +71,7 @@ void main() {
     // The densest part of a light burns out towards white. It also hides some of what lies behind it, so that it
     // keeps its colour against snow and in a heap.
     float strength = color.a * vUv.z;
+    if (_NearFade > 0.0) strength *= smoothstep(0.35 * _NearFade, _NearFade, vDepth);
     float value = max(color.r, max(color.g, color.b));
     vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;
     oColor = vec4(light, min(value, 1.0) * strength * 0.6);
