@@ -1,11 +1,24 @@
 // Armour, potions, pickups and special effects in a running battle.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "base/numbers.h"
+#include "base/unbuilt.h"
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "game/frame/damage_property.h"
+#include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/physics_layer.h"
+#include "game/hud/hud_online.h"
+#include "game/hud/user_state_hud.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
+#include "game/net/battle/item_requests.h"
+#include "game/net/battle/player_requests.h"
 #include "game/net/message_ids.h"
 #include "game/net/request.h"
 #include "game/net/request_tap.h"
@@ -15,6 +28,7 @@
 #include "game/skills/dynamic_pick_up_script.h"
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
+#include "game/skills/skill_group.h"
 #include "game/skills/temp_player_skill.h"
 #include "support/battle.h"
 
@@ -90,6 +104,10 @@ struct Field {
         tank.SetMaxHp(TANK_HP);
         tank.SetHp(TANK_HP);
         soldier.SetHp(WOUNDED);
+        AchievementState& a = Achievements();
+        a.missle1count = a.missle2count = a.missle3count = a.CanonCount = 0;
+        for (const EAchivementType type : {EAchivementType::RadarExpert, EAchivementType::KS2Canon})
+            At(a.achievements, type).complete = false;
         battle.AimAt(tank);
         battle.Step();
     }
@@ -111,6 +129,20 @@ struct Field {
         DamageProperty hit(tank, damage);
         soldier.OnHit(hit);
     }
+    // The battle goes on as a team match, with the versus HUD when asked.
+    void GoOnline(bool withVersusHud = false) {
+        GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::VS_TDM};
+        if (!withVersusHud) return;
+        const Ref<Object> hud = Object::Create("Versus HUD");
+        hud->SetActive(false);  // only its strike page is wanted
+        HUDBase::instance = hud->AddComponent<HUDOnline>();
+    }
+    AchievementState& Achievements() const { return *Battle::Profile().Achievement; }
+    bool Completed(EAchivementType type) const { return At(Achievements().achievements, type).complete; }
+    ~Field() {
+        GameApp::GetInstance().GetGameMode() = formerMode;
+        HUDBase::instance = formerHud;
+    }
 
     static constexpr int TANK_HP = 100000;
     static constexpr int WOUNDED = 600;
@@ -119,6 +151,8 @@ struct Field {
     PlayerSkill& skills = soldier.GetSkills();
     Enemy& drone;
     Enemy& tank;
+    const GameMode formerMode = GameApp::GetInstance().GetGameMode();
+    const Ref<HUDBase> formerHud = HUDBase::instance;
     std::vector<int> sent;
     RequestTap tap{[this](const Request& request) { sent.push_back(request.requestID); }};
 };
@@ -131,6 +165,21 @@ struct EffectCase {
 };
 
 bool SendsNothing(Field& f) { return f.sent.empty(); }
+void GoOnline(Field& f) { f.GoOnline(); }
+void GoOnlineWithTheVersusHud(Field& f) { f.GoOnline(true); }
+bool AsksTheVersusHudForAStrike(Field& f) {
+    const std::vector<std::string> reached = UnbuiltReached();
+    return f.sent.empty() && Contains(reached, std::string("HUDOnline::ActiveBombPage"));
+}
+template <int Kind>
+bool CountsAMissileOfKind(Field& f) {
+    const AchievementState& a = f.Achievements();
+    const int counts[] = {a.missle1count, a.missle2count, a.missle3count};
+    for (int kind = 0; kind < 3; ++kind) {
+        if (counts[kind] != (kind == Kind ? 1 : 0)) return false;
+    }
+    return (Kind != 0 || a.missleLaunchTime == Time::Now()) && f.sent.empty();
+}
 void OutliveSpawnProtection(Field& f) {
     f.tank.SetPosition(f.soldier.GetPosition() + Vector3(0, 0, 40));
     f.battle.Step(2.1f);
@@ -211,11 +260,39 @@ const EffectCase EFFECTS[] = {
          return f.soldier.Hp() == Field::WOUNDED && f.soldier.GetSuperShieldBooth() > 0;
      },
      OutliveSpawnProtection},
-    // These are the server's work, or need the versus HUD.
-    {Effect::AFFECT_ENEMY_PLAYERS, "7003", SendsNothing},
-    {Effect::GENERATE_VEHICLE, "", SendsNothing},
-    {Effect::AOE_BUFF, "7004", SendsNothing},
-    {Effect::MISSILE_ATTACK, "0", SendsNothing},
+    // A radar jam in a team match counts towards its achievement; any other skill counts nothing.
+    {Effect::AFFECT_ENEMY_PLAYERS, "7003",
+     [](Field& f) { return f.Completed(EAchivementType::RadarExpert) && f.sent.empty(); }, GoOnline},
+    {Effect::AFFECT_ENEMY_PLAYERS, "7005",
+     [](Field& f) { return !f.Completed(EAchivementType::RadarExpert) && f.sent.empty(); }, GoOnline},
+    // A vehicle is called only where there is room for it ahead.
+    {Effect::GENERATE_VEHICLE, "",
+     [](Field& f) {
+         AdvancedSkill& streak = *f.skills.GetAdvancedSkills().back();
+         const bool once = streak.CanActive() && f.Achievements().CanonCount == 1;
+         const bool twice = !f.Completed(EAchivementType::KS2Canon) && streak.CanActive() &&
+                            f.Achievements().CanonCount == 2 && f.Completed(EAchivementType::KS2Canon);
+         const Ref<Object> wall = Object::Create("Wall");
+         wall->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+         wall->SetPosition(f.soldier.GetPosition() + Vector3(0, 1, 3));
+         wall->AddComponent<BoxCollider>()->SetSize({6, 4, 0.5f});
+         f.battle.Step();
+         InfoBoxHUD& info = UserStateHUD::GetInstance().InfoBox();
+         info.Clear();
+         const bool blocked = !streak.CanActive() && f.Achievements().CanonCount == 2 && info.Count() == 1 &&
+                              info.PopInfo()->type == InfoType::Warning;
+         Destroy(wall);
+         return once && twice && blocked && f.sent.empty();
+     }},
+    // The strike page belongs to the versus HUD.
+    {Effect::AOE_BUFF, "7004", AsksTheVersusHudForAStrike, GoOnlineWithTheVersusHud},
+    {Effect::AOE_BUFF, "7004", SendsNothing, GoOnline},
+    {Effect::MISSILE_ATTACK, "0", CountsAMissileOfKind<0>, GoOnlineWithTheVersusHud},
+    {Effect::MISSILE_ATTACK, "1", CountsAMissileOfKind<1>, GoOnlineWithTheVersusHud},
+    {Effect::MISSILE_ATTACK, "2", CountsAMissileOfKind<2>, GoOnlineWithTheVersusHud},
+    {Effect::MISSILE_ATTACK, "3", CountsAMissileOfKind<-1>, GoOnlineWithTheVersusHud},
+    {Effect::MISSILE_ATTACK, "0", CountsAMissileOfKind<-1>, GoOnline},
+    // Only its skill's values do anything.
     {Effect::KILL_IN_NEXT_BLOW, "", SendsNothing},
 };
 
@@ -241,16 +318,20 @@ TEST_P(SpecialEffect, DoesItsJobAndLeavesTheTotalsAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpecialEffect, testing::ValuesIn(EFFECTS), [](const auto& info) {
-    return "Effect" + std::to_string(static_cast<int>(info.param.effect));
+    return "Effect" + std::to_string(static_cast<int>(info.param.effect)) + "_" + std::to_string(info.index);
 });
 
-TEST(BattleSkills, EveryRowOfTheSkillSheetRunsWithoutAnError) {
+TEST(BattleSkills, EveryRowOfTheSkillSheetRunsAndTogetherTheyUseEveryTriggerAndEffect) {
     Battle battle;
     battle.Soldier().ToggleInvincible();
     const GameDataTable& sheet = GetSheet(DataFileName::SKILL, DataSheetName::SKILL_ALL);
+    std::set<int> on, off, effects;
     for (int row = 0; row < sheet.Count() - 1; ++row) {
         const auto skill = std::make_shared<AdvancedSkill>();
         skill->LoadConfig(sheet, row);
+        on.insert(static_cast<int>(skill->GetOnTriggerType()));
+        off.insert(static_cast<int>(skill->GetOffTriggerType()));
+        effects.insert(static_cast<int>(skill->GetSpecialSkillType()));
         skill->InitToPlayerSkill(battle.Soldier().GetSkills());
         skill->Active();
         battle.Step();
@@ -259,6 +340,45 @@ TEST(BattleSkills, EveryRowOfTheSkillSheetRunsWithoutAnError) {
     for (int pickup = 1; pickup <= BattlePickup::PICKUP_COUNT; ++pickup)
         battle.Soldier().mBattlePickupManager->PickUp(pickup);
     battle.Step(2);
+
+    const auto upTo = [](int last) {
+        std::set<int> all;
+        for (int n = 0; n <= last; ++n) all.insert(n);
+        return all;
+    };
+    EXPECT_EQ(on, upTo(static_cast<int>(EOnTriggerType::USE_A_ITEM)));
+    EXPECT_EQ(off, upTo(static_cast<int>(EOffTriggerType::SKILL_COOLDOWN)));
+    EXPECT_EQ(effects, upTo(static_cast<int>(Effect::SUPER_SHIELD)));
+}
+
+// The server deals the killing blow; the player tells it that the streak is on and when it has ended.
+TEST(KillStreaks, ADeathblowIsToldToTheServerAndEndsWithTheNextKill) {
+    Battle battle;
+    using Sent = std::vector<std::pair<int, std::vector<uint8_t>>>;
+    Sent sent;
+    RequestTap tap{[&](const Request& request) { sent.emplace_back(request.requestID, request.GetBytes()); }};
+    const GameMode single = GameApp::GetInstance().GetGameMode();
+    GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::VS_TDM};
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    skills.SetPlayer(battle.Soldier());  // as in a match: the local player's switches are reported
+    SkillGroup deathblow("Kill streak 14");
+    deathblow.InitSkillInfo(4013);
+    deathblow.InitToPlayerSkill(skills);
+    const AdvancedSkill& skill = *skills.GetAdvancedSkill(4013);
+    ASSERT_EQ(skill.GetSpecialSkillType(), Effect::KILL_IN_NEXT_BLOW);
+
+    skills.SetLastActiveSkill(4013);
+    skills.ActiveLastSkill();
+    EXPECT_TRUE(skill.IsActived());
+    EXPECT_EQ(sent, (Sent{{155, PlayerSkillCheckRequest(true, 8, 4013).GetBytes()},
+                          {145, KillStreakUsedRequest(14, false).GetBytes()}}));
+    EXPECT_EQ(PlayerSkillCheckRequest(true, 8, 4013).GetBody().GetValidBytes(),
+              (std::vector<uint8_t>{1, 8, 0, 0, 0x0f, 0xad}));
+    sent.clear();
+    skills.PlayerKillOthers();
+    EXPECT_FALSE(skill.IsActived());
+    EXPECT_EQ(sent, (Sent{{155, PlayerSkillCheckRequest(false, 8, 4013).GetBytes()}}));
+    GameApp::GetInstance().GetGameMode() = single;
 }
 
 TEST(PickupPoints, OnlyRandomPointsAreQueuedAndEachAtMostOnce) {
