@@ -79,11 +79,6 @@ TEST(Requests, LongTextIsCutAtAWholeCharacter) {
     BytesBuffer body(SearchRoomRequest(kept + "é and more").GetBody().GetBytes());
     EXPECT_EQ(body.ReadString(), kept);
     EXPECT_EQ(body.GetRemaining(), 0);
-
-    // A login with long names is sized from them, not from a fixed room.
-    const std::string name(200, 'n');
-    const RequestOf<RequestType::RoleLogin, RoleLoginBody> login(RoleLoginBody{1, name, name, 0, false, 0, name});
-    EXPECT_EQ(login.GetBody().GetOffset(), 18 + 3 * 200);
 }
 
 TEST(Requests, ALoginWithLongNamesIsSizedByThem) {
