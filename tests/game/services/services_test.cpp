@@ -57,6 +57,8 @@ protected:
             queue.pop_front();
         };
         mServer.Get(".*", answer).Post(".*", answer);
+        // One worker: the library's own workers race with one another under the thread sanitizer.
+        mServer.new_task_queue = [] { return new httplib::ThreadPool(1); };
         port = mServer.bind_to_any_port("127.0.0.1");
         mThread = std::thread([this] { mServer.listen_after_bind(); });
         while (!mServer.is_running()) std::this_thread::yield();
@@ -65,6 +67,7 @@ protected:
             Settings::Set(service + std::string("-port"), std::to_string(port));
         }
         Settings::Set("signing-key", "0123456789");
+        DesktopHost::Get().internetReachable = true;
         EnsureProfile();
         profile.SetServerAddress("127.0.0.1");
         profile.SetFriendServerPort(port);
