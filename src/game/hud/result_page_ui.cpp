@@ -197,10 +197,27 @@ void ResultPageUI::InitBossResultPage(bool isSurvival) {
     if (showsBoss) EnemyKillInfoScript::ShowEnemy(fight->GetBossList().front()->EnemyType, *BossIcon, *BossName);
     BossResultPage->SetActive(true);
     ShowKilledEnemies();
+    TakeFirstWinReward();
     if (IsWon() && World()->GetFirstComplete() && DeviceProfile().GetSelectedStageIndex() == 0) {
         TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::FIRST_BOSS, false);
     }
     if (CheckLosePackagePush()) TryAgainButton->SetActive(false);
+}
+
+// This page counts no stars, but the first win of a boss is paid what the map promised for it: the mission's gold, and
+// its mithril once every mission of the level is done, as the chest of a campaign level pays.
+void ResultPageUI::TakeFirstWinReward() {
+    const Ref<Mission> main = At(m_MissionResults, 0)->mMission;
+    if (!IsWon() || !main || !m_MissionResults.front()->IsFirstTimeCompleted()) return;
+    UserState& profile = DeviceProfile();
+    profile.MainMissionRewardGold = main->GetRewardCash();
+    bool allDone = true;
+    for (int row = 0; row < Global::MISSION_SIZE; ++row) {
+        const Ref<Mission> mission = MissionOfRow(row);
+        allDone = allDone && (!mission || mission->IsComplete());
+    }
+    if (allDone) profile.MainMissionRewardMithril = main->GetRewardMithril();
+    UpdateTotalMoneyRewardEffect(0, 0);
 }
 
 void ResultPageUI::ShowKilledEnemies() {
@@ -370,11 +387,19 @@ void ResultPageUI::EnterMissionState(State state) {
     }
 }
 
+// One tile a frame: at its start the page lays them out left to right, and once the stars have come, right to left.
 void ResultPageUI::ShowDueTile() {
     const int due = ToInt(mStateStayedTime / TILE_INTERVAL);
-    if (due >= 1) ShowReward(ELIMINATE);
-    if (due >= 2) ShowReward(PICKUP_COMBO);
-    if (due >= 3) ShowReward(EQUIP);
+    const std::array<std::pair<State, Tile*>, 3> tiles = {
+        {{ELIMINATE, &KillReward}, {PICKUP_COMBO, &PickupComboReward}, {EQUIP, &EquipReward}}};
+    const auto showFirstDue = [&](auto begin, auto end) {
+        for (auto tile = begin; tile != end; ++tile) {
+            const bool isDue = due >= 1 + static_cast<int>(&*tile - tiles.data());
+            if (isDue && !tile->second->shown) return ShowReward(tile->first);
+        }
+    };
+    if (mState == INIT) return showFirstDue(tiles.begin(), tiles.end());
+    showFirstDue(tiles.rbegin(), tiles.rend());
 }
 
 void ResultPageUI::OpenChest() {

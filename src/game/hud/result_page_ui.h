@@ -52,6 +52,7 @@ public:
     // The battle's controller calls this in every frame.
     void OnUpdate();
     bool IsFinished() const { return mState == State::FINAL || mState == State::MISSION_FINAL; }
+    State Step() const { return mState; }
     int StarCount() const { return mStarCount; }
     void CheckMissionStarComplete();
     // The page looks for the reply itself.
@@ -80,6 +81,7 @@ private:
 
     void InitResultPage();
     void InitBossResultPage(bool isSurvival);
+    void TakeFirstWinReward();
     void ShowKilledEnemies();
     void SetMissionDescription();
     void ShowChestOpen();

@@ -39,8 +39,8 @@ constexpr float PISTOL_FILL_PER_CHARGE = 0.64f / 100;
 
 constexpr float RAY_LEAD_IN = 1.8f;
 constexpr float RAY_LENGTH = 1000;
-constexpr LayerMask RAY_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::ENEMY, PhysicsLayer::FLOOR,
-                                      PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
+constexpr LayerMask RAY_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::TRANSPARENT_WALL, PhysicsLayer::ENEMY,
+                                      PhysicsLayer::FLOOR, PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
 
 Ref<Object> ObjectUnderReticle() {
     const Ref<Camera> camera = Camera::Main();

@@ -1,5 +1,8 @@
 // The combat controls in a running battle.
+#include "base/unbuilt.h"
 #include "game/frame/global_data.h"
+#include "game/hud/skill_stick.h"
+#include "game/modes/boss_stick_manager.h"
 #include "game/hud/item_tween.h"
 #include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/skill_hud_manager.h"
@@ -69,6 +72,35 @@ TEST(Hud, ATouchScreenShowsSticksAndNoKeys) {
     battle.Step(0.1f);
     EXPECT_FALSE(Reads("ESC"));
     EXPECT_GT(UserStateHUD::GetInstance().Joystick().Radius, 0);
+}
+
+// The server names the skills of a boss form; an id that no boss skill has gets no timer, and sticks run out before ids.
+TEST(Hud, BossControlsTakeOnlyTheSkillsTheyKnow) {
+    Battle battle;
+    battle.Step(0.1f);
+    HUDBase& hud = *HUDBase::instance;
+    const Ref<Object> board = Object::Create("BossSticks", hud.Owner());
+    BossStickManager& manager = *board->AddComponent<BossStickManager>();
+    for (int i = 0; i < 3; ++i) {
+        const Ref<Object> stick = Object::Create("SkillStick" + std::to_string(i), board);
+        stick->AddComponent<SkillStick>();
+        manager.m_SkillJoysticks.push_back(stick);
+    }
+    board->SetActive(false);
+    hud.m_BossStickmanager = manager;
+    const auto reached = [](const char* name) { return Contains(UnbuiltReached(), std::string(name)); };
+
+    hud.ChangeBossControlHUD({9999, 0, 0, 5});
+    EXPECT_TRUE(board->ActiveSelf());
+    EXPECT_FALSE(HudPiece("Skills").ActiveSelf() || HudPiece("Items").ActiveSelf() || HudPiece("Buffs").ActiveSelf());
+    EXPECT_EQ(manager.m_SkillJoysticks[1]->ActiveSelf(), false);
+    EXPECT_TRUE(reached("SkillStick::SetTimerNull"));
+    EXPECT_FALSE(reached("SkillStick::SetTimer"));
+
+    hud.ChangeBossControlHUD({5, 0, 7});
+    const auto shown = [&](int i) { return manager.m_SkillJoysticks[i]->ActiveSelf(); };
+    EXPECT_EQ(std::vector({shown(0), shown(1), shown(2)}), std::vector({true, false, true}));
+    EXPECT_TRUE(reached("SkillStick::SetTimer"));
 }
 
 TEST(AimAssist, LocksOntoTheEnemyNearestTheMiddle) {

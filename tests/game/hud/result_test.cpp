@@ -4,6 +4,8 @@
 #include "game/hud/campaign_progress.h"
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_page_ui.h"
+#include "game/frame/game_data_manager.h"
+#include "game/hud/result_rows.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
 #include "hud_fixture.h"
@@ -92,7 +94,37 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     EXPECT_TRUE(Reads("Slasher"));
     EXPECT_TRUE(gui::SpriteExists("enemy_SLASHER"));
     EXPECT_GT(battle.Soldier().GetBossCash(), 0);
-    EXPECT_GE(Battle::Profile().GetCash(), cash + battle.Soldier().GetBossCash());
+    UserState& profile = Battle::Profile();
+    EXPECT_GE(profile.GetCash(), cash + battle.Soldier().GetBossCash());
+
+    // The boss's own reward, which the map showed, is paid on the way out, once; the first clear shows what it unlocked.
+    const Mission& boss = MissionAt(0);
+    ASSERT_GT(boss.GetRewardCash(), 0);
+    const int paid = profile.GetCash();
+    const int mithril = profile.GetMithril();
+    EXPECT_TRUE(Reads(std::to_string(paid - cash + boss.GetRewardCash())));
+    Tap("Skip");
+    Tap("Continue");
+    battle.Step(0.5f);
+    EXPECT_EQ(profile.GetCash(), paid);
+    Tap("UnlockDone");
+    if (ResultPageUI::mInstance) ResultPageUI::mInstance->Exit();
+    EXPECT_EQ(profile.GetCash(), paid + boss.GetRewardCash());
+    EXPECT_EQ(profile.GetMithril(), mithril + boss.GetRewardMithril());
+    EXPECT_EQ(profile.GetSelectedStageIndex(), 1);
+    EXPECT_EQ(profile.GetUnlockedStageId(), 1);
+}
+
+// The boss page and the list of kills show every kind of enemy by its picture.
+TEST(ResultPage, EveryEnemyHasAPicture) {
+    Battle battle;
+    const GameDataTable& enemies = GetSheet(DataFileName::ENEMY_LIST, DataSheetName::ENEMY_OVERALL);
+    for (int type = 0; type < enemies.Count(); ++type) {
+        gui::Sprite& icon = *Object::Create("Icon")->AddComponent<gui::Sprite>();
+        gui::Label& name = *Object::Create("Name")->AddComponent<gui::Label>();
+        EnemyKillInfoScript::ShowEnemy(static_cast<EnemyType>(type), icon, name);
+        EXPECT_TRUE(gui::SpriteExists(icon.SpriteName())) << icon.SpriteName();
+    }
 }
 
 TEST(CampaignProgress, AWinSelectsAndUnlocksWhatComesNext) {

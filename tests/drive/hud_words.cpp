@@ -1,0 +1,56 @@
+// What the battle's HUD and the result page show.
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "drive/script.h"
+#include "game/hud/mini_map.h"
+#include "game/hud/result_page_ui.h"
+#include "game/hud/state_aim.h"
+#include "game/hud/hud_base.h"
+#include "game/hud/state_item.h"
+#include "game/hud/ui_radar.h"
+#include "gui/gui.h"
+
+namespace zy {
+namespace {
+
+// yes while the crosshair holds a unit.
+std::string Assist() { return StateAim::mInstance && StateAim::mInstance->HasAimAssisted() ? "yes" : "no"; }
+ZY_SCRIPT_KEY("assist", Assist);
+
+// How far the radar's map is turned, in whole degrees from 0 to 359; none without a radar.
+std::string Radar() {
+    if (!UIRadar::mInstance) return "none";
+    const float turn = UIRadar::mInstance->m_UIMiniMap->Owner().Parent()->LocalEulerAngles().z;
+    return std::to_string((static_cast<int>(std::lround(turn)) % 360 + 360) % 360);
+}
+ZY_SCRIPT_KEY("radar", Radar);
+
+// The icons of the buff bar.
+std::string Buffs() {
+    const Ref<Object> grid = HUDBase::instance ? HUDBase::instance->Owner().FindDescendant("BuffGrid") : nullptr;
+    return std::to_string(grid ? grid->ChildCount() : 0);
+}
+ZY_SCRIPT_KEY("buffs", Buffs);
+
+// The ids of the item bar's buttons, left to right.
+std::string ItemBar() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (!hud || !hud->m_StateItem) return "";
+    std::vector<std::string> ids;
+    for (const int id : hud->m_StateItem->GetRemainedItemArray()) ids.push_back(std::to_string(id));
+    return Join(ids, ",");
+}
+ZY_SCRIPT_KEY("itembar", ItemBar);
+
+// The result page's step (0 at its start, 11 or 27 when it has finished) and its stars; none without a page.
+std::string ResultStep() {
+    return ResultPageUI::mInstance ? std::to_string(static_cast<int>(ResultPageUI::mInstance->Step())) : "none";
+}
+ZY_SCRIPT_KEY("result", ResultStep);
+
+std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
+ZY_SCRIPT_KEY("stars", Stars);
+
+}  // namespace
+}  // namespace zy
