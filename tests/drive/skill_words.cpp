@@ -3,14 +3,110 @@
 
 #include <fmt/core.h>
 
+#include "drive/battle_steps.h"
+#include "base/enum_names.h"
+#include "base/text.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+#include "game/player/player_context.h"
+#include "game/skills/advanced_skill.h"
+#include "game/skills/player_skill.h"
+#include "game/profile/user_state.h"
+#include "game/skills/armor.h"
+#include "game/skills/body_type.h"
 #include "game/weapons/mine.h"
 
 namespace zy {
 
 namespace {
+
+// wear SUIT [PACK]: owns and wears the four pieces of that suit, and the pack.
+void Wear(const ScriptLine& line) {
+    ReachProfile();
+    UserState& profile = GameApp::GetInstance().GetUserState();
+    const int suit = line.Integer(0);
+    const int pack = line.Count() > 1 ? line.Integer(1) : 1;
+    for (int part = 0; part < static_cast<int>(BodyType::BodyTypeCount); ++part) {
+        const Ref<Armor> piece = profile.GetArmor(part, part == static_cast<int>(BodyType::Bag) ? pack : suit);
+        if (!piece) throw ScriptFailure("there is no such piece: part " + std::to_string(part));
+        piece->AssignLevel(1);
+        profile.ChangeAvatar(piece->GetArmorType(), piece->GetArmorID());
+    }
+    profile.SaveCurrentCustomize(true, 0);
+}
+ZY_SCRIPT_WORD("wear", Wear);
+
+constexpr float PICKUP_DISTANCE = 4;
+
+LocalPlayer& Soldier() {
+    if (!PlayerContext::World()) throw ScriptFailure("no battle is running");
+    return *PlayerContext::World()->GetLocalPlayer();
+}
+
+// pickup ID: drops that battle pickup a few steps ahead of the soldier.
+void DropPickup(const ScriptLine& line) {
+    const Vector3 ahead = Soldier().GetObject()->TransformPoint(Vector3::FORWARD * PICKUP_DISTANCE);
+    GameWorld::TryCreatePickUp(LootType::PICKUP, ahead, line.Integer(0), 0);
+}
+ZY_SCRIPT_WORD("pickup", DropPickup);
+
+// hurt SHARE: takes that share of his hit points from the soldier, as a wound that nothing blocks.
+void Hurt(const ScriptLine& line) {
+    LocalPlayer& soldier = Soldier();
+    soldier.SetHp(std::max(1, soldier.Hp() - static_cast<int>(soldier.MaxHp() * line.Number(0))));
+}
+ZY_SCRIPT_WORD("hurt", Hurt);
+
+// The kinds of the enemies that stand stunned, in the battle's order.
+std::string Stunned() {
+    std::string list;
+    if (!PlayerContext::World()) return list;
+    for (const Ref<Enemy>& enemy : PlayerContext::World()->GetEnemies()) {
+        if (!enemy || !enemy->IsIn(Enemy::STUN_STATE())) continue;
+        if (!list.empty()) list += ",";
+        list += ToLower(EnumName(enemy->EnemyType));
+    }
+    return list;
+}
+ZY_SCRIPT_KEY("stunned", Stunned);
+
+// The ids of the soldier's active skills that came from a table row.
+std::string ActiveSkills() {
+    std::string list;
+    if (!PlayerContext::World()) return list;
+    for (const auto& skill : Soldier().GetSkills().GetAdvancedSkills()) {
+        if (!skill->IsActived() || skill->GetExternalId() == 0) continue;
+        if (!list.empty()) list += ",";
+        list += std::to_string(skill->GetExternalId());
+    }
+    return list;
+}
+ZY_SCRIPT_KEY("active", ActiveSkills);
+
+void AddShownEffects(const Object& object, std::string& list) {
+    for (const Ref<Object>& child : object.Children()) {
+        if (!child->ActiveInHierarchy()) continue;
+        const std::string& name = child->Name();
+        if (name.ends_with("(Clone)")) {
+            if (!list.empty()) list += ",";
+            list += name.substr(0, name.size() - 7);
+        }
+        AddShownEffects(*child, list);
+    }
+}
+
+// What is attached to the soldier, by the templates' names: his gun, and the effects of potions, pickups and skills.
+std::string Glows() {
+    std::string list;
+    if (PlayerContext::World()) AddShownEffects(*Soldier().GetObject(), list);
+    return list;
+}
+ZY_SCRIPT_KEY("glows", Glows);
 
 // Each mine in the field, in the order found: "laid" while it sinks or rises, "armed" while it lies in wait.
 std::string Mines() {
