@@ -102,7 +102,13 @@ void UIRadar::Reset() {
     if (player) SetPowerUpRadar(player->GetSkills().GetSkill(SkillsType::RADAR_RANGE_ENLARGE) > 0);
 }
 
-void UIRadar::DisturbRadarByStory() { m_MapContainer->SetActive(false); }
+// A jammed radar goes dark, blips and sweep with the map, and stays so.
+void UIRadar::DisturbRadarByStory() {
+    m_MapContainer->SetActive(false);
+    mJammed = true;
+    m_UIMiniMap->RemoveAllSprite();
+    m_UIMiniMapViewClipping->Owner().SetActive(false);
+}
 
 void UIRadar::SetPowerUpRadar(bool isPowerUp) {
     if (!IsForPVP) return;
@@ -160,6 +166,7 @@ bool UIRadar::MoveSpriteTo(const std::string& key, Vector3 point, bool limited) 
 }
 
 void UIRadar::OnUIUpdate() {
+    if (mJammed) return;
     const GameMode& mode = CurrentMode();
     Keys keys{PLAYER_KEY};
     if (!mLocalPlayer) Reset();

@@ -24,7 +24,7 @@ public:
 
     // Centres on the local player's present body.
     void Reset();
-    // Takes the map away for the rest of the level.
+    // Takes the map and everything on it away for the rest of the level.
     void DisturbRadarByStory();
     void SetPowerUpRadar(bool isPowerUp);
 
@@ -93,6 +93,7 @@ private:
     Keys mEnemyKeyList;
     Keys mRemotePlayerKeyList;
     bool mIsRefreshEnemy = true;  // the next scan is armed
+    bool mJammed = false;
 };
 
 }  // namespace zy

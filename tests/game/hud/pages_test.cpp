@@ -50,6 +50,25 @@ TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
     EXPECT_EQ(map.At(0, 0)[3], 0);
 }
 
+TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
+    Battle battle;
+    const Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition({0, 0, 30});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    battle.Step(1);
+    UIRadar& radar = *UIRadar::mInstance;
+    ASSERT_TRUE(radar.m_UIMiniMap->GetSprite(tank.Name));
+    ASSERT_TRUE(radar.m_UIMiniMap->GetSprite("goal"));
+
+    radar.DisturbRadarByStory();
+    const Enemy& stalker = battle.Spawn(EnemyType::STALKER, {4, 0, 12});
+    battle.Step(3);
+    for (const std::string& key : {tank.Name, stalker.Name, std::string("goal"), std::string("Player")})
+        EXPECT_FALSE(radar.m_UIMiniMap->GetSprite(key)) << key;
+    EXPECT_FALSE(radar.Owner().FindDescendant("View")->ActiveInHierarchy()) << "the map and the sweep";
+}
+
 TEST(Dialogs, AScriptGivesPagesAndLines) {
     const auto pages = UIDialogData::CreateDialog(
         "[Dialog][Character][AvatarPos]Right[/AvatarPos][Name]Ann[/Name][/Character][Text]a[n]b[/Text][/Dialog]"
