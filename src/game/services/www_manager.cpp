@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "base/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/host/http_fetch.h"
 #include "game/frame/debug_ui.h"
 #include "game/frame/game_app.h"
@@ -11,6 +12,7 @@ namespace zy {
 namespace {
 
 constexpr float POLL_SECONDS = 0.5f;
+constexpr const char* DRIVER_NAME = "WWWManager";
 
 // A query can hold a password, so only the request's class is ever logged.
 void Conclude(const std::shared_ptr<WWWRequest>& request, const HttpFetch& fetch, bool timedOut) {
@@ -66,9 +68,13 @@ public:
 };
 
 WWWManager::WWWManager() {
-    const Ref<Object> driver = Object::Create("WWWManager");
-    driver->MakePersistent();
-    mBehavior = driver->AddComponent<WWWBehaviorScript>();
+    Ref<Object> driver = Scene::Find(DRIVER_NAME);
+    if (!driver) {
+        driver = Object::Create(DRIVER_NAME);
+        driver->MakePersistent();
+        driver->AddComponent<WWWBehaviorScript>();
+    }
+    mBehavior = driver->GetComponent<WWWBehaviorScript>();
 }
 
 void WWWManager::SendRequest(std::shared_ptr<WWWRequest> request) {
