@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "engine/core/object.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_emitter.h"
@@ -89,6 +90,12 @@ void EnemyBoss::InitBossParts(const BossParameter& parameter, float touchRadius,
     ConditionStateManager::GetInstance().InitConditionState(*this);
     mBossTouch.Init(*this, *mLocalPlayer, parameter, BossParameter::TOUCH_INDEX, touchRadius, touchKnockSpeed);
     mBossDefend.Init(*this);
+}
+
+void EnemyBoss::CreateSteadyAgent(float radius) {
+    CreateNavMeshAgent();
+    mNavMeshAgent->Radius = radius;
+    mNavMeshAgent->Avoidance = false;
 }
 
 void EnemyBoss::InitBossLevelTime() { SetCatchingTimeNow(); }

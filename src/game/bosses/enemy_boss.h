@@ -136,6 +136,30 @@ protected:
     void InitBossParts(const BossParameter& parameter, float touchRadius, float touchKnockSpeed,
                        const char* hipBone = "Bip01");
 
+    // For a boss's Init, after the base's: its reach, turning and running, the shares of hit points at which it
+    // flinches and rages, and its step-back and dash records, from its tuning.
+    template <class Tuning>
+    void TakeTuning() {
+        attackRange = Tuning::MELEE_ATTACK_RADIUS;
+        mHpPercetageToRage = Tuning::HP_PERCENTAGE_TO_RAGE;
+        mHpPercentagePerHit = Tuning::HP_PERCENTAGE_PER_HIT;
+        mTurnSpeed = Tuning::TURN_SPEED;
+        mRunSpeed = Tuning::RUN_SPEED[0];
+        StepBack = Tuning::STEP_BACK;
+        DashAttackParameter = Tuning::DASH_ATTACK;
+    }
+
+    // Then its body: the shadow, the parts of InitBossParts, its attack records, and an agent of that radius that
+    // steers round nobody, since a dash would steer round its target.
+    template <class Tuning, class Skill>
+    void BuildBody(Object& body, Skill& skill, float agentRadius) {
+        CreateShadow(1);
+        InitBossParts(Tuning::GetInstance(), Tuning::TOUCH_RADIUS, Tuning::TOUCH_KNOCK_SPEED);
+        skill.Init(body);
+        CreateSteadyAgent(agentRadius);
+    }
+    void CreateSteadyAgent(float radius);
+
     // Steps of an idle decision. Those that enter a state answer true, and leave it to the caller to send that state.
     bool EnsureTarget();
     bool TryDefendAfterPartnerDeath();

@@ -105,24 +105,13 @@ CrimsonQueen::CrimsonQueen() : mFunnelAttackTimer(Tuning::ASSIST_FUNNEL_ATTACK_I
 void CrimsonQueen::Init(Object& body) {
     constexpr float AGENT_RADIUS = 2;
     EnemyBoss::Init(body);
-    attackRange = Tuning::MELEE_ATTACK_RADIUS;
+    TakeTuning<Tuning>();
     mMiddleRadius = Tuning::RANGE_ATTACK_RADIUS;
-    mHpPercetageToRage = Tuning::HP_PERCENTAGE_TO_RAGE;
-    mHpPercentagePerHit = Tuning::HP_PERCENTAGE_PER_HIT;
-    mTurnSpeed = Tuning::TURN_SPEED;
-    mRunSpeed = Tuning::RUN_SPEED;
-    StepBack = Tuning::STEP_BACK;
-    DashAttackParameter = Tuning::DASH_ATTACK;
     RageSoundName = AudioName::CRIMSONQUEEN_RAGE;
     HitSoundName = AudioName::CRIMSONQUEEN_ATTACKED;
     DeadSoundName = AudioName::CRIMSONQUEEN_DEAD;
 
-    CreateShadow(1);
-    InitBossParts(Tuning::GetInstance(), Tuning::TOUCH_RADIUS, Tuning::TOUCH_KNOCK_SPEED);
-    mSkill.Init(body);
-    CreateNavMeshAgent();
-    mNavMeshAgent->Radius = AGENT_RADIUS;
-    mNavMeshAgent->Avoidance = false;  // a dash would steer round its target
+    BuildBody<Tuning>(body, mSkill, AGENT_RADIUS);
     LaserPoint = body.Find(BoneName::CRIMSON_QUEEN_TAIL);
     CreateFunnels(body);
     PlaySoundLoopSingle(AudioName::CRIMSONQUEEN_RUN);

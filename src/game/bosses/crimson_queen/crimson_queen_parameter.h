@@ -23,7 +23,7 @@ public:
     static constexpr float MELEE_ATTACK_RADIUS = 8;
     static constexpr float RANGE_ATTACK_RADIUS = 30;
     static constexpr float TURN_SPEED = 0.06f;
-    static constexpr float RUN_SPEED = 9;
+    static constexpr std::array<float, 3> RUN_SPEED{9, 11, 12};  // only the first is read
     static constexpr float TOUCH_RADIUS = 3.5f;
     static constexpr float TOUCH_KNOCK_SPEED = 0.06f;
     static constexpr float HP_PERCENTAGE_TO_RAGE = 0.4f;

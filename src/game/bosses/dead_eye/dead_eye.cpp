@@ -187,13 +187,7 @@ DeadEye::DeadEye() {
 
 void DeadEye::Init(Object& body) {
     EnemyBoss::Init(body);
-    attackRange = Tuning::MELEE_ATTACK_RADIUS;
-    mHpPercetageToRage = Tuning::HP_PERCENTAGE_TO_RAGE;
-    mHpPercentagePerHit = Tuning::HP_PERCENTAGE_PER_HIT;
-    mTurnSpeed = Tuning::TURN_SPEED;
-    mRunSpeed = Tuning::RUN_SPEED[0];
-    StepBack = Tuning::STEP_BACK;
-    DashAttackParameter = Tuning::DASH_ATTACK;
+    TakeTuning<Tuning>();
     RageSoundName = AudioName::DEADEYE_RAGE;
     RunSoundName = AudioName::DEADEYE_RUN;
     HitSoundName = AudioName::DEADEYE_ATTACKED;

@@ -157,24 +157,13 @@ FrostStone::FrostStone() {
 void FrostStone::Init(Object& body) {
     constexpr float AGENT_RADIUS = 4;
     EnemyBoss::Init(body);
-    attackRange = Tuning::MELEE_ATTACK_RADIUS;
-    mHpPercetageToRage = Tuning::HP_PERCENTAGE_TO_RAGE;
-    mHpPercentagePerHit = Tuning::HP_PERCENTAGE_PER_HIT;
-    mTurnSpeed = Tuning::TURN_SPEED;
-    mRunSpeed = Tuning::RUN_SPEED;
-    StepBack = Tuning::STEP_BACK;
-    DashAttackParameter = Tuning::DASH_ATTACK;
+    TakeTuning<Tuning>();
     RageSoundName = AudioName::FROSTSTONE_RAGE;
     RunSoundName = AudioName::FROSTSTONE_RUN;
     HitSoundName = AudioName::FROSTSTONE_ATTACKED;
     DeadSoundName = AudioName::FROSTSTONE_DEAD;
 
-    CreateShadow(1);
-    InitBossParts(Tuning::GetInstance(), Tuning::TOUCH_RADIUS, Tuning::TOUCH_KNOCK_SPEED);
-    mSkill.Init(body);
-    CreateNavMeshAgent();
-    mNavMeshAgent->Radius = AGENT_RADIUS;
-    mNavMeshAgent->Avoidance = false;  // it would steer round the soldier that it is charging
+    BuildBody<Tuning>(body, mSkill, AGENT_RADIUS);
     mWallCheck = body.GetComponentInChildren<FrostStoneWallCheckScript>();
     for (const ArmorPiece& piece : ARMOR) {
         mArmorList.push_back(Instantiate(piece.look, *body.FindDescendant(piece.bone)));
