@@ -60,6 +60,30 @@ void BossFight::Wound(float share) {
 
 int BossFight::TakeHarm() { return std::exchange(mHarm, 0); }
 
+int BossFight::HarmOf(const Blow& blow, const EnemyState& rest, float height, const std::function<void()>& prepare) {
+    constexpr float SOLDIER_Z = -15;
+    PlaceSoldier({0, 0.1f, SOLDIER_Z});
+    Start(blow.attack, {0, height, blow.distance + SOLDIER_Z});
+    if (prepare) prepare();
+    TakeHarm();
+    EXPECT_TRUE(RunUntilIn(rest));
+    const int harm = TakeHarm();
+    mBoss->SetState("CoopLongIdle");
+    Run(2);
+    return harm;
+}
+
+void BossFight::ExpectEachHurts(std::initializer_list<Blow> blows, const EnemyState& rest,
+                               const std::function<void()>& prepare) {
+    constexpr int MOST = 1000;
+    for (const Blow& blow : blows) {
+        const int harm = HarmOf(blow, rest, 0, prepare);
+        EXPECT_GE(harm, mBoss->mBossParameter->GetDamage(blow.damageIndex))
+            << "attack " << blow.damageIndex << " from " << blow.distance;
+        EXPECT_LE(harm, MOST) << "attack " << blow.damageIndex << " from " << blow.distance;
+    }
+}
+
 void BossFight::Endure(float seconds, float half, float patience) {
     const float reach = half - 1;
     for (const float end = Time::Now() + seconds; Time::Now() < end;) {

@@ -29,6 +29,19 @@ public:
     // The harm that the soldier took since the last call.
     int TakeHarm();
 
+    // One attack, and how far in front of the boss the soldier stands for it.
+    struct Blow {
+        EnemyState& attack;
+        float distance;
+        int damageIndex;
+    };
+    // The harm that one attack does to a soldier who stands still 15 south of the origin, from its start until the
+    // boss is back in `rest`. The boss then waits 2 s in a node that decides nothing. `prepare` runs as it starts.
+    int HarmOf(const Blow& blow, const EnemyState& rest, float height = 0, const std::function<void()>& prepare = {});
+    // Each blow hurts him for at least its damage, and for no more than a few blows.
+    void ExpectEachHurts(std::initializer_list<Blow> blows, const EnemyState& rest,
+                         const std::function<void()>& prepare = {});
+
     // Lets the boss fight a soldier who keeps turning up somewhere else within `half` units of the origin. Fails the
     // test when the boss leaves that square or spends `patience` seconds in one state.
     void Endure(float seconds, float half, float patience = 15);

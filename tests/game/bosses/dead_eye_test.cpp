@@ -21,14 +21,9 @@ class DeadEyeTest : public testing::Test {
 protected:
     // The harm that one attack does to a soldier who stands that far in front of it.
     int HarmOf(EnemyState& attack, float distance, float height = 0) {
-        fight.PlaceSoldier({0, 0.1f, -15});
-        fight.Start(attack, {0, height, distance - 15});
-        boss.GroundRoofStartTime = Time::Now();
-        fight.TakeHarm();
-        EXPECT_TRUE(fight.RunUntilIn(height > 0 ? DeadEye::DEAD_EYE_ROOF_IDLE_STATE() : Enemy::IDLE_STATE()));
-        const int harm = fight.TakeHarm();
-        Rest(2);
-        return harm;
+        return fight.HarmOf({attack, distance, 0},
+                            height > 0 ? DeadEye::DEAD_EYE_ROOF_IDLE_STATE() : Enemy::IDLE_STATE(), height,
+                            [&] { boss.GroundRoofStartTime = Time::Now(); });
     }
 
     void Rest(float seconds) {
@@ -61,11 +56,7 @@ TEST_F(DeadEyeTest, ItsNodesHaveTheIdsThatTravelOnTheWire) {
 }
 
 TEST_F(DeadEyeTest, EveryGroundAttackHitsASoldierWhoStandsStill) {
-    const struct {
-        EnemyState& attack;
-        float distance;
-        int index;
-    } cases[] = {{DeadEye::DEAD_EYE_MELEE_ATTACK01_STATE(), 4.5f, Tuning::MELEE_ATTACK01},
+    fight.ExpectEachHurts({{DeadEye::DEAD_EYE_MELEE_ATTACK01_STATE(), 4.5f, Tuning::MELEE_ATTACK01},
                  {DeadEye::DEAD_EYE_MELEE_ATTACK01_STATE(), 7.9f, Tuning::MELEE_ATTACK01},
                  {DeadEye::DEAD_EYE_MELEE_ATTACK02_STATE(), 4.5f, Tuning::MELEE_ATTACK02},
                  {DeadEye::DEAD_EYE_MELEE_ATTACK02_STATE(), 7.9f, Tuning::MELEE_ATTACK02},
@@ -76,12 +67,8 @@ TEST_F(DeadEyeTest, EveryGroundAttackHitsASoldierWhoStandsStill) {
                  {DeadEye::DEAD_EYE_SHOULDER_RAY_STATE(), 14, Tuning::SHOULDER_RAY},
                  {DeadEye::DEAD_EYE_ROCK_ATTACK_STATE(), 20, Tuning::ROCK_ATTACK},
                  {DeadEye::DEAD_EYE_DASH01_ATTACK_STATE(), 40, Tuning::DASH},
-                 {DeadEye::DEAD_EYE_LEAP_ATTACK_STATE(), 35, Tuning::LEAP_ATTACK}};
-    for (const auto& each : cases) {
-        const int harm = HarmOf(each.attack, each.distance);
-        EXPECT_GE(harm, Damage(each.index)) << "attack " << each.index << " from " << each.distance;
-        EXPECT_LE(harm, 1000) << "attack " << each.index << " from " << each.distance;
-    }
+                 {DeadEye::DEAD_EYE_LEAP_ATTACK_STATE(), 35, Tuning::LEAP_ATTACK}},
+                          Enemy::IDLE_STATE(), [&] { boss.GroundRoofStartTime = Time::Now(); });
 }
 
 TEST_F(DeadEyeTest, EveryRoofLaserHitsASoldierWhoStandsStill) {

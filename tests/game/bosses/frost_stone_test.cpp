@@ -21,17 +21,6 @@ using Tuning = FrostStoneParameter;
 
 class FrostStoneTest : public testing::Test {
 protected:
-    // The harm that one attack does to a soldier who stands that far in front of it.
-    int HarmOf(EnemyState& attack, float distance) {
-        fight.PlaceSoldier({0, 0.1f, -15});
-        fight.Start(attack, {0, 0, distance - 15});
-        fight.TakeHarm();
-        EXPECT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
-        const int harm = fight.TakeHarm();
-        Rest(2);
-        return harm;
-    }
-
     void Rest(float seconds) {
         boss.SetState("CoopLongIdle");
         fight.Run(seconds);
@@ -64,11 +53,7 @@ TEST_F(FrostStoneTest, ItsOpeningThrowFallsShort) {
 }
 
 TEST_F(FrostStoneTest, EveryAttackHitsASoldierWhoStandsStill) {
-    const struct {
-        EnemyState& attack;
-        float distance;
-        int index;
-    } cases[] = {{FrostStone::FROST_STONE_MELEE_ATTACK_STATE01(), 4, Tuning::MELEE_ATTACK01},
+    fight.ExpectEachHurts({{FrostStone::FROST_STONE_MELEE_ATTACK_STATE01(), 4, Tuning::MELEE_ATTACK01},
                  {FrostStone::FROST_STONE_MELEE_ATTACK_STATE01(), 8, Tuning::MELEE_ATTACK01},
                  {FrostStone::FROST_STONE_MELEE_ATTACK_STATE02(), 4, Tuning::MELEE_ATTACK02},
                  {FrostStone::FROST_STONE_MELEE_ATTACK_STATE02(), 8, Tuning::MELEE_ATTACK02},
@@ -77,12 +62,8 @@ TEST_F(FrostStoneTest, EveryAttackHitsASoldierWhoStandsStill) {
                  {FrostStone::FROST_STONE_JUMP_ATTACK_STATE01(), 25, Tuning::JUMP_ATTACK},
                  {FrostStone::FROST_STONE_DASH_ATTACK_STATE(), 40, Tuning::DASH},
                  {FrostStone::FROST_STONE_RANDOM_DASH_ATTACK_STATE01(), 20, Tuning::DASH},
-                 {FrostStone::FROST_STONE_ICE_SPIKE_ATTACK_STATE(), 20, Tuning::ICE_SPIKE}};
-    for (const auto& each : cases) {
-        const int harm = HarmOf(each.attack, each.distance);
-        EXPECT_GE(harm, Damage(each.index)) << "attack " << each.index << " from " << each.distance;
-        EXPECT_LE(harm, 1000) << "attack " << each.index << " from " << each.distance;
-    }
+                 {FrostStone::FROST_STONE_ICE_SPIKE_ATTACK_STATE(), 20, Tuning::ICE_SPIKE}},
+                          Enemy::IDLE_STATE());
 }
 
 TEST_F(FrostStoneTest, LeftToItselfItUsesEveryAttack) {
