@@ -15,11 +15,13 @@
 
 namespace zy {
 
-BossFight::BossFight(EnemyType type, const std::string& scene) : Battle({.scene = scene, .withoutMission = true}) {
+BossFight::BossFight(EnemyType type, const std::string& scene, EDifficultMode difficulty)
+    : Battle({.scene = scene, .withoutMission = true}) {
     constexpr int MORE_THAN_ANY_BLOW = 1000000;
     Step(2);  // he is protected for that long after he appears
     Soldier().SetMaxHp(MORE_THAN_ANY_BLOW);
     Soldier().SetHp(MORE_THAN_ANY_BLOW);
+    Profile().SetSelectedDifficultMode(difficulty);  // the arena has chosen normal
     mBoss = dynamic_cast<EnemyBoss&>(Spawn(type, Scene::FindWithTag(TagName::BOSS_SPAWN_POINT)->Position()));
 }
 

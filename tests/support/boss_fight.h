@@ -13,7 +13,8 @@ namespace zy {
 // loses is counted and given back in every frame that these functions step.
 class BossFight : public Battle {
 public:
-    explicit BossFight(EnemyType type, const std::string& scene = "Arena");
+    explicit BossFight(EnemyType type, const std::string& scene = "Arena",
+                       EDifficultMode difficulty = EDifficultMode::NORMAL);
 
     EnemyBoss& Boss() const { return *mBoss; }
 

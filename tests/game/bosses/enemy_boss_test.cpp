@@ -46,6 +46,64 @@ TEST(EnemyBoss, DiesAndPaysOnce) {
     EXPECT_EQ(fight.Soldier().GetBossCash(), cash);
 }
 
+struct Kind {
+    EnemyType type;
+    const char* arena;
+};
+
+class EveryBoss : public testing::TestWithParam<Kind> {};
+
+TEST_P(EveryBoss, DiesOnceAndPaysOnceThoughItsBodyIsShotAgain) {
+    BossFight fight(GetParam().type, GetParam().arena);
+    EnemyBoss& boss = fight.Boss();
+    fight.Run(1);
+    fight.Wound(1);
+    fight.Run(0.1f);
+    EXPECT_FALSE(boss.InPlayingState());
+    const int cash = fight.Soldier().GetBossCash();
+    EXPECT_GT(cash, 0);
+    for (int shot = 0; shot < 5; ++shot) {
+        fight.Wound(0.3f);
+        fight.Run(0.7f);
+    }
+    EXPECT_TRUE(boss.IsDead());  // after 3 s
+    EXPECT_FALSE(boss.InPlayingState());
+    EXPECT_EQ(fight.Soldier().GetBossCash(), cash);
+}
+
+// A boss, and what a soldier who clings to its flank for five seconds loses to its touch, while it is kept idle.
+struct Touched {
+    int maxHp;
+    int harm;
+};
+
+Touched TouchOf(const Kind& kind, EDifficultMode difficulty) {
+    BossFight fight(kind.type, kind.arena, difficulty);
+    EnemyBoss& boss = fight.Boss();
+    const auto clingTo = [&] {
+        boss.SetState(Enemy::IDLE_STATE());
+        fight.PlaceSoldier(boss.GetPosition() + Vector3{1, 0.1f, 0});
+        return false;
+    };
+    fight.TakeHarm();
+    std::ignore = fight.RunUntil(clingTo, 5);
+    return {boss.MaxHp(), fight.TakeHarm()};
+}
+
+TEST_P(EveryBoss, OnHeroicHasFiveTimesTheHitPointsAndTouchesFifteenTimesHarder) {
+    const Touched normal = TouchOf(GetParam(), EDifficultMode::NORMAL);
+    const Touched heroic = TouchOf(GetParam(), EDifficultMode::HEROIC);
+    EXPECT_EQ(heroic.maxHp, 5 * normal.maxHp);
+    EXPECT_GT(normal.harm, 0);
+    EXPECT_EQ(heroic.harm, 15 * normal.harm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryBoss,
+                         testing::Values(Kind{EnemyType::SLASHER, "SlasherHall"}, Kind{EnemyType::DEAD_EYE, "DeadEyeHall"},
+                                         Kind{EnemyType::FROST_STONE, "FrostStoneHall"},
+                                         Kind{EnemyType::VEREZAROZI, "VerezaroziHall"},
+                                         Kind{EnemyType::CRIMSON_QUEEN, "CrimsonQueenHall"}));
+
 TEST(EnemyBoss, TheServerKillsItWithExactlyZero) {
     BossFight fight(EnemyType::SLASHER);
     fight.Boss().OnHitResponse(-5, 0, false, WeaponType::NoGun);

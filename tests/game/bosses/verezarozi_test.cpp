@@ -142,6 +142,38 @@ TEST_F(VerezaroziTest, IsHurtByGunfireAndDies) {
     EXPECT_TRUE(fight.RunUntil([&] { return boss.IsDead(); }, 4));
 }
 
+// How far a push carries a soldier who stands 20 in front of the boss, and how fast a cyclone then comes for him.
+struct Blowing {
+    float push;
+    float cycloneSpeed;
+};
+
+Blowing BlowingOn(EDifficultMode difficulty) {
+    BossFight fight(EnemyType::VEREZAROZI, "VerezaroziHall", difficulty);
+    Verezarozi& boss = Verezarozi::Of(fight.Boss());
+    fight.PlaceSoldier({0, 0.1f, 0});
+    fight.Start(Verezarozi::VEREZAROZI_PUSH_STATE(), {0, 0, 20});
+    EXPECT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
+    const float push = -fight.Soldier().GetPosition().z;
+
+    const auto hold = [&] { return boss.SetState(Enemy::IDLE_STATE()), false; };
+    fight.PlaceSoldier({-30, 0.1f, -30});
+    VerezaroziCycloneFireBallScript::Launch(boss, {20, 3, 20}, {20, 0, 19}, fight.Soldier().GetObject());
+    EXPECT_TRUE(fight.RunUntil([] { return Scene::FindComponent<VerezaroziCycloneScript>() != nullptr; }, 3));
+    const Ref<Object> cyclone = &Scene::FindComponent<VerezaroziCycloneScript>()->Owner();
+    const Vector3 from = cyclone->Position();
+    std::ignore = fight.RunUntil(hold, 1);
+    return {push, (cyclone->Position() - from).Flat().Length()};
+}
+
+TEST(Verezarozi, OnHeroicBlowsHarderAndItsCyclonesAreFaster) {
+    const Blowing normal = BlowingOn(EDifficultMode::NORMAL);
+    const Blowing heroic = BlowingOn(EDifficultMode::HEROIC);
+    EXPECT_NEAR(heroic.push / normal.push, 17.0f / 15, 0.03f);
+    EXPECT_NEAR(normal.cycloneSpeed, 7, 0.2f);
+    EXPECT_NEAR(heroic.cycloneSpeed, 8, 0.2f);
+}
+
 class VerezaroziEndurance : public VerezaroziTest, public testing::WithParamInterface<int> {};
 
 TEST_P(VerezaroziEndurance, NeitherSticksNorEscapesInFiveMinutes) {
