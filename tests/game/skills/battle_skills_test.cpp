@@ -22,6 +22,7 @@
 #include "game/net/message_ids.h"
 #include "game/net/request.h"
 #include "game/net/request_tap.h"
+#include "game/player/remote_player.h"
 #include "game/profile/achievement_state.h"
 #include "game/skills/advanced_skill.h"
 #include "game/skills/battle_pickup.h"
@@ -351,6 +352,29 @@ TEST(BattleSkills, EveryRowOfTheSkillSheetRunsAndTogetherTheyUseEveryTriggerAndE
     EXPECT_EQ(effects, upTo(static_cast<int>(Effect::SUPER_SHIELD)));
 }
 
+TEST(BattleSkills, OnlyTheLocalPlayerOfAMatchReportsThePickupsThatItTakes) {
+    Battle battle;
+    std::vector<std::vector<uint8_t>> sent;
+    RequestTap tap{[&](const Request& request) { sent.push_back(request.GetBody().GetValidBytes()); }};
+    BattlePickupManager& own = *battle.Soldier().mBattlePickupManager;
+    own.PickUp(5);
+    EXPECT_TRUE(sent.empty()) << "single play";
+
+    const GameMode single = GameApp::GetInstance().GetGameMode();
+    GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::VS_TDM};
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    skills.SetPlayer(battle.Soldier());
+    own.Init(skills);
+    own.PickUp(9);
+    own.SharePickUp(4, 0.5f);
+    const auto mate = std::make_shared<RemotePlayer>();
+    mate->CreateUserState({1}, {1, 1, 1, 1, 1});
+    mate->Init();
+    mate->mBattlePickupManager->PickUp(5);
+    EXPECT_EQ(sent, (std::vector<std::vector<uint8_t>>{{9}}));
+    GameApp::GetInstance().GetGameMode() = single;
+}
+
 // The server deals the killing blow; the player tells it that the streak is on and when it has ended.
 TEST(KillStreaks, ADeathblowIsToldToTheServerAndEndsWithTheNextKill) {
     Battle battle;
@@ -404,6 +428,32 @@ TEST(PickupPoints, OnlyRandomPointsAreQueuedAndEachAtMostOnce) {
     EXPECT_TRUE(manager.GetFirst() == first && first->GetNext() == last && manager.GetLast() == last);
     EXPECT_EQ(manager.randomPickUpCount, 2);
     EXPECT_FALSE(middle->CreatePickUp(1, 5) || middle->isHasItem()) << "the server named an entry that it lacks";
+}
+
+TEST(PickupPoints, OnlineAPointAsksTheServerAndItsAnswerPlacesThePickup) {
+    Battle battle;
+    std::vector<std::pair<int, std::vector<uint8_t>>> sent;
+    RequestTap tap{[&](const Request& request) {
+        sent.emplace_back(request.requestID, request.GetBody().GetValidBytes());
+    }};
+    RandomPickUpManagerScript& manager = *Object::Create("Pickups")->AddComponent<RandomPickUpManagerScript>();
+    const Ref<DynamicPickUpScript> point = Object::Create("Point")->AddComponent<DynamicPickUpScript>();
+    point->m_Type = DynamicPickUpScript::PickUpType::RANDOM;
+    point->pickUpList = {{LootType::PICKUP, 3, 0}};
+    point->IdInOnlineMode = 4;
+    point->setManager(manager);
+    const GameMode single = GameApp::GetInstance().GetGameMode();
+    GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::VS_TDM};
+
+    EXPECT_EQ(point->CreatePickUp(), 0);
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::vector<uint8_t>>>{{150, {4, 0}}}));
+    EXPECT_TRUE(battle.World().GetItemList().empty() && !point->GetItemScript());
+
+    EXPECT_TRUE(point->CreatePickUp(0, 12));
+    ASSERT_TRUE(point->GetItemScript());
+    EXPECT_EQ(point->GetItemScript()->sequenceID, 12);
+    EXPECT_EQ(battle.World().GetItemList().size(), 1u);
+    GameApp::GetInstance().GetGameMode() = single;
 }
 
 }  // namespace
