@@ -80,6 +80,8 @@ std::string GraphicsConfig::GetConfigFolder() { return GameApp::GetInstance().Da
 
 void GraphicsConfig::Start() {
     sInstance = this;
+    // A level opened without the title has not read the save yet, and would be drawn at the lowest quality.
+    if (!Profile().bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
     if (Profile().IsLowQuality()) {
         Destroy(shadowCamera);
     } else {

@@ -26,6 +26,7 @@ class Graphics : public testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(240, 160);
+        GameApp::GetInstance().GetUserState().bInit = true;  // as if the title had read the save
         SetQuality(DeviceCaps::Capbility::High);
     }
 
@@ -187,6 +188,19 @@ TEST_F(Graphics, OutlinesSwitchOnOnceAndNotAtAllOnAnIncompleteAvatar) {
     DestroyNow(avatar->Find("foot"));
     EXPECT_ANY_THROW(shaders.SwitchShader(*avatar));
     EXPECT_EQ(head->ShaderName(), "Zyrecraft/SNDM_new");
+}
+
+// Last: it leaves the whole game's services running.
+TEST_F(Graphics, ALevelOpenedWithoutTheTitleIsDrawnAtTheSavedQuality) {
+    UserState& profile = GameApp::GetInstance().GetUserState();
+    ASSERT_TRUE(GameApp::GetInstance().Save());
+    profile.bInit = false;
+    profile.mGraphicQuality.SetCapbility(static_cast<int>(DeviceCaps::Capbility::Low));
+    const Ref<Object> level = MakeLevel("Campaign01_01");
+    EXPECT_TRUE(profile.bInit);
+    EXPECT_EQ(profile.mGraphicQuality.mCapbility, DeviceCaps::Capbility::High);
+    EXPECT_TRUE(level->Find("ShadowCamera"));
+    EXPECT_TRUE(level->Find<GlowEffect>("Main Camera")->Enabled());
 }
 
 }  // namespace
