@@ -14,6 +14,8 @@ namespace {
 
 // quality 0..3, as the options' slider sets it. A level reads it when it starts.
 void Quality(const ScriptLine& line) {
+    // Before the title has run, the save would be read later and take the quality back.
+    if (!GameApp::GetInstance().GetUserState().bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
     GraphicQuality& quality = GameApp::GetInstance().GetUserState().mGraphicQuality;
     quality.SetCapbility(line.Integer(0));
     quality.mSwitchBloom = quality.mSwitchColorCorrection = quality.mCapbility == DeviceCaps::Capbility::High;

@@ -190,6 +190,21 @@ TEST_F(Graphics, OutlinesSwitchOnOnceAndNotAtAllOnAnIncompleteAvatar) {
     EXPECT_EQ(head->ShaderName(), "Zyrecraft/SNDM_new");
 }
 
+TEST_F(Graphics, AtTheLowestQualitySoldiersAndEnemiesLoseTheirRimLight) {
+    for (const char* shader : {"Zyrecraft/SNDM_new", "Zyrecraft/Enemy/Bumped_Specular"}) {
+        const Ref<Object> level = MakeObject(R"(
+            <Object name="Main Camera" tag="MainCamera" position="0 0 -4"><Camera/></Object>
+            <Object name="Body"><Model shader=")" + std::string(shader) + R"("><Sphere color="#556"/></Model></Object>)");
+        Engine::Step();
+        const auto edge = [&](DeviceCaps::Capbility level) {
+            SetQuality(level);
+            return Brightness(ColorAt(Display::Capture(), {0.48f, 0, 0}));
+        };
+        EXPECT_LT(edge(DeviceCaps::Capbility::Low), edge(DeviceCaps::Capbility::General) - 0.03f) << shader;
+        DestroyNow(level);
+    }
+}
+
 // Last: it leaves the whole game's services running.
 TEST_F(Graphics, ALevelOpenedWithoutTheTitleIsDrawnAtTheSavedQuality) {
     UserState& profile = GameApp::GetInstance().GetUserState();
