@@ -72,6 +72,11 @@ TEST_F(CrimsonQueenTest, EachAttackHurtsASoldierWhoStandsInItAndEnds) {
     }
 }
 
+TEST_F(CrimsonQueenTest, LeftToItselfSheUsesEveryAttack) {
+    fight.Wound(0.65f);
+    EXPECT_TRUE(fight.Visits({3, 4, 5, 6, 7, 8, 9, 10, 14}, 40));
+}
+
 TEST_F(CrimsonQueenTest, LetsOutFiveFunnelsAndEightInARageAndTakesThemBack) {
     const auto beamsOf = [&](EnemyState& move) {
         Start(move, 30);

@@ -80,6 +80,12 @@ TEST_F(SlasherTest, ChargesAndAreaAttacksReachHim) {
     EXPECT_GE(HarmOf(Slasher::SLASHER_WEAPON_RANGE01_STATE(), 16), DamageOf(Tuning::RAIN_EXPLODE));
 }
 
+TEST_F(SlasherTest, LeftToItselfItUsesEveryAttackBareHandedAndArmed) {
+    EXPECT_TRUE(fight.Visits({2, 9, 10, 11, 12, 13, 14, 15, 16, 33}, 40));
+    fight.Wound(0.45f);
+    EXPECT_TRUE(fight.Visits({8, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 34}, 40));
+}
+
 TEST_F(SlasherTest, StepsBackShortOfAWallAndThenSendsAWave) {
     fight.PlaceSoldier({0, 0.1f, 25});
     fight.Start(Slasher::SLASHER_STEPBACK_STATE(), {0, 0, 32});

@@ -75,6 +75,12 @@ TEST_F(VerezaroziTest, EachAttackHurtsASoldierWhoStandsInIt) {
     }
 }
 
+TEST_F(VerezaroziTest, LeftToItselfItUsesEveryAttack) {
+    EXPECT_TRUE(fight.Visits({3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 40));
+    fight.Wound(0.65f);
+    EXPECT_TRUE(fight.Visits({9, 20, 21}, 40));
+}
+
 TEST_F(VerezaroziTest, ItsEntranceFallsShortOfTheSoldier) {
     Start(boss.BirthState(), 26);
     EXPECT_EQ(FinishAndWait(5), std::set{0});
