@@ -86,6 +86,25 @@ TEST_F(SlasherTest, LeftToItselfItUsesEveryAttackBareHandedAndArmed) {
     EXPECT_TRUE(fight.Visits({8, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 34}, 40));
 }
 
+// Beyond the reach of its touch, and within that of its step back.
+TEST_F(SlasherTest, ItsStepsBackKickASoldierAtItsFeet) {
+    const struct {
+        EnemyState& stepBack;
+        EnemyState& next;
+        int damageIndex;
+    } cases[] = {{Slasher::SLASHER_STEPBACK_STATE(), Slasher::SLASHER_ATTACK03_STATE(), Tuning::BACK},
+                 {Slasher::SLASHER_WEAPON_STEPBACK_STATE(), Slasher::SLASHER_WEAPON_WAVE_STATE(), Tuning::WEAPON_BACK}};
+    for (const auto& each : cases) {
+        fight.PlaceSoldier({0, 0.1f, 0});
+        fight.Start(each.stepBack, {0, 0, 3.8f});
+        fight.TakeHarm();
+        ASSERT_TRUE(fight.RunUntilIn(each.next, 3));
+        EXPECT_EQ(fight.TakeHarm(), DamageOf(each.damageIndex)) << each.damageIndex;
+        boss.SetState("CoopLongIdle");
+        fight.Run(3);
+    }
+}
+
 TEST_F(SlasherTest, StepsBackShortOfAWallAndThenSendsAWave) {
     fight.PlaceSoldier({0, 0.1f, 25});
     fight.Start(Slasher::SLASHER_STEPBACK_STATE(), {0, 0, 32});
