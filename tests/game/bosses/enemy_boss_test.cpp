@@ -8,7 +8,11 @@
 #include "game/bosses/para_hit_check_script.h"
 #include "game/bosses/slasher_parameter.h"
 #include "game/enemies/enemy_state.h"
+#include "game/frame/game_app.h"
+#include "game/net/battle/boss_requests.h"
 #include "game/net/bytes_buffer.h"
+#include "game/net/lobby.h"
+#include "game/net/request_tap.h"
 #include "game/weapons/weapon.h"
 #include "support/boss_fight.h"
 
@@ -211,6 +215,30 @@ TEST_F(TwinBosses, RunThroughTheirPhases) {
         fight.Run(3);
         EXPECT_TRUE(first.NeedUpdateTargetPosition && second.NeedUpdateTargetPosition);
     }
+}
+
+TEST_F(TwinBosses, AsTheRoomsMasterThisClientLeadsThePhasesAndTellsTheRoom) {
+    GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::Boss};
+    Lobby::GetInstance().IsMasterPlayer = true;
+    std::vector<int> told;
+    const RequestTap tap([&](const Request& request) {
+        if (const auto* step = dynamic_cast<const BossCoopRequest*>(&request)) told.push_back(step->type.value);
+    });
+    Lobby::GetInstance().IsMasterPlayer = false;  // another client follows the master's messages
+    first.SetHp(first.MaxHp() * 79 / 100);
+    fight.Run(1);
+    EXPECT_EQ(coop->Phase(), Phase::State1);
+    Lobby::GetInstance().IsMasterPlayer = true;
+    ASSERT_TRUE(RunUntilPhase(Phase::State2, 0.1f));
+    first.SetHp(first.MaxHp() * 59 / 100);
+    ASSERT_TRUE(RunUntilPhase(Phase::State3, 0.1f));
+    first.SetHp(first.MaxHp() * 39 / 100);
+    ASSERT_TRUE(RunUntilPhase(Phase::AfterSkill, 8));
+    second.SetState(Enemy::DEAD_STATE());
+    ASSERT_TRUE(RunUntilPhase(Phase::Single, 0.1f));
+    ASSERT_TRUE(fight.RunUntil([&] { return first.mIsInDefent; }, 5));
+    EXPECT_EQ(told, (std::vector{1, 2, 3, 4, 5, 6}));
+    Lobby::GetInstance().IsMasterPlayer = false;
 }
 
 TEST_F(TwinBosses, BothTurnBackOnThePlayersWhenOneIsHitOnItsWay) {
