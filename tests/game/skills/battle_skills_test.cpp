@@ -23,6 +23,7 @@
 #include "game/net/request.h"
 #include "game/net/request_tap.h"
 #include "game/player/remote_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/profile/achievement_state.h"
 #include "game/skills/advanced_skill.h"
 #include "game/skills/battle_pickup.h"
@@ -319,6 +320,64 @@ TEST_P(SpecialEffect, DoesItsJobAndLeavesTheTotalsAsTheyWere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SpecialEffect, testing::ValuesIn(EFFECTS), [](const auto& info) {
+    return "Effect" + std::to_string(static_cast<int>(info.param.effect)) + "_" + std::to_string(info.index);
+});
+
+// In a match an effect that puts something into the field asks the server to, and the server's answer makes it.
+struct SpawnCase {
+    Effect effect;
+    const char* values;
+    int requestId;
+    std::vector<uint8_t> body;
+};
+
+using Bytes = std::vector<uint8_t>;
+constexpr Vector3 CASTER_AT = {1.5f, 0, -2};
+const Bytes AT = {0x00, 0x0f, 0x00, 0x00, 0xff, 0xec};  // tenths of a unit
+const Bytes AIM = {0xff, 0x83, 0x01, 0x2c};             // pitch 12.5 up, yaw 30, as tenths of a degree
+
+Bytes Joined(std::initializer_list<Bytes> parts) {
+    Bytes all;
+    for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const SpawnCase SPAWNS[] = {
+    {Effect::KILL_ALL, "", 148, Joined({{3}, AT})},
+    {Effect::MINE, "[5,0]", 148, Joined({{7}, AT})},
+    {Effect::REVENGE_BOMB, "[0,0]", 148, Joined({{0}, AT})},
+    {Effect::REVENGE_BOMB, "[9,7004]", 148, Joined({{9}, AT, {0x1b, 0x5c}})},
+    {Effect::IMPACT_WAVE, "3", 148, Joined({{8}, AT, AIM})},
+    {Effect::HOOK, "4", 148, Joined({{10}, AT, AIM, {0, 0, 0, 0}})},  // nobody in sight
+    {Effect::TIME_CONTROLLER_AND_ENEMY_STUN, "7002", 123, PlayerBuffRequest({}, 7002).GetBody().GetValidBytes()},
+};
+
+class OnlineSpawn : public testing::TestWithParam<SpawnCase> {};
+
+TEST_P(OnlineSpawn, AsksTheServerWithTheCastersPlaceAndAim) {
+    Battle battle;
+    std::vector<std::pair<int, Bytes>> sent;
+    RequestTap tap{[&](const Request& request) { sent.emplace_back(request.requestID, request.GetBody().GetValidBytes()); }};
+    const GameMode single = GameApp::GetInstance().GetGameMode();
+    GameApp::GetInstance().GetGameMode() = {NetworkType::MultiPlayer_Internet, Mode::VS_TDM};
+    battle.Soldier().SetPosition(CASTER_AT);
+    battle.World().GetCamera()->AngelV = 12.5f;
+    battle.World().GetCamera()->AngelH = 30;
+    const std::size_t shownBefore = Scene::Roots().size();
+
+    const auto skill = std::make_shared<AdvancedSkill>();
+    skill->SetOnTriggerType(EOnTriggerType::ACTIVE_SKILL);
+    skill->SetSpecialSkillType(std::to_string(static_cast<int>(GetParam().effect)));
+    skill->SetSpecialSkillValue(GetParam().values);
+    skill->InitToPlayerSkill(battle.Soldier().GetSkills());
+    skill->Active();
+    EXPECT_EQ(sent, (std::vector<std::pair<int, Bytes>>{{GetParam().requestId, GetParam().body}}));
+    EXPECT_EQ(Scene::Roots().size(), shownBefore) << "the answer makes the object, not the cast";
+    skill->UninitFromPlayerSkill();
+    GameApp::GetInstance().GetGameMode() = single;
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, OnlineSpawn, testing::ValuesIn(SPAWNS), [](const auto& info) {
     return "Effect" + std::to_string(static_cast<int>(info.param.effect)) + "_" + std::to_string(info.index);
 });
 
