@@ -105,6 +105,7 @@ void ResultPageUI::Describe(Fields& f) {
     f("MithrilRewardObj", MithrilRewardObj)("MithirlRewardAmount", MithirlRewardAmount);
     f("MithrilRewardTitles", MithrilRewardTitles)("MithrilRewardAlreadyGetTitles", MithrilRewardAlreadyGetTitles);
     f("BossInfoObject", BossInfoObject)("BossIcon", BossIcon)("BossName", BossName);
+    f("NoKillsNote", NoKillsNote)("FirstWinReward", FirstWinReward)("FirstWinRewardAmount", FirstWinRewardAmount);
     f("EnemyKillInfoTemplate", EnemyKillInfoTemplate)("KillInfoInitPosition", KillInfoInitPosition);
     f("KillInfoPositions", KillInfoPositions);
     f.Method("UnlockButtons", [this] { UnlockButtons(); });
@@ -218,19 +219,24 @@ void ResultPageUI::TakeFirstWinReward() {
     }
     if (allDone) profile.MainMissionRewardMithril = main->GetRewardMithril();
     UpdateTotalMoneyRewardEffect(0, 0);
+    SetShown(FirstWinReward, profile.MainMissionRewardGold >= 1);
+    if (FirstWinRewardAmount) FirstWinRewardAmount->SetNumber(profile.MainMissionRewardGold);
 }
 
 void ResultPageUI::ShowKilledEnemies() {
     const std::vector<KillEnemyInfo> kills = Soldier()->PVEStatistics->GetSortList();
+    bool listed = false;
     for (int slot = 0; slot < std::min(Count(kills), Count(KillInfoPositions)); ++slot) {
         const KillEnemyInfo& info = kills[kills.size() - 1 - slot];
         if (Enemy::IsBoss(info.mEnemyType)) continue;
+        listed = true;
         const Ref<Object> row = gui::AddCell(*EnemyKillInfoTemplate, *KillInfoInitPosition);
         row->GetComponent<gui::TweenTransform>()->to = KillInfoPositions[slot];
         for (const auto& tween : row->GetComponents<gui::Tween>())
             tween->delay = static_cast<float>(slot) * KILL_ROW_INTERVAL;
         row->GetComponent<EnemyKillInfoScript>()->Init(info);
     }
+    SetShown(NoKillsNote, !listed);
 }
 
 void ResultPageUI::InitZyVoidRewardInfo() {

@@ -128,6 +128,9 @@ private:
     Ref<Object> BossInfoObject;
     Ref<gui::Sprite> BossIcon;
     Ref<gui::Label> BossName;
+    Ref<Object> NoKillsNote;  // in place of an empty list of kills
+    Ref<Object> FirstWinReward;  // the gold of a boss's first defeat
+    Ref<gui::Label> FirstWinRewardAmount;
     Ref<Object> EnemyKillInfoTemplate, KillInfoInitPosition;
     std::vector<Ref<Object>> KillInfoPositions;
 
