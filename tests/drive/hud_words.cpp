@@ -3,6 +3,9 @@
 
 #include "base/text.h"
 #include "drive/script.h"
+#include "game/companions/zy_void_response_data.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
 #include "game/hud/mini_map.h"
 #include "game/hud/result_page_ui.h"
 #include "game/hud/state_aim.h"
@@ -51,6 +54,16 @@ ZY_SCRIPT_KEY("result", ResultStep);
 
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
+
+// drop MATERIAL...: the reply of the companions' server to this battle's drop, as if it had come.
+void Drop(const ScriptLine& line) {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!world) throw ScriptFailure("there is no battle");
+    auto reply = std::make_shared<ZyVoidGetRewardResponseData>();
+    for (int i = 0; i < line.Count(); ++i) reply->materialTypeArray.push_back(static_cast<int16_t>(line.Integer(i)));
+    world->VoidRewardData = reply;
+}
+ZY_SCRIPT_WORD("drop", Drop);
 
 }  // namespace
 }  // namespace zy

@@ -1,6 +1,7 @@
 // Setting the result page up, and its two flows.
 #include "game/hud/result_page_ui.h"
 
+#include "base/log.h"
 #include "base/ordered_map.h"
 #include "game/bosses/enemy_boss.h"
 #include "game/companions/zy_void_material_info.h"
@@ -252,7 +253,14 @@ void ResultPageUI::InitZyVoidRewardInfo() {
         return VoidGetString->SetKey("LOC_VOID_GET_FAIL");
     }
     OrderedMap<int, int> counts;
-    for (const int material : reply->materialTypeArray) ++counts[material];
+    for (const int material : reply->materialTypeArray) {
+        // The ids come from the server.
+        if (ZyVoidDataManager::GetMaterialIconName(material).empty()) {
+            Log("no material {}", material);
+        } else {
+            ++counts[material];
+        }
+    }
     for (const auto& [material, count] : counts) {
         const auto cell = gui::AddCell(*VoidRewardTemplate, VoidRewards->Owner())->GetComponent<ZyVoidMaterialInfo>();
         cell->info->SetNumber(count);

@@ -8,6 +8,10 @@
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_rebirth.h"
 #include "game/hud/ui_radar.h"
+#include "game/missions/kinds/kill_missions.h"
+#include "game/modes/vs_clock.h"
+#include "game/player/remote_player.h"
+#include "game/skills/dynamic_pick_up_script.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -67,6 +71,102 @@ TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
     for (const std::string& key : {tank.Name, stalker.Name, std::string("goal"), std::string("Player")})
         EXPECT_FALSE(radar.m_UIMiniMap->GetSprite(key)) << key;
     EXPECT_FALSE(radar.Owner().FindDescendant("View")->ActiveInHierarchy()) << "the map and the sweep";
+}
+
+// An area to clear is drawn as large as it is; a pickup shows where it lies, even beyond the window's edge.
+TEST(Radar, SizesAnAreaAndShowsThePickups) {
+    Resources::Define(R"(<Resources><Template path="Test/Pickups">
+        <PickupPoints most="2" interval="1">
+          <PickupPoint number="1" position="0 0 8"/><PickupPoint number="2" position="0 0 -30"/>
+        </PickupPoints></Template></Resources>)");
+    Battle battle;
+    Instantiate("Test/Pickups");
+    const Ref<Object> area = Object::Create("Area");
+    area->SetPosition({10, 0, 10});
+    area->AddComponent<MissionEnemiesAreaScript>()->Distance = 12;
+    battle.World().AddRadarPoint(TagName::MISSION_ENEMY_AREA, "area", area);
+    battle.Step(8);
+    const UIMiniMap& board = *UIRadar::mInstance->m_UIMiniMap;
+    ASSERT_TRUE(board.HasKeyAndType("area", UIMiniMap::TYPE_QUEST_ENEMY_AREA));
+    const UIRadar& radar = *UIRadar::mInstance;
+    const float across = radar.TransformWorldPointToLocalPoint({24, 0, 0}).x - radar.TransformWorldPointToLocalPoint({}).x;
+    EXPECT_NEAR(board.GetSprite("area")->Width(), across, 1);
+    for (const char* name : {"Pickup_Point_1", "Pickup_Point_2"}) {
+        const DynamicPickUpScript& point = *Scene::Find(name)->GetComponent<DynamicPickUpScript>();
+        ASSERT_TRUE(point.isHasItem()) << name;
+        EXPECT_TRUE(board.HasKeyAndType(name + point.mItem->Name(), UIMiniMap::TYPE_PICKUP_POINT_KEY)) << name;
+    }
+    EXPECT_GT(OnRadar(std::string("Pickup_Point_2") + Scene::Find("Pickup_Point_2")->GetComponent<DynamicPickUpScript>()->mItem->Name()).Length(), 69) << "beyond the edge";
+}
+
+// In a co-operative battle each partner has a row with his name and health, and an arrow on the radar.
+TEST(Hud, PartnersHaveRowsThatFollowThem) {
+    Battle battle;
+    battle.Step(0.1f);
+    GameMode& mode = GameApp::GetInstance().GetGameMode();
+    mode.TypeOfNetwork = NetworkType::MultiPlayer_Internet;
+    mode.ModePlay = Mode::Survival;
+    const auto join = [&](int channel, const std::string& name) {
+        const auto partner = std::make_shared<RemotePlayer>();
+        partner->SetChannelID(channel);
+        partner->CreateUserState(OnlineCustomizeData{});
+        partner->GetUserState().LoadCurrentCustomize(true, 0);
+        partner->Init();
+        partner->SetName(name);
+        partner->SetMaxHp(1000);
+        partner->SetHp(1000);
+        partner->SetPosition({4, 0, 6});
+        battle.World().AddRemotePlayer(partner);
+        return partner;
+    };
+    const auto vex = join(7, "Vex");
+    battle.Step(0.1f);
+    EXPECT_TRUE(HudPiece("Partner0").ActiveSelf());
+    EXPECT_FALSE(HudPiece("Partner1").ActiveSelf());
+    EXPECT_TRUE(Reads("Vex"));
+    EXPECT_TRUE(UIRadar::mInstance->m_UIMiniMap->HasKeyAndType("7", UIMiniMap::TYPE_PARTNER_KEY));
+
+    vex->SetHp(299);
+    battle.Step(0.1f);
+    EXPECT_EQ(HudPiece("Partner0").Find<gui::Sprite>("Hp")->SpriteName(), "small_full1");
+    EXPECT_NEAR(HudPiece("Partner0").Find<gui::Sprite>("Hp")->FillAmount(), 0.3f, 0.01f);
+
+    battle.World().RemoveRemotePlayer(7);
+    join(8, "Ash");
+    battle.Step(0.1f);
+    EXPECT_TRUE(Reads("Ash"));
+    EXPECT_FALSE(Reads("Vex"));
+    battle.World().RemoveRemotePlayer(8);
+    battle.Step(0.1f);
+    EXPECT_FALSE(HudPiece("Partner0").ActiveSelf());
+    mode.TypeOfNetwork = NetworkType::Single;
+}
+
+// With less than 30 s left the clock turns yellow and blinks, from then on.
+TEST(MissionPanel, TheClockHurriesThePlayer) {
+    Battle battle(FirstMission());
+    battle.Step(0.5f);
+    VSClock& clock = *battle.World().MissionClock();
+    const gui::Label& text = *HudPiece("ClockText").GetComponent<gui::Label>();
+    const auto yellow = [&] {
+        return text.color.r == Color::YELLOW.r && text.color.g == Color::YELLOW.g && text.color.b == Color::YELLOW.b;
+    };
+    const auto blinking = [&] {
+        const Ref<gui::TweenAlpha> blink = text.Owner().GetComponent<gui::TweenAlpha>();
+        return blink && blink->Enabled() && blink->style == gui::TweenStyle::PingPong;
+    };
+    clock.SetTimeLeft(31);
+    battle.Step(0.5f);
+    EXPECT_FALSE(yellow());
+    EXPECT_FALSE(blinking());
+    EXPECT_TRUE(Reads("00 : 30"));
+    battle.Step(1);
+    EXPECT_TRUE(yellow());
+    EXPECT_TRUE(blinking());
+    clock.SetTimeLeft(200);
+    battle.Step(1);
+    EXPECT_TRUE(yellow());
+    EXPECT_TRUE(blinking());
 }
 
 TEST(Dialogs, AScriptGivesPagesAndLines) {

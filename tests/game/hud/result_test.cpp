@@ -1,10 +1,13 @@
 // The result page, and what leaving it does to the campaign.
 #include "drive/battle_steps.h"
+#include "game/companions/zy_void_data_manager.h"
+#include "game/companions/zy_void_response_data.h"
+#include "game/frame/game_data_manager.h"
 #include "game/frame/radar_point.h"
+#include "game/frame/ui/ui_msg_box.h"
 #include "game/hud/campaign_progress.h"
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_page_ui.h"
-#include "game/frame/game_data_manager.h"
 #include "game/hud/result_rows.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
@@ -74,6 +77,31 @@ TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
     EXPECT_EQ(Battle::Profile().GetUnlockedSubStageId(), 1);
 }
 
+// The first loss of a run points to the shop, and the tenth play since the last answer asks for a rating, once a page.
+TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
+    Battle battle(FirstMission([](UserState& profile) {
+        profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
+        for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
+    }));
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    const auto asked = [] { return UIMsgBox::instance->GetCurrentMessageEventID(); };
+    if (UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
+
+    Tap("Continue");
+    ASSERT_EQ(asked(), UIMsgBox::EVENT_FAIL_TO_SHOP);
+    Tap("MsgOk");
+    ASSERT_EQ(asked(), UIMsgBox::EVENT_REVIEW);
+    Tap("MsgCancel");
+    EXPECT_TRUE(ResultPageUI::mInstance && ResultPageUI::IsGoToShop);
+    EXPECT_FALSE(UIMsgBox::instance->IsMessageShow());
+
+    Tap("Continue");
+    EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; }));
+    EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
+}
+
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
     Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
@@ -83,6 +111,9 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
                    }});
     battle.Soldier().ToggleInvincible();
     const int cash = Battle::Profile().GetCash();
+    auto drop = std::make_shared<ZyVoidGetRewardResponseData>();
+    drop->materialTypeArray = {3, 5, 3, 999};
+    battle.World().VoidRewardData = drop;
     battle.Step(6);
     ASSERT_TRUE(battle.StepUntil([&] {
         DamageProperty hit(battle.Soldier(), 1'000'000);
@@ -93,6 +124,12 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     AwaitResult(battle);
     EXPECT_TRUE(Reads("Slasher"));
     EXPECT_TRUE(gui::SpriteExists("enemy_SLASHER"));
+    // What the boss left for a companion, one cell for each material that there is.
+    const Object& materials = *Scene::Find("MaterialGrid");
+    ASSERT_EQ(materials.ChildCount(), 2);
+    EXPECT_EQ(materials.Child(0).Find<gui::Label>("Label")->Text(), "2");
+    EXPECT_EQ(materials.Child(1).Find<gui::Label>("Label")->Text(), "1");
+    EXPECT_EQ(materials.Child(0).GetComponent<gui::Sprite>()->SpriteName(), ZyVoidDataManager::GetMaterialRarityName(3));
     EXPECT_GT(battle.Soldier().GetBossCash(), 0);
     UserState& profile = Battle::Profile();
     EXPECT_GE(profile.GetCash(), cash + battle.Soldier().GetBossCash());
