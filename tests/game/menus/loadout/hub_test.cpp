@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/frame/game_app.h"
 #include "game/menus/loadout/customize_player_status.h"
 #include "game/menus/loadout/equipment_support.h"
@@ -17,6 +19,7 @@
 #include "game/profile/user_state.h"
 #include "game/skills/armor.h"
 #include "game/skills/item.h"
+#include "game/weapons/fire_line_script.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
@@ -245,6 +248,33 @@ TEST(Showroom, TheBowTurnsIntoASwordAndBack) {
     for (const std::string clip : {"LaserBow_attack", "LaserBow_show1", "LaserSword_idle", "LaserSword_attack",
                                    "LaserBow_show2", "LaserBow_idle", "LaserBow_attack"}) {
         Script::StepUntil([&] { return Hub().ShownClip() == "shop_" + clip; }, 10, clip);
+    }
+}
+
+// On the Shop page the soldier stands left of the page, so what he shoots must fly off to the left.
+TEST(Showroom, ShotsFlyAwayFromTheShopPage) {
+    OpenHub();
+    for (const int16_t gun : {LAUNCHER, BOW_SWORD}) {
+        Own({gun});
+        Open("ShopButton");
+        Script::StepFor(1.1f);
+        Hub().ConfirmEquipAnimation(true);
+        const Camera& camera = *Camera::Main();
+        const float soldier = camera.WorldToScreenPoint(Hub().GetModel()->Position()).x;
+        int shots = 0;
+        for (float time = 0; time < 7; time += Time::STEP) {
+            Script::Step();
+            for (const Ref<FireLineScript>& shot : Scene::FindComponents<FireLineScript>()) {
+                if (!shot->Owner().ActiveInHierarchy()) continue;
+                shots++;
+                const Vector3 seen = camera.WorldToScreenPoint(shot->Owner().Position());
+                if (seen.z > 0) {  // else it has passed the camera
+                    EXPECT_LT(seen.x, soldier + 40) << gun;
+                }
+            }
+        }
+        EXPECT_GT(shots, 0) << gun;
+        Open("MissionButton");
     }
 }
 

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_data_manager.h"
+#include "game/frame/global_data.h"
+#include "game/menus/front/level_button_script.h"
+#include "game/frame/localization_manager.h"
+#include "game/menus/front/loading_ui_script.h"
+#include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/map_panel_script.h"
+#include "game/menus/loadout/mission_select_ui_script.h"
+#include "game/profile/user_state.h"
+#include "game/services/online_friend.h"
+#include "game/shop/iap_goods_script.h"
+#include "game/shop/iap_script.h"
+#include "gui/gui.h"
+#include "gui/inspection.h"
+
+namespace zy {
+namespace {
+
+using Equipment::Profile;
+
+constexpr int UNLOCK_PACK_ROW = 3;
+
+MissionSelectUIScript& Page() { return *MissionSelectUIScript::m_Instance; }
+std::pair<int, int> Choice() { return {Page().m_SeletecedMapID, Page().m_SeletecedLevelID}; }
+void Play(const std::string& lines) { Script::Run(lines); }
+int ShownEvent() { return UIMsgBox::GetInstance()->GetCurrentMessageEventID(); }
+
+// The hub opened on a campaign that has reached that level, with that level chosen. No offer is due.
+void OpenAt(int unlockedStage, int unlockedLevel, int stage, int level) {
+    Play("hub");
+    Profile().SetUnlockedStageId(unlockedStage);
+    Profile().SetUnlockedSubStageId(unlockedLevel);
+    Profile().SetSelectedStageIndex(stage);
+    Profile().SetSelectedSubStageIndex(level);
+    Profile().SetTodayCanTrail(false);
+    Profile().SetPushItemTime(DateTime::Now());
+    Play("hub\nwait 1");
+}
+
+std::string FixedTip() { return LoadingUIScript::mInstance->Fixed_Tip->Text(); }
+std::string RandomTip() { return LoadingUIScript::mInstance->Random_Tip->Text(); }
+
+TEST(MissionSelect, TheRingTurnsPastAQuarterAndOtherwiseSwingsBack) {
+    OpenAt(2, 3, 0, 3);
+    ASSERT_EQ(Choice(), std::pair(0, 3));
+    Play("drag MapPanel(Clone) -40 0\nwait 0.5");
+    EXPECT_EQ(Choice(), std::pair(0, 3));
+    Play("drag MapPanel(Clone) -600 0\nwait 0.5");
+    EXPECT_EQ(Choice(), std::pair(1, 1));
+    EXPECT_EQ(Page().GetCenterMapPanel()->m_MapID, 1);
+    Play("drag MapPanel(Clone) 600 0\nwait 0.5\ntap PreviousStage\nwait 0.5");
+    EXPECT_EQ(Choice(), std::pair(Global::TOTAL_STAGE - 1, 1));
+    Play("tap NextStage\nwait 0.5\ntap Level2\ntidy");
+    EXPECT_EQ(Choice(), std::pair(0, 2));
+    // Only the panel in front takes a tap.
+    EXPECT_TRUE(gui::Inspection::ReachablePoint(Page().GetCenterMapPanel()->m_LevelButtons[2]->Owner()));
+    EXPECT_FALSE(gui::Inspection::ReachablePoint(Page().m_MapPanels[1]->m_LevelButtons[2]->Owner()));
+}
+
+TEST(MissionSelect, HeroicJudgesEveryLockAgainAndOffersTheUnlockPackForALockedLevel) {
+    OpenAt(1, 2, 0, 3);
+    Play("tap Difficulty\nwait 0.3");
+    EXPECT_EQ(Page().m_difficultMode, EDifficultMode::HEROIC);
+    EXPECT_EQ(Choice(), std::pair(0, 1));
+    for (const Ref<MapPanelScript>& panel : Page().m_MapPanels) {
+        for (const auto& button : panel->m_LevelButtons) EXPECT_TRUE(button->IsLocked()) << panel->m_MapID;
+    }
+    Play("tap StartButton\nwait 0.3");
+    ASSERT_EQ(ShownEvent(), UIMsgBox::EVENT_BUY_UNLOCK_IAP);
+    Play("tap MsgOk\nwait 1");
+    ASSERT_TRUE(IapScript::mInstance->Owner().ActiveInHierarchy());
+    EXPECT_EQ(IapScript::mInstance->CurrentPage, IapType::Package);
+    EXPECT_EQ(IapScript::mInstance->GetCenterGoods()->mIndex, UNLOCK_PACK_ROW);
+    EXPECT_EQ(Profile().GetSelectedDifficultMode(), EDifficultMode::NORMAL);  // nothing started
+
+    Play("tap CloseStore\nwait 0.3\ntap Difficulty\nwait 0.3");
+    EXPECT_EQ(Page().m_difficultMode, EDifficultMode::NORMAL);
+    EXPECT_FALSE(Page().GetCenterMapPanel()->m_LevelButtons[1]->IsLocked());
+    EXPECT_TRUE(Page().m_MapPanels[2]->m_LevelButtons[1]->IsLocked());
+}
+
+TEST(MissionSelect, StartsTheChosenLevelInItsModeAndKeepsOnlyAPickedPartner) {
+    struct Case {
+        int level;
+        const char* start;  // a second press on the level does what the start button does
+        bool solo;
+        Mode mode;
+    };
+    for (const Case& c : {Case{0, "StartButton", true, Mode::Survival}, Case{6, "Level6", false, Mode::Boss},
+                          Case{3, "StartButton", true, Mode::CamPain}}) {
+        OpenAt(1, 0, 0, 1);
+        GlobalData::GetInstance().Partner = std::make_shared<OnlineFriend>();
+        Page().SetSoloPlay(c.solo);
+        const int saves = Profile().GetSaveNum();
+        Play("tap Level" + std::to_string(c.level) + "\ntap " + c.start);
+        EXPECT_GT(Profile().GetSaveNum(), saves) << "the choice is saved";
+        EXPECT_EQ(GameApp::GetInstance().GetGameMode().ModePlay, c.mode) << c.level;
+        EXPECT_EQ(Profile().GetSelectedSubStageIndex(), c.level);
+        EXPECT_EQ(GlobalData::GetInstance().Partner == nullptr, c.solo) << c.level;
+        Play("until scene != ShopAndCustomize2 5");
+    }
+}
+
+TEST(MissionSelect, OffersTheTrialThenTheItemsBeforeAStart) {
+    OpenAt(1, 0, 0, 1);
+    Profile().SetTodayCanTrail(true);
+    Play("tap StartButton\nwait 0.5");
+    EXPECT_GE(Profile().GetTrialWeaponID(), 1);
+    EXPECT_TRUE(Contains(gui::Inspection::Buttons(), Scene::Find("TakeOffer")));
+    EXPECT_EQ(Scene::Name(), "ShopAndCustomize2");
+
+    OpenAt(1, 0, 0, 1);
+    Profile().SetPushItemTime(DateTime::Now() - TimeSpan::FromSeconds(11 * 60));
+    Play("tap Level1\nwait 0.5");
+    ASSERT_TRUE(Scene::Find("Go"));
+    EXPECT_FALSE(Profile().CanPushItem()) << "the offer time is stored";
+    Play("tap Go\nuntil scene != ShopAndCustomize2 5");
+}
+
+TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
+    OpenAt(1, 0, 0, 1);
+    GameDataManager& tables = GameDataManager::GetInstance();
+    for (int draw = 0; draw < 20; draw++) {
+        MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
+        EXPECT_EQ(FixedTip(), Localize("LOC_TIP_LEVEL_FIRST"));
+        EXPECT_NE(RandomTip(), FixedTip());
+    }
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 6);
+    EXPECT_EQ(FixedTip(), Localize("LOC_TIP_FAIL_BOSS"));
+
+    // Without a tip of its own, a level takes the one for the kind of its first mission, here reaching a place.
+    tables.SetGameDataTable("Tips", "FixedLevel", "0102,LOC_TIP_FAIL_BOSS");
+    tables.SetGameDataTable("Tips", "MissionType", "SP.Destination,LOC_TIP_MISSION_CHARGE");
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
+    EXPECT_EQ(FixedTip(), Localize("LOC_TIP_MISSION_CHARGE"));
+
+    // Every tip that can be drawn is the fixed one: the draws give up and show it twice.
+    tables.SetGameDataTable("Tips", "Random", "1,LOC_TIP_MISSION_CHARGE\n2,LOC_TIP_MISSION_CHARGE\n3,LOC_TIP_MISSION_CHARGE");
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
+    EXPECT_EQ(RandomTip(), FixedTip());
+}
+
+}  // namespace
+}  // namespace zy
