@@ -10,6 +10,7 @@
 #include "game/frame/scene_name.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
+#include "game/menus/loadout/mission_select_ui_script.h"
 #include "game/profile/user_state.h"
 #include "game/weapons/weapon.h"
 #include "gui/inspection.h"
@@ -118,7 +119,15 @@ std::string ShownClip() {
     const Ref<InterMissionScript> hub = InterMissionScript::GetInstance();
     return hub ? hub->ShownClip() : "";
 }
+// The level that the mission page would start, as stage-level counted from 1, and "heroic" after it when it is.
+std::string ChosenLevel() {
+    const Ref<MissionSelectUIScript> page = MissionSelectUIScript::m_Instance;
+    if (!page) return "";
+    const std::string level = std::to_string(page->m_SeletecedMapID + 1) + "-" + std::to_string(page->m_SeletecedLevelID);
+    return page->m_difficultMode == EDifficultMode::HEROIC ? level + " heroic" : level;
+}
 ZY_SCRIPT_KEY("guns", Guns);
+ZY_SCRIPT_KEY("chosen", ChosenLevel);
 ZY_SCRIPT_KEY("armor", Armor);
 ZY_SCRIPT_KEY("potions", Potions);
 ZY_SCRIPT_KEY("showing", ShownClip);

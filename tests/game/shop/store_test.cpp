@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/script.h"
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/host/desktop_host.h"
 #include "game/frame/game_app.h"
@@ -128,6 +129,21 @@ TEST_F(StoreTest, TheItemOfferEquipsWhatIsBoughtAndStartsTheLevel) {
     CheckLayout();
     Script::Run(
         "tap Item6/Purchase\nexpect potions == 0,0,6\nexpect cash == 600\ntap Go\nuntil scene != ShopAndCustomize2 5");
+}
+
+TEST_F(StoreTest, QuittingFromTheItemOfferKeepsWhatWasBought) {
+    Profile().SetCash(1000);
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5\ntap Item6/Purchase");
+    const int count = Profile().GetItemById(6)->GetCount();
+    ASSERT_GT(count, 0);
+    Engine::Shutdown();
+
+    Profile().Init();
+    GameApp::GetInstance().Load();
+    EXPECT_EQ(Profile().GetItemById(6)->GetCount(), count);
+    EXPECT_EQ(Profile().GetCash(), 600);
+    EXPECT_EQ(Profile().GetBattleItemIDs(), (Ids{0, 0, 6}));
 }
 
 TEST_F(StoreTest, ATrialWeaponCanBeTaken) {

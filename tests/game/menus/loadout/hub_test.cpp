@@ -149,7 +149,8 @@ TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
     EXPECT_TRUE(Hub().IsShowing(Equipment::WornOutfit()));
 }
 
-TEST(Hub, QuittingKeepsAPurchase) {
+// Buys a helmet, which the shop does not save at once, and quits the game from that page.
+void BuyAndQuitFrom(const std::string& page) {
     OpenHub(50000);
     Open("ShopButton");
     Open("ArmorTab");
@@ -157,6 +158,7 @@ TEST(Hub, QuittingKeepsAPurchase) {
     Play("tap Buy");
     const int cash = Profile().GetCash();
     ASSERT_LT(cash, 50000);
+    Open(page);
     Engine::Shutdown();
 
     Profile().Init();
@@ -165,6 +167,10 @@ TEST(Hub, QuittingKeepsAPurchase) {
     EXPECT_TRUE(Profile().GetArmor(BodyType::Head, 2)->IsOwned());
     EXPECT_EQ(Profile().GetCoopCustomize().mAvatarIdArray[0], 2);
 }
+
+TEST(Hub, QuittingFromTheShopKeepsAPurchase) { BuyAndQuitFrom("ShopButton"); }
+TEST(Hub, QuittingFromTheMissionsKeepsAPurchase) { BuyAndQuitFrom("MissionButton"); }
+TEST(Hub, QuittingFromTheLoadoutKeepsAPurchase) { BuyAndQuitFrom("CustomButton"); }
 
 TEST(Loadout, SwapsMovesAndTakesOffWeaponsButNotTheLast) {
     OpenHub();
