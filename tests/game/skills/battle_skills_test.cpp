@@ -72,12 +72,14 @@ TEST(BattleSkills, AFlaskIsDrunkAtTheStartAndLastsTheBattle) {
 TEST(BattleSkills, APotionGlowsAndRunsOut) {
     Battle battle({.prepare = CarryHyperClips});
     const PlayerSkill& skills = battle.Soldier().GetSkills();
+    const float worn = skills.GetSkill(ALL_DAMAGE);  // what the suit gives
     battle.Soldier().UseItem(HYPER_CLIP, false);
     battle.Step(29);
     EXPECT_TRUE(Shows("HYPER CLIP"));
-    EXPECT_FLOAT_EQ(skills.GetSkill(ALL_DAMAGE), 0.5f);
+    EXPECT_FLOAT_EQ(skills.GetSkill(ALL_DAMAGE), worn + 0.5f);
     battle.Step(1.2f);
-    EXPECT_FALSE(Shows("HYPER CLIP") || skills.HasSkill(ALL_DAMAGE));
+    EXPECT_FALSE(Shows("HYPER CLIP"));
+    EXPECT_FLOAT_EQ(skills.GetSkill(ALL_DAMAGE), worn);
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
 }
 

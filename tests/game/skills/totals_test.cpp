@@ -1,6 +1,7 @@
 // Skills, armour and triggers outside a battle.
 #include <gtest/gtest.h>
 
+#include "engine/assets/resources.h"
 #include "engine/core/time.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/game_app.h"
@@ -64,7 +65,16 @@ TEST(SkillTotals, PercentagesAreFractionsAndLeaveNoRemainder) {
     EXPECT_FALSE(totals.HasSkill(ALL_RES));
 }
 
+// Puts the real skill sheet back when the test that replaced it ends.
+struct RealSkillSheetAfterwards {
+    ~RealSkillSheetAfterwards() {
+        GameDataManager::GetInstance().SetGameDataTable("Skill", "All",
+                                                        Resources::ReadFile("tables/Skill/All.csv").value_or(""));
+    }
+};
+
 TEST(SkillGroup, ReadsValuesByColumnOrByNameAndSkipsTheLastRow) {
+    const RealSkillSheetAfterwards restore;
     GameDataManager::GetInstance().SetGameDataTable("Skill", "All",
                                                     "1,7,a,,,0,0,,,0,,,,,50,0,25\n"
                                                     "2,7,b,,,0,3,,,4,2,,,,ALL_RES=-5\n"
