@@ -102,6 +102,13 @@ public:
     void SetInDefend();
     void SetInDefendRepetition();
     void SetNextAction(ENextAction action) { mNextAction = action; }
+    // Holders for the forms that a player takes: how long it chases in each mind state, how near a second player makes
+    // a group, and a count of attacks.
+    float MaxCatchingTime() const { return mMaxCatchingTimeArray[GetMindState() == MindState::NORMAL ? 0 : 1]; }
+    float GroupAttackDistance() const { return mGroupAttackDistance; }
+    void IncreaseAttackCount() { ++mAttackCount; }
+    int GetAttackCount() const { return mAttackCount; }
+    void ResetAttackCount() { mAttackCount = 0; }
     int Index() const;
     void SetShadow(bool enable);
     // Ends the invincibility of a twin boss that was waiting its turn.
@@ -130,6 +137,9 @@ public:
     bool IsInBossCoop = false;
     ECoopBossMode mCoopBossMode = ECoopBossMode::None;
     std::vector<Ref<Object>> mTrails;
+    std::array<float, 2> mMaxCatchingTimeArray{};
+    float mGroupAttackDistance = 0;
+    int mAttackCount = 0;
 
 protected:
     // For a boss's Init, after the base's: the hip bone, the graph, touch damage and the shields.
