@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/bosses/enemy_special.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -92,11 +93,20 @@ void Language(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("language", Language);
 
-// spawn KIND COUNT [elite]: in a ring, the first straight ahead.
+// spawn KIND COUNT [elite]: in a ring, the first straight ahead. A special enemy breaks in at the scene's entrance
+// instead, as its mission brings it.
 void Spawn(const ScriptLine& line) {
     static int nextId = FIRST_SPAWNED_ID;
     const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
     if (!type) throw ScriptFailure("unknown enemy " + line.Word(0));
+    if (const Ref<EnemySpecialPositionScript> entrance = Scene::FindComponent<EnemySpecialPositionScript>();
+        entrance && *type == EnemyType::SPECIAL_SLASHER) {
+        const Ref<Enemy> enemy = SpawnAnyEnemy(*type, nextId++, entrance->BornStart->Position(), false);
+        const Ref<EnemySpecial> special = enemy.template As<EnemySpecial>();
+        special->PositionScript = entrance;
+        special->SetState(EnemySpecial::ENEMY_SPECIAL_BORN_START_STATE());
+        return;
+    }
     const Object& center = *RequireSoldier().GetObject();
     const int count = line.Integer(1);
     for (int i = 0; i < count; ++i) {
