@@ -14,7 +14,9 @@
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
 #include "game/weapons/weapon.h"
+#include "engine/render/camera.h"
 #include "hud_fixture.h"
+#include "support/firing_range.h"
 
 namespace zy {
 namespace {
@@ -101,6 +103,27 @@ TEST(Hud, BossControlsTakeOnlyTheSkillsTheyKnow) {
     const auto shown = [&](int i) { return manager.m_SkillJoysticks[i]->ActiveSelf(); };
     EXPECT_EQ(std::vector({shown(0), shown(1), shown(2)}), std::vector({true, false, true}));
     EXPECT_TRUE(reached("SkillStick::SetTimer"));
+}
+
+// Against other players the crosshair goes to an opponent's chest, and never to a team-mate.
+TEST(AimAssist, InVersusFindsOpponentsOnly) {
+    FiringRange range(1);
+    RemotePlayer& other = range.AddOpponent(Mode::VS_TDM, {0, 0, 12});
+    StateAim& aim = *StateAim::mInstance;
+    aim.RefreshToggle();
+    range.TakeAim(other);
+    ASSERT_EQ(aim.GetAssistedTarget().Get(), &other);
+    const Vector3 chest = Camera::Main()->WorldToViewportPoint(other.GetPosition() + Vector3::UP * 1.2f);
+    EXPECT_NEAR(aim.AssistedAimPositionInViewport().y, chest.y, 0.01f);
+
+    other.Team = range.Soldier().Team;
+    range.Step(0.3f);
+    EXPECT_FALSE(aim.HasAimAssisted());
+    Battle::Profile().SetPVPAutoAim(false);
+    other.Team = TeamName::Red == range.Soldier().Team ? TeamName::Blue : TeamName::Red;
+    aim.RefreshToggle();
+    range.Step(0.3f);
+    EXPECT_FALSE(aim.HasAimAssisted()) << "the option of versus battles is its own";
 }
 
 TEST(AimAssist, LocksOntoTheEnemyNearestTheMiddle) {
