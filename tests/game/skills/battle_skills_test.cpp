@@ -169,6 +169,14 @@ struct EffectCase {
 };
 
 bool SendsNothing(Field& f) { return f.sent.empty(); }
+bool DoesNothingOfItsOwn(Field& f) {
+    f.battle.Step(1);
+    for (const Effect spawned : {Effect::MINE, Effect::IMPACT_WAVE, Effect::HOOK}) {
+        if (f.skills.GetSpecialSkillDamage(spawned) != 0) return false;
+    }
+    return f.sent.empty() && f.skills.GetSkill(EXP_BOOTH) == 0.1f && f.soldier.Hp() == Field::WOUNDED &&
+           f.tank.Hp() == Field::TANK_HP && !f.drone.IsIn(Enemy::STUN_STATE()) && f.battle.World().GetItemList().empty();
+}
 void GoOnline(Field& f) { f.GoOnline(); }
 void GoOnlineWithTheVersusHud(Field& f) { f.GoOnline(true); }
 bool AsksTheVersusHudForAStrike(Field& f) {
@@ -296,8 +304,14 @@ const EffectCase EFFECTS[] = {
     {Effect::MISSILE_ATTACK, "2", CountsAMissileOfKind<2>, GoOnlineWithTheVersusHud},
     {Effect::MISSILE_ATTACK, "3", CountsAMissileOfKind<-1>, GoOnlineWithTheVersusHud},
     {Effect::MISSILE_ATTACK, "0", CountsAMissileOfKind<-1>, GoOnline},
-    // Only its skill's values do anything.
-    {Effect::KILL_IN_NEXT_BLOW, "", SendsNothing},
+    // Only their skills' values do anything: the server deals the deathblow (see below), and the others are tags.
+    {Effect::KILL_IN_NEXT_BLOW, "", DoesNothingOfItsOwn},
+    {Effect::PLACE_HOLDER2, "", DoesNothingOfItsOwn},
+    {Effect::PLACE_HOLDER3, "", DoesNothingOfItsOwn},
+    {Effect::AFFECT_SPECIFIC_PLAYER, "", DoesNothingOfItsOwn},
+    {Effect::HIT_DONW, "", DoesNothingOfItsOwn},
+    {Effect::FLASH_BLADE, "", DoesNothingOfItsOwn},
+    {Effect::CD_REDUCE, "", DoesNothingOfItsOwn},
 };
 
 class SpecialEffect : public testing::TestWithParam<EffectCase> {};
