@@ -177,6 +177,27 @@ TEST_F(FrostStoneTest, AsATwinItRollsRightOntoItsPlace) {
     EXPECT_LT((boss.GetPosition() - Vector3{20, 0, 10}).Flat().Length(), 0.6f);
 }
 
+// Its next idle decision, with these counts of blows landed and begun since the last step back.
+bool StepsBackAfter(EDifficultMode difficulty, int landed, int begun) {
+    BossFight fight(EnemyType::FROST_STONE, "FrostStoneHall", difficulty);
+    EnemyBoss& boss = fight.Boss();
+    fight.PlaceSoldier({0, 0.1f, 0});
+    fight.Start(Enemy::IDLE_STATE(), {0, 0, 20});
+    boss.mMeleeAttackHasHitPlayer = landed;
+    boss.MeleeAttackHasUsedNum = begun;
+    EXPECT_TRUE(fight.RunUntil([&] { return !boss.IsIn(Enemy::IDLE_STATE()); }, 2));
+    const bool steppedBack = boss.IsIn(EnemyBoss::BOSS_STEP_BACK_STATE());
+    EXPECT_EQ(steppedBack, boss.mMeleeAttackHasHitPlayer == 0 && boss.MeleeAttackHasUsedNum == 0);
+    return steppedBack;
+}
+
+TEST(FrostStoneSteps, BackAfterTwoBlowsLandedButOnHeroicOnlyAfterFourBegun) {
+    EXPECT_TRUE(StepsBackAfter(EDifficultMode::NORMAL, 2, 0));
+    EXPECT_FALSE(StepsBackAfter(EDifficultMode::NORMAL, 1, 3));
+    EXPECT_FALSE(StepsBackAfter(EDifficultMode::HEROIC, 9, 3));
+    EXPECT_TRUE(StepsBackAfter(EDifficultMode::HEROIC, 0, 4));
+}
+
 class FrostStoneEndurance : public testing::TestWithParam<int> {};
 
 TEST_P(FrostStoneEndurance, FightsInArmourForFiveMinutesWithoutGettingStuck) {
