@@ -6,7 +6,9 @@
 #include "game/hud/item_tween.h"
 #include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/skill_hud_manager.h"
+#include "game/frame/localization_manager.h"
 #include "game/hud/state_aim.h"
+#include "game/hud/state_buff.h"
 #include "game/hud/state_item.h"
 #include "game/hud/state_weapon.h"
 #include "game/hud/user_state_hud.h"
@@ -254,6 +256,51 @@ TEST(ItemBar, KillStreaksShareTheRow) {
     EXPECT_EQ(streaks.GetKillStreakList().size(), 1u);
     EXPECT_FLOAT_EQ(HudPiece("ItemGrid").LocalPosition().x, -70);
     EXPECT_FLOAT_EQ(HudPiece("KillStreakGrid").LocalPosition().x, 70);
+}
+
+// The counter shows from a run of two kills, with two digits at least, and throws off one fading copy at each change.
+TEST(Combo, CountsFromTwoAndFlashesOnEachChange) {
+    Battle battle;
+    battle.Step(0.1f);
+    Object& counter = HudPiece("Combo");
+    const auto number = [&] { return counter.Find<gui::Label>("Number"); };
+    battle.Soldier().MakeCombo();
+    battle.Step();
+    EXPECT_FALSE(number()->Owner().ActiveSelf());
+    const int parts = counter.ChildCount();
+    battle.Soldier().MakeCombo();
+    battle.Step();
+    EXPECT_TRUE(number()->Owner().ActiveSelf());
+    EXPECT_EQ(number()->Text(), "02");
+    EXPECT_EQ(counter.ChildCount(), parts + 2);
+    battle.Step();
+    EXPECT_EQ(counter.ChildCount(), parts + 2) << "the same number throws off nothing";
+    battle.Step(0.6f);
+    EXPECT_EQ(counter.ChildCount(), parts);
+    for (int kill = 2; kill < 100; ++kill) battle.Soldier().MakeCombo();
+    battle.Step();
+    EXPECT_EQ(number()->Text(), "100");
+    battle.Soldier().ComboClear();
+    battle.Step();
+    EXPECT_FALSE(number()->Owner().ActiveSelf());
+}
+
+// The item shield has an icon while it lasts; held, an icon describes itself, and one that goes takes its description.
+TEST(Buffs, AShieldIconShowsWhatIsLeftAndDescribesItself) {
+    Battle battle;
+    battle.Step(0.1f);
+    battle.Soldier().SetShield(50, 100);
+    battle.Step(0.2f);
+    Object& grid = HudPiece("BuffGrid");
+    ASSERT_EQ(grid.ChildCount(), 1);
+    StateBuffContent& icon = *grid.Child(0).GetComponent<StateBuffContent>();
+    EXPECT_NEAR(grid.Child(0).Find<gui::Sprite>("Mask")->FillAmount(), 0.5f, 0.01f);
+    icon.OnPress(true);
+    EXPECT_TRUE(Reads(Localize("LOC_BUFF_TIPS_0")));
+    battle.Soldier().SetShield(0, 100);
+    battle.Step(0.2f);
+    EXPECT_EQ(grid.ChildCount(), 0);
+    EXPECT_FALSE(Reads(Localize("LOC_BUFF_TIPS_0")));
 }
 
 TEST(InfoBoxes, TakeOneLineAFrame) {
