@@ -1,18 +1,27 @@
 // Script words for vehicles and companions.
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "game/companions/kinds/zy_void_demoman.h"
+#include "game/companions/kinds/zy_void_heavy.h"
+#include "game/companions/kinds/zy_void_medic.h"
+#include "game/companions/kinds/zy_void_scout.h"
+#include "game/companions/kinds/zy_void_soldier.h"
+#include "game/companions/kinds/zy_void_spy.h"
 #include "game/companions/zy_void_savedata.h"
 #include "game/frame/game_world.h"
 #include "game/profile/user_state.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
-#include "game/vehicles/vehicle.h"
+#include "game/player/input_controller.h"
+#include "game/player/remote_player.h"
+#include "game/vehicles/vehicle_long_sword.h"
 
 namespace zy {
 
 namespace {
 
 constexpr float PICKUP_DISTANCE = 4;
+constexpr int GUNNER_CHANNEL = 7;
 
 Player& Soldier() {
     if (!PlayerContext::World()) throw ScriptFailure("no battle is running");
@@ -46,6 +55,68 @@ void GiveCompanion(const ScriptLine& line) {
     Soldier().spawnMyZyVoid();
 }
 ZY_SCRIPT_WORD("companion", GiveCompanion);
+
+// What the soldier's companion is doing, and how far it is from him across the floor.
+std::string CompanionState() {
+    const Ref<ZyVoid> companion = PlayerContext::World() ? Soldier().mZyVoid : nullptr;
+    if (!companion) return "none";
+    const std::pair<const ZyVoidState*, const char*> states[] = {
+        {&ZyVoid::INACTIVE_STATE(), "inactive"},         {&ZyVoid::OPEN_STATE(), "open"},
+        {&ZyVoid::FLOATING_STATE(), "floating"},         {&ZyVoid::SPECIAL_IDLE_STATE(), "trick"},
+        {&ZyVoid::AUTO_PICKUP_STATE(), "fetching"},      {&ZyVoidDemoman::Explode_STATE(), "blast"},
+        {&ZyVoidMedic::HEAL_STATE(), "heal"},            {&ZyVoidMedic::AUTO_HEAL_STATE(), "tending"},
+        {&ZyVoidSoldier::ATTACK_STATE(), "shots"},       {&ZyVoidScout::DASH_STATE(), "rush"},
+        {&ZyVoidHeavy::SHIELD_STATE(), "dome"},          {&ZyVoidSpy::INVISIBLE_STATE(), "cloak"}};
+    for (const auto& [state, name] : states) {
+        if (companion->IsIn(*state)) return name;
+    }
+    return "other";
+}
+ZY_SCRIPT_KEY("companion", CompanionState);
+
+std::string CompanionGap() {
+    const Ref<ZyVoid> companion = PlayerContext::World() ? Soldier().mZyVoid : nullptr;
+    if (!companion) return "-1";
+    return fmt::format("{:.2f}", (companion->GetPosition() - Soldier().GetPosition()).Flat().Length());
+}
+ZY_SCRIPT_KEY("gap", CompanionGap);
+
+// gunner: a friend climbs onto the rear gun of the long sword that the soldier drives, as the server's grant of the
+// seat would put him there, and holds its trigger.
+void AddGunner(const ScriptLine& /*line*/) {
+    Player& driver = Soldier();
+    const auto longSword = driver.mVehicle.As<VehicleLongSword>();
+    if (!longSword || !longSword->CanGetOn()) throw ScriptFailure("the soldier drives no long sword");
+    const auto gunner = std::make_shared<RemotePlayer>();
+    gunner->channelID = GUNNER_CHANNEL;
+    gunner->Team = driver.Team;
+    gunner->CreateUserState({1}, {2, 2, 2, 2, 2});
+    gunner->Init();
+    gunner->SetPosition(longSword->GetPosition());
+    PlayerContext::World()->AddRemotePlayer(gunner);
+
+    longSword->SetSubRider(Ref<Player>(*gunner));
+    const auto seat =
+        PlayerContext::World()->GenerateVirtualVehicle(EVehicleType::LONG_SWORD_CANNON, *longSword->GetObject());
+    seat.As<VehicleLongSwordCannon>()->SetMainRider(driver, *gunner);
+    seat->GetOn();
+    seat->FinishGetOn();
+    gunner->SetState(Player::VEHICLE_IDLE_STATE);
+    gunner->inputController->inputInfo.fire = true;
+}
+ZY_SCRIPT_WORD("gunner", AddGunner);
+
+// How many players man a rear gun.
+std::string Gunning() {
+    if (!PlayerContext::World()) return "0";
+    int count = 0;
+    for (const Ref<RemotePlayer>& player : PlayerContext::World()->GetRemotePlayers()) {
+        const auto seat = player->mVehicle.As<VehicleLongSwordCannon>();
+        count += seat && seat->InnerState() == Vehicle::EInnerState::FinishGetOn;
+    }
+    return std::to_string(count);
+}
+ZY_SCRIPT_KEY("gunning", Gunning);
 
 }  // namespace
 

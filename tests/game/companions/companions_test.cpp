@@ -4,7 +4,14 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game/companions/attractive_force.h"
+#include "game/companions/kinds/zy_void_demoman.h"
+#include "game/companions/kinds/zy_void_heavy.h"
 #include "game/companions/kinds/zy_void_medic.h"
+#include "game/companions/kinds/zy_void_scout.h"
+#include "game/companions/kinds/zy_void_soldier.h"
+#include "game/companions/kinds/zy_void_spy.h"
+#include "game/companions/zy_void_invisible_skill.h"
 #include "game/companions/shield_script.h"
 #include "game/companions/zy_void_effects.h"
 #include "game/companions/zy_void_savedata.h"
@@ -12,6 +19,9 @@
 #include "game/frame/game_world.h"
 #include "game/missions/item_script.h"
 #include "game/player/local_player.h"
+#include "game/player/remote_player.h"
+#include "gui/event_listener.h"
+#include "gui/sprite.h"
 #include "support/firing_range.h"
 
 namespace zy {
@@ -20,6 +30,7 @@ namespace {
 using enum EZyVoidType;
 
 constexpr int STATE_MESSAGE = 169;
+constexpr int BLACK_HOLE = 170;
 
 class Kennel : public FiringRange {
 public:
@@ -179,6 +190,123 @@ TEST(Spy, CloaksItsOwnerAndUncloaksHim) {
     EXPECT_FLOAT_EQ(kennel.Helmet().GetMaterial()->GetFloat("_Alpha"), 0.2f);
     ASSERT_TRUE(kennel.Floats(5));
     EXPECT_EQ(kennel.Helmet().GetMaterial()->ShaderName(), "Zyrecraft/SNDM_new");
+}
+
+// The copy of another player's companion does what his device tells it, and only in its own kind's way.
+TEST(Companion, ARemoteCopyTakesTheStatesOfItsOwnKindOnly) {
+    using enum EZyVoidStateID;
+    struct Case {
+        EZyVoidType kind;
+        EZyVoidStateID code;
+        const ZyVoidState* state;  // none: it goes on floating
+    };
+    const Case cases[] = {
+        {DEMOMAN, DEMOMAN_EXPLODE, &ZyVoidDemoman::Explode_STATE()},
+        {SOLDIER, SOLDIER_ATTACK, &ZyVoidSoldier::ATTACK_STATE()},
+        {SOLDIER, SOLDIER_CHANGE_TARGET, &ZyVoidSoldier::ATTACK_STATE()},
+        {SPY, SPY_INVISIBLE, &ZyVoidSpy::INVISIBLE_STATE()},
+        {SCOUT, SCOUT_DASH, &ZyVoidScout::DASH_STATE()},
+        {HEAVY, HEAVY_SHIELD, &ZyVoidHeavy::SHIELD_STATE()},
+        {MEDIC, MEDIC_HEAL, nullptr},
+        {MEDIC, DEMOMAN_EXPLODE, nullptr},
+        {HEAVY, SPY_INVISIBLE, nullptr},
+        {SOLDIER, HEAVY_SHIELD, nullptr},
+        {DEMOMAN, IDLE, nullptr},
+        {SPY, static_cast<EZyVoidStateID>(10), nullptr},
+        {SCOUT, AUTO_PICKUP, nullptr},  // a pickup that is no longer there
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << ", code " << static_cast<int>(c.code));
+        FiringRange range(1);
+        RemotePlayer& other = range.AddOpponent(Mode::VS_TDM, {4, 0, 0});
+        const Enemy& target = range.Spawn(EnemyType::DRONE, {4, 0, 9});
+        auto record = std::make_shared<ZyVoidSavedata>();
+        record->InitFromRemote(static_cast<int>(c.kind), 3, {}, {0, 0});
+        range.World().SpawnZyVoid(other, record);
+        ZyVoid& copy = *other.mZyVoid;
+        ASSERT_TRUE(range.StepUntil([&] { return copy.IsIn(ZyVoid::FLOATING_STATE()); }, 7));
+
+        copy.ChangeStateFromResponse(c.code, {4, 0, 6}, 0, target.EnemyID);
+        EXPECT_EQ(copy.GetState(), c.state ? c.state : &ZyVoid::FLOATING_STATE());
+        if (c.code == SOLDIER_ATTACK || c.code == SOLDIER_CHANGE_TARGET) {
+            EXPECT_EQ(dynamic_cast<ZyVoidSoldier&>(copy).GetAttackTarget().Get(), &target);
+        }
+        range.Step(1.5f);
+        EXPECT_EQ(target.Hp(), target.MaxHp());  // only the owner's device deals damage
+        EXPECT_TRUE(range.Sent(STATE_MESSAGE).empty());
+    }
+}
+
+TEST(Companion, ARemoteCopyFetchesTheMoneyItIsToldOf) {
+    FiringRange range(1);
+    const Ref<Object> money = GameWorld::TryCreatePickUp(LootType::MONEY, {4, 0, 10}, 50, 0);
+    money->GetComponent<ItemScript>()->sequenceID = 12;
+    RemotePlayer& other = range.AddOpponent(Mode::VS_TDM, {4, 0, 0});
+    auto record = std::make_shared<ZyVoidSavedata>();
+    record->InitFromRemote(static_cast<int>(MEDIC), 1, {}, {ZyVoidParameter::AUTO_PICKUP_SKILL, 0});
+    range.World().SpawnZyVoid(other, record);
+    ZyVoid& copy = *other.mZyVoid;
+    ASSERT_TRUE(range.StepUntil([&] { return copy.IsIn(ZyVoid::FLOATING_STATE()); }, 7));
+
+    copy.ChangeStateFromResponse(EZyVoidStateID::AUTO_PICKUP, {}, 0, 13);
+    EXPECT_TRUE(copy.IsIn(ZyVoid::FLOATING_STATE()));
+    copy.ChangeStateFromResponse(EZyVoidStateID::AUTO_PICKUP, {}, 0, 12);
+    EXPECT_TRUE(copy.IsIn(ZyVoid::AUTO_PICKUP_STATE()));
+    EXPECT_TRUE(range.StepUntil([&] { return !money->ActiveSelf(); }, 7));
+    EXPECT_EQ(range.Soldier().GetPickupCash(), 0);
+}
+
+// In a versus match the demoman's pull reaches the other players as one black hole for each throw.
+TEST(Demoman, SendsOneBlackHoleForEachThrowInVersus) {
+    Kennel kennel(DEMOMAN, 3);
+    kennel.AddOpponent(Mode::VS_TDM, {0, 0, 30});
+    kennel.TakeAim({0, 0, 9});
+    for (int throwNumber = 1; throwNumber <= 2; ++throwNumber) {
+        kennel.Drone().ActiveSkill();
+        ASSERT_TRUE(kennel.StepUntil([&] { return AttractiveForce::mInstance != nullptr; }, 1));
+        ASSERT_TRUE(kennel.Floats(4));
+        EXPECT_EQ(kennel.Sent(BLACK_HOLE).size(), static_cast<size_t>(throwNumber));
+        EXPECT_FALSE(AttractiveForce::mInstance);
+        kennel.Step(dynamic_cast<ZyVoidDemoman&>(kennel.Drone()).GetTimer(0)->GetInterval());
+    }
+}
+
+TEST(Demoman, PullsNeitherTanksNorBosses) {
+    Kennel kennel(DEMOMAN, 3);
+    Enemy& tank = kennel.Spawn(EnemyType::TANK, {2, 0, 16});
+    Enemy& drone = kennel.Spawn(EnemyType::DRONE, {-2, 0, 16});
+    kennel.TakeAim({0, 0, 9});
+    kennel.Drone().ActiveSkill();
+    ASSERT_TRUE(kennel.StepUntil([&] { return drone.IsIn(Enemy::BLACK_HOLE_STATE()); }, 3));
+    EXPECT_FALSE(tank.IsIn(Enemy::BLACK_HOLE_STATE()));
+}
+
+// The button that a controller can fire: it shows the skill's time and lets a held button fire once it is ready.
+TEST(Companion, ItsSkillButtonFiresWhenReadyAndShowsTheTimeLeft) {
+    Kennel kennel(SPY, 1);
+    const Ref<Object> button = Object::Create("ZyVoidSkill");
+    const Ref<ZyVoidInvisibleSkill> skill = button->AddComponent<ZyVoidInvisibleSkill>();
+    skill->m_Button = button->AddComponent<gui::Sprite>();
+    skill->SetZyVoid(kennel.Drone());
+    kennel.Step();
+    EXPECT_TRUE(button->GetComponent<gui::HitBox>()->Enabled());
+
+    kennel.Hold("v", 0.3f);
+    ASSERT_TRUE(kennel.Drone().IsIn(ZyVoidSpy::INVISIBLE_STATE()));
+    EXPECT_FALSE(button->GetComponent<gui::HitBox>()->Enabled());
+    const float draining = skill->m_Button->FillAmount();
+    kennel.Step(1);
+    EXPECT_LT(skill->m_Button->FillAmount(), draining);
+    ASSERT_TRUE(kennel.Floats(8));
+    const float filling = skill->m_Button->FillAmount();
+    kennel.Step(1);
+    EXPECT_GT(skill->m_Button->FillAmount(), filling);
+
+    const Timer& coolDown = *kennel.Drone().GetTimer(0);
+    kennel.Step(coolDown.GetInterval());
+    EXPECT_TRUE(button->GetComponent<gui::HitBox>()->Enabled());
+    skill->OnClick();
+    EXPECT_TRUE(kennel.Drone().IsIn(ZyVoidSpy::INVISIBLE_STATE()));
 }
 
 }  // namespace

@@ -138,5 +138,35 @@ TEST_F(CompanionService, TheSheetsCarryEveryKindFromMakingToTheTop) {
     }
 }
 
+TEST_F(CompanionService, AChestIsAskedForTheWishedMaterialsOrAGroupWhole) {
+    EXPECT_EQ(Manager::RecheckMaterialWishList().size(), 20u);
+    profile.SetMaterialWish(3, true);
+    profile.SetMaterialWish(105, true);
+    profile.SetMaterialWish(6, true);  // not one that can be wished for
+    const std::vector<int> wishes = Manager::RecheckMaterialWishList();
+    EXPECT_EQ(std::vector(wishes.begin(), wishes.begin() + 3), (std::vector{3, 105, 201}));
+    EXPECT_EQ(wishes.size(), 12u);
+
+    EXPECT_FALSE(Manager::IsAllOrNoWishInGroup(1));
+    EXPECT_TRUE(Manager::IsAllOrNoWishInGroup(2));
+    for (const int id : Manager::GetMaterialIdsInGroup(1)) profile.SetMaterialWish(id, true);
+    EXPECT_TRUE(Manager::IsAllOrNoWishInGroup(1));
+    EXPECT_FALSE(profile.GetMaterialWish(105));
+    EXPECT_TRUE(profile.GetMaterialWish(3));
+}
+
+// A service that does not answer: the result page stops waiting for the battle's materials, and the workshop says so.
+TEST_F(CompanionService, NoAnswerIsNeitherASuccessNorAWait) {
+    ZyVoidGetRewardWWWRequest reward(0, 10, EDifficultMode::NORMAL, 0, 1, true);
+    reward.OnTimeOut();
+    ASSERT_TRUE(battle.World().VoidRewardData);
+    EXPECT_EQ(battle.World().VoidRewardData->result, ZyErrorCode::VOID_UNKNOWN_ERROR);
+
+    const auto before = profile.zyVoidMaterialList;
+    ZyVoidGetDataWWWRequest().OnTimeOut();
+    ASSERT_TRUE(UIMsgBox::GetInstance()->CurrentMessage());
+    EXPECT_EQ(profile.zyVoidMaterialList, before);
+}
+
 }  // namespace
 }  // namespace zy

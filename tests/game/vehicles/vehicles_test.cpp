@@ -96,6 +96,17 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
     EXPECT_EQ(dummy.hits.at(0).record.vehicleType, GetParam());
     EXPECT_LT(Angle(vehicle.GetForward(), (dummy.GetPosition() - vehicle.GetPosition()).Flat()), 5);
 
+    // A blow from ahead costs the vehicle time and the rider nothing; only the mission's turret takes it for free.
+    const float end = vehicle.GetDeadTime();
+    DamageProperty blow(garage.AddDummy(vehicle.GetPosition() + soldier.GetObject()->Forward() * 6), 100);
+    soldier.OnHit(blow);
+    EXPECT_EQ(soldier.Hp(), soldier.MaxHp());
+    if (GetParam() == ZAVE_TURRET_FOR_MISSION) {
+        EXPECT_EQ(vehicle.GetDeadTime(), end);
+    } else {
+        EXPECT_LT(vehicle.GetDeadTime(), end - 0.05f);
+    }
+
     const Vector3 start = vehicle.GetPosition();
     garage.Hold("s", 1);
     EXPECT_NEAR(Distance(start.Flat(), vehicle.GetPosition().Flat()), carrier ? 8 : 0, carrier ? 2.5f : 0.001f);
@@ -163,9 +174,11 @@ TEST(Vehicle, ItsGunsHoldTheirTilt) {
     EXPECT_LT(pitch, -5);
 }
 
-TEST(VehicleWeapon, TheSawCutsOnlyWhatIsNear) {
+class EveryCarrier : public testing::TestWithParam<EVehicleType> {};
+
+TEST_P(EveryCarrier, ItsSawCutsOnlyWhatIsNear) {
     Garage garage;
-    const Vector3 centre = garage.Ride(ATV_MINI).GetPosition().Flat();
+    const Vector3 centre = garage.Ride(GetParam()).GetPosition().Flat();
     const Dummy& near = garage.AddDummy(centre + Vector3::RIGHT * 2.8f);
     const Dummy& far = garage.AddDummy(centre + Vector3::LEFT * 3.6f);
     garage.AddOpponent(Mode::VS_TDM, centre + Vector3::BACK * 2.5f);
@@ -176,7 +189,10 @@ TEST(VehicleWeapon, TheSawCutsOnlyWhatIsNear) {
     ASSERT_FALSE(near.hits.empty());
     EXPECT_TRUE(near.hits[0].record.criticalAttack);
     EXPECT_TRUE(far.hits.empty());
+    EXPECT_EQ(near.hits[0].record.vehicleWeaponType, EVehicleWeaponType::ATV_MINI_SAW);
 }
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EveryCarrier, testing::Values(ATV_MINI, ATV_LASER));
 
 TEST(VehicleWeapon, ARocketThatAMenuHasShownFliesLiveAndWhole) {
     Garage garage;

@@ -16,6 +16,7 @@ public:
     void Destroy() override;
     std::string GetCenter() const override { return ZyVoidParameter::SoldierCenterBone; }
     void ChangeStateFromResponse(EZyVoidStateID state, const Vector3& position, int targetID, int enemyID) override;
+    Ref<GameUnit> GetAttackTarget() const { return attackTarget; }
 
 private:
     void DoIdleFloating(float deltaTime) override;
