@@ -9,11 +9,11 @@
 #include "game/companions/kinds/zy_void_spy.h"
 #include "game/companions/zy_void_savedata.h"
 #include "game/frame/game_world.h"
-#include "game/profile/user_state.h"
+#include "game/player/input_controller.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
-#include "game/player/input_controller.h"
 #include "game/player/remote_player.h"
+#include "game/profile/user_state.h"
 #include "game/vehicles/vehicle_long_sword.h"
 
 namespace zy {
@@ -61,12 +61,12 @@ std::string CompanionState() {
     const Ref<ZyVoid> companion = PlayerContext::World() ? Soldier().mZyVoid : nullptr;
     if (!companion) return "none";
     const std::pair<const ZyVoidState*, const char*> states[] = {
-        {&ZyVoid::INACTIVE_STATE(), "inactive"},         {&ZyVoid::OPEN_STATE(), "open"},
-        {&ZyVoid::FLOATING_STATE(), "floating"},         {&ZyVoid::SPECIAL_IDLE_STATE(), "trick"},
-        {&ZyVoid::AUTO_PICKUP_STATE(), "fetching"},      {&ZyVoidDemoman::Explode_STATE(), "blast"},
-        {&ZyVoidMedic::HEAL_STATE(), "heal"},            {&ZyVoidMedic::AUTO_HEAL_STATE(), "tending"},
-        {&ZyVoidSoldier::ATTACK_STATE(), "shots"},       {&ZyVoidScout::DASH_STATE(), "rush"},
-        {&ZyVoidHeavy::SHIELD_STATE(), "dome"},          {&ZyVoidSpy::INVISIBLE_STATE(), "cloak"}};
+        {&ZyVoid::INACTIVE_STATE(), "inactive"},    {&ZyVoid::OPEN_STATE(), "open"},
+        {&ZyVoid::FLOATING_STATE(), "floating"},    {&ZyVoid::SPECIAL_IDLE_STATE(), "trick"},
+        {&ZyVoid::AUTO_PICKUP_STATE(), "fetching"}, {&ZyVoidDemoman::Explode_STATE(), "blast"},
+        {&ZyVoidMedic::HEAL_STATE(), "heal"},       {&ZyVoidMedic::AUTO_HEAL_STATE(), "tending"},
+        {&ZyVoidSoldier::ATTACK_STATE(), "shots"},  {&ZyVoidScout::DASH_STATE(), "rush"},
+        {&ZyVoidHeavy::SHIELD_STATE(), "dome"},     {&ZyVoidSpy::INVISIBLE_STATE(), "cloak"}};
     for (const auto& [state, name] : states) {
         if (companion->IsIn(*state)) return name;
     }

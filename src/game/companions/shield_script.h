@@ -10,6 +10,7 @@ namespace zy {
 struct DamageProperty;
 class Material;
 class Player;
+class ZyVoidHeavy;
 
 class ShieldScript : public Component {
 public:
@@ -28,6 +29,7 @@ public:
     float GetAlpha() const;
 
     Ref<Player> ownedPlayer;
+    Ref<ZyVoidHeavy> ownedZyVoid;
     int shieldCurrentHP = 0;
     int shieldMaxHP = 0;
     float shieldRadius = 0;

@@ -20,8 +20,9 @@ constexpr int LAST_ATTRIBUTE = 12;
 // The drop sheet: for each difficulty and level four rows, each with four pairs of a material and its rate.
 constexpr int DROP_LEVELS = 7;
 constexpr int DROPS_PER_LEVEL = 4;
-constexpr int FIRST_DROP_COLUMN = 4;
 constexpr int DROP_CHOICES = 4;
+constexpr int FIRST_DROP = static_cast<int>(ZyVoidDataManager::EZyVoidMaterialDropColumn::MATERIAL_1);
+constexpr int FIRST_DROP_RATE = static_cast<int>(ZyVoidDataManager::EZyVoidMaterialDropColumn::MATERIAL_1_RATE);
 
 std::vector<int> WishedInGroup(int group) {
     std::vector<int> ids = ZyVoidDataManager::GetMaterialIdsInGroup(group);
@@ -124,8 +125,8 @@ void ZyVoidDataManager::GetMaterialAfterMission(EDifficultMode mode, int level, 
     const int drops = hasExtraSkill ? DROPS_PER_LEVEL : DROPS_PER_LEVEL - 1;
     for (int row = firstRow; row < firstRow + drops; ++row) {
         std::array<int, DROP_CHOICES> rates{};
-        for (int i = 0; i < DROP_CHOICES; ++i) rates[i] = sheet.GetInt(row, FIRST_DROP_COLUMN + 2 * i + 1);
-        AddMaterial(sheet.GetInt(row, FIRST_DROP_COLUMN + 2 * GetMaterialRandomIndex(rates)), 1);
+        for (int i = 0; i < DROP_CHOICES; ++i) rates[i] = sheet.GetInt(row, FIRST_DROP_RATE + 2 * i);
+        AddMaterial(sheet.GetInt(row, FIRST_DROP + 2 * GetMaterialRandomIndex(rates)), 1);
     }
 }
 

@@ -58,7 +58,9 @@ void ZyVoidDataManager::TryGetRandomDropFromOnline(EDifficultMode mode, int stag
         ZyVoidGetRandomDropResponseData plan;
         plan.dropBossArray = GetFirstBossStaticMaterial();
         ZyVoidOnlineProcess::ZyVoidGetRandomDropResponse(&plan);
-    } else if (CanAskService()) {
+    } else if (HasInternet() && !DeviceProfile().HasLoginOnline()) {
+        ZyVoidOnlineProcess::NotRegistedInfo();
+    } else if (HasInternet()) {
         AskService<ZyVoidGetRandomDropRequest, ZyVoidGetRandomDropWWWRequest>(DeviceProfile().ZyVoidIdInUsing(), mode,
                                                                               stage, subStage);
     }
@@ -105,7 +107,10 @@ ZyVoidDataManager::EZyVoidGetRewardState ZyVoidDataManager::TryGetRewardFromOnli
         return EZyVoidGetRewardState::FIRST_BOSS;
     }
     const UserState& profile = DeviceProfile();
-    if (!profile.HasLoginOnline()) return EZyVoidGetRewardState::NO_REWARD;
+    if (!profile.HasLoginOnline()) {
+        ZyVoidOnlineProcess::NotRegistedInfo();
+        return EZyVoidGetRewardState::NO_REWARD;
+    }
     if (!HasInternet()) return EZyVoidGetRewardState::NO_CONNECT;
 
     const int voidId = profile.ZyVoidIdInUsing();

@@ -31,6 +31,140 @@ public:
     static constexpr int ZYVOID_MATERIAL_GROUP_SIZE = 4;
 
     enum class EZyVoidGetRewardState { NO_REWARD, FIRST_BOSS, WAITING, NO_CONNECT, GOT };
+
+    // A material's id: group x 100 + its place in the group + 1.
+    enum EZyVoidMaterialType : int16_t {
+        GEM_N1 = 1,
+        GEM_N2 = 2,
+        GEM_N3 = 3,
+        GEM_N4 = 4,
+        GEM_N5 = 5,
+        GEM_N6 = 6,
+        GEM_N7 = 7,
+        GEM_H1 = 101,
+        GEM_H2 = 102,
+        GEM_H3 = 103,
+        GEM_H4 = 104,
+        GEM_H5 = 105,
+        GEM_H6 = 106,
+        GEM_H7 = 107,
+        MINERAL_N1 = 201,
+        MINERAL_N2 = 202,
+        MINERAL_N3 = 203,
+        MINERAL_N4 = 204,
+        MINERAL_N5 = 205,
+        MINERAL_N6 = 206,
+        MINERAL_N7 = 207,
+        MINERAL_H1 = 301,
+        MINERAL_H2 = 302,
+        MINERAL_H3 = 303,
+        MINERAL_H4 = 304,
+        MINERAL_H5 = 305,
+        MINERAL_H6 = 306,
+        MINERAL_H7 = 307
+    };
+    // A kind and a level: EZyVoidType x 100 + level.
+    enum EZyVoidTypeIndex {
+        TYPE1_LV1 = 1,
+        TYPE1_LV2 = 2,
+        TYPE1_LV3 = 3,
+        TYPE1_LV4 = 4,
+        TYPE1_LV5 = 5,
+        TYPE1_LV6 = 6,
+        TYPE2_LV1 = 101,
+        TYPE2_LV2 = 102,
+        TYPE2_LV3 = 103,
+        TYPE2_LV4 = 104,
+        TYPE2_LV5 = 105,
+        TYPE2_LV6 = 106,
+        TYPE3_LV1 = 201,
+        TYPE3_LV2 = 202,
+        TYPE3_LV3 = 203,
+        TYPE3_LV4 = 204,
+        TYPE3_LV5 = 205,
+        TYPE3_LV6 = 206,
+        TYPE4_LV1 = 301,
+        TYPE4_LV2 = 302,
+        TYPE4_LV3 = 303,
+        TYPE4_LV4 = 304,
+        TYPE4_LV5 = 305,
+        TYPE4_LV6 = 306,
+        TYPE5_LV1 = 401,
+        TYPE5_LV2 = 402,
+        TYPE5_LV3 = 403,
+        TYPE5_LV4 = 404,
+        TYPE5_LV5 = 405,
+        TYPE5_LV6 = 406,
+        TYPE6_LV1 = 501,
+        TYPE6_LV2 = 502,
+        TYPE6_LV3 = 503,
+        TYPE6_LV4 = 504,
+        TYPE6_LV5 = 505,
+        TYPE6_LV6 = 506
+    };
+
+    // The columns of the sheets of the file "Void", and the rows of its sheet "Static".
+    enum class EZyVoidMaterialColumn { ID, NAME, RARITY, ICON, DES };
+    enum class EZyVoidMaterialDropColumn {
+        ID,
+        MODE,
+        LEVEL,
+        ITEM_ORDER,
+        MATERIAL_1,
+        MATERIAL_1_RATE,
+        MATERIAL_2,
+        MATERIAL_2_RATE,
+        MATERIAL_3,
+        MATERIAL_3_RATE,
+        MATERIAL_4,
+        MATERIAL_4_RATE
+    };
+    enum class EZyVoidComposeTableColumn {
+        ID,
+        NAME,
+        AVAILABLE,
+        TYPE,
+        ITEM_LEVEL,
+        UNLOCK_MODE,
+        UNLOCK_LEVEL,
+        REQUIREMENT,
+        MATERIAL_1,
+        MATERIAL_1_NUM,
+        MATERIAL_2,
+        MATERIAL_2_NUM,
+        MATERIAL_3,
+        MATERIAL_3_NUM,
+        MATERIAL_4,
+        MATERIAL_4_NUM,
+        ACTIVE_SKILL,
+        ICON_NAME,
+        DESCRIPTION
+    };
+    enum class EZyVoidMaterialDropTrashColumn {
+        ID,
+        MODE,
+        LEVEL,
+        STAGE,
+        MATERIAL1,
+        MATERIAL2,
+        MATERIAL3,
+        MATERIAL4,
+        RARE_MATERIAL
+    };
+    enum class EZyVoidUpgradeAttributeColumn { ID, ATTRIBUTE, ATTRIBUTE_LEVEL, AVAILABLE, UPGRADE_MIN, UPGRADE_MAX };
+    enum class EZyVoidPassiveSkillColumn { ID, TYPE, PASSIVE_SKILL_NAME, SKILL_INFO_ID, ICON_NAME, DESCRIPTION };
+    enum class EZyVoidStaticRow {
+        MaterialDropRate,
+        MaterialDropRatePlus,
+        FirstBossStaticMaterialId1,
+        FirstBossStaticMaterialNum1,
+        FirstBossStaticMaterialId2,
+        FirstBossStaticMaterialNum2,
+        RareDropRate,
+        MaxSlot
+    };
+    enum class EZyVoidStaticColumn { ID, DESC, VALUE };
+    enum class EZyVoidSlotPriceColumn { COUNT, PRICE };
     // A companion's bonus, by its id in the tables and the saves. NONE and COUNT_INCLUDE_NONE are no bonus.
     enum class EZyVoidAttribute {
         NONE,
@@ -56,6 +190,7 @@ public:
     static int GetMaterialGroup(int materialId);
     static int GetMaterialIdInGroup(int materialId);
     static int GetMaterialRowIndexById(int materialId);
+    static int GetMaterialRowIndexByType(EZyVoidMaterialType material) { return GetMaterialRowIndexById(material); }
     static int GetMaterialIdByGroupAndColor(int group, int color);
     static std::vector<int> GetMaterialIdsInGroup(int group);
     // Two sprite names and two localised texts, all empty for an unknown material.

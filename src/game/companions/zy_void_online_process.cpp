@@ -172,4 +172,6 @@ void NotRegistedMessage() {
                                          UIMsgBox::TYPE_REGISTER, UIMsgBox::EVENT_ACCOUNT_NOT_REGIST);
 }
 
+void NotRegistedInfo() {}
+
 }  // namespace zy::ZyVoidOnlineProcess

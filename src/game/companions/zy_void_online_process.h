@@ -23,5 +23,7 @@ void ZyVoidGetRewardResponse(std::shared_ptr<ZyVoidGetRewardResponseData> reply)
 
 // Offers registration to a player who has no online account.
 void NotRegistedMessage();
+// A battle's drops and rewards for a player with no account: there are none, and nothing is said.
+void NotRegistedInfo();
 
 }  // namespace zy::ZyVoidOnlineProcess

@@ -44,32 +44,50 @@ float SecondsOutOfShop() { return Random::Range(8.0f, 20.0f); }
 }  // namespace
 
 const ZyVoidState& ZyVoid::INACTIVE_STATE() {
-    static const SharedState state(&ZyVoid::StartInactive, &ZyVoid::DoInactive, &ZyVoid::EndInactive);
+    struct ZyVoidInactiveState : SharedState {
+        ZyVoidInactiveState() : SharedState(&ZyVoid::StartInactive, &ZyVoid::DoInactive, &ZyVoid::EndInactive) {}
+    };
+    static const ZyVoidInactiveState state;
     return state;
 }
 
 const ZyVoidState& ZyVoid::OPEN_STATE() {
-    static const SharedState state(&ZyVoid::StartOpen, &ZyVoid::DoOpen);
+    struct ZyVoidOpenState : SharedState {
+        ZyVoidOpenState() : SharedState(&ZyVoid::StartOpen, &ZyVoid::DoOpen) {}
+    };
+    static const ZyVoidOpenState state;
     return state;
 }
 
 const ZyVoidState& ZyVoid::FLOATING_STATE() {
-    static const SharedState state(&ZyVoid::StartIdle, &ZyVoid::DoIdleFloating);
+    struct ZyVoidFloatingState : SharedState {
+        ZyVoidFloatingState() : SharedState(&ZyVoid::StartIdle, &ZyVoid::DoIdleFloating) {}
+    };
+    static const ZyVoidFloatingState state;
     return state;
 }
 
 const ZyVoidState& ZyVoid::SPECIAL_IDLE_STATE() {
-    static const SharedState state(&ZyVoid::StartSpecialIdle, &ZyVoid::DoSpecialIdle);
+    struct ZyVoidSpIdleState : SharedState {
+        ZyVoidSpIdleState() : SharedState(&ZyVoid::StartSpecialIdle, &ZyVoid::DoSpecialIdle) {}
+    };
+    static const ZyVoidSpIdleState state;
     return state;
 }
 
 const ZyVoidState& ZyVoid::AUTO_PICKUP_STATE() {
-    static const SharedState state(&ZyVoid::StartAutoPickup, &ZyVoid::DoAutoPickup, &ZyVoid::EndAutoPickup);
+    struct ZyVoidAutoPickState : SharedState {
+        ZyVoidAutoPickState() : SharedState(&ZyVoid::StartAutoPickup, &ZyVoid::DoAutoPickup, &ZyVoid::EndAutoPickup) {}
+    };
+    static const ZyVoidAutoPickState state;
     return state;
 }
 
 const ZyVoidState& ZyVoid::SHOP_STATE() {
-    static const SharedState state(&ZyVoid::StartShop, &ZyVoid::DoShop);
+    struct ZyVoidShopState : SharedState {
+        ZyVoidShopState() : SharedState(&ZyVoid::StartShop, &ZyVoid::DoShop) {}
+    };
+    static const ZyVoidShopState state;
     return state;
 }
 

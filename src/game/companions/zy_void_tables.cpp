@@ -15,22 +15,15 @@ using namespace DataSheetName;
 
 namespace {
 
-// The columns that are read.
-namespace MaterialColumn {
-enum { NAME = 1, RARITY, ICON, DES };
-}
-namespace RecipeColumn {
-enum { NAME = 1, AVAILABLE, MATERIAL_1 = 8, MATERIAL_1_NUM, ICON_NAME = 17, DESCRIPTION };
-}
-namespace PassiveColumn {
-enum { ID, TYPE, NAME, SKILL_INFO_ID, ICON_NAME, DESCRIPTION };
-}
-enum UpgradeColumn { UPGRADE_MIN = 4, UPGRADE_MAX };
-enum StaticRow { FIRST_BOSS_MATERIAL_1 = 2, FIRST_BOSS_MATERIAL_2 = 4, MAX_SLOT = 7 };
-constexpr int STATIC_VALUE = 2;
+using MaterialColumn = ZyVoidDataManager::EZyVoidMaterialColumn;
+using RecipeColumn = ZyVoidDataManager::EZyVoidComposeTableColumn;
+using PassiveColumn = ZyVoidDataManager::EZyVoidPassiveSkillColumn;
+using UpgradeColumn = ZyVoidDataManager::EZyVoidUpgradeAttributeColumn;
+using TrashColumn = ZyVoidDataManager::EZyVoidMaterialDropTrashColumn;
+using StaticRow = ZyVoidDataManager::EZyVoidStaticRow;
+using EZyVoidSlotPriceColumn = ZyVoidDataManager::EZyVoidSlotPriceColumn;
+using EZyVoidStaticColumn = ZyVoidDataManager::EZyVoidStaticColumn;
 constexpr int ATTRIBUTE_NAME = 1;
-constexpr int FIRST_TRASH_MATERIAL = 4;
-constexpr int SLOT_PRICE = 1;
 
 constexpr int GROUP_STRIDE = 100;
 constexpr int RECIPE_SLOTS = 4;
@@ -45,28 +38,30 @@ constexpr const char* CHEST_AMOUNTS[][ZyVoidDataManager::ZYVOID_MATERIAL_GROUP_S
 const GameDataTable& Sheet(const char* name) { return GetSheet(DataFileName::ZYVOID_LIST, name); }
 
 // Empty for an unknown material.
-std::string MaterialCell(int materialId, int column) {
+std::string MaterialCell(int materialId, MaterialColumn column) {
     const int row = Sheet(ZYVOID_MATERIAL).FindRow(materialId);
-    return row < 0 ? "" : Sheet(ZYVOID_MATERIAL).GetString(row, column);
+    return row < 0 ? "" : Sheet(ZYVOID_MATERIAL).GetString(row, static_cast<int>(column));
 }
 
 std::string LocalizeIfAny(const std::string& key) { return key.empty() ? key : Localize(key); }
 
-std::string RecipeCell(int kind, int level, int column) {
+std::string RecipeCell(int kind, int level, RecipeColumn column) {
     const int row = ZyVoidDataManager::GetZyVoidRowByTypeAndLevel(kind, level);
-    return row < 0 ? "" : Sheet(ZYVOID_COMPOSE_TABLE).GetString(row, column);
+    return row < 0 ? "" : Sheet(ZYVOID_COMPOSE_TABLE).GetString(row, static_cast<int>(column));
 }
 
-std::array<int16_t, RECIPE_SLOTS> RecipeSlots(int kind, int level, int firstColumn) {
+std::array<int16_t, RECIPE_SLOTS> RecipeSlots(int kind, int level, RecipeColumn first) {
     const int row = ZyVoidDataManager::GetZyVoidRowByTypeAndLevel(kind, level);
     std::array<int16_t, RECIPE_SLOTS> slots{};
-    for (int i = 0; i < RECIPE_SLOTS; ++i) slots[i] = Sheet(ZYVOID_COMPOSE_TABLE).GetShort(row, firstColumn + 2 * i);
+    for (int i = 0; i < RECIPE_SLOTS; ++i) {
+        slots[i] = Sheet(ZYVOID_COMPOSE_TABLE).GetShort(row, static_cast<int>(first) + 2 * i);
+    }
     return slots;
 }
 
 int UpgradeCell(int attributeId, int level, UpgradeColumn column) {
     const int row = (attributeId - 1) * ZyVoidDataManager::ZYVOID_MAX_LEVEL + level - 1;
-    return Sheet(ZYVOID_UPGRADE_ATTRIBUTE).GetInt(row, column);
+    return Sheet(ZYVOID_UPGRADE_ATTRIBUTE).GetInt(row, static_cast<int>(column));
 }
 
 SkillsType SkillAfter(SkillsType first, int steps) { return static_cast<SkillsType>(static_cast<int>(first) + steps); }
@@ -145,7 +140,8 @@ std::vector<int16_t> ZyVoidDataManager::GetMaterialDrops(EDifficultMode mode, in
     const int row = sheet.FindRow(static_cast<int>(mode) * 1000 + stage * 10 + subStage);
     if (row < 0 || row == sheet.Count() - 1) return {};
     std::vector<int16_t> ids;
-    for (int i = 0; i < RECIPE_SLOTS; ++i) ids.push_back(sheet.GetShort(row, FIRST_TRASH_MATERIAL + i));
+    for (int i = 0; i < RECIPE_SLOTS; ++i)
+        ids.push_back(sheet.GetShort(row, static_cast<int>(TrashColumn::MATERIAL1) + i));
     std::erase(ids, 0);
     return ids;
 }
@@ -153,8 +149,12 @@ std::vector<int16_t> ZyVoidDataManager::GetMaterialDrops(EDifficultMode mode, in
 std::vector<int16_t> ZyVoidDataManager::GetFirstBossStaticMaterial() {
     const GameDataTable& sheet = Sheet(ZYVOID_STATIC);
     std::vector<int16_t> ids;
-    for (const int row : {FIRST_BOSS_MATERIAL_1, FIRST_BOSS_MATERIAL_2}) {
-        ids.resize(ids.size() + sheet.GetInt(row + 1, STATIC_VALUE), sheet.GetShort(row, STATIC_VALUE));
+    const int value = static_cast<int>(EZyVoidStaticColumn::VALUE);
+    for (const auto& [id, count] :
+         {std::pair{StaticRow::FirstBossStaticMaterialId1, StaticRow::FirstBossStaticMaterialNum1},
+          std::pair{StaticRow::FirstBossStaticMaterialId2, StaticRow::FirstBossStaticMaterialNum2}}) {
+        ids.resize(ids.size() + sheet.GetInt(static_cast<int>(count), value),
+                   sheet.GetShort(static_cast<int>(id), value));
     }
     return ids;
 }
@@ -220,29 +220,34 @@ std::string ZyVoidDataManager::GetZyVoidParameterString(int kind, int level, EZy
 int ZyVoidDataManager::CostOfBuyNewSlot(int slotCount) {
     const GameDataTable& sheet = Sheet(ZYVOID_SLOT_PRICE);
     for (int row = sheet.Count() - 2; row >= 0; --row) {
-        if (sheet.GetInt(row, 0) == slotCount) return sheet.GetInt(row, SLOT_PRICE);
+        if (sheet.GetInt(row, static_cast<int>(EZyVoidSlotPriceColumn::COUNT)) != slotCount) continue;
+        return sheet.GetInt(row, static_cast<int>(EZyVoidSlotPriceColumn::PRICE));
     }
     return 0;
 }
 
-int ZyVoidDataManager::GetMaxSlot() { return Sheet(ZYVOID_STATIC).GetInt(MAX_SLOT, STATIC_VALUE); }
+int ZyVoidDataManager::GetMaxSlot() {
+    return Sheet(ZYVOID_STATIC)
+        .GetInt(static_cast<int>(StaticRow::MaxSlot), static_cast<int>(EZyVoidStaticColumn::VALUE));
+}
 
 std::string ZyVoidDataManager::GetAttributeNameFromId(int attributeId) {
     return LocalizeIfAny(Sheet(ZYVOID_ATTRIBUTE).GetString(attributeId, ATTRIBUTE_NAME));
 }
 
 int ZyVoidDataManager::GetRandomInAttributeUpgrade(int attributeId, int level) {
-    return Random::Range(UpgradeCell(attributeId, level, UPGRADE_MIN),
-                         UpgradeCell(attributeId, level, UPGRADE_MAX) + 1);
+    return Random::Range(UpgradeCell(attributeId, level, UpgradeColumn::UPGRADE_MIN),
+                         UpgradeCell(attributeId, level, UpgradeColumn::UPGRADE_MAX) + 1);
 }
 
 bool ZyVoidDataManager::IsAttributeMax(int attributeId, int level, int value) {
-    return value == UpgradeCell(attributeId, level, UPGRADE_MAX);
+    return value == UpgradeCell(attributeId, level, UpgradeColumn::UPGRADE_MAX);
 }
 
 std::string ZyVoidDataManager::GetDescriptionOfAttribueUpgrade(int attributeId, int level) {
     return fmt::format("{} + ( {} - {} )%", GetAttributeNameFromId(attributeId),
-                       UpgradeCell(attributeId, level, UPGRADE_MIN), UpgradeCell(attributeId, level, UPGRADE_MAX));
+                       UpgradeCell(attributeId, level, UpgradeColumn::UPGRADE_MIN),
+                       UpgradeCell(attributeId, level, UpgradeColumn::UPGRADE_MAX));
 }
 
 SkillsType ZyVoidDataManager::GetSkillTypeFromAttributeId(int attributeId) {
@@ -259,19 +264,20 @@ SkillsType ZyVoidDataManager::GetSkillTypeFromPassiveSkillId(int passiveSkillId)
 }
 
 std::string ZyVoidDataManager::GetNameOfPassiveSkill(int passiveSkillId) {
-    return Sheet(ZYVOID_PASSIVE_SKILL).GetString(passiveSkillId - 1, PassiveColumn::NAME);
+    return Sheet(ZYVOID_PASSIVE_SKILL)
+        .GetString(passiveSkillId - 1, static_cast<int>(PassiveColumn::PASSIVE_SKILL_NAME));
 }
 
 std::string ZyVoidDataManager::GetIconNameOfPassiveSkill(int passiveSkillId) {
-    return Sheet(ZYVOID_PASSIVE_SKILL).GetString(passiveSkillId - 1, PassiveColumn::ICON_NAME);
+    return Sheet(ZYVOID_PASSIVE_SKILL).GetString(passiveSkillId - 1, static_cast<int>(PassiveColumn::ICON_NAME));
 }
 
 std::string ZyVoidDataManager::GetDescriptionOfPassiveSkill(int passiveSkillId) {
-    return Sheet(ZYVOID_PASSIVE_SKILL).GetString(passiveSkillId - 1, PassiveColumn::DESCRIPTION);
+    return Sheet(ZYVOID_PASSIVE_SKILL).GetString(passiveSkillId - 1, static_cast<int>(PassiveColumn::DESCRIPTION));
 }
 
 int ZyVoidDataManager::GetPassiveSkillIdInfoId(int passiveSkillId) {
-    return Sheet(ZYVOID_PASSIVE_SKILL).GetInt(passiveSkillId - 1, PassiveColumn::SKILL_INFO_ID);
+    return Sheet(ZYVOID_PASSIVE_SKILL).GetInt(passiveSkillId - 1, static_cast<int>(PassiveColumn::SKILL_INFO_ID));
 }
 
 const std::array<std::vector<int16_t>, ZyVoidDataManager::ZYVOID_PASSIVE_SKILLS>&
@@ -280,8 +286,9 @@ ZyVoidDataManager::SortPassiveSkill() {
         std::array<std::vector<int16_t>, ZYVOID_PASSIVE_SKILLS> groups;
         const GameDataTable& sheet = Sheet(ZYVOID_PASSIVE_SKILL);
         for (int row = 0; row < sheet.Count(); ++row) {
-            const std::string& type = sheet.GetString(row, PassiveColumn::TYPE);
-            if (!type.empty()) groups[type == "1" ? 0 : 1].push_back(sheet.GetShort(row, PassiveColumn::ID));
+            const std::string& type = sheet.GetString(row, static_cast<int>(PassiveColumn::TYPE));
+            if (!type.empty())
+                groups[type == "1" ? 0 : 1].push_back(sheet.GetShort(row, static_cast<int>(PassiveColumn::ID)));
         }
         return groups;
     }();

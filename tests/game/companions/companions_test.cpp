@@ -11,9 +11,9 @@
 #include "game/companions/kinds/zy_void_scout.h"
 #include "game/companions/kinds/zy_void_soldier.h"
 #include "game/companions/kinds/zy_void_spy.h"
-#include "game/companions/zy_void_invisible_skill.h"
 #include "game/companions/shield_script.h"
 #include "game/companions/zy_void_effects.h"
+#include "game/companions/zy_void_invisible_skill.h"
 #include "game/companions/zy_void_savedata.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_world.h"
@@ -216,7 +216,8 @@ TEST(Companion, ARemoteCopyTakesTheStatesOfItsOwnKindOnly) {
         {SCOUT, AUTO_PICKUP, nullptr},  // a pickup that is no longer there
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << ", code " << static_cast<int>(c.code));
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << ", code "
+                                        << static_cast<int>(c.code));
         FiringRange range(1);
         RemotePlayer& other = range.AddOpponent(Mode::VS_TDM, {4, 0, 0});
         const Enemy& target = range.Spawn(EnemyType::DRONE, {4, 0, 9});

@@ -31,8 +31,12 @@ void Lift(Ref<Object> object) {
 }  // namespace
 
 const ZyVoidState& ZyVoidDemoman::Explode_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidDemoman::StartExplode, &ZyVoidDemoman::DoExplode,
-                                     &ZyVoidDemoman::EndExplode);
+    struct ZyVoidExplodeState : ZyVoidStateOf<ZyVoidDemoman> {
+        ZyVoidExplodeState()
+            : ZyVoidStateOf<ZyVoidDemoman>(&ZyVoidDemoman::StartExplode, &ZyVoidDemoman::DoExplode,
+                                           &ZyVoidDemoman::EndExplode) {}
+    };
+    static const ZyVoidExplodeState state;
     return state;
 }
 
@@ -66,6 +70,10 @@ void ZyVoidDemoman::ActiveSkill() {
 void ZyVoidDemoman::ChangeStateFromResponse(EZyVoidStateID state, const Vector3& position, int targetID, int enemyID) {
     if (state != EZyVoidStateID::DEMOMAN_EXPLODE)
         return ZyVoid::ChangeStateFromResponse(state, position, targetID, enemyID);
+    GetExplodeResponse(position);
+}
+
+void ZyVoidDemoman::GetExplodeResponse(const Vector3& position) {
     explodePosition = position;
     SetState(Explode_STATE());
 }
@@ -77,7 +85,8 @@ void ZyVoidDemoman::StartExplode() {
         Announce(EZyVoidStateID::DEMOMAN_EXPLODE, explodePosition);
         skillTimer.Do();
     }
-    baseDashSpeed = explodePosition - GetPosition();
+    beginPosition = GetPosition();
+    baseDashSpeed = explodePosition - beginPosition;
     dashSpeed = baseDashSpeed * 2;
     mExplodeState = EExplodeState::DASH_TO_EXPLODE;
     isFloatUp = false;
@@ -103,7 +112,7 @@ void ZyVoidDemoman::DoExplode(float deltaTime) {
             if (!explodeTimer.Ready()) break;
             mExplodeState = EExplodeState::EXPLODE_END;
             WeaponFx::PlayAt(AudioName::VOID1_EXPLODE_END, GetPosition());
-            DealBlast(GetPosition(), VOID_DEMOMAN_EXPLODE_RADIUS);
+            ExplodeAttack();
             break;
         case EExplodeState::EXPLODE_END: SetState(FLOATING_STATE()); break;
     }
@@ -126,6 +135,8 @@ void ZyVoidDemoman::StartBlastWait() {
     PlayAnimation(AnimationString::ZYVOID_ATTACK, WrapMode::Once);
     WeaponFx::PlayAt(AudioName::VOID1_EXPLODE, GetPosition());
 }
+
+void ZyVoidDemoman::ExplodeAttack() { DealBlast(GetPosition(), VOID_DEMOMAN_EXPLODE_RADIUS); }
 
 void ZyVoidDemoman::EndExplode() {
     if (mforce) mforce->SetEnabled(false);

@@ -19,6 +19,8 @@ public:
     std::string GetCenter() const override { return ZyVoidParameter::DemomanCenterBone; }
     void ActiveSkill() override;
     void ChangeStateFromResponse(EZyVoidStateID state, const Vector3& position, int targetID, int enemyID) override;
+    // Another player's demoman, thrown on his device.
+    void GetExplodeResponse(const Vector3& position);
     void ColliderTouched(const Object& touched);
 
 private:
@@ -30,11 +32,13 @@ private:
     void DoExplode(float deltaTime);
     void EndExplode();
     void StartBlastWait();
+    void ExplodeAttack();
 
     EExplodeState mExplodeState = EExplodeState::EXPLODE_END;
     Timer readyExplodeTimer{ZyVoidParameter::EXPLODE_READY_TIME};
     Timer explodeTimer{ZyVoidParameter::EXPLODE_TIME};
     Vector3 explodePosition;
+    Vector3 beginPosition;
     Vector3 baseDashSpeed;  // the whole way, which it covers in a second
     Vector3 dashSpeed;
     bool isFloatUp = false;  // it struck the floor, and rises before it bursts

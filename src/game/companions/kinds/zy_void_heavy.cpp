@@ -27,7 +27,11 @@ constexpr Vector3 BURST_LIFT{0, 0.5f, 0};
 }  // namespace
 
 const ZyVoidState& ZyVoidHeavy::SHIELD_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidHeavy::StartShield, &ZyVoidHeavy::DoShield, &ZyVoidHeavy::EndShield);
+    struct ZyVoidShieldState : ZyVoidStateOf<ZyVoidHeavy> {
+        ZyVoidShieldState()
+            : ZyVoidStateOf<ZyVoidHeavy>(&ZyVoidHeavy::StartShield, &ZyVoidHeavy::DoShield, &ZyVoidHeavy::EndShield) {}
+    };
+    static const ZyVoidShieldState state;
     return state;
 }
 
@@ -42,6 +46,7 @@ void ZyVoidHeavy::init(Object& model, Player& owner) {
     shieldEntity->SetActive(false);
     shieldScript = shieldEntity->GetComponent<ShieldScript>();
     shieldScript->ownedPlayer = owner;
+    shieldScript->ownedZyVoid = this;
     World()->GetCurrentShields().push_back(shieldScript);
 }
 
@@ -53,10 +58,14 @@ void ZyVoidHeavy::Destroy() {
 }
 
 void ZyVoidHeavy::ActiveSkill() {
+    ActiveShieldSkill();
+    RecordUse(EZyVoidStateID::HEAVY_SHIELD);
+}
+
+void ZyVoidHeavy::ActiveShieldSkill() {
     shieldPosition = mPlayer->GetPosition();
     Announce(EZyVoidStateID::HEAVY_SHIELD, shieldPosition);
     SetState(SHIELD_STATE());
-    RecordUse(EZyVoidStateID::HEAVY_SHIELD);
 }
 
 void ZyVoidHeavy::ChangeStateFromResponse(EZyVoidStateID state, const Vector3& position, int targetID, int enemyID) {
@@ -101,11 +110,13 @@ void ZyVoidHeavy::GrowDome(float deltaTime) {
     shieldScript->StartShield();
 }
 
+void ZyVoidHeavy::ExplodeAttack(const Vector3& centre) { DealBlast(centre, SHIELD_EXPLODE_RADIUS); }
+
 void ZyVoidHeavy::EndShield() {
     if (IsHighLevel()) {
         // Clear of the floor, which would otherwise stand between the blast and its targets.
         const Vector3 centre = GetPosition() + Vector3::DOWN * shieldRadius + BURST_LIFT;
-        DealBlast(centre, SHIELD_EXPLODE_RADIUS);
+        ExplodeAttack(centre);
         WeaponFx::Show(EffectPoolType::VOID_SHIELD_EXP, centre);
         WeaponFx::PlayAt(AudioName::VOID1_EXPLODE_END, centre);
     }

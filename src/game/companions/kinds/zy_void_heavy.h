@@ -22,10 +22,12 @@ public:
 
 private:
     const Timer& EffectTimer() const override { return shieldTimer; }
+    void ActiveShieldSkill();
     void StartShield();
     void DoShield(float deltaTime);
     void EndShield();
     void GrowDome(float deltaTime);
+    void ExplodeAttack(const Vector3& centre);
 
     Timer shieldTimer;  // runs from the moment at which the dome appears
     Vector3 shieldPosition;

@@ -22,25 +22,41 @@ namespace {
 
 constexpr float HEAL_REACH = 3;
 constexpr int16_t HEAL_EFFECT_SKILL = 4;
+constexpr float AUTO_HEAL_CHECK_SECONDS = 0.5f;
 
 }  // namespace
 
 const ZyVoidState& ZyVoidMedic::HEAL_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidMedic::StartHeal, &ZyVoidMedic::DoHeal, &ZyVoidMedic::EndHeal);
+    struct ZyVoidHealState : ZyVoidStateOf<ZyVoidMedic> {
+        ZyVoidHealState()
+            : ZyVoidStateOf<ZyVoidMedic>(&ZyVoidMedic::StartHeal, &ZyVoidMedic::DoHeal, &ZyVoidMedic::EndHeal) {}
+    };
+    static const ZyVoidHealState state;
     return state;
 }
 
 const ZyVoidState& ZyVoidMedic::AUTO_HEAL_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidMedic::StartAutoHeal, &ZyVoidMedic::DoAutoHeal, &ZyVoidMedic::EndAutoHeal);
+    struct ZyVoidAutoHealState : ZyVoidStateOf<ZyVoidMedic> {
+        ZyVoidAutoHealState()
+            : ZyVoidStateOf<ZyVoidMedic>(&ZyVoidMedic::StartAutoHeal, &ZyVoidMedic::DoAutoHeal,
+                                         &ZyVoidMedic::EndAutoHeal) {}
+    };
+    static const ZyVoidAutoHealState state;
     return state;
 }
 
 void ZyVoidMedic::init(Object& model, Player& owner) {
     SkilledZyVoid::init(model, owner);
-    restoreAmount = SkillInt(VALUE1) + ToInt(SkillFloat(VALUE2) * static_cast<float>(owner.MaxHp()));
+    LoadMedicInfo();
     skillRestoreAmount = SkillInt(VALUE3);
     HealVFX = AttachEffect(EffectName::VD4_HEAL);
     if (IsHighLevel()) AutohealVFX = AttachEffect(EffectName::VD4_IDLE);
+}
+
+void ZyVoidMedic::LoadMedicInfo() {
+    autoHealCheckTimer.SetTimer(AUTO_HEAL_CHECK_SECONDS, true);
+    restoreAmount = SkillInt(VALUE1) + ToInt(SkillFloat(VALUE2) * static_cast<float>(mPlayer->MaxHp()));
+    secondTimer = 0;
 }
 
 bool ZyVoidMedic::OwnerNeedsCare() const { return mPlayer->InPlayingState() && mPlayer->Hp() < mPlayer->MaxHp(); }

@@ -22,6 +22,7 @@ public:
 private:
     const Timer& EffectTimer() const override { return healStateTimer; }
     void DoIdleFloating(float deltaTime) override;
+    void LoadMedicInfo();
     bool OwnerNeedsCare() const;
     void TryToHeal();
     bool IsPatientInWorld() const;
@@ -34,7 +35,7 @@ private:
     void EndAutoHeal();
 
     Timer healStateTimer{0.5f, true};  // the heal lands no sooner
-    Timer autoHealCheckTimer{0.5f, true};
+    Timer autoHealCheckTimer;
     int restoreAmount = 0;       // hit points a second
     int skillRestoreAmount = 0;  // per cent
     float secondTimer = 0;

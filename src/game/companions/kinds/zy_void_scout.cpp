@@ -34,7 +34,11 @@ constexpr float CAMERA_RECOVERY_RATE = 90;
 }  // namespace
 
 const ZyVoidState& ZyVoidScout::DASH_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidScout::StartDash, &ZyVoidScout::DoDash, &ZyVoidScout::EndDash);
+    struct ZyVoidDashState : ZyVoidStateOf<ZyVoidScout> {
+        ZyVoidDashState()
+            : ZyVoidStateOf<ZyVoidScout>(&ZyVoidScout::StartDash, &ZyVoidScout::DoDash, &ZyVoidScout::EndDash) {}
+    };
+    static const ZyVoidDashState state;
     return state;
 }
 

@@ -40,7 +40,12 @@ Vector3 AimPoint(const GameUnit& target) {
 }  // namespace
 
 const ZyVoidState& ZyVoidSoldier::ATTACK_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidSoldier::StartAttack, &ZyVoidSoldier::DoAttack, &ZyVoidSoldier::EndAttack);
+    struct ZyVoidAttackState : ZyVoidStateOf<ZyVoidSoldier> {
+        ZyVoidAttackState()
+            : ZyVoidStateOf<ZyVoidSoldier>(&ZyVoidSoldier::StartAttack, &ZyVoidSoldier::DoAttack,
+                                           &ZyVoidSoldier::EndAttack) {}
+    };
+    static const ZyVoidAttackState state;
     return state;
 }
 
@@ -127,10 +132,14 @@ void ZyVoidSoldier::DoAttack(float deltaTime) {
     if (Time::Now() - lastAttackStartTime > TOTAL_ATTACK_TIME || !mPlayer->InPlayingState()) return BreakOff();
     if (HasLiveTarget()) attackPosition = AimPoint(*attackTarget);
     CloseIn();
-    entityObject->LookAt(attackPosition);
-    gunFireObj->SetActive(true);
-    fireLineObj->SetActive(true);
-    fireLineObj->SetLocalScale({1, 1, Distance(GetPosition(), attackPosition) / BEAM_LENGTH});
+    if (attackTarget) {
+        entityObject->LookAt(attackPosition);
+        gunFireObj->SetActive(true);
+        fireLineObj->SetActive(true);
+    }
+    if (fireLineObj->ActiveSelf()) {
+        fireLineObj->SetLocalScale({1, 1, Distance(GetPosition(), attackPosition) / BEAM_LENGTH});
+    }
 
     tempAnimationTime += deltaTime;
     if (tempAnimationTime < mAttackAnimationTime) return;

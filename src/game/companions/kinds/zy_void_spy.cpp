@@ -17,13 +17,22 @@ constexpr float OWN_VIEW_ALPHA = 0.2f;
 }  // namespace
 
 const ZyVoidState& ZyVoidSpy::INVISIBLE_STATE() {
-    static const ZyVoidStateOf state(&ZyVoidSpy::StartInvisible, &ZyVoidSpy::DoInvisible, &ZyVoidSpy::EndInvisible);
+    struct ZyVoidInvisibleState : ZyVoidStateOf<ZyVoidSpy> {
+        ZyVoidInvisibleState()
+            : ZyVoidStateOf<ZyVoidSpy>(&ZyVoidSpy::StartInvisible, &ZyVoidSpy::DoInvisible, &ZyVoidSpy::EndInvisible) {}
+    };
+    static const ZyVoidInvisibleState state;
     return state;
 }
 
 void ZyVoidSpy::init(Object& model, Player& owner) {
     SkilledZyVoid::init(model, owner);
+    InitZyVoidSpyParameter();
+}
+
+void ZyVoidSpy::InitZyVoidSpyParameter() {
     changeTime = SkillInt(EZyVoidActiveSkillColumn::VALUE1);
+    changeSpeed = changeTime == 0 ? 0 : 1 / static_cast<float>(changeTime);
     invisibleTimer.SetTimer(SkillFloat(EZyVoidActiveSkillColumn::VALUE2), true);
     alphaRate = isLocal ? OWN_VIEW_ALPHA : 0;
 }
@@ -33,7 +42,9 @@ void ZyVoidSpy::Destroy() {
     ZyVoid::Destroy();
 }
 
-void ZyVoidSpy::ActiveSkill() {
+void ZyVoidSpy::ActiveSkill() { TurnInvisible(); }
+
+void ZyVoidSpy::TurnInvisible() {
     Announce(EZyVoidStateID::SPY_INVISIBLE);
     SetState(INVISIBLE_STATE());
 }
@@ -63,7 +74,7 @@ void ZyVoidSpy::StartInvisible() {
 
 void ZyVoidSpy::DoInvisible(float deltaTime) {
     if (beginningState) {
-        const float step = changeTime == 0 ? 1 : deltaTime / static_cast<float>(changeTime);
+        const float step = changeSpeed == 0 ? 1 : deltaTime * changeSpeed;
         ChangeAlpha(std::max(alphaValue - step, alphaRate));
         beginningState = alphaValue > alphaRate;
         if (!beginningState) invisibleTimer.Do();

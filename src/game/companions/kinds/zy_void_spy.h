@@ -30,15 +30,18 @@ private:
     };
 
     const Timer& EffectTimer() const override { return invisibleTimer; }
+    void InitZyVoidSpyParameter();
+    void TurnInvisible();
     void StartInvisible();
     void DoInvisible(float deltaTime);
     void EndInvisible();
     void InitPlayerMaterial();
     void ChangeAlpha(float alpha);
 
-    Timer invisibleTimer;  // the hold between the two fades
-    int changeTime = 0;    // seconds for a whole fade-out
-    float alphaRate = 0;   // the lowest alpha
+    Timer invisibleTimer;   // the hold between the two fades
+    int changeTime = 0;     // seconds for a whole fade-out
+    float changeSpeed = 0;  // of the fade-out, per second; 0 fades at once
+    float alphaRate = 0;    // the lowest alpha
     float alphaValue = 1;
     bool beginningState = false;  // fading out
     std::vector<Cloaked> matList;
