@@ -78,7 +78,10 @@ inline constexpr const char* PACKAGE_UNLOCK_VERSION_STRING = "99";
 inline constexpr int TRIAL_WEAPON_LEVEL = 4;
 inline constexpr float TRIAL_WEAPON_SALE_RATE = 0.8f;
 inline constexpr int TRIAL_WEAPON_BUY_SECONDS_MAX = 86400;
-inline constexpr int WEAPON_UPGRADE_PUSH_UP_LEVELS = 3;
+// The upgrade offer's plans: levels gained, and the share of the price paid.
+inline constexpr std::array<int, 3> WEAPON_UPGRADE_PUSH_UP_LEVELS{3, 5, 7};
+inline constexpr std::array<float, 3> WEAPON_UPGRADE_PUSH_OFF{0.7f, 0.55f, 0.4f};
+inline constexpr int WEAPON_UPGRADE_PUSH_MITHRIL_EXCHANGE_RATE = 1000;  // gold a mithril is worth
 inline constexpr int WEAPON_UPGRADE_PUSH_INTERVAL_HOUR_MIN = 24;
 inline constexpr int WEAPON_UPGRADE_PUSH_INTERVAL_HOUR_MAX = 72;
 inline constexpr int ROOKIE_PACKAGE_LOSE_PUSH_TIMES = 2;

@@ -62,7 +62,7 @@ struct OfferRecord {
     DateTime mWeaponUpgradePushResetTime = DateTime::Now();
     bool mTodayCanPushUpgrade = false;
     bool mTodayUpgradeHasPushed = false;
-    int mUpgradePusheIntervalHours = 0;
+    int mUpgradePushIntervalHours = 0;
 };
 
 struct ProfileOptions {

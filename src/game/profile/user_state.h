@@ -283,8 +283,8 @@ public:
     void SetTodayCanPushUpgrade(bool on) { mOffers.mTodayCanPushUpgrade = on; }
     bool GetTodayUpgradeHasPushed() const { return mOffers.mTodayUpgradeHasPushed; }
     void SetTodayUpgradeHasPushed(bool on) { mOffers.mTodayUpgradeHasPushed = on; }
-    int GetUpgradePushInervalHours() const { return mOffers.mUpgradePusheIntervalHours; }
-    void SetUpgradePushInervalHours(int value) { mOffers.mUpgradePusheIntervalHours = value; }
+    int GetUpgradePushInervalHours() const { return mOffers.mUpgradePushIntervalHours; }
+    void SetUpgradePushInervalHours(int value) { mOffers.mUpgradePushIntervalHours = value; }
     bool CanPushItem() const;
     void SetPushItemTime(DateTime time) { mLastPushItemTime = time; }
     void SetPushItemInterval(int minutes) { mPushItemIntervalMinutes = minutes; }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int TRIAL_OFFERS_A_DAY = 3;
 // An upgrade offer raises a weapon by at least this many levels.
-constexpr int SMALLEST_UPGRADE_OFFER = 3;
+constexpr int SMALLEST_UPGRADE_OFFER = Global::WEAPON_UPGRADE_PUSH_UP_LEVELS[0];
 
 // A trial must not hand the player the weapon that the level's weapon mission asks for.
 bool IsAskedForByMission(const Weapon& weapon, EDifficultMode mode, int stage, int subStage) {
@@ -136,8 +136,8 @@ void UserState::ClearTrialWeaponBuyInfo() {
 bool UserState::CheckWeaponUpgradePushDate(DateTime serverTime) {
     const std::pair open(mNormalMissionState.GetUnlockedStageId(), mNormalMissionState.GetUnlockedSubStageId());
     const double hours = std::ceil((serverTime - mOffers.mWeaponUpgradePushResetTime).TotalHours());
-    if (open <= std::pair(1, 0) || hours < mOffers.mUpgradePusheIntervalHours) return false;
-    mOffers.mUpgradePusheIntervalHours =
+    if (open <= std::pair(1, 0) || hours < mOffers.mUpgradePushIntervalHours) return false;
+    mOffers.mUpgradePushIntervalHours =
         Random::Range(Global::WEAPON_UPGRADE_PUSH_INTERVAL_HOUR_MIN, Global::WEAPON_UPGRADE_PUSH_INTERVAL_HOUR_MAX + 1);
     mOffers.mWeaponUpgradePushResetTime = serverTime;
     mOffers.mTodayCanPushUpgrade = true;

@@ -22,9 +22,10 @@ struct Plan {
     float priceOff;
     const char* saleSprite;
 };
-constexpr std::array<Plan, 3> PLANS{
-    {{Global::WEAPON_UPGRADE_PUSH_UP_LEVELS, 0.7f, "sale_5"}, {5, 0.55f, "sale_6"}, {7, 0.4f, "sale_7"}}};
-constexpr float GOLD_PER_MITHRIL = 1000;
+constexpr std::array<Plan, 3> PLANS{{{Global::WEAPON_UPGRADE_PUSH_UP_LEVELS[0], Global::WEAPON_UPGRADE_PUSH_OFF[0], "sale_5"},
+                                     {Global::WEAPON_UPGRADE_PUSH_UP_LEVELS[1], Global::WEAPON_UPGRADE_PUSH_OFF[1], "sale_6"},
+                                     {Global::WEAPON_UPGRADE_PUSH_UP_LEVELS[2], Global::WEAPON_UPGRADE_PUSH_OFF[2], "sale_7"}}};
+constexpr auto GOLD_PER_MITHRIL = static_cast<float>(Global::WEAPON_UPGRADE_PUSH_MITHRIL_EXCHANGE_RATE);
 constexpr float ARROW_SCROLL = 2.8f;
 
 }  // namespace

@@ -91,7 +91,7 @@ void WeaponOffers(BlockCodec& io, OfferRecord& offers) {
     io.Date(offers.mWeaponUpgradePushResetTime);
     io.Bool(offers.mTodayCanPushUpgrade);
     io.Bool(offers.mTodayUpgradeHasPushed);
-    io.Int(offers.mUpgradePusheIntervalHours);
+    io.Int(offers.mUpgradePushIntervalHours);
 }
 
 void Miscellaneous(BlockCodec& io, RecordData& data, int version) {
@@ -258,7 +258,7 @@ void FillInNewerFields(RecordData& data, const RecordData& present, int version)
     keepBefore(111, &R::mRemindSyncRecordTime, &R::mTrialWeaponBuyID, &R::mTrialWeaponTimeLimit,
                &R::mTrialWeaponPushResetTime, &R::mTrialWeaponPushedTimes, &R::mTodayCanTrial, &R::mTodayTrialed,
                &R::mPushedWeaponOrderList, &R::mWeaponUpgradePushResetTime, &R::mTodayCanPushUpgrade,
-               &R::mTodayUpgradeHasPushed, &R::mUpgradePusheIntervalHours);
+               &R::mTodayUpgradeHasPushed, &R::mUpgradePushIntervalHours);
     keepBefore(112, &R::mSmoothMoveOn);
     keepBefore(113, &R::mLeftRevert, &R::mRightRevert);
     keepBefore(120, &R::mSaveIdentity);
