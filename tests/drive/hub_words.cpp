@@ -126,7 +126,14 @@ std::string ChosenLevel() {
     const std::string level = std::to_string(page->m_SeletecedMapID + 1) + "-" + std::to_string(page->m_SeletecedLevelID);
     return page->m_difficultMode == EDifficultMode::HEROIC ? level + " heroic" : level;
 }
+// The paint modes of head, body, arms and legs: 0 none, 1 a colour of one's own, 2 and above a preset.
+std::string Paint() {
+    std::vector<int16_t> modes;
+    for (const AvatarColorData& part : Profile().GetCurrentCustomize().mAvatarColorArray) modes.push_back(part.mMode);
+    return IdList(modes);
+}
 ZY_SCRIPT_KEY("guns", Guns);
+ZY_SCRIPT_KEY("paint", Paint);
 ZY_SCRIPT_KEY("chosen", ChosenLevel);
 ZY_SCRIPT_KEY("armor", Armor);
 ZY_SCRIPT_KEY("potions", Potions);

@@ -5,6 +5,11 @@
 #include "engine/core/scene.h"
 #include "engine/host/desktop_host.h"
 #include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/localization_manager.h"
+#include "game/frame/scene_name.h"
+#include "game/hud/result_page_ui.h"
+#include "game/menus/front/loading_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
@@ -15,7 +20,9 @@
 #include "game/shop/mithril_rewards_script.h"
 #include "game/shop/package_push_script.h"
 #include "game/skills/item.h"
+#include "game/shop/weapon_trial_script.h"
 #include "game/weapons/weapon.h"
+#include "gui/inspection.h"
 
 namespace zy {
 namespace {
@@ -161,6 +168,36 @@ TEST_F(StoreTest, ATrialWeaponCanBeRefused) {
     Script::Run(
         "wait 0.5\ntap CloseOffer\nwait 0.5\ntap MsgOk\nuntil scene != ShopAndCustomize2 5\nuntil weapon == 1 10");
     EXPECT_LT(Profile().GetTrialWeaponBuyID(), 1);
+}
+
+// Back from a battle, the hub makes the offer that the battle's result page asked for, and only that one.
+TEST_F(StoreTest, BackFromABattleTheHubMakesTheOfferAskedFor) {
+    const auto comeBack = [] {
+        LoadingUIScript::GetInstance()->StartLoading("LOC_TIP_LEVEL_FIRST", "LOC_TIP_RANDOM_1");
+        GameWorld::LoadLevel(SceneName::HUB, ELevelType::MENU);
+        Script::StepUntil([] { return InterMissionScript::GetInstance() && !LoadingUIScript::mInstance->IsLoading(); },
+                          10, "the hub");
+        Script::Run("wait 0.5");
+    };
+    ResultPageUI::IsGoToExpertPackage = true;
+    ResultPageUI::IsGoToTrialWeaponBuy = true;  // waits for a visit without a package offer
+    comeBack();
+    ASSERT_TRUE(PackagePushScript::mInstance);
+    EXPECT_TRUE(Contains(gui::Inspection::Labels(), Localize("LOC_IAP_PACKETS_2")));
+    EXPECT_TRUE(Scene::FindComponents<WeaponTrialScript>().empty());
+
+    PutOnTrial();
+    comeBack();
+    EXPECT_FALSE(PackagePushScript::mInstance);
+    EXPECT_EQ(Scene::FindComponents<WeaponTrialScript>().size(), 1u);
+    EXPECT_FALSE(ResultPageUI::IsGoToTrialWeaponBuy);
+
+    ResultPageUI::IsGoToShop = ResultPageUI::IsGoToIap = true;
+    comeBack();
+    EXPECT_EQ(InterMissionScript::GetInstance()->CurrentPage, InterMissionPageType::Shop);
+    ASSERT_TRUE(Shop().Owner().ActiveInHierarchy());
+    EXPECT_EQ(Shop().CurrentPage, IapType::Package);
+    EXPECT_FALSE(ResultPageUI::IsGoToShop || ResultPageUI::IsGoToIap);
 }
 
 TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
