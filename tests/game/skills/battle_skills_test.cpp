@@ -450,6 +450,26 @@ TEST(BattleSkills, OnlyTheLocalPlayerOfAMatchReportsThePickupsThatItTakes) {
     GameApp::GetInstance().GetGameMode() = single;
 }
 
+TEST(KillStreaks, RepeatingFiresTheLastStreakAgainInSilenceButNeverTheDoomsday) {
+    Battle battle;
+    std::vector<int> sent;
+    RequestTap tap{[&](const Request& request) { sent.push_back(request.requestID); }};
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    SkillGroup recon("Kill streak 1"), doomsday("Kill streak 9");
+    recon.InitSkillInfo(4001);
+    doomsday.InitSkillInfo(4011);
+    recon.InitToPlayerSkill(skills);
+    doomsday.InitToPlayerSkill(skills);
+
+    skills.SetLastActiveSkill(4011);
+    skills.ActiveLastSkill();
+    EXPECT_FALSE(skills.GetAdvancedSkill(4011)->IsActived());
+    skills.SetLastActiveSkill(4001);
+    skills.ActiveLastSkill();
+    EXPECT_TRUE(skills.GetAdvancedSkill(4001)->IsActived() && skills.HasSkill(SkillsType::RADAR_FOCUS));
+    EXPECT_TRUE(sent.empty()) << "single play reports nothing";
+}
+
 // The server deals the killing blow; the player tells it that the streak is on and when it has ended.
 TEST(KillStreaks, ADeathblowIsToldToTheServerAndEndsWithTheNextKill) {
     Battle battle;
