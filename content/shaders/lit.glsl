@@ -139,6 +139,9 @@ uniform highp sampler2DShadow uSunShadowMap;
 uniform vec4 _GlowColor;
 uniform float _Alpha;
 uniform float _AlphaAfterDead;
+// A fading surface that the lens comes this close to fades out, so that it does not hide what the camera follows. 0
+// never fades.
+uniform float _NearFade;
 uniform sampler2D _ShadowMap;
 uniform float _ShadowDarkness;
 uniform vec4 _ShadowColor;
@@ -194,7 +197,8 @@ void main() {
     clearness += (1.0 - clearness) * min(glow, 1.0) * 0.45;
     color = mix(uFogColor, color, clearness);
 #ifdef FADING
-    oColor = vec4(color, _Alpha * _AlphaAfterDead);
+    float nearness = _NearFade > 0.0 ? smoothstep(0.35 * _NearFade, _NearFade, vSunlit.a) : 1.0;
+    oColor = vec4(color, _Alpha * _AlphaAfterDead * nearness);
 #else
     oColor = vec4(color, mix(1.0, glow * clearness, uGlowInAlpha));
 #endif
