@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/effect_name.h"
 #include "game/frame/game_world.h"
@@ -47,14 +48,23 @@ Shot ShotAtReticle(Vector3 muzzle) {
     return {{sight.origin + sight.direction * RAY_START, sight.direction}, (farPoint - muzzle).Normalized()};
 }
 
-// A carrier turns more slowly than the camera. Until it has caught up, its guns fire where they point.
-Shot CarrierShot(const Vehicle& carrier, const Object& gunPoint) {
-    const Ray sight = ReticleRay();
+bool LooksAway(const Vehicle& carrier) {
+    const Vector3 view = Camera::Main()->Owner().Forward();
+    return Angle(view.Flat(), carrier.GetForward().Flat()) > MAX_TURN_ANGLE;
+}
+
+// A carrier turns more slowly than the camera. Until it has caught up, its guns fire where they point, level with
+// the far point, which then moves there.
+Shot CarrierShot(const Vehicle& carrier, const Object& gunPoint, Vector3& farPoint) {
     const Vector3 muzzle = gunPoint.Position();
-    if (Angle(sight.direction.Flat(), carrier.GetForward().Flat()) <= MAX_TURN_ANGLE) return ShotAtReticle(muzzle);
-    const float height = sight.origin.y + sight.direction.y * FAR_POINT;
-    const Vector3 target = (muzzle + gunPoint.Forward() * FAR_POINT).WithY(height);
-    return {{muzzle, (target - muzzle).Normalized()}, gunPoint.Forward()};
+    if (!LooksAway(carrier)) return ShotAtReticle(muzzle);
+    farPoint = (muzzle + gunPoint.Forward() * FAR_POINT).WithY(farPoint.y);
+    return {{muzzle, (farPoint - muzzle).Normalized()}, gunPoint.Forward()};
+}
+
+Vector3 FarPoint() {
+    const Ray sight = ReticleRay();
+    return sight.origin + sight.direction * FAR_POINT;
 }
 
 void CastShot(const VehicleWeapon& weapon, const Ray& ray, Ref<ObjectPool> sparks) {
@@ -131,8 +141,9 @@ void ATVMiniAssaultRifle::Fire() {
     // The first ray may end the mission, and with it the ride.
     const Ref<Vehicle> carrier = mPlayer->mVehicle;
     ShowFlashes();
+    Vector3 farPoint = FarPoint();
     for (const Ref<Object>& gunPoint : mGunPointTransformList) {
-        const Shot shot = CarrierShot(*carrier, *gunPoint);
+        const Shot shot = CarrierShot(*carrier, *gunPoint, farPoint);
         CastShot(*this, shot.ray, nullptr);
         FireLineScript::Fire(EffectPoolType::V1_TRAJECTORY, gunPoint->Position(), shot.tracer);
     }
@@ -153,8 +164,11 @@ ATVMiniRPG::ATVMiniRPG() : VehicleGun(EVehicleWeaponType::ATV_MINI_RPG, AudioNam
 void ATVMiniRPG::Fire() {
     ShowFlashes();
     const Ray sight = ReticleRay();
+    Vector3 farPoint = FarPoint();
     for (const Ref<Object>& gunPoint : mGunPointTransformList) {
-        const auto hit = Physics::Raycast(CarrierShot(*mPlayer->mVehicle, *gunPoint).ray, RANGE, ROCKET_AIM_MASK);
+        const auto hit =
+            Physics::Raycast(CarrierShot(*mPlayer->mVehicle, *gunPoint, farPoint).ray, RANGE, ROCKET_AIM_MASK);
+        if (hit) farPoint = hit->point;
         const Vector3 target = hit ? hit->point : sight.origin + sight.direction * RANGE;
         const Vector3 muzzle = gunPoint->Position();
         const Vector3 direction = (target - muzzle).Normalized();
