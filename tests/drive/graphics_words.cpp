@@ -1,6 +1,7 @@
 // Words for the graphics quality and what it costs.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -19,6 +20,25 @@ void Quality(const ScriptLine& line) {
     GraphicQuality& quality = GameApp::GetInstance().GetUserState().mGraphicQuality;
     quality.SetCapbility(line.Integer(0));
     quality.mSwitchBloom = quality.mSwitchColorCorrection = quality.mCapbility == DeviceCaps::Capbility::High;
+}
+
+// paint MODE [R G B] [HUE]: every part of the loadout takes that paint, as if chosen for the part it wears. Mode 0 is
+// none, 1 the colour (green unless given, bytes), 2 to 10 the animated pairs; the hue is in hundredths.
+void Paint(const ScriptLine& line) {
+    UserState& profile = GameApp::GetInstance().GetUserState();
+    if (!profile.bInit) GameApp::GetInstance().LoadGameDataIllegalWay();
+    auto& loadout = profile.GetCurrentCustomize();
+    const auto byte = [&](int index, int fallback) {
+        return static_cast<uint8_t>(std::clamp(index < line.Count() ? line.Integer(index) : fallback, 0, 255));
+    };
+    for (size_t part = 0; part < loadout.mAvatarColorArray.size(); ++part) {
+        AvatarColorData& paint = loadout.mAvatarColorArray[part];
+        paint.mMode = byte(0, 0);
+        paint.mColor = {byte(1, 40), byte(2, 220), byte(3, 90), 255};
+        paint.mSliderValue = byte(4, 0);
+        if (part < loadout.mAvatarIdArray.size()) paint.mCurrentEquipID = static_cast<uint8_t>(loadout.mAvatarIdArray[part]);
+    }
+    profile.SaveCurrentCustomize(true, 0);  // the campaign's own loadout, which the hub takes up again
 }
 
 // redraw COUNT: draws the present frame that often, and prints what one took.
@@ -42,5 +62,6 @@ void Redraw(const ScriptLine& line) {
 
 ZY_SCRIPT_WORD("quality", Quality);
 ZY_SCRIPT_WORD("redraw", Redraw);
+ZY_SCRIPT_WORD("paint", Paint);
 
 }  // namespace zy
