@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <stdexcept>
 
 #include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "game/frame/game_app.h"
+#include "game/fx/screen_flash_script.h"
 #include "game/profile/user_state.h"
 
 namespace zy {
@@ -41,6 +45,15 @@ void Paint(const ScriptLine& line) {
     profile.SaveCurrentCustomize(true, 0);  // the campaign's own loadout, which the hub takes up again
 }
 
+// flash STRENGTH: the screen flash of a flash bomb, 1 when it went off in front of the soldier.
+void Flash(const ScriptLine& line) {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<ScreenFlashScript> flash =
+        camera ? camera->Owner().GetComponentInChildren<ScreenFlashScript>(Search::IncludeInactive) : nullptr;
+    if (!flash) throw std::runtime_error("this scene has no screen flash");
+    flash->Flash(line.Number(0));
+}
+
 // redraw COUNT: draws the present frame that often, and prints what one took.
 void Redraw(const ScriptLine& line) {
     const int count = std::max(line.Integer(0), 1);
@@ -63,5 +76,6 @@ void Redraw(const ScriptLine& line) {
 ZY_SCRIPT_WORD("quality", Quality);
 ZY_SCRIPT_WORD("redraw", Redraw);
 ZY_SCRIPT_WORD("paint", Paint);
+ZY_SCRIPT_WORD("flash", Flash);
 
 }  // namespace zy
