@@ -71,6 +71,20 @@ TEST_F(TitleTest, ADamagedSaveIsKeptAsideAndItsMessageLeadsToSupport) {
     EXPECT_TRUE(HasText(Device().links[0], "%0ALanguage:%20ENGLISH%0A"));
 }
 
+TEST_F(TitleTest, ACutSaveIsToldOfAndKeptAside) {
+    OpenTitle();
+    Profile().SetCash(4321);
+    ASSERT_TRUE(GameApp::GetInstance().Save());
+    const SaveFiles files = SaveFiles::OfThisDevice();
+    fs::resize_file(files.ProfilePath(), fs::file_size(files.ProfilePath()) / 2);
+    const fs::path folder = fs::path(files.ProfilePath()).parent_path();
+    const auto before = std::distance(fs::directory_iterator(folder), {});
+    Restart();
+    EXPECT_EQ(Message(), Localize("LOC_SAVE_DATA_CRASH"));
+    EXPECT_GT(std::distance(fs::directory_iterator(folder), {}), before);
+    EXPECT_NE(Profile().GetCash(), 4321);
+}
+
 TEST_F(TitleTest, TheBackupReminderComesAfterTwoDaysAndItsFollowUpStays) {
     OpenTitle();
     Device().internetReachable = false;
