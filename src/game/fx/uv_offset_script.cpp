@@ -14,10 +14,15 @@ void UVOffsetScript::Describe(Fields& f) {
     f("texturePropertyName", texturePropertyName)("materialIndex", materialIndex);
 }
 
+void UVOffsetScript::Start() {
+    xStep = cols > 0 ? 1.0f / cols : 0;
+    yStep = rows > 0 ? 1.0f / rows : 0;
+}
+
 void UVOffsetScript::Update() {
     if (cols <= 0 || rows <= 0) return;
     const int frame = ToInt(Time::Now() * scrollSpeed) % (cols * rows);
-    const Vector2 offset{1.0f / cols * (frame % cols), 1 - 1.0f / rows * (frame / cols)};
+    const Vector2 offset{xStep * (frame % cols), 1 - yStep * (frame / cols)};
     At(RendererOf(*this).GetMaterials(), materialIndex)->SetTextureOffset(texturePropertyName, offset);
 }
 

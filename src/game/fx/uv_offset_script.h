@@ -10,6 +10,7 @@ namespace zy {
 class UVOffsetScript : public Decoration {
 public:
     void Describe(Fields& f) override;
+    void Start() override;
     void Update() override;
 
     float scrollSpeed = 1;  // frames a second
@@ -17,6 +18,10 @@ public:
     int rows = 3;
     std::string texturePropertyName = "_tex2";
     int materialIndex = 0;
+
+private:
+    float xStep = 0;  // of a frame, in texture widths
+    float yStep = 0;
 };
 
 }  // namespace zy

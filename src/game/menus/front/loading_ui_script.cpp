@@ -23,10 +23,6 @@ namespace zy {
 namespace {
 
 constexpr Vector3 SCREEN_POSITION{0, 500, 0};
-// In real seconds: a battle can be paused behind the screen, or left from its pause.
-constexpr float LEAST_WAITING_TIME = 2;
-constexpr float FADE_OUT_TIME = 0.2f;
-constexpr float MARK_INTERVAL = 0.07f;
 
 constexpr int RANDOM_TIP_WIDTH = 762;
 constexpr int WIDE_SCREEN_MARGIN = 70;
@@ -195,12 +191,12 @@ void LoadingUIScript::LayOutMarks(int offset) {
 }
 
 void LoadingUIScript::Update() {
-    if (Time::RealNow() - mLoadingSpriteUpdateTime >= MARK_INTERVAL) LayOutMarks(mFirstLoadingSpriteIndex++);
+    if (Time::RealNow() - mLoadingSpriteUpdateTime >= mLoadingSpriteUpdateInterval) LayOutMarks(mFirstLoadingSpriteIndex++);
 
     if (!mIsLoading || !GameApp::GetInstance().GetLevelManager().mIsLoadingFinished) return;
-    if (Time::RealNow() - mStartLoadingTime < LEAST_WAITING_TIME) return;
+    if (Time::RealNow() - mStartLoadingTime < mLeastWaitingTime) return;
     EffectObject->SetActive(false);
-    SetFade(BlackBack->Alpha() - Time::RealDelta() / FADE_OUT_TIME);
+    SetFade(BlackBack->Alpha() - Time::RealDelta() / mFadeOutTime);
     if (BlackBack->Alpha() <= 0) FinishLoading();
 }
 

@@ -61,8 +61,12 @@ private:
     void SetFade(float alpha);
 
     bool mIsLoading = false;
+    // In real seconds: a battle can be paused behind the screen, or left from its pause.
+    float mLeastWaitingTime = 2;
+    float mFadeOutTime = 0.2f;
     float mStartLoadingTime = 0;
     int mFirstLoadingSpriteIndex = 0;
+    float mLoadingSpriteUpdateInterval = 0.07f;
     float mLoadingSpriteUpdateTime = 0;
     std::vector<AfterMissionTip> mAfterMissionTips;
 };

@@ -82,6 +82,8 @@ public:
 
 private:
     void InitUserState();
+    void InitWordAtlas();
+    void InitEffectRoot();
     void ShowSaveMessages();
     void CheckRegistration();
     static void DropRegistrationPrompt();
@@ -107,6 +109,8 @@ private:
     bool mCampaignClicked = false;
     bool mMultiplayClicked = false;
     float mClickTime = 0;
+    float mWaitToLoadDelay = 0;  // seconds after a campaign or online click before anything happens
+    float mWaitToLoadTime = 1;   // and then before the hub loads, for the sound of the door
     bool mDelayPassed = false;
     std::string mLoadLevelName;
 

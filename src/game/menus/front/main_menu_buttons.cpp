@@ -15,7 +15,6 @@ namespace zy {
 
 namespace {
 
-constexpr float WAIT_TO_LOAD_TIME = 1;  // seconds, for the sound of the door
 constexpr float ACHIEVEMENT_DELAY = 0.2f;
 constexpr Vector3 POPUP_POSITION{0, 1500, 0};
 
@@ -77,7 +76,7 @@ void MainMenu2DScript::UpdateAchievements() {
     Achievement->SetActive(true);
 }
 
-bool MainMenu2DScript::ClickDelayIsOver() const { return Time::Now() > mClickTime; }
+bool MainMenu2DScript::ClickDelayIsOver() const { return Time::Now() - mClickTime > mWaitToLoadDelay; }
 
 bool MainMenu2DScript::UpdateCampaignStart() {
     if (!mCampaignClicked) return false;
@@ -85,7 +84,7 @@ bool MainMenu2DScript::UpdateCampaignStart() {
         mDelayPassed = ClickDelayIsOver();
         return false;
     }
-    if (Time::Now() - mClickTime <= WAIT_TO_LOAD_TIME) return false;
+    if (Time::Now() - mClickTime <= mWaitToLoadTime + mWaitToLoadDelay) return false;
 
     if (TutorialManager::GetInstance().Trigger(TutorialTriggerType::GAME_STORY)) {
         mCampaignClicked = false;

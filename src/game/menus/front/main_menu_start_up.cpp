@@ -113,14 +113,14 @@ void MainMenu2DScript::Start() {
     StartServerClock();
     UIMsgBox::GetInstance();
     InitUserState();
-    UIAtlasManager::UpdateMatOutOfGame();
+    InitWordAtlas();
     MenuMusicScript::Begin(AudioName::BGM_MENU_SINGLE);
     Profile().Achievement->LateInit();
     MissionManager::GetInstance().Init();
     LoadingUIScript::GetInstance();
     ShowSaveMessages();
     CreateVirtualCursor();
-    EffectRoot = EffectPool::GetInstance()->Owner();
+    InitEffectRoot();
     AddAudioManager(Camera::Main()->Owner());
     CreatePauseManager();
     CheckRegistration();
@@ -152,6 +152,12 @@ void MainMenu2DScript::InitUserState() {
     SocialManager::GetInstance().InitSocialManager();
     LoginBackground();
 }
+
+// Texts are drawn from the fonts of the current language, which the atlas manager loads.
+void MainMenu2DScript::InitWordAtlas() { UIAtlasManager::UpdateMatOutOfGame(); }
+
+// The pool makes "_EffectRoot" when there is none, and keeps it across scenes.
+void MainMenu2DScript::InitEffectRoot() { EffectRoot = EffectPool::GetInstance()->Owner(); }
 
 void MainMenu2DScript::InitLanguage() {
     GameApp::GetInstance().ApplyLanguage();
