@@ -174,6 +174,23 @@ TEST(Vehicle, ItsGunsHoldTheirTilt) {
     EXPECT_LT(pitch, -5);
 }
 
+// A turret's guns dip by less than its rider looks down, and rise as far as he looks up.
+TEST(Vehicle, ATurretsGunsFollowHisAimAndDipLess) {
+    Garage garage;
+    const Vehicle& turret = garage.Ride(ZAVE_TURRET);
+    const Object& cradle = *turret.GetObject()->FindDescendant("Point_UD");
+    float lastAim = 0;
+    for (const float height : {-3.0f, 6.0f}) {
+        garage.TakeAim({0, height, 12});
+        const float aim = garage.Soldier().AngleV;
+        ASSERT_GT(std::abs(aim), 5);
+        EXPECT_LE(aim * lastAim, 0);  // one down, one up
+        lastAim = aim;
+        const float pitch = (turret.GetRotationTransform()->Rotation().Inverse() * cradle.Rotation()).EulerAngles().x;
+        EXPECT_NEAR(DeltaAngle(0, pitch), -aim * (aim < 0 ? 0.45f : 1), 0.5f) << "aim " << aim;
+    }
+}
+
 class EveryCarrier : public testing::TestWithParam<EVehicleType> {};
 
 TEST_P(EveryCarrier, ItsSawCutsOnlyWhatIsNear) {
