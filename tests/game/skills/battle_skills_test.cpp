@@ -14,6 +14,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/hud_online.h"
+#include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/user_state_hud.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
@@ -468,6 +469,18 @@ TEST(KillStreaks, RepeatingFiresTheLastStreakAgainInSilenceButNeverTheDoomsday) 
     skills.ActiveLastSkill();
     EXPECT_TRUE(skills.GetAdvancedSkill(4001)->IsActived() && skills.HasSkill(SkillsType::RADAR_FOCUS));
     EXPECT_TRUE(sent.empty()) << "single play reports nothing";
+}
+
+TEST(KillStreaks, AGrantedStreakGetsOneButtonOnlyWhenItsSkillIsCarried) {
+    Battle battle;
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    SkillGroup deathblow("Kill streak 14");
+    deathblow.InitSkillInfo(4013);
+    deathblow.InitToPlayerSkill(skills);
+    battle.Step(0.1f);  // the HUD comes up
+    KillStreakHUDManager& bar = *HUDBase::instance->m_KillStreakHUDManager;
+    for (const int granted : {14, 14, 4, 99}) skills.EnableKillStreak(granted);
+    ASSERT_EQ(bar.GetKillStreakList().size(), 1u) << "14 twice, 4 not carried, 99 unknown";
 }
 
 // The server deals the killing blow; the player tells it that the streak is on and when it has ended.
