@@ -1,5 +1,6 @@
 // Script words for vehicles and companions.
 #include "drive/script.h"
+#include "game/menus/loadout/inter_mission_script.h"
 #include "engine/core/object.h"
 #include "game/companions/kinds/zy_void_demoman.h"
 #include "game/companions/kinds/zy_void_heavy.h"
@@ -43,7 +44,7 @@ std::string Riding() {
 }
 ZY_SCRIPT_KEY("riding", Riding);
 
-// companion KIND LEVEL: gives the soldier a companion (0 demoman ... 5 spy). It shows itself after 5 seconds.
+// companion KIND LEVEL: gives the soldier a companion (0 demoman ... 5 spy). In a battle it shows itself after 5 seconds.
 void GiveCompanion(const ScriptLine& line) {
     UserState& profile = PlayerContext::DeviceProfile();
     ZyVoidResponseData companion;
@@ -52,6 +53,10 @@ void GiveCompanion(const ScriptLine& line) {
     companion.level = ToByte(line.Integer(1));
     profile.AddNewZyVoid(companion.id, std::make_shared<ZyVoidSavedata>(companion));
     profile.ChangeEquipedZyVoid(companion.id);
+    // In the hub it stands beside the soldier in the showroom.
+    if (const Ref<InterMissionScript> hub = InterMissionScript::GetInstance(); hub && !PlayerContext::World()) {
+        return hub->spawnMyZyVoidInterMission();
+    }
     Soldier().spawnMyZyVoid();
 }
 ZY_SCRIPT_WORD("companion", GiveCompanion);

@@ -66,6 +66,8 @@ public:
     // Shows the companion in use, or removes the one shown.
     void spawnMyZyVoidInterMission();
     void SpawnZyVoidForUI(ZyVoidSavedata& savedata);
+    // None when no companion is in use.
+    std::shared_ptr<ZyVoid> ShownZyVoid() const { return mZyVoid; }
 
     InterMissionPageType CurrentPage = InterMissionPageType::PageCount;
     // The first two are made when their page is first opened.

@@ -30,6 +30,8 @@ using Equipment::Profile;
 
 constexpr float GLOW_SCALE = 0.5f;
 constexpr float COMPANION_SCALE = 0.5f;
+// Where the companion floats, from the soldier's feet: at his shoulder, on the side that every page's camera sees.
+constexpr Vector3 COMPANION_PLACE{0.8f, 1.55f, -0.25f};
 constexpr Vector3 SWORD_IN_HAND{270, 0, 0};
 
 struct CompanionLook {
@@ -175,7 +177,7 @@ void InterMissionScript::SpawnZyVoidForUI(ZyVoidSavedata& savedata) {
     const std::shared_ptr<ZyVoid> companion = ZyVoid::Create(savedata.GetType());
     if (!companion) return;
     const Ref<Object> model =
-        Instantiate(ZyVoid::ModelPath(savedata), mModel->Position(), Quaternion::Euler(look.rotation));
+        Instantiate(ZyVoid::ModelPath(savedata), mModel->Position() + COMPANION_PLACE, Quaternion::Euler(look.rotation));
     if (const Ref<Object> center = model->Find(companion->GetCenter()); center && look.light) {
         center->AddComponent<Light>()->color = *look.light;
     }

@@ -7,6 +7,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "game/companions/zy_void.h"
 #include "game/frame/game_app.h"
 #include "game/menus/loadout/customize_player_status.h"
 #include "game/menus/loadout/equipment_support.h"
@@ -282,6 +284,25 @@ TEST(Showroom, ShotsFlyAwayFromTheShopPage) {
         EXPECT_GT(shots, 0) << gun;
         Open("MissionButton");
     }
+}
+
+TEST(Showroom, TheCompanionInUseFloatsBesideTheSoldierAndGoesWithIt) {
+    OpenHub();
+    for (const int kind : {2, 5}) {
+        Play("companion " + std::to_string(kind) + " 1\nwait 1");
+        const std::shared_ptr<ZyVoid> companion = Hub().ShownZyVoid();
+        ASSERT_TRUE(companion && companion->GetObject()) << kind;
+        const Vector3 offset = companion->GetObject()->Position() - Hub().GetModel()->Position();
+        EXPECT_GT(offset.y, 1) << "at his shoulder";
+        EXPECT_GT(Vector3(offset.x, 0, offset.z).Length(), 0.5f) << "beside him";
+        EXPECT_EQ(companion->GetObject()->GetComponentsInChildren<Light>().empty(), kind == 5) << kind;
+    }
+    const Ref<Object> shown = Hub().ShownZyVoid()->GetObject();
+    Profile().ChangeEquipedZyVoid(0);
+    Hub().spawnMyZyVoidInterMission();
+    Script::Step();
+    EXPECT_FALSE(Hub().ShownZyVoid());
+    EXPECT_FALSE(shown);
 }
 
 TEST(Figures, FillAndCompare) {
