@@ -36,7 +36,6 @@ using namespace TutorialTriggerType;
 namespace {
 
 constexpr Vector2 PICTURE_SIZE{1136, 640};
-constexpr float SKIP_TIME = 1;  // real seconds before a page can be turned
 constexpr float MARK_SCALE = 0.7f;
 constexpr int FIRST_STAGE = 0;
 constexpr int FIRST_SUB_STAGE = 1;
@@ -177,13 +176,11 @@ void TutorialScript::GetData(int index) {
 
 void TutorialScript::ShowPicture(const TutorialData& page) {
     gui::DestroyChildren(*TextureObject);
-    if (const Ref<Object> picture = Resources::TryLoadTemplate(page.texturePath)) {
-        gui::AddCell(*picture, *TextureObject);
-    } else {
-        LogError("{} deosn't exist!", page.texturePath);
-    }
+    currentTexturePath = page.texturePath;
+    LoadPicture();
 
-    gui::DestroyChildren(*TextAnchor);
+    for (const Ref<Object>& label : textList) Destroy(label);
+    textList.clear();
     const GameDataTable& texts = GetSheet(DataFileName::TUTORIAL, DataSheetName::TUTORIAL_TEXT);
     for (int row = 0; row < texts.Count(); ++row) {
         if (texts.GetString(row, PAGE) != page.ID) continue;
@@ -191,6 +188,15 @@ void TutorialScript::ShowPicture(const TutorialData& page) {
         label->SetLocalPosition({texts.GetFloat(row, X), -texts.GetFloat(row, Y), 0});
         label->GetComponent<gui::Label>()->SetWidth(texts.GetInt(row, WIDTH));
         label->GetComponent<UILocalizationX>()->SetText(texts.GetString(row, KEYS));
+        textList.push_back(label);
+    }
+}
+
+void TutorialScript::LoadPicture() {
+    if (const Ref<Object> picture = Resources::TryLoadTemplate(currentTexturePath)) {
+        gui::AddCell(*picture, *TextureObject);
+    } else {
+        LogError("{} deosn't exist!", currentTexturePath);
     }
 }
 
@@ -207,16 +213,19 @@ void TutorialScript::Update() {
     FitToScreen();
     const Ref<LoadingUIScript> loadingScreen = LoadingUIScript::mInstance;
     if (!loadingScreen || !loadingScreen->IsLoading()) realDeltaTime += Time::RealDelta();
-    ProgressBar->SetLocalScale({Clamp01(realDeltaTime / SKIP_TIME), 1, 1});
+    ProgressBar->SetLocalScale({Clamp01(realDeltaTime / skipTime), 1, 1});
 
     if (const Ref<Object> dialog = Scene::Find("UIStoryDialog(Clone)")) {
         // It is drawn, and takes its clicks, in front of the page.
         const int depth = Owner().GetComponent<gui::Root>()->depth;
         if (const Ref<gui::Root> root = dialog->GetComponent<gui::Root>()) root->depth = depth + 1;
         RightButton->SetActive(false);
-    } else if (realDeltaTime >= SKIP_TIME) {
+    } else if (realDeltaTime >= skipTime) {
         RightButton->SetActive(true);
     }
+    // A picture page whose picture is missing keeps trying, and says so.
+    const bool isPicturePage = HasIndex(mToDoList, currentIndex) && mToDoList[currentIndex].type == TutorialType::TEXTURE;
+    if (isPicturePage && TextureObject->ChildCount() == 0) LoadPicture();
 }
 
 void TutorialScript::OnClick(Ref<Object> go) {

@@ -49,6 +49,7 @@ private:
     void TurnTo(int index);
     void GetData(int index);
     void ShowPicture(const TutorialData& page);
+    void LoadPicture();
     void SetBar();
     void FitToScreen();
     void OnTutorialFinish();
@@ -59,6 +60,9 @@ private:
     int currentIndex = 0;
     std::string mTutorialType;
     std::vector<Ref<Object>> barList;
+    std::string currentTexturePath;  // of the picture shown, a template
+    std::vector<Ref<Object>> textList;
+    float skipTime = 1;       // real seconds before a page can be turned
     float realDeltaTime = 0;  // for which the page has been in view
     bool mFinished = false;
 };
