@@ -20,10 +20,10 @@ public:
         const bool isPastMiddle = Owner().Position().y >= AnchorMiddle->Position().y;
         if (isPastMiddle && !mReadyToPause) {
             StaffRolling->SetEnabled(false);
-            mResumeTime = Time::RealNow() + PauseTime;
-        } else if (mResumeTime && Time::RealNow() >= *mResumeTime) {
+            mStartPauseTime = Time::RealNow();
+        } else if (mStartPauseTime && Time::RealNow() - *mStartPauseTime >= PauseTime) {
             StaffRolling->SetEnabled(true);
-            mResumeTime.reset();
+            mStartPauseTime.reset();
         }
         mReadyToPause = isPastMiddle;
     }
@@ -32,7 +32,7 @@ private:
     Ref<gui::TweenPosition> StaffRolling;
     Ref<Object> AnchorMiddle;
     float PauseTime = 5;
-    std::optional<float> mResumeTime;  // only of its own pause: another line's must run its course
+    std::optional<float> mStartPauseTime;  // only of its own pause: another line's must run its course
     bool mReadyToPause = false;
 };
 
