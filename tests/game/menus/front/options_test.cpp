@@ -126,6 +126,20 @@ TEST_F(OptionsTest, InABattleSomePagesAreClosedAndTheMouseTakesTheNewSensitivity
     EXPECT_NEAR(turnOfOneStroke() / normalTurn, 1.3f * 1.3f, 0.05f);
 }
 
+TEST_F(OptionsTest, InABattleAReversedAxisTurnsTheOtherWay) {
+    Battle battle;
+    const auto turnOfOneStroke = [&] {
+        const float before = battle.Soldier().GetObject()->EulerAngles().y;
+        Play("wait 0.2\nlook 60 0\nwait 0.5");
+        return DeltaAngle(before, battle.Soldier().GetObject()->EulerAngles().y);
+    };
+    const float normalTurn = turnOfOneStroke();
+    Play("key escape press\nwait 0.5\ntap Options\nwait 0.3\ntap ControlBtn\nwait 0.1\ntap LeftRevertOnBtn");
+    Play("tap ExitButton\nwait 0.1\ntap Resume\nwait 0.5");
+    EXPECT_GT(normalTurn, 1);
+    EXPECT_NEAR(turnOfOneStroke(), -normalTurn, 0.1f * normalTurn);
+}
+
 TEST_F(TitleTest, AchievementsShowTheirProgressAndSecretOnesOnlyOnceEarned) {
     OpenTitle();
     AchievementState& state = *Profile().Achievement;
