@@ -71,6 +71,23 @@ INSTANTIATE_TEST_SUITE_P(Companions, EveryCompanion,
                          testing::Combine(testing::Values(DEMOMAN, MEDIC, SOLDIER, SCOUT, HEAVY, SPY),
                                           testing::Values(2, 3)));
 
+TEST(Companion, WaitsOpenedForAnOwnerWhoIsWaitingForRebirth) {
+    FiringRange range(1);
+    LocalPlayer& soldier = range.Soldier();
+    soldier.SetState(Player::WAIT_REBIRTH_STATE);
+    auto record = std::make_shared<ZyVoidSavedata>();
+    record->InitFromRemote(static_cast<int>(MEDIC), 1, {}, {0, 0});
+    range.World().SpawnZyVoid(soldier, record);
+    ZyVoid& drone = *soldier.mZyVoid;
+    range.Step(4.9f);
+    EXPECT_FALSE(drone.GetObject()->ActiveSelf());
+    range.Step(3);
+    EXPECT_TRUE(drone.GetObject()->ActiveSelf());
+    EXPECT_TRUE(drone.IsIn(ZyVoid::OPEN_STATE()));
+    soldier.ChangeToIdleState();
+    EXPECT_TRUE(range.StepUntil([&] { return drone.IsIn(ZyVoid::FLOATING_STATE()); }, 0.1f));
+}
+
 TEST(Companion, FetchesMoneyButNotWhatWasJustTaken) {
     Kennel kennel(MEDIC, 2, ZyVoidParameter::AUTO_PICKUP_SKILL);
     GameWorld::TryCreatePickUp(LootType::MONEY, {0, 0, 8}, 50, 0);

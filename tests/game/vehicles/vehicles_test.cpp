@@ -294,5 +294,16 @@ TEST(LongSword, TheSeatIsFreedByItsGunnerAndEmptiedByAWreck) {
     garage.ExpectOnFoot(gunner);
 }
 
+// A gun seat without its long sword has no driver to ride with: it opens, and lets its rider go at once.
+TEST(LongSword, AGunSeatAloneSetsItsRiderDown) {
+    Garage garage;
+    garage.World().SpawnVehicle(garage.Soldier(), LONG_SWORD_CANNON);
+    const Ref<Vehicle> seat = garage.Soldier().mVehicle;
+    ASSERT_TRUE(seat);
+    garage.ExpectOnFoot(garage.Soldier());
+    EXPECT_EQ(seat->InnerState(), Vehicle::EInnerState::Close);
+    EXPECT_FALSE(seat->GetObject()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace zy
