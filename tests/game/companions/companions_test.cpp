@@ -289,7 +289,7 @@ TEST(Demoman, SendsOneBlackHoleForEachThrowInVersus) {
     }
 }
 
-TEST(Demoman, PullsNeitherTanksNorBosses) {
+TEST(Demoman, LeavesTanksWhereTheyStand) {
     Kennel kennel(DEMOMAN, 3);
     Enemy& tank = kennel.Spawn(EnemyType::TANK, {2, 0, 16});
     Enemy& drone = kennel.Spawn(EnemyType::DRONE, {-2, 0, 16});
