@@ -42,6 +42,9 @@ void ShopDescriptionScript::Describe(Fields& f) {
     f("WeaponDamageTypeIcon", WeaponDamageTypeIcon).Required();
     f("NameTypingSpeed", NameTypingSpeed);
     f("Status", Status).Required();
+    f("StatusIconObjs", StatusIconObjs);
+    f("StatusIconDefaultPosition", StatusIconDefaultPosition);
+    f("StatusIconEnglishPosition", StatusIconEnglishPosition);
 }
 
 void ShopDescriptionScript::Update() {
@@ -55,7 +58,16 @@ void ShopDescriptionScript::ClearEffectLine() { EffectLine->SetFillAmount(0); }
 void ShopDescriptionScript::UpdateDescription() {
     const CustomizeItemType type = ShopUI->CurrentType();
     Status->ClearStatus();
+    // A long description was scrolled: the next one is read from its start.
+    if (const Ref<Object> text = EquipDescription->Owner().Parent()) {
+        if (const Ref<gui::DragPanel> scroll = text->GetComponent<gui::DragPanel>()) scroll->ResetPosition();
+    }
     WeaponDamageTypeIcon->SetSpriteName("");
+    if (StatusIconObjs && StatusIconDefaultPosition && StatusIconEnglishPosition) {
+        const bool isEnglish = LocalizationManager::GetInstance().currentLanguage() == EUserLanguage::ENGLISH;
+        StatusIconObjs->SetLocalPosition(
+            (isEnglish ? StatusIconEnglishPosition : StatusIconDefaultPosition)->LocalPosition());
+    }
     EquipDescOBJ->SetActive(type != CustomizeItemType::Item);
     ItemDescOBJ->SetActive(type == CustomizeItemType::Item);
     if (IsArmorPart(type)) DescribeArmor();

@@ -31,6 +31,8 @@ private:
     Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning, ItemSlotHint;
     Ref<gui::Sprite> EffectLine, WeaponDamageTypeIcon;
     Ref<WeaponArmorStatusScript> Status;
+    // A layout whose figure names differ much in length between languages may give the icons two places.
+    Ref<Object> StatusIconObjs, StatusIconDefaultPosition, StatusIconEnglishPosition;
     float NameTypingSpeed = 10;  // characters a second
     bool needUpdateEffectLine = false;
 };
