@@ -13,10 +13,7 @@
 namespace zy {
 namespace {
 
-// The ends of the bars.
-constexpr float MAX_FIRE_RATE = 14;
-constexpr float MIN_SPEED = -2;
-constexpr float MAX_SPEED = 2;
+constexpr float FIRE_RATE_AT_FULL_BAR = 14;
 
 constexpr float RING_SECONDS = 0.2f;
 constexpr float RING_END_SCALE = 2;
@@ -54,53 +51,78 @@ void WeaponLevelUpWindow::Start() { gui::BindClick(*this, &WeaponLevelUpWindow::
 
 void WeaponLevelUpWindow::Init(Ref<Weapon> weapon, int oldLevel, int newLevel) {
     if (!weapon) return DestroyNow(Owner());
+    mTargetWeapon = weapon;
+    mOldLevel = oldLevel;
+    mNewLevel = newLevel;
     mNeedUpdate = true;
     WeaponIcon->SetSpriteName(Equipment::IconName(CustomizeItemType::Weapon, weapon->GetGunID()));
-    OldLevelLabel->SetNumber(oldLevel);
-    NewLevelLabel->SetNumber(newLevel);
 
     const float before = weapon->GetDamageByLevel(oldLevel);
     const float after = weapon->GetDamageByLevel(newLevel);
-    const float most = weapon->GetDamageByLevel(Global::MAX_LEVEL_WEAPONW);
-    mNewDamageFill = after / most;
-    DamageBaseSprite->SetFillAmount(before / most);
-    DamageUpSprite->SetFillAmount(before / most);
-    DamageBaseLabel->SetNumber(CeilToInt(before));
-    DamageUpLabel->SetText("+" + std::to_string(CeilToInt(after - before)));
+    mMaxDamage = weapon->GetDamageByLevel(Global::MAX_LEVEL_WEAPONW);
 
     const Equipment::WeaponFigures figures = Equipment::FiguresOfWeapon(weapon->GetGunID());
     const float fireRate = figures.interval > 0 ? 1 / figures.interval : 1;
-    FireRateBaseSprite->SetFillAmount(fireRate / MAX_FIRE_RATE);
+    mMaxFireRate = FIRE_RATE_AT_FULL_BAR;
+    OldLevelLabel->SetNumber(oldLevel);
+    NewLevelLabel->SetNumber(newLevel);
+
+    mDeltaDamageFill = (after - before) / (m_TotalIncreaseTime * mMaxDamage);
+    DamageBaseSprite->SetFillAmount(before / mMaxDamage);
+    DamageUpSprite->SetFillAmount(before / mMaxDamage);
+    DamageBaseLabel->SetNumber(CeilToInt(before));
+    DamageUpLabel->SetText("+" + std::to_string(CeilToInt(after - before)));
+
+    FireRateBaseSprite->SetFillAmount(fireRate / mMaxFireRate);
     FireRateBaseLabel->SetText(FloatText(fireRate, 2));
-    SpeedBaseSprite->SetFillAmount(InverseLerp(MIN_SPEED, MAX_SPEED, figures.speed));
+    SpeedBaseSprite->SetFillAmount((figures.speed - mMinSpeed) / (mMaxSpeed - mMinSpeed));
     SpeedBaseLabel->SetText(FloatText(figures.speed, 1));
 }
 
+bool WeaponLevelUpWindow::Enters(int state) {
+    const std::array entered{&mState1_Entered, &mState2_Entered, &mState3_Entered, &mState4_Entered};
+    return mState == state && !std::exchange(*At(entered, state), true);
+}
+
+// A step ends on a frame after its first, never on the first itself.
 void WeaponLevelUpWindow::Update() {
     if (!mNeedUpdate) return;
-    m_Time += Time::RealDelta();
-    if (!std::exchange(mStateEntered, true)) return EnterState();
-
-    if (mState == State::GrowingDamage) {
-        DamageUpSprite->SetFillAmount(
-            Lerp(DamageBaseSprite->FillAmount(), mNewDamageFill, m_Time / m_TotalIncreaseTime));
+    const float delta = Time::RealDelta();
+    m_Time += delta;
+    bool ends = false;
+    if (mState == STATE_1) {
+        ends = !Enters(STATE_1) && m_Time >= m_StateTime_1;
+    } else if (mState == STATE_2) {
+        if (Enters(STATE_2)) {
+            LevelLabelMove->PlayForward();
+        } else {
+            ends = m_Time >= m_StateTime_2;
+        }
+    } else if (mState == STATE_3) {
+        if (Enters(STATE_3)) {
+            LevelUpBlinking->PlayForward();
+            DamageUpLabel->Owner().SetActive(true);
+            m_InceaseTime = 0;
+        } else {
+            GrowDamageBar(delta);
+            ends = m_Time >= m_StateTime_3;
+        }
+    } else if (Enters(STATE_4)) {
+        gui::TweenAlpha::Begin(*InnerRound, RING_SECONDS, 0);
+        gui::TweenScale::Begin(*InnerRound, RING_SECONDS, Vector3::ONE * RING_END_SCALE);
     }
-    const std::array lengths{m_StateTime_1, m_StateTime_2, m_StateTime_3};
-    if (mState == State::Done || m_Time < At(lengths, mState)) return;
-    mState = static_cast<State>(static_cast<int>(mState) + 1);
-    mStateEntered = false;
+    if (!ends) return;
+    mState++;
     m_Time = 0;
 }
 
-void WeaponLevelUpWindow::EnterState() {
-    if (mState == State::MovingLevels) {
-        LevelLabelMove->PlayForward();
-    } else if (mState == State::GrowingDamage) {
-        LevelUpBlinking->PlayForward();
-        DamageUpLabel->Owner().SetActive(true);
-    } else if (mState == State::Done) {
-        gui::TweenAlpha::Begin(*InnerRound, RING_SECONDS, 0);
-        gui::TweenScale::Begin(*InnerRound, RING_SECONDS, Vector3::ONE * RING_END_SCALE);
+void WeaponLevelUpWindow::GrowDamageBar(float delta) {
+    m_InceaseTime += delta;
+    const float target = mTargetWeapon->GetDamageByLevel(mNewLevel) / mMaxDamage;
+    if (m_InceaseTime <= m_TotalIncreaseTime) {
+        DamageUpSprite->SetFillAmount(std::min(DamageUpSprite->FillAmount() + mDeltaDamageFill * delta, target));
+    } else {
+        DamageUpSprite->SetFillAmount(target);  // so that steps of uneven length end where they should
     }
 }
 
