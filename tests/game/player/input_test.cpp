@@ -157,5 +157,19 @@ TEST_F(TouchControls, TwoThumbsRunAndFireAndOneThatSlidesOffKeepsFiring) {
     EXPECT_EQ(sticks["Knob1"].LocalPosition(), Vector3::ZERO);
 }
 
+// The steady aim of the options: the fire stick fires but does not turn him.
+TEST_F(TouchControls, SteadyAimFiresWithoutTurning) {
+    for (const bool steady : {false, true}) {
+        battle.Profile().SetSteadyModeOn(steady);
+        Down(1, SHOOT_CENTER);
+        Move(1, SHOOT_CENTER + Vector2{40, 0});
+        battle.Step();
+        EXPECT_TRUE(Info().fire) << steady;
+        EXPECT_EQ(Turn().x != 0, !steady) << steady;
+        InputEvents::FingerUp(1);
+        battle.Step();
+    }
+}
+
 }  // namespace
 }  // namespace zy

@@ -1,4 +1,8 @@
 #include "engine/host/settings.h"
+#include "engine/render/camera.h"
+#include "game/frame/game_world.h"
+#include "game/hud/game_ui_manager.h"
+#include "game/hud/user_state_ui.h"
 #include "game/menus/front/option_ui_script.h"
 #include "game/profile/achievement_state.h"
 #include "gui/gui.h"
@@ -138,6 +142,47 @@ TEST_F(OptionsTest, InABattleAReversedAxisTurnsTheOtherWay) {
     Play("tap ExitButton\nwait 0.1\ntap Resume\nwait 0.5");
     EXPECT_GT(normalTurn, 1);
     EXPECT_NEAR(turnOfOneStroke(), -normalTurn, 0.1f * normalTurn);
+}
+
+TEST_F(OptionsTest, ASmoothCameraCatchesUpWithTheMouseInsteadOfJumping) {
+    Battle battle;
+    const auto shareOfTheTurnAtOnce = [&](bool smooth) {
+        Profile().SetSmoothMoveOn(smooth);
+        Object& camera = Camera::Main()->Owner();
+        Play("wait 0.5");
+        const float before = camera.EulerAngles().y;
+        Play("look 60 0");
+        const float atOnce = DeltaAngle(before, camera.EulerAngles().y);
+        Play("wait 0.8");
+        return atOnce / DeltaAngle(before, camera.EulerAngles().y);
+    };
+    EXPECT_GT(shareOfTheTurnAtOnce(false), 0.9f);
+    EXPECT_LT(shareOfTheTurnAtOnce(true), 0.6f);
+}
+
+TEST_F(OptionsTest, SkippedDialoguesDoNotOpen) {
+    Battle battle;
+    const std::vector<UIDialogData> pages =
+        UIDialogData::CreateDialog("[Dialog][Character][Avatar]Orsk[/Avatar][Name]Orsk[/Name][/Character][Text]Go.[/Text][/Dialog]");
+    for (const bool skip : {true, false}) {
+        Profile().SetSkipDialog(skip);
+        GameUIManager::GetInstance()->LoadStoryDialog(pages);
+        battle.Step(0.1f);
+        EXPECT_EQ(static_cast<bool>(Scene::Find("UIStoryDialog(Clone)")), !skip) << skip;
+    }
+}
+
+TEST_F(OptionsTest, WithoutGravityDraggingDoesNotTurnTheShowroom) {
+    OpenTitle();
+    Profile().SetSkipTutorial(true);
+    for (const bool gravity : {false, true}) {
+        Profile().SetGravity(gravity);
+        GameWorld::LoadLevel("ShopAndCustomize2", ELevelType::MENU);
+        Play("until scene == ShopAndCustomize2 5\nwait 3");
+        const Quaternion before = Scene::Find("Spin")->LocalRotation();
+        Play("drag SpinArea 300 0\nwait 0.3");
+        EXPECT_EQ(Scene::Find("Spin")->LocalRotation() != before, gravity) << gravity;
+    }
 }
 
 TEST_F(TitleTest, AchievementsShowTheirProgressAndSecretOnesOnlyOnceEarned) {
