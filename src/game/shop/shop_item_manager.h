@@ -9,6 +9,11 @@ namespace zy {
 class ShopItem {
 public:
     void LoadConfig(int row);
+    const std::string& GetName() const { return mName; }
+    int GetItemID() const { return mItemID; }
+    int GetCount() const { return mCount; }
+    int GetGold() const { return mGold; }
+    int GetMithril() const { return mMithril; }
     const std::string& GetIconName() const { return mIconName; }
     // In the player's language.
     std::string GetDescription() const;
