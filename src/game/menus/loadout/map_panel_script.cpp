@@ -168,18 +168,25 @@ void MapPanelScript::ResetMissionInfos(int stageID, int subStageID) {
     StatusSprite->Owner().SetActive(!isEndless);
     StatusSprite->SetSpriteName(ProgressMark(stageID, subStageID));
 
-    ClearHints();
+    ClearGoldHint();
+    ClearMaterialHint();
     if (isEndless) ShowGoldHint(stageID);
     if (isEndless && MaterialHintObject) ShowMaterialHint(stageID, subStageID);
 }
 
-void MapPanelScript::ClearHints() {
-    for (const Ref<gui::Grid>& hints : {GoldHintObject, MaterialHintObject}) {
-        if (!hints) continue;
-        gui::DestroyChildren(hints->Owner());
-        hints->Owner().SetActive(false);
-    }
+namespace {
+
+void ClearHints(const Ref<gui::Grid>& hints) {
+    if (!hints) return;
+    gui::DestroyChildren(hints->Owner());
+    hints->Owner().SetActive(false);
 }
+
+}  // namespace
+
+void MapPanelScript::ClearGoldHint() { ClearHints(GoldHintObject); }
+
+void MapPanelScript::ClearMaterialHint() { ClearHints(MaterialHintObject); }
 
 void MapPanelScript::ShowGoldHint(int stageID) {
     const int coins = IsHeroic() ? (stageID + Global::IRREGULAR_STAGE_ID + 4) / 2 : stageID / 2 + 1;

@@ -79,6 +79,7 @@ public:
     void DragStart(Object& from, Object& to, float factor);
     void Dragging(float factor);
     void DragStop(Object& place);
+    Ref<gui::TweenTransform> GetTweenTransform() const { return m_TweenTransform; }
 
     void OnPress(bool pressed) override;
     void OnDrag(Vector2 screenDelta) override;
@@ -93,7 +94,8 @@ private:
     void CreatePicture();
     void ShowGoldHint(int stageID);
     void ShowMaterialHint(int stageID, int subStageID);
-    void ClearHints();
+    void ClearGoldHint();
+    void ClearMaterialHint();
 
     Ref<gui::Panel> m_Panel;
     Ref<gui::TweenTransform> m_TweenTransform;

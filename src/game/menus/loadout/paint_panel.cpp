@@ -1,5 +1,7 @@
 #include "game/menus/loadout/select_item_page_script.h"
 
+#include <numeric>
+
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "game/frame/game_app.h"
@@ -99,18 +101,31 @@ void SelectItemPageScript::CancelPaint() {
 }
 
 void SelectItemPageScript::ConfirmPaint() {
-    const Color color = SliderColor();
-    for (const int part : PaintedParts()) {
-        StoredPaint(part) = {.mMode = ToByte(mSelectedColorModeID),
-                             .mSliderValue = ToByte(PreviewColorCurrent->Value() * SLIDER_STEPS),
-                             .mColor = {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), 255},
-                             .mCurrentEquipID = ToByte(m_equipSel[part])};
-    }
+    PaintsAllParts() ? ConfirmAllColor() : ConfirmCurrentColor();
     mHasChangedColorToggle = false;
     HidePaintObj();
     GameApp::GetInstance().Save();
     // What was previewed before the tick was changed may differ from what is now stored.
     CustomizeUIScript::mInstance->ShowOnModel(m_equipSel, false);
+}
+
+// Each part's entry is stored for the piece previewed on it.
+void SelectItemPageScript::ConfirmCurrentColor() { StorePaint({static_cast<int>(mItemType)}); }
+
+void SelectItemPageScript::ConfirmAllColor() {
+    std::vector<int> parts(SUIT_PART_COUNT);
+    std::iota(parts.begin(), parts.end(), 0);
+    StorePaint(parts);
+}
+
+void SelectItemPageScript::StorePaint(const std::vector<int>& parts) {
+    const Color color = SliderColor();
+    for (const int part : parts) {
+        StoredPaint(part) = {.mMode = ToByte(mSelectedColorModeID),
+                             .mSliderValue = ToByte(PreviewColorCurrent->Value() * SLIDER_STEPS),
+                             .mColor = {ChannelByte(color.r), ChannelByte(color.g), ChannelByte(color.b), 255},
+                             .mCurrentEquipID = ToByte(m_equipSel[part])};
+    }
 }
 
 void SelectItemPageScript::FloatColorButtonClicked(int preset) {

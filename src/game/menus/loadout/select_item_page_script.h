@@ -67,6 +67,9 @@ private:
     void OpenPaintObj();
     void CancelPaint();
     void ConfirmPaint();
+    void ConfirmCurrentColor();
+    void ConfirmAllColor();
+    void StorePaint(const std::vector<int>& parts);
     void FloatColorButtonClicked(int preset);
     void SetSelectedFloatColor(Ref<FloatColorButton> preset);
     void UpdateColor(float blend);
