@@ -2,6 +2,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "game/frame/game_app.h"
@@ -89,13 +92,38 @@ public:
         grid.Reposition();
 
         for (size_t i = 0; i < Types.size(); ++i)
-            gui::BindClick(*this, [this, i] { Bar->SetValue(AchivementReference[i]); }, {Types[i]});
+            gui::BindClick(*this, [this, i] { Bar->SetValue(CategoryShare(i)); }, {Types[i]});
     }
 
 private:
+    // The table's places suit a list of other lengths than ours, where they land inside the wrong categories. So each button
+    // goes to where the first shown entry of its category stands; a category with none keeps the table's place.
+    float CategoryShare(size_t category) const {
+        std::vector<Ref<Object>> rows = Owner().Children();
+        std::erase_if(rows, [](const Ref<Object>& row) { return !row->ActiveSelf(); });
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Name() < b->Name(); });
+        std::vector<std::string> seen;
+        Ref<Object> first;
+        for (const Ref<Object>& row : rows) {
+            const std::string& series = mSeriesOf.at(row->Name());
+            if (!seen.empty() && seen.back() == series) continue;
+            seen.push_back(series);
+            if (seen.size() == category + 1) first = row;
+        }
+        const Ref<gui::Panel> view = Owner().GetComponentInParents<gui::Panel>();
+        if (!first || !view || rows.size() < 2) return AchivementReference[category];
+
+        const float rowHeight = Owner().GetComponent<gui::Grid>()->cell.y;
+        const float top = rows.front()->LocalPosition().y;
+        const float viewHeight = view->clipRange.w - 2 * view->clipSoftness.y;
+        const float travel = top - rows.back()->LocalPosition().y + rowHeight - viewHeight;
+        return travel > 0 ? Clamp01((top - first->LocalPosition().y) / travel) : 0;
+    }
+
     void AddEntry(const AchievementInfo& info, bool isSecret) {
         const Ref<Object> entry = gui::AddCell(*Achievement, Owner());
         entry->SetName(fmt::format("{}{}{:03}", info.Series, info.Type, info.ID));
+        mSeriesOf[entry->Name()] = info.Series;
         AchievementSlotScript& slot = *entry->GetComponent<AchievementSlotScript>();
         slot.Fill(info);
         isSecret && !info.complete ? slot.HideAchievement() : slot.ShowAchievement();
@@ -104,6 +132,7 @@ private:
     Ref<Object> Achievement;  // a sample entry
     std::array<Ref<Object>, AchivementReference.size()> Types;
     Ref<gui::ScrollBar> Bar;
+    std::map<std::string, std::string> mSeriesOf;  // of each entry, by its name
 };
 
 ZY_COMPONENT(AchievementMainUIScript);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "game/frame/game_world.h"
@@ -197,6 +199,25 @@ TEST_F(TitleTest, AchievementsShowTheirProgressAndSecretOnesOnlyOnceEarned) {
     for (const Ref<Object>& entry : Scene::Find("ListGrid")->Children()) shown += entry->ActiveSelf();
     EXPECT_EQ(shown, available - Count(state.HideAchivement) + 1);
     Play("tap Type3\nwait 0.3\nexpect labels has Champion\ntap ExitButton\nexpect buttons has SingleButton");
+}
+
+TEST_F(TitleTest, EachCategoryButtonShowsItsFirstAchievementAtTheTop) {
+    OpenTitle();
+    Play("tap AchievementButton\nwait 0.5");
+    const auto heightOf = [](const std::string& name) {
+        for (const Ref<Object>& entry : Scene::Find("ListGrid")->Children()) {
+            if (entry->Find<gui::Label>("Name")->Text() == name) return entry->Position().y;
+        }
+        ADD_FAILURE() << "no entry " << name;
+        return 0.0f;
+    };
+    const float top = heightOf("Legend");
+    const float row = top - heightOf("Career Soldier I");
+    const char* firsts[] = {"Legend", "Career Soldier I", "Champion I", "Arsenal I", "Clean Sweep I", "Exterminator: Drone"};
+    for (int i = 0; i < 6; ++i) {
+        Play(fmt::format("tap Type{}\nwait 0.3", i + 1));
+        EXPECT_NEAR((heightOf(firsts[i]) - top) / row, 0, 0.1f) << firsts[i];
+    }
 }
 
 }  // namespace
