@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "drive/script.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -198,6 +200,36 @@ TEST_F(StoreTest, BackFromABattleTheHubMakesTheOfferAskedFor) {
     ASSERT_TRUE(Shop().Owner().ActiveInHierarchy());
     EXPECT_EQ(Shop().CurrentPage, IapType::Package);
     EXPECT_FALSE(ResultPageUI::IsGoToShop || ResultPageUI::IsGoToIap);
+}
+
+// Passing an offer up leaves the profile as it was and the player where he was.
+TEST_F(StoreTest, EveryOfferCanBeRefused) {
+    Profile().SetCash(50000);
+    Profile().SetMithril(1000);
+    PutOnTrial();
+    Profile().SetLastestBuyWeaponID(1);
+    const std::vector<std::pair<std::string, std::function<void()>>> offers{
+        {"package", [] { InterMissionScript::GetInstance()->ShowPackagePush(false); }},
+        {"trial sale", [] { InterMissionScript::GetInstance()->ShowTrialWeaponBuy(); }},
+        {"items", [] { MissionSelectUIScript::m_Instance->StartLevelOrOffer(); }},
+        {"upgrade", [] { Script::Run("tap CustomButton"); }},
+    };
+    for (const auto& [offer, open] : offers) {
+        open();
+        Script::Run("wait 0.5\ntap CloseOffer\nwait 0.3");
+        // The upgrade asks whether to pass such a bargain up.
+        if (UIMsgBox::GetInstance()->GetCurrentMessageEventID() == UIMsgBox::EVENT_GIVE_UP_WEAPON_UPGRADE_FAVORABLE) {
+            Script::Run("tap MsgOk\nwait 0.3");
+        }
+        EXPECT_FALSE(Scene::Find("CloseOffer")) << offer;
+        EXPECT_EQ(Scene::Name(), "ShopAndCustomize2") << offer;
+    }
+    EXPECT_EQ(Profile().GetCash(), 50000);
+    EXPECT_EQ(Profile().GetMithril(), 1000);
+    EXPECT_EQ(Profile().GetWeaponById(RIFLE)->Level(), Global::EQUIP_STATE_UNLOCKED);
+    EXPECT_EQ(Profile().GetWeaponById(1)->Level(), 1);
+    EXPECT_EQ(Profile().GetBattleItemIDs(), (Ids{0, 0, 0}));
+    EXPECT_EQ(Profile().GetWeaponUpgradePushID(), -1);
 }
 
 TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
