@@ -166,8 +166,7 @@ void MainMenu2DScript::InitLanguage() {
 }
 
 void MainMenu2DScript::ShowSaveMessages() {
-    // A save that fails its digest is as lost to the player as one that cannot be read: it was set aside, and he is told.
-    if (loadResult == GameApp::RECORD_ERROR || loadResult == GameApp::RECORD_MISMATCH) return LogicSavaDataInvalid();
+    if (loadResult == GameApp::RECORD_ERROR) return LogicSavaDataInvalid();
 
     const DateTime now = DateTime::Now();
     if (UIMsgBox::instance->IsMessageShow()) return;

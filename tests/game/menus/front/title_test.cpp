@@ -71,7 +71,8 @@ TEST_F(TitleTest, ADamagedSaveIsKeptAsideAndItsMessageLeadsToSupport) {
     EXPECT_TRUE(HasText(Device().links[0], "%0ALanguage:%20ENGLISH%0A"));
 }
 
-TEST_F(TitleTest, ACutSaveIsToldOfAndKeptAside) {
+// A save whose digest fails starts afresh without a word, but its files are first copied aside.
+TEST_F(TitleTest, ASaveThatFailsItsDigestStartsAfreshSilentlyAndIsKeptAside) {
     OpenTitle();
     Profile().SetCash(4321);
     ASSERT_TRUE(GameApp::GetInstance().Save());
@@ -80,7 +81,7 @@ TEST_F(TitleTest, ACutSaveIsToldOfAndKeptAside) {
     const fs::path folder = fs::path(files.ProfilePath()).parent_path();
     const auto before = std::distance(fs::directory_iterator(folder), {});
     Restart();
-    EXPECT_EQ(Message(), Localize("LOC_SAVE_DATA_CRASH"));
+    EXPECT_NE(Message(), Localize("LOC_SAVE_DATA_CRASH"));
     EXPECT_GT(std::distance(fs::directory_iterator(folder), {}), before);
     EXPECT_NE(Profile().GetCash(), 4321);
 }
