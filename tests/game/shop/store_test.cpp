@@ -96,6 +96,25 @@ TEST_F(StoreTest, TheUnlockPackOpensTheCampaign) {
     EXPECT_GT(Profile().GetUnlockedStageId(), 0);
 }
 
+TEST_F(StoreTest, TheQueueGrantsEachPaidIdAndTheHostsRewardsAreBounded) {
+    MithrilRewardsScript& store = *MithrilRewardsScript::Instance;
+    EXPECT_FALSE(store.GetIapData("end")) << "the mithril sheet's last row is no product";
+    EXPECT_TRUE(store.GetIapData("zyrecraft.gold_chest")) << "the package sheet's last row is";
+    store.mProductIdList = {"zyrecraft.mithril100", "zyrecraft.mithril100", "no.such.product"};
+    Script::Step();
+    EXPECT_EQ(Profile().GetMithril(), 200);
+    EXPECT_TRUE(store.mProductIdList.empty());
+
+    for (const auto& [text, cash] : {std::pair{"3500", 0}, {"abc", 0}, {"0", 0}, {"3000", 3000}}) {
+        Profile().SetCash(0);
+        store.RewardCash(text);
+        EXPECT_EQ(Profile().GetCash(), cash) << text;
+    }
+    GameApp::GetInstance().isGameStart = true;
+    store.RewardMithril("500");
+    EXPECT_EQ(Profile().GetMithril(), 500);
+}
+
 TEST_F(StoreTest, APaidProductWaitsUntilItsServerCanBeAsked) {
     Device().internetReachable = false;
     std::vector<std::string>& queue = MithrilRewardsScript::Instance->mProductIdList;
