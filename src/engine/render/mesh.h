@@ -70,6 +70,9 @@ public:
     std::vector<uint32_t> indices;
     // Empty for a rigid mesh. An empty name stands for the renderer's own object.
     std::vector<std::string> boneNames;
+    // Perhaps a copy with the same parts and bones in fewer triangles (no chamfers, coarser curves), for passes
+    // that draw only the shape's outline, such as a shadow's map.
+    std::shared_ptr<const Mesh> plain;
 
 private:
     std::vector<Part> mParts;

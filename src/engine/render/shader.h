@@ -62,6 +62,7 @@ struct Shader {
     bool lit = false;
     bool fillsScreen = false;         // wherever its object is
     bool scenery = false;             // it never moves: it casts the sun's shadow
+    bool silhouette = false;          // it draws only where a shape covers, so a mesh's plain copy will do
     std::shared_ptr<Shader> outline;  // a second pass
     int levelOfDetail = 0;
     std::shared_ptr<Shader> fallback;

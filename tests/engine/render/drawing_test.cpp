@@ -80,6 +80,21 @@ TEST_F(Drawing, CullsByFrustumLayerDistanceAndSwitch) {
     EXPECT_EQ(triangles(), 0);
 }
 
+TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopies) {
+    const Ref<Object> model = MakeObject("<Model><Box size='2'/><Cylinder radius='1' pos='0 2 0'/></Model>");
+    const Mesh& mesh = *model->GetComponent<MeshRenderer>()->mesh;
+    ASSERT_TRUE(mesh.plain);
+    const auto triangles = [] {
+        Display::Draw();
+        return Display::LastFrame().triangles;
+    };
+    EXPECT_EQ(triangles(), Count(mesh.indices) / 3);
+    camera->replacementShader = Shader::Find("Custom/RenderShadow");
+    EXPECT_EQ(triangles(), Count(mesh.plain->indices) / 3);
+    camera->replacementShader = Shader::Find("Hidden/Outline");
+    EXPECT_EQ(triangles(), Count(mesh.indices) / 3);
+}
+
 TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
     MakeObject(
         "<Model shader='Unlit'><Box size='2' pos='0 2 0' color='#f00'/><Box size='9' pos='0 0 9' "

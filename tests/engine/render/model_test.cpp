@@ -57,6 +57,26 @@ TEST(Model, MirroredBonesCarryTheirShapesAndCanBeReplacedByName) {
     EXPECT_EQ(skin->WorldBounds().min.x, -1.5f);
 }
 
+TEST(Model, APlainCopyHasTheSameShapeInFewerTriangles) {
+    const Ref<Object> figure = MakeObject(R"(<Model>
+        <Bone name="Chest"><Box size=".4 .5 .3" bevel=".04"/><Cylinder radius=".1" length=".6" pos=".3 0 0"/></Bone>
+        <Sphere radius=".15" pos="0 .4 0" material="Glass"/>
+      </Model>)");
+    const Mesh& mesh = *figure->GetComponent<SkinnedMeshRenderer>()->mesh;
+    ASSERT_TRUE(mesh.plain);
+    const Mesh& plain = *mesh.plain;
+    EXPECT_LT(plain.indices.size(), mesh.indices.size() * 0.6);
+    EXPECT_NEAR(Volume(plain), Volume(mesh), Volume(mesh) * 0.06f);
+    EXPECT_EQ(plain.boneNames, mesh.boneNames);
+    ASSERT_EQ(plain.Parts().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) EXPECT_EQ(plain.Parts()[i].material, mesh.Parts()[i].material);
+
+    // Nothing to save, and scenery, which would not pay for the memory.
+    for (const char* xml : {"<Model bevel='0'><Box/></Model>", "<Model shader='Level'><Box/></Model>"}) {
+        EXPECT_FALSE(MakeObject(xml)->GetComponent<MeshRenderer>()->mesh->plain) << xml;
+    }
+}
+
 TEST(Model, HiddenShapesCollideOnTheirLayersOnly) {
     const Ref<Object> level = MakeObject("<Model><Box size='4' pos='0 0 10' collide='9 18' hidden='true'/></Model>");
     EXPECT_TRUE(level->GetComponent<MeshRenderer>()->mesh->indices.empty());

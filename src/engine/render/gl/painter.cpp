@@ -106,6 +106,11 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
         }
         const Material& material = replacement ? *replacement : *item.material;
         const Shader& shader = material.GetShader()->Affordable();
+        if (shader.silhouette && item.mesh->plain) {
+            const Mesh& plain = *item.mesh->plain;
+            item.part = &plain.Parts()[item.part - item.mesh->Parts().data()];
+            item.mesh = &plain;
+        }
         PaintItem(item, material, shader);
         if (shader.outline) PaintItem(item, material, *shader.outline);
     }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float SCENERY_CELL = 40;
 constexpr int MOST_COPIES = 2000;
+// A plain copy is kept only when it saves at least this share of the triangles.
+constexpr float LEAST_PLAIN_SAVING = 0.15f;
 constexpr std::string_view SHARED_ATTRIBUTES =
     " name pos position rot rotation scale mirror ring ringAxis ringArc count step turn grow scatter spin vary color "
     "color2"
@@ -85,7 +87,8 @@ public:
           mModel(model),
           mMaterials{MainMaterial()},
           mMaterialPaths{model.Get("material", "")},
-          mAssembler(mMaterials.front()->GetShader()->scenery ? SCENERY_CELL : 0) {}
+          mScenery(mMaterials.front()->GetShader()->scenery),
+          mAssembler(mScenery ? SCENERY_CELL : 0) {}
 
     void Build() {
         Context context;
@@ -120,6 +123,19 @@ private:
         return material;
     }
 
+    // Scenery stands still, so its shadow is drawn seldom, and it would not pay for the memory.
+    std::shared_ptr<const Mesh> PlainCopyOf(const Mesh& mesh) const {
+        if (mScenery) return nullptr;
+        const std::shared_ptr<Mesh> plain = mPlainAssembler.Finish();
+        const bool sameParts = std::equal(
+            mesh.Parts().begin(), mesh.Parts().end(), plain->Parts().begin(), plain->Parts().end(),
+            [](const Mesh::Part& full, const Mesh::Part& each) { return full.material == each.material; });
+        if (!sameParts || plain->indices.size() > mesh.indices.size() * (1 - LEAST_PLAIN_SAVING)) return nullptr;
+        plain->boneNames = mesh.boneNames;
+        plain->Changed(plain->Parts());
+        return plain;
+    }
+
     void AddRenderer() {
         const std::shared_ptr<Mesh> mesh = mAssembler.Finish();
         Ref<MeshRenderer> renderer;
@@ -130,6 +146,7 @@ private:
             mesh->Changed(mesh->Parts());
             renderer = mOwner.AddComponent<SkinnedMeshRenderer>();
         }
+        mesh->plain = PlainCopyOf(*mesh);
         renderer->mesh = mesh;
         renderer->SetMaterials(mMaterials);
         renderer->sortingOrder = mModel.Get("sortingOrder", 0);
@@ -261,6 +278,12 @@ private:
             if (!mMaterials[surface.material]->GetShader()->lit) surface.pattern = 0;
             const Shape shape = ReadShape(node, detail);
             mAssembler.Add(shape.solid, context.placement * shape.orientation, surface);
+            if (!mScenery) {
+                ShapeDetail plainDetail = detail;
+                plainDetail.plain = true;
+                const Shape plain = ReadShape(node, plainDetail);
+                mPlainAssembler.Add(plain.solid, context.placement * plain.orientation, surface);
+            }
         }
         if (!context.collide) return;
         if (!context.bone.empty()) node.FailAttribute("collide", "cannot be used on a bone");
@@ -278,7 +301,9 @@ private:
     Renderer::Materials mMaterials;
     std::vector<std::string> mMaterialPaths;
     std::vector<std::string> mBones;
+    bool mScenery;
     MeshAssembler mAssembler;
+    MeshAssembler mPlainAssembler;
     std::map<int, MeshAssembler> mColliders;
 };
 

@@ -11,6 +11,9 @@ constexpr float BEVEL_SHARE = 0.14f;
 constexpr float WIDEST_BEVEL = 0.09f;
 constexpr float THINNEST_BEVELLED = 0.035f;
 constexpr int MOST_SIDES = 128;
+// A plain copy's curves have this share of the sides, but no fewer than this, unless they had fewer.
+constexpr float PLAIN_SIDES = 2.0f / 3;
+constexpr int FEWEST_PLAIN_SIDES = 6;
 
 // One element, read in the shape's own axes: across (x), along (y) and through (z).
 class ShapeReader {
@@ -33,10 +36,18 @@ public:
     }
 
     float Length() const { return mSpan.value_or(node.Get("length", node.Get("height", 1.0f))); }
-    int Sides(int fallback) const { return Clamp(mDetail.sides.value_or(fallback), 3, MOST_SIDES); }
+    int Sides(int fallback) const {
+        const int sides = Clamp(mDetail.sides.value_or(fallback), 3, MOST_SIDES);
+        return mDetail.plain ? std::max(std::min(sides, FEWEST_PLAIN_SIDES), RoundToInt(sides * PLAIN_SIDES)) : sides;
+    }
+    // Its outline depends on them, plain or not.
+    int RoughSides(int fallback) const { return Clamp(mDetail.sides.value_or(fallback), 3, MOST_SIDES); }
+    // What the element itself asks for, on shapes that are bevelled only on request.
+    float WrittenBevel() const { return mDetail.plain ? 0 : node.Get("bevel", 0.0f); }
     int Seed() const { return node.Get("seed", 0) * 7919 + mDetail.seed; }
 
     float Bevel(float thinnest) const {
+        if (mDetail.plain) return 0;
         return mDetail.bevel.value_or(thinnest < THINNEST_BEVELLED ? 0
                                                                    : std::min(thinnest * BEVEL_SHARE, WIDEST_BEVEL));
     }
@@ -149,7 +160,7 @@ Solid Capsule(const ShapeReader& in) {
 Solid Lathe(const ShapeReader& in) {
     // A profile draws its own edges, so it is bevelled only on request.
     return Squashed(
-        solids::Lathe(in.Points("profile", 2), in.Sides(10), in.node.Get("bevel", 0.0f), in.node.Get("arc", 360.0f)),
+        solids::Lathe(in.Points("profile", 2), in.Sides(10), in.WrittenBevel(), in.node.Get("arc", 360.0f)),
         in.node);
 }
 
@@ -168,7 +179,7 @@ Solid Tube(const ShapeReader& in) {
 
 Solid Rock(const ShapeReader& in) {
     const Vector3 size = in.node.Has("radius") ? in.Size("radius", 0.5f) * 2 : in.Size("size", 1);
-    return Tapered(Scaled(solids::Rock(in.Sides(7), in.node.Get("rough", 0.25f), in.Seed()), size), in.node, size.y);
+    return Tapered(Scaled(solids::Rock(in.RoughSides(7), in.node.Get("rough", 0.25f), in.Seed()), size), in.node, size.y);
 }
 
 Solid Quad(const ShapeReader& in) { return solids::Quad(in.node.Get("size", Vector2::ONE)); }

@@ -21,6 +21,7 @@ struct ShapeDetail {
     std::optional<float> bevel;  // none suits it to the size
     std::optional<int> sides;
     int seed = 0;
+    bool plain = false;  // no chamfers, and coarser curves: for what only an outline is drawn of
 };
 
 bool IsShape(std::string_view element);
