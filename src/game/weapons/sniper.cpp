@@ -59,8 +59,10 @@ void Sniper::IdleZoom(float deltaTime) {
     if (AttackDoneReadyZoomOut()) gameCamera->ZoomOut(deltaTime);
 }
 
+// The release that fires keeps the scope up: the view holds on the shot, and only then zooms out.
 void Sniper::AttackZoom(float deltaTime) {
-    if (!IsFireHeld()) IdleZoom(deltaTime);
+    const bool firesNow = !SniperAttack && CoolDown();
+    if (!IsFireHeld() && !firesNow) IdleZoom(deltaTime);
 }
 
 void Sniper::Aim(float deltaTime) {

@@ -283,6 +283,25 @@ TEST(SniperScope, ZoomsWhileHeldAndEndsWithTheShotOrWithoutOne) {
     EXPECT_EQ(rifle.GetLastAttackTime(), dummy.hits[0].time);
 }
 
+// The release that fires must not start the zoom-out: half zoomed out, the view would be his shoulder.
+TEST(SniperScope, TheViewHoldsOnTheShotThenZoomsOut) {
+    for (const int rifle : {13, 24, 27}) {
+        FiringRange range(rifle);
+        range.TakeAim({0, 2, 15});
+        const float wide = Camera::Main()->fieldOfView;
+        range.Fire(true);
+        range.Step(1);
+        const float scoped = Camera::Main()->fieldOfView;
+        range.Fire(false);
+        range.Step();
+        ASSERT_NEAR(range.Gun().GetLastAttackTime(), Time::Now(), Time::STEP) << rifle;  // it fired
+        range.Step(0.45f);
+        EXPECT_NEAR(Camera::Main()->fieldOfView, scoped, 0.01f) << rifle;
+        range.Step(0.6f);
+        EXPECT_NEAR(Camera::Main()->fieldOfView, wide, 0.5f) << rifle;
+    }
+}
+
 TEST(SniperBeam, BurnsAgainAfterASecondButNotBeyondAWall) {
     FiringRange range(27);
     Dummy& dummy = range.AddDummy({0, 0, 8}, BROAD);
