@@ -1,6 +1,8 @@
 #include "game/player/third_person_standard_camera_script.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/core/fields.h"
@@ -10,6 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "game/frame/global.h"
 #include "game/frame/physics_layer.h"
 #include "game/modes/player_boss_parameter.h"
@@ -18,6 +22,7 @@
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
 #include "game/profile/user_state.h"
+#include "game/vehicles/vehicle.h"
 
 namespace zy {
 
@@ -56,6 +61,7 @@ constexpr float SMOOTH_ROTATION_SECONDS = 0.08f;
 constexpr float CAMERA_DISTANCE_WHEN_COLLIDED = 0.4f;
 constexpr float PULL_IN_RATE = 10;
 constexpr float FLOOR_CLEARANCE = 0.4f;
+constexpr float HULL_CLEARANCE = 0.4f;  // keeps the near plane out of the ridden vehicle
 constexpr float VEHICLE_TURN_SPEED = 2;  // radians a second
 
 constexpr float CIRCLING_ANGLE_LIMIT = 70;
@@ -85,6 +91,52 @@ Vector3 InFrontOfWalls(const Vector3& head, const Vector3& goal) {
     const auto wall =
         Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), MaskOf(PhysicsLayer::WALL_AGAINST_PALYER));
     return wall ? ray.PointAt(wall->distance) : goal;
+}
+
+// The boxes of the vehicle's own parts, in its space: one for each bone of a skinned part, which follows its bone.
+std::vector<Bounds> HullBoxes(const Object& hull) {
+    std::vector<Bounds> boxes;
+    const Matrix4 toHull = hull.WorldToLocal();
+    const auto add = [&](const Bounds& box, const Matrix4& toWorld) {
+        if (box.Size() != Vector3::ZERO) boxes.push_back(box.Transformed(toHull * toWorld));
+    };
+    for (const Ref<Renderer>& renderer : hull.GetComponentsInChildren<Renderer>()) {
+        const auto* part = dynamic_cast<MeshRenderer*>(renderer.Get());
+        if (!part || !part->mesh || part->Owner().Layer() != PhysicsLayer::VEHICLE) continue;
+        auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer.Get());
+        if (!skinned || skinned->Bones().empty()) {
+            add(part->mesh->GetBounds(), part->Owner().LocalToWorld());
+            continue;
+        }
+        const std::vector<Bounds>& bones = part->mesh->BoneBounds();
+        for (int bone = 0; bone < Count(skinned->Bones()) && bone < Count(bones); ++bone)
+            add(bones[bone], skinned->BoneMatrix(bone));
+    }
+    return boxes;
+}
+
+// Where along the segment, from 0 at its start to 1 at its end, it first enters the box; none when it starts inside.
+std::optional<float> Entry(const Bounds& box, const Vector3& from, const Vector3& to) {
+    float enter = 0;
+    float leave = 1;
+    bool inside = true;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis];
+        const float span = to[axis] - start;
+        const bool within = start >= box.min[axis] && start <= box.max[axis];
+        inside = inside && within;
+        if (span == 0) {
+            if (!within) return std::nullopt;
+            continue;
+        }
+        float near = (box.min[axis] - start) / span;
+        float far = (box.max[axis] - start) / span;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    if (inside || enter > leave) return std::nullopt;
+    return enter;
 }
 
 }  // namespace
@@ -265,7 +317,8 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     if (playing) target->SetEulerAngles({0, TempAngelH, 0});
 
     const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
-    const Vector3 wanted = pivotPoint - self.Forward() * DistanceAvoidingWalls(pivotPoint, self.Forward());
+    const float distance = DistanceAvoidingWalls(pivotPoint, self.Forward());
+    const Vector3 wanted = pivotPoint - self.Forward() * DistanceClearOfHull(pivotPoint, self.Forward(), distance);
     const Vector3 moveTo = InFrontOfWalls(target->Position().WithY(pivotPoint.y), wanted);
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), VEHICLE_TURN_SPEED * Time::Delta(), 0));
@@ -339,6 +392,24 @@ float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivo
         cameraDistance = cameraDistanceCollided;
     }
     return std::min(cameraDistanceCollided, longest);
+}
+
+// Looking up or aside from a carrier swings the camera low beside it: it stays out of the hull instead of cutting in.
+float ThirdPersonStandardCameraScript::DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward,
+                                                           float distance) const {
+    if (mLocalPlayer->mVehicleState != EPlayerVehicleState::CARRIER || !mLocalPlayer->mVehicle) return distance;
+    const Ref<Object> hull = mLocalPlayer->mVehicle->GetObject();
+    if (!hull || distance <= 0) return distance;
+    const Matrix4 toHull = hull->WorldToLocal();
+    const Vector3 from = toHull.TransformPoint(pivotPoint);
+    const Vector3 to = toHull.TransformPoint(pivotPoint - forward * distance);
+    float clear = 1;
+    for (Bounds box : HullBoxes(*hull)) {
+        box.min -= Vector3::ONE * HULL_CLEARANCE;
+        box.max += Vector3::ONE * HULL_CLEARANCE;
+        if (const auto entry = Entry(box, from, to)) clear = std::min(clear, *entry);
+    }
+    return distance * clear;
 }
 
 void ThirdPersonStandardCameraScript::CirclePlayer() {

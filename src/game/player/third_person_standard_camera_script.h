@@ -13,7 +13,8 @@ class Light;
 class Player;
 
 // The battle camera, behind and above the local player. Weapons, states and vehicles choose its view by calling one
-// of the Zoom operations every frame. It pulls in at walls, and circles the player once he is out of the fight.
+// of the Zoom operations every frame. It pulls in at walls, keeps out of the vehicle he drives, and circles the player
+// once he is out of the fight.
 class ThirdPersonStandardCameraScript : public Component {
 public:
     // Before the battle's late loop, which aims the weapon at what the camera now looks at.
@@ -87,6 +88,7 @@ private:
     void LimitAngles();
     void SwingLight(float turn);
     float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);
+    float DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     void UpdateLightColor();
     void CirclePlayer();
 

@@ -3,6 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -13,6 +15,7 @@
 #include "game/frame/tag_name.h"
 #include "game/player/input_controller.h"
 #include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/vehicles/vehicle_long_sword.h"
 #include "game/weapons/projectile_script.h"
 #include "game/weapons/weapon_fx.h"
@@ -278,6 +281,46 @@ TEST(LongSword, AFriendMansTheRearGunUntilItFoldsAway) {
     garage.ExpectOnFoot(gunner);
     garage.ExpectOnFoot(driver);
     EXPECT_EQ(garage.Sent(GET_OFF).size(), 1u);
+}
+
+// How near the eye comes to the parts of the vehicle, each measured in the space of the bone that carries it.
+float Clearance(const Object& vehicle, const Vector3& eye) {
+    float nearest = INFINITE;
+    for (const Ref<Renderer>& renderer : vehicle.GetComponentsInChildren<Renderer>()) {
+        auto* part = dynamic_cast<SkinnedMeshRenderer*>(renderer.Get());
+        if (!part || part->Owner().Layer() != PhysicsLayer::VEHICLE) continue;
+        for (int bone = 0; bone < Count(part->Bones()); ++bone) {
+            const Bounds& box = part->mesh->BoneBounds()[bone];
+            if (box.Size() == Vector3::ZERO) continue;
+            const Vector3 local = part->BoneMatrix(bone).Inverse().TransformPoint(eye);
+            nearest = std::min(nearest, Distance(box.ClosestPoint(local), local));
+        }
+    }
+    return nearest;
+}
+
+TEST(LongSword, TheCameraLooksAroundWithoutCuttingIntoIt) {
+    Garage garage;
+    const Object& longSword = *garage.Ride(LONG_SWORD).GetObject();
+    const Object& eye = ThirdPersonStandardCameraScript::OnMainCamera()->Owner();
+    garage.Step(1);
+    for (const float up : {0.0f, 120.0f, 5000.0f}) {
+        InputEvents::MouseLook({0, up});
+        garage.Step(0.5f);
+        float nearest = INFINITE;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame < 20) InputEvents::MouseLook({40, 0});
+            garage.Step();
+            nearest = std::min(nearest, Clearance(longSword, eye.Position()));
+        }
+        EXPECT_GT(nearest, 0.3f) << up;
+        // Looking level, the view keeps its whole distance.
+        if (up == 0) {
+            EXPECT_GT(Distance(eye.Position(), garage.Soldier().GetPosition()), 4.4f);
+        }
+        InputEvents::MouseLook({0, -5000});
+        garage.Step(0.5f);
+    }
 }
 
 TEST(LongSword, TheSeatIsFreedByItsGunnerAndEmptiedByAWreck) {
