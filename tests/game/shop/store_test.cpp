@@ -87,6 +87,27 @@ TEST_F(StoreTest, OpensAtThePackageAskedForWhichIsSoldOnce) {
     EXPECT_EQ(Profile().AnalysisManager->GetPackageBuy(2), 1);
 }
 
+TEST_F(StoreTest, AsksForTheInternetAndKeepsItsPageWhileHidden) {
+    Device().internetReachable = false;
+    Shop().OpenPage(IapType::Mithril);
+    Script::Run("wait 0.3");
+    ASSERT_EQ(UIMsgBox::GetInstance()->GetCurrentMessageEventID(), UIMsgBox::IAP_NO_INTERNET_CONNET);
+    Script::Run("tap MsgOk\nwait 0.3");
+    EXPECT_FALSE(Shop().Owner().ActiveSelf());
+
+    // The later of two places asked for wins; the page is built once, and shown again as it was left.
+    Device().internetReachable = true;
+    Shop().OpenPage(IapType::Nothing);
+    Shop().IsGotoUnlockIAP = Shop().IsGotoColorPack = true;
+    Shop().OpenPage(IapType::Package);
+    Script::Run("wait 0.7\ntap CloseStore\nwait 0.3");
+    EXPECT_EQ(Shop().GetCenterGoods()->mIndex, 2);
+    Shop().OpenPage(IapType::Package);
+    Script::Run("wait 0.7");
+    EXPECT_EQ(Shop().GetCenterGoods()->mIndex, 2);
+    EXPECT_FALSE(Shop().IsGotoUnlockIAP || Shop().IsGotoColorPack);
+}
+
 TEST_F(StoreTest, TheUnlockPackOpensTheCampaign) {
     Shop().IsGotoUnlockIAP = true;
     Shop().OpenPage(IapType::Package);
