@@ -10,7 +10,6 @@
 
 namespace zy {
 
-auto BossStickManager::GetInstance() -> Ref<BossStickManager> { return Unbuilt<Ref<BossStickManager>>("BossStickManager::GetInstance"); }
 void BossStickManager::ChangeSide() { Unbuilt("BossStickManager::ChangeSide"); }
 void KOTHModeLogic::Init() { Unbuilt("KOTHModeLogic::Init"); }
 void KOTHModeLogic::Update() { Unbuilt("KOTHModeLogic::Update"); }
