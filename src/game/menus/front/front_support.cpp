@@ -78,8 +78,10 @@ bool OpenWebPage(const Setting& address) {
     return false;
 }
 
+bool HasSupportMail() { return !SUPPORT_MAIL.Text().empty(); }
+
 bool OpenSupportMail(Mail kind, const std::string& versionLine) {
-    if (SUPPORT_MAIL.Text().empty()) return false;
+    if (!HasSupportMail()) return false;
     const bool isBug = kind == Mail::BugReport;
     const std::string subject = Localize(isBug ? "LOC_REPORTMAIL_4" : "LOC_REPORTMAIL_1") + PlatformTag();
     const std::string body = isBug ? MailBody("LOC_REPORTMAIL_5", "LOC_REPORTMAIL_6", versionLine)

@@ -30,6 +30,8 @@ bool LogInToAccount(UIMsgListener& listener, bool isRegist);
 bool OpenWebPage(const Setting& address);
 
 enum class Mail { Contact, BugReport };
+// Whether a support address is set, so that the mail buttons can work at all.
+bool HasSupportMail();
 // Opens a prepared mail to the support address. False when there is no address, or no mail program.
 bool OpenSupportMail(Mail kind, const std::string& versionLine);
 

@@ -248,6 +248,7 @@ public:
 
     void OnEnable() override {
         if (const std::string& id = GameApp::GetInstance().UUID; !id.empty()) DeviceID->SetText(id);
+        OfferOnlyWhatCanOpen();
     }
 
     void Start() override {
@@ -272,6 +273,19 @@ private:
         PlayOk();
         if (!Front::OpenSupportMail(button == Bug ? Front::Mail::BugReport : Front::Mail::Contact, Front::VERSION_TEXT))
             UIMsgBox::GetInstance()->ShowConfirmMessage(Localize("LOC_LINK_UNAVAILABLE"));
+    }
+
+    // A build without the maker's addresses offers neither those buttons nor the reward for following.
+    void OfferOnlyWhatCanOpen() {
+        const bool facebook = !UIConstant::FACEBOOK_HOME.Text().empty();
+        const bool twitter = !UIConstant::TWITTER_HOME.Text().empty();
+        const bool mail = Front::HasSupportMail();
+        FacebookBtn->SetActive(facebook);
+        TwitterBtn->SetActive(twitter);
+        for (const Ref<Object>& shown : {Contact, Bug, Tip1, Tip2}) shown->SetActive(mail);
+        if (const Ref<Object> heading = Owner().Find("FollowHeading")) heading->SetActive(facebook || twitter);
+        if (const Ref<Object> heading = Owner().Find("MailHeading")) heading->SetActive(mail);
+        if (const Ref<Object> none = Owner().Find("NoLinks")) none->SetActive(!facebook && !twitter && !mail);
     }
 
     Ref<Object> FacebookBtn, TwitterBtn, Tip1, Tip2, Contact, Bug;

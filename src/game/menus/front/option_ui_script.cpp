@@ -124,6 +124,8 @@ void OptionMainPageScript::Start() {
                    {ControlBtn, AudioBtn, VideoBtn, AccountBtn, CreditsBtn, ContactBtn, LanguageBtn, TutorialBtn,
                     PrivacyBtn, QualitySettingBtn});
     gui::BindClick(*this, &OptionMainPageScript::GoBack, {BackBtn});
+    // Without its address the policy cannot be opened here, so it is not offered.
+    PrivacyBtn->SetActive(!PRIVACY_PAGE.Text().empty());
 
     if (LoginPageScript::mTurnToLogin) {
         ChangeToAccountPage();

@@ -85,22 +85,47 @@ TEST_F(OptionsTest, AChosenLanguageWinsOverTheDevicesInTheNextRun) {
 }
 
 TEST_F(OptionsTest, FollowingPaysOnceAndOnlyWhenThePageOpened) {
+    Settings::Set("facebook-page", "https://example.org/page");
     OpenPage("ContactBtn");
     const int mithril = Profile().GetMithril();
     const auto follow = [] {
         Play("tap FacebookBtn");
         Engine::SetPaused(true);
         Engine::SetPaused(false);
-        UIMsgBox::instance->CloseMessage();
+        if (UIMsgBox::instance) UIMsgBox::instance->CloseMessage();
     };
-    follow();
-    EXPECT_EQ(Profile().GetMithril(), mithril);
-
-    Settings::Set("facebook-page", "https://example.org/page");
     follow();
     follow();
     EXPECT_EQ(Profile().GetMithril(), mithril + 50);
     EXPECT_FALSE(Scene::Find("FacebookBtn/AddMithril"));
+    EXPECT_EQ(Device().links, std::vector<std::string>(2, "https://example.org/page"));
+}
+
+// A link without its address cannot open, so neither it nor a reward for it is on offer; the others stay.
+TEST_F(OptionsTest, OnlyTheLinksWithAnAddressAreOffered) {
+    const char* const links[] = {"privacy-page", "facebook-page", "twitter-page", "support-mail"};
+    for (const char* link : links) Settings::Set(link, "");
+    OpenPage("ContactBtn");
+    for (const char* gone : {"PrivacyBtn", "FacebookBtn", "TwitterBtn", "Contact", "Bug", "FollowHeading"})
+        EXPECT_FALSE(Scene::Find(gone)) << gone;
+    EXPECT_TRUE(Scene::Find("NoLinks") && Scene::Find("DeviceID"));
+
+    Settings::Set("twitter-page", "https://example.org/tw");
+    OpenPage("ContactBtn");
+    for (const char* gone : {"PrivacyBtn", "FacebookBtn", "Contact", "Bug", "ContactTip", "BugTip", "MailHeading", "NoLinks"})
+        EXPECT_FALSE(Scene::Find(gone)) << gone;
+    for (const char* kept : {"TwitterBtn", "TwitterBtn/AddMithril", "FollowHeading", "DeviceID"})
+        EXPECT_TRUE(Scene::Find(kept)) << kept;
+
+    Settings::Set("twitter-page", "");
+    Settings::Set("support-mail", "help@example.org");
+    Settings::Set("privacy-page", "https://example.org/privacy");
+    OpenTitle();
+    Play("tap OptionButton\nwait 0.3\ntap PrivacyBtn\ntap ContactBtn\nwait 0.1");
+    for (const char* gone : {"TwitterBtn", "FollowHeading"}) EXPECT_FALSE(Scene::Find(gone)) << gone;
+    for (const char* kept : {"Contact", "Bug", "MailHeading"}) EXPECT_TRUE(Scene::Find(kept)) << kept;
+    EXPECT_EQ(Device().links, std::vector<std::string>{"https://example.org/privacy"});
+    for (const char* link : links) Settings::Set(link, "");
 }
 
 TEST_F(OptionsTest, TheCreditsRestOnTheirLastLine) {
