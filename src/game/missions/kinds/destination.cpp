@@ -18,7 +18,7 @@ using namespace Missions;
 
 namespace {
 
-constexpr float ARROW_HEIGHT = 2.5f;
+constexpr float ARROW_HEIGHT = 0.35f;  // at the soldier's shins, so it reads as a sign on the way
 
 std::string RadarKey(const MissionDestinationCheckScript& point) { return "Destination" + std::to_string(point.Id); }
 
