@@ -138,9 +138,13 @@ void Enemy::PrepareBody() {
             animation->Play(AnimationString::ENEMY_IDLE);
         }
     }
+    // The body is the last child with a renderer; a skinned one wins over a blob shadow that was added after it.
+    Ref<Renderer> body;
     for (const Ref<Object>& child : entityObject->Children()) {
-        if (Ref<Renderer> renderer = child->GetComponent<Renderer>()) mMaterial = renderer->GetMaterial();
+        const Ref<Renderer> renderer = child->GetComponent<Renderer>();
+        if (renderer && (!body || renderer.As<SkinnedMeshRenderer>() || !body.As<SkinnedMeshRenderer>())) body = renderer;
     }
+    if (body) mMaterial = body->GetMaterial();
     if (IsBoss()) return;
     SetBodyLayer(PhysicsLayer::ENEMY);
     for (const Ref<Renderer>& renderer : entityObject->GetComponentsInChildren<Renderer>()) {

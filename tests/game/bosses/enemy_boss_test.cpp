@@ -3,6 +3,9 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/bosses/boss_coop.h"
 #include "game/bosses/delay_activate_script.h"
 #include "game/bosses/para_hit_check_script.h"
@@ -100,6 +103,31 @@ TEST_P(EveryBoss, OnHeroicHasFiveTimesTheHitPointsAndTouchesFifteenTimesHarder) 
     EXPECT_EQ(heroic.maxHp, 5 * normal.maxHp);
     EXPECT_GT(normal.harm, 0);
     EXPECT_EQ(heroic.harm, 15 * normal.harm);
+}
+
+// A boss that stands where the camera is would fill the picture: its body is drawn see-through until it moves off.
+TEST_P(EveryBoss, ItsBodyIsSeeThroughWhileItStandsAtTheLens) {
+    BossFight fight(GetParam().type, GetParam().arena);
+    EnemyBoss& boss = fight.Boss();
+    fight.Run(1);
+    std::shared_ptr<Material> skin;
+    for (const Ref<Object>& child : boss.GetObject()->Children()) {
+        if (const Ref<SkinnedMeshRenderer> renderer = child->GetComponent<SkinnedMeshRenderer>()) skin = renderer->GetMaterial();
+    }
+    ASSERT_TRUE(skin);
+    const std::string living = skin->ShaderName();
+    const auto holdAt = [&](Vector3 spot) {
+        std::ignore = fight.RunUntil([&] { boss.SetPosition(spot); return false; }, 0.4f);
+    };
+
+    holdAt(Camera::Main()->Owner().Position().WithY(boss.GetPosition().y));
+    EXPECT_NE(skin->ShaderName(), living);
+    EXPECT_NEAR(skin->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f);
+
+    const Vector3 soldier = fight.Soldier().GetPosition();
+    holdAt(soldier + (soldier - Camera::Main()->Owner().Position()).Flat().Normalized() * 25);
+    EXPECT_EQ(skin->ShaderName(), living);
+    EXPECT_EQ(skin->GetFloat("_AlphaAfterDead"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryBoss,
