@@ -21,7 +21,7 @@ public:
         SetVerboseLog(std::getenv("ZY_VERBOSE"));
         Host::Set(std::make_unique<DesktopHost>(mDataFolder.Path()));
         DesktopHost::Get().languageCode = "en";
-        Resources::Open(std::string(BuildInfo::SOURCE_FOLDER) + "/content");
+        Resources::Open(std::string(BuildInfo::SOURCE_FOLDER) + "/content", BuildInfo::BUILT_CONTENT);
     }
 
     void TearDown() override {

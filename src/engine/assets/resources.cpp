@@ -30,6 +30,7 @@ using AssetKey = std::pair<std::type_index, std::string>;
 
 struct Library {
     std::string folder;
+    std::string builtFolder;
     std::list<Node> documents;
     Expander expander;
     std::map<std::string, std::map<std::string, Written, std::less<>>, std::less<>> definitions;  // by element, path
@@ -132,10 +133,11 @@ bool detail::RegisterAssetFinder(const std::type_info& type, AssetFinder find) {
 
 namespace Resources {
 
-void Open(const std::string& folder) {
+void Open(const std::string& folder, const std::string& builtFolder) {
     Library& library = TheLibrary();
     if (!std::filesystem::is_directory(folder)) throw ContentError("there is no content folder at " + folder);
     library.folder = folder;
+    library.builtFolder = builtFolder.empty() ? folder : builtFolder;
     std::list<Node> documents;
     for (const std::string& file : ListFiles("", ".xml")) {
         Node document = Node::Parse(ReadFile(file).value_or(""), "content/" + file);
@@ -213,6 +215,11 @@ std::vector<std::string> CheckAll() {
 std::string FullPath(std::string_view relativePath) { return TheLibrary().folder + "/" + std::string(relativePath); }
 
 std::optional<std::string> ReadFile(std::string_view relativePath) { return zy::ReadFile(FullPath(relativePath)); }
+
+std::optional<std::string> ReadBuiltFile(std::string_view relativePath) {
+    const std::string& folder = TheLibrary().builtFolder;
+    return folder.empty() ? std::nullopt : zy::ReadFile(folder + "/" + std::string(relativePath));
+}
 
 std::vector<std::string> ListFiles(std::string_view relativeFolder, std::string_view extension) {
     std::vector<std::string> files;

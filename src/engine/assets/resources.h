@@ -35,8 +35,9 @@ bool RegisterAssetFinder(const std::type_info& type, AssetFinder find);
 
 namespace Resources {
 
-// Reads the XML files of the content folder. Throws ContentError.
-void Open(const std::string& folder);
+// Reads the XML files of the content folder. The files that the build makes from the content are looked for in
+// `builtFolder`: beside the content itself when none is given, as in an installed game. Throws ContentError.
+void Open(const std::string& folder, const std::string& builtFolder = {});
 // Adds the resources of a document, as tests do for their fixtures. A path defined before is replaced.
 void Define(std::string_view xml, std::string fileName = "<inline>");
 
@@ -68,6 +69,8 @@ std::vector<std::string> CheckAll();
 // Plain files, by their path under the content folder.
 std::string FullPath(std::string_view relativePath);
 std::optional<std::string> ReadFile(std::string_view relativePath);
+// A file that the build made from the content, by its path under the folder of those.
+std::optional<std::string> ReadBuiltFile(std::string_view relativePath);
 // At any depth under the folder, sorted.
 std::vector<std::string> ListFiles(std::string_view relativeFolder, std::string_view extension);
 

@@ -35,6 +35,13 @@ std::string DefaultContentFolder() {
                                                 : std::string(BuildInfo::SOURCE_FOLDER) + "/content";
 }
 
+// The content beside the sources has the files made from it in the build tree; any other folder holds its own.
+std::string BuiltFolderFor(const std::string& content) {
+    std::error_code unknown;
+    const bool isSources = fs::equivalent(content, std::string(BuildInfo::SOURCE_FOLDER) + "/content", unknown);
+    return isSources ? std::string(BuildInfo::BUILT_CONTENT) : content;
+}
+
 // Tells how many steps are due. A frame that is nearly one step long counts as exactly one, so that a 60 Hz screen
 // gets one step each frame instead of a stutter of none and two.
 class StepClock {
@@ -67,7 +74,8 @@ void StartEngine(const LaunchOptions& options) {
     } else if (fs::exists(usualSettings)) {
         Settings::Load(usualSettings);
     }
-    Resources::Open(options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder);
+    const std::string content = options.contentFolder.empty() ? DefaultContentFolder() : options.contentFolder;
+    Resources::Open(content, BuiltFolderFor(content));
     Random::Seed(options.seed.value_or(DateTime::UtcNow().Ticks));
     Screen::SetSize(options.width, options.height);
     InputEvents::SetTouchPlatform(options.touch);

@@ -1,5 +1,5 @@
 // Packs a <Packs2D> definition into the four byte packs of its folder. docs/toolkit.md describes the source.
-#include <map>
+#include "game/ui2d/packs/pack_source.h"
 
 #include "engine/assets/resources.h"
 #include "game/ui2d/packs/pack_data.h"
@@ -12,9 +12,8 @@ constexpr int VERSION = 1;
 constexpr int SECTION_COUNT = 5;
 constexpr uint32_t NUMBER_COLUMN = 1 | 1u << 29;  // a whole word
 
-// The bytes of each pack, by its name.
 struct Packs {
-    std::map<std::string, std::string, std::less<>> bytes;
+    PackBytes bytes;
 };
 
 using Nodes = std::vector<const Node*>;
@@ -142,33 +141,45 @@ std::string PackRecords(ByteWriter& index, const Nodes& records, Writer write) {
     return ToText(pack.Written());
 }
 
-std::shared_ptr<Packs> BuildPacks(const Node& source) {
+}  // namespace
+
+PackBytes PackSource(const Node& source) {
     source.AllowOnly({"path", "materials"});
-    auto packs = std::make_shared<Packs>();
+    PackBytes bytes;
     ByteWriter index;
     index.WriteInt32(SECTION_COUNT << 24);
     index.WriteInt16(VERSION);
     index.WriteInt16(0);  // the first section is spare
-    packs->bytes[Res2DManager::RES_DATASETS_FILE_NAME] = PackRecords(index, ChildrenNamed(source, "Table"), WriteTable);
-    packs->bytes[Res2DManager::RES_FILES_FILE_NAME] =
+    bytes[Res2DManager::RES_DATASETS_FILE_NAME] = PackRecords(index, ChildrenNamed(source, "Table"), WriteTable);
+    bytes[Res2DManager::RES_FILES_FILE_NAME] =
         PackRecords(index, ChildrenNamed(source, "File"), WriteFileRecord);
     const int materials = source.Get("materials", 0);
     index.WriteInt16(ToShort(materials));
     for (int slot = 0; slot < materials; slot++) index.WriteInt32(0);
-    packs->bytes[Res2DManager::RES_UI_FILE_NAME] = PackRecords(index, ChildrenNamed(source, "Unit"), WriteUnit);
+    bytes[Res2DManager::RES_UI_FILE_NAME] = PackRecords(index, ChildrenNamed(source, "Unit"), WriteUnit);
     WriteUncode(index, "");
     WriteList(index, source, "GameText", [](ByteWriter& out, const Node& text) { WriteUncode(out, text.text); });
-    packs->bytes[Res2DManager::RES_PNG_FILE_NAME] = ToText(index.Written());
-    return packs;
+    bytes[Res2DManager::RES_PNG_FILE_NAME] = ToText(index.Written());
+    return bytes;
 }
 
+namespace {
+
+std::shared_ptr<Packs> BuildPacks(const Node& source) { return std::make_shared<Packs>(Packs{PackSource(source)}); }
+
+// A <Packs2D> defined among the resources, as a test defines its own, is packed when first used. The game's content
+// defines none: its packs are the files the build made, which lie beside the content.
 std::shared_ptr<TextAsset> FindPack(std::string_view path) {
     const size_t slash = path.rfind('/');
     if (slash == path.npos) return nullptr;
-    const std::shared_ptr<Packs> packs = Resources::TryLoad<Packs>(path.substr(0, slash));
-    if (!packs) return nullptr;
-    const auto pack = packs->bytes.find(path.substr(slash + 1));
-    return pack == packs->bytes.end() ? nullptr : std::make_shared<TextAsset>(TextAsset{pack->second});
+    const std::string_view name = path.substr(slash + 1);
+    if (!Contains(PACK_FILE_NAMES, name)) return nullptr;
+    if (const std::shared_ptr<Packs> packs = Resources::TryLoad<Packs>(path.substr(0, slash))) {
+        const auto pack = packs->bytes.find(name);
+        return pack == packs->bytes.end() ? nullptr : std::make_shared<TextAsset>(TextAsset{pack->second});
+    }
+    std::optional<std::string> built = Resources::ReadBuiltFile(path);
+    return built ? std::make_shared<TextAsset>(TextAsset{std::move(*built)}) : nullptr;
 }
 
 }  // namespace

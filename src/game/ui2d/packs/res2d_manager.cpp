@@ -11,11 +11,11 @@ namespace {
 
 enum Section { TABLES = 1, FILES, MATERIALS, UNITS, SECTION_COUNT };
 
+// A missing pack is a missing resource: it is logged, and reads as an empty one.
 std::shared_ptr<TextAsset> OpenPack(const char* name) {
-    return Resources::TryLoad<TextAsset>(std::string(PACK_FOLDER) + "/" + name);
+    return Resources::Load<TextAsset>(std::string(PACK_FOLDER) + "/" + name);
 }
 
-// A missing pack reads as an empty one.
 ByteReader ReaderOf(const std::shared_ptr<TextAsset>& pack) {
     if (!pack) return ByteReader({});
     return ByteReader({reinterpret_cast<const uint8_t*>(pack->text.data()), pack->text.size()});
