@@ -24,6 +24,13 @@ protected:
     static void Slide(const char* slider, float value) {
         Scene::Find(slider)->GetComponent<gui::Slider>()->SetValue(value);
     }
+
+    // How far one stroke of the mouse turns the soldier, in degrees.
+    static float TurnOfOneStroke(Battle& battle) {
+        const float before = battle.Soldier().GetObject()->EulerAngles().y;
+        Play("wait 0.2\nlook 60 0\nwait 0.5");
+        return DeltaAngle(before, battle.Soldier().GetObject()->EulerAngles().y);
+    }
 };
 
 TEST_F(OptionsTest, EveryControlAndAudioOptionSurvivesARestart) {
@@ -140,11 +147,7 @@ TEST_F(OptionsTest, TheCreditsRestOnTheirLastLine) {
 
 TEST_F(OptionsTest, InABattleSomePagesAreClosedAndTheMouseTakesTheNewSensitivity) {
     Battle battle;
-    const auto turnOfOneStroke = [&] {
-        const float before = battle.Soldier().GetObject()->EulerAngles().y;
-        Play("wait 0.2\nlook 60 0\nwait 0.5");
-        return DeltaAngle(before, battle.Soldier().GetObject()->EulerAngles().y);
-    };
+    const auto turnOfOneStroke = [&] { return TurnOfOneStroke(battle); };
     const float normalTurn = turnOfOneStroke();
 
     Play("key escape press\nwait 0.5\ntap Options\nwait 0.3\ntap LanguageBtn");
@@ -159,11 +162,7 @@ TEST_F(OptionsTest, InABattleSomePagesAreClosedAndTheMouseTakesTheNewSensitivity
 
 TEST_F(OptionsTest, InABattleAReversedAxisTurnsTheOtherWay) {
     Battle battle;
-    const auto turnOfOneStroke = [&] {
-        const float before = battle.Soldier().GetObject()->EulerAngles().y;
-        Play("wait 0.2\nlook 60 0\nwait 0.5");
-        return DeltaAngle(before, battle.Soldier().GetObject()->EulerAngles().y);
-    };
+    const auto turnOfOneStroke = [&] { return TurnOfOneStroke(battle); };
     const float normalTurn = turnOfOneStroke();
     Play("key escape press\nwait 0.5\ntap Options\nwait 0.3\ntap ControlBtn\nwait 0.1\ntap LeftRevertOnBtn");
     Play("tap ExitButton\nwait 0.1\ntap Resume\nwait 0.5");
