@@ -1,5 +1,8 @@
 // The markers that the radar puts over goals in the world.
+#include <optional>
+
 #include "engine/render/camera.h"
+#include "game/hud/hud_base.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mini_map.h"
@@ -25,13 +28,57 @@ constexpr float BOB_RADIANS_PER_SECOND = 3;
 
 constexpr float FACING_ANGLE = 40;
 constexpr float BESIDE_ANGLE = 70;
-constexpr float BEHIND_ANGLE = 91.75f;
 constexpr float FACING_SECONDS = 1;
 constexpr float FLIGHT_SECONDS = 1;
 
+// The screen share that a widget covers, or none while it is hidden.
+std::optional<Rect> ShareOf(const Ref<Object>& piece) {
+    if (!piece || !piece->ActiveInHierarchy()) return std::nullopt;
+    const Ref<gui::Widget> widget = piece->GetComponent<gui::Widget>();
+    const Ref<gui::Root> root = gui::Root::Of(*piece);
+    if (!widget || !root || !root->GetCamera()) return std::nullopt;
+    const Rect local = widget->LocalRect();
+    const Camera& camera = *root->GetCamera();
+    const Vector3 low = camera.WorldToViewportPoint(piece->TransformPoint({local.x, local.y, 0}));
+    const Vector3 high = camera.WorldToViewportPoint(piece->TransformPoint({local.Right(), local.Top(), 0}));
+    return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+// The radar's corner of the screen: the radar with the pause button beside it and the clock below.
+std::optional<Rect> RadarCorner() {
+    std::optional<Rect> corner;
+    const auto add = [&](const Ref<Object>& piece) {
+        const std::optional<Rect> share = ShareOf(piece);
+        if (!share) return;
+        if (!corner) return void(corner = share);
+        const float left = std::min(corner->x, share->x), bottom = std::min(corner->y, share->y);
+        corner = Rect{left, bottom, std::max(corner->Right(), share->Right()) - left,
+                      std::max(corner->Top(), share->Top()) - bottom};
+    };
+    if (!UIRadar::mInstance) return std::nullopt;
+    add(UIRadar::mInstance->Owner().FindDescendant("Radar"));
+    if (!corner) return std::nullopt;  // no radar, nothing to keep clear
+    if (HUDBase::instance) {
+        add(HUDBase::instance->Owner().FindDescendant("PauseButton"));
+        add(HUDBase::instance->Owner().FindDescendant("Clock"));
+    }
+    return corner;
+}
+
+// A marker that would lie on the radar's corner is moved to its nearer open side: to the left of it, or below it.
+Vector2 ClearOfRadar(Vector2 share) {
+    const std::optional<Rect> corner = RadarCorner();
+    if (!corner) return share;
+    const Rect kept{corner->x - SCREEN_MARGIN, corner->y - SCREEN_MARGIN, corner->width + 2 * SCREEN_MARGIN,
+                    corner->height + 2 * SCREEN_MARGIN};
+    if (!kept.Contains(share)) return share;
+    return share.x - kept.x < share.y - kept.y ? Vector2{kept.x, share.y} : Vector2{share.x, kept.y};
+}
+
 void PlaceInViewport(Object& marker, Vector2 point) {
     const auto inside = [](float share) { return Clamp(share, SCREEN_MARGIN, 1 - SCREEN_MARGIN); };
-    marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint({inside(point.x), inside(point.y), 0}));
+    const Vector2 share = ClearOfRadar({inside(point.x), inside(point.y)});
+    marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint({share.x, share.y, 0}));
 }
 
 }  // namespace
@@ -79,12 +126,14 @@ void RadarTargetEffect::SelfDestroy() { Destroy(Owner()); }
 void RadarTargetEffect::Update() {
     const Ref<Camera> camera = Camera::Main();
     if (mIsMoving || !camera || !Soldier()) return;
-    Vector2 point = camera->WorldToViewportPoint(mTargetPositionInScene).XY();
+    const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
+    Vector2 point = projected.XY();
     if (!IsTimeToMove()) {
         mStartTime = Time::Now();
-        const float angle = RelativeAngle();
-        const bool mirrored = angle > BEHIND_ANGLE;  // as the projection of a point behind the camera is
-        point = {(point.x < 0.5f) != mirrored ? 0.0f : 1.0f, angle > BESIDE_ANGLE ? 0.5f : point.y};
+        // The projection of a point behind the lens is mirrored. The lens stands behind the soldier, so a goal a
+        // little behind him may still lie before it: his own angle to the goal cannot tell which side is which.
+        const bool mirrored = projected.z < 0;
+        point = {(point.x < 0.5f) != mirrored ? 0.0f : 1.0f, RelativeAngle() > BESIDE_ANGLE ? 0.5f : point.y};
     }
     PlaceInViewport(Owner(), point);
     if (Time::Now() - mStartTime >= FACING_SECONDS) MoveToRadar();

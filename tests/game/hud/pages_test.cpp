@@ -1,10 +1,12 @@
 // The radar, the dialogs, the pause menu and the rebirth page.
 #include "engine/host/desktop_host.h"
+#include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_manager.h"
 #include "game/hud/mini_map.h"
+#include "game/hud/indication_effect.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_rebirth.h"
 #include "game/hud/ui_radar.h"
@@ -42,6 +44,66 @@ TEST(Radar, TurnsWithThePlayerAndPinsAFarGoalToItsEdge) {
     battle.World().RemoveRadarPointByKey("goal");
     battle.Step();
     EXPECT_FALSE(UIRadar::mInstance->m_UIMiniMap->GetSprite("goal"));
+}
+
+// Where a HUD object stands on the screen, as shares of its width and height from the bottom left.
+Vector2 OnScreen(const Object& piece) {
+    return gui::Root::Of(piece)->GetCamera()->WorldToViewportPoint(piece.Position()).XY();
+}
+
+Rect ScreenShareOf(const Object& piece) {
+    const Rect local = piece.GetComponent<gui::Widget>()->LocalRect();
+    const Camera& camera = *gui::Root::Of(piece)->GetCamera();
+    const Vector3 low = camera.WorldToViewportPoint(piece.TransformPoint({local.x, local.y, 0}));
+    const Vector3 high = camera.WorldToViewportPoint(piece.TransformPoint({local.Right(), local.Top(), 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The soldier faces +z with the lens some metres behind him: a goal a little behind his shoulder still lies before
+// the lens, one far behind lies behind it, and the marker must stand on the goal's own side in both cases.
+TEST(Radar, AnUnfacedGoalIsMarkedOnItsOwnSide) {
+    struct Case {
+        float degrees;  // from his facing, to the right
+        bool right;
+    };
+    for (const Case c : {Case{60, true}, Case{-60, false}, Case{-100, false}, Case{100, true}, Case{-150, false},
+                         Case{150, true}, Case{-178, false}}) {
+        Battle battle;
+        const Ref<Object> goal = Object::Create("Goal");
+        const float radians = c.degrees * DEG_TO_RAD;
+        goal->SetPosition(Vector3{std::sin(radians), 0, std::cos(radians)} * 20);
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+        battle.Step(0.5f);
+        const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+        ASSERT_TRUE(marker) << c.degrees;
+        const Vector2 at = OnScreen(marker->Owner());
+        EXPECT_EQ(at.x > 0.5f, c.right) << c.degrees << " degrees: at " << at.x;
+        EXPECT_TRUE(at.x < 0.1f || at.x > 0.9f) << c.degrees << " degrees: held at the edge";
+    }
+}
+
+// A goal high up and ahead to the right would put both its markers on the radar's corner.
+TEST(Radar, MarkersAtTheEdgeKeepOffTheRadar) {
+    Battle battle;
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition({40, 60, 40});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    battle.Step(0.5f);
+    const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal->Position());
+    ASSERT_GT(seen.x, 1);
+    ASSERT_GT(seen.y, 1);
+    const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+    const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
+    ASSERT_TRUE(marker && arrow);
+    ASSERT_TRUE(arrow->Owner().ActiveInHierarchy());
+    const Rect radar = ScreenShareOf(*UIRadar::mInstance->Owner().FindDescendant("Radar"));
+    const Rect pause = ScreenShareOf(HudPiece("PauseButton"));
+    for (const Object* piece : {&marker->Owner(), &arrow->Owner()}) {
+        const Vector2 at = OnScreen(*piece);
+        EXPECT_FALSE(radar.Contains(at)) << piece->Name() << " at " << at.x << ", " << at.y;
+        EXPECT_FALSE(pause.Contains(at)) << piece->Name() << " at " << at.x << ", " << at.y;
+        EXPECT_TRUE(at.x > 0.6f && (at.x > 0.9f || at.y > 0.9f)) << piece->Name() << ": still at the edge, near the corner";
+    }
 }
 
 TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
