@@ -220,5 +220,38 @@ TEST(Battle, ADangerousAreaHurtsTheSoldierEveryIntervalUnlessHeFlies) {
     EXPECT_EQ(soldier.Hp(), hp[4]) << "away from it";
 }
 
+// Beyond the arena's walls there is no floor. A soldier who gets there falls, and far below the floor he is put back
+// where he last stood; an enemy down there counts as killed, so that a battle that counts kills can still end.
+TEST(Battle, NothingFallsOutOfTheLevelForEver) {
+    Battle battle;
+    battle.Step(1);
+    LocalPlayer& soldier = battle.Soldier();
+    const Vector3 stood = soldier.GetPosition();
+    soldier.GetObject()->SetPosition({60, 1, 0});
+    float lowest = 1;
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            lowest = std::min(lowest, soldier.GetPosition().y);
+            return Distance(soldier.GetPosition(), stood) < 0.5f;
+        },
+        15))
+        << "still falling at " << soldier.GetPosition().y;
+    EXPECT_LT(lowest, -20) << "he fell first";
+    battle.Step(1);
+    EXPECT_LT(Distance(soldier.GetPosition(), stood), 0.5f) << "and stays on the floor";
+
+    Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 15});
+    battle.Step(0.5f);
+    const int kills = soldier.Kills;
+    tank.GetObject()->SetPosition({60, -20, 0});
+    battle.Step(0.2f);
+    EXPECT_GT(tank.Hp(), 0) << "not yet far enough";
+    tank.GetObject()->SetPosition({60, -40, 0});
+    battle.Step(0.2f);
+    EXPECT_LT(tank.Hp(), 1);
+    EXPECT_EQ(soldier.Kills, kills + 1);
+    EXPECT_TRUE(battle.StepUntil([&] { return battle.World().GetEnemies().empty(); }, 10)) << "and is gone";
+}
+
 }  // namespace
 }  // namespace zy

@@ -212,6 +212,29 @@ TEST_P(EveryCarrier, ItsSawCutsOnlyWhatIsNear) {
     EXPECT_EQ(near.hits[0].record.vehicleWeaponType, EVehicleWeaponType::ATV_MINI_SAW);
 }
 
+class EveryDrivenVehicle : public testing::TestWithParam<EVehicleType> {};
+
+// Driven off the level, it falls, and far below the floor it is put back with its rider where it last stood.
+TEST_P(EveryDrivenVehicle, IsPutBackWhenItFallsOutOfTheLevel) {
+    Garage garage;
+    Vehicle& carrier = garage.Ride(GetParam());
+    garage.Step(0.5f);
+    const Vector3 stood = carrier.GetPosition();
+    carrier.GetObject()->SetPosition(stood + Vector3{90, 1, 0});
+    float lowest = stood.y;
+    ASSERT_TRUE(garage.StepUntil(
+        [&] {
+            lowest = std::min(lowest, carrier.GetPosition().y);
+            return Distance(carrier.GetPosition(), stood) < 0.5f;
+        },
+        15))
+        << "still falling at " << carrier.GetPosition().y;
+    EXPECT_LT(lowest, stood.y - 20) << "it fell first";
+    EXPECT_EQ(garage.Soldier().mVehicle->GetObject(), carrier.GetObject()) << "he still drives it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EveryDrivenVehicle, testing::Values(ATV_MINI, ATV_LASER, LONG_SWORD));
+
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryCarrier, testing::Values(ATV_MINI, ATV_LASER));
 
 TEST(VehicleWeapon, ARocketThatAMenuHasShownFliesLiveAndWhole) {

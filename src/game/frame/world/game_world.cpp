@@ -120,6 +120,7 @@ void GameWorld::Loop(float deltaTime) {
     mParts->pools.Instances().Update();
     StepBossLevelFadeIn();
     StepUnits(deltaTime);
+    if (State == GameState::Playing) mParts->fallGuard.Step(*this);
     mParts->pools.AutoDestruct();
     if (mParts->flag) mParts->flag->Update();
     FogRender::GetInstance().Update();

@@ -4,6 +4,7 @@
 
 #include "base/ordered_map.h"
 #include "game/frame/game_world.h"
+#include "game/frame/world/fall_guard.h"
 #include "game/frame/world/flag_field.h"
 #include "game/frame/world/level_pools.h"
 #include "game/frame/world/pickup_field.h"
@@ -19,6 +20,7 @@ struct GameWorld::Parts {
     RadarPoints radar;
     SkillEffects skillEffects;
     std::optional<FlagField> flag;
+    FallGuard fallGuard;
 
     std::shared_ptr<LocalPlayer> localPlayer;
     std::vector<std::shared_ptr<RemotePlayer>> remotePlayers;
