@@ -5,7 +5,9 @@
 
 namespace zy {
 
-class ProfileFigures {
+// The collection counts on a player's card, as the server reports them: missions completed, and weapons, armour
+// pieces and companions collected.
+class CardCounts {
 public:
     int GetMissionNum() const { return mMissionNum; }
     void SetMissionNum(int value) { mMissionNum = value; }
@@ -15,6 +17,16 @@ public:
     void SetEquipNum(int value) { mEquipNum = value; }
     int GetZyVoidNum() const { return mZyVoidNum; }
     void SetZyVoidNum(int value) { mZyVoidNum = value; }
+
+protected:
+    int mMissionNum = 0;
+    int mWeaponNum = 0;
+    int mEquipNum = 0;
+    int mZyVoidNum = 0;
+};
+
+class ProfileFigures : public CardCounts {
+public:
     int GetTotalPlayTime() const { return mTotalPlayTime; }
     void SetTotalPlayTime(int value) { mTotalPlayTime = value; }
     DateTime GetLastLoginTime() const { return mLastLoginTime; }
@@ -27,10 +39,6 @@ public:
     void SetFrameType(int value) { mFrameType = value; }
 
 protected:
-    int mMissionNum = 0;
-    int mWeaponNum = 0;
-    int mEquipNum = 0;
-    int mZyVoidNum = 0;
     int mTotalPlayTime = 0;  // seconds
     DateTime mLastLoginTime;
     int mPrestige = 0;

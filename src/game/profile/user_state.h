@@ -17,6 +17,7 @@
 #include "game/profile/level_id.h"
 #include "game/profile/mission_state.h"
 #include "game/profile/online_player.h"
+#include "game/profile/profile_figures.h"
 #include "game/profile/profile_records.h"
 #include "game/profile/rank.h"
 #include "game/services/friend_type.h"
@@ -42,8 +43,9 @@ struct OperatingInfo;
 struct RecordData;
 
 // A player's profile: what is owned and worn, campaign progress, options, account and statistics. The application
-// owns the device's own; remote players and AI allies each get an empty one that holds just their loadout.
-class UserState : public Referable {
+// owns the device's own; remote players and AI allies each get an empty one that holds just their loadout. The card
+// counts are those the server reports for a remote player's card; the save does not keep them.
+class UserState : public Referable, public CardCounts {
 public:
     using Levels = std::vector<uint8_t>;
     using Versions = std::vector<std::string>;
@@ -387,16 +389,6 @@ public:
     int GetCurrentTilteFrameID() const { return mFacts.mTitleFrameId; }
     void SetCurrentTitleFrameId(int value) { mFacts.mTitleFrameId = value; }
 
-    // The counts on another player's card, as the server reports them.
-    int GetMissionNum() const { return mMissionNum; }
-    void SetMissionNum(int value) { mMissionNum = value; }
-    int GetWeaponNum() const { return mWeaponNum; }
-    void SetWeaponNum(int value) { mWeaponNum = value; }
-    int GetEquipNum() const { return mEquipNum; }
-    void SetEquipNum(int value) { mEquipNum = value; }
-    int GetZyVoidNum() const { return mZyVoidNum; }
-    void SetZyVoidNum(int value) { mZyVoidNum = value; }
-
     // Options. The sound setters also tell the audio manager.
     bool GetPlaySound() const { return mOptions.mPlaySound; }
     bool GetPlayMusic() const { return mOptions.mPlayMusic; }
@@ -464,7 +456,6 @@ public:
     std::map<int, bool> zyVoidMaterialWishList;
     int zyvoidCountLimit = 0;
     bool hasGetFirstBossVoidMaterials = false;
-    int mZyVoidNum = 0;
 
     // Handed from one screen to the next; not saved.
     EnemyType Boss1Type = EnemyType::NA;
@@ -520,9 +511,6 @@ private:
     FriendList mFriendRequests;
     bool mCompensateMaterial = false;
     std::optional<MaterialCounts> mCompensateMaterialList;
-    int mMissionNum = 0;
-    int mWeaponNum = 0;
-    int mEquipNum = 0;
 };
 
 }  // namespace zy

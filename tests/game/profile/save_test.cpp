@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "base/files.h"
 #include "base/random.h"
@@ -92,7 +93,10 @@ void ExpectFieldsOfEveryVersion(UserState& profile) {
     EXPECT_EQ(profile.GetOnlinePassword(), "hunter2");
     EXPECT_EQ(profile.GetFriendServerPort(), 82);
     const OnlineFriend& bo = *profile.GetFriendDictionary().At(77);
-    EXPECT_EQ(bo.GetEquipNum(), 9);
+    EXPECT_EQ(std::tuple(bo.GetMissionNum(), bo.GetWeaponNum(), bo.GetEquipNum(), bo.GetZyVoidNum()),
+              std::tuple(12, 5, 9, 1));
+    EXPECT_EQ(bo.GetTotalPlayTime(), 3600);
+    EXPECT_EQ(bo.GetLastLoginTime(), OldSave::SyncTime());
     EXPECT_EQ(bo.GetZyVoidData()->GetId(), 901);
     EXPECT_EQ(bo.GetAchievement()->GetTotalCash(), 777);
     EXPECT_EQ(profile.GetMaterialNumber(101), 6);
@@ -174,6 +178,27 @@ TEST_F(SaveTest, AFullProfileSurvivesARestartAndFitsItsBlock) {
     EXPECT_TRUE(profile.GetMissionStatus(4, 7, 4, NORMAL));
     EXPECT_EQ(profile.AnalysisManager->coopInfo.back().rareMaterials, 5);
     EXPECT_EQ(profile.AnalysisManager->goldBuyNum.at("120").at(6), 1);
+}
+
+// The record of this version, as written from the oldest save's fields, pinned by its length and an FNV-1a digest.
+// Whatever changes these bytes changes the save file's layout, and so wants a new record version.
+TEST_F(SaveTest, TheCurrentRecordKeepsItsLayout) {
+    const auto digest = [](const Bytes& bytes) {
+        uint64_t hash = 14695981039346656037ull;
+        for (const auto byte : bytes) hash = (hash ^ static_cast<uint8_t>(byte)) * 1099511628211ull;
+        return hash;
+    };
+    ASSERT_EQ(LoadBytes(OldSave().Build()), GameApp::RECORD_CORRECT);
+    const Bytes record = Serialized();
+    EXPECT_EQ(record.size(), 7475u);
+    EXPECT_EQ(digest(record), 0x32dbc47deaa60150ull);
+
+    // The counts on the player's own card are the server's: the save does not keep them.
+    profile.SetMissionNum(40);
+    profile.SetWeaponNum(33);
+    profile.SetEquipNum(52);
+    profile.SetZyVoidNum(6);
+    EXPECT_EQ(Serialized(), record);
 }
 
 TEST_F(SaveTest, ThePasswordStaysOutOfTheSaveInAPrivateFile) {
