@@ -111,6 +111,38 @@ void AddGunner(const ScriptLine& /*line*/) {
 }
 ZY_SCRIPT_WORD("gunner", AddGunner);
 
+// gunseat: a friend drives a long sword up beside the soldier, and the soldier climbs onto its rear gun, as the
+// server's grant of the seat puts him there.
+void TakeGunSeat(const ScriptLine& /*line*/) {
+    Player& soldier = Soldier();
+    if (soldier.IsInVehicleState()) throw ScriptFailure("the soldier is in a vehicle already");
+    GameWorld& world = *PlayerContext::World();
+    const auto driver = std::make_shared<RemotePlayer>();
+    driver->channelID = GUNNER_CHANNEL;
+    driver->Team = soldier.Team;
+    driver->CreateUserState({1}, {2, 2, 2, 2, 2});
+    driver->Init();
+    world.AddRemotePlayer(driver);
+
+    const Ref<Vehicle> longSword = world.SpawnVehicle(EVehicleType::LONG_SWORD);
+    if (!longSword) throw ScriptFailure("no long sword could be made");
+    longSword->GetObject()->SetPosition(soldier.GetObject()->TransformPoint(Vector3::FORWARD * PICKUP_DISTANCE));
+    longSword->GetObject()->SetRotation(soldier.GetObject()->Rotation());
+    longSword->SetRemoteRider(*driver);
+    longSword->GetOn();
+    driver->SetPosition(longSword->GetPosition());
+    driver->GetObject()->SetRotation(Quaternion::LookRotation(longSword->GetForward()));
+    driver->SetState(Player::VEHICLE_IDLE_STATE);
+    driver->mVehicleState = EPlayerVehicleState::CARRIER;
+    longSword->FinishGetOn();
+
+    longSword.As<VehicleLongSword>()->SetSubRider(Ref<Player>(soldier));
+    const auto seat = world.GenerateVirtualVehicle(EVehicleType::LONG_SWORD_CANNON, *longSword->GetObject());
+    seat.As<VehicleLongSwordCannon>()->SetMainRider(*driver, soldier);
+    seat->GetOn();
+}
+ZY_SCRIPT_WORD("gunseat", TakeGunSeat);
+
 // How many players man a rear gun.
 std::string Gunning() {
     if (!PlayerContext::World()) return "0";

@@ -394,10 +394,13 @@ float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivo
     return std::min(cameraDistanceCollided, longest);
 }
 
-// Looking up or aside from a carrier swings the camera low beside it: it stays out of the hull instead of cutting in.
+// Looking up or aside from a carrier, or up from the long sword's rear gun, swings the camera low beside the hull or
+// under the guns: it stays out of them instead of cutting in.
 float ThirdPersonStandardCameraScript::DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward,
                                                            float distance) const {
-    if (mLocalPlayer->mVehicleState != EPlayerVehicleState::CARRIER || !mLocalPlayer->mVehicle) return distance;
+    if (!mLocalPlayer->mVehicle) return distance;
+    const bool onGunSeat = mLocalPlayer->mVehicle->VehicleType() == EVehicleType::LONG_SWORD_CANNON;
+    if (mLocalPlayer->mVehicleState != EPlayerVehicleState::CARRIER && !onGunSeat) return distance;
     const Ref<Object> hull = mLocalPlayer->mVehicle->GetObject();
     if (!hull || distance <= 0) return distance;
     const Matrix4 toHull = hull->WorldToLocal();

@@ -126,6 +126,8 @@ void VehicleLongSwordCannon::GetOn() {
     mRotationTransform->SetLocalEulerAngles({0, 180, 0});
     if (const auto camera = ThirdPersonStandardCameraScript::OnMainCamera(); camera && rider->IsLocal()) {
         camera->ChangeTarget(mRotationTransform, mHorizontalLimitAngle);
+        // He looks along the guns: a view kept from before would be held at one end of their swing.
+        camera->SetHeading(mRotationTransform->EulerAngles().y);
     }
     AttachRider();
 }

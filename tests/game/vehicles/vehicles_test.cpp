@@ -346,6 +346,46 @@ TEST(LongSword, TheCameraLooksAroundWithoutCuttingIntoIt) {
     }
 }
 
+// The soldier climbs onto a friend's rear gun facing the way the friend drives: his view turns to look along the
+// guns, which swing either way from there, and looking up does not put the eye under the gun mount.
+TEST(LongSword, FromTheRearGunTheViewLooksAlongTheGunsAndKeepsOutOfThem) {
+    Garage garage;
+    RemotePlayer& driver = garage.AddOpponent(Mode::VS_TDM, {2, 0, -2});
+    driver.Team = garage.Soldier().Team;
+    const Vehicle& longSword = garage.Ride(LONG_SWORD, driver);
+    const VehicleLongSwordCannon& seat = garage.TakeGunSeat(driver, garage.Soldier());
+    const Object& eye = ThirdPersonStandardCameraScript::OnMainCamera()->Owner();
+    garage.Step(0.5f);
+    const Vector3 rest = -longSword.GetObject()->Forward().Flat();
+    EXPECT_LT(Angle(eye.Forward().Flat(), rest), 2) << "backwards, along the guns";
+    for (const float turn : {-40.0f, 40.0f}) {
+        for (int frame = 0; frame < 30; ++frame) {
+            InputEvents::MouseLook({turn, 0});
+            garage.Step();
+        }
+        EXPECT_NEAR(Angle(eye.Forward().Flat(), rest), 70, 1) << turn << ": to the end of the swing";
+        InputEvents::MouseLook({-turn * 30, 0});
+        garage.Step(0.5f);
+    }
+
+    // The seat's pivot swings round with it and passes close by the parts itself; the eye may come no nearer.
+    constexpr Vector3 SEAT_PIVOT{0, 0.7f, 1.5f};
+    for (const float up : {120.0f, 5000.0f}) {
+        InputEvents::MouseLook({0, up});
+        garage.Step(0.5f);
+        float worst = INFINITE;
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame < 20) InputEvents::MouseLook({40, 0});
+            garage.Step();
+            const float pivot = Clearance(*longSword.GetObject(), seat.GetRotationTransform()->TransformPoint(SEAT_PIVOT));
+            worst = std::min(worst, Clearance(*longSword.GetObject(), eye.Position()) - std::min(pivot, 0.3f));
+        }
+        EXPECT_GT(worst, -0.02f) << up;
+        InputEvents::MouseLook({-800, -5000});
+        garage.Step(0.5f);
+    }
+}
+
 TEST(LongSword, TheSeatIsFreedByItsGunnerAndEmptiedByAWreck) {
     Garage garage;
     RemotePlayer& gunner = garage.AddOpponent(Mode::VS_TDM, {2, 0, 2});
