@@ -13,6 +13,7 @@
 namespace zy {
 
 class Connection;
+class RobotConnection;
 class UIRobot;
 
 // Held by shared_ptr: a response may drop it while it is being processed.
@@ -20,7 +21,11 @@ class NetworkManager : public Referable, public std::enable_shared_from_this<Net
 public:
     static constexpr int DEFAULT_PORT = 10395;
 
+    struct ForRobot {};
+
     NetworkManager();
+    // A load-test bot's: its connection is a RobotConnection.
+    explicit NetworkManager(ForRobot);
     ~NetworkManager() override;
 
     // Returns at once; the connection is made on a thread of its own.
@@ -40,11 +45,12 @@ public:
     ReceivedPacketCache& getReceivedPacketCache() { return receivedPacketCache; }
     SendPacketCache& getSendPacketCache() { return sendPacketCache; }
 
-    // The same for one load-test bot.
+    // The same for one load-test bot. Its client sends one queued request a frame, and its replies are the bot's.
     void StartNetworkRobot(UIRobot& robot, const std::string& ip, int port);
     void SendData();
     void ProcessRobotReceivedPackets(UIRobot& robot);
     void CloseRobotConnection();
+    bool IsRobotConnected() const;
 
     // Set by the connection's threads.
     std::atomic<bool> IsDisconnected = false;
@@ -60,6 +66,8 @@ private:
     ReceivedPacketCache receivedPacketCache;
     SendPacketCache sendPacketCache;
     std::unique_ptr<Connection> conn;
+    std::unique_ptr<RobotConnection> robotConn;
+    std::mutex lockThis;                     // taken while a bot's connection closes
     DateTime lastTime = DateTime::UtcNow();  // the start of the window in which requests are counted
     int packetNum = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/net/message_ids.h"
+#include "game/net/wire.h"
 
 namespace zy {
 
@@ -28,6 +29,16 @@ public:
     static void Register(std::int16_t responseID, Maker make);
 
     std::int16_t responseID = 0;
+};
+
+// The response with a given body record. The record's fields are its own.
+template <class Record>
+class ResponseOf : public Response, public Record {
+public:
+    void ReadData(const std::vector<std::uint8_t>& data) override {
+        Wire wire(data);
+        Record::Fields(wire);
+    }
 };
 
 // Adds a class to the factory at start-up: `const ResponseEntry<SomeResponse> SOME(ResponseType::Some);`.

@@ -9,6 +9,7 @@
 #include "game/menus/front/main_menu_2d_script.h"
 #include "game/menus/loadout/lobby_script.h"
 #include "game/net/loadout_fields.h"
+#include "game/net/loadtest/ui_robot.h"
 #include "game/net/lobby.h"
 #include "game/net/network_manager.h"
 #include "game/net/time_manager.h"
@@ -156,6 +157,14 @@ void TimeSynchronizeAnswer::Fields(Wire& wire) {
 }
 
 void TimeSynchronizeResponse::ProcessLogic() { TimeManager::GetInstance().Synchronize(time, id, timeAtSend); }
+
+// A bot's pings carry no send time.
+void TimeSynchronizeResponse::ProcessRobotLogic(UIRobot& robot) { robot.timeMgr.Synchronize(time, id, 0); }
+
+void RoleLoginResponse::ProcessRobotLogic(UIRobot& robot) {
+    if (UIRobot::sShowLog) Log("RoleLoginRespose::ProcessRobotLogic");
+    robot.lobby.SetChannelID(mChannelId);
+}
 
 void RoomTimeSynchronizeResponse::ProcessLogic() { NoteAnswer(); }
 

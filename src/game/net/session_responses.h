@@ -13,16 +13,6 @@ namespace zy {
 
 class IRecordset;
 
-// The response with a given body record. The record's fields are its own.
-template <class Record>
-class ResponseOf : public Response, public Record {
-public:
-    void ReadData(const std::vector<std::uint8_t>& data) override {
-        Wire wire(data);
-        Record::Fields(wire);
-    }
-};
-
 struct RoleLoginAnswer {
     bool mSuccess = false;
     int mChannelId = 0;
