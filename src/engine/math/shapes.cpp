@@ -21,4 +21,18 @@ Bounds Bounds::Transformed(const Matrix4& matrix) const {
     return FromCenter(matrix.TransformPoint(Center()), reach);
 }
 
+float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    constexpr float TINY = 1e-6f;
+    const Vector3 u = b - a, v = d - c, w = a - c;
+    const float uu = Dot(u, u), vv = Dot(v, v), uv = Dot(u, v), uw = Dot(u, w), vw = Dot(v, w);
+    const float denominator = uu * vv - uv * uv;
+    float s = denominator > TINY ? Clamp((uv * vw - vv * uw) / denominator, 0.0f, 1.0f) : 0;
+    float t = vv > TINY ? (uv * s + vw) / vv : 0;
+    if (t < 0 || t > 1) {
+        t = Clamp(t, 0.0f, 1.0f);
+        s = uu > TINY ? Clamp((uv * t - uw) / uu, 0.0f, 1.0f) : 0;
+    }
+    return Distance(a + u * s, c + v * t);
+}
+
 }  // namespace zy

@@ -48,4 +48,7 @@ struct Bounds {
     Bounds Transformed(const Matrix4& matrix) const;
 };
 
+// The least distance between the segments ab and cd.
+float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d);
+
 }  // namespace zy

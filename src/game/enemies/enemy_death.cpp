@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
+#include "engine/math/shapes.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "game/companions/zy_void_data_manager.h"
@@ -42,21 +43,6 @@ constexpr float SEE_THROUGH_ALPHA = 0.3f;
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
-
-// The least distance between the segments ab and cd.
-float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
-    constexpr float TINY = 1e-6f;
-    const Vector3 u = b - a, v = d - c, w = a - c;
-    const float uu = Dot(u, u), vv = Dot(v, v), uv = Dot(u, v), uw = Dot(u, w), vw = Dot(v, w);
-    const float denominator = uu * vv - uv * uv;
-    float s = denominator > TINY ? Clamp((uv * vw - vv * uw) / denominator, 0.0f, 1.0f) : 0;
-    float t = vv > TINY ? (uv * s + vw) / vv : 0;
-    if (t < 0 || t > 1) {
-        t = Clamp(t, 0.0f, 1.0f);
-        s = uu > TINY ? Clamp((uv * t - uw) / uu, 0.0f, 1.0f) : 0;
-    }
-    return Distance(a + u * s, c + v * t);
-}
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 

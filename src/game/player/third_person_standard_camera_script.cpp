@@ -327,6 +327,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
 
     if (!playing && World() && World()->State != GameState::SwitchBossLevel) CirclePlayer();
+    mSoldierGivesWay.Step(*mLocalPlayer, self.Position());
     if (directionalLight) {
         const float yaw = playing ? TempAngelH + angleDirectionalLight : self.EulerAngles().y;
         directionalLight->Owner().SetEulerAngles(directionalLightTilt.WithY(yaw));

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
+#include "game/player/soldier_gives_way.h"
 
 namespace zy {
 
@@ -13,8 +14,8 @@ class Light;
 class Player;
 
 // The battle camera, behind and above the local player. Weapons, states and vehicles choose its view by calling one
-// of the Zoom operations every frame. It pulls in at walls, keeps out of the vehicle he drives, and circles the player
-// once he is out of the fight.
+// of the Zoom operations every frame. It pulls in at walls, keeps out of the vehicle he drives, has him see-through
+// where he would hide the fight, and circles the player once he is out of the fight.
 class ThirdPersonStandardCameraScript : public Component {
 public:
     // Before the battle's late loop, which aims the weapon at what the camera now looks at.
@@ -116,6 +117,7 @@ private:
     float winTime = -1;
 
     Ref<Light> directionalLight;
+    SoldierGivesWay mSoldierGivesWay;
     Vector3 directionalLightTilt;
     float angleDirectionalLight = 0;
     float angleUpdateSign = 1;

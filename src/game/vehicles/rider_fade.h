@@ -1,4 +1,4 @@
-// Fades a soldier who would block the view from a gun seat, and brings him back as he was.
+// Fades a soldier who would block the view, from a gun seat or from his own camera, and brings him back as he was.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,7 @@ public:
     void Hide(Player& player, Extent extent, float alpha);
     // Does nothing unless somebody is hidden.
     void Show();
+    bool IsHiding() const { return static_cast<bool>(mPlayer); }
 
 private:
     Ref<Player> mPlayer;

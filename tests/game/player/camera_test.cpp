@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "soldier_fixture.h"
@@ -41,6 +43,37 @@ TEST_F(BattleCamera, ItNeverEntersAWallOrTheFloor) {
     battle.Step(0.5f);
     EXPECT_EQ(script.AngelV, script.maxAngelV);
     EXPECT_GT(eye.Position().y, 0.3f);
+}
+
+// How see-through the soldier's body is drawn: 1 is solid, in his own shader.
+float BodyAlpha(const Player& soldier) {
+    const Material& skin = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    return skin.ShaderName() == "Zyrecraft/SNDM_new_Alpha" ? skin.GetFloat("_Alpha") : 1;
+}
+
+// With his back to a wall the lens is pressed against him, and a spider that bites him from the front stands behind
+// him as the lens sees it: he is drawn see-through meanwhile, and solid again once the view is clear.
+TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
+    const std::string ownShader = soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial()->ShaderName();
+    EXPECT_EQ(BodyAlpha(soldier), 1);
+    soldier.SetPosition({0, 0, -39.3f});
+    battle.Step(1);
+    EXPECT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1.3f) << "pressed against him";
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA, 0.01f);
+    soldier.SetPosition({});
+    battle.Step(1);
+    EXPECT_EQ(BodyAlpha(soldier), 1);
+    EXPECT_EQ(soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial()->ShaderName(), ownShader);
+
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 1.5f});
+    for (const auto& [where, hidden] : {std::pair{Vector3{0, 0, 1.5f}, true}, {Vector3{3, 0, 1.5f}, false},
+                                        {Vector3{0, 0, 9}, false}}) {
+        for (int frame = 0; frame < 40; ++frame) {
+            drone.SetPosition(where);
+            battle.Step();
+        }
+        EXPECT_EQ(BodyAlpha(soldier) < 1, hidden) << where.x << " " << where.z;
+    }
 }
 
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {

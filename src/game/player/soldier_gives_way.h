@@ -1,0 +1,28 @@
+// The soldier would hide the fight from his own camera when a wall has pressed the lens against his back, or when
+// what bites him stands right behind him as the lens sees it: he is drawn see-through meanwhile.
+#pragma once
+
+#include "engine/math/vector.h"
+#include "game/vehicles/rider_fade.h"
+
+namespace zy {
+
+class Player;
+
+class SoldierGivesWay {
+public:
+    static constexpr float SEE_THROUGH_ALPHA = 0.35f;
+
+    // Once a frame, after the lens has been placed.
+    void Step(Player& soldier, Vector3 lens);
+    bool IsSeeThrough() const { return mAlpha < 1; }
+
+private:
+    static bool IsInTheWay(const Player& soldier, Vector3 lens);
+    void Restore();
+
+    RiderFade mFade;
+    float mAlpha = 1;
+};
+
+}  // namespace zy
