@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/bosses/crimson_queen/crimson_queen.h"
@@ -52,6 +53,21 @@ std::vector<Ref<GameUnit>> Candidates(const Player& player) {
     return units;
 }
 
+// How far an enemy's body reaches from its aim point across the screen, in shares of it: a biting Drone at the
+// soldier's feet is held while the crosshair is anywhere on it, as a far one is held only near its middle.
+Vector2 BodyReach(const Camera& camera, Ref<GameUnit> unit, Vector3 aimPoint, Vector3 viewportPoint) {
+    const Ref<Enemy> enemy = unit.As<Enemy>();
+    const Ref<Object> body = enemy ? enemy->GetObject() : nullptr;
+    const Ref<Collider> collider = body ? body->GetComponentInChildren<Collider>() : nullptr;
+    if (!collider || collider->IsTrigger()) return {};
+    const Vector3 extents = collider->WorldBounds().Extents();
+    const float radius = std::min(extents.x, extents.z);
+    const Object& eye = camera.Owner();
+    const Vector3 side = camera.WorldToViewportPoint(aimPoint + eye.Right() * radius);
+    const Vector3 top = camera.WorldToViewportPoint(aimPoint + eye.Up() * radius);
+    return {std::abs(side.x - viewportPoint.x), std::abs(top.y - viewportPoint.y)};
+}
+
 bool IsInSight(Vector3 eye, Vector3 point, float distance) {
     const Vector3 direction = (point - eye).Normalized();
     return !Physics::Raycast({eye - direction * SIGHT_LEAD_IN, direction}, distance, SIGHT_MASK);
@@ -84,10 +100,10 @@ bool StateAim::IsInRange(float distance) const {
                        [&](float step) { return distance <= step * share; });
 }
 
-bool StateAim::IsNearMiddle(Vector3 viewportPoint) const {
-    return viewportPoint.z > 0 && std::abs(viewportPoint.y - MIDDLE) <= AssistAimToleranceY &&
+bool StateAim::IsNearMiddle(Vector3 viewportPoint, Vector2 reach) const {
+    return viewportPoint.z > 0 && std::abs(viewportPoint.y - MIDDLE) <= AssistAimToleranceY + reach.y &&
            std::any_of(AssistAimToleranceX.begin(), AssistAimToleranceX.end(),
-                       [&](float tolerance) { return std::abs(viewportPoint.x - MIDDLE) <= tolerance; });
+                       [&](float tolerance) { return std::abs(viewportPoint.x - MIDDLE) <= tolerance + reach.x; });
 }
 
 Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
@@ -107,7 +123,8 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         const Vector3 aimPoint = AimPointOf(unit);
         const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
         const float offset = std::abs(viewportPoint.x - MIDDLE);
-        if (!IsNearMiddle(viewportPoint) || offset > bestOffset) continue;
+        if (!IsNearMiddle(viewportPoint, BodyReach(*camera, unit, aimPoint, viewportPoint)) || offset > bestOffset)
+            continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
         target = unit;
         bestOffset = offset;

@@ -47,7 +47,8 @@ private:
     bool WeaponHasAssist() const;
     bool HoldsTarget() const;
     bool IsInRange(float distance) const;
-    bool IsNearMiddle(Vector3 viewportPoint) const;
+    // Within the tolerances of the middle, widened by how far the body reaches across the screen.
+    bool IsNearMiddle(Vector3 viewportPoint, Vector2 reach) const;
 
     void UpdateScale();
     bool ShowsShot();
