@@ -95,6 +95,21 @@ TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopies) {
     EXPECT_EQ(triangles(), Count(mesh.indices) / 3);
 }
 
+TEST_F(Drawing, ABackdropRoundTheCameraIsDrawnOnlyWhereItLooks) {
+    const Ref<Object> skyline = MakeObject("<Model><Box size='20 60 20' pos='250 0 0' ring='16'/></Model>");
+    const int all = Count(skyline->GetComponent<MeshRenderer>()->mesh->indices) / 3;
+    camera->Owner().SetPosition({0, 0, 0});
+    int drawn = 0;
+    for (float yaw : {0, 90, 180, 270}) {
+        camera->Owner().SetEulerAngles({0, yaw, 0});
+        Display::Draw();
+        EXPECT_GT(Display::LastFrame().triangles, 0) << yaw;
+        EXPECT_LT(Display::LastFrame().triangles, all / 2) << yaw;
+        drawn += Display::LastFrame().triangles;
+    }
+    EXPECT_GE(drawn, all);  // every box is seen from some side
+}
+
 TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
     MakeObject(
         "<Model shader='Unlit'><Box size='2' pos='0 2 0' color='#f00'/><Box size='9' pos='0 0 9' "

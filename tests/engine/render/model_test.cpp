@@ -77,6 +77,33 @@ TEST(Model, APlainCopyHasTheSameShapeInFewerTriangles) {
     }
 }
 
+TEST(Model, SceneryAndBackdropsAreCutForCullingButPropsAndSkinsAreNot) {
+    const auto ring = [](int across) {
+        return "<Box size='6' pos='" + std::to_string(across / 2) + " 0 0' ring='16'/>";
+    };
+    const std::pair<std::string, std::pair<size_t, size_t>> models[] = {
+        {"<Model>" + ring(300) + "</Model>", {4, 9}},  // a backdrop: three cells a side, none in the middle
+        {"<Model shader='Level'>" + ring(300) + "</Model>", {10, 16}},
+        {"<Model>" + ring(100) + "</Model>", {1, 1}},
+        {"<Model><Bone name='Hips'>" + ring(300) + "</Bone></Model>", {1, 1}},
+    };
+    for (const auto& [xml, fewestAndMost] : models) {
+        const Mesh& mesh = *MakeObject(xml)->GetComponent<MeshRenderer>()->mesh;
+        EXPECT_GE(mesh.Parts().size(), fewestAndMost.first) << xml;
+        EXPECT_LE(mesh.Parts().size(), fewestAndMost.second) << xml;
+        int triangles = 0;
+        for (const Mesh::Part& part : mesh.Parts()) triangles += part.indexCount / 3;
+        EXPECT_EQ(triangles * 3, Count(mesh.indices)) << xml;
+        if (mesh.Parts().size() == 1) continue;
+        for (const Mesh::Part& part : mesh.Parts()) EXPECT_LT(part.bounds.Size().x, 160) << xml;
+        // A plain copy is cut the same way, so that each of its parts stands for the same boxes.
+        if (!mesh.plain) continue;
+        ASSERT_EQ(mesh.plain->Parts().size(), mesh.Parts().size());
+        for (size_t i = 0; i < mesh.Parts().size(); ++i)
+            EXPECT_LT(Distance(mesh.plain->Parts()[i].bounds.Center(), mesh.Parts()[i].bounds.Center()), 0.5f);
+    }
+}
+
 TEST(Model, HiddenShapesCollideOnTheirLayersOnly) {
     const Ref<Object> level = MakeObject("<Model><Box size='4' pos='0 0 10' collide='9 18' hidden='true'/></Model>");
     EXPECT_TRUE(level->GetComponent<MeshRenderer>()->mesh->indices.empty());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/render/noise.h"
 
@@ -102,16 +103,18 @@ private:
 
 }  // namespace
 
-MeshAssembler::Piece& MeshAssembler::PieceAt(int material, Vector3 place) {
-    if (mCellSize <= 0) return mPieces[{material, 0, 0}];
-    return mPieces[{material, RoundToInt(place.x / mCellSize), RoundToInt(place.z / mCellSize)}];
+Vector3 MeshAssembler::PlaceOf(const Solid& solid, const Matrix4& placement) {
+    return placement.TransformPoint(solid.points.empty() ? Vector3::ZERO : solid.points.front());
 }
 
-void MeshAssembler::Add(const Solid& solid, const Matrix4& placement, const Surface& surface) {
+void MeshAssembler::Add(const Solid& solid, const Matrix4& placement, const Surface& surface, Vector3 place) {
     if (solid.faces.empty()) return;
     const PlacedSolid shape(solid, placement);
-    Piece& piece = PieceAt(surface.material, placement.TransformPoint(solid.points.front()));
-    if (surface.pattern) piece.patterns |= 1u << surface.pattern;
+    Piece& piece = mPieces[surface.material];
+    Placed& placed = piece.solids.emplace_back();
+    placed.place = place;
+    placed.firstIndex = Count(piece.indices);
+    if (surface.pattern) placed.patterns |= 1u << surface.pattern;
 
     // Faces share a vertex where they agree on all of it.
     std::vector<std::vector<uint32_t>> madeAt(solid.points.size());
@@ -122,6 +125,8 @@ void MeshAssembler::Add(const Solid& solid, const Matrix4& placement, const Surf
         }
         madeAt[point].push_back(piece.vertices.size());
         piece.vertices.push_back(vertex);
+        if (std::exchange(mEmpty, false)) mBounds = {vertex.position, vertex.position};
+        mBounds.Include(vertex.position);
         return madeAt[point].back();
     };
     std::vector<uint32_t> corners;
@@ -132,16 +137,34 @@ void MeshAssembler::Add(const Solid& solid, const Matrix4& placement, const Surf
         for (size_t i = 2; i < corners.size(); ++i)
             piece.indices.insert(piece.indices.end(), {corners[0], corners[i - 1], corners[i]});
     }
+    placed.indexCount = Count(piece.indices) - placed.firstIndex;
 }
 
-std::shared_ptr<Mesh> MeshAssembler::Finish() const {
+std::shared_ptr<Mesh> MeshAssembler::Finish(float cellSize) const {
     auto mesh = std::make_shared<Mesh>();
     std::vector<Mesh::Part> parts;
-    for (const auto& [key, piece] : mPieces) {
+    for (const auto& [material, piece] : mPieces) {
         if (piece.indices.empty()) continue;
-        parts.push_back({std::get<0>(key), Count(mesh->indices), Count(piece.indices), piece.patterns, {}});
-        for (uint32_t index : piece.indices) mesh->indices.push_back(index + mesh->vertices.size());
+        const uint32_t base = mesh->vertices.size();
         mesh->vertices.insert(mesh->vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        // Cells in order, and the solids of each in the order in which they came.
+        std::map<std::pair<int, int>, std::vector<const Placed*>> cells;
+        for (const Placed& solid : piece.solids) {
+            const std::pair cell = cellSize > 0 ? std::pair(RoundToInt(solid.place.x / cellSize),
+                                                            RoundToInt(solid.place.z / cellSize))
+                                                : std::pair(0, 0);
+            cells[cell].push_back(&solid);
+        }
+        for (const auto& [cell, solids] : cells) {
+            Mesh::Part part{material, Count(mesh->indices), 0, 0, {}};
+            for (const Placed* solid : solids) {
+                for (int i = solid->firstIndex; i < solid->firstIndex + solid->indexCount; ++i)
+                    mesh->indices.push_back(piece.indices[i] + base);
+                part.patterns |= solid->patterns;
+            }
+            part.indexCount = Count(mesh->indices) - part.firstIndex;
+            if (part.indexCount > 0) parts.push_back(part);
+        }
     }
     mesh->Changed(std::move(parts));
     return mesh;

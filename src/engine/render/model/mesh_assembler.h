@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 #include "engine/math/matrix.h"
 #include "engine/render/mesh.h"
@@ -27,24 +26,39 @@ struct Surface {
 
 class MeshAssembler {
 public:
-    // With a cell size, each material is also cut into parts by a grid on the ground, for culling.
-    explicit MeshAssembler(float cellSize) : mCellSize(cellSize) {}
-    MeshAssembler() = default;
+    // Where the solid goes for culling, unless it is given another place: its first point, once placed.
+    static Vector3 PlaceOf(const Solid& solid, const Matrix4& placement);
 
-    void Add(const Solid& solid, const Matrix4& placement, const Surface& surface);
-    std::shared_ptr<Mesh> Finish() const;
+    void Add(const Solid& solid, const Matrix4& placement, const Surface& surface, Vector3 place);
+    void Add(const Solid& solid, const Matrix4& placement, const Surface& surface) {
+        Add(solid, placement, surface, PlaceOf(solid, placement));
+    }
+
+    // A part for each material.
+    std::shared_ptr<Mesh> Finish() const { return Finish(0); }
+    // Each material is also cut into parts by a grid on the ground, for culling: the solids go to the cells of their
+    // places. In each part they keep the order in which they were added.
+    std::shared_ptr<Mesh> Finish(float cellSize) const;
+    // The box round all that was added.
+    const Bounds& GetBounds() const { return mBounds; }
 
 private:
-    struct Piece {
-        std::vector<Vertex> vertices;
-        std::vector<uint32_t> indices;
+    struct Placed {
+        Vector3 place;
+        int firstIndex = 0;
+        int indexCount = 0;
         uint32_t patterns = 0;
     };
 
-    Piece& PieceAt(int material, Vector3 place);
+    struct Piece {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<Placed> solids;
+    };
 
-    float mCellSize = 0;
-    std::map<std::tuple<int, int, int>, Piece> mPieces;  // by material and cell
+    std::map<int, Piece> mPieces;  // by material
+    Bounds mBounds;
+    bool mEmpty = true;
 };
 
 }  // namespace zy

@@ -16,6 +16,10 @@ namespace zy {
 namespace {
 
 constexpr float SCENERY_CELL = 40;
+// Any other model that stands still is cut only when it is a backdrop as wide as this, such as a skyline or a crater's
+// rim round the level: into so many cells a side, so that the camera draws only those before it.
+constexpr float BACKDROP_WIDTH = 120;
+constexpr int BACKDROP_CELLS = 3;
 constexpr int MOST_COPIES = 2000;
 // A plain copy is kept only when it saves at least this share of the triangles.
 constexpr float LEAST_PLAIN_SAVING = 0.15f;
@@ -87,8 +91,7 @@ public:
           mModel(model),
           mMaterials{MainMaterial()},
           mMaterialPaths{model.Get("material", "")},
-          mScenery(mMaterials.front()->GetShader()->scenery),
-          mAssembler(mScenery ? SCENERY_CELL : 0) {}
+          mScenery(mMaterials.front()->GetShader()->scenery) {}
 
     void Build() {
         Context context;
@@ -124,9 +127,9 @@ private:
     }
 
     // Scenery stands still, so its shadow is drawn seldom, and it would not pay for the memory.
-    std::shared_ptr<const Mesh> PlainCopyOf(const Mesh& mesh) const {
+    std::shared_ptr<const Mesh> PlainCopyOf(const Mesh& mesh, float cellSize) const {
         if (mScenery) return nullptr;
-        const std::shared_ptr<Mesh> plain = mPlainAssembler.Finish();
+        const std::shared_ptr<Mesh> plain = mPlainAssembler.Finish(cellSize);
         const bool sameParts = std::equal(
             mesh.Parts().begin(), mesh.Parts().end(), plain->Parts().begin(), plain->Parts().end(),
             [](const Mesh::Part& full, const Mesh::Part& each) { return full.material == each.material; });
@@ -136,17 +139,27 @@ private:
         return plain;
     }
 
+    // A skinned mesh is culled whole, so cells would only be more draws.
+    float CellSize(bool rigid) const {
+        if (mScenery) return SCENERY_CELL;
+        const Vector3 size = mAssembler.GetBounds().Size();
+        const float across = std::max(size.x, size.z);
+        return rigid && across >= BACKDROP_WIDTH ? across / BACKDROP_CELLS : 0;
+    }
+
     void AddRenderer() {
-        const std::shared_ptr<Mesh> mesh = mAssembler.Finish();
+        const bool rigid = mBones.empty() || mBones == std::vector<std::string>{""};
+        const float cellSize = CellSize(rigid);
+        const std::shared_ptr<Mesh> mesh = mAssembler.Finish(cellSize);
         Ref<MeshRenderer> renderer;
-        if (mBones.empty() || mBones == std::vector<std::string>{""}) {
+        if (rigid) {
             renderer = mOwner.AddComponent<MeshRenderer>();
         } else {
             mesh->boneNames = mBones;
             mesh->Changed(mesh->Parts());
             renderer = mOwner.AddComponent<SkinnedMeshRenderer>();
         }
-        mesh->plain = PlainCopyOf(*mesh);
+        mesh->plain = PlainCopyOf(*mesh, cellSize);
         renderer->mesh = mesh;
         renderer->SetMaterials(mMaterials);
         renderer->sortingOrder = mModel.Get("sortingOrder", 0);
@@ -277,12 +290,15 @@ private:
             surface.bone = BoneIndex(node, context.bone);
             if (!mMaterials[surface.material]->GetShader()->lit) surface.pattern = 0;
             const Shape shape = ReadShape(node, detail);
-            mAssembler.Add(shape.solid, context.placement * shape.orientation, surface);
+            const Matrix4 placement = context.placement * shape.orientation;
+            // The plain copy is culled by the same place, so that its parts stand for the same shapes.
+            const Vector3 place = MeshAssembler::PlaceOf(shape.solid, placement);
+            mAssembler.Add(shape.solid, placement, surface, place);
             if (!mScenery) {
                 ShapeDetail plainDetail = detail;
                 plainDetail.plain = true;
                 const Shape plain = ReadShape(node, plainDetail);
-                mPlainAssembler.Add(plain.solid, context.placement * plain.orientation, surface);
+                mPlainAssembler.Add(plain.solid, context.placement * plain.orientation, surface, place);
             }
         }
         if (!context.collide) return;
