@@ -73,6 +73,10 @@ public:
     // Perhaps a copy with the same parts and bones in fewer triangles (no chamfers, coarser curves), for passes
     // that draw only the shape's outline, such as a shadow's map.
     std::shared_ptr<const Mesh> plain;
+    // Perhaps a plainer copy still, for such passes whose texels are at least COARSE_TEXEL wide: its curves stray from
+    // the full mesh's by a third of that at most, and it leaves out the shapes that could cover only one texel.
+    std::shared_ptr<const Mesh> coarse;
+    static constexpr float COARSE_TEXEL = 0.05f;  // in metres
 
 private:
     std::vector<Part> mParts;

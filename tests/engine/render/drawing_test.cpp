@@ -80,17 +80,28 @@ TEST_F(Drawing, CullsByFrustumLayerDistanceAndSwitch) {
     EXPECT_EQ(triangles(), 0);
 }
 
-TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopies) {
-    const Ref<Object> model = MakeObject("<Model><Box size='2'/><Cylinder radius='1' pos='0 2 0'/></Model>");
+TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopiesAndFromCoarseOnesWhereItsTexelsAreWide) {
+    const Ref<Object> model =
+        MakeObject("<Model><Box size='2'/><Cylinder radius='.1' length='2' sides='24' pos='0 2 0'/></Model>");
     const Mesh& mesh = *model->GetComponent<MeshRenderer>()->mesh;
     ASSERT_TRUE(mesh.plain);
+    ASSERT_TRUE(mesh.coarse);
     const auto triangles = [] {
         Display::Draw();
         return Display::LastFrame().triangles;
     };
     EXPECT_EQ(triangles(), Count(mesh.indices) / 3);
     camera->replacementShader = Shader::Find("Custom/RenderShadow");
+    // 160 texels high: 6.5 cm each 9 m away, and 1.4 cm 2 m away.
+    EXPECT_EQ(triangles(), Count(mesh.coarse->indices) / 3);
+    camera->Owner().SetPosition({0, 0, -3});
     EXPECT_EQ(triangles(), Count(mesh.plain->indices) / 3);
+    camera->orthographic = true;
+    // 2.5 cm and 10 cm each.
+    for (const auto& [size, copy] : {std::pair(2.0f, mesh.plain), std::pair(8.0f, mesh.coarse)}) {
+        camera->orthographicSize = size;
+        EXPECT_EQ(triangles(), Count(copy->indices) / 3) << size;
+    }
     camera->replacementShader = Shader::Find("Hidden/Outline");
     EXPECT_EQ(triangles(), Count(mesh.indices) / 3);
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -74,7 +76,38 @@ TEST(Model, APlainCopyHasTheSameShapeInFewerTriangles) {
     // Nothing to save, and scenery, which would not pay for the memory.
     for (const char* xml : {"<Model bevel='0'><Box/></Model>", "<Model shader='Level'><Box/></Model>"}) {
         EXPECT_FALSE(MakeObject(xml)->GetComponent<MeshRenderer>()->mesh->plain) << xml;
+        EXPECT_FALSE(MakeObject(xml)->GetComponent<MeshRenderer>()->mesh->coarse) << xml;
     }
+}
+
+TEST(Model, ACoarseCopyKeepsTheOutlineToHalfACoarseTexel) {
+    const Ref<Object> figure = MakeObject(R"(<Model>
+        <Bone name="Arm"><Cylinder radius=".1" length=".6" sides="16"/><Cylinder radius="1" length=".2" pos="0 1 0"/></Bone>
+        <Sphere radius=".01" pos="0 -1 0" glow="1"/>
+      </Model>)");
+    const Mesh& mesh = *figure->GetComponent<SkinnedMeshRenderer>()->mesh;
+    ASSERT_TRUE(mesh.plain);
+    ASSERT_TRUE(mesh.coarse);
+    const Mesh& coarse = *mesh.coarse;
+    EXPECT_LT(coarse.indices.size(), mesh.plain->indices.size() * 0.85);
+    EXPECT_EQ(coarse.boneNames, mesh.boneNames);
+    ASSERT_EQ(coarse.Parts().size(), mesh.Parts().size());
+    // The wide disc keeps its sides; the thin arm loses some, and the speck of a light is left out.
+    EXPECT_NEAR(Volume(coarse), Volume(*mesh.plain), Volume(*mesh.plain) * 0.03f);
+    EXPECT_LT(mesh.plain->GetBounds().min.y, -0.95f);
+    EXPECT_GT(coarse.GetBounds().min.y, -0.35f);
+    // Five sides keep the arm within 2.5 cm of round (0.1 * cos(180 / 5) > 0.075); the plain copy has eleven.
+    const auto armSides = [](const Mesh& copy) {
+        std::set<int> angles;
+        for (const Vertex& vertex : copy.vertices) {
+            const Vector3 at = vertex.position;
+            if (std::fabs(at.y) < 0.31f && std::fabs(Vector2{at.x, at.z}.Length() - 0.1f) < 0.001f)
+                angles.insert(RoundToInt(std::atan2(at.z, at.x) * 1000));
+        }
+        return angles.size();
+    };
+    EXPECT_EQ(armSides(*mesh.plain), 11u);
+    EXPECT_EQ(armSides(coarse), 5u);
 }
 
 TEST(Model, SceneryAndBackdropsAreCutForCullingButPropsAndSkinsAreNot) {

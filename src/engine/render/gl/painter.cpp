@@ -26,6 +26,13 @@ void WriteRows(const Matrix4& matrix, Vector4* rows) {
     for (int row = 0; row < 3; ++row) rows[row] = {matrix(row, 0), matrix(row, 1), matrix(row, 2), matrix(row, 3)};
 }
 
+// The width of a texel of a target `height` texels high, in metres at one metre ahead, or anywhere when orthographic.
+float TexelAt(const View& view, int height) {
+    const Matrix4& projection = view.viewProjection;
+    const float zoom = Vector3{projection(1, 0), projection(1, 1), projection(1, 2)}.Length();
+    return zoom > 0 && height > 0 ? 2 / (zoom * static_cast<float>(height)) : 0;
+}
+
 bool Mirrors(const Matrix4& matrix) { return Dot(Cross(matrix.Column(0), matrix.Column(1)), matrix.Column(2)) < 0; }
 
 const SkinnedMeshRenderer* SkinOf(const DrawItem& item) {
@@ -57,6 +64,7 @@ void Painter::Paint(Camera& camera, Canvas& canvas) {
     const std::span<const DrawItem> items = list.Items();
     const Ref<GlowEffect> glow = camera.Owner().GetComponent<GlowEffect>();
     Pass pass{list.GetView(), Lighting(camera, list.GetView()), glow && glow->Enabled(), canvas.IsAntiAliased()};
+    pass.texel = TexelAt(pass.view, canvas.Height());
     pass.sunShadow = pass.lighting.sunCastsShadows && QualitySettings::Current().level >= 1 &&
                      !camera.replacementShader && std::any_of(items.begin(), items.end(), [](const DrawItem& item) {
                          return item.material->GetShader()->scenery;
@@ -106,14 +114,22 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
         }
         const Material& material = replacement ? *replacement : *item.material;
         const Shader& shader = material.GetShader()->Affordable();
-        if (shader.silhouette && item.mesh->plain) {
-            const Mesh& plain = *item.mesh->plain;
-            item.part = &plain.Parts()[item.part - item.mesh->Parts().data()];
-            item.mesh = &plain;
-        }
+        if (shader.silhouette) item = Silhouette(item);
         PaintItem(item, material, shader);
         if (shader.outline) PaintItem(item, material, *shader.outline);
     }
+}
+
+DrawItem Painter::Silhouette(DrawItem item) const {
+    const float texel = mPass->view.orthographic
+                            ? mPass->texel
+                            : mPass->texel * Distance(item.bounds.ClosestPoint(mPass->view.eye), mPass->view.eye);
+    const Mesh* copy =
+        texel >= Mesh::COARSE_TEXEL && item.mesh->coarse ? item.mesh->coarse.get() : item.mesh->plain.get();
+    if (!copy) return item;
+    item.part = &copy->Parts()[item.part - item.mesh->Parts().data()];
+    item.mesh = copy;
+    return item;
 }
 
 Mesh& Painter::NextBatch() {

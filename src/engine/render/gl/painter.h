@@ -30,6 +30,7 @@ private:
         bool glowInAlpha = false;
         bool smooth = false;
         bool sunShadow = false;
+        float texel = 0;  // its width in metres, one metre ahead unless the view is orthographic
     };
 
     // The scenery's depth as the sun sees it, round the camera. Drawn again only when something in `key` changes.
@@ -42,6 +43,8 @@ private:
     void BeginPass(Pass pass);
     void PaintItems(std::span<const DrawItem> items, const Material* replacement);
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader);
+    // The copy of its mesh that suits a silhouette of this pass.
+    DrawItem Silhouette(DrawItem item) const;
     void PaintSky();
     void PaintHighlights(const DrawList& list);
     void UpdateSunShadow(const Camera& camera, const Lighting& lighting);

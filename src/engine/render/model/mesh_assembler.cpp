@@ -150,9 +150,9 @@ std::shared_ptr<Mesh> MeshAssembler::Finish(float cellSize) const {
         // Cells in order, and the solids of each in the order in which they came.
         std::map<std::pair<int, int>, std::vector<const Placed*>> cells;
         for (const Placed& solid : piece.solids) {
-            const std::pair cell = cellSize > 0 ? std::pair(RoundToInt(solid.place.x / cellSize),
-                                                            RoundToInt(solid.place.z / cellSize))
-                                                : std::pair(0, 0);
+            const std::pair cell =
+                cellSize > 0 ? std::pair(RoundToInt(solid.place.x / cellSize), RoundToInt(solid.place.z / cellSize))
+                             : std::pair(0, 0);
             cells[cell].push_back(&solid);
         }
         for (const auto& [cell, solids] : cells) {

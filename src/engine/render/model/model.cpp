@@ -21,7 +21,7 @@ constexpr float SCENERY_CELL = 40;
 constexpr float BACKDROP_WIDTH = 120;
 constexpr int BACKDROP_CELLS = 3;
 constexpr int MOST_COPIES = 2000;
-// A plain copy is kept only when it saves at least this share of the triangles.
+// A plain or coarse copy is kept only when it saves at least this share of the triangles of the one before.
 constexpr float LEAST_PLAIN_SAVING = 0.15f;
 constexpr std::string_view SHARED_ATTRIBUTES =
     " name pos position rot rotation scale mirror ring ringAxis ringArc count step turn grow scatter spin vary color "
@@ -127,16 +127,17 @@ private:
     }
 
     // Scenery stands still, so its shadow is drawn seldom, and it would not pay for the memory.
-    std::shared_ptr<const Mesh> PlainCopyOf(const Mesh& mesh, float cellSize) const {
+    std::shared_ptr<const Mesh> CopyOf(const MeshAssembler& assembler, const Mesh& mesh, const Mesh& before,
+                                       float cellSize) const {
         if (mScenery) return nullptr;
-        const std::shared_ptr<Mesh> plain = mPlainAssembler.Finish(cellSize);
-        const bool sameParts = std::equal(
-            mesh.Parts().begin(), mesh.Parts().end(), plain->Parts().begin(), plain->Parts().end(),
-            [](const Mesh::Part& full, const Mesh::Part& each) { return full.material == each.material; });
-        if (!sameParts || plain->indices.size() > mesh.indices.size() * (1 - LEAST_PLAIN_SAVING)) return nullptr;
-        plain->boneNames = mesh.boneNames;
-        plain->Changed(plain->Parts());
-        return plain;
+        const std::shared_ptr<Mesh> copy = assembler.Finish(cellSize);
+        const bool sameParts =
+            std::equal(mesh.Parts().begin(), mesh.Parts().end(), copy->Parts().begin(), copy->Parts().end(),
+                       [](const Mesh::Part& full, const Mesh::Part& each) { return full.material == each.material; });
+        if (!sameParts || copy->indices.size() > before.indices.size() * (1 - LEAST_PLAIN_SAVING)) return nullptr;
+        copy->boneNames = mesh.boneNames;
+        copy->Changed(copy->Parts());
+        return copy;
     }
 
     // A skinned mesh is culled whole, so cells would only be more draws.
@@ -159,7 +160,8 @@ private:
             mesh->Changed(mesh->Parts());
             renderer = mOwner.AddComponent<SkinnedMeshRenderer>();
         }
-        mesh->plain = PlainCopyOf(*mesh, cellSize);
+        mesh->plain = CopyOf(mPlainAssembler, *mesh, *mesh, cellSize);
+        mesh->coarse = CopyOf(mCoarseAssembler, *mesh, mesh->plain ? *mesh->plain : *mesh, cellSize);
         renderer->mesh = mesh;
         renderer->SetMaterials(mMaterials);
         renderer->sortingOrder = mModel.Get("sortingOrder", 0);
@@ -291,15 +293,10 @@ private:
             if (!mMaterials[surface.material]->GetShader()->lit) surface.pattern = 0;
             const Shape shape = ReadShape(node, detail);
             const Matrix4 placement = context.placement * shape.orientation;
-            // The plain copy is culled by the same place, so that its parts stand for the same shapes.
+            // The plain copies are culled by the same place, so that their parts stand for the same shapes.
             const Vector3 place = MeshAssembler::PlaceOf(shape.solid, placement);
             mAssembler.Add(shape.solid, placement, surface, place);
-            if (!mScenery) {
-                ShapeDetail plainDetail = detail;
-                plainDetail.plain = true;
-                const Shape plain = ReadShape(node, plainDetail);
-                mPlainAssembler.Add(plain.solid, context.placement * plain.orientation, surface, place);
-            }
+            if (!mScenery) AddPlainCopies(node, detail, context.placement, surface, place);
         }
         if (!context.collide) return;
         if (!context.bone.empty()) node.FailAttribute("collide", "cannot be used on a bone");
@@ -311,6 +308,25 @@ private:
         }
     }
 
+    void AddPlainCopies(const Node& node, ShapeDetail detail, const Matrix4& placement, const Surface& surface,
+                        Vector3 place) {
+        detail.plain = true;
+        const Shape plain = ReadShape(node, detail);
+        mPlainAssembler.Add(plain.solid, placement * plain.orientation, surface, place);
+        detail.coarse = true;
+        detail.scale =
+            std::max({placement.Column(0).Length(), placement.Column(1).Length(), placement.Column(2).Length()});
+        const Shape coarse = ReadShape(node, detail);
+        const Matrix4 coarsePlacement = placement * coarse.orientation;
+        if (coarse.solid.points.empty()) return;
+        const Vector3 first = coarsePlacement.TransformPoint(coarse.solid.points.front());
+        Bounds box{first, first};
+        for (Vector3 point : coarse.solid.points) box.Include(coarsePlacement.TransformPoint(point));
+        // Narrower than a texel every way, it could cover the middle of one at most.
+        if (box.Size().Length() >= Mesh::COARSE_TEXEL)
+            mCoarseAssembler.Add(coarse.solid, coarsePlacement, surface, place);
+    }
+
     Object& mOwner;
     const Node& mModel;
     Ref<Object> mSkeleton;
@@ -320,6 +336,7 @@ private:
     bool mScenery;
     MeshAssembler mAssembler;
     MeshAssembler mPlainAssembler;
+    MeshAssembler mCoarseAssembler;
     std::map<int, MeshAssembler> mColliders;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/render/mesh.h"
 
 namespace zy {
 namespace {
@@ -14,6 +15,9 @@ constexpr int MOST_SIDES = 128;
 // A plain copy's curves have this share of the sides, but no fewer than this, unless they had fewer.
 constexpr float PLAIN_SIDES = 2.0f / 3;
 constexpr int FEWEST_PLAIN_SIDES = 6;
+constexpr int FEWEST_COARSE_SIDES = 4;
+// How far a coarse copy's curves may stray from the full shape's, in texels.
+constexpr float COARSE_STRAY = 0.5f;
 
 // One element, read in the shape's own axes: across (x), along (y) and through (z).
 class ShapeReader {
@@ -36,9 +40,16 @@ public:
     }
 
     float Length() const { return mSpan.value_or(node.Get("length", node.Get("height", 1.0f))); }
-    int Sides(int fallback) const {
+    // On a coarse copy, as few as keep a curve of that radius near enough to the full one.
+    int Sides(int fallback, float radius) const {
         const int sides = Clamp(mDetail.sides.value_or(fallback), 3, MOST_SIDES);
-        return mDetail.plain ? std::max(std::min(sides, FEWEST_PLAIN_SIDES), RoundToInt(sides * PLAIN_SIDES)) : sides;
+        if (!mDetail.plain) return sides;
+        const int plain = std::max(std::min(sides, FEWEST_PLAIN_SIDES), RoundToInt(sides * PLAIN_SIDES));
+        if (!mDetail.coarse) return plain;
+        // Between a circle and the polygon of n sides in it lie at most radius * (1 - cos(pi / n)).
+        const float cosine = 1 - Mesh::COARSE_TEXEL * COARSE_STRAY / std::max(radius * mDetail.scale, 1e-6f);
+        const int enough = cosine <= 0 ? 0 : static_cast<int>(std::ceil(PI / std::acos(cosine)));
+        return std::min(plain, std::max(enough, std::min(sides, FEWEST_COARSE_SIDES)));
     }
     // Its outline depends on them, plain or not.
     int RoughSides(int fallback) const { return Clamp(mDetail.sides.value_or(fallback), 3, MOST_SIDES); }
@@ -143,30 +154,36 @@ Solid Cylinder(const ShapeReader& in) {
     std::vector<Vector2> profile{{radius.x, -half}, {radius.y, half}};
     if (hole > 0) profile.insert(profile.end(), {{hole, half}, {hole, -half}, profile.front()});
     const float bevel = in.Bevel(std::min(half * 2, std::max(radius.x, radius.y) - hole));
-    const Solid solid = solids::Lathe(profile, in.Sides(10), bevel, in.node.Get("arc", 360.0f));
+    const Solid solid =
+        solids::Lathe(profile, in.Sides(10, std::max(radius.x, radius.y)), bevel, in.node.Get("arc", 360.0f));
     return Tapered(Squashed(solid, in.node), in.node, half * 2);
 }
 
 Solid Sphere(const ShapeReader& in) {
     const Vector3 radius = in.node.Has("size") ? in.Size("size", 1) / 2 : in.Size("radius", 0.5f);
-    return Scaled(solids::Sphere(in.Sides(10), in.node.Get("cut", 1.0f)), radius);
+    return Scaled(solids::Sphere(in.Sides(10, std::max({radius.x, radius.y, radius.z})), in.node.Get("cut", 1.0f)),
+                  radius);
 }
 
 Solid Capsule(const ShapeReader& in) {
     const Vector2 radius = in.node.Get("radius", Vector2{0.25f, 0.25f});
-    return Squashed(solids::Capsule(radius.x, radius.y, in.Length(), in.Sides(8)), in.node);
+    return Squashed(solids::Capsule(radius.x, radius.y, in.Length(), in.Sides(8, std::max(radius.x, radius.y))),
+                    in.node);
 }
 
 Solid Lathe(const ShapeReader& in) {
     // A profile draws its own edges, so it is bevelled only on request.
-    return Squashed(
-        solids::Lathe(in.Points("profile", 2), in.Sides(10), in.WrittenBevel(), in.node.Get("arc", 360.0f)),
-        in.node);
+    const std::vector<Vector2> profile = in.Points("profile", 2);
+    float radius = 0;
+    for (Vector2 point : profile) radius = std::max(radius, std::fabs(point.x));
+    return Squashed(solids::Lathe(profile, in.Sides(10, radius), in.WrittenBevel(), in.node.Get("arc", 360.0f)),
+                    in.node);
 }
 
 Solid Torus(const ShapeReader& in) {
-    return solids::Torus(in.node.Get("radius", 0.5f), in.node.Get("thickness", 0.1f), in.Sides(16),
-                         in.node.Get("arc", 360.0f));
+    const float radius = in.node.Get("radius", 0.5f);
+    const float thickness = in.node.Get("thickness", 0.1f);
+    return solids::Torus(radius, thickness, in.Sides(16, radius + thickness), in.node.Get("arc", 360.0f));
 }
 
 Solid Tube(const ShapeReader& in) {
@@ -174,19 +191,22 @@ Solid Tube(const ShapeReader& in) {
     std::vector<Vector4> path;
     for (size_t i = 0; i < numbers.size(); i += 4)
         path.push_back({numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3]});
-    return solids::Tube(path, in.Sides(6), Clamp(in.node.Get("curve", 1), 1, 16));
+    float radius = 0;
+    for (const Vector4& point : path) radius = std::max(radius, point.w);
+    return solids::Tube(path, in.Sides(6, radius), Clamp(in.node.Get("curve", 1), 1, 16));
 }
 
 Solid Rock(const ShapeReader& in) {
     const Vector3 size = in.node.Has("radius") ? in.Size("radius", 0.5f) * 2 : in.Size("size", 1);
-    return Tapered(Scaled(solids::Rock(in.RoughSides(7), in.node.Get("rough", 0.25f), in.Seed()), size), in.node, size.y);
+    return Tapered(Scaled(solids::Rock(in.RoughSides(7), in.node.Get("rough", 0.25f), in.Seed()), size), in.node,
+                   size.y);
 }
 
 Solid Quad(const ShapeReader& in) { return solids::Quad(in.node.Get("size", Vector2::ONE)); }
 
 Solid Disc(const ShapeReader& in) {
-    return solids::Disc(in.node.Get("radius", 0.5f), in.node.Get("hole", 0.0f), in.Sides(24),
-                        in.node.Get("arc", 360.0f));
+    const float radius = in.node.Get("radius", 0.5f);
+    return solids::Disc(radius, in.node.Get("hole", 0.0f), in.Sides(24, radius), in.node.Get("arc", 360.0f));
 }
 
 Solid Terrain(const ShapeReader& in) {

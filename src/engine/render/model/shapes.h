@@ -22,6 +22,10 @@ struct ShapeDetail {
     std::optional<int> sides;
     int seed = 0;
     bool plain = false;  // no chamfers, and coarser curves: for what only an outline is drawn of
+    // Plainer still, for maps whose texels are Mesh::COARSE_TEXEL or wider: curves keep only the sides that hold them
+    // within a third of that of the full shape's.
+    bool coarse = false;
+    float scale = 1;  // of the model's space, where the coarse copy's curves are measured
 };
 
 bool IsShape(std::string_view element);
