@@ -103,8 +103,12 @@ private:
 
 }  // namespace
 
-Vector3 MeshAssembler::PlaceOf(const Solid& solid, const Matrix4& placement) {
-    return placement.TransformPoint(solid.points.empty() ? Vector3::ZERO : solid.points.front());
+Bounds MeshAssembler::BoxOf(const Solid& solid, const Matrix4& placement) {
+    if (solid.points.empty()) return {placement.Position(), placement.Position()};
+    const Vector3 first = placement.TransformPoint(solid.points.front());
+    Bounds box{first, first};
+    for (Vector3 point : solid.points) box.Include(placement.TransformPoint(point));
+    return box;
 }
 
 void MeshAssembler::Add(const Solid& solid, const Matrix4& placement, const Surface& surface, Vector3 place) {

@@ -26,8 +26,10 @@ struct Surface {
 
 class MeshAssembler {
 public:
-    // Where the solid goes for culling, unless it is given another place: its first point, once placed.
-    static Vector3 PlaceOf(const Solid& solid, const Matrix4& placement);
+    // The box round the solid, once placed.
+    static Bounds BoxOf(const Solid& solid, const Matrix4& placement);
+    // Where the solid goes for culling, unless it is given another place: the middle of its box.
+    static Vector3 PlaceOf(const Solid& solid, const Matrix4& placement) { return BoxOf(solid, placement).Center(); }
 
     void Add(const Solid& solid, const Matrix4& placement, const Surface& surface, Vector3 place);
     void Add(const Solid& solid, const Matrix4& placement, const Surface& surface) {

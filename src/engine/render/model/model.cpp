@@ -318,12 +318,8 @@ private:
             std::max({placement.Column(0).Length(), placement.Column(1).Length(), placement.Column(2).Length()});
         const Shape coarse = ReadShape(node, detail);
         const Matrix4 coarsePlacement = placement * coarse.orientation;
-        if (coarse.solid.points.empty()) return;
-        const Vector3 first = coarsePlacement.TransformPoint(coarse.solid.points.front());
-        Bounds box{first, first};
-        for (Vector3 point : coarse.solid.points) box.Include(coarsePlacement.TransformPoint(point));
-        // Narrower than a texel every way, it could cover the middle of one at most.
-        if (box.Size().Length() >= Mesh::COARSE_TEXEL)
+        // A shape whose box is shorter than a texel from corner to corner covers the middle of one at most.
+        if (MeshAssembler::BoxOf(coarse.solid, coarsePlacement).Size().Length() >= Mesh::COARSE_TEXEL)
             mCoarseAssembler.Add(coarse.solid, coarsePlacement, surface, place);
     }
 
