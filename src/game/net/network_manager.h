@@ -52,6 +52,11 @@ public:
     void CloseRobotConnection();
     bool IsRobotConnected() const;
 
+    // The default end point. Every login passes the server's own, so nothing connects here unless it is given an
+    // address: the game names no server of its own.
+    std::string strIP;
+    int port = DEFAULT_PORT;
+
     // Set by the connection's threads.
     std::atomic<bool> IsDisconnected = false;
     std::atomic<bool> IsDisplayErrorBox = false;

@@ -144,8 +144,8 @@ void TimeManager::AdoptServerTime(int serverTime, float ping) {
 
 void TimeManager::CalculateAveragePing(float ping) {
     pingValues.at(pingValueIndex) = ping;
-    pingValueIndex = (pingValueIndex + 1) % AVERAGE_PING_COUNT;
-    pingCount = std::min(pingCount + 1, AVERAGE_PING_COUNT);
+    pingValueIndex = (pingValueIndex + 1) % averagePingCount;
+    pingCount = std::min(pingCount + 1, averagePingCount);
     averagePing =
         std::accumulate(pingValues.begin(), pingValues.begin() + pingCount, 0.0f) / static_cast<float>(pingCount);
 }
@@ -178,7 +178,7 @@ bool TimeManager::RobotLoop(NetworkManager& network) {
     }
     lastRequestTime = 0;
     currentPingId = nextPingId;
-    nextPingId = (currentPingId + 1) % AVERAGE_PING_COUNT;
+    nextPingId = (currentPingId + 1) % averagePingCount;
     timeBeforeSyncArray.at(currentPingId) = now;
     network.SendRequest(std::make_unique<TimeSynchronizeRequest>(currentPingId, 0));
     ++mSendTimes;

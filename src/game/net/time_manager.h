@@ -44,7 +44,7 @@ public:
 
 private:
     static constexpr int QUICK_SAMPLE_COUNT = 5;
-    static constexpr int AVERAGE_PING_COUNT = 10;
+    static constexpr int averagePingCount = 10;  // pings in the rolling mean, and ping ids of a bot
 
     void TakeBattleSample(int serverTime, float ping);
     float TrimmedQuickPing() const;
@@ -60,7 +60,7 @@ private:
     std::array<float, QUICK_SAMPLE_COUNT> fivePings{};
 
     float averagePing = 0;
-    std::array<float, AVERAGE_PING_COUNT> pingValues{};
+    std::array<float, averagePingCount> pingValues{};
     int pingCount = 0;
     int pingValueIndex = 0;
 
@@ -69,7 +69,7 @@ private:
     int mMaxSendTimes = 0;
     float mPeriod = 0;
     float lastRequestTime = 0;
-    std::array<std::int64_t, AVERAGE_PING_COUNT> timeBeforeSyncArray{};
+    std::array<std::int64_t, averagePingCount> timeBeforeSyncArray{};
     int currentPingId = 0;
     int nextPingId = 0;
 };

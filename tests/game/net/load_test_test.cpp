@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/byte_stream.h"
+#include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -587,8 +588,10 @@ TEST(RobotConnection, ABadStreamEndsTheBotsReceivingAndAHostNameFailsAtOnce) {
     struct Case {
         const char* what;
         Bytes bytes;
+        bool hangUp = false;
     };
-    const Case cases[] = {{"closed", {}},
+    const Case cases[] = {{"closed", {}, true},
+                          {"cut in a body", {0, 14, 0, 4, 1}, true},
                           {"longer than the buffer", {0, 2, 0x07, 0xD0, 1, 2, 3}},
                           {"oversized", {0, 2, 0x80, 0}},
                           {"unknown", {3, 231, 0, 0}},
@@ -597,7 +600,7 @@ TEST(RobotConnection, ABadStreamEndsTheBotsReceivingAndAHostNameFailsAtOnce) {
         RawPeer peer;
         ASSERT_TRUE(peer.Accept()) << c.what;
         peer.Write(c.bytes);
-        if (c.bytes.empty()) peer.HangUp();
+        if (c.hangUp) peer.HangUp();
         ASSERT_TRUE(StepUntil(
             nullptr, [&] { return peer.network->IsDisconnected.load(); }, 2))
             << c.what;
@@ -607,6 +610,47 @@ TEST(RobotConnection, ABadStreamEndsTheBotsReceivingAndAHostNameFailsAtOnce) {
     RawPeer named("localhost");
     EXPECT_TRUE(named.network->IsDisconnected);
     EXPECT_FALSE(named.network->GetExceptionMessage().empty());
+}
+
+
+// In the scene "Lobby" a bot's first battle message (an id over 99) is dropped and ends that frame's processing; the
+// replies behind it wait for the next. Elsewhere every reply is processed.
+TEST(RobotConnection, InTheLobbyTheFirstBattleMessageIsDroppedAndTheRestWaits) {
+    const auto login = [](int channel) {
+        auto response = std::make_unique<RoleLoginResponse>();
+        response->responseID = ResponseType::RoleLoginResponse;
+        response->mSuccess = true;
+        response->mChannelId = channel;
+        return response;
+    };
+    const auto time = [] {
+        auto response = std::make_unique<TimeSynchronizeResponse>();
+        response->responseID = ResponseType::TimeSynchronizeResponse;
+        return response;
+    };
+    Resources::Define(R"(<Resources><Scene path="Lobby"/><Scene path="Blank"/></Resources>)");
+    UIRobot robot;
+    const auto network = std::make_shared<NetworkManager>(NetworkManager::ForRobot{});
+    Engine::StepFor(0.5f);
+
+    for (const char* scene : {"Lobby", "Blank"}) {
+        Scene::Load(scene);
+        Engine::Step();
+        ASSERT_EQ(Scene::Name(), scene);
+        const bool lobby = Scene::Name() == "Lobby";
+        robot.timeMgr.LastSynTime = 0;
+        ReceivedPacketCache& received = network->getReceivedPacketCache();
+        received.offer(login(7));
+        received.offer(time());
+        received.offer(login(8));
+        network->ProcessRobotReceivedPackets(robot);
+        EXPECT_EQ(robot.lobby.GetChannelID(), lobby ? 7 : 8) << scene;
+        EXPECT_EQ(robot.timeMgr.LastSynTime > 0, !lobby) << scene;
+        EXPECT_EQ(received.isEmpty(), !lobby) << scene;
+        network->ProcessRobotReceivedPackets(robot);
+        EXPECT_EQ(robot.lobby.GetChannelID(), 8) << scene;
+        EXPECT_TRUE(received.isEmpty()) << scene;
+    }
 }
 
 }  // namespace
