@@ -71,7 +71,7 @@ public:
     // Empty for a rigid mesh. An empty name stands for the renderer's own object.
     std::vector<std::string> boneNames;
     // Perhaps a copy with the same parts and bones in fewer triangles (no chamfers, coarser curves), for passes
-    // that draw only the shape's outline, such as a shadow's map.
+    // that draw only the shape's outline, such as a shadow's map. Its vertices are true only in place and bone.
     std::shared_ptr<const Mesh> plain;
     // Perhaps a plainer copy still, for such passes whose texels are at least COARSE_TEXEL wide: its curves stray from
     // the full mesh's by a third of that at most, and it leaves out the shapes that could cover only one texel.

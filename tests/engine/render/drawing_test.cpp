@@ -107,7 +107,7 @@ TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopiesAndFromCoarseOnesWhereItsTexels
 }
 
 TEST_F(Drawing, ABackdropRoundTheCameraIsDrawnOnlyWhereItLooks) {
-    const Ref<Object> skyline = MakeObject("<Model><Box size='20 60 20' pos='250 0 0' ring='16'/></Model>");
+    const Ref<Object> skyline = MakeObject("<Model><Box size='20 60 20' pos='250 0 0' ring='24'/></Model>");
     const int all = Count(skyline->GetComponent<MeshRenderer>()->mesh->indices) / 3;
     camera->Owner().SetPosition({0, 0, 0});
     int drawn = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
@@ -70,6 +71,10 @@ TEST(Model, APlainCopyHasTheSameShapeInFewerTriangles) {
     EXPECT_LT(plain.indices.size(), mesh.indices.size() * 0.6);
     EXPECT_NEAR(Volume(plain), Volume(mesh), Volume(mesh) * 0.06f);
     EXPECT_EQ(plain.boneNames, mesh.boneNames);
+    // Only a vertex's place and bone matter to an outline, so no two share both.
+    std::set<std::tuple<float, float, float, uint8_t>> places;
+    for (const Vertex& vertex : plain.vertices)
+        EXPECT_TRUE(places.insert({vertex.position.x, vertex.position.y, vertex.position.z, vertex.bone}).second);
     ASSERT_EQ(plain.Parts().size(), 2u);
     for (size_t i = 0; i < 2; ++i) EXPECT_EQ(plain.Parts()[i].material, mesh.Parts()[i].material);
 
@@ -110,13 +115,17 @@ TEST(Model, ACoarseCopyKeepsTheOutlineToHalfACoarseTexel) {
     EXPECT_EQ(armSides(coarse), 5u);
 }
 
-TEST(Model, SceneryAndBackdropsAreCutForCullingButPropsAndSkinsAreNot) {
-    const auto ring = [](int across) {
-        return "<Box size='6' pos='" + std::to_string(across / 2) + " 0 0' ring='16'/>";
+TEST(Model, SceneryAndBackdropsAreCutForCullingButPropsSkinsAndSmallModelsAreNot) {
+    // Twenty-four bevelled boxes have 1,056 triangles; unbevelled, 288.
+    const auto ring = [](int across, float bevel = 0.1f) {
+        return "<Box size='6' bevel='" + std::to_string(bevel) + "' pos='" + std::to_string(across / 2) +
+               " 0 0' ring='24'/>";
     };
     const std::pair<std::string, std::pair<size_t, size_t>> models[] = {
         {"<Model>" + ring(300) + "</Model>", {4, 9}},  // a backdrop: three cells a side, none in the middle
-        {"<Model shader='Level'>" + ring(300) + "</Model>", {10, 16}},
+        {"<Model shader='Level'>" + ring(300) + "</Model>", {10, 24}},
+        {"<Model shader='Level'>" + ring(300, 0) + "</Model>", {1, 1}},
+        {"<Model>" + ring(300, 0) + "</Model>", {1, 1}},
         {"<Model>" + ring(100) + "</Model>", {1, 1}},
         {"<Model><Bone name='Hips'>" + ring(300) + "</Bone></Model>", {1, 1}},
     };

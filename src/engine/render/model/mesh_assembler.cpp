@@ -144,6 +144,12 @@ void MeshAssembler::Add(const Solid& solid, const Matrix4& placement, const Surf
     placed.indexCount = Count(piece.indices) - placed.firstIndex;
 }
 
+int MeshAssembler::Triangles() const {
+    int triangles = 0;
+    for (const auto& [material, piece] : mPieces) triangles += Count(piece.indices) / 3;
+    return triangles;
+}
+
 std::shared_ptr<Mesh> MeshAssembler::Finish(float cellSize) const {
     auto mesh = std::make_shared<Mesh>();
     std::vector<Mesh::Part> parts;

@@ -43,6 +43,7 @@ public:
     std::shared_ptr<Mesh> Finish(float cellSize) const;
     // The box round all that was added.
     const Bounds& GetBounds() const { return mBounds; }
+    int Triangles() const;
 
 private:
     struct Placed {

@@ -1,6 +1,8 @@
 // The <Model> element of templates (see docs/models.md): it becomes a renderer, and perhaps bones and colliders.
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <tuple>
 
 #include "base/text.h"
 #include "engine/assets/resources.h"
@@ -20,6 +22,8 @@ constexpr float SCENERY_CELL = 40;
 // rim round the level: into so many cells a side, so that the camera draws only those before it.
 constexpr float BACKDROP_WIDTH = 120;
 constexpr int BACKDROP_CELLS = 3;
+// A model of fewer triangles is never cut: a draw costs more than the few triangles that culling would save.
+constexpr int LEAST_CUT_TRIANGLES = 1000;
 constexpr int MOST_COPIES = 2000;
 // A plain or coarse copy is kept only when it saves at least this share of the triangles of the one before.
 constexpr float LEAST_PLAIN_SAVING = 0.15f;
@@ -42,6 +46,26 @@ struct Context {
 };
 
 Matrix4 Scaling(Vector3 scale) { return Matrix4::Compose(Vector3::ZERO, {}, scale); }
+
+// A copy that is drawn only as an outline needs no more of a vertex than its place and bone, so corners that share
+// those become one.
+void WeldByPlace(Mesh& mesh) {
+    const auto key = [&](uint32_t i) {
+        const Vertex& vertex = mesh.vertices[i];
+        return std::tuple(vertex.position.x, vertex.position.y, vertex.position.z, vertex.bone);
+    };
+    std::vector<uint32_t> order(mesh.vertices.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    std::vector<uint32_t> to(mesh.vertices.size());
+    std::vector<Vertex> welded;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i == 0 || key(order[i]) != key(order[i - 1])) welded.push_back(mesh.vertices[order[i]]);
+        to[order[i]] = Count(welded) - 1;
+    }
+    for (uint32_t& index : mesh.indices) index = to[index];
+    mesh.vertices = std::move(welded);
+}
 
 void CheckAttributes(const Node& node) {
     if (node.name != "Model" && node.name != "Group" && node.name != "Bone" && !IsShape(node.name)) {
@@ -135,6 +159,7 @@ private:
             std::equal(mesh.Parts().begin(), mesh.Parts().end(), copy->Parts().begin(), copy->Parts().end(),
                        [](const Mesh::Part& full, const Mesh::Part& each) { return full.material == each.material; });
         if (!sameParts || copy->indices.size() > before.indices.size() * (1 - LEAST_PLAIN_SAVING)) return nullptr;
+        WeldByPlace(*copy);
         copy->boneNames = mesh.boneNames;
         copy->Changed(copy->Parts());
         return copy;
@@ -142,6 +167,7 @@ private:
 
     // A skinned mesh is culled whole, so cells would only be more draws.
     float CellSize(bool rigid) const {
+        if (mAssembler.Triangles() < LEAST_CUT_TRIANGLES) return 0;
         if (mScenery) return SCENERY_CELL;
         const Vector3 size = mAssembler.GetBounds().Size();
         const float across = std::max(size.x, size.z);
