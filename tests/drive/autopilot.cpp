@@ -30,7 +30,9 @@ namespace zy {
 namespace {
 
 constexpr int GROUND = 1 << NavMeshLayer::NORMAL_GROUND | 1 << NavMeshLayer::JUMP;
-constexpr LayerMask OBSTACLES = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::DESTRUCTIBLE);
+// The side of a raised deck or a ramp is floor, and stops him as a wall does.
+constexpr LayerMask OBSTACLES =
+    MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::DESTRUCTIBLE, PhysicsLayer::FLOOR);
 
 // A hand's limits.
 constexpr float PIXELS_A_DEGREE = 5;
