@@ -22,6 +22,7 @@
 #include "game/profile/game_analysis_manager.h"
 #include "game/services/android_plugin_script.h"
 #include "game/services/facebook_tools.h"
+#include "game/services/service_settings.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -190,7 +191,8 @@ void ResultPageUI::Exit() {
     RecordBattle(IsWon());
     GameApp::GetInstance().Save();
 
-    if (IsWon() && !profile.GetOnlineRegisted() &&
+    // The title offers the registration; with no account service it could only say that none answers.
+    if (IsWon() && !profile.GetOnlineRegisted() && ServiceSettings::HasAccountService() &&
         !TutorialManager::GetInstance().GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL)) {
         return GameWorld::LoadLevel(SceneName::MAIN_MENU, ELevelType::MENU);
     }

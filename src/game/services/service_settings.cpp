@@ -19,6 +19,8 @@ const Setting FACEBOOK_PICTURE_HOST("facebook-picture-host", "", "Host of that n
 const Setting TWITTER_PICTURE_HOST("twitter-picture-host", "", "Host of that network's profile photos");
 const Setting BANNER_ADDRESS("banner-address", "", "Address of the full-version banner's picture");
 
+bool HasAccountService() { return !LOGIN_SERVER_HOST.Text().empty(); }
+
 std::string Authority(const std::string& host, int port) {
     return (HasText(host, ":") ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }

@@ -12,6 +12,9 @@ extern const Setting AD_SERVER_HOST, AD_SERVER_PORT, FLURRY_KEY, SPONSORPAY_KEY,
 extern const Setting TRACKER_HOST, TRACKER_KEY, TRACKER_PRODUCT;
 extern const Setting FACEBOOK_PICTURE_HOST, TWITTER_PICTURE_HOST, BANNER_ADDRESS;
 
+// An account service is named: without one there is nothing to register with or log in to.
+bool HasAccountService();
+
 // "host:port"; an IPv6 address is put in brackets.
 std::string Authority(const std::string& host, int port);
 std::string AdServerUrl(const std::string& pathAndQuery);

@@ -30,6 +30,7 @@
 #include "game/profile/user_state.h"
 #include "game/services/account_requests.h"
 #include "game/services/android_plugin_script.h"
+#include "game/services/service_settings.h"
 #include "game/services/corvane_plugin.h"
 #include "game/services/facebook_tools.h"
 #include "game/services/social_manager.h"
@@ -178,8 +179,10 @@ void MainMenu2DScript::ShowSaveMessages() {
 void MainMenu2DScript::CheckRegistration() {
     const bool wasAsked = std::exchange(LoginPageScript::mTurnToRegister, false);
     if (!wasAsked && TutorialManager::GetInstance().GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL)) return;
-    // The player did not press anything, so a missing connection is not worth a message.
-    if (!GameApp::GetInstance().IsConnectedToInternet()) return DropRegistrationPrompt();
+    // The player did not press anything, so a missing connection or service is not worth a message.
+    if (!GameApp::GetInstance().IsConnectedToInternet() || !ServiceSettings::HasAccountService()) {
+        return DropRegistrationPrompt();
+    }
     UIMsgBox::instance->CloseMessage();
     Front::CheckDeviceAccount(*this, false);
 }

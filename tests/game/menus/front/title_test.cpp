@@ -189,14 +189,24 @@ TEST_F(TitleTest, TheLoginTimesOutOnceHoweverLongTheGameHasRun) {
     EXPECT_EQ(Message(), "");
 }
 
+// With no connection, or no account service named, there is nothing to register with: no message, and no asking again.
 TEST_F(TitleTest, TheRegistrationIsNotAskedForAgainWhenItCannotBeReached) {
-    OpenTitle();
-    TutorialManager& tutorials = TutorialManager::GetInstance();
-    tutorials.SetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL, false);
-    Device().internetReachable = false;
-    OpenTitle();
-    EXPECT_EQ(Message(), "");
-    EXPECT_TRUE(tutorials.GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL));
+    struct Case {
+        bool internet;
+        const char* host;
+    };
+    for (const Case& c : {Case{false, "127.0.0.1"}, Case{true, ""}}) {
+        SCOPED_TRACE(c.host);
+        Settings::Set("login-host", c.host);
+        Device().internetReachable = true;
+        OpenTitle();
+        TutorialManager& tutorials = TutorialManager::GetInstance();
+        tutorials.SetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL, false);
+        Device().internetReachable = c.internet;
+        OpenTitle();
+        EXPECT_EQ(Message(), "");
+        EXPECT_TRUE(tutorials.GetTutorialWatched(TutorialTriggerType::REGISTER_TUTORIAL));
+    }
 }
 
 }  // namespace
