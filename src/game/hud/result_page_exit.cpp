@@ -58,7 +58,9 @@ const char* BeginnerTip() {
         return nullptr;
     }
     if (Soldier()->inputController->NeedShowContorlTip()) return "TIPS_UPDATE11_2";
-    const bool onlyFought = !MissionManager::GetInstance().IsCurrentMissionKillingEnemy() && Soldier()->Kills >= 1;
+    // The endless level has no objective to follow: there fighting is all there is.
+    const bool onlyFought = CurrentMode().ModePlay != Mode::Survival &&
+                            !MissionManager::GetInstance().IsCurrentMissionKillingEnemy() && Soldier()->Kills >= 1;
     return onlyFought ? "TIPS_UPDATE11_1" : nullptr;
 }
 
