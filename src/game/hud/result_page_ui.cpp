@@ -18,6 +18,7 @@
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_rows.h"
 #include "game/hud/ui_radar.h"
+#include "game/menus/front/loading_ui_script.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/virtual_cursor_script.h"
@@ -107,6 +108,7 @@ void ResultPageUI::Describe(Fields& f) {
     f("MithrilRewardTitles", MithrilRewardTitles)("MithrilRewardAlreadyGetTitles", MithrilRewardAlreadyGetTitles);
     f("BossInfoObject", BossInfoObject)("BossIcon", BossIcon)("BossName", BossName);
     f("NoKillsNote", NoKillsNote)("FirstWinReward", FirstWinReward)("FirstWinRewardAmount", FirstWinRewardAmount);
+    f("EmblemTitle", EmblemTitle)("EmblemNote", EmblemNote);
     f("EnemyKillInfoTemplate", EnemyKillInfoTemplate)("KillInfoInitPosition", KillInfoInitPosition);
     f("KillInfoPositions", KillInfoPositions);
     f.Method("UnlockButtons", [this] { UnlockButtons(); });
@@ -155,6 +157,7 @@ void ResultPageUI::InitResultPage() {
     for (const auto& label : {TotalRewardMoney, TotalRewardMoneyEffect}) SetShown(label, !IsCampaign());
     SetShown(MoneyStatus, !IsCampaign());
     SetMissionDescription();
+    ExplainEmblem();
     if (IsCampaign()) {
         NormalResultPage->SetActive(true);
         EnterMissionState(INIT);
@@ -184,6 +187,21 @@ void ResultPageUI::SetMissionDescription() {
     if (mStarCount < rows) return;
     ShowChestOpen();
     MithrilRewardObj->SetActive(false);
+}
+
+// A lost battle earns no stars and fells no boss, and the endless level has neither to show.
+void ResultPageUI::ExplainEmblem() {
+    const bool endless = CurrentMode().ModePlay == Mode::Survival;
+    const Ref<Mission> main = At(m_MissionResults, 0)->mMission;
+    std::string note;
+    if (endless) {
+        note = "LOC_TIP_LEVEL_ENDLESS";
+    } else if (!IsWon()) {
+        note = LoadingUIScript::FailTip(main ? main->Type : MissionType::NONE, false);
+    }
+    SetShown(EmblemTitle, !endless && !IsWon());
+    SetShown(EmblemNote, !note.empty());
+    if (EmblemNote && !note.empty()) EmblemNote->SetKey(note);
 }
 
 void ResultPageUI::ShowChestOpen() {

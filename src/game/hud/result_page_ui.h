@@ -84,6 +84,7 @@ private:
     void TakeFirstWinReward();
     void ShowKilledEnemies();
     void SetMissionDescription();
+    void ExplainEmblem();
     void ShowChestOpen();
     void InitZyVoidRewardInfo();
 
@@ -131,6 +132,9 @@ private:
     Ref<Object> NoKillsNote;  // in place of an empty list of kills
     Ref<Object> FirstWinReward;  // the gold of a boss's first defeat
     Ref<gui::Label> FirstWinRewardAmount;
+    // The panel that shows where neither stars nor a defeated boss do: it says why.
+    Ref<Object> EmblemTitle;
+    Ref<gui::Label> EmblemNote;
     Ref<Object> EnemyKillInfoTemplate, KillInfoInitPosition;
     std::vector<Ref<Object>> KillInfoPositions;
 

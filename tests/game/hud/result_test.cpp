@@ -3,6 +3,7 @@
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_response_data.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/radar_point.h"
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/hud/campaign_progress.h"
@@ -100,6 +101,16 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     Tap("Continue");
     EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; }));
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
+}
+
+// Where a won battle shows its stars and chest, a lost one says that it failed and what may help next time.
+TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
+    EXPECT_TRUE(Reads(Localize("LOC_TIP_FAIL")));
 }
 
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {

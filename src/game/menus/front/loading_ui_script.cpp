@@ -120,6 +120,17 @@ void LoadingUIScript::ReadAfterMissionTips() {
     }
 }
 
+std::string LoadingUIScript::FailTip(MissionType type, bool isTimeUp) {
+    const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
+    for (int row = 0; row < sheet.Count(); ++row) {
+        const std::string condition = sheet.GetString(row, CONDITION);
+        if (HasText(condition, "Fail") && SuitsMission(condition, GameState::GameOverUILose, type, isTimeUp)) {
+            return sheet.GetString(row, KEY);
+        }
+    }
+    return "";
+}
+
 std::string LoadingUIScript::GetRandomTip() const {
     const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_RANDOM);
     return sheet.GetString(Random::Range(0, sheet.Count() - 1), KEY);
