@@ -153,17 +153,25 @@ int MeshAssembler::Triangles() const {
 std::shared_ptr<Mesh> MeshAssembler::Finish(float cellSize) const {
     auto mesh = std::make_shared<Mesh>();
     std::vector<Mesh::Part> parts;
+    size_t vertices = 0;
+    for (const auto& [material, piece] : mPieces) vertices += piece.vertices.size();
+    mesh->vertices.reserve(vertices);
+    mesh->indices.reserve(Triangles() * 3);
     for (const auto& [material, piece] : mPieces) {
         if (piece.indices.empty()) continue;
         const uint32_t base = mesh->vertices.size();
         mesh->vertices.insert(mesh->vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        if (cellSize <= 0) {
+            Mesh::Part part{material, Count(mesh->indices), Count(piece.indices), 0, {}};
+            for (uint32_t index : piece.indices) mesh->indices.push_back(index + base);
+            for (const Placed& solid : piece.solids) part.patterns |= solid.patterns;
+            parts.push_back(part);
+            continue;
+        }
         // Cells in order, and the solids of each in the order in which they came.
         std::map<std::pair<int, int>, std::vector<const Placed*>> cells;
         for (const Placed& solid : piece.solids) {
-            const std::pair cell =
-                cellSize > 0 ? std::pair(RoundToInt(solid.place.x / cellSize), RoundToInt(solid.place.z / cellSize))
-                             : std::pair(0, 0);
-            cells[cell].push_back(&solid);
+            cells[{RoundToInt(solid.place.x / cellSize), RoundToInt(solid.place.z / cellSize)}].push_back(&solid);
         }
         for (const auto& [cell, solids] : cells) {
             Mesh::Part part{material, Count(mesh->indices), 0, 0, {}};

@@ -64,6 +64,7 @@ void WeldByPlace(Mesh& mesh) {
         to[order[i]] = Count(welded) - 1;
     }
     for (uint32_t& index : mesh.indices) index = to[index];
+    welded.shrink_to_fit();
     mesh.vertices = std::move(welded);
 }
 
