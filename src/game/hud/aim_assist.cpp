@@ -28,6 +28,8 @@ constexpr LayerMask SIGHT_MASK = MaskOf(PhysicsLayer::DEFAULT, PhysicsLayer::WAL
 constexpr float MIDDLE = 0.5f;
 constexpr float CENTRED = 0.001f;
 constexpr float NOT_TURNING = 0.01f;
+constexpr float BITING_REACH = 2.5f;  // metres between an enemy's body and the soldier, in which it is at his side
+constexpr float SMALL_BODY = 1.3f;    // the widest body, in metres from its middle, that hides below the crosshair
 
 Vector3 AimPointOf(Ref<GameUnit> unit) {
     if (const Ref<Enemy> enemy = unit.As<Enemy>()) return enemy->GetColliderCenterPosition();
@@ -53,15 +55,18 @@ std::vector<Ref<GameUnit>> Candidates(const Player& player) {
     return units;
 }
 
-// How far an enemy's body reaches from its aim point across the screen, in shares of it: a biting Drone at the
-// soldier's feet is held while the crosshair is anywhere on it, as a far one is held only near its middle.
-Vector2 BodyReach(const Camera& camera, Ref<GameUnit> unit, Vector3 aimPoint, Vector3 viewportPoint) {
+// How far the body of an enemy at the soldier's side reaches from its aim point across the screen, in shares of it:
+// a Drone biting at his feet is held while the crosshair is anywhere on it. One farther off is held only near its
+// middle, as before, and so is a big body, which fills the middle of the screen when it is near: the assist must not
+// pull the aim off what the player is shooting at.
+Vector2 BodyReach(const Camera& camera, Ref<GameUnit> unit, Vector3 aimPoint, Vector3 viewportPoint, float distance) {
     const Ref<Enemy> enemy = unit.As<Enemy>();
     const Ref<Object> body = enemy ? enemy->GetObject() : nullptr;
     const Ref<Collider> collider = body ? body->GetComponentInChildren<Collider>() : nullptr;
     if (!collider || collider->IsTrigger()) return {};
     const Vector3 extents = collider->WorldBounds().Extents();
     const float radius = std::min(extents.x, extents.z);
+    if (radius > SMALL_BODY || distance > radius + BITING_REACH) return {};
     const Object& eye = camera.Owner();
     const Vector3 side = camera.WorldToViewportPoint(aimPoint + eye.Right() * radius);
     const Vector3 top = camera.WorldToViewportPoint(aimPoint + eye.Up() * radius);
@@ -123,7 +128,8 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         const Vector3 aimPoint = AimPointOf(unit);
         const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
         const float offset = std::abs(viewportPoint.x - MIDDLE);
-        if (!IsNearMiddle(viewportPoint, BodyReach(*camera, unit, aimPoint, viewportPoint)) || offset > bestOffset)
+        if (!IsNearMiddle(viewportPoint, BodyReach(*camera, unit, aimPoint, viewportPoint, distance)) ||
+            offset > bestOffset)
             continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
         target = unit;
