@@ -3,7 +3,9 @@
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/fx/audio_name.h"
+#include "game/hud/dialogs.h"
 #include "game/hud/hud_context.h"
+#include "game/hud/hud_manager.h"
 #include "game/hud/hud_online.h"
 #include "game/hud/state_buff.h"
 #include "game/hud/state_weapon.h"
@@ -91,12 +93,23 @@ void StateRebirth::Update() {
     CountDown(*player);
 }
 
+namespace {
+
+// The radio's bubble, which lies under the banner of a fallen soldier: it waits while he is down.
+Ref<Object> Radio() {
+    const Ref<HUDManager> hud = HUDBase::instance.As<HUDManager>();
+    return hud && hud->m_FightDialog ? hud->m_FightDialog->Owner().Parent() : nullptr;
+}
+
+}  // namespace
+
 void StateRebirth::Close(const LocalPlayer& player) {
     RebirthObj->SetActive(false);
     bRebirthInit = false;
     const Ref<HUDBase> hud = HUDBase::instance;
     if (!hud) return;
     hud->PlayerHPObj->SetActive(true);
+    SetShown(Radio(), true);
     if (!player.IsBoss) {
         SetShown(hud->m_Weapon, true);
         SetShown(StateBuff::mInstance, true);
@@ -120,6 +133,7 @@ void StateRebirth::Open(LocalPlayer& player) {
         SetShown(hud->m_Weapon, false);
         hud->PlayerHPObj->SetActive(false);
     }
+    SetShown(Radio(), false);
     SetShown(StateBuff::mInstance, false);
 
     const bool dead = IsDead(player);

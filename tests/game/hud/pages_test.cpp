@@ -2,6 +2,7 @@
 #include "engine/host/desktop_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_manager.h"
@@ -298,6 +299,19 @@ TEST(Rebirth, CostsMoreEachTimeUntilItCannotBePaid) {
     EXPECT_TRUE(Reads("Not enough mithril"));
     EXPECT_TRUE(battle.StepUntil([&] { return battle.World().State == GameState::GameOverUILose; }));
     EXPECT_EQ(Battle::Profile().GetMithril(), 5);
+}
+
+// The radio would talk under the banner of a fallen soldier: it waits until he is up again.
+TEST(Rebirth, TheRadioWaitsWhileTheSoldierIsDown) {
+    Battle battle({.prepare = [](UserState& profile) { profile.SetMithril(50); }});
+    battle.Step(0.1f);
+    AwaitRebirthPage(battle);
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+    battle.Step(1);
+    EXPECT_FALSE(Reads(Localize("LOC_HUD_RESTART")));
+    Tap("RebirthButton");
+    battle.Step(1);
+    EXPECT_TRUE(Reads(Localize("LOC_HUD_RESTART")));
 }
 
 class VideoRebirth : public testing::TestWithParam<bool> {};
