@@ -74,7 +74,7 @@ public:
     // that draw only the shape's outline, such as a shadow's map. Its vertices are true only in place and bone.
     std::shared_ptr<const Mesh> plain;
     // Perhaps a plainer copy still, for such passes whose texels are at least COARSE_TEXEL wide: its curves stray from
-    // the full mesh's by a third of that at most, and it leaves out the shapes that could cover only one texel.
+    // the full mesh's by half of that at most, and it leaves out the shapes that could cover only one texel.
     std::shared_ptr<const Mesh> coarse;
     static constexpr float COARSE_TEXEL = 0.05f;  // in metres
 

@@ -23,7 +23,7 @@ struct ShapeDetail {
     int seed = 0;
     bool plain = false;  // no chamfers, and coarser curves: for what only an outline is drawn of
     // Plainer still, for maps whose texels are Mesh::COARSE_TEXEL or wider: curves keep only the sides that hold them
-    // within a third of that of the full shape's.
+    // within half of that of the full shape's.
     bool coarse = false;
     float scale = 1;  // of the model's space, where the coarse copy's curves are measured
 };
