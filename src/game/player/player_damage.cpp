@@ -368,6 +368,8 @@ void Player::LeaveKnockedState() {
 }
 
 void Player::RecoverHP(float recoveryAmount) {
+    // Nothing through here kills, and nothing brings the dead back: that is the revive's alone.
+    if (Hp() <= 0) return;
     if (recoveryAmount >= 0) {
         recoveryAmount *= 1 + GetSkills().GetSkill(SkillsType::RECOVERY_BOOTH);
     } else if (ItemShield() >= 1) {

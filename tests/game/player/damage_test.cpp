@@ -46,6 +46,19 @@ TEST_F(Damage, TheItemShieldTakesHitsAndLossesFirst) {
     EXPECT_EQ(soldier.Hp(), 1);
 }
 
+// A heal that comes after the fall, from a kill or a skill, leaves him at 0: the HUD shows no hit point on a dead
+// soldier, and his revive page stays the dead one's.
+TEST_F(Damage, NothingHealsADeadSoldier) {
+    Hit(1000);
+    ASSERT_EQ(soldier.Hp(), 0);
+    for (const float amount : {250.0f, -10.0f}) {
+        soldier.RecoverHP(amount);
+        EXPECT_EQ(soldier.Hp(), 0) << amount;
+    }
+    soldier.RecoverRateHp(0.5f);
+    EXPECT_EQ(soldier.Hp(), 0);
+}
+
 TEST_F(Damage, TheSuperShieldTurnsDamageIntoBoostAndBorrowedTimeCannotKill) {
     soldier.OpenSuperShield(1, 0.5f);
     Hit(200);
