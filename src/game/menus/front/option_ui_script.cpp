@@ -115,6 +115,7 @@ void OptionMainPageScript::Describe(Fields& f) {
     f("ContactPage", ContactPage).Required();
     f("LanguagePage", LanguagePage).Required();
     f("StaffRollTween", StaffRollTween).Required();
+    f("QualityState", QualityState);
 }
 
 void OptionMainPageScript::Start() {
@@ -126,6 +127,7 @@ void OptionMainPageScript::Start() {
     gui::BindClick(*this, &OptionMainPageScript::GoBack, {BackBtn});
     // Without its address the policy cannot be opened here, so it is not offered.
     PrivacyBtn->SetActive(!PRIVACY_PAGE.Text().empty());
+    ShowQuality();
 
     if (LoginPageScript::mTurnToLogin) {
         ChangeToAccountPage();
@@ -147,7 +149,7 @@ void OptionMainPageScript::OnClick(Ref<Object> button) {
     }
     if (button == QualitySettingBtn) {
         QualitySettings::Current().level = 1 - QualitySettings::Current().level;
-        return;
+        return ShowQuality();
     }
 
     Front::PlaySound(AudioName::MENU_BOTTON_OK);
@@ -162,6 +164,11 @@ void OptionMainPageScript::OnClick(Ref<Object> button) {
         StaffRollTween->Replay();
         OpenPage(CreditsPage);
     }
+}
+
+// From level 1 on the sun casts shadows.
+void OptionMainPageScript::ShowQuality() {
+    if (QualityState) QualityState->SetKey(QualitySettings::Current().level >= 1 ? "LOC_OPTION_ON" : "LOC_OPTION_OFF");
 }
 
 void OptionMainPageScript::OpenPage(Ref<Object> page) {

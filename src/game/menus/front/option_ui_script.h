@@ -9,6 +9,7 @@
 namespace zy {
 
 namespace gui {
+class Label;
 class TweenPosition;
 }
 
@@ -33,9 +34,12 @@ public:
     Ref<Object> ControlPage, AudioPage, VideoPage, AccountPage, CreditsPage, ContactPage, LanguagePage;
     Ref<gui::TweenPosition> StaffRollTween;
     Ref<Object> CurrentPage;
+    // On the shadows button: whether they are on now.
+    Ref<gui::Label> QualityState;
 
 private:
     void OnClick(Ref<Object> button);
+    void ShowQuality();
     void OpenPage(Ref<Object> page);
     void OpenMenuOnlyPage(Ref<Object> page);
     void GoBack();

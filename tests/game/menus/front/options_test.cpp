@@ -2,6 +2,7 @@
 
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_settings.h"
 #include "game/frame/game_world.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/user_state_ui.h"
@@ -81,6 +82,20 @@ TEST_F(OptionsTest, TheEffectsFollowTheQualityAndNeedAtLeastTheMiddleOne) {
     EXPECT_EQ(Profile().mGraphicQuality.mCapbility, DeviceCaps::Capbility::Middle);
     EXPECT_TRUE(Profile().UsingBloom());
     EXPECT_FALSE(Profile().UsingColorCorrection());
+}
+
+// The shadows button switches the quality level, and says which way it stands.
+TEST_F(OptionsTest, TheShadowsButtonSaysWhetherTheyAreOn) {
+    QualitySettings::Current().level = 1;
+    OpenTitle();
+    Play("tap OptionButton\nwait 0.3");
+    const auto state = [] { return Scene::Find("QualityState")->GetComponent<gui::Label>()->Text(); };
+    EXPECT_EQ(state(), Localize("LOC_OPTION_ON"));
+    for (const int level : {0, 1}) {
+        Play("tap QualitySettingBtn\nwait 0.1");
+        EXPECT_EQ(QualitySettings::Current().level, level);
+        EXPECT_EQ(state(), Localize(level == 1 ? "LOC_OPTION_ON" : "LOC_OPTION_OFF"));
+    }
 }
 
 TEST_F(OptionsTest, AChosenLanguageWinsOverTheDevicesInTheNextRun) {
