@@ -77,4 +77,8 @@ void PlaceShotWall(Vector3 centre, Vector3 size) {
     CreateBox("Wall", PhysicsLayer::WALL_AGAINST_BULLET, centre, {}, size);
 }
 
+void PlaceSolidWall(Vector3 centre, Vector3 size) {
+    CreateBox("Wall", PhysicsLayer::WALL_AGAINST_PALYER, centre, {}, size);
+}
+
 }  // namespace zy

@@ -33,5 +33,7 @@ public:
 
 // A wall against shots, and not against bodies.
 void PlaceShotWall(Vector3 centre, Vector3 size);
+// A wall that stops the soldier and the camera, but not shots.
+void PlaceSolidWall(Vector3 centre, Vector3 size);
 
 }  // namespace zy

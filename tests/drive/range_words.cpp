@@ -81,10 +81,14 @@ void PlaceDummy(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("dummy", PlaceDummy);
 
-// wall X Y Z W H D: a wall against shots, centred there.
+// wall X Y Z W H D [solid]: a wall against shots, centred there; a solid one stops the soldier and the camera instead.
 void Wall(const ScriptLine& line) {
     if (!Soldier()) throw ScriptFailure("no battle is being played");
-    PlaceShotWall(Point(line, 0), Point(line, 3));
+    if (line.Count() > 6 && line.Word(6) == "solid") {
+        PlaceSolidWall(Point(line, 0), Point(line, 3));
+    } else {
+        PlaceShotWall(Point(line, 0), Point(line, 3));
+    }
 }
 ZY_SCRIPT_WORD("wall", Wall);
 

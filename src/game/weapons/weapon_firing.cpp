@@ -38,6 +38,16 @@ namespace {
 constexpr const char* LOW_DETAIL = "L3";
 // Shots start this far in front of the camera, so that they miss what stands between it and the soldier.
 constexpr float RAY_START = 1.8f;
+// How far behind the soldier's middle, along the shot, nothing that the shot could hit stands.
+constexpr float SOLDIER_DEPTH = 1;
+constexpr float SOLDIER_MIDDLE = 1;
+
+// A wall at his back draws the camera in close behind him; then the shot starts at his back, not in front of him, or
+// an enemy pressed against him could not be hit.
+Ray ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
+    const float behindSoldier = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim) - SOLDIER_DEPTH;
+    return {eye + aim * Clamp(behindSoldier, 0.0f, RAY_START), aim};
+}
 constexpr Vector3 FLIGHT_PIVOT_OFFSET{0, 0.25f, 0};
 
 // An attack clip ends this long before the next attack is due.
@@ -237,7 +247,7 @@ Ray Weapon::GetWeaponRay(Object& muzzle, Vector3& direction) {
         const Vector3 aim = AimedDirection({});
         aimTarget = eye + aim * AIM_DISTANCE;
         direction = (aimTarget - muzzle.Position()).Normalized();
-        return {eye + aim * RAY_START, aim};
+        return ShotFromCamera(eye, aim, *player);
     }
     if (const auto robot = player.As<Robot>()) {
         direction = AimOf(*robot);
@@ -256,7 +266,7 @@ Ray Weapon::GetShotGunRay(Object& muzzle) const {
     };
     const Vector3 pellet = AimedDirection({spread(Screen::Width()), spread(Screen::Height())});
     const Object& camera = gameCamera->Owner();
-    if (IsHeldByLocalPlayer()) return {camera.Position() + pellet * RAY_START, pellet};
+    if (IsHeldByLocalPlayer()) return ShotFromCamera(camera.Position(), pellet, *player);
 
     const auto robot = player.As<Robot>();
     if (!robot) return {};
