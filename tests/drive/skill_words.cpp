@@ -12,6 +12,8 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/missions/item_script.h"
+#include "game/frame/damage_property.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
 #include "game/skills/advanced_skill.h"
@@ -54,6 +56,52 @@ void DropPickup(const ScriptLine& line) {
     GameWorld::TryCreatePickUp(LootType::PICKUP, ahead, line.Integer(0), 0);
 }
 ZY_SCRIPT_WORD("pickup", DropPickup);
+
+// coin RIGHT AHEAD [VALUE]: drops gold that far to his right and ahead of the soldier (0 0 is at his feet).
+void DropCoin(const ScriptLine& line) {
+    const Vector3 spot = Soldier().GetObject()->TransformPoint(Vector3{line.Number(0), 0, line.Number(1)});
+    GameWorld::TryCreatePickUp(LootType::MONEY, spot, line.Count() > 2 ? line.Number(2) : 10, 0);
+}
+ZY_SCRIPT_WORD("coin", DropCoin);
+
+// fell RANGE: the soldier kills every enemy within that many metres of him, and each drops its gold.
+void Fell(const ScriptLine& line) {
+    LocalPlayer& soldier = Soldier();
+    for (const Ref<Enemy>& enemy : PlayerContext::World()->GetEnemies()) {
+        if (!enemy || (enemy->GetPosition() - soldier.GetPosition()).Length() > line.Number(0)) continue;
+        enemy->pickupRate = 1;
+        DamageProperty hit(&soldier, enemy->MaxHp() * 10);
+        enemy->HitEnemy(soldier, hit);
+    }
+}
+ZY_SCRIPT_WORD("fell", Fell);
+
+// How much gold lies in the field, and how much the soldier has picked up in this battle.
+std::string Coins() {
+    if (!PlayerContext::World()) return "0";
+    const auto items = PlayerContext::World()->GetItemList();
+    return std::to_string(std::count_if(items.begin(), items.end(), [](const Ref<ItemScript>& item) {
+        return item->itemType == LootType::MONEY;
+    }));
+}
+ZY_SCRIPT_KEY("coins", Coins);
+
+// How far across the floor the nearest gold lies from the soldier, -1 for none.
+std::string CoinGap() {
+    float nearest = -1;
+    if (!PlayerContext::World()) return "-1";
+    const Vector3 at = Soldier().GetPosition();
+    for (const Ref<ItemScript>& item : PlayerContext::World()->GetItemList()) {
+        if (item->itemType != LootType::MONEY) continue;
+        const float gap = (item->Owner().Position() - at).WithY(0).Length();
+        if (nearest < 0 || gap < nearest) nearest = gap;
+    }
+    return fmt::format("{:.2f}", nearest);
+}
+ZY_SCRIPT_KEY("coingap", CoinGap);
+
+std::string PickedCash() { return PlayerContext::World() ? std::to_string(Soldier().GetPickupCash()) : "0"; }
+ZY_SCRIPT_KEY("picked", PickedCash);
 
 // hurt SHARE: takes that share of his hit points from the soldier, as a wound that nothing blocks.
 void Hurt(const ScriptLine& line) {
