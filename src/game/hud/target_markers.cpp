@@ -2,7 +2,9 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "game/hud/dialogs.h"
 #include "game/hud/hud_base.h"
+#include "game/hud/hud_manager.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mini_map.h"
@@ -65,19 +67,43 @@ std::optional<Rect> RadarCorner() {
     return corner;
 }
 
+// The radio's panel at the left while someone speaks on it.
+std::optional<Rect> RadioPanel() {
+    const Ref<HUDManager> hud = HUDBase::instance.As<HUDManager>();
+    if (!hud || !hud->m_FightDialog) return std::nullopt;
+    return ShareOf(hud->m_FightDialog->Owner().FindDescendant("Plate"));
+}
+
+// A piece of the HUD with room round it for a whole marker.
+Rect KeptClear(const Rect& piece) {
+    return {piece.x - SCREEN_MARGIN, piece.y - SCREEN_MARGIN, piece.width + 2 * SCREEN_MARGIN,
+            piece.height + 2 * SCREEN_MARGIN};
+}
+
 // A marker that would lie on the radar's corner is moved to its nearer open side: to the left of it, or below it.
 Vector2 ClearOfRadar(Vector2 share) {
     const std::optional<Rect> corner = RadarCorner();
     if (!corner) return share;
-    const Rect kept{corner->x - SCREEN_MARGIN, corner->y - SCREEN_MARGIN, corner->width + 2 * SCREEN_MARGIN,
-                    corner->height + 2 * SCREEN_MARGIN};
+    const Rect kept = KeptClear(*corner);
     if (!kept.Contains(share)) return share;
     return share.x - kept.x < share.y - kept.y ? Vector2{kept.x, share.y} : Vector2{share.x, kept.y};
 }
 
+// A marker that would lie on the radio's panel is moved above or below it, whichever is nearer and on the screen, so
+// that a marker at the left edge stays at the edge.
+Vector2 ClearOfRadio(Vector2 share) {
+    const std::optional<Rect> panel = RadioPanel();
+    if (!panel) return share;
+    const Rect kept = KeptClear(*panel);
+    if (!kept.Contains(share)) return share;
+    const bool roomBelow = kept.y >= SCREEN_MARGIN, roomAbove = kept.Top() <= 1 - SCREEN_MARGIN;
+    const bool below = roomBelow && (!roomAbove || share.y - kept.y < kept.Top() - share.y);
+    return {share.x, below ? kept.y : kept.Top()};
+}
+
 void PlaceInViewport(Object& marker, Vector2 point) {
     const auto inside = [](float share) { return Clamp(share, SCREEN_MARGIN, 1 - SCREEN_MARGIN); };
-    const Vector2 share = ClearOfRadar({inside(point.x), inside(point.y)});
+    const Vector2 share = ClearOfRadio(ClearOfRadar({inside(point.x), inside(point.y)}));
     marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint({share.x, share.y, 0}));
 }
 

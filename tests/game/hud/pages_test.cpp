@@ -107,6 +107,35 @@ TEST(Radar, MarkersAtTheEdgeKeepOffTheRadar) {
     }
 }
 
+// A goal beside him to the left puts its marker at the left edge, halfway up: where the radio's panel lies while it
+// speaks. The marker stands wholly above or below the panel, still at the edge, and back halfway once it is quiet.
+TEST(Radar, AMarkerAtTheLeftEdgeKeepsOffTheRadio) {
+    for (const bool speaking : {true, false}) {
+        Battle battle;
+        if (speaking) UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+        battle.Step(1);
+        const Ref<Object> plate = HudPiece("FightDialog").FindDescendant("Plate");
+        ASSERT_TRUE(plate);
+        ASSERT_EQ(plate->ActiveInHierarchy(), speaking);
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(Vector3{-std::sin(100 * DEG_TO_RAD), 0, std::cos(100 * DEG_TO_RAD)} * 20);
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+        battle.Step(0.5f);
+        const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+        ASSERT_TRUE(marker);
+        const Vector2 at = OnScreen(marker->Owner());
+        EXPECT_LT(at.x, 0.1f) << speaking;
+        const Rect panel = ScreenShareOf(*plate);
+        if (speaking) {
+            const Rect marked = ScreenShareOf(marker->Owner());
+            EXPECT_TRUE(marked.y >= panel.Top() || marked.Top() <= panel.y)
+                << "marker " << marked.y << " to " << marked.Top() << ", panel " << panel.y << " to " << panel.Top();
+        } else {
+            EXPECT_NEAR(at.y, 0.5f, 0.01f);
+        }
+    }
+}
+
 TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
     Battle battle;
     const Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
