@@ -103,14 +103,22 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
 }
 
-// Where a won battle shows its stars and chest, a lost one says that it failed and what may help next time.
+// Where a won battle shows its stars and chest, a lost one says that it failed and what may help next time. Replaying
+// an earlier mission for gold is offered only to a player who has won one; a new player is told what comes next.
 TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
-    Battle battle(FirstMission());
-    battle.Step(0.2f);
-    battle.Soldier().UnderAttack(1'000'000);
-    AwaitResult(battle);
-    EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
-    EXPECT_TRUE(Reads(Localize("LOC_TIP_FAIL")));
+    for (const bool wonTheFirst : {false, true}) {
+        Battle battle(FirstMission([wonTheFirst](UserState& profile) {
+            if (wonTheFirst) profile.SetUnlockedSubStageId(2);
+        }));
+        battle.Step(0.2f);
+        battle.Soldier().UnderAttack(1'000'000);
+        AwaitResult(battle);
+        EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL"))) << wonTheFirst;
+        EXPECT_EQ(Reads(Localize("LOC_TIP_FAIL")), wonTheFirst);
+        if (!wonTheFirst) {
+            EXPECT_TRUE(Reads(Localize("LOC_TIP_UPGRADE")) || Reads(Localize("LOC_TIP_NEXT_STAGE")));
+        }
+    }
 }
 
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {

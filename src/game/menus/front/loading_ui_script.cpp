@@ -55,6 +55,11 @@ bool SuitsMission(const std::string& condition, GameState state, MissionType typ
 }
 
 bool SuitsProfile(const std::string& condition, const UserState& profile) {
+    // Replaying for gold asks for a level already won: past the first level, or on to heroic.
+    if (HasText(condition, "Replay")) {
+        return profile.GetUnlockedStageId() > 0 || profile.GetUnlockedSubStageId() > 1 ||
+               profile.GetUnlockedDifficultMode() == EDifficultMode::HEROIC;
+    }
     if (condition == "Shop.Newgun") return !profile.GetWeaponListForUnLock().empty();
     if (condition == "Shop.NewgunUpgrade") return profile.HaveWeaponToUpgrade();
 
@@ -124,7 +129,8 @@ std::string LoadingUIScript::FailTip(MissionType type, bool isTimeUp) {
     const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
     for (int row = 0; row < sheet.Count(); ++row) {
         const std::string condition = sheet.GetString(row, CONDITION);
-        if (HasText(condition, "Fail") && SuitsMission(condition, GameState::GameOverUILose, type, isTimeUp)) {
+        if (SuitsMission(condition, GameState::GameOverUILose, type, isTimeUp) &&
+            SuitsProfile(condition, Front::Profile())) {
             return sheet.GetString(row, KEY);
         }
     }

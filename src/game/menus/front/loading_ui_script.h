@@ -28,7 +28,7 @@ public:
     void StartLoading(const std::string& fixedTip, const std::string& randomTip);
     // With the first tip that is due and suits how the mission ended.
     void ShowAfterMissionTip(GameState state, MissionType type, bool isTimeUp, bool isLevelUp);
-    // The first after-mission tip for a mission of that kind that was lost, due or not; empty when none suits.
+    // The first after-mission tip that suits a lost mission of that kind and the player, due or not; empty when none does.
     static std::string FailTip(MissionType type, bool isTimeUp);
     // The key of a tip's text.
     std::string GetRandomTip() const;
