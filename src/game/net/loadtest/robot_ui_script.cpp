@@ -25,7 +25,6 @@ constexpr int ALL_ROOMS = 0;
 constexpr int NO_RANK = 0;
 constexpr int LOGIN_TEN = 10;
 constexpr int LOGIN_THIRTY = 30;
-constexpr int COOP_MODE = 2;
 constexpr int BOSS_MODE = 3;
 constexpr float WIDTH = 200;
 constexpr float HEIGHT = 30;
@@ -224,7 +223,7 @@ void RobotUIScript::OnGUI() {
     if (Button(At(10, 10), "Login One Player")) StartCoroutine(LoginUsers(1));
     if (Button(At(10, 50), "Login 10 Players")) StartCoroutine(LoginUsers(LOGIN_TEN));
     if (Button(At(10, 90), "Login 30 Players")) tasks.push_back({Task::USER_LOGIN30});
-    if (Button(At(250, 10, WIDE), "Each Player Create A Game 2")) EachIdleRobotCreatesRoom(COOP_MODE);
+    if (Button(At(250, 10, WIDE), "Each Player Create A Game 2")) EachIdleRobotCreatesRoom(UIRobot::COOP_MODE);
     if (Button(At(250, 50, WIDE), "Each Player Create A Game 3")) EachIdleRobotCreatesRoom(BOSS_MODE);
     if (Button(At(250, 90, WIDE), "Each Player Join A Game")) tasks.push_back({Task::JOIN_ROOM});
     if (Button(At(10, 130), "Refresh RoomList")) RefreshRoomList();

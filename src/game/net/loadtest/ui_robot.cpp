@@ -38,7 +38,6 @@ constexpr int MOST_ENEMIES_BEFORE_SPAWN = 7;
 constexpr int FIRE_PERCENT = 50;
 constexpr int ROBOT_RANK = 1;
 constexpr int ROBOT_PING = 500;
-constexpr int COOP_MODE = 2;
 constexpr int FIRST_MAP = 1;
 constexpr int NO_PASSWORD = -1;
 constexpr int LOWEST_JOIN_RANK = 0;
@@ -74,7 +73,7 @@ void UIRobotIdleState::JoinOrCreate(UIRobot& robot) {
         if (!robot.sendingJoingRequest) robot.JoinIdleRoom();
     } else if (!robot.sendingCreatingRoomRequest) {
         robot.sendingCreatingRoomRequest = true;
-        robot.CreateRoom(COOP_MODE);
+        robot.CreateRoom(UIRobot::COOP_MODE);
         LogError("{} createRoom", robot.userName);
     }
 }

@@ -126,6 +126,9 @@ public:
     // The name, which its object takes too.
     void SetUserName(const std::string& name);
     void SendRoleLogin();
+    // The mode of the room a bot makes when it is left to itself, and of the panel's "Create A Game 2".
+    static constexpr int COOP_MODE = 2;
+
     // Sends a co-operative room of its own, in the given mode.
     void CreateRoom(int mode);
     // Joins the client's first open room, when there is one.
