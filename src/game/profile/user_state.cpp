@@ -18,7 +18,8 @@ namespace zy {
 namespace {
 
 constexpr int STARTING_CASH = 1000;
-constexpr int STARTING_MITHRIL = 10;
+// Enough for one revive, so that a new player's first fall is not the end of his first mission.
+constexpr int STARTING_MITHRIL = 15;
 
 // A new player owns the first weapon and the first piece of each body part.
 std::unique_ptr<RecordData> NewPlayerRecord() {
