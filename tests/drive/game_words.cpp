@@ -155,6 +155,10 @@ ZY_SCRIPT_STEP_HOOK(WatchHp);
 std::string LowestHp() { return std::to_string(gLowestHp.value_or(0)); }
 ZY_SCRIPT_KEY("lowest", LowestHp);
 
+// The lowest share of its hit points, in per cent, that what the soldier protects has had in this battle.
+std::string Ward() { return std::to_string(ToInt(MissionManager::GetInstance().ProtectedItemHpPercentage)); }
+ZY_SCRIPT_KEY("ward", Ward);
+
 // Unlike `battle`, this stays "open" while a boss level is being switched to.
 std::string Outcome() {
     if (World() && World()->State == GameState::GameOverUIWin) return "won";
