@@ -6,6 +6,7 @@
 #include "drive/battle_steps.h"
 #include "drive/dummy.h"
 #include "drive/script.h"
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/frame/game_app.h"
@@ -173,6 +174,22 @@ std::string Fov() {
     return FloatText(camera ? camera->fieldOfView : 0, 1);
 }
 ZY_SCRIPT_KEY("fov", Fov);
+
+// Where the lens stands, and how far it is from the soldier's middle, a metre above his feet.
+std::string Lens() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "";
+    const Vector3 at = camera->Owner().Position();
+    return FloatText(at.x, 2) + " " + FloatText(at.y, 2) + " " + FloatText(at.z, 2);
+}
+ZY_SCRIPT_KEY("lens", Lens);
+
+std::string LensGap() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "0";
+    return FloatText(Distance(camera->Owner().Position(), Soldier()->GetPosition() + Vector3::UP), 2);
+}
+ZY_SCRIPT_KEY("lensgap", LensGap);
 
 }  // namespace
 }  // namespace zy

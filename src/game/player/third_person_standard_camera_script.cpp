@@ -85,12 +85,20 @@ bool IsWallBetween(const Vector3& from, const Vector3& to) {
     return Physics::Linecast(from, to, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).has_value();
 }
 
-// The pull-in takes a moment, and the pivot beside the player can itself lie in a wall: the lens stays on his side.
-Vector3 InFrontOfWalls(const Vector3& head, const Vector3& goal) {
-    const Ray ray{head, goal - head};
-    const auto wall =
-        Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), MaskOf(PhysicsLayer::WALL_AGAINST_PALYER));
-    return wall ? ray.PointAt(wall->distance) : goal;
+// What the lens may not enter: walls, and the raised decks, ramps and ground that he walks on.
+constexpr LayerMask SOLID_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
+
+// Where a ball of the lens's size, moved from `from` towards `to`, first touches something solid; none if it does not.
+std::optional<float> SolidAlong(const Vector3& from, const Vector3& to) {
+    const Ray ray{from, to - from};
+    const auto solid = Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), SOLID_MASK);
+    return solid ? std::optional(solid->distance) : std::nullopt;
+}
+
+// The pull-in takes a moment: meanwhile the lens stops short of what is solid, on his side of it.
+Vector3 InFrontOfWalls(const Vector3& from, const Vector3& goal) {
+    const auto solid = SolidAlong(from, goal);
+    return solid ? Ray{from, goal - from}.PointAt(*solid) : goal;
 }
 
 // The boxes of the vehicle's own parts, in its space: one for each bone of a skinned part, which follows its bone.
@@ -317,9 +325,10 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     if (playing) target->SetEulerAngles({0, TempAngelH, 0});
 
     const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
+    const Vector3 head = target->Position().WithY(pivotPoint.y);
     const float distance = DistanceAvoidingWalls(pivotPoint, self.Forward());
     const Vector3 wanted = pivotPoint - self.Forward() * DistanceClearOfHull(pivotPoint, self.Forward(), distance);
-    const Vector3 moveTo = InFrontOfWalls(target->Position().WithY(pivotPoint.y), wanted);
+    const Vector3 moveTo = InSightOfHim(head, InFrontOfWalls(head, wanted));
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), VEHICLE_TURN_SPEED * Time::Delta(), 0));
     }
@@ -374,6 +383,18 @@ void ThirdPersonStandardCameraScript::SwingLight(float turn) {
     if (std::abs(angleDirectionalLight) <= MaxDirectionalLightAngle) return;
     angleDirectionalLight = Clamp(angleDirectionalLight, -MaxDirectionalLightAngle, MaxDirectionalLightAngle);
     angleUpdateSign = -angleUpdateSign;
+}
+
+// A lens that looks over the edge of a raised deck at his back sees the deck's top instead of him and what bites him:
+// it comes down in front of the deck, on the line from his head, where the deck hides nothing.
+Vector3 ThirdPersonStandardCameraScript::InSightOfHim(const Vector3& head, const Vector3& lens) const {
+    const Vector3 middle = target->Position() + Vector3::UP;
+    const auto deck = Physics::Linecast(middle, lens, MaskOf(PhysicsLayer::FLOOR));
+    if (!deck) return lens;
+    // That point of the line from his head stands straight above where his line of sight meets the deck.
+    const Vector3 above = Lerp(head, lens, deck->distance / Distance(middle, lens));
+    const Vector3 back = lens - head;
+    return above - back.Normalized() * std::min(NEAR_PLANE, Distance(above, head));
 }
 
 float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward) {

@@ -88,6 +88,7 @@ private:
     void TurnByInput();
     void LimitAngles();
     void SwingLight(float turn);
+    Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
     float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);
     float DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     void UpdateLightColor();

@@ -1,8 +1,11 @@
 #include "engine/render/camera.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game/frame/physics_layer.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "soldier_fixture.h"
@@ -43,6 +46,34 @@ TEST_F(BattleCamera, ItNeverEntersAWallOrTheFloor) {
     battle.Step(0.5f);
     EXPECT_EQ(script.AngelV, script.maxAngelV);
     EXPECT_GT(eye.Position().y, 0.3f);
+}
+
+// A block of the level on that layer, centred there.
+void Block(int layer, Vector3 centre, Vector3 size) {
+    const Ref<Object> block = Object::Create("Block");
+    block->SetLayer(layer);
+    block->SetPosition(centre);
+    block->AddComponent<BoxCollider>()->SetSize(size);
+}
+
+// Backed against the side of a raised deck, the lens keeps out of the deck and in sight of him, looking level, up
+// and down: the deck neither fills the picture nor hides what stands at his feet.
+TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
+    constexpr float DECK_FACE = -1;
+    Block(PhysicsLayer::FLOOR, {0, 1, DECK_FACE - 4}, {12, 2, 8});
+    battle.Hold("s", 1);
+    ASSERT_LT(soldier.GetPosition().z, DECK_FACE + 0.7f) << "against the deck";
+    for (const float look : {0.0f, -3000.0f, 6000.0f}) {
+        InputEvents::MouseLook({0, look});
+        for (int frame = 0; frame < 30; ++frame) {
+            battle.Step();
+            const Vector3 lens = eye.Position();
+            ASSERT_TRUE(Physics::OverlapSphere(lens, 0.2f, MaskOf(PhysicsLayer::FLOOR)).empty()) << look << " " << frame;
+            ASSERT_FALSE(Physics::Linecast(lens, soldier.GetPosition() + Vector3::UP * 0.5f,
+                                           MaskOf(PhysicsLayer::FLOOR)))
+                << look << " " << frame;
+        }
+    }
 }
 
 // How see-through the soldier's body is drawn: 1 is solid, in his own shader.
