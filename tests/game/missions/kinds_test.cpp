@@ -1,6 +1,7 @@
 #include "game/bosses/enemy_boss.h"
 #include "game/companions/attractive_force.h"
 #include "game/enemies/allies/robot.h"
+#include "game/frame/localization_manager.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
@@ -83,6 +84,34 @@ TEST_F(MissionKinds, KillsCountOnlyInThePresentArea) {
     StandAt({-25, 0, 0}, 1);
     Kill(3);
     EXPECT_TRUE(Wins());
+}
+
+TEST_F(MissionKinds, TheGoalLineSaysWhileTheSoldierStandsOutsideThePresentArea) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,1,2,1,0,0,2"}},
+          R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
+    const std::string outside = "[ff6d3a]" + Localize("LOC_GOAL_AREA_OUTSIDE") + "[-]";
+    ASSERT_EQ(outside, "[ff6d3a]Outside the ring: kills do not count[-]");
+    const auto reads = [&](const std::string& start, int kills) {
+        return Slot().GetProgressText() == fmt::format("{} [e4ce00]({} / 1)[-]", start, kills);
+    };
+    Step(0.6f);
+    EXPECT_TRUE(reads(outside, 0)) << Slot().GetProgressText();
+    StandAt({20, 0, 0}, 0.6f);
+    EXPECT_TRUE(reads(Slot().SummaryText, 0)) << Slot().GetProgressText();
+    StandAt({0, 0, 0}, 0.6f);
+    Kill(1);
+    EXPECT_TRUE(reads(outside, 0));
+
+    StandAt({25, 0, 0}, 0.6f);
+    Kill(1);
+    Step(1.1f);
+    EXPECT_TRUE(reads(outside, 0)) << "the next area is elsewhere: " << Slot().GetProgressText();
+    StandAt({-25, 0, 0}, 0.6f);
+    EXPECT_TRUE(reads(Slot().SummaryText, 0));
+    Kill(1);
+    ASSERT_TRUE(Wins());
+    StandAt({0, 0, 0}, 0.6f);
+    EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "a won mission says nothing of where he stands";
 }
 
 TEST_F(MissionKinds, ADefendersDeathLoses) {

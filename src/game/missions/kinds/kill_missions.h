@@ -34,6 +34,8 @@ public:
     float GetProgressPercentage() const override;
 
     int GetKilledCount() const;
+    // The mission is open and the soldier stands outside its present area, where his kills do not count.
+    bool IsSoldierOutside() const;
 
 private:
     int KillsHere() const { return GetKilledCount() - mRecentKillTotalAmount; }
