@@ -11,6 +11,7 @@
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_rebirth.h"
 #include "game/hud/ui_radar.h"
+#include "gui/layers.h"
 #include "game/missions/kinds/kill_missions.h"
 #include "game/modes/vs_clock.h"
 #include "game/player/remote_player.h"
@@ -144,6 +145,27 @@ TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
     const Image& map = UIRadar::mInstance->Owner().GetComponentInChildren<gui::TextureWidget>()->texture->Pixels();
     EXPECT_EQ(map.At(map.width / 2, map.height / 2)[3], 255);
     EXPECT_EQ(map.At(0, 0)[3], 0);
+}
+
+// A Drone biting at his back stands a step behind him, which on the radar is under his arrow.
+TEST(Radar, AnEnemyAtHisHeelsIsDrawnOverHisArrow) {
+    Battle battle;
+    const Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, -1.5f});
+    battle.Step(1.2f);
+    const UIRadar& radar = *UIRadar::mInstance;
+    const Ref<gui::Sprite> dot = radar.m_UIMiniMap->GetSprite(drone.Name);
+    const Ref<gui::Sprite> arrow = radar.m_UIMiniMap->GetSprite("Player");
+    ASSERT_TRUE(dot && arrow);
+    ASSERT_LT((OnRadar(drone.Name) - OnRadar("Player")).Length(), arrow->Height() / 2.0f) << "they overlap";
+    const gui::Layers layers(*radar.Owner().FindDescendant("View")->GetComponent<gui::Panel>());
+    std::optional<size_t> dotAt, arrowAt;
+    for (size_t i = 0; i < layers.Items().size(); ++i) {
+        const gui::Widget* widget = layers.Items()[i].widget;
+        if (widget == dot.Get()) dotAt = i;
+        if (widget == arrow.Get()) arrowAt = i;
+    }
+    ASSERT_TRUE(dotAt && arrowAt);
+    EXPECT_GT(*dotAt, *arrowAt);
 }
 
 TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
