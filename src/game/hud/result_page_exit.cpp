@@ -13,6 +13,7 @@
 #include "game/hud/result_page_ui.h"
 #include "game/hud/result_rows.h"
 #include "game/menus/front/loading_ui_script.h"
+#include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/menus/loadout/unlock_list_page_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
@@ -136,7 +137,8 @@ void ResultPageUI::Continue() {
     if (!NeedsBetterGear() || offerFollows || ++mMissionFailTimeDuringAppRun <= LOSSES_BETWEEN_STORE_HINTS)
         return Exit();
     mMissionFailTimeDuringAppRun = 0;
-    const char* hint = Random::Range(0, 2) == 0 ? "LOC_FAIL_STORE_1" : "LOC_FAIL_STORE_2";
+    mAskedForArmour = Random::Range(0, 2) != 0;
+    const char* hint = mAskedForArmour ? "LOC_FAIL_STORE_2" : "LOC_FAIL_STORE_1";
     UIMsgBox::GetInstance()->ShowMessage(this, Localize(hint), UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_FAIL_TO_SHOP);
 }
 
@@ -214,6 +216,7 @@ void ResultPageUI::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId
         if (accepted) AndroidPluginScript::ShowAppUrl(static_cast<int>(AndroidConstant::version()));
     } else if (event == UIMsgBox::EVENT_FAIL_TO_SHOP) {
         IsGoToShop |= accepted;
+        ShopUIScript::IsGoingToArmorPage = accepted && mAskedForArmour;
         Exit();
     }
 }

@@ -152,6 +152,7 @@ private:
     Timer addCountTimer{1, true};
     bool rateShowed = false;
     bool mHasLeft = false;
+    bool mAskedForArmour = false;  // the store query spoke of armour, so the shop opens on it
 };
 
 }  // namespace zy

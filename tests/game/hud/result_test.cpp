@@ -12,6 +12,7 @@
 #include "game/hud/result_rows.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
+#include "game/menus/loadout/shop/shop_ui_script.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -92,7 +93,10 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
 
     Tap("Continue");
     ASSERT_EQ(asked(), UIMsgBox::EVENT_FAIL_TO_SHOP);
+    const bool armour = Reads(Localize("LOC_FAIL_STORE_2"));
+    ASSERT_NE(armour, Reads(Localize("LOC_FAIL_STORE_1")));
     Tap("MsgOk");
+    EXPECT_EQ(ShopUIScript::IsGoingToArmorPage, armour) << "the shop opens on what the question spoke of";
     ASSERT_EQ(asked(), UIMsgBox::EVENT_REVIEW);
     Tap("MsgCancel");
     EXPECT_TRUE(ResultPageUI::mInstance && ResultPageUI::IsGoToShop);

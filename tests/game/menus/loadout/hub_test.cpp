@@ -83,6 +83,20 @@ TEST(Shop, SellsAtTheExactPriceAndRefusesOneShort) {
     EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{SHOTGUN, 1, 0}));
 }
 
+// A lost battle asked whether better armour would help; the shop it leads to shows armour, and only that once.
+TEST(Shop, OpensOnTheArmourThatALostBattleSpokeOf) {
+    OpenHub();
+    ShopUIScript::IsGoingToArmorPage = true;
+    Open("ShopButton");
+    EXPECT_EQ(Hub().ShopUI->CurrentType(), CustomizeItemType::Head);
+    EXPECT_TRUE(Scene::Find("ArmorFilters")->ActiveInHierarchy());
+    EXPECT_FALSE(ShopUIScript::IsGoingToArmorPage);
+
+    OpenHub();
+    Open("ShopButton");
+    EXPECT_EQ(Hub().ShopUI->CurrentType(), CustomizeItemType::Weapon);
+}
+
 TEST(Shop, NeverSellsLockedGoods) {
     OpenHub(Global::MAX_CASH);
     Open("ShopButton");

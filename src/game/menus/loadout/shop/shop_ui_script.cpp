@@ -83,6 +83,9 @@ void ShopUIScript::Start() {
 
     if (std::exchange(IsGoingToExpItemPage, false)) {
         ShowExpItems();
+    } else if (std::exchange(IsGoingToArmorPage, false)) {
+        ShowPage(CustomizeItemType::Head);
+        StartPageEffectLine(ARMOR_LINE);
     } else {
         ShowPage(CustomizeItemType::Weapon);
         StartPageEffectLine(WEAPON_LINE);

@@ -33,6 +33,8 @@ public:
     static constexpr const char* TEMPLATE_PATH = "UI/Menu/Shop/Prefab/ShopUI";
     // Has the next shop open on the experience goods.
     static inline bool IsGoingToExpItemPage = false;
+    // Has the next shop open on the armour, which a lost battle's store question offered.
+    static inline bool IsGoingToArmorPage = false;
 
     // None until the shop has been opened.
     static Ref<ShopUIScript> GetInstance() { return me; }
