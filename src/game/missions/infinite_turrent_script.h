@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "engine/core/component.h"
 #include "game/vehicles/vehicle_types.h"
@@ -15,12 +16,15 @@ public:
     void Update() override;
 
 private:
+    void ShowOnRadar(bool shown);
+
     float Radius = 0;
     EVehicleType Type = EVehicleType::NA;
     float VehicleCD = 0;
     Ref<Object> effectObject;  // shown while it is ready
     float playerGetOffTime = std::numeric_limits<float>::lowest();
     bool isOnVehicle = false;
+    std::string mRadarKey;  // the radar shows the spot while it is ready
 };
 
 }  // namespace zy

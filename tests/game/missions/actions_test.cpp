@@ -1,4 +1,7 @@
 #include "game/enemies/enemy_spawn_script.h"
+#include "game/frame/radar_point.h"
+#include "game/frame/tag_name.h"
+#include "game/hud/mini_map.h"
 #include "game/hud/ui_radar.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
@@ -102,16 +105,32 @@ TEST_F(MissionActions, AVehicleActionSeatsThePlayer) {
     EXPECT_TRUE(mBattle->StepUntil([&] { return Soldier().IsInVehicleState(); }, 5));
 }
 
+// The radar shows the spot, as a vehicle to pick up, whenever it can seat him.
 TEST_F(MissionActions, ATurretSpotSeatsThePlayerAndThenRests) {
     Start(ENDLESS, {}, R"(<TurretSpot position="10 0 0" cooldown="4"/>)");
+    const auto onRadar = [&] {
+        for (const Ref<RadarPoint>& point : World().GetRadarPointList()) {
+            if (point->Tag == TagName::PICKUP_VEHICLE && point->Transform == Scene::Find("Turret Spot"))
+                return UIRadar::mInstance->m_UIMiniMap->HasKeyAndType(point->Key, UIMiniMap::TYPE_PICKUP_VEHICLE);
+        }
+        return false;
+    };
+    Step(0.5f);
+    EXPECT_TRUE(onRadar());
     StandAt({10, 0, 0}, 3);
     ASSERT_TRUE(Soldier().IsInVehicleState());
+    EXPECT_FALSE(onRadar()) << "he sits in it";
     Soldier().GetOffVehicleImmediately(true);
     Soldier().ChangeToIdleState();
     StandAt({10, 0, 0}, 3);
     EXPECT_FALSE(Soldier().IsInVehicleState() || Scene::Find("M1_Target"));
+    EXPECT_FALSE(onRadar()) << "resting";
     Step(4);
     EXPECT_TRUE(Soldier().IsInVehicleState());
+    Soldier().GetOffVehicleImmediately(true);
+    Soldier().ChangeToIdleState();
+    StandAt({0, 0, 0}, 4.5f);
+    EXPECT_TRUE(onRadar()) << "ready again";
 }
 
 TEST_F(MissionActions, AGatesFieldFallsWithItsSecondPylon) {
