@@ -76,6 +76,7 @@ void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }
 
 void ItemButton::Init(int itemId) {
     m_ItemID = itemId;
+    mPlace = IndexOf(Owner().Parent()->Children(), Ref<Object>(Owner()));
     Icon->SetSpriteName(DeviceProfile().GetItemById(itemId)->GetIconName());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/bindings.h"
 #include "engine/input/input.h"
+#include "game/hud/item_button.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
 
@@ -67,13 +68,15 @@ private:
         return {};
     }
 
+    // A battle item keeps the key it had when the bar was built.
     int PlaceInRow() const {
         const Ref<Object> button = Owner().Parent();
+        if (const Ref<ItemButton> item = button->GetComponent<ItemButton>()) return item->Place();
         return IndexOf(button->Parent()->Children(), button);
     }
 
     std::string mBinding;
-    bool mNumbered = false;  // the place of its button in the row ends the binding's name
+    bool mNumbered = false;  // the place of its button in its row ends the binding's name
     Ref<gui::Label> mLabel;
     int mShownPlace = -1;
 };

@@ -26,6 +26,12 @@ void Click(const std::vector<Ref<Button>>& buttons, int index) {
     if (HasIndex(buttons, index) && buttons[index] && buttons[index]->Owner().ActiveSelf()) buttons[index]->OnClick();
 }
 
+std::vector<Ref<ItemButton>> ItemButtons() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (!hud || !hud->m_StateItem || !hud->m_StateItem->ItemsGrid) return {};
+    return hud->m_StateItem->ItemsGrid->GetComponentsInChildren<ItemButton>();
+}
+
 }  // namespace
 
 void ClickSkill(int index) {
@@ -38,8 +44,19 @@ void ClickBarButton(int index) {
     if (!hud) return;
     if (CurrentMode().IsVSMode()) {
         if (hud->m_KillStreakHUDManager) Click(hud->m_KillStreakHUDManager->mSkillList, index);
-    } else if (hud->m_StateItem && hud->m_StateItem->ItemsGrid) {
-        Click(hud->m_StateItem->ItemsGrid->GetComponentsInChildren<ItemButton>(), index);
+        return;
+    }
+    for (const Ref<ItemButton>& button : ItemButtons()) {
+        if (button->Place() == index && button->Owner().ActiveSelf()) return button->OnClick();
+    }
+}
+
+void ClickFirstBarButton() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (hud && CurrentMode().IsVSMode()) {
+        if (hud->m_KillStreakHUDManager) Click(hud->m_KillStreakHUDManager->mSkillList, 0);
+    } else {
+        Click(ItemButtons(), 0);
     }
 }
 
@@ -58,6 +75,13 @@ bool Pause() {
     HUDBase::instance->OnPause();
     GameApp::GetInstance().GetUIStateManager()->CvGoToPhase(UIStateManager::PHASE_PAUSE, false, true, false);
     return true;
+}
+
+bool PauseByKey() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (hud && (!World() || !World()->GetLocalPlayer() || hud->InWaitRebirthState() || hud->InGameFinishState()))
+        return false;
+    return Pause();
 }
 
 bool Resume() {

@@ -4,11 +4,16 @@
 namespace zy::HudShortcuts {
 
 void ClickSkill(int index);
-// In the order of the bar: kill streaks in a versus match, battle items otherwise.
+// Kill streaks in a versus match, in the order of the bar; otherwise the battle item that was built at that place,
+// which keeps its key when another item has been used.
 void ClickBarButton(int index);
+// The first button of the bar, whichever it is now.
+void ClickFirstBarButton();
 void NextWeapon();
 // Only a single-player battle can be paused. False when this one was not.
 bool Pause();
+// The key of the HUD's pause button, which does nothing while the soldier is down or the battle is decided.
+bool PauseByKey();
 // Closes the pause menu. A pause that a tutorial made is not the player's to end.
 bool Resume();
 

@@ -261,7 +261,7 @@ void InputController::ReadHudKeys() {
     if (Input::ButtonDown("NextWeapon") || Input::MouseWheel() != 0) HudShortcuts::NextWeapon();
     if (Input::ButtonDown("FreePointer")) mPointerFreed = !mPointerFreed;
     // Where the battle cannot be paused, the key gives the pointer back instead.
-    if (Input::ButtonDown("Pause")) mPointerFreed = !HudShortcuts::Pause() && !mPointerFreed;
+    if (Input::ButtonDown("Pause")) mPointerFreed = !HudShortcuts::PauseByKey() && !mPointerFreed;
 }
 
 // The pointer is free whenever a page or a box may want a click.
@@ -292,7 +292,7 @@ void InputController::ReadController() {
     }
     if (Input::KeyUp("joystick button 0")) HudShortcuts::NextWeapon();
     if (Input::KeyUp("joystick button 10")) HudShortcuts::Pause();
-    if (Input::KeyUp("joystick button 4")) HudShortcuts::ClickBarButton(0);
+    if (Input::KeyUp("joystick button 4")) HudShortcuts::ClickFirstBarButton();
 }
 
 void InputController::ReadControllerFire() {

@@ -12,6 +12,7 @@
 #include "game/hud/state_item.h"
 #include "game/hud/state_weapon.h"
 #include "game/hud/user_state_hud.h"
+#include "game/player/hud_shortcuts.h"
 #include "game/skills/advanced_skill.h"
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
@@ -218,6 +219,29 @@ TEST(ItemBar, AUsedItemLeavesTheRow) {
     Press(battle, "2");
     EXPECT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), std::vector{MEDKIT});
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+}
+
+// Key 2 stays the second item when the first has been used, and its cap still reads 2; a controller takes whichever
+// comes first.
+TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
+    Battle battle({.prepare = CarryItems});
+    battle.Step(0.1f);
+    StateItem& bar = *HUDBase::instance->m_StateItem;
+    const auto cap = [] { return HudPiece("ItemGrid").Child(0).GetComponentInChildren<gui::Label>()->Text(); };
+    Press(battle, "1");
+    battle.Step(0.1f);
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+    EXPECT_EQ(cap(), "2");
+    Press(battle, "1");
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+    Press(battle, "2");
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+
+    bar.Init();
+    Press(battle, "1");
+    HudShortcuts::ClickFirstBarButton();
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
 }
 
 TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {

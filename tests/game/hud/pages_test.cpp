@@ -335,6 +335,21 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The key does what the pause button does: nothing over a fallen soldier, nor once the battle is lost.
+TEST(PauseMenu, TheKeyDoesNotOpenOverTheSoldiersDeath) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    AwaitRebirthPage(battle);
+    const auto escapeLeavesItRunning = [&] {
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        return Time::Scale() > 0 && !Reads("PAUSED");
+    };
+    EXPECT_TRUE(escapeLeavesItRunning());
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::LOSE_STATE; }, 30));
+    EXPECT_TRUE(escapeLeavesItRunning());
+}
+
 TEST(Rebirth, CostsMoreEachTimeUntilItCannotBePaid) {
     Battle battle({.prepare = [](UserState& profile) { profile.SetMithril(50); }});
     battle.Step(0.1f);
