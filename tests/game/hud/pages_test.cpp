@@ -16,6 +16,10 @@
 #include "game/modes/vs_clock.h"
 #include "game/player/remote_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
+#include "drive/battle_steps.h"
+#include "engine/core/engine.h"
+#include "game/fx/tutorial_manager.h"
+#include "game/fx/tutorial_script.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -348,6 +352,39 @@ TEST(PauseMenu, TheKeyDoesNotOpenOverTheSoldiersDeath) {
     EXPECT_TRUE(escapeLeavesItRunning());
     ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::LOSE_STATE; }, 30));
     EXPECT_TRUE(escapeLeavesItRunning());
+}
+
+// The first time the first boss is reached, his lesson holds the battle still until it is closed; he comes from his
+// gate across the yard, and no sooner than that.
+TEST(BossLesson, HoldsTheFirstBossBattleUntilClosed) {
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    profile.SetSelectedStageIndex(0);
+    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::BOSS_INSTRUCTION, false);
+    GameWorld::LoadLevel("Campaign01_boss", ELevelType::GAME);
+    const auto step = [](float seconds) { Engine::StepFor(seconds); };
+    const auto WaitFor = [](const std::function<bool()>& holds, float seconds) {
+        for (const float end = Time::RealNow() + seconds; !holds(); Engine::Step()) {
+            if (Time::RealNow() >= end) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(WaitFor([] { return static_cast<bool>(TutorialScript::GetInstance()); }, 10));
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const int hp = world->GetLocalPlayer()->Hp();
+    step(3);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(world->GetLocalPlayer()->Hp(), hp);
+    const Ref<Enemy> boss = world->GetEnemyByID("E_31000");
+    ASSERT_TRUE(boss);
+    EXPECT_GT(Distance(boss->GetPosition(), world->GetLocalPlayer()->GetPosition()), 25);
+
+    Script::Run("wait 1.1\ntap FullScreenButton");
+    ASSERT_TRUE(WaitFor([] { return !TutorialScript::GetInstance() && Time::Scale() == 1; }, 5));
+    step(1);
+    EXPECT_EQ(world->GetLocalPlayer()->Hp(), hp);
 }
 
 TEST(Rebirth, CostsMoreEachTimeUntilItCannotBePaid) {
