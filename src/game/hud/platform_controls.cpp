@@ -39,6 +39,7 @@ public:
     void Describe(Fields& f) override {
         f("Binding", mBinding).Required();
         f("Numbered", mNumbered);
+        f("Row", mRow);
         f("Label", mLabel).Required();
     }
 
@@ -68,8 +69,13 @@ private:
         return {};
     }
 
-    // A battle item keeps the key it had when the bar was built.
+    // A battle item keeps the key it had when the bar was built. A cap that speaks for a whole row of items names the
+    // key of its first item, and none once they are all used.
     int PlaceInRow() const {
+        if (mRow) {
+            const std::vector<Ref<ItemButton>> items = mRow->GetComponentsInChildren<ItemButton>();
+            return items.empty() ? -1 : items.front()->Place();
+        }
         const Ref<Object> button = Owner().Parent();
         if (const Ref<ItemButton> item = button->GetComponent<ItemButton>()) return item->Place();
         return IndexOf(button->Parent()->Children(), button);
@@ -77,6 +83,7 @@ private:
 
     std::string mBinding;
     bool mNumbered = false;  // the place of its button in its row ends the binding's name
+    Ref<Object> mRow;
     Ref<gui::Label> mLabel;
     int mShownPlace = -1;
 };

@@ -221,17 +221,22 @@ TEST(ItemBar, AUsedItemLeavesTheRow) {
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
 }
 
-// Key 2 stays the second item when the first has been used, and its cap still reads 2; a controller takes whichever
-// comes first.
+// Key 2 stays the second item when the first has been used, and its cap still reads 2, as does the cap of the bar
+// once it has slid away; a controller takes whichever comes first.
 TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
-    Battle battle({.prepare = CarryItems});
+    Battle battle({.prepare = [](UserState& profile) {
+        CarryItems(profile);
+        profile.SetItemHide(true);
+    }});
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
-    const auto cap = [] { return HudPiece("ItemGrid").Child(0).GetComponentInChildren<gui::Label>()->Text(); };
+    const auto cap = [](const Object& button) { return button.GetComponentInChildren<gui::Label>()->Text(); };
     Press(battle, "1");
-    battle.Step(0.1f);
+    battle.Step(6);
     EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
-    EXPECT_EQ(cap(), "2");
+    EXPECT_EQ(cap(HudPiece("ItemGrid").Child(0)), "2");
+    ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
+    EXPECT_EQ(cap(HudPiece("ItemBarButton")), "2");
     Press(battle, "1");
     EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
     Press(battle, "2");
