@@ -1,5 +1,7 @@
 // The crosshair's search for a target.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -55,22 +57,41 @@ std::vector<Ref<GameUnit>> Candidates(const Player& player) {
     return units;
 }
 
-// How far the body of an enemy at the soldier's side reaches from its aim point across the screen, in shares of it:
-// a Drone biting at his feet is held while the crosshair is anywhere on it. One farther off is held only near its
-// middle, as before, and so is a big body, which fills the middle of the screen when it is near: the assist must not
-// pull the aim off what the player is shooting at.
-Vector2 BodyReach(const Camera& camera, Ref<GameUnit> unit, Vector3 aimPoint, Vector3 viewportPoint, float distance) {
+// An enemy that bites the soldier: a small body within reach of his. Big bodies fill the middle of the screen when they
+// are near, and the assist must not pull the aim off what the player is shooting at.
+bool BitesAtHisSide(Ref<GameUnit> unit, float distance, float& radius) {
     const Ref<Enemy> enemy = unit.As<Enemy>();
     const Ref<Object> body = enemy ? enemy->GetObject() : nullptr;
     const Ref<Collider> collider = body ? body->GetComponentInChildren<Collider>() : nullptr;
-    if (!collider || collider->IsTrigger()) return {};
+    if (!collider || collider->IsTrigger()) return false;
     const Vector3 extents = collider->WorldBounds().Extents();
-    const float radius = std::min(extents.x, extents.z);
-    if (radius > SMALL_BODY || distance > radius + BITING_REACH) return {};
+    radius = std::min(extents.x, extents.z);
+    return radius <= SMALL_BODY && distance <= radius + BITING_REACH;
+}
+
+// How far such a body reaches from its aim point across the screen, in shares of it: a Drone biting at his feet is held
+// while the crosshair is anywhere on it.
+Vector2 BodyReach(const Camera& camera, Vector3 aimPoint, Vector3 viewportPoint, float radius) {
     const Object& eye = camera.Owner();
     const Vector3 side = camera.WorldToViewportPoint(aimPoint + eye.Right() * radius);
     const Vector3 top = camera.WorldToViewportPoint(aimPoint + eye.Up() * radius);
     return {std::abs(side.x - viewportPoint.x), std::abs(top.y - viewportPoint.y)};
+}
+
+// The lens looks over his shoulder, so the crosshair's line passes beside him: what stands at his body is seen left of
+// it, and a turn towards it hardly moves it across the screen. What bites him is therefore also held when he faces
+// it: where it would be on the screen, and how far its body would reach across it, if the lens stood in him. Nothing
+// at his back is faced.
+std::optional<std::pair<Vector3, float>> FacedByHim(const Camera& camera, const Player& player, Vector3 aimPoint,
+                                                    Vector3 viewportPoint, float radius) {
+    const Object& eye = camera.Owner();
+    const Vector3 fromHim = aimPoint - player.GetPosition();
+    const float ahead = Dot(fromHim, eye.Forward().Flat().Normalized());
+    if (ahead <= radius) return std::nullopt;
+    const float aside = Dot(fromHim, eye.Right());
+    // The share of the screen's width that one unit of sideways slope spans.
+    const float share = camera.WorldToViewportPoint(eye.Position() + eye.Forward() + eye.Right()).x - MIDDLE;
+    return std::pair{Vector3{MIDDLE + share * aside / ahead, viewportPoint.y, viewportPoint.z}, share * radius / ahead};
 }
 
 bool IsInSight(Vector3 eye, Vector3 point, float distance) {
@@ -127,10 +148,18 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         if (!IsInRange(distance)) continue;
         const Vector3 aimPoint = AimPointOf(unit);
         const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
-        const float offset = std::abs(viewportPoint.x - MIDDLE);
-        if (!IsNearMiddle(viewportPoint, BodyReach(*camera, unit, aimPoint, viewportPoint, distance)) ||
-            offset > bestOffset)
-            continue;
+        float radius = 0;
+        const bool biting = BitesAtHisSide(unit, distance, radius);
+        Vector2 reach = biting ? BodyReach(*camera, aimPoint, viewportPoint, radius) : Vector2{};
+        Vector3 judged = viewportPoint;
+        if (biting && !IsNearMiddle(judged, reach)) {
+            if (const auto faced = FacedByHim(*camera, *player, aimPoint, viewportPoint, radius)) {
+                judged = faced->first;
+                reach.x = faced->second;
+            }
+        }
+        const float offset = std::abs(judged.x - MIDDLE);
+        if (!IsNearMiddle(judged, reach) || offset > bestOffset) continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
         target = unit;
         bestOffset = offset;

@@ -1,0 +1,117 @@
+// Where the view looks, and where the enemies stand from it: what a player sees of his turns.
+#include <fmt/core.h>
+
+#include <cmath>
+#include <optional>
+
+#include "base/enum_names.h"
+#include "base/text.h"
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
+
+namespace zy {
+namespace {
+
+Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
+
+constexpr int FIRST_PLACED_ID = 9500;         // clear of the level's own enemies and of those that `spawn` brings
+constexpr float PIXELS_A_DEGREE = 1 / 0.14f;  // near enough: `swing` steers by what it sees
+
+float Heading(Vector3 direction) { return std::atan2(direction.x, direction.z) * RAD_TO_DEG; }
+
+// The view's heading in degrees, 0 to 360, clockwise from the scene's north; none without a battle camera.
+std::string ViewYaw() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "none";
+    const float yaw = Heading(camera->Owner().Forward());
+    return FloatText(yaw < 0 ? yaw + 360 : yaw, 1);
+}
+ZY_SCRIPT_KEY("yaw", ViewYaw);
+
+// mark: remembers the view's heading, from which `turned` counts the degrees turned since, negative to the left.
+std::optional<float> gMarkedHeading;
+void Mark(const ScriptLine&) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw ScriptFailure("there is no camera");
+    gMarkedHeading = Heading(camera->Owner().Forward());
+}
+ZY_SCRIPT_WORD("mark", Mark);
+
+std::string Turned() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !gMarkedHeading) return "none";
+    return FloatText(DeltaAngle(*gMarkedHeading, Heading(camera->Owner().Forward())), 1);
+}
+ZY_SCRIPT_KEY("turned", Turned);
+
+// Each living enemy as KIND:BEARING@DISTANCE, the bearing in degrees from the view's heading to its body, seen from
+// the soldier (negative on the left), the distance in metres from him.
+std::string Bearings() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "";
+    const Vector3 soldier = World()->GetLocalPlayer()->GetPosition();
+    const float view = Heading(camera->Owner().Forward());
+    std::vector<std::string> found;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy->InPlayingState()) continue;
+        const Vector3 to = BodyCenter(*enemy) - soldier;
+        found.push_back(fmt::format("{}:{:.0f}@{:.1f}", EnumName(enemy->EnemyType), DeltaAngle(view, Heading(to)),
+                                    to.Flat().Length()));
+    }
+    return Join(found, " ");
+}
+ZY_SCRIPT_KEY("bearings", Bearings);
+
+// The angle, in degrees, at which a point is seen left (negative) or right of the crosshair.
+float SeenFromTheCrosshair(const Camera& camera, Vector3 point) {
+    const auto script = ThirdPersonStandardCameraScript::OnMainCamera();
+    const Vector2 reticle = script ? script->ReticlePosition : Vector2{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    const Ray aim = camera.ScreenPointToRay({reticle.x, Screen::Height() - reticle.y, 0});
+    return DeltaAngle(Heading(aim.direction), Heading(point - aim.origin));
+}
+
+// swing: one stroke of the mouse, spread over a quarter of a second, by the angle at which the nearest enemy is seen
+// from the crosshair: what a player does who turns towards what he sees.
+void Swing(const ScriptLine&) {
+    constexpr int STEPS = 15;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = World() ? World()->GetLocalPlayer() : nullptr;
+    if (!camera || !soldier) throw ScriptFailure("no battle is being played");
+    const Ref<GameUnit> enemy = GameWorld::FindEnemyTarget(*soldier->GetObject(), INFINITE, 0, false);
+    if (!enemy) throw ScriptFailure("there is no enemy to turn to");
+    const float turn = SeenFromTheCrosshair(*camera, BodyCenter(*enemy));
+    const float before = Heading(camera->Owner().Forward());
+    for (int step = 0; step < STEPS; ++step) {
+        const float done = DeltaAngle(before, Heading(Camera::Main()->Owner().Forward()));
+        InputEvents::MouseLook({(turn - done) / static_cast<float>(STEPS - step) * PIXELS_A_DEGREE, 0});
+        Script::Step();
+    }
+}
+ZY_SCRIPT_WORD("swing", Swing);
+
+// put KIND RIGHT AHEAD: one enemy at that place in the soldier's frame, in metres from his feet.
+void Put(const ScriptLine& line) {
+    static int nextId = FIRST_PLACED_ID;
+    const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
+    if (!type) throw ScriptFailure("unknown enemy " + line.Word(0));
+    const Ref<LocalPlayer> soldier = World() ? World()->GetLocalPlayer() : nullptr;
+    if (!soldier) throw ScriptFailure("no battle is being played");
+    const Object& body = *soldier->GetObject();
+    const Ref<Enemy> enemy =
+        SpawnAnyEnemy(*type, nextId++, body.TransformPoint({line.Number(1), 0, line.Number(2)}), false);
+    enemy->LookAtPointHorizontalAtOnce(soldier->GetPosition());
+}
+ZY_SCRIPT_WORD("put", Put);
+
+}  // namespace
+}  // namespace zy
