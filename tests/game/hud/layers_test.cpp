@@ -1,0 +1,66 @@
+// What the world draws over its units lies under the HUD's own widgets.
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
+#include "hud_fixture.h"
+
+namespace zy {
+namespace {
+
+// The largest difference of one channel between the two pictures, over a square of that many design pixels on either
+// side of a point of the screen (from its bottom left).
+int MostChange(const Image& before, const Image& after, Vector2 screen, float halfSide) {
+    const int half = std::max(1, ToInt(halfSide * gui::Root::PixelScale()));
+    const int cx = ToInt(screen.x), cy = before.height - 1 - ToInt(screen.y);
+    int most = 0;
+    for (int y = std::max(0, cy - half); y <= std::min(before.height - 1, cy + half); y++) {
+        for (int x = std::max(0, cx - half); x <= std::min(before.width - 1, cx + half); x++) {
+            for (int channel = 0; channel < 3; channel++) {
+                most = std::max(most, std::abs(int(before.At(x, y)[channel]) - int(after.At(x, y)[channel])));
+            }
+        }
+    }
+    return most;
+}
+
+// A guarded unit's bar held right behind the key caps of the top corners, close to the lens so that it is large on
+// the screen: the bar shows round each cap and not on it. (The plates under the caps are see-through by design, and
+// show the world behind them, bars and all.)
+TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+    ASSERT_TRUE(bar);
+
+    struct Case {
+        const char* widget;
+        float halfSide;  // of an opaque square at its middle, in design pixels
+        float besideX;   // a point of open world next to it, in design pixels from its middle
+    };
+    for (const Case& c : {Case{"MainMission/Key", 6, 24}, Case{"PauseButton/Key", 6, -34}}) {
+        const std::string path = c.widget;
+        const size_t slash = path.find('/');
+        Object& widget = slash == std::string::npos ? HudPiece(path) : *HudPiece(path.substr(0, slash)).Find(path.substr(slash + 1));
+        ASSERT_TRUE(widget.ActiveInHierarchy()) << c.widget;
+        const Vector2 screen = gui::Root::Of(widget)->WorldToScreen(widget.Position());
+        bar->SetActive(false);
+        const Image without = Display::Capture();
+        bar->SetActive(true);
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(1.5f)));
+        bar->SetRotation(camera.Owner().Rotation());
+        const Image with = Display::Capture();
+
+        // The bar is drawn just beside the widget, so the world draws it there ...
+        const Vector2 beside = screen + Vector2{c.besideX * gui::Root::PixelScale(), 0};
+        EXPECT_GT(MostChange(without, with, beside, 2), 60) << c.widget;
+        // ... and the widget keeps its own colours.
+        EXPECT_LE(MostChange(without, with, screen, c.halfSide), 8) << c.widget;
+    }
+}
+
+}  // namespace
+}  // namespace zy
