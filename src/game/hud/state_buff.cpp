@@ -24,8 +24,6 @@ constexpr float CHECK_INTERVAL = 0.1f;
 constexpr float ICON_ALPHA = 0.8f;
 constexpr int STATE_ICON_SIZE = 50;
 
-std::string FlaskSprite(int itemId) { return "item_" + std::to_string(itemId * 3 + 12); }
-
 }  // namespace
 
 void StateBuff::Describe(Fields& f) {
@@ -115,7 +113,9 @@ void StateBuffContent::Init(StateBuff::EBuffType type, Ref<AdvancedSkill> skill,
     mItem = item;
     switch (type) {
         case FLASK:
-            if (item) SetLook(FlaskSprite(item->GetItemID()), 65, 80);
+            // The flask's own icon, as the shop and the stock-up window draw it. Sprites share one library, and the
+            // numbers past the flasks' ids belong to the potions: "item_18" is the skill-recharge potion.
+            if (item) SetLook(item->GetIconName(), 65, 80);
             break;
         case SKILL:
             if (!skill) break;

@@ -332,6 +332,19 @@ TEST(Buffs, AShieldIconShowsWhatIsLeftAndDescribesItself) {
     EXPECT_FALSE(Reads(Localize("LOC_BUFF_TIPS_0")));
 }
 
+// A flask bought for the battle shows under the health bar with the icon the stock-up window sold it with.
+TEST(Buffs, AFlaskCarriedInShowsItsOwnIcon) {
+    for (const int flaskId : {1, 2, 3}) {
+        Battle battle(FirstMission([flaskId](UserState& profile) { profile.GetItemById(flaskId)->SetCount(1); }));
+        battle.Step(0.1f);
+        Object& grid = HudPiece("BuffGrid");
+        ASSERT_EQ(grid.ChildCount(), 1) << "flask " << flaskId;
+        const std::string shown = grid.Child(0).Find<gui::Sprite>("Icon")->SpriteName();
+        EXPECT_EQ(shown, "item_" + std::to_string(flaskId)) << "flask " << flaskId;
+        EXPECT_EQ(shown, Battle::Profile().GetItemById(flaskId)->GetIconName());
+    }
+}
+
 TEST(InfoBoxes, TakeOneLineAFrame) {
     Battle battle;
     battle.Step(0.1f);
