@@ -110,6 +110,12 @@ void Hurt(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("hurt", Hurt);
 
+// stand X Y Z: the soldier is moved to that place of the level.
+void Stand(const ScriptLine& line) {
+    Soldier().SetPosition({line.Number(0), line.Number(1), line.Number(2)});
+}
+ZY_SCRIPT_WORD("stand", Stand);
+
 // The kinds of the enemies that stand stunned, in the battle's order.
 std::string Stunned() {
     std::string list;

@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/bosses/enemy_boss.h"
 #include "game/companions/attractive_force.h"
 #include "game/enemies/allies/robot.h"
@@ -112,6 +113,40 @@ TEST_F(MissionKinds, TheGoalLineSaysWhileTheSoldierStandsOutsideThePresentArea) 
     ASSERT_TRUE(Wins());
     StandAt({0, 0, 0}, 0.6f);
     EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "a won mission says nothing of where he stands";
+}
+
+// How far the drawn edge of a zone's ring lies from its middle.
+float DrawnEdge(const std::string& zone) {
+    Object& ring = *Scene::Find(zone)->FindDescendant("Ring");
+    float edge = 0;
+    for (const auto& renderer : ring.GetComponentsInChildren<Renderer>()) {
+        const Bounds bounds = renderer->WorldBounds();
+        edge = std::max({edge, bounds.max.x - ring.Position().x, ring.Position().x - bounds.min.x});
+    }
+    return edge;
+}
+
+// The soldier is counted in an area and held in a ring once his boots are on its drawn line, and not while they are
+// off it: a boot reaches some 0.35 m from his middle.
+TEST_F(MissionKinds, AnAreaCountsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,1,1,1,0,0,0,0,1"}},
+          R"(<KillArea number="1" position="25 0 0"/>)");
+    const float edge = DrawnEdge("Enemy_Area_1");
+    EXPECT_GT(edge, 10);
+    StandAt({25 + edge + 0.3f, 0, 0}, 0.6f);
+    EXPECT_TRUE(Soldier().StayInEnemiesArea) << "boots on the line of a ring drawn " << edge << " m out";
+    StandAt({25 + edge + 0.45f, 0, 0}, 0.6f);
+    EXPECT_FALSE(Soldier().StayInEnemiesArea) << "boots clear of the line";
+}
+
+TEST_F(MissionKinds, ARingHoldsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
+    Start("131,DESTINATION,true,0", {{"DESTINATION", "131,1,1"}}, R"(<Destination number="1" position="10 0 0"/>)");
+    const float hold = DrawnEdge("Mission_Destination_1");
+    EXPECT_GT(hold, 2);
+    StandAt({10, 0, hold + 0.45f}, 2);
+    EXPECT_FALSE(EndsWithin(0.1f)) << "boots clear of the line of a ring drawn " << hold << " m out";
+    StandAt({10, 0, hold + 0.3f}, 0);
+    EXPECT_TRUE(Wins(2));
 }
 
 TEST_F(MissionKinds, ADefendersDeathLoses) {
