@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -60,6 +61,7 @@ constexpr float CULL_DISTANCE = 500;
 constexpr float SMOOTH_ROTATION_SECONDS = 0.08f;
 constexpr float CAMERA_DISTANCE_WHEN_COLLIDED = 0.4f;
 constexpr float PULL_IN_RATE = 10;
+constexpr float PIVOT_RETURN_RATE = 10;
 constexpr float FLOOR_CLEARANCE = 0.4f;
 constexpr float HULL_CLEARANCE = 0.4f;  // keeps the near plane out of the ridden vehicle
 constexpr float VEHICLE_TURN_SPEED = 2;  // radians a second
@@ -89,17 +91,26 @@ bool IsWallBetween(const Vector3& from, const Vector3& to) {
 constexpr LayerMask SOLID_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
 
 // Where a ball of the lens's size, moved from `from` towards `to`, first touches something solid; none if it does not.
-std::optional<float> SolidAlong(const Vector3& from, const Vector3& to) {
+std::optional<RayHit> SolidAlong(const Vector3& from, const Vector3& to) {
     const Ray ray{from, to - from};
-    const auto solid = Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), SOLID_MASK);
-    return solid ? std::optional(solid->distance) : std::nullopt;
+    return Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), SOLID_MASK);
 }
 
 // The pull-in takes a moment: meanwhile the lens stops short of what is solid, on his side of it.
 Vector3 InFrontOfWalls(const Vector3& from, const Vector3& goal) {
     const auto solid = SolidAlong(from, goal);
-    return solid ? Ray{from, goal - from}.PointAt(*solid) : goal;
+    return solid ? Ray{from, goal - from}.PointAt(solid->distance) : goal;
 }
+
+// The side of a solid face that the ball touched from, as a plane of the ball's centre: a point on it and the face's
+// normal. Whatever lies on the far side of it is too near the face for the lens.
+struct Face {
+    Vector3 point;
+    Vector3 normal;
+
+    float Above(const Vector3& at) const { return Dot(at - point, normal); }
+    Vector3 OnOurSide(const Vector3& at) const { return at - normal * std::min(0.0f, Above(at)); }
+};
 
 // The boxes of the vehicle's own parts, in its space: one for each bone of a skinned part, which follows its bone.
 std::vector<Bounds> HullBoxes(const Object& hull) {
@@ -324,18 +335,16 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     self.SetEulerAngles(Vector3{-tempAngelV, TempAngelH, 0} + mLocalPlayer->mCameraVibrateController->CameraRotation);
     if (playing) target->SetEulerAngles({0, TempAngelH, 0});
 
-    const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
-    const Vector3 head = target->Position().WithY(pivotPoint.y);
-    const float distance = DistanceAvoidingWalls(pivotPoint, self.Forward());
-    const Vector3 wanted = pivotPoint - self.Forward() * DistanceClearOfHull(pivotPoint, self.Forward(), distance);
-    const Vector3 moveTo = InSightOfHim(head, InFrontOfWalls(head, wanted));
+    // Out of the fight the circling places the lens itself, with a ball of its own.
+    const bool circling = !playing && World() && World()->State != GameState::SwitchBossLevel;
+    const Vector3 moveTo = circling ? self.Position() : LensGoal(self.Forward());
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), VEHICLE_TURN_SPEED * Time::Delta(), 0));
     }
     carrierForward = target->Forward();
     self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
 
-    if (!playing && World() && World()->State != GameState::SwitchBossLevel) CirclePlayer();
+    if (circling) CirclePlayer();
     mSoldierGivesWay.Step(*mLocalPlayer, self.Position());
     if (directionalLight) {
         const float yaw = playing ? TempAngelH + angleDirectionalLight : self.EulerAngles().y;
@@ -385,6 +394,61 @@ void ThirdPersonStandardCameraScript::SwingLight(float turn) {
     angleUpdateSign = -angleUpdateSign;
 }
 
+// Where the lens goes this frame. The pivot sits by his right shoulder. Three casts decide: the wall line from the lens
+// to his chest (which pulls the lens in), the lens's ball from his head out to where the view would have it, and
+// either the sight line from his middle to the lens or, while the pivot is in from a wall, the lens's ball again.
+//
+// Beside a wall or a deck his shoulder, and with it the pivot, can be in it; the ball then meets the wall at his side
+// at once. The pivot comes in towards his middle until it is clear of that face, and goes back out in a moment once
+// the way is clear, so that the lens keeps its distance behind him instead of being drawn in along the wall. The wall
+// line looks from the pivot of the last frame: from the shoulder in the wall it would cross the wall and pull the
+// lens in.
+//
+// A wall behind him pulls the lens in towards the pivot, but no further than its ball has room: pressed into his
+// shoulder, he would leave the picture and only his rifle would show.
+Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
+    const Vector3 shoulder = target->TransformPoint(pivotPosition);
+    const Vector3 head = target->Position().WithY(shoulder.y);
+    const float sharedBefore = mPivotShare;
+    const Vector3 pivotBefore = sharedBefore == 1 ? shoulder : Lerp(head, shoulder, sharedBefore);
+    const bool wasCollided = mIsCameraCollided;
+    const float distance = DistanceAvoidingWalls(pivotBefore, forward);
+    // The ball goes out from his shoulder at the view's own distance, not the pulled-in one: it measures the room
+    // behind him, and meets a wall at his side for as long as the wall is there.
+    const float reach = mIsCameraCollided ? std::min(cameraDistance, LongestAbove(shoulder, forward)) : distance;
+    const Vector3 wanted = shoulder - forward * DistanceClearOfHull(shoulder, forward, reach);
+    const std::optional<RayHit> solid = SolidAlong(head, wanted);
+    std::optional<Face> face;
+    float clear = 1;
+    if (solid) {
+        face = Face{Ray{head, wanted - head}.PointAt(solid->distance), solid->normal};
+        const float fromHead = face->Above(head);
+        const float fromShoulder = face->Above(shoulder);
+        if (fromShoulder < 0) clear = fromHead > 0 ? fromHead / (fromHead - fromShoulder) : 0;
+    }
+    mPivotShare = clear < mPivotShare ? clear : Lerp(mPivotShare, clear, PIVOT_RETURN_RATE * Time::Delta());
+    if (mPivotShare > 0.999f) mPivotShare = 1;
+
+    // Pulled in, the lens comes no nearer than the room that the ball found.
+    const auto keepRoom = [&](const Vector3& pivotPoint, const Vector3& lens) {
+        if (mIsCameraCollided) {
+            cameraDistanceCollided = std::max(cameraDistanceCollided, std::min(Dot(pivotPoint - lens, forward), reach));
+        }
+        return lens;
+    };
+    if (mPivotShare < 1) {
+        // Just come to the wall: the wall line looked from the shoulder inside it.
+        if (mPivotShare < sharedBefore && !wasCollided && mIsCameraCollided) mIsCameraCollided = false;
+        const Vector3 pivotPoint = Lerp(head, shoulder, mPivotShare);
+        Vector3 lens = pivotPoint - forward * DistanceClearOfHull(pivotPoint, forward, reach);
+        if (face && face->Above(shoulder) < 0) lens = face->OnOurSide(lens);
+        // Another wall, behind him in a corner, may stand in the way: the ball keeps the lens in front of it.
+        return keepRoom(pivotPoint, InFrontOfWalls(head, lens));
+    }
+    if (solid) return InSightOfHim(head, keepRoom(pivotBefore, face->point));
+    return InSightOfHim(head, pivotBefore - forward * DistanceClearOfHull(pivotBefore, forward, distance));
+}
+
 // A lens that looks over the edge of a raised deck at his back sees the deck's top instead of him and what bites him:
 // it comes down in front of the deck, on the line from his head, where the deck hides nothing.
 Vector3 ThirdPersonStandardCameraScript::InSightOfHim(const Vector3& head, const Vector3& lens) const {
@@ -397,11 +461,15 @@ Vector3 ThirdPersonStandardCameraScript::InSightOfHim(const Vector3& head, const
     return above - back.Normalized() * std::min(NEAR_PLANE, Distance(above, head));
 }
 
+// Looking up swings the camera down: it slides along the ground instead of sinking into it.
+float ThirdPersonStandardCameraScript::LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const {
+    const float height = pivotPoint.y - mLocalPlayer->GetPosition().y - FLOOR_CLEARANCE;
+    return forward.y > 0 && height > 0 ? height / forward.y : INFINITE;
+}
+
 float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward) {
     const Vector3 chest = target->Position() + Vector3::UP;
-    // Looking up swings the camera down: it slides along the ground instead of sinking into it.
-    const float height = pivotPoint.y - mLocalPlayer->GetPosition().y - FLOOR_CLEARANCE;
-    const float longest = forward.y > 0 && height > 0 ? height / forward.y : INFINITE;
+    const float longest = LongestAbove(pivotPoint, forward);
 
     if (!mIsCameraCollided) {
         mIsCameraCollided = IsWallBetween(pivotPoint - forward * std::min(cameraDistance, longest), chest);

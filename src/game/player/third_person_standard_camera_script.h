@@ -88,7 +88,9 @@ private:
     void TurnByInput();
     void LimitAngles();
     void SwingLight(float turn);
+    Vector3 LensGoal(const Vector3& forward);
     Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
+    float LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const;
     float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);
     float DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     void UpdateLightColor();
@@ -114,6 +116,7 @@ private:
     float cameraDistance = 0;
     float cameraDistanceCollided = 0;
     bool mIsCameraCollided = false;
+    float mPivotShare = 1;  // how far the pivot stands out from his middle towards his shoulder, from 0 to 1
     Vector3 carrierForward;
     float winTime = -1;
 
