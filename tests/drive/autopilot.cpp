@@ -137,19 +137,24 @@ private:
         return std::nullopt;
     }
 
-    // A base blows up a moment after its bomb is planted.
+    // A base blows up a moment after its bomb is planted, which shows as the charge on it.
     Goal HoldGoal(HoldZone& zone) {
         const Vector3 at = zone.Owner().Position();
-        const bool planted = mHeldZone == &zone && mHeldSeconds > zone.Time + 0.7f && mHeldSeconds < zone.Time + 6;
-        if (planted && dynamic_cast<MissionEnemyBaseScript*>(&zone)) {
-            mHeldSeconds += Time::Delta();
+        if (dynamic_cast<MissionEnemyBaseScript*>(&zone) && ChargeShows(zone))
             return {at + (mZoneApproach - at).Flat().Normalized() * BLAST_CLEARANCE, 1, 3};
-        }
         const bool inside = Distance(at, mHere) < static_cast<float>(zone.Distance);
         mHeldSeconds = inside && mHeldZone == &zone ? mHeldSeconds + Time::Delta() : 0;
         mHeldZone = zone;
         if (Distance(at, mHere) > BLAST_CLEARANCE) mZoneApproach = mHere;
-        return {at, static_cast<float>(zone.Distance) * 0.5f, EnemiesWithin(ENEMY_CLEARANCE) > 2 ? 0.9f : 2.5f};
+        // Stepping out empties the bar: once it is half full he stays to fill it, whatever bites him.
+        const bool halfHeld = mHeldSeconds > zone.Time * 0.5f;
+        const bool crowded = EnemiesWithin(ENEMY_CLEARANCE) > 2;
+        return {at, static_cast<float>(zone.Distance) * 0.5f, crowded && !halfHeld ? 0.9f : 2.5f};
+    }
+
+    static bool ChargeShows(const HoldZone& zone) {
+        const Ref<Object> charge = zone.Owner().FindDescendant("Planted");
+        return charge && charge->ActiveInHierarchy();
     }
 
     std::optional<Goal> MedkitGoal() const {

@@ -2,11 +2,13 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "engine/core/scene.h"
 #include "drive/script.h"
 #include "game/companions/zy_void_response_data.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/hud/mini_map.h"
+#include "game/hud/mission_details_hud.h"
 #include "game/hud/result_page_ui.h"
 #include "game/hud/state_aim.h"
 #include "game/hud/hud_base.h"
@@ -51,6 +53,18 @@ std::string ResultStep() {
     return ResultPageUI::mInstance ? std::to_string(static_cast<int>(ResultPageUI::mInstance->Step())) : "none";
 }
 ZY_SCRIPT_KEY("result", ResultStep);
+
+// How full the mission panel's bar is, in whole per cent, while he stands in a ring that he has to hold; -1 while
+// it is hidden.
+std::string HoldBar() {
+    const Ref<MissionDetailsHUD> panel = Scene::FindComponent<MissionDetailsHUD>();
+    const Ref<Object> bar = panel ? panel->Owner().FindDescendant("Progress") : nullptr;
+    const Ref<Object> fill = bar ? bar->FindDescendant("Fill") : nullptr;
+    const Ref<gui::Sprite> sprite = fill ? fill->GetComponent<gui::Sprite>() : nullptr;
+    if (!sprite || !bar->ActiveInHierarchy()) return "-1";
+    return std::to_string(static_cast<int>(std::lround(sprite->FillAmount() * 100)));
+}
+ZY_SCRIPT_KEY("holdbar", HoldBar);
 
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
