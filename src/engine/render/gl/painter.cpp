@@ -85,6 +85,9 @@ void Painter::Paint(Camera& camera, Canvas& canvas) {
     const auto transparent = std::partition_point(
         items.begin(), items.end(), [](const DrawItem& item) { return item.queue < RenderQueue::TRANSPARENT; });
     PaintItems({items.begin(), transparent}, replacement ? &*replacement : nullptr);
+    // A software rasteriser fills the solid part while the rest is recorded. A tiled GPU is left alone: it would have
+    // to write its tiles out and read them back in.
+    if (transparent != items.begin() && IsSoftware()) glFlush();
     if (camera.clearFlags == ClearFlags::Skybox) PaintSky();
     PaintItems({transparent, items.end()}, replacement ? &*replacement : nullptr);
     if (!replacement) PaintHighlights(list);
