@@ -1,3 +1,4 @@
+#include "engine/render/renderer.h"
 #include "game/enemies/enemy_spawn_script.h"
 #include "game/frame/radar_point.h"
 #include "game/frame/tag_name.h"
@@ -131,6 +132,20 @@ TEST_F(MissionActions, ATurretSpotSeatsThePlayerAndThenRests) {
     Soldier().ChangeToIdleState();
     StandAt({0, 0, 0}, 4.5f);
     EXPECT_TRUE(onRadar()) << "ready again";
+}
+
+// A boot reaches some 0.35 m from his middle: once it is on the spot's drawn line he is seated, and not before.
+TEST_F(MissionActions, ATurretSpotSeatsThePlayerOnceHisBootsAreOnItsDrawnLine) {
+    Start(ENDLESS, {}, R"(<TurretSpot position="10 0 0" radius="2"/>)");
+    Object& ring = *Scene::Find("Turret Spot")->FindDescendant("Ring");
+    float edge = 0;
+    for (const auto& renderer : ring.GetComponentsInChildren<Renderer>())
+        edge = std::max(edge, renderer->WorldBounds().max.x - ring.Position().x);
+    EXPECT_GT(edge, 1) << "the ring is drawn at the spot's size";
+    StandAt({10 + edge + 0.45f, 0, 0}, 0.5f);
+    EXPECT_FALSE(Soldier().IsInVehicleState()) << "boots clear of a ring drawn " << edge << " m out";
+    StandAt({10 + edge + 0.3f, 0, 0}, 0.1f);
+    EXPECT_TRUE(Soldier().IsInVehicleState()) << "boots on the line of a ring drawn " << edge << " m out";
 }
 
 TEST_F(MissionActions, AGatesFieldFallsWithItsSecondPylon) {
