@@ -64,8 +64,11 @@ bool IsInMoveRegion(Vector2 position) {
     return DeviceProfile().GetChangeSide() ? position.x > width * (1 - ratio) : position.x < width * ratio;
 }
 
-// The mouse slows down as the view narrows, so that a zoom does not make the aim jump.
-float ZoomFactor() {
+// The mouse slows down as the soldier's view narrows, so that a zoom does not make the aim jump. A turret's sight is
+// narrow for the whole ride and glides there as he sits down: slowed by it, his first strokes in the seat would each
+// turn less than the one before, and all of them less than the same stroke on foot.
+float ZoomFactor(const Player& player) {
+    if (player.mVehicleState == EPlayerVehicleState::CANNON) return 1;
     const Ref<Camera> camera = Camera::Main();
     return camera ? std::min(1.0f, std::sqrt(camera->fieldOfView / NORMAL_FIELD_OF_VIEW)) : 1;
 }
@@ -246,7 +249,7 @@ void InputController::ReadKeyboardAndMouse() {
 
     Input::CapturePointer();
     inputInfo.fire |= Input::Button("Fire1");
-    CameraRotation = Vector2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")} * ZoomFactor();
+    CameraRotation = Vector2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")} * ZoomFactor(*player);
     // With a controller, the factor is applied once both turns are merged.
     if (!GameAppScript::IsControllerConnected) CameraRotation *= sensitivityFactor;
 }
