@@ -133,6 +133,11 @@ TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     }
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 6);
     EXPECT_EQ(FixedTip(), Localize("LOC_TIP_FAIL_BOSS"));
+    // Both ask for kills; only the first counts them in marked areas.
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 2);
+    EXPECT_EQ(FixedTip(), Localize("LOC_TIP_FAIL_AREA"));
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 4);
+    EXPECT_NE(FixedTip(), Localize("LOC_TIP_FAIL_AREA"));
 
     // Without a tip of its own, a level takes the one for the kind of its first mission, here reaching a place.
     tables.SetGameDataTable("Tips", "FixedLevel", "0102,LOC_TIP_FAIL_BOSS");
