@@ -38,7 +38,7 @@ std::string Buffs() {
 }
 ZY_SCRIPT_KEY("buffs", Buffs);
 
-// The ids of the item bar's buttons, left to right.
+// The ids of the item bar's buttons, left to right, 0 for the cell of one that has been used.
 std::string ItemBar() {
     const Ref<HUDBase> hud = HUDBase::instance;
     if (!hud || !hud->m_StateItem) return "";

@@ -26,6 +26,8 @@ ZY_COMPONENT(StateKillStreak);
 namespace {
 
 constexpr float SECONDS_BEFORE_HIDING = 5;
+constexpr float USED_ALPHA = 0.45f;
+constexpr Color USED_ICON_COLOR{0.55f, 0.58f, 0.62f, 0.4f};
 
 Ref<ItemTween> slidingBar;
 
@@ -54,9 +56,11 @@ void StateItem::Describe(Fields& f) {
 
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
-    for (const int id : CarriedItemIds()) {
-        const Ref<Item> item = DeviceProfile().GetItemById(id);
-        if (item && item->GetCount() > 0) gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id);
+    const std::vector<int16_t> ids = CarriedItemIds();
+    for (int slot = 0; slot < Count(ids); ++slot) {
+        const Ref<Item> item = DeviceProfile().GetItemById(ids[slot]);
+        if (!item || item->GetCount() <= 0) continue;
+        gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[slot], slot);
     }
     Reposition();
 }
@@ -72,12 +76,26 @@ std::vector<int> StateItem::GetRemainedItemArray() const {
     return ids;
 }
 
-void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }
+void ItemButton::Describe(Fields& f) {
+    f("Icon", Icon).Required();
+    f("UsedMark", UsedMark);
+    f("KeyCap", KeyCap);
+}
 
-void ItemButton::Init(int itemId) {
+void ItemButton::Init(int itemId, int place) {
     m_ItemID = itemId;
-    mPlace = IndexOf(Owner().Parent()->Children(), Ref<Object>(Owner()));
+    mPlace = place;
     Icon->SetSpriteName(DeviceProfile().GetItemById(itemId)->GetIconName());
+}
+
+// The cell stays where it was, greyed, with no key and no touch, and says that its item is used.
+void ItemButton::MarkUsed() {
+    Object& cell = Owner();
+    if (const Ref<gui::HitBox> touch = cell.GetComponent<gui::HitBox>()) DestroyNow(touch);
+    SetShown(KeyCap, false);
+    if (const Ref<gui::Sprite> slot = cell.GetComponent<gui::Sprite>()) slot->color = slot->color.WithAlpha(USED_ALPHA);
+    Icon->color = USED_ICON_COLOR;
+    SetShown(UsedMark, true);
 }
 
 void ItemButton::OnClick() {
@@ -89,7 +107,8 @@ void ItemButton::OnClick() {
     } else {
         player->UseItem(m_ItemID, false);
     }
-    DestroyNow(Owner());
+    MarkUsed();
+    DestroyNow(Ref<Component>(*this));
     LayOutBar();
 }
 

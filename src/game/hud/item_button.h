@@ -1,4 +1,5 @@
-// The HUD button of one battle item. It goes when it has been used, and the others keep their keys.
+// The HUD button of one battle item. Each slot of the loadout is used once a battle: the button then goes, and leaves
+// its cell in the row marked as used, so that the others keep their places and keys.
 #pragma once
 
 #include "engine/core/component.h"
@@ -12,16 +13,20 @@ class Sprite;
 
 class ItemButton : public Component, public gui::PointerHandler {
 public:
-    void Init(int itemId);
+    // The place is the item's slot in the loadout, or in what a boss level was handed: its key, for the whole battle.
+    void Init(int itemId, int place);
     int ItemID() const { return m_ItemID; }
-    // Where it stood in the row when the row was built: its key, for the whole battle.
     int Place() const { return mPlace; }
     void OnClick() override;
 
     void Describe(Fields& f) override;
 
 private:
+    void MarkUsed();
+
     Ref<gui::Sprite> Icon;
+    Ref<Object> UsedMark;  // shown once the item is used
+    Ref<Object> KeyCap;
     int m_ItemID = 0;
     int mPlace = 0;
 };

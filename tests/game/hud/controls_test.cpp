@@ -3,6 +3,7 @@
 #include "game/frame/global_data.h"
 #include "game/hud/skill_stick.h"
 #include "game/modes/boss_stick_manager.h"
+#include "game/hud/item_button.h"
 #include "game/hud/item_tween.h"
 #include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/skill_hud_manager.h"
@@ -213,12 +214,26 @@ TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
     EXPECT_FALSE(fires());
 }
 
-TEST(ItemBar, AUsedItemLeavesTheRow) {
+// Each slot is used once a battle, though more of its item are owned: its cell stays, marked as used, with no key and
+// no touch, and the row does not move.
+TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
     Battle battle({.prepare = CarryItems});
     battle.Step(0.1f);
+    const float rowX = HudPiece("ItemGrid").LocalPosition().x;
     Press(battle, "2");
-    EXPECT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), std::vector{MEDKIT});
+    battle.Step(0.1f);
+    EXPECT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+    const Object& used = HudPiece("ItemGrid").Child(1);
+    EXPECT_FALSE(used.GetComponent<ItemButton>());
+    EXPECT_FALSE(used.GetComponent<gui::HitBox>());
+    EXPECT_TRUE(used.Find("Used")->ActiveSelf());
+    EXPECT_FALSE(used.Find("Key")->ActiveSelf());
+    EXPECT_FALSE(HudPiece("ItemGrid").Child(0).Find("Used")->ActiveSelf());
+    EXPECT_TRUE(Reads("USED"));
+    EXPECT_FLOAT_EQ(HudPiece("ItemGrid").LocalPosition().x, rowX);
+    Press(battle, "2");
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1) << "once a battle";
 }
 
 // Key 2 stays the second item when the first has been used, and its cap still reads 2, as does the cap of the bar
@@ -230,23 +245,41 @@ TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
     }});
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
-    const auto cap = [](const Object& button) { return button.GetComponentInChildren<gui::Label>()->Text(); };
+    const auto cap = [](const Object& button) { return button.Find("Key")->GetComponentInChildren<gui::Label>()->Text(); };
     Press(battle, "1");
     battle.Step(6);
-    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
-    EXPECT_EQ(cap(HudPiece("ItemGrid").Child(0)), "2");
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
+    EXPECT_EQ(cap(HudPiece("ItemGrid").Child(1)), "2");
     ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
-    EXPECT_EQ(cap(HudPiece("ItemBarButton")), "2");
+    EXPECT_EQ(HudPiece("ItemBarButton").Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "2");
     Press(battle, "1");
-    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
     Press(battle, "2");
-    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, 0}));
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
 
     bar.Init();
     Press(battle, "1");
     HudShortcuts::ClickFirstBarButton();
-    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, 0}));
+}
+
+// The keys are the loadout's slots: with the middle one empty, the last item is on key 3 and key 2 uses nothing.
+TEST(ItemBar, TheKeysAreTheLoadoutsSlots) {
+    Battle battle({.prepare = [](UserState& profile) {
+        CarryItems(profile);
+        profile.SetBattleItemID(1, 0);
+        profile.SetBattleItemID(2, HYPER_CLIP);
+        profile.SaveCurrentCustomize(true, 0);
+    }});
+    battle.Step(0.1f);
+    StateItem& bar = *HUDBase::instance->m_StateItem;
+    ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "3");
+    Press(battle, "2");
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    Press(battle, "3");
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
 }
 
 TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
