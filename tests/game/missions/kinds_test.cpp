@@ -109,7 +109,9 @@ TEST_F(MissionKinds, TheGoalLineSaysWhileTheSoldierStandsOutsideThePresentArea) 
     EXPECT_TRUE(reads(outside, 0)) << "the next area is elsewhere: " << Slot().GetProgressText();
     StandAt({-25, 0, 0}, 0.6f);
     EXPECT_TRUE(reads(Slot().SummaryText, 0));
-    Kill(1);
+    Kill(3);
+    EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "the count stops at the target: " << Slot().GetProgressText();
+    EXPECT_EQ(Slot().GetProgressPercentage(), 1);
     ASSERT_TRUE(Wins());
     StandAt({0, 0, 0}, 0.6f);
     EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "a won mission says nothing of where he stands";

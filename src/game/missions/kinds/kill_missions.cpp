@@ -137,12 +137,12 @@ bool MissionKillEnemiesArea::IsSoldierOutside() const {
 std::string MissionKillEnemiesArea::GetProgressText() const {
     if (mIsBossAppeared) return Localize("LOC_MISSOION_SPECIAL_BOSS");
     if (IsSoldierOutside())
-        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY), KillsHere(), TargetHere());
-    return SummaryWith(KillsHere(), TargetHere());
+        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY), ShownKills(), TargetHere());
+    return SummaryWith(ShownKills(), TargetHere());
 }
 
 float MissionKillEnemiesArea::GetProgressPercentage() const {
-    return mIsBossAppeared ? 1 : Share(KillsHere(), TargetHere());
+    return mIsBossAppeared ? 1 : Share(ShownKills(), TargetHere());
 }
 
 void MissionKillRouteEnemy::LoadConfig(int row) {
