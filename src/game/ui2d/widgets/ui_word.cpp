@@ -1,5 +1,7 @@
 #include "game/ui2d/widgets/ui_word.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -22,6 +24,8 @@ void UIWord::Describe(Fields& f) {
     f("m_DialogLabel", m_DialogLabel).Required();
     f("m_WordSpeed", m_WordSpeed);
     f("m_DialogDuration", m_DialogDuration);
+    f("m_SecondsPerCharacter", m_SecondsPerCharacter);
+    f("m_WaitsWhilePaused", m_WaitsWhilePaused);
     f("m_CallBackWhenDialogEnd", m_CallBackWhenDialogEnd);
     f("m_Function", m_Function);
 }
@@ -33,11 +37,19 @@ void UIWord::OnCreate() {
     }
 }
 
+float UIWord::HoldSeconds() const {
+    return std::max(m_DialogDuration, m_SecondsPerCharacter * static_cast<float>(CharacterCount(mDialogText)));
+}
+
 void UIWord::Update() {
     const float elapsed = Time::RealNow() - mLastUpdateTime;
     if (mIsRefreshDialog) {
         if (elapsed > m_WordSpeed) TypeNext();
-    } else if (!mIsCloseDialog && elapsed > m_DialogDuration) {
+        return;
+    }
+    if (mIsCloseDialog) return;
+    mHeldGameSeconds += Time::Delta();
+    if ((m_WaitsWhilePaused ? mHeldGameSeconds : elapsed) > HoldSeconds()) {
         mIsCloseDialog = true;
         if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd->Call(m_Function);
     }
@@ -56,6 +68,7 @@ void UIWord::SetText(const std::string& text) {
     mIndexInDialog = 0;
     mIsCloseDialog = false;
     mIsRefreshDialog = true;
+    mHeldGameSeconds = 0;
     mLastUpdateTime = Time::RealNow();
     m_DialogLabel->SetText({});
 }
