@@ -9,6 +9,8 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/player/local_player.h"
@@ -190,6 +192,26 @@ std::string LensGap() {
     return FloatText(Distance(camera->Owner().Position(), Soldier()->GetPosition() + Vector3::UP), 2);
 }
 ZY_SCRIPT_KEY("lensgap", LensGap);
+
+// How the soldier and what he holds are drawn: the pieces in a solid shader, and those faded below full strength.
+// Effects about him, which are see-through by nature, count as neither.
+std::string SeeThrough() {
+    if (!Soldier() || !Soldier()->GetObject()) return "";
+    int solid = 0;
+    int faded = 0;
+    for (const Ref<Renderer>& piece : Soldier()->GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (!piece->Enabled()) continue;
+        for (const auto& material : piece->GetMaterials()) {
+            if (material->GetShader()->blend == BlendMode::Opaque) {
+                ++solid;
+            } else if (material->HasProperty("_Alpha") && material->GetFloat("_Alpha") < 1) {
+                ++faded;
+            }
+        }
+    }
+    return "solid " + std::to_string(solid) + " faded " + std::to_string(faded);
+}
+ZY_SCRIPT_KEY("seethrough", SeeThrough);
 
 }  // namespace
 }  // namespace zy

@@ -1,9 +1,12 @@
 #include "game/player/soldier_gives_way.h"
 
+#include <optional>
+
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
 #include "engine/math/shapes.h"
+#include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/companions/kinds/zy_void_spy.h"
@@ -23,9 +26,15 @@ constexpr float CROWN_HEIGHT = 1.8f;
 constexpr float BODY_RADIUS = 0.45f;
 // Nearer than this, his back fills a good part of the picture.
 constexpr float LENS_NEAR = 1.3f;
+// Nearer still, it fills the whole picture, several layers of armour deep: he fades further, down to a ghost where
+// the lens touches him.
+constexpr float LENS_PRESSED = 0.9f;
+constexpr float LENS_TOUCHING = 0.45f;
 // Only what fights him at close quarters hides behind him; what stands farther off is seen past him.
 constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
+// How far out towards its sides a body is looked for behind him.
+constexpr float SIDE_SHARE = 0.7f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 
 // Another effect, such as a cloak, has him see-through already.
@@ -37,18 +46,58 @@ bool FadedByOthers(const Player& soldier) {
 
 }  // namespace
 
-bool SoldierGivesWay::IsInTheWay(const Player& soldier, Vector3 lens) {
+float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens) {
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
-    if (SegmentDistance(lens, lens, shin, crown) < LENS_NEAR) return true;
+    const float gap = SegmentDistance(lens, lens, shin, crown);
+    if (gap < LENS_NEAR) {
+        const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
+        return Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed);
+    }
+    return HidesAnEnemy(soldier, lens, shin, crown) ? SEE_THROUGH_ALPHA : 1;
+}
+
+namespace {
+
+// Where an enemy stands and how big it is: the box round what it is hit by, or a point at the height of a small one's
+// middle.
+Bounds BodyOf(const Enemy& enemy) {
+    std::optional<Bounds> box;
+    for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger()) continue;
+        const Bounds part = collider->WorldBounds();
+        if (!box) {
+            box = part;
+        } else {
+            box->Include(part);
+        }
+    }
+    if (box) return *box;
+    const Vector3 middle = enemy.GetPosition() + Vector3::UP * ENEMY_MIDDLE_HEIGHT;
+    return {middle, middle};
+}
+
+}  // namespace
+
+// Whether he stands before a part of what fights him at close quarters: its middle, its sides as the lens sees them,
+// or, for a tall one, its legs. A big body at his side is hidden by him even though its middle is not.
+bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
+    const Vector3 feet = soldier.GetPosition();
     const Ref<GameWorld> world = PlayerContext::World();
     if (!world) return false;
     const float soldierDepth = Distance(lens, feet);
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy->GetObject() || !enemy->InPlayingState()) continue;
-        const Vector3 middle = enemy->GetPosition() + Vector3::UP * ENEMY_MIDDLE_HEIGHT;
-        if (Distance(middle.Flat(), feet.Flat()) > CLOSE_QUARTERS || Distance(lens, middle) < soldierDepth) continue;
-        if (SegmentDistance(lens, middle, shin, crown) < BODY_RADIUS) return true;
+        const Bounds body = BodyOf(*enemy);
+        const Vector3 middle = body.Center();
+        const float radius = std::min(body.Extents().x, body.Extents().z);
+        if (Distance(middle.Flat(), feet.Flat()) - radius > CLOSE_QUARTERS) continue;
+        const Vector3 across = Cross(Vector3::UP, middle - lens).Flat().Normalized() * radius * SIDE_SHARE;
+        const Vector3 legs = middle.WithY(std::min(middle.y, body.min.y + ENEMY_MIDDLE_HEIGHT));
+        for (const Vector3& part : {middle, middle - across, middle + across, legs}) {
+            if (Distance(lens, part) < soldierDepth) continue;
+            if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) return true;
+        }
     }
     return false;
 }
@@ -65,7 +114,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
         return;
     }
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
-    const float goal = IsInTheWay(soldier, lens) ? SEE_THROUGH_ALPHA : 1;
+    const float goal = AlphaFor(soldier, lens);
     mAlpha = MoveTowards(mAlpha, goal, FADE_SPEED * Time::Delta());
     if (mAlpha < 1) {
         mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha);

@@ -12,13 +12,17 @@ class Player;
 class SoldierGivesWay {
 public:
     static constexpr float SEE_THROUGH_ALPHA = 0.35f;
+    // With the lens right against him.
+    static constexpr float PRESSED_ALPHA = 0.18f;
 
     // Once a frame, after the lens has been placed.
     void Step(Player& soldier, Vector3 lens);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:
-    static bool IsInTheWay(const Player& soldier, Vector3 lens);
+    // How strongly he is drawn, from 1 (solid) down, with the lens there.
+    static float AlphaFor(const Player& soldier, Vector3 lens);
+    static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     void Restore();
 
     RiderFade mFade;

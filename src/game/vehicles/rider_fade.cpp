@@ -3,7 +3,9 @@
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/player/player.h"
+#include "game/weapons/weapon.h"
 
 namespace zy {
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr const char* SOLID_SHADER = "Zyrecraft/SNDM_new";
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
+constexpr const char* SOLID_GUN_SHADER = "Lit";
+constexpr const char* FADING_GUN_SHADER = "LitAlpha";
 
 }  // namespace
 
@@ -30,6 +34,40 @@ void RiderFade::Hide(Player& player, Extent extent, float alpha) {
         }
     }
     if (const Ref<Object> bag = player.GetBagObj()) bag->SetActive(false);
+    FadeGun(player, alpha);
+}
+
+// Only the solid paint fades; the glow and flash effects on a gun are see-through already and run their own alpha.
+// Whether the gun is shown at all stays the weapon's business.
+void RiderFade::FadeGun(const Player& player, float alpha) {
+    const Ref<Weapon> held = player.GetWeapon();
+    const std::vector<Ref<Renderer>> shown = held ? held->ModelRenderers() : std::vector<Ref<Renderer>>{};
+    // He took another weapon, or its model was made anew.
+    if (shown != mGunRenderers) {
+        RestoreGun();
+        mGunRenderers = shown;
+        for (const Ref<Renderer>& renderer : shown) {
+            if (!renderer) continue;
+            for (const auto& material : renderer->GetMaterials()) {
+                if (material->ShaderName() != SOLID_GUN_SHADER && material->ShaderName() != FADING_GUN_SHADER) continue;
+                const float own = material->HasProperty("_Alpha") ? material->GetFloat("_Alpha") : 1;
+                mGunPaints.push_back({material, material->GetShader(), own});
+            }
+        }
+    }
+    for (const GunPaint& paint : mGunPaints) {
+        paint.material->SetShader(FADING_GUN_SHADER);
+        paint.material->SetFloat("_Alpha", paint.alpha * alpha);
+    }
+}
+
+void RiderFade::RestoreGun() {
+    for (const GunPaint& paint : mGunPaints) {
+        paint.material->SetShader(paint.shader);
+        if (paint.material->HasProperty("_Alpha")) paint.material->SetFloat("_Alpha", paint.alpha);
+    }
+    mGunPaints.clear();
+    mGunRenderers.clear();
 }
 
 void RiderFade::Show() {
@@ -42,6 +80,7 @@ void RiderFade::Show() {
         }
     }
     if (mPlayer && mPlayer->GetBagObj()) mPlayer->GetBagObj()->SetActive(true);
+    RestoreGun();
     *this = {};
 }
 

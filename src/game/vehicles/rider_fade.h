@@ -1,4 +1,5 @@
 // Fades a soldier who would block the view, from a gun seat or from his own camera, and brings him back as he was.
+// What he holds fades with him: a solid gun over a see-through body would float by itself.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 namespace zy {
 
+class Material;
 class Player;
 class Renderer;
 class Shader;
@@ -22,9 +24,21 @@ public:
     bool IsHiding() const { return static_cast<bool>(mPlayer); }
 
 private:
+    // A paint of the weapon's model as it was before the fade.
+    struct GunPaint {
+        std::shared_ptr<Material> material;
+        std::shared_ptr<Shader> shader;
+        float alpha;
+    };
+
+    void FadeGun(const Player& player, float alpha);
+    void RestoreGun();
+
     Ref<Player> mPlayer;
     std::vector<Ref<Renderer>> mRenderers;
     std::shared_ptr<Shader> oldShader;
+    std::vector<Ref<Renderer>> mGunRenderers;
+    std::vector<GunPaint> mGunPaints;
 };
 
 }  // namespace zy

@@ -132,6 +132,8 @@ public:
     Ref<Object> GetGunFire() const;
     static Ref<Object> GetGunFire(Object& gunObj);
     virtual void GetRenderers();
+    // What draws the model in hand, both guns of a pair.
+    const std::vector<Ref<Renderer>>& ModelRenderers() const { return gunRenderers; }
     virtual void GunOn();
     virtual void GunOff();
     virtual void EnableGunObject(bool bEnable);

@@ -5,9 +5,11 @@
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/weapons/weapon.h"
 #include "soldier_fixture.h"
 
 namespace zy {
@@ -155,34 +157,75 @@ TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
     }
 }
 
-// How see-through the soldier's body is drawn: 1 is solid, in his own shader.
-float BodyAlpha(const Player& soldier) {
-    const Material& skin = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
-    return skin.ShaderName() == "Zyrecraft/SNDM_new_Alpha" ? skin.GetFloat("_Alpha") : 1;
+// How see-through a paint is drawn: 1 is solid.
+float AlphaOf(const Material& paint) {
+    return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_Alpha");
 }
 
-// With his back to a wall the lens is pressed against him, and a spider that bites him from the front stands behind
-// him as the lens sees it: he is drawn see-through meanwhile, and solid again once the view is clear.
-TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
+float BodyAlpha(const Player& soldier) {
+    return AlphaOf(*soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial());
+}
+
+// The most solid paint of the gun in his hand.
+float GunAlpha(const Player& soldier) {
+    float most = 0;
+    for (const Ref<Renderer>& renderer : soldier.GetWeapon()->ModelRenderers()) {
+        for (const auto& paint : renderer->GetMaterials()) most = std::max(most, AlphaOf(*paint));
+    }
+    return most;
+}
+
+// With his back to a wall the lens is pressed against him: he is drawn see-through meanwhile, the gun in his hand with
+// him, the more so the nearer the lens, and both are solid again, in their own shaders, once the view is clear.
+TEST_F(BattleCamera, TheSoldierAndHisGunGiveWayToALensPressedAgainstHim) {
     const std::string ownShader = soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial()->ShaderName();
-    EXPECT_EQ(BodyAlpha(soldier), 1);
-    soldier.SetPosition({0, 0, -39.3f});
-    battle.Step(1);
-    EXPECT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1.3f) << "pressed against him";
-    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA, 0.01f);
+    ASSERT_EQ(BodyAlpha(soldier), 1);
+    ASSERT_EQ(GunAlpha(soldier), 1);
+    float alphaFurther = 0;
+    for (const float wallZ : {-40.0f + 1.2f, -40.0f + 0.7f}) {
+        soldier.SetPosition({0, 0, wallZ});
+        battle.Step(1);
+        EXPECT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1.3f) << "pressed against him";
+        const float alpha = BodyAlpha(soldier);
+        EXPECT_GT(alpha, 0) << wallZ;
+        EXPECT_LE(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << wallZ;
+        EXPECT_NEAR(GunAlpha(soldier), alpha, 0.01f) << "the gun does not float over his faded body";
+        if (alphaFurther > 0) {
+            EXPECT_LT(alpha, alphaFurther) << "nearer, fainter";
+        }
+        alphaFurther = alpha;
+    }
     soldier.SetPosition({});
     battle.Step(1);
     EXPECT_EQ(BodyAlpha(soldier), 1);
+    EXPECT_EQ(GunAlpha(soldier), 1);
     EXPECT_EQ(soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial()->ShaderName(), ownShader);
+}
 
-    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 1.5f});
-    for (const auto& [where, hidden] : {std::pair{Vector3{0, 0, 1.5f}, true}, {Vector3{3, 0, 1.5f}, false},
-                                        {Vector3{0, 0, 9}, false}}) {
+// What bites him from where he stands between it and the lens is seen through him: a small body behind him, a Stalker
+// at his left front whose middle is beside him but whose body is behind him, a big body at his left front whose legs he
+// hides; nothing beside him or far ahead fades him.
+TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
+    struct Case {
+        EnemyType kind;
+        Vector3 where;
+        bool hidden;
+    };
+    std::vector<Enemy*> earlier;  // kept out of the way
+    for (const Case& fight : {Case{EnemyType::DRONE, {0, 0, 1.5f}, true}, Case{EnemyType::DRONE, {3, 0, 1.5f}, false},
+                              Case{EnemyType::DRONE, {0, 0, 9}, false}, Case{EnemyType::STALKER, {-0.92f, 0, 0.92f}, true},
+                              Case{EnemyType::TANK, {-2.5f, 0, 2.5f}, true}, Case{EnemyType::TANK, {5, 0, 3}, false}}) {
+        Enemy& enemy = battle.Spawn(fight.kind, fight.where);
         for (int frame = 0; frame < 40; ++frame) {
-            drone.SetPosition(where);
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            enemy.SetPosition(fight.where);
+            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-20.0f + 8 * i, 0, -30});
             battle.Step();
         }
-        EXPECT_EQ(BodyAlpha(soldier) < 1, hidden) << where.x << " " << where.z;
+        EXPECT_EQ(BodyAlpha(soldier) < 1, fight.hidden) << EnumName(fight.kind) << " " << fight.where.x;
+        EXPECT_EQ(GunAlpha(soldier) < 1, fight.hidden) << EnumName(fight.kind) << " " << fight.where.x;
+        earlier.push_back(&enemy);
     }
 }
 
