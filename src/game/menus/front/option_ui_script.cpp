@@ -138,8 +138,11 @@ void OptionMainPageScript::Start() {
     }
 
     if (mIsMainMenu) return;
-    for (const Ref<Object>& button : {VideoBtn, AccountBtn, ContactBtn, LanguageBtn})
+    for (const Ref<Object>& button : {VideoBtn, AccountBtn, ContactBtn, LanguageBtn}) {
         button->Find<gui::Label>("Label")->color = UNAVAILABLE_COLOR;
+        // The icon goes grey with its caption, so that the button does not look half lit.
+        if (const Ref<gui::Sprite> icon = button->Find<gui::Sprite>("Icon")) icon->color = UNAVAILABLE_COLOR;
+    }
 }
 
 void OptionMainPageScript::OnClick(Ref<Object> button) {

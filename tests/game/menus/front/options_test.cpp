@@ -165,7 +165,15 @@ TEST_F(OptionsTest, InABattleSomePagesAreClosedAndTheMouseTakesTheNewSensitivity
     const auto turnOfOneStroke = [&] { return TurnOfOneStroke(battle); };
     const float normalTurn = turnOfOneStroke();
 
-    Play("key escape press\nwait 0.5\ntap Options\nwait 0.3\ntap LanguageBtn");
+    Play("key escape press\nwait 0.5\ntap Options\nwait 0.3");
+    // What is closed here is grey, its icon as well as its caption; what is open keeps its colours.
+    const auto grey = [](const char* button, const char* part) {
+        return Scene::Find(button)->FindDescendant(part)->GetComponent<gui::Widget>()->color == Color::FromBytes(100, 100, 100);
+    };
+    for (const char* closed : {"VideoBtn", "AccountBtn", "ContactBtn", "LanguageBtn"})
+        EXPECT_TRUE(grey(closed, "Label") && grey(closed, "Icon")) << closed;
+    EXPECT_FALSE(grey("ControlBtn", "Label") || grey("ControlBtn", "Icon"));
+    Play("tap LanguageBtn");
     EXPECT_EQ(Message(), Localize("LOC_MESSEGE_9"));
     UIMsgBox::instance->CloseMessage();
     Play("tap ControlBtn\nwait 0.1");
