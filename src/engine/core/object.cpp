@@ -29,6 +29,7 @@ Object::~Object() = default;
 
 void Object::SetLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("there is no layer " + std::to_string(layer));
+    if (layer != mLayer && mPoseWatchers > 0) Lifecycle::Get().moved.emplace_back(this);
     mLayer = layer;
 }
 

@@ -103,7 +103,8 @@ public:
 
     // Grows whenever the world pose may have changed, so that a cache can tell that it is stale.
     unsigned PoseVersion() const;
-    // While watched, an object whose world pose changes after it was last read is listed for TakeMovedObjects.
+    // While watched, an object whose world pose changes after it was last read, or whose layer changes, is listed for
+    // TakeMovedObjects.
     void WatchPose(bool watch) { mPoseWatchers += watch ? 1 : -1; }
 
     template <class T>
@@ -218,7 +219,7 @@ void Destroy(Ref<Component> component, float delay = 0);
 void DestroyNow(Ref<Object> object);
 void DestroyNow(Ref<Component> component);
 
-// The watched objects that moved since the last call. Physics keeps its world current with this.
+// The watched objects that moved or changed layer since the last call. Physics keeps its world current with this.
 std::vector<Ref<Object>> TakeMovedObjects();
 
 }  // namespace zy

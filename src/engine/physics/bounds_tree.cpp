@@ -47,6 +47,8 @@ void BoundsTree::Move(Leaf leaf, const Bounds& bounds) {
 
 void BoundsTree::Remove(Leaf leaf) { mTree->remove(leaf); }
 
+bool BoundsTree::IsEmpty() const { return mTree->empty(); }
+
 void BoundsTree::Optimize() {
     constexpr int BOTTOM_UP_BELOW = 4;
     mTree->optimizeTopDown(BOTTOM_UP_BELOW);

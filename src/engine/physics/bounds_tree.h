@@ -22,6 +22,7 @@ public:
     // The stored box is a little loose, so that small moves cost nothing.
     void Move(Leaf leaf, const Bounds& bounds);
     void Remove(Leaf leaf);
+    bool IsEmpty() const;
     // For a tree that was filled at once and will not change.
     void Optimize();
 

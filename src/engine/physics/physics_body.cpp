@@ -1,6 +1,7 @@
 #include "engine/physics/physics_body.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/core/object.h"
@@ -39,8 +40,12 @@ public:
 
 namespace {
 
+constexpr int LAYERS = 32;
+
+// A tree for each layer, so that a query looks only among the layers that it asks for: a ray for the floor under a
+// crowd never walks through the crowd.
 struct World {
-    BoundsTree tree;
+    std::array<BoundsTree, LAYERS> trees;
     std::map<int, PhysicsBody*> bodies;
     int nextNumber = 0;
 };
@@ -48,6 +53,26 @@ struct World {
 World& TheWorld() {
     static World& world = *new World;
     return world;
+}
+
+// The numbers that the trees of the mask's layers give, in ascending order.
+template <class Query>
+std::vector<int> InLayers(LayerMask mask, Query query) {
+    std::vector<int> numbers;
+    int filled = 0;
+    for (int layer = 0; layer < LAYERS; ++layer) {
+        const BoundsTree& tree = TheWorld().trees[layer];
+        if (!mask.Has(layer) || tree.IsEmpty()) continue;
+        const std::vector<int> found = query(tree);
+        if (found.empty()) continue;
+        if (filled++ == 0) {
+            numbers = found;
+        } else {
+            const auto middle = numbers.insert(numbers.end(), found.begin(), found.end());
+            std::inplace_merge(numbers.begin(), middle, numbers.end());
+        }
+    }
+    return numbers;
 }
 
 geometry::Capsule CapsuleShape(const CapsuleCollider& collider, Vector3 center, Quaternion rotation, Vector3 scale) {
@@ -150,18 +175,20 @@ PhysicsBody::PhysicsBody(Collider& collider) : mCollider(collider), mShape(colli
 }
 
 PhysicsBody::~PhysicsBody() {
-    if (mLeaf) TheWorld().tree.Remove(mLeaf);
+    if (mLeaf) TheWorld().trees[mTreeLayer].Remove(mLeaf);
     TheWorld().bodies.erase(mNumber);
     mCollider.Owner().WatchPose(false);
 }
 
 int PhysicsBody::Layer() const { return mCollider.Owner().Layer(); }
 
-// A body at no real place stays out of the tree, which a NaN would spoil for every other.
+// A body at no real place stays out of the trees, which a NaN would spoil for every other.
 void PhysicsBody::Refresh() {
     mShape = WorldShape(mCollider);
     ++mVersion;
-    BoundsTree& tree = TheWorld().tree;
+    if (mLeaf && mTreeLayer != Layer()) TheWorld().trees[mTreeLayer].Remove(std::exchange(mLeaf, nullptr));
+    mTreeLayer = Layer();
+    BoundsTree& tree = TheWorld().trees[mTreeLayer];
     if (!std::isfinite(mShape.GetBounds().Size().SqrLength())) {
         if (mLeaf) tree.Remove(std::exchange(mLeaf, nullptr));
     } else if (mLeaf) {
@@ -198,12 +225,12 @@ std::vector<PhysicsBody*> PhysicsBody::All() {
 
 std::vector<PhysicsBody*> PhysicsBody::Near(const Bounds& bounds, LayerMask mask) {
     RefreshMoved();
-    return Filtered(TheWorld().tree.Overlapping(bounds), mask);
+    return Filtered(InLayers(mask, [&](const BoundsTree& tree) { return tree.Overlapping(bounds); }), mask);
 }
 
 std::vector<PhysicsBody*> PhysicsBody::AlongSegment(Vector3 from, Vector3 to, LayerMask mask) {
     RefreshMoved();
-    return Filtered(TheWorld().tree.AlongSegment(from, to), mask);
+    return Filtered(InLayers(mask, [&](const BoundsTree& tree) { return tree.AlongSegment(from, to); }), mask);
 }
 
 }  // namespace zy

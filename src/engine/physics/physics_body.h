@@ -70,6 +70,7 @@ private:
     int mNumber;
     unsigned mVersion = 0;
     BoundsTree::Leaf mLeaf = nullptr;
+    int mTreeLayer = 0;  // the layer whose tree holds mLeaf
 };
 
 // The layers that triggers and characters on this one meet.

@@ -67,6 +67,30 @@ TEST(Rays, FindTheNearestOnTheirLayersAndSeeEveryChangeAtOnce) {
     EXPECT_EQ(Physics::OverlapSphere({0, 0, -13}, 1.1f).size(), 1u);
 }
 
+// Every layer has its own tree: a body that changes layer is looked for on the new one at once, and a query over
+// several layers still answers in the order in which the bodies were enabled.
+TEST(Rays, SeeABodyOnTheLayerItHasNow) {
+    const Ref<Object> scene =
+        Make(R"(<Object name="far" layer="11" position="0 0 9"><SphereCollider Radius="1"/></Object>
+        <Object name="near" layer="12" position="0 0 3"><SphereCollider Radius="1"/></Object>)");
+    const Ray ray{Vector3::ZERO, Vector3::FORWARD};
+    const Ref<Object> far = scene->Find("far");
+    EXPECT_NEAR(Physics::Raycast(ray, 20, MaskOf(11))->distance, 8, 0.01f);
+
+    far->SetLayer(30);
+    EXPECT_FALSE(Physics::Raycast(ray, 20, MaskOf(11)));
+    EXPECT_NEAR(Physics::Raycast(ray, 20, MaskOf(30))->distance, 8, 0.01f);
+    EXPECT_NEAR(Physics::Raycast(ray, 20, MaskOf(12, 30))->distance, 2, 0.01f);
+    const std::vector<Ref<Collider>> both = Physics::OverlapSphere({0, 0, 6}, 4, MaskOf(11, 12, 30));
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(&both[0]->Owner(), far.Get());
+
+    far->SetLayer(11);
+    far->SetPosition({0, 0, 15});
+    EXPECT_FALSE(Physics::Raycast(ray, 20, MaskOf(30)));
+    EXPECT_NEAR(Physics::Raycast(ray, 20, MaskOf(11))->distance, 14, 0.01f);
+}
+
 TEST(Rays, HitAMeshFromBothSides) {
     Make(Solid(true, "0 0 0", "4 4 4"));
     EXPECT_NEAR(Physics::Raycast({{0, 0, -9}, Vector3::FORWARD})->distance, 7, 1e-3f);
