@@ -5,7 +5,9 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/assets/resources.h"
@@ -13,6 +15,7 @@
 #include "engine/core/time.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/global.h"
 #include "game/frame/radar_point.h"
 #include "game/missions/destructible_object_script.h"
 #include "game/missions/mission.h"
@@ -25,6 +28,8 @@ namespace zy {
 // It is sub-stage 3 of the first stage, so its missions are 131 to 135.
 class MissionRange : public testing::Test {
 protected:
+    MissionRange() { RestoreSheets(); }
+
     // "DESTINATION", "ACT_VFX", "ActionAll" and the like; rows apart by ';'.
     using Sheets = std::map<std::string, std::string>;
 
@@ -49,15 +54,36 @@ protected:
                 SetSheet((ToUpper(name).starts_with("ACT") ? "ActionList" : "MissionList") + ending, name, rows);
             }
         }
+        // The missions are built from these rows, and not from those of an earlier test of this process, which may
+        // also have won them.
+        Manager().OnLanguageChanged();
         mBattle.emplace(BattleSetup{.scene = "Range", .prepare = [subStage](UserState& profile) {
                                         profile.SetSelectedStageIndex(0);
                                         profile.SetSelectedSubStageIndex(subStage);
+                                        for (int i = 0; i < Global::MISSION_SIZE; ++i)
+                                            profile.SetMissionStatus(0, subStage, i, false);
+                                        Manager().Init();
                                     }});
         Step(0.1f);
     }
 
     static void SetSheet(const std::string& file, const std::string& sheet, const std::string& rows) {
+        Changed().insert({file, sheet});
         GameDataManager::GetInstance().SetGameDataTable(file, sheet, Replace(rows, ";", "\n"));
+    }
+
+    // The sheets that an earlier test of this process changed are as the game's content has them, or empty, as they
+    // would be in a process of their own.
+    static void RestoreSheets() {
+        for (const auto& [file, sheet] : std::exchange(Changed(), {})) {
+            const std::string path = "tables/" + file + "/" + sheet + ".csv";
+            GameDataManager::GetInstance().SetGameDataTable(file, sheet, Resources::ReadFile(path).value_or(""));
+        }
+    }
+
+    static std::set<std::pair<std::string, std::string>>& Changed() {
+        static std::set<std::pair<std::string, std::string>> sheets;
+        return sheets;
     }
 
     static MissionManager& Manager() { return MissionManager::GetInstance(); }
