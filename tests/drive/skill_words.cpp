@@ -50,10 +50,10 @@ LocalPlayer& Soldier() {
     return *PlayerContext::World()->GetLocalPlayer();
 }
 
-// pickup ID: drops that battle pickup a few steps ahead of the soldier.
+// pickup ID [RIGHT AHEAD]: drops that battle pickup a few steps ahead of the soldier, or at that place in his frame.
 void DropPickup(const ScriptLine& line) {
-    const Vector3 ahead = Soldier().GetObject()->TransformPoint(Vector3::FORWARD * PICKUP_DISTANCE);
-    GameWorld::TryCreatePickUp(LootType::PICKUP, ahead, line.Integer(0), 0);
+    const Vector3 spot = line.Count() > 2 ? Vector3{line.Number(1), 0, line.Number(2)} : Vector3::FORWARD * PICKUP_DISTANCE;
+    GameWorld::TryCreatePickUp(LootType::PICKUP, Soldier().GetObject()->TransformPoint(spot), line.Integer(0), 0);
 }
 ZY_SCRIPT_WORD("pickup", DropPickup);
 
@@ -85,6 +85,16 @@ std::string Coins() {
     }));
 }
 ZY_SCRIPT_KEY("coins", Coins);
+
+// How many battle pickups lie in the field.
+std::string Pickups() {
+    if (!PlayerContext::World()) return "0";
+    const auto items = PlayerContext::World()->GetItemList();
+    return std::to_string(std::count_if(items.begin(), items.end(), [](const Ref<ItemScript>& item) {
+        return item->itemType == LootType::PICKUP;
+    }));
+}
+ZY_SCRIPT_KEY("pickups", Pickups);
 
 // How far across the floor the nearest gold lies from the soldier, -1 for none.
 std::string CoinGap() {
