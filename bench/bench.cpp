@@ -28,6 +28,7 @@ namespace {
 
 constexpr int MEASURED_STEPS = 600;
 constexpr int MEASURED_FRAMES = 120;
+constexpr int SCALE_ROUNDS = 5;
 constexpr int STAGES = 5;
 constexpr int BATTLES = 25;
 constexpr float COMPANION_ARRIVAL = 6;  // seconds
@@ -102,8 +103,15 @@ void MeasureLogic() {
     const Samples steps = Measure(MEASURED_STEPS, Script::Step);
     Print("step_ms", Percentile(steps, 0.5));
     Print("step_p99_ms", Percentile(steps, 0.99));
-    const double few = MedianStepWith(15);
-    Print("scale_240_over_15", MedianStepWith(240) / few);
+    // On a shared machine a core can run this process's memory reads at up to half their pace for a second or so at a
+    // time, and a ratio of two medians taken at different moments would show that rather than what the crowd costs.
+    // So each round measures the two crowds one right after the other, and the median round counts.
+    Samples ratios;
+    for (int round = 0; round < SCALE_ROUNDS; ++round) {
+        const double few = MedianStepWith(15);
+        ratios.push_back(MedianStepWith(240) / few);
+    }
+    Print("scale_240_over_15", Percentile(ratios, 0.5));
 }
 
 // Every lap goes through all the stages, so the fifth battle and the last have the same content behind them.
