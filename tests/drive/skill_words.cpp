@@ -52,7 +52,8 @@ LocalPlayer& Soldier() {
 
 // pickup ID [RIGHT AHEAD]: drops that battle pickup a few steps ahead of the soldier, or at that place in his frame.
 void DropPickup(const ScriptLine& line) {
-    const Vector3 spot = line.Count() > 2 ? Vector3{line.Number(1), 0, line.Number(2)} : Vector3::FORWARD * PICKUP_DISTANCE;
+    const Vector3 spot =
+        line.Count() > 2 ? Vector3{line.Number(1), 0, line.Number(2)} : Vector3::FORWARD * PICKUP_DISTANCE;
     GameWorld::TryCreatePickUp(LootType::PICKUP, Soldier().GetObject()->TransformPoint(spot), line.Integer(0), 0);
 }
 ZY_SCRIPT_WORD("pickup", DropPickup);
@@ -76,24 +77,18 @@ void Fell(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("fell", Fell);
 
-// How much gold lies in the field, and how much the soldier has picked up in this battle.
-std::string Coins() {
+// How many of that kind lie in the field.
+std::string CountInField(LootType type) {
     if (!PlayerContext::World()) return "0";
     const auto items = PlayerContext::World()->GetItemList();
-    return std::to_string(std::count_if(items.begin(), items.end(), [](const Ref<ItemScript>& item) {
-        return item->itemType == LootType::MONEY;
-    }));
+    return std::to_string(std::count_if(items.begin(), items.end(),
+                                        [type](const Ref<ItemScript>& item) { return item->itemType == type; }));
 }
-ZY_SCRIPT_KEY("coins", Coins);
 
-// How many battle pickups lie in the field.
-std::string Pickups() {
-    if (!PlayerContext::World()) return "0";
-    const auto items = PlayerContext::World()->GetItemList();
-    return std::to_string(std::count_if(items.begin(), items.end(), [](const Ref<ItemScript>& item) {
-        return item->itemType == LootType::PICKUP;
-    }));
-}
+// How much gold and how many battle pickups lie in the field.
+std::string Coins() { return CountInField(LootType::MONEY); }
+std::string Pickups() { return CountInField(LootType::PICKUP); }
+ZY_SCRIPT_KEY("coins", Coins);
 ZY_SCRIPT_KEY("pickups", Pickups);
 
 // How far across the floor the nearest gold lies from the soldier, -1 for none.

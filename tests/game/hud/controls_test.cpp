@@ -245,7 +245,9 @@ TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
     }});
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
-    const auto cap = [](const Object& button) { return button.Find("Key")->GetComponentInChildren<gui::Label>()->Text(); };
+    const auto cap = [](const Object& button) {
+        return button.Find("Key")->GetComponentInChildren<gui::Label>()->Text();
+    };
     Press(battle, "1");
     battle.Step(6);
     EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));

@@ -362,8 +362,8 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// Over a fallen soldier the key opens no menu: it holds the offer to revive him, even when it was pressed as he fell, so
-// that a press meant as a pause does not let the offer run out unseen. Once the battle is lost it does nothing.
+// Over a fallen soldier the key opens no menu: it holds the offer to revive him, even when pressed as he fell, so that
+// a press meant as a pause does not let the offer run out unseen. Once the battle is lost it does nothing.
 TEST(PauseMenu, TheKeyHoldsTheReviveOfferAndOpensNoMenuOverTheSoldiersDeath) {
     Battle battle(FirstMission());
     battle.Step(0.2f);
