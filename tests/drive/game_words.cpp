@@ -14,6 +14,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
 #include "game/fx/menu_music_script.h"
+#include "game/menus/front/loading_ui_script.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/local_player.h"
 #include "game/profile/user_state.h"
@@ -141,6 +142,13 @@ ZY_SCRIPT_KEY("pose", Pose);
 
 std::string Paused() { return Time::Scale() == 0 ? "yes" : "no"; }
 ZY_SCRIPT_KEY("paused", Paused);
+
+// Whether the loading screen is up, fading out included.
+std::string Loading() {
+    const Ref<LoadingUIScript> screen = LoadingUIScript::mInstance;
+    return screen && screen->IsLoading() ? "yes" : "no";
+}
+ZY_SCRIPT_KEY("loading", Loading);
 
 std::string MaxHp() { return std::to_string(Soldier() ? Soldier()->MaxHp() : 0); }
 ZY_SCRIPT_KEY("maxhp", MaxHp);

@@ -92,6 +92,7 @@ void TutorialScript::Describe(Fields& f) {
 void TutorialScript::OnCreate() {
     mInstance = this;
     FitToScreen();
+    KeepBehindLoadingScreen();
 }
 
 void TutorialScript::OnEnable() { VirtualCursorScript::_ShowCursor(); }
@@ -209,8 +210,18 @@ void TutorialScript::FitToScreen() {
     TextAnchor->SetLocalPosition(Vector3{-PICTURE_SIZE.x, PICTURE_SIZE.y, 0} * (scale / 2));
 }
 
+// A page that opens with a scene is shown once the loading screen has gone, not through its tips as it fades.
+void TutorialScript::KeepBehindLoadingScreen() {
+    const Ref<LoadingUIScript> loadingScreen = LoadingUIScript::mInstance;
+    const bool isCovered = loadingScreen && loadingScreen->IsLoading();
+    const Ref<gui::Root> root = Owner().GetComponent<gui::Root>();
+    root->alpha = isCovered ? 0 : 1;
+    root->takesInput = !isCovered;
+}
+
 void TutorialScript::Update() {
     FitToScreen();
+    KeepBehindLoadingScreen();
     const Ref<LoadingUIScript> loadingScreen = LoadingUIScript::mInstance;
     if (!loadingScreen || !loadingScreen->IsLoading()) realDeltaTime += Time::RealDelta();
     ProgressBar->SetLocalScale({Clamp01(realDeltaTime / skipTime), 1, 1});

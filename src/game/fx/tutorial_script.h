@@ -52,6 +52,7 @@ private:
     void LoadPicture();
     void SetBar();
     void FitToScreen();
+    void KeepBehindLoadingScreen();
     void OnTutorialFinish();
 
     static inline Ref<TutorialScript> mInstance;
