@@ -1,4 +1,6 @@
 // The bar at the foot of the HUD: the items, the kill streaks, and its sliding.
+#include <algorithm>
+
 #include "game/frame/global_data.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_base.h"
@@ -47,6 +49,21 @@ std::vector<int16_t> CarriedItemIds() {
     return GlobalData::GetInstance().ItemArray.value_or(std::vector<int16_t>());
 }
 
+// The key of each carried item is its slot in the loadout. A boss level is handed the row of the level before, where
+// empty slots had no cell, so there each item takes the key of the loadout slot that holds it.
+std::vector<int> KeysOf(const std::vector<int16_t>& ids) {
+    std::vector<int> keys;
+    std::vector<int16_t> slots = DeviceProfile().GetBattleItemIDs();
+    const bool handedOver = CurrentMode().ModePlay == Mode::BOSS_FINAL;
+    for (int place = 0; place < Count(ids); ++place) {
+        const auto slot = std::find(slots.begin(), slots.end(), ids[place]);
+        const bool inLoadout = handedOver && ids[place] != 0 && slot != slots.end();
+        keys.push_back(inLoadout ? static_cast<int>(slot - slots.begin()) : place);
+        if (inLoadout) *slot = 0;  // a second item of that id takes the next slot that holds it
+    }
+    return keys;
+}
+
 }  // namespace
 
 void StateItem::Describe(Fields& f) {
@@ -57,10 +74,11 @@ void StateItem::Describe(Fields& f) {
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
     const std::vector<int16_t> ids = CarriedItemIds();
-    for (int slot = 0; slot < Count(ids); ++slot) {
-        const Ref<Item> item = DeviceProfile().GetItemById(ids[slot]);
+    const std::vector<int> keys = KeysOf(ids);
+    for (int place = 0; place < Count(ids); ++place) {
+        const Ref<Item> item = DeviceProfile().GetItemById(ids[place]);
         if (!item || item->GetCount() <= 0) continue;
-        gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[slot], slot);
+        gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[place], keys[place]);
     }
     Reposition();
 }

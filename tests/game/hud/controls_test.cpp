@@ -294,6 +294,18 @@ TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
     GlobalData::GetInstance().ItemArray = {{HYPER_CLIP}};
     bar.Init();
     EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+
+    // Each keeps the key of its loadout slot, though the level before had no cell for the empty slot between them.
+    Battle::Profile().SetBattleItemID(1, 0);
+    Battle::Profile().SetBattleItemID(2, HYPER_CLIP);
+    GlobalData::GetInstance().ItemArray = {{MEDKIT, HYPER_CLIP}};
+    bar.Init();
+    battle.Step(0.1f);
+    EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "3");
+    Press(battle, "2");
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    Press(battle, "3");
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
 }
 
 TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
