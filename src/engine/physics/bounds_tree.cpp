@@ -18,6 +18,8 @@ btDbvtVolume ToVolume(const Bounds& bounds) {
 }
 
 struct Collector : btDbvt::ICollide {
+    Collector() { numbers.reserve(16); }  // room for what a query usually finds, taken at once
+
     using btDbvt::ICollide::Process;
     void Process(const btDbvtNode* leaf) override { numbers.push_back(leaf->dataAsInt); }
 

@@ -51,8 +51,18 @@ std::vector<RayHit> NearestFirst(const std::vector<PhysicsBody*>& bodies, float 
     return hits;
 }
 
-std::optional<RayHit> First(const std::vector<RayHit>& hits) {
-    return hits.empty() ? std::nullopt : std::optional(hits.front());
+// What NearestFirst would put first, without keeping the others.
+template <class Test>
+std::optional<RayHit> Nearest(const std::vector<PhysicsBody*>& bodies, float length, Test test) {
+    std::optional<RayHit> nearest;
+    for (const PhysicsBody* body : bodies) {
+        if (const std::optional<geometry::Impact> impact = test(body->Shape())) {
+            const float distance = impact->fraction * length;
+            if (!nearest || distance < nearest->distance)
+                nearest = RayHit{body->GetCollider(), impact->point, impact->normal, distance};
+        }
+    }
+    return nearest;
 }
 
 }  // namespace
@@ -69,7 +79,10 @@ std::vector<RayHit> Physics::RaycastAll(const Ray& ray, float maxDistance, Layer
 }
 
 std::optional<RayHit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask mask) {
-    return First(RaycastAll(ray, maxDistance, mask));
+    const float length = Clamp(maxDistance, 0.0f, LONGEST_RAY);
+    const Vector3 motion = ray.direction.Normalized() * length;
+    return Nearest(PhysicsBody::AlongSegment(ray.origin, ray.origin + motion, mask), length,
+                   [&](const WorldShape& shape) { return shape.Cast(ray.origin, motion); });
 }
 
 std::optional<RayHit> Physics::Linecast(Vector3 from, Vector3 to, LayerMask mask) {
@@ -80,8 +93,8 @@ std::optional<RayHit> Physics::SphereCast(const Ray& ray, float radius, float ma
     const float length = Clamp(maxDistance, 0.0f, LONGEST_RAY);
     const Vector3 motion = ray.direction.Normalized() * length;
     const geometry::Capsule sphere{ray.origin, ray.origin, radius};
-    return First(NearestFirst(PhysicsBody::Near(SweptBounds(sphere, motion), mask), length,
-                              [&](const WorldShape& shape) { return shape.Sweep(sphere, motion); }));
+    return Nearest(PhysicsBody::Near(SweptBounds(sphere, motion), mask), length,
+                   [&](const WorldShape& shape) { return shape.Sweep(sphere, motion); });
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vector3 center, float radius, LayerMask mask) {

@@ -63,10 +63,10 @@ std::vector<int> InLayers(LayerMask mask, Query query) {
     for (int layer = 0; layer < LAYERS; ++layer) {
         const BoundsTree& tree = TheWorld().trees[layer];
         if (!mask.Has(layer) || tree.IsEmpty()) continue;
-        const std::vector<int> found = query(tree);
+        std::vector<int> found = query(tree);
         if (found.empty()) continue;
         if (filled++ == 0) {
-            numbers = found;
+            numbers = std::move(found);
         } else {
             const auto middle = numbers.insert(numbers.end(), found.begin(), found.end());
             std::inplace_merge(numbers.begin(), middle, numbers.end());
@@ -128,6 +128,7 @@ WorldShape::WorldShape(const Collider& collider) {
 
 std::vector<Convex> WorldShape::TrianglesAt(const std::vector<int>& numbers) const {
     std::vector<Convex> pieces;
+    pieces.reserve(numbers.size());
     for (const int number : numbers) {
         const geometry::Triangle& t = mTriangles->triangles[number];
         pieces.push_back(geometry::Triangle{mToWorld.TransformPoint(t.a), mToWorld.TransformPoint(t.b),
