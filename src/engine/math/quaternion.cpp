@@ -18,8 +18,13 @@ float WrappedDegrees(double radians) {
 
 }  // namespace
 
+// Every bone of every creature turns by this in every step, so it does not measure axes that are known to be of length 1:
+// the turns are exactly those of AngleAxis.
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
-    return AngleAxis(yaw, Vector3::UP) * AngleAxis(pitch, Vector3::RIGHT) * AngleAxis(roll, Vector3::FORWARD);
+    const auto about = [](float degrees, Vector3 axis) {
+        return FromGlm(glm::angleAxis(degrees * DEG_TO_RAD, ToGlm(axis)));
+    };
+    return about(yaw, Vector3::UP) * about(pitch, Vector3::RIGHT) * about(roll, Vector3::FORWARD);
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

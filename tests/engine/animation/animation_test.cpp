@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/two_bone_ik.h"
+#include "base/random.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -97,6 +98,20 @@ TEST_F(AnimationTest, AnArmReachesItsTargetWithTheElbowOnTheAskedSide) {
     SolveTwoBoneIk(*figure->Find("Arm"), elbow, hand, {1, 2, 1}, Vector3::ZERO);
     EXPECT_LT(Distance(hand.Position(), {1, 2, 1}), 1e-3f);
     EXPECT_LT(elbow.Position().y, 1.5f);
+}
+
+// Poses are built from Euler turns, and a pose must not change by a rounding when the sum is reckoned more cheaply.
+TEST(EulerTurns, AreTheirThreeAxisTurnsToTheLastBit) {
+    RandomGenerator random(7);
+    for (int i = 0; i < 500; ++i) {
+        const float pitch = random.Range(-400.0f, 400.0f), yaw = random.Range(-400.0f, 400.0f),
+                    roll = i % 5 == 0 ? 0 : random.Range(-400.0f, 400.0f);
+        const Quaternion euler = Quaternion::Euler(pitch, yaw, roll);
+        const Quaternion turns = Quaternion::AngleAxis(yaw, Vector3::UP) * Quaternion::AngleAxis(pitch, Vector3::RIGHT) *
+                                 Quaternion::AngleAxis(roll, Vector3::FORWARD);
+        ASSERT_EQ(std::make_tuple(euler.x, euler.y, euler.z, euler.w), std::make_tuple(turns.x, turns.y, turns.z, turns.w))
+            << pitch << " " << yaw << " " << roll;
+    }
 }
 
 }  // namespace
