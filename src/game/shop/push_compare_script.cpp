@@ -16,13 +16,14 @@ namespace {
 
 using Equipment::Profile;
 
+constexpr float BASE_SPEED = 6;
 constexpr float FULL_BAR_FIRE_RATE = 14;
 
 template <class Skills>
 float Measure(ECompareType type, const Weapon& weapon, const Skills& skills) {
     if (type == ECompareType::HP)
         return skills.GetSkill(SkillsType::HP_BOOTH) * (1 + skills.GetSkill(SkillsType::HP_UP_RATE));
-    if (type == ECompareType::Speed) return skills.GetSkill(SkillsType::SPEED_BOOTH) + Equipment::BASE_SPEED;
+    if (type == ECompareType::Speed) return skills.GetSkill(SkillsType::SPEED_BOOTH) + BASE_SPEED;
     const float rate = (1 + skills.GetSkill(SkillsType::SHOOT_SPEED) + skills.GetSkill(weapon.AccType())) /
                        weapon.AttackFrenquencyInit;
     return type == ECompareType::FireRate ? rate : weapon.GetFinalDamageInUI(skills) * rate;
@@ -95,10 +96,9 @@ void PushCompareScript::InitForWeaponUpgradePush(const Weapon& weapon, int oldLe
         // Levels change neither.
         const Equipment::WeaponFigures figures = Equipment::FiguresOfWeapon(weapon.GetGunID());
         const float rate = figures.interval > 0 ? 1 / figures.interval : 1;
-        const float speed = Equipment::RunSpeedWith(weapon.GetGunID());
         const bool isRate = type == ECompareType::FireRate;
-        BaseSprite->SetFillAmount(isRate ? rate / FULL_BAR_FIRE_RATE : speed / Equipment::FULL_SPEED);
-        BaseValueLabel->SetText(ValueText(type, isRate ? rate : speed));
+        BaseSprite->SetFillAmount(isRate ? rate / FULL_BAR_FIRE_RATE : (figures.speed + 2) / 4);
+        BaseValueLabel->SetText(ValueText(type, isRate ? rate : figures.speed));
         UpSprite->SetFillAmount(0);
         UpValueLabel->SetText("");
     }

@@ -15,7 +15,9 @@ namespace {
 
 using PlayerStatus = CustomizePlayerStatus::PlayerStatus;
 
+constexpr float BASE_SPEED = 6;
 constexpr float FULL_FIRE_RATE = 12;
+constexpr float FULL_SPEED = 14;
 // Hit points span a wide range, so their bar shows a root of them.
 constexpr float HP_EXPONENT = 0.55f;
 constexpr float FULL_HP = 430;
@@ -29,7 +31,7 @@ std::array<float, 4> ValuesOf(const Weapon& weapon, const Skills& skills) {
     const float haste = skills.GetSkill(SkillsType::SHOOT_SPEED) + 1 + skills.GetSkill(weapon.AccType());
     return {weapon.GetFinalDamageInUI(skills), 1 / (weapon.AttackFrenquencyInit / haste),
             skills.GetSkill(SkillsType::HP_BOOTH) * (skills.GetSkill(SkillsType::HP_UP_RATE) + 1),
-            skills.GetSkill(SkillsType::SPEED_BOOTH) + Equipment::BASE_SPEED};
+            skills.GetSkill(SkillsType::SPEED_BOOTH) + BASE_SPEED};
 }
 
 float PowerFill(float power) {
@@ -80,7 +82,7 @@ float CustomizePlayerStatus::GetStatusFillAmount(PlayerStatus status, float valu
         case PlayerStatus::Power: return PowerFill(value);
         case PlayerStatus::FireRate: return value / FULL_FIRE_RATE;
         case PlayerStatus::HP: return std::pow(value, HP_EXPONENT) / FULL_HP;
-        default: return value / Equipment::FULL_SPEED;
+        default: return value / FULL_SPEED;
     }
 }
 

@@ -7,7 +7,6 @@
 #include "game/fx/audio_manager.h"
 #include "game/profile/level_id.h"
 #include "game/profile/user_state.h"
-#include "game/skills/player_skill.h"
 #include "game/ui2d/ui_constant.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
@@ -73,10 +72,6 @@ WeaponFigures FiguresOfWeapon(int gunId) {
                 sheet.GetFloat(row, WEAPON_SPEED)};
     }
     return {};
-}
-
-float RunSpeedWith(int gunId) {
-    return BASE_SPEED + Profile().playerSkill->GetSkill(SkillsType::SPEED_BOOTH) + FiguresOfWeapon(gunId).speed;
 }
 
 bool Cost::IsAffordable() const { return (isGold ? Profile().GetCash() : Profile().GetMithril()) >= amount; }

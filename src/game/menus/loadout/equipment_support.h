@@ -41,12 +41,6 @@ struct WeaponFigures {
 ArmorFigures FiguresOfArmor(CustomizeItemType part, int armorId);
 WeaponFigures FiguresOfWeapon(int gunId);
 
-// The soldier's pace on foot before his outfit and weapon change it, and the pace of a full speed bar.
-inline constexpr float BASE_SPEED = 6;
-inline constexpr float FULL_SPEED = 14;
-// What he runs at with that weapon in hand, in his present outfit: a weapon's speed figure is what it adds to that.
-float RunSpeedWith(int gunId);
-
 // Goods with a mithril price are sold for mithril, and all others for gold.
 struct Cost {
     int amount = 0;

@@ -75,10 +75,8 @@ void WeaponLevelUpWindow::Init(Ref<Weapon> weapon, int oldLevel, int newLevel) {
 
     FireRateBaseSprite->SetFillAmount(fireRate / mMaxFireRate);
     FireRateBaseLabel->SetText(FloatText(fireRate, 2));
-    // The pace he runs at with it, on the bar of the loadout's figures: a figure of 0 adds nothing to his pace.
-    const float speed = Equipment::RunSpeedWith(weapon->GetGunID());
-    SpeedBaseSprite->SetFillAmount(speed / Equipment::FULL_SPEED);
-    SpeedBaseLabel->SetText(FloatText(speed, 1));
+    SpeedBaseSprite->SetFillAmount((figures.speed - mMinSpeed) / (mMaxSpeed - mMinSpeed));
+    SpeedBaseLabel->SetText(FloatText(figures.speed, 1));
 }
 
 bool WeaponLevelUpWindow::Enters(int state) {

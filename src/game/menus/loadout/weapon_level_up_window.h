@@ -52,6 +52,8 @@ private:
     float mDeltaDamageFill = 0.1f;  // a second
     float mMaxDamage = 0;      // fills the damage bar
     float mMaxFireRate = 12;   // and this the fire-rate bar
+    float mMaxSpeed = 2;
+    float mMinSpeed = -2;
     Ref<Weapon> mTargetWeapon;
     int mOldLevel = 1;
     int mNewLevel = 1;

@@ -18,7 +18,6 @@
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/menus/loadout/unlock_list_page_script.h"
 #include "game/menus/loadout/weapon_armor_status_script.h"
-#include "game/menus/loadout/weapon_level_up_window.h"
 #include "game/profile/user_state.h"
 #include "game/skills/armor.h"
 #include "game/skills/item.h"
@@ -220,24 +219,6 @@ TEST(Loadout, UpgradesForGoldUpToTheTopLevel) {
     Play("tap LevelUpDone\ntap Upgrade");
     EXPECT_EQ(gun.Level(), 8);
     EXPECT_EQ(Profile().GetCash(), 100000);
-}
-
-// The window's speed is the pace the soldier runs at with the weapon, as the loadout's figures give it, and its bar
-// agrees with that number: a gun that adds nothing to his pace reads 6.0, not 0.0 on a half-full bar.
-TEST(Loadout, TheUpgradeWindowsSpeedIsThePaceHeRunsAtWithTheGun) {
-    OpenHub();
-    for (const auto& [gunId, pace] : {std::pair{1, "6.0"}, {3, "5.5"}, {26, "7.0"}}) {
-        WeaponLevelUpWindow::Open(*Profile().GetWeaponById(gunId), 1, 2);
-        Engine::Step();
-        const Ref<Object> done = Scene::Find("LevelUpDone");
-        ASSERT_TRUE(done) << gunId;
-        const Ref<Object> window = done->Parent()->Parent();
-        EXPECT_EQ(window->Find<gui::Label>("Window/Speed/Value")->Text(), pace) << gunId;
-        EXPECT_FLOAT_EQ(window->Find<gui::Sprite>("Window/Speed/Fill")->FillAmount(),
-                        std::stof(pace) / Equipment::FULL_SPEED)
-            << gunId;
-        DestroyNow(window);
-    }
 }
 
 TEST(Paint, StoresOnlyWhatIsConfirmed) {
