@@ -11,7 +11,6 @@
 #include "game/frame/main_script.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/result_page_ui.h"
-#include "game/hud/user_state_ui.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "game/net/lobby.h"
 #include "game/net/network_manager.h"
@@ -63,7 +62,6 @@ Ref<InGameUIScript> InGameUIScript::GetInstance() {
 void InGameUIScript::OnCreate() {
     UIStateManager::OnCreate();
     bInited = false;
-    UserStateUI::GetInstance().Clear();  // a call still waiting when the last battle ended
     CvGoToPhase(PHASE_LOADING, false, true, true);
 }
 

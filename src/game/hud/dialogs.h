@@ -22,8 +22,6 @@ class UIDialogBubble : public ComponentUI {
 public:
     void ShowDialog(const UIDialogData& page);
     void NextDialog();
-    // A page is on show: it hides itself after its last line.
-    bool IsSpeaking() const { return Owner().ActiveSelf(); }
     // Completes the line that is being typed, or else goes on.
     void OnClickThumb(Ref<Object> button) override;
 

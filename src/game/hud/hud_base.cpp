@@ -35,13 +35,11 @@ constexpr float GET_OFF_BUFF_DROP = 35;
 constexpr float GET_ON_BUFF_DROP = 100;
 constexpr const char* BOSS_CROSSHAIR = "front star9";
 
-// Hands the waiting fight dialog to the HUD's bubble. A HUD without one drops it. A call that comes while another is
-// on show waits until that one has stood long enough to be read; a later call takes its place in the wait.
+// Hands the waiting fight dialog to the HUD's bubble. A HUD without one drops it.
 class BattleSubHUD : public GameSubUI {
     void OnCreate() override { mHUDManager = GetGameUI().As<HUDManager>(); }
 
     void OnUpdate() override {
-        if (mHUDManager && mHUDManager->m_FightDialog->IsSpeaking()) return;
         const auto page = UserStateUI::GetInstance().FightDialogManager().PopFightDialogData();
         if (page && mHUDManager) mHUDManager->m_FightDialog->ShowDialog(*page);
     }

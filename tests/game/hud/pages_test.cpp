@@ -307,29 +307,6 @@ TEST(Dialogs, ARadioCallReplacesAWaitingOneAndGoesByItself) {
     EXPECT_FALSE(Reads("Not enough mithril"));
 }
 
-// A call that comes while another is on show waits until that one has been up long enough to be read, from its
-// length and counting no pause; then it comes up by itself.
-TEST(Dialogs, ARadioCallWaitsUntilTheOneOnShowCouldBeRead) {
-    Battle battle;
-    UserStateUI::HUDFightDialogManager& radio = UserStateUI::GetInstance().FightDialogManager();
-    const std::string warning = Localize("LOC_RADIO_1_4_2");
-    ASSERT_GT(warning.size(), 60u);
-    radio.PushMissionDialog("LOC_RADIO_1_4_2");
-    battle.Step(1.5f);
-    radio.PushMissionDialog("LOC_HUD_NO_MITHRIL");
-    battle.Step(1);
-    EXPECT_TRUE(Reads(warning));
-    EXPECT_FALSE(Reads("Not enough mithril"));
-
-    Time::SetScale(0);
-    battle.Step(20);
-    EXPECT_TRUE(Reads(warning)) << "a pause does not count";
-    Time::SetScale(1);
-    battle.Step(1.5f);
-    EXPECT_TRUE(Reads(warning)) << "four seconds are too few for it";
-    EXPECT_TRUE(battle.StepUntil([] { return Reads("Not enough mithril"); }, 3));
-}
-
 TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {
     Battle battle;
     GameUIManager& screens = *GameUIManager::GetInstance();

@@ -1,7 +1,5 @@
 #include "game/ui2d/widgets/ui_word.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -24,8 +22,6 @@ void UIWord::Describe(Fields& f) {
     f("m_DialogLabel", m_DialogLabel).Required();
     f("m_WordSpeed", m_WordSpeed);
     f("m_DialogDuration", m_DialogDuration);
-    f("m_SecondsPerCharacter", m_SecondsPerCharacter);
-    f("m_WaitsWhilePaused", m_WaitsWhilePaused);
     f("m_CallBackWhenDialogEnd", m_CallBackWhenDialogEnd);
     f("m_Function", m_Function);
 }
@@ -37,19 +33,11 @@ void UIWord::OnCreate() {
     }
 }
 
-float UIWord::HoldSeconds() const {
-    return std::max(m_DialogDuration, m_SecondsPerCharacter * static_cast<float>(CharacterCount(mDialogText)));
-}
-
 void UIWord::Update() {
     const float elapsed = Time::RealNow() - mLastUpdateTime;
     if (mIsRefreshDialog) {
         if (elapsed > m_WordSpeed) TypeNext();
-        return;
-    }
-    if (mIsCloseDialog) return;
-    mHeldGameSeconds += Time::Delta();
-    if ((m_WaitsWhilePaused ? mHeldGameSeconds : elapsed) > HoldSeconds()) {
+    } else if (!mIsCloseDialog && elapsed > m_DialogDuration) {
         mIsCloseDialog = true;
         if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd->Call(m_Function);
     }
@@ -68,7 +56,6 @@ void UIWord::SetText(const std::string& text) {
     mIndexInDialog = 0;
     mIsCloseDialog = false;
     mIsRefreshDialog = true;
-    mHeldGameSeconds = 0;
     mLastUpdateTime = Time::RealNow();
     m_DialogLabel->SetText({});
 }

@@ -1,5 +1,5 @@
 // Types a text into a label a character at a time, and some seconds after the end calls a method by name.
-// It types by real time, so it carries on while the game is paused; the close may wait for the game instead.
+// It goes by real time, so it carries on while the game is paused.
 #pragma once
 
 #include <string>
@@ -18,10 +18,6 @@ public:
     Ref<gui::Label> m_DialogLabel;
     float m_WordSpeed = 0.02f;  // seconds from one character to the next
     float m_DialogDuration = 2;
-    // A long line stays up at least this long for each of its characters, so that it can be read.
-    float m_SecondsPerCharacter = 0;
-    // The close counts the game's time: a line that came up just before a pause is still there after it.
-    bool m_WaitsWhilePaused = false;
     Ref<Object> m_CallBackWhenDialogEnd;
     std::string m_Function;
 
@@ -35,8 +31,6 @@ public:
     void TextEnd();
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
-    // How long a whole line stays after its last character.
-    float HoldSeconds() const;
 
 private:
     void TypeNext();
@@ -46,7 +40,6 @@ private:
     std::string mDialogText;
     int mIndexInDialog = 0;
     float mLastUpdateTime = -INFINITE;
-    float mHeldGameSeconds = 0;  // since the line was whole
 };
 
 }  // namespace zy
