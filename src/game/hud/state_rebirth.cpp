@@ -63,8 +63,6 @@ void StateRebirth::Describe(Fields& f) {
     f("UnabledButton", UnabledButton).Required();
     f("GoButton", GoButton);
     f("VideoRebirthButton", VideoRebirthButton);
-    f("HoldObj", HoldObj);
-    f("ResumeButton", ResumeButton);
     f("IsForPVP", IsForPVP);
     f("LoadoutPage", LoadoutPage);
     f("MutantSkillPage", MutantSkillPage);
@@ -78,8 +76,6 @@ void StateRebirth::OnCreate() {
     currentRebirthMithril = IsForPVP ? FIRST_VERSUS_PRICE : FIRST_PRICE;
     gui::BindClick(*this, &StateRebirth::RebirthClicked, {RebirthButton, GoButton});
     gui::BindClick(*this, &StateRebirth::OnButtonClicked, {ExitButton, VideoRebirthButton});
-    gui::BindClick(*this, &StateRebirth::Release, {ResumeButton});
-    SetShown(HoldObj, false);
 }
 
 void StateRebirth::Update() {
@@ -89,7 +85,6 @@ void StateRebirth::Update() {
     if (!IsWaiting(*player)) return Close(*player);
     if (std::exchange(needShowRebithObj, false)) RebirthObj->SetActive(true);
     if (!std::exchange(bRebirthInit, true)) Open(*player);
-    Hold(*player);
     if (mWhichIsOpen != Choice::None && (mWhichIsOpen == Choice::BossSkills) != player->IsInChooseBossSkillState()) {
         mWhichIsOpen = Choice::None;
         bRebirthInit = false;
@@ -111,9 +106,6 @@ Ref<Object> Radio() {
 void StateRebirth::Close(const LocalPlayer& player) {
     RebirthObj->SetActive(false);
     bRebirthInit = false;
-    // A press while he falls holds the offer that comes up next.
-    if (player.State != Player::DEAD_STATE) holdAskedFrame = -1;
-    if (std::exchange(mIsHeld, false)) SetShown(HoldObj, false);
     const Ref<HUDBase> hud = HUDBase::instance;
     if (!hud) return;
     hud->PlayerHPObj->SetActive(true);
@@ -172,27 +164,6 @@ void StateRebirth::OpenVersusChoice(const LocalPlayer& player) {
     SetShown(LoadoutPage->CoopTabScript, coop);
     for (int i = 0; i < Count(LoadoutPage->VsTabScriptList); ++i)
         SetShown(LoadoutPage->VsTabScriptList[i], i < loadouts);
-}
-
-// Only the paid offer of single play waits: a versus wait is the server's, and a choice has a clock of its own.
-void StateRebirth::Hold(const LocalPlayer& player) {
-    if (player.State != Player::WAIT_REBIRTH_STATE || !CurrentMode().IsSingle()) return;
-    if (holdAskedFrame > mReleasedFrame && !mIsHeld) {
-        mIsHeld = true;
-        PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
-        SetShown(HoldObj, true);
-    }
-    holdAskedFrame = -1;
-    if (mIsHeld) Time::SetScale(0);
-}
-
-void StateRebirth::Release() {
-    PlayUnplacedSound(AudioName::MENU_BOTTON_OK);
-    mIsHeld = false;
-    mReleasedFrame = Time::FrameCount();
-    holdAskedFrame = -1;
-    SetShown(HoldObj, false);
-    Time::SetScale(1);
 }
 
 void StateRebirth::CountDown(LocalPlayer& player) {

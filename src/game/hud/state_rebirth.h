@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/component.h"
-#include "engine/core/time.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "game/frame/timer.h"
@@ -28,11 +27,6 @@ public:
     // The respawn radar sets this to give the screen back to the page.
     static inline bool needShowRebithObj = false;
 
-    // The pause key over a fallen soldier in single play: the offer stops counting down once it is up, and waits until
-    // it is answered or resumed. The frame of the press is kept, so that the press that resumed does not hold again.
-    static void AskToHold() { holdAskedFrame = Time::FrameCount(); }
-    static inline int holdAskedFrame = -1;
-
     // Pays for a rebirth, or confirms a choice.
     void RebirthClicked();
     void OnButtonClicked(Ref<Object> button);
@@ -53,8 +47,6 @@ private:
     void ClickEffectFinied();
     void WatchVideo();
     void CheckVideo();
-    void Hold(const LocalPlayer& player);
-    void Release();
 
     Ref<gui::Label> m_Number;
     Ref<gui::Label> mRebirthMithril;
@@ -64,8 +56,6 @@ private:
     Ref<Object> UnabledButton;
     Ref<Object> GoButton;
     Ref<Object> VideoRebirthButton;
-    Ref<Object> HoldObj;  // what a held offer shows: that it is paused, and how to go on
-    Ref<Object> ResumeButton;
     bool IsForPVP = false;
     Ref<LoadoutPageScript> LoadoutPage;
     Ref<SelectMutantSkillPage> MutantSkillPage;
@@ -80,8 +70,6 @@ private:
     std::optional<float> mCoopRebirthClickedTime;  // while the server's answer is awaited
     std::optional<float> mVideoAskedTime;          // real time, while the video's reward is awaited
     bool mHasUsedVideoOffer = false;
-    bool mIsHeld = false;
-    int mReleasedFrame = -1;
 };
 
 }  // namespace zy

@@ -11,7 +11,6 @@
 #include "game/hud/skill_hud_manager.h"
 #include "game/hud/state_item.h"
 #include "game/hud/state_kill_streak.h"
-#include "game/hud/state_rebirth.h"
 #include "game/hud/state_skill.h"
 #include "game/hud/state_weapon.h"
 #include "game/player/player_context.h"
@@ -80,12 +79,8 @@ bool Pause() {
 
 bool PauseByKey() {
     const Ref<HUDBase> hud = HUDBase::instance;
-    if (hud && (!World() || !World()->GetLocalPlayer() || hud->InGameFinishState())) return false;
-    if (hud && hud->InWaitRebirthState()) {
-        if (!CurrentMode().IsSingle()) return false;
-        StateRebirth::AskToHold();
-        return true;
-    }
+    if (hud && (!World() || !World()->GetLocalPlayer() || hud->InWaitRebirthState() || hud->InGameFinishState()))
+        return false;
     return Pause();
 }
 

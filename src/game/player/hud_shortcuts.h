@@ -12,8 +12,7 @@ void ClickFirstBarButton();
 void NextWeapon();
 // Only a single-player battle can be paused. False when this one was not.
 bool Pause();
-// The key of the HUD's pause button, which does nothing once the battle is decided. Over a fallen soldier it opens no
-// menu: it holds the offer to revive him, so that a press meant as a pause does not let the offer run out unseen.
+// The key of the HUD's pause button, which does nothing while the soldier is down or the battle is decided.
 bool PauseByKey();
 // Closes the pause menu. A pause that a tutorial made is not the player's to end.
 bool Resume();

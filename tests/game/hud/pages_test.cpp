@@ -339,49 +339,19 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// Over a fallen soldier the key opens no menu: it holds the offer to revive him, even when pressed as he fell, so that
-// a press meant as a pause does not let the offer run out unseen. Once the battle is lost it does nothing.
-TEST(PauseMenu, TheKeyHoldsTheReviveOfferAndOpensNoMenuOverTheSoldiersDeath) {
+// The key does what the pause button does: nothing over a fallen soldier, nor once the battle is lost.
+TEST(PauseMenu, TheKeyDoesNotOpenOverTheSoldiersDeath) {
     Battle battle(FirstMission());
     battle.Step(0.2f);
-    battle.Soldier().UnderAttack(1'000'000);
-    battle.Step(0.1f);
-    ASSERT_EQ(battle.Soldier().State, Player::DEAD_STATE);
-    Press(battle, "escape");
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::WAIT_REBIRTH_STATE; }));
-    const auto held = [&] {
-        battle.Step(0.2f);
-        return Time::Scale() == 0 && Reads("PAUSED") && !HudPiece("PauseMenu").ActiveSelf();
-    };
-    EXPECT_TRUE(held());
-    battle.Step(10);
-    EXPECT_EQ(battle.Soldier().State, Player::WAIT_REBIRTH_STATE) << "the offer waits";
-    EXPECT_TRUE(Reads("Revive"));
-
-    for (const bool holds : {false, true, false}) {
-        Press(battle, "escape");
-        EXPECT_EQ(held(), holds);
-        EXPECT_EQ(Time::Scale() > 0, !holds);
-    }
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::LOSE_STATE; }, 30));
-    Press(battle, "escape");
-    battle.Step(0.2f);
-    EXPECT_TRUE(Time::Scale() > 0 && !Reads("PAUSED"));
-}
-
-// A held offer is still answered by its button: the soldier comes back and the battle runs on.
-TEST(PauseMenu, AHeldReviveOfferCanBeTaken) {
-    Battle battle(FirstMission([](UserState& profile) { profile.SetMithril(100); }));
-    battle.Step(0.2f);
     AwaitRebirthPage(battle);
-    Press(battle, "escape");
-    battle.Step(0.2f);
-    ASSERT_EQ(Time::Scale(), 0);
-    Press(battle, "return");
-    battle.Step(0.2f);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_TRUE(battle.Soldier().InPlayingState());
-    EXPECT_FALSE(Reads("PAUSED"));
+    const auto escapeLeavesItRunning = [&] {
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        return Time::Scale() > 0 && !Reads("PAUSED");
+    };
+    EXPECT_TRUE(escapeLeavesItRunning());
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::LOSE_STATE; }, 30));
+    EXPECT_TRUE(escapeLeavesItRunning());
 }
 
 // The first time the first boss is reached, his lesson holds the battle still until it is closed; he comes from his
