@@ -1,5 +1,6 @@
 // Plays a battle as a competent player would. It reads the world freely, but acts only through keys and the mouse.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/text.h"
@@ -44,6 +45,8 @@ constexpr float FIGHTING_DISTANCE = 20;
 constexpr float BLAST_CLEARANCE = 9;
 constexpr float WOUNDED = 0.6f;
 constexpr int MEDKIT = 1;
+constexpr float MEDKIT_PATIENCE = 3;  // seconds
+constexpr float MEDKIT_GIVEN_UP = 15;
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -157,12 +160,25 @@ private:
         return charge && charge->ActiveInHierarchy();
     }
 
-    std::optional<Goal> MedkitGoal() const {
-        if (static_cast<float>(mSoldier->Hp()) > WOUNDED * static_cast<float>(mSoldier->MaxHp())) return std::nullopt;
+    // A medkit that he gets no nearer to (one at a boss's feet, whose push cancels its pull) he gives up for a while,
+    // rather than stand there taking blows.
+    std::optional<Goal> MedkitGoal() {
+        if (static_cast<float>(mSoldier->Hp()) / static_cast<float>(mSoldier->MaxHp()) >= WOUNDED) return std::nullopt;
+        std::erase_if(mGivenUp, [](const auto& medkit) { return medkit.second < Time::Now(); });
         for (const Ref<ItemScript>& item : mWorld->GetItemList()) {
             const Vector3 at = item->Owner().Position();
             const bool heals = item->itemType == LootType::PICKUP && RoundToInt(item->Param1) == MEDKIT;
-            if (heals && item->IsRunning() && Distance(at, mHere) < 30) return Goal{at, 0.3f, 1.5f};
+            const float distance = Distance(at, mHere);
+            if (!heals || !item->IsRunning() || distance >= 30 || mGivenUp.contains(&*item)) continue;
+            if (&*item != mMedkit || distance < mMedkitNearest - 1) {
+                mMedkit = &*item;
+                mMedkitNearest = distance;
+                mMedkitSince = Time::Now();
+            }
+            if (Time::Now() - mMedkitSince < MEDKIT_PATIENCE) return Goal{at, 0.3f, 1.5f};
+            mGivenUp[mMedkit] = Time::Now() + MEDKIT_GIVEN_UP;
+            mMedkit = nullptr;
+            return std::nullopt;
         }
         return std::nullopt;
     }
@@ -299,6 +315,10 @@ private:
     Vector3 mLastProgress;
     float mLastProgressTime = 0;
     float mIdleSeconds = 0;
+    const ItemScript* mMedkit = nullptr;  // the one he is after
+    float mMedkitNearest = 0;
+    float mMedkitSince = 0;  // when he last got a metre nearer to it
+    std::map<const ItemScript*, float> mGivenUp;  // until when
 };
 
 std::optional<Pilot> gPilot;
