@@ -123,5 +123,20 @@ TEST(Content, EveryTextHasNineLanguagesWithTheSamePlaceholders) {
     }
 }
 
+// The soldier is Sergeant Dray, call sign Spur: the story's lines call him so, and none of his own does.
+TEST(Content, TheSoldierDoesNotSpeakToHimselfInTheStory) {
+    std::map<std::string, std::string> english;
+    for (const auto& [where, row] : RowsUnder("text")) english[row.cells[0]] = row.cells.size() > 1 ? row.cells[1] : "";
+    int hisLines = 0;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if (!HasText(where, "MissionDialogue") || row.cells.size() < 5 || row.cells[2] != "LOC_CAST_SOLDIER") continue;
+        ++hisLines;
+        const std::string& line = english[row.cells[4]];
+        for (const char* name : {"Dray", "Spur"})
+            EXPECT_FALSE(HasText(line, name)) << where << ": the soldier says \"" << line << "\"";
+    }
+    EXPECT_GT(hisLines, 5);
+}
+
 }  // namespace
 }  // namespace zy
