@@ -109,7 +109,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
     }
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
     if (soldier.mZyVoid && soldier.mZyVoid->IsIn(ZyVoidSpy::INVISIBLE_STATE())) {
-        mFade = {};
+        mFade.LetGo();
         mAlpha = 1;
         return;
     }

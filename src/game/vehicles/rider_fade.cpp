@@ -61,10 +61,16 @@ void RiderFade::FadeGun(const Player& player, float alpha) {
     }
 }
 
+void RiderFade::LetGo() {
+    RestoreGun();
+    *this = {};
+}
+
 void RiderFade::RestoreGun() {
     for (const GunPaint& paint : mGunPaints) {
-        paint.material->SetShader(paint.shader);
+        // In the fading paint, which has the property, before its own, which may not.
         if (paint.material->HasProperty("_Alpha")) paint.material->SetFloat("_Alpha", paint.alpha);
+        paint.material->SetShader(paint.shader);
     }
     mGunPaints.clear();
     mGunRenderers.clear();

@@ -21,6 +21,8 @@ public:
     void Hide(Player& player, Extent extent, float alpha);
     // Does nothing unless somebody is hidden.
     void Show();
+    // Leaves his body to whatever now owns its shaders, and brings back only the gun.
+    void LetGo();
     bool IsHiding() const { return static_cast<bool>(mPlayer); }
 
 private:

@@ -20,6 +20,7 @@
 #include "game/missions/item_script.h"
 #include "game/player/local_player.h"
 #include "game/player/remote_player.h"
+#include "game/weapons/weapon.h"
 #include "gui/event_listener.h"
 #include "gui/sprite.h"
 #include "support/firing_range.h"
@@ -207,6 +208,26 @@ TEST(Spy, CloaksItsOwnerAndUncloaksHim) {
     EXPECT_FLOAT_EQ(kennel.Helmet().GetMaterial()->GetFloat("_Alpha"), 0.2f);
     ASSERT_TRUE(kennel.Floats(5));
     EXPECT_EQ(kennel.Helmet().GetMaterial()->ShaderName(), "Zyrecraft/SNDM_new");
+}
+
+// With his back to a wall he and his gun are faded for the lens; a cloak that starts meanwhile takes his body over,
+// and once both are over the gun in his hands is solid again, in its own paint.
+TEST(Spy, ACloakOverHisFadeLeavesHisGunAsItWas) {
+    Kennel kennel(SPY, 1);
+    const auto gunPaint = [&] {
+        return kennel.Soldier().GetWeapon()->ModelRenderers().front()->GetMaterials().front();
+    };
+    const std::string ownShader = gunPaint()->ShaderName();
+    kennel.Soldier().SetPosition({0, 0, -39.3f});
+    kennel.Step(1);
+    ASSERT_NE(gunPaint()->ShaderName(), ownShader) << "faded for the lens";
+    kennel.Drone().ActiveSkill();
+    kennel.Step(1);
+    kennel.Soldier().SetPosition({});
+    ASSERT_TRUE(kennel.Floats(8));
+    kennel.Step(1);
+    EXPECT_EQ(gunPaint()->ShaderName(), ownShader);
+    EXPECT_EQ(gunPaint()->GetFloat("_Alpha"), 1);
 }
 
 // The copy of another player's companion does what his device tells it, and only in its own kind's way.
