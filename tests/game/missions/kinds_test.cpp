@@ -117,6 +117,22 @@ TEST_F(MissionKinds, TheGoalLineSaysWhileTheSoldierStandsOutsideThePresentArea) 
     EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "a won mission says nothing of where he stands";
 }
 
+// The soldier who has just cleared a ring stands outside the next one from the moment it comes on: a kill he makes
+// there at once counts for neither, and the goal line says so.
+TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,1,2,1,0,0,2"}},
+          R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
+    StandAt({25, 0, 0}, 0.6f);
+    Kill(1);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return OnRadar("KillEnemiesArea2"); }, 1.5f));
+    Kill(1);
+    EXPECT_EQ(Slot().GetProgressText(), "[ff6d3a]Outside the ring: kills do not count[-] [e4ce00](0 / 1)[-]");
+    EXPECT_FALSE(EndsWithin(1.5f)) << "a kill in the ring before won the next one";
+    StandAt({-25, 0, 0}, 0.6f);
+    Kill(1);
+    EXPECT_TRUE(Wins());
+}
+
 // How far the drawn edge of a zone's ring lies from its middle.
 float DrawnEdge(const std::string& zone) {
     Object& ring = *Scene::Find(zone)->FindDescendant("Ring");

@@ -42,9 +42,20 @@ ZY_COMPONENT(MissionEnemiesAreaScript);
 void MissionEnemiesAreaScript::Describe(Fields& f) { f("Distance", Distance); }
 void MissionEnemiesAreaScript::Start() { mCheckTimer.SetTimer(PRESENCE_SECONDS, false); }
 
+// The area that comes on tells at once whether the soldier stands in it: until then he would keep the word of the
+// area before, and kills made there would count for this one.
+void MissionEnemiesAreaScript::OnEnable() {
+    mCheckTimer.Do();
+    CheckPresence();
+}
+
 void MissionEnemiesAreaScript::Update() {
+    if (mCheckTimer.Ready2()) CheckPresence();
+}
+
+void MissionEnemiesAreaScript::CheckPresence() const {
     const Ref<LocalPlayer> soldier = Soldier();
-    if (!mCheckTimer.Ready2() || !soldier || !soldier->GetTransform()) return;
+    if (!soldier || !soldier->GetTransform()) return;
     soldier->StayInEnemiesArea = SqrDistance(soldier->GetPosition(), Owner().Position()) < Square(Distance);
 }
 

@@ -17,11 +17,14 @@ class MissionEnemiesAreaScript : public Component {
 public:
     void Describe(Fields& f) override;
     void Start() override;
+    void OnEnable() override;
     void Update() override;
 
     int Distance = 10;  // the radius
 
 private:
+    void CheckPresence() const;
+
     Timer mCheckTimer;
 };
 
