@@ -66,6 +66,15 @@ std::string HoldBar() {
 }
 ZY_SCRIPT_KEY("holdbar", HoldBar);
 
+// How full the goal line's bar is, in whole per cent; -1 without a mission panel.
+std::string GoalBar() {
+    const Ref<MissionDetailsHUD> panel = Scene::FindComponent<MissionDetailsHUD>();
+    const Ref<Object> bar = panel ? panel->Owner().FindDescendant("MainProgress") : nullptr;
+    const Ref<gui::Sprite> sprite = bar ? bar->GetComponent<gui::Sprite>() : nullptr;
+    return sprite ? std::to_string(static_cast<int>(std::lround(sprite->FillAmount() * 100))) : "-1";
+}
+ZY_SCRIPT_KEY("goalbar", GoalBar);
+
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
 
