@@ -148,12 +148,12 @@ bool MissionKillEnemiesArea::IsSoldierOutside() const {
 std::string MissionKillEnemiesArea::GetProgressText() const {
     if (mIsBossAppeared) return Localize("LOC_MISSOION_SPECIAL_BOSS");
     if (IsSoldierOutside())
-        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY), ShownKills(), TargetHere());
-    return SummaryWith(ShownKills(), TargetHere());
+        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY), KillsHere(), TargetHere());
+    return SummaryWith(KillsHere(), TargetHere());
 }
 
 float MissionKillEnemiesArea::GetProgressPercentage() const {
-    return mIsBossAppeared ? 1 : Share(ShownKills(), TargetHere());
+    return mIsBossAppeared ? 1 : Share(KillsHere(), TargetHere());
 }
 
 void MissionKillRouteEnemy::LoadConfig(int row) {

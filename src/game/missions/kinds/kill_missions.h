@@ -1,7 +1,6 @@
 // The missions that are won by killing: in areas, or one kind of enemy.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -46,9 +45,6 @@ public:
 private:
     int KillsHere() const { return GetKilledCount() - mRecentKillTotalAmount; }
     int TargetHere() const { return mTargetAmount.empty() ? 0 : mTargetAmount[mArrived]; }
-    // Kills go on counting until the mission is seen to be done and while the battle ends; the goal line stops at the
-    // target.
-    int ShownKills() const { return std::min(KillsHere(), TargetHere()); }
     void FindAreas();
     void SwitchArea(bool on);
     void MoveToNextArea();
