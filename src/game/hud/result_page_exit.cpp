@@ -202,7 +202,7 @@ void ResultPageUI::Exit() {
     }
     if (const Ref<LoadingUIScript> loading = LoadingUIScript::mInstance) {
         const Ref<Mission> main = At(m_MissionResults, 0)->mMission;
-        loading->ShowAfterMissionTip(World()->State, main ? main->TipKind() : MissionType::NONE, false, false);
+        loading->ShowAfterMissionTip(World()->State, main ? main->Type : MissionType::NONE, false, false);
     }
     GameWorld::LoadLevel(CurrentMode().IsSingle() ? SceneName::HUB : SceneName::MULTI_MENU, ELevelType::MENU);
 }

@@ -197,7 +197,7 @@ void ResultPageUI::ExplainEmblem() {
     if (endless) {
         note = "LOC_TIP_LEVEL_ENDLESS";
     } else if (!IsWon()) {
-        note = LoadingUIScript::FailTip(main ? main->TipKind() : MissionType::NONE, false);
+        note = LoadingUIScript::FailTip(main ? main->Type : MissionType::NONE, false);
     }
     SetShown(EmblemTitle, !endless && !IsWon());
     SetShown(EmblemNote, !note.empty());

@@ -34,8 +34,6 @@ public:
     virtual void ReFreshMissionTarget();
     virtual std::string GetProgressText() const { return SummaryText; }
     virtual float GetProgressPercentage() const { return 0; }
-    // The kind whose tips fit this mission: the loading screen's and the lost battle's advice are chosen by it.
-    virtual MissionType TipKind() const { return Type; }
 
     // Without a difficulty: at the selected one.
     int GetRewardCash() const;

@@ -297,7 +297,7 @@ void MissionSelectUIScript::ShowLoadingPage(EDifficultMode diffMode, int mapID, 
     std::string fixedTip = FindTip(DataSheetName::TIP_LEVEL, LevelCode(mapID, levelID));
     if (fixedTip.empty()) {
         const Ref<Mission> mission = MissionManager::GetInstance().GetMission(mapID, levelID, 0, diffMode);
-        if (mission) fixedTip = FindTip(DataSheetName::TIP_MISSION, MissionCode(mission->TipKind()));
+        if (mission) fixedTip = FindTip(DataSheetName::TIP_MISSION, MissionCode(mission->Type));
     }
     if (fixedTip.empty()) fixedTip = loading.GetRandomTip();
     loading.StartLoading(fixedTip, loading.GetRandomTipOtherThan(fixedTip));

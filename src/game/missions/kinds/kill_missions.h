@@ -35,8 +35,6 @@ public:
     EMissionProcess CheckIfComplete() override;
     std::string GetProgressText() const override;
     float GetProgressPercentage() const override;
-    // Kills that count anywhere are no area's, and the advice about the marked area would mislead.
-    MissionType TipKind() const override { return mHasArea ? Type : MissionType::NONE; }
 
     int GetKilledCount() const;
     // The mission is open and the soldier stands outside its present area, where his kills do not count.

@@ -133,7 +133,7 @@ TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     }
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 6);
     EXPECT_EQ(FixedTip(), Localize("LOC_TIP_FAIL_BOSS"));
-    // Both ask for kills; only the first counts them in marked areas.
+    // Both ask for kills; only the first counts them in marked areas, and the second has a tip of its own.
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 2);
     EXPECT_EQ(FixedTip(), Localize("LOC_TIP_FAIL_AREA"));
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 4);
