@@ -19,6 +19,8 @@
 #include "game/skills/player_skill.h"
 #include "game/weapons/weapon.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "hud_fixture.h"
 #include "support/firing_range.h"
 
@@ -194,6 +196,44 @@ TEST(SkillButton, FiresShowsItsBuffAndCoolsDown) {
     EXPECT_FALSE(button.IsSkillCoolDown());
     battle.Step(1.1f);
     EXPECT_TRUE(button.IsSkillCoolDown());
+}
+
+// The mean light of the screen over the middle of a widget, a square of that many design pixels on either side.
+float MeanLight(const Object& widget, float halfSide) {
+    const Image picture = Display::Capture();
+    const Vector2 screen = gui::Root::Of(widget)->WorldToScreen(widget.Position());
+    const int half = std::max(1, ToInt(halfSide * gui::Root::PixelScale()));
+    const int cx = ToInt(screen.x), cy = picture.height - 1 - ToInt(screen.y);
+    float sum = 0;
+    int count = 0;
+    for (int y = cy - half; y <= cy + half; y++) {
+        for (int x = cx - half; x <= cx + half; x++, count++) {
+            const uint8_t* pixel = picture.At(x, y);
+            sum += (pixel[0] + pixel[1] + pixel[2]) / 3.0f;
+        }
+    }
+    return sum / count;
+}
+
+// While it recharges, the icon's unfilled part is drawn at most a third as bright as the ready icon, so a press that
+// cannot fire yet is seen to be early; once ready it is as bright as before.
+TEST(SkillButton, ReadsAsSpentUntilItIsReadyAgain) {
+    Battle battle;
+    StateSkill& button = GiveSkill(battle);
+    const Object& icon = button.Owner().Find<gui::Sprite>("Icon")->Owner();
+    const float ready = MeanLight(icon, 14);
+    Press(battle, "q");
+    battle.Step(3);
+    const float acting = MeanLight(icon, 14);
+    battle.Step(3.2f);
+    ASSERT_FALSE(button.IsSkillCoolDown());
+    const float spent = MeanLight(icon, 14);
+    EXPECT_LT(spent, ready / 3);
+    EXPECT_GT(acting, spent);
+    EXPECT_LT(acting, ready);
+    button.ReduceCoolDown(30);
+    battle.Step(1);
+    EXPECT_NEAR(MeanLight(icon, 14), ready, ready * 0.05f);
 }
 
 TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
