@@ -1,7 +1,8 @@
-// What the world draws over its units lies under the HUD's own widgets.
+// What the world draws over its units lies under the HUD's own widgets, and what comes close to the lens gives way.
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -26,9 +27,9 @@ int MostChange(const Image& before, const Image& after, Vector2 screen, float ha
     return most;
 }
 
-// A guarded unit's bar held right behind the key caps of the top corners, close to the lens so that it is large on
-// the screen: the bar shows round each cap and not on it. (The plates under the caps are see-through by design, and
-// show the world behind them, bars and all.)
+// A guarded unit's bar held right behind the key caps of the top corners and the skill button, close to the lens so
+// that it is large on the screen: the bar shows round each and not on it. (The plates under the caps are see-through
+// by design, and show the world behind them, bars and all.)
 TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
     Battle battle(FirstMission());
     battle.Step(1);
@@ -41,7 +42,8 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
         float halfSide;  // of an opaque square at its middle, in design pixels
         float besideX;   // a point of open world next to it, in design pixels from its middle
     };
-    for (const Case& c : {Case{"MainMission/Key", 6, 24}, Case{"PauseButton/Key", 6, -34}}) {
+    for (const Case& c :
+         {Case{"MainMission/Key", 6, 24}, Case{"PauseButton/Key", 6, -34}, Case{"Skill1/Icon", 8, -48}}) {
         const std::string path = c.widget;
         const size_t slash = path.find('/');
         Object& widget = slash == std::string::npos ? HudPiece(path) : *HudPiece(path.substr(0, slash)).Find(path.substr(slash + 1));
@@ -60,6 +62,28 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
         // ... and the widget keeps its own colours.
         EXPECT_LE(MostChange(without, with, screen, c.halfSide), 8) << c.widget;
     }
+}
+
+// A medkit beside the soldier but nearer the lens than he is, as one he has walked past, lies at the screen's lower
+// right under the skill button and would be drawn large there: it is drawn faint. Level with him it is solid.
+TEST(HudLayers, APickupNearerTheLensThanTheSoldierIsDrawnFaint) {
+    Battle battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Vector2 screen{Screen::Width() * 0.72f, Screen::Height() * 0.3f};
+    const Image without = Display::Capture();
+    const auto changeAt = [&](float depth) {
+        const Ref<Object> medkit = Instantiate("Pickup/Battle1");
+        medkit->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)));
+        const int change = MostChange(without, Display::Capture(), screen, 2);
+        DestroyNow(medkit);
+        return change;
+    };
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    const int level = changeAt(soldierDepth);
+    EXPECT_GT(level, 80);
+    EXPECT_LT(changeAt(soldierDepth - 1.8f), level / 2);
+    EXPECT_LE(changeAt(1.2f), 8);
 }
 
 }  // namespace
