@@ -19,6 +19,7 @@ public:
     float SlopeLimit = 50;  // degrees
 
     void Describe(Fields& f) override;
+    Form GetForm() const override { return Form::UPRIGHT_CAPSULE; }
 
     // Does nothing while it is switched off. Of the layers that it meets, only those of `solid` stop it.
     CollisionFlags Move(Vector3 displacement, LayerMask solid = ALL_LAYERS);

@@ -37,6 +37,10 @@ public:
     // In the object's own space.
     virtual Bounds LocalBounds() const = 0;
 
+    // What the queries make of it, asked in every step for every moving body.
+    enum class Form { BOX, SPHERE, CAPSULE, UPRIGHT_CAPSULE, MESH };
+    virtual Form GetForm() const = 0;
+
 protected:
     void ShapeChanged();
 
@@ -53,6 +57,7 @@ class BoxCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     Bounds LocalBounds() const override;
+    Form GetForm() const override { return Form::BOX; }
     Vector3 Size() const { return mSize; }
     void SetSize(Vector3 size);
 
@@ -64,6 +69,7 @@ class SphereCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     Bounds LocalBounds() const override;
+    Form GetForm() const override { return Form::SPHERE; }
     float Radius() const { return mRadius; }
     void SetRadius(float radius);
 
@@ -75,6 +81,7 @@ class CapsuleCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     Bounds LocalBounds() const override;
+    Form GetForm() const override { return Form::CAPSULE; }
     float Radius() const { return mRadius; }
     void SetRadius(float radius);
     // From tip to tip.
@@ -94,6 +101,7 @@ class MeshCollider : public Collider {
 public:
     void Describe(Fields& f) override;
     Bounds LocalBounds() const override;
+    Form GetForm() const override { return Form::MESH; }
     std::shared_ptr<Mesh> GetMesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/object.h"
 #include "engine/physics/character_controller.h"
@@ -47,6 +48,7 @@ constexpr int LAYERS = 32;
 struct World {
     std::array<BoundsTree, LAYERS> trees;
     std::map<int, PhysicsBody*> bodies;
+    std::unordered_multimap<const Object*, PhysicsBody*> onObject;  // for the moved objects' bodies
     int nextNumber = 0;
 };
 
@@ -75,25 +77,33 @@ std::vector<int> InLayers(LayerMask mask, Query query) {
     return numbers;
 }
 
-geometry::Capsule CapsuleShape(const CapsuleCollider& collider, Vector3 center, Quaternion rotation, Vector3 scale) {
+// A character's capsule stands upright however its object turns.
+geometry::Capsule CapsuleShape(const CapsuleCollider& collider, bool upright, Vector3 center, Quaternion rotation,
+                               Vector3 scale) {
     const int axis = collider.Axis();
     const float radius = collider.Radius() * std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
     Vector3 reach;
     reach[axis] = std::max(collider.Height() * scale[axis] / 2 - radius, 0.0f);
-    if (!dynamic_cast<const CharacterController*>(&collider)) reach = rotation * reach;
+    if (!upright) reach = rotation * reach;
     return {center - reach, center + reach, radius};
 }
 
 Convex ConvexShape(const Collider& collider) {
     const Object& object = collider.Owner();
     const Vector3 center = object.TransformPoint(collider.Center()), scale = Abs(object.WorldScale());
-    if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        return geometry::Box{center, object.Rotation(), Scale(Abs(box->Size()), scale) / 2};
+    switch (collider.GetForm()) {
+        case Collider::Form::BOX:
+            return geometry::Box{center, object.Rotation(),
+                                 Scale(Abs(static_cast<const BoxCollider&>(collider).Size()), scale) / 2};
+        case Collider::Form::SPHERE:
+            return geometry::Capsule{
+                center, center,
+                static_cast<const SphereCollider&>(collider).Radius() * std::max({scale.x, scale.y, scale.z})};
+        default:
+            return CapsuleShape(static_cast<const CapsuleCollider&>(collider),
+                                collider.GetForm() == Collider::Form::UPRIGHT_CAPSULE, center, object.Rotation(),
+                                scale);
     }
-    if (const auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        return geometry::Capsule{center, center, sphere->Radius() * std::max({scale.x, scale.y, scale.z})};
-    }
-    return CapsuleShape(dynamic_cast<const CapsuleCollider&>(collider), center, object.Rotation(), scale);
 }
 
 template <class Test>
@@ -115,7 +125,8 @@ Bounds SweptBounds(const geometry::Capsule& capsule, Vector3 motion) {
 }
 
 WorldShape::WorldShape(const Collider& collider) {
-    if (const auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+    if (collider.GetForm() == Collider::Form::MESH) {
+        const auto* mesh = static_cast<const MeshCollider*>(&collider);
         mTriangles = TriangleTree::Of(mesh->GetMesh());
         mToWorld = collider.Owner().LocalToWorld();
         mToLocal = mToWorld.Inverse();
@@ -171,6 +182,7 @@ bool WorldShape::Overlaps(const WorldShape& other) const {
 
 PhysicsBody::PhysicsBody(Collider& collider) : mCollider(collider), mShape(collider), mNumber(TheWorld().nextNumber++) {
     TheWorld().bodies[mNumber] = this;
+    TheWorld().onObject.emplace(&collider.Owner(), this);
     collider.Owner().WatchPose(true);
     Refresh();
 }
@@ -178,6 +190,9 @@ PhysicsBody::PhysicsBody(Collider& collider) : mCollider(collider), mShape(colli
 PhysicsBody::~PhysicsBody() {
     if (mLeaf) TheWorld().trees[mTreeLayer].Remove(mLeaf);
     TheWorld().bodies.erase(mNumber);
+    auto& onObject = TheWorld().onObject;
+    const auto [first, last] = onObject.equal_range(&mCollider.Owner());
+    onObject.erase(std::find_if(first, last, [this](const auto& entry) { return entry.second == this; }));
     mCollider.Owner().WatchPose(false);
 }
 
@@ -200,11 +215,11 @@ void PhysicsBody::Refresh() {
 }
 
 void PhysicsBody::RefreshMoved() {
+    const auto& onObject = TheWorld().onObject;
     for (const Ref<Object>& object : TakeMovedObjects()) {
-        for (int i = 0; object && i < object->ComponentCount(); ++i) {
-            const auto* collider = dynamic_cast<Collider*>(&object->ComponentAt(i));
-            if (collider && collider->mBody) collider->mBody->Refresh();
-        }
+        if (!object) continue;
+        const auto [first, last] = onObject.equal_range(object.Get());
+        for (auto entry = first; entry != last; ++entry) entry->second->Refresh();
     }
 }
 

@@ -91,6 +91,21 @@ TEST(Rays, SeeABodyOnTheLayerItHasNow) {
     EXPECT_NEAR(Physics::Raycast(ray, 20, MaskOf(11))->distance, 14, 0.01f);
 }
 
+// A capsule turns with its object; a character's stands upright however its object turns.
+TEST(Rays, SeeACapsuleTurnedButACharacterUpright) {
+    for (const std::string kind : {"CapsuleCollider", "CharacterController"}) {
+        SCOPED_TRACE(kind);
+        const Ref<Object> body =
+            Make("<Object layer='11' rotation='0 0 90'><" + kind + " Radius='0.5' Height='4'/></Object>");
+        const auto down = Physics::Raycast({{1.5f, 5, 0}, Vector3::DOWN}, 10, MaskOf(11));
+        const auto across = Physics::Raycast({{-5, 1.5f, 0}, Vector3::RIGHT}, 10, MaskOf(11));
+        EXPECT_EQ(down.has_value(), kind == "CapsuleCollider");
+        EXPECT_EQ(across.has_value(), kind == "CharacterController");
+        Destroy(body);
+        Engine::Step();
+    }
+}
+
 TEST(Rays, HitAMeshFromBothSides) {
     Make(Solid(true, "0 0 0", "4 4 4"));
     EXPECT_NEAR(Physics::Raycast({{0, 0, -9}, Vector3::FORWARD})->distance, 7, 1e-3f);
