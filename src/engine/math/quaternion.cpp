@@ -18,7 +18,7 @@ float WrappedDegrees(double radians) {
 
 }  // namespace
 
-// Every bone of every creature turns by this in every step, so it does not measure axes that are known to be of length 1:
+// Every bone of every creature turns by this in every step, so it does not measure its axes, which are unit ones:
 // the turns are exactly those of AngleAxis.
 Quaternion Quaternion::Euler(float pitch, float yaw, float roll) {
     const auto about = [](float degrees, Vector3 axis) {

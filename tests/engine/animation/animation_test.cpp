@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/two_bone_ik.h"
-#include "base/random.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -107,9 +107,11 @@ TEST(EulerTurns, AreTheirThreeAxisTurnsToTheLastBit) {
         const float pitch = random.Range(-400.0f, 400.0f), yaw = random.Range(-400.0f, 400.0f),
                     roll = i % 5 == 0 ? 0 : random.Range(-400.0f, 400.0f);
         const Quaternion euler = Quaternion::Euler(pitch, yaw, roll);
-        const Quaternion turns = Quaternion::AngleAxis(yaw, Vector3::UP) * Quaternion::AngleAxis(pitch, Vector3::RIGHT) *
+        const Quaternion turns = Quaternion::AngleAxis(yaw, Vector3::UP) *
+                                 Quaternion::AngleAxis(pitch, Vector3::RIGHT) *
                                  Quaternion::AngleAxis(roll, Vector3::FORWARD);
-        ASSERT_EQ(std::make_tuple(euler.x, euler.y, euler.z, euler.w), std::make_tuple(turns.x, turns.y, turns.z, turns.w))
+        ASSERT_EQ(std::make_tuple(euler.x, euler.y, euler.z, euler.w),
+                  std::make_tuple(turns.x, turns.y, turns.z, turns.w))
             << pitch << " " << yaw << " " << roll;
     }
 }
