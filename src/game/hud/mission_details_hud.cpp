@@ -137,14 +137,6 @@ void MissionDetailsHUD::RefreshRow(Row& row) {
     }
 }
 
-// The goal line follows its mission in the frame in which the count or the advice changes (a kill, a step across a
-// ring's line), so that a player sees at once whether a kill counted; the side rows keep the panel's pace.
-bool MissionDetailsHUD::IsGoalLineBehind() const {
-    if (mRows.empty() || !mRows.front().mission || !mRows.front().mission->IsMainMission) return false;
-    const Row& row = mRows.front();
-    return row.Summary->Text() != WithoutLineBreaks(row.mission->GetProgressText());
-}
-
 void MissionDetailsHUD::OnUIUpdate() {
     if (mSubMissionActive && Time::Now() - mLastPressTime > UNFOLDED_SECONDS) {
         mSubMissionActive = false;
@@ -154,8 +146,6 @@ void MissionDetailsHUD::OnUIUpdate() {
     UpdateClock();
     if (mMissionStatusTimer.Ready2()) {
         for (Row& row : mRows) RefreshRow(row);
-    } else if (IsGoalLineBehind()) {
-        RefreshRow(mRows.front());
     }
     UpdateNotices();
     if (mMissionRefreshEffectTimer.Ready()) {

@@ -68,7 +68,6 @@ private:
     bool MainMissionIs(MissionType type) const;
     void BindRow(int index);
     void RefreshRow(Row& row);
-    bool IsGoalLineBehind() const;
     void StopRowPulses();
     void UpdateClock();
     void UpdateNotices();
