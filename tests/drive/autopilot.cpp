@@ -1,5 +1,6 @@
 // Plays a battle as a competent player would. It reads the world freely, but acts only through keys and the mouse.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -44,7 +45,9 @@ constexpr float BOSS_CLEARANCE = 17;
 constexpr float FIGHTING_DISTANCE = 20;
 constexpr float BLAST_CLEARANCE = 9;
 constexpr float WOUNDED = 0.6f;
+constexpr float DYING = 0.3f;
 constexpr int MEDKIT = 1;
+constexpr float MEDKIT_REACH = 30;  // while he is only wounded
 constexpr float MEDKIT_PATIENCE = 3;  // seconds
 constexpr float MEDKIT_GIVEN_UP = 15;
 
@@ -161,15 +164,18 @@ private:
     }
 
     // A medkit that he gets no nearer to (one at a boss's feet, whose push cancels its pull) he gives up for a while,
-    // rather than stand there taking blows.
+    // rather than stand there taking blows. Near death he runs for one however far, as a player who sees it on the
+    // radar does.
     std::optional<Goal> MedkitGoal() {
-        if (static_cast<float>(mSoldier->Hp()) / static_cast<float>(mSoldier->MaxHp()) >= WOUNDED) return std::nullopt;
+        const float share = static_cast<float>(mSoldier->Hp()) / static_cast<float>(mSoldier->MaxHp());
+        if (share >= WOUNDED) return std::nullopt;
+        const float reach = share < DYING ? std::numeric_limits<float>::max() : MEDKIT_REACH;
         std::erase_if(mGivenUp, [](const auto& medkit) { return medkit.second < Time::Now(); });
         for (const Ref<ItemScript>& item : mWorld->GetItemList()) {
             const Vector3 at = item->Owner().Position();
             const bool heals = item->itemType == LootType::PICKUP && RoundToInt(item->Param1) == MEDKIT;
             const float distance = Distance(at, mHere);
-            if (!heals || !item->IsRunning() || distance >= 30 || mGivenUp.contains(&*item)) continue;
+            if (!heals || !item->IsRunning() || distance >= reach || mGivenUp.contains(&*item)) continue;
             if (&*item != mMedkit || distance < mMedkitNearest - 1) {
                 mMedkit = &*item;
                 mMedkitNearest = distance;
