@@ -134,18 +134,28 @@ TEST_F(MissionActions, ATurretSpotSeatsThePlayerAndThenRests) {
     EXPECT_TRUE(onRadar()) << "ready again";
 }
 
-// A boot reaches some 0.35 m from his middle: once it is on the spot's drawn line he is seated, and not before.
+// A boot reaches some 0.35 m from his middle: once it is on the spot's drawn line he is seated, and not before. The
+// plate fills the ring, so that he is seated once his boots are on it, wherever the ring seems to stand round him.
 TEST_F(MissionActions, ATurretSpotSeatsThePlayerOnceHisBootsAreOnItsDrawnLine) {
-    Start(ENDLESS, {}, R"(<TurretSpot position="10 0 0" radius="2"/>)");
-    Object& ring = *Scene::Find("Turret Spot")->FindDescendant("Ring");
-    float edge = 0;
-    for (const auto& renderer : ring.GetComponentsInChildren<Renderer>())
-        edge = std::max(edge, renderer->WorldBounds().max.x - ring.Position().x);
-    EXPECT_GT(edge, 1) << "the ring is drawn at the spot's size";
-    StandAt({10 + edge + 0.45f, 0, 0}, 0.5f);
-    EXPECT_FALSE(Soldier().IsInVehicleState()) << "boots clear of a ring drawn " << edge << " m out";
-    StandAt({10 + edge + 0.3f, 0, 0}, 0.1f);
-    EXPECT_TRUE(Soldier().IsInVehicleState()) << "boots on the line of a ring drawn " << edge << " m out";
+    for (const char* radius : {"", R"(radius="2")", R"(radius="4")"}) {
+        SCOPED_TRACE(*radius ? radius : "the levels' radius");
+        Start(ENDLESS, {}, std::string(R"(<TurretSpot position="10 0 0" )") + radius + "/>");
+        const auto reach = [](const char* part) {
+            Object& look = *Scene::Find("Turret Spot")->FindDescendant(part);
+            float edge = 0;
+            for (const auto& renderer : look.GetComponentsInChildren<Renderer>())
+                edge = std::max(edge, renderer->WorldBounds().max.x - look.Position().x);
+            return edge;
+        };
+        const float edge = reach("Ring");
+        EXPECT_GT(edge, 1) << "the ring is drawn at the spot's size";
+        EXPECT_LE(reach("Mount"), edge);
+        EXPECT_GT(reach("Mount"), edge - 0.3f) << "the plate fills the ring";
+        StandAt({10 + edge + 0.45f, 0, 0}, 0.5f);
+        EXPECT_FALSE(Soldier().IsInVehicleState()) << "boots clear of a ring drawn " << edge << " m out";
+        StandAt({10 + edge + 0.3f, 0, 0}, 0.1f);
+        EXPECT_TRUE(Soldier().IsInVehicleState()) << "boots on the line of a ring drawn " << edge << " m out";
+    }
 }
 
 TEST_F(MissionActions, AGatesFieldFallsWithItsSecondPylon) {
