@@ -1,12 +1,20 @@
-// Every test runs in a process and a data folder of its own, with the game's content and no window.
+// Every test runs in a process and a data folder of its own, with the game's content and no window. Run together in
+// one process, each test still starts with no objects, an empty data folder, a profile not yet set up and the content's
+// own sheets.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "base/build_info.h"
 #include "drive/temporary_folder.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/host/desktop_host.h"
+#include "game/frame/game_app.h"
+#include "game/missions/mission_manager.h"
+#include "game/profile/user_state.h"
 #include "support/errors.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
@@ -24,6 +32,23 @@ public:
         Resources::Open(std::string(BuildInfo::SOURCE_FOLDER) + "/content", BuildInfo::BUILT_CONTENT);
     }
 
+    // As at the end of a process every object goes, the persistent ones too, and what the test left in the data
+    // folder, the profile and the sheets is not seen by the next one.
+    void EndTest() {
+        Engine::Shutdown();
+        GameApp::GetInstance().ClearGameWorld();
+        RestoreTestSheets();
+        for (const auto& entry : std::filesystem::directory_iterator(mDataFolder.Path()))
+            std::filesystem::remove_all(entry.path());
+        MissionManager::GetInstance().OnLanguageChanged();  // built again from the sheets
+        // The next test that wants a profile sets a new one up, as a first start does.
+        if (UserState& profile = GameApp::GetInstance().GetUserState(); profile.bInit) {
+            profile.Init();
+            profile.InitLevelName();
+            profile.bInit = false;
+        }
+    }
+
     void TearDown() override {
         Engine::Shutdown();
         mErrors.reset();
@@ -34,11 +59,22 @@ private:
     std::optional<LogListener> mErrors;
 };
 
+class FreshStart : public testing::EmptyTestEventListener {
+public:
+    explicit FreshStart(GameEnvironment& environment) : mEnvironment(environment) {}
+    void OnTestEnd(const testing::TestInfo&) override { mEnvironment.EndTest(); }
+
+private:
+    GameEnvironment& mEnvironment;
+};
+
 }  // namespace
 }  // namespace zy
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new zy::GameEnvironment);
+    auto* environment = new zy::GameEnvironment;
+    testing::AddGlobalTestEnvironment(environment);
+    testing::UnitTest::GetInstance()->listeners().Append(new zy::FreshStart(*environment));
     return RUN_ALL_TESTS();
 }

@@ -197,7 +197,8 @@ public:
     int GetBoss1ByteType() const;
     int GetBoss2ByteType() const;
 
-    // Level configurations are shared by all profiles and last for the run; none for a level that does not exist.
+    // Reads the level configurations from the sheets. They are shared by all profiles; none for a level that does not
+    // exist.
     void InitLevelName();
     const LevelConfig* GetLevelConfig(int stage, int subStage) const;
     const LevelConfig* GetVSLevelConfig(int stage, int mapId) const;

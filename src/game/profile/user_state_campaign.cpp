@@ -35,14 +35,25 @@ LevelGrid ReadLevels(const char* sheetName) {
     return levels;
 }
 
+// Read from the sheets when the profile is set up, or when first asked for.
+LevelGrid& CampaignLevelGrid() {
+    static LevelGrid levels;
+    return levels;
+}
+
+LevelGrid& VersusLevelGrid() {
+    static LevelGrid levels;
+    return levels;
+}
+
 const LevelGrid& CampaignLevels() {
-    static const LevelGrid LEVELS = ReadLevels("LevelName");
-    return LEVELS;
+    if (CampaignLevelGrid().empty()) CampaignLevelGrid() = ReadLevels("LevelName");
+    return CampaignLevelGrid();
 }
 
 const LevelGrid& VersusLevels() {
-    static const LevelGrid LEVELS = ReadLevels("VS-LevelName");
-    return LEVELS;
+    if (VersusLevelGrid().empty()) VersusLevelGrid() = ReadLevels("VS-LevelName");
+    return VersusLevelGrid();
 }
 
 const LevelConfig* FindLevel(const LevelGrid& levels, int stage, int subStage) {
@@ -63,7 +74,10 @@ void SetFrontier(MissionState& state, int stage, int subStage) {
 
 }  // namespace
 
-void UserState::InitLevelName() { CampaignLevels(); }
+void UserState::InitLevelName() {
+    CampaignLevelGrid() = ReadLevels("LevelName");
+    VersusLevelGrid() = ReadLevels("VS-LevelName");
+}
 
 const LevelConfig* UserState::GetLevelConfig(int stage, int subStage) const {
     return FindLevel(CampaignLevels(), stage, subStage);

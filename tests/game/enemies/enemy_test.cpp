@@ -8,13 +8,12 @@
 #include "game/enemies/enemy_scaling.h"
 #include "game/frame/game_data_manager.h"
 #include "game/missions/item_script.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
 
-void SetDroneRow(const std::string& cells) {
-    GameDataManager::GetInstance().SetGameDataTable("EnemyList", "EnemyAll", "DRONE," + cells);
-}
+void SetDroneRow(const std::string& cells) { SetTestSheet("EnemyList", "EnemyAll", "DRONE," + cells); }
 
 TEST(EnemyScaling, CompoundsToLevel21AndIsLinearBeyond) {
     EXPECT_EQ(EnemyScaling::DamageFactor(0), 1);

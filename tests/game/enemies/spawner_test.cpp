@@ -1,12 +1,13 @@
 #include "enemy_helpers.h"
 #include "engine/core/scene.h"
 #include "game/enemies/enemy_spawn_script.h"
-#include "game/frame/game_data_manager.h"
 #include "game/frame/game_app.h"
+#include "game/frame/game_data_manager.h"
 #include "game/missions/item_script.h"
 #include "game/net/battle/enemy_requests.h"
 #include "game/net/lobby.h"
 #include "game/net/request_tap.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
@@ -15,9 +16,8 @@ using enum EnemyType;
 
 // The arena is sub-stage 8 of the first stage.
 EnemySpawnScript& StartSpawner(const std::string& rounds, int most = 14, float interval = 0.5f) {
-    GameDataManager& tables = GameDataManager::GetInstance();
-    tables.SetGameDataTable("EnemySpawn", "1-8", rounds);
-    tables.SetGameDataTable("EnemySpawn", "SpawnParas", fmt::format("1-8,{},20,{},20,11,6,3,1,9", most, interval));
+    SetTestSheet("EnemySpawn", "1-8", rounds);
+    SetTestSheet("EnemySpawn", "SpawnParas", fmt::format("1-8,{},20,{},20,11,6,3,1,9", most, interval));
     return *Object::Create("Spawner")->AddComponent<EnemySpawnScript>();
 }
 
@@ -97,13 +97,13 @@ TEST(Spawner, OnlineTheMasterAsksTheServerOnceAllowedAndTheOthersAskNothing) {
         const RequestTap tap([&](const Request& request) {
             if (const auto* spawn = dynamic_cast<const EnemySpawnRequest*>(&request)) asked.push_back(*spawn);
         });
-        GameDataManager::GetInstance().SetGameDataTable("EnemySpawn", "1-0", "0,TANK,2,DRONE,1,NA,0,POINT");
-        GameDataManager::GetInstance().SetGameDataTable("EnemySpawn", "SpawnParas", "1-0,14,20,0.5,20,11,6,3,1,9");
+        SetTestSheet("EnemySpawn", "1-0", "0,TANK,2,DRONE,1,NA,0,POINT");
+        SetTestSheet("EnemySpawn", "SpawnParas", "1-0,14,20,0.5,20,11,6,3,1,9");
         Object::Create("Spawner")->AddComponent<EnemySpawnScript>();
 
         battle.Step(8);
-        const std::string name = fmt::format("{} master {} allowed {}", EnumName(online.mode), online.master,
-                                             online.allowed);
+        const std::string name =
+            fmt::format("{} master {} allowed {}", EnumName(online.mode), online.master, online.allowed);
         EXPECT_TRUE(battle.World().GetEnemies().empty()) << name;
         if (!online.asks) {
             EXPECT_TRUE(asked.empty()) << name;

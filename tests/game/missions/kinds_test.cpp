@@ -10,6 +10,7 @@
 #include "game/vehicles/vehicle_types.h"
 #include "mission_range.h"
 #include "support/errors.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
@@ -463,8 +464,7 @@ TEST_F(MissionKinds, BadRowsAreLoggedAndLeftOut) {
 }
 
 TEST(MissionSheets, ADerivedSheetReplacesRowsInPlace) {
-    GameDataManager::GetInstance().SetGameDataTable("Test", "Derived",
-                                                    "#base MissionList/MissionAll\n999,NEW\n102,OWN");
+    SetTestSheet("Test", "Derived", "#base MissionList/MissionAll\n999,NEW\n102,OWN");
     const GameDataTable& sheet = GetSheet("Test", "Derived");
     EXPECT_EQ(sheet.GetString(0, 1), "INFINITE");
     EXPECT_EQ(sheet.GetString(1, 1), "OWN");

@@ -22,14 +22,13 @@
 #include "game/missions/mission_manager.h"
 #include "game/weapons/weapon_type.h"
 #include "support/battle.h"
+#include "support/sheets.h"
 
 namespace zy {
 
 // It is sub-stage 3 of the first stage, so its missions are 131 to 135.
 class MissionRange : public testing::Test {
 protected:
-    MissionRange() { RestoreSheets(); }
-
     // "DESTINATION", "ACT_VFX", "ActionAll" and the like; rows apart by ';'.
     using Sheets = std::map<std::string, std::string>;
 
@@ -58,6 +57,7 @@ protected:
         // also have won them.
         Manager().OnLanguageChanged();
         mBattle.emplace(BattleSetup{.scene = "Range", .prepare = [subStage](UserState& profile) {
+                                        profile.InitLevelName();  // the range's own level table
                                         profile.SetSelectedStageIndex(0);
                                         profile.SetSelectedSubStageIndex(subStage);
                                         for (int i = 0; i < Global::MISSION_SIZE; ++i)
@@ -68,22 +68,7 @@ protected:
     }
 
     static void SetSheet(const std::string& file, const std::string& sheet, const std::string& rows) {
-        Changed().insert({file, sheet});
-        GameDataManager::GetInstance().SetGameDataTable(file, sheet, Replace(rows, ";", "\n"));
-    }
-
-    // The sheets that an earlier test of this process changed are as the game's content has them, or empty, as they
-    // would be in a process of their own.
-    static void RestoreSheets() {
-        for (const auto& [file, sheet] : std::exchange(Changed(), {})) {
-            const std::string path = "tables/" + file + "/" + sheet + ".csv";
-            GameDataManager::GetInstance().SetGameDataTable(file, sheet, Resources::ReadFile(path).value_or(""));
-        }
-    }
-
-    static std::set<std::pair<std::string, std::string>>& Changed() {
-        static std::set<std::pair<std::string, std::string>> sheets;
-        return sheets;
+        SetTestSheet(file, sheet, Replace(rows, ";", "\n"));
     }
 
     static MissionManager& Manager() { return MissionManager::GetInstance(); }

@@ -15,6 +15,7 @@
 #include "game/skills/pvp_skill_manager.h"
 #include "game/skills/temp_player_skill.h"
 #include "game/weapons/weapon.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
@@ -65,20 +66,11 @@ TEST(SkillTotals, PercentagesAreFractionsAndLeaveNoRemainder) {
     EXPECT_FALSE(totals.HasSkill(ALL_RES));
 }
 
-// Puts the real skill sheet back when the test that replaced it ends.
-struct RealSkillSheetAfterwards {
-    ~RealSkillSheetAfterwards() {
-        GameDataManager::GetInstance().SetGameDataTable("Skill", "All",
-                                                        Resources::ReadFile("tables/Skill/All.csv").value_or(""));
-    }
-};
-
 TEST(SkillGroup, ReadsValuesByColumnOrByNameAndSkipsTheLastRow) {
-    const RealSkillSheetAfterwards restore;
-    GameDataManager::GetInstance().SetGameDataTable("Skill", "All",
-                                                    "1,7,a,,,0,0,,,0,,,,,50,0,25\n"
-                                                    "2,7,b,,,0,3,,,4,2,,,,ALL_RES=-5\n"
-                                                    "3,8,c,,,0,0,,,0,,,,,1\n");
+    SetTestSheet("Skill", "All",
+                 "1,7,a,,,0,0,,,0,,,,,50,0,25\n"
+                 "2,7,b,,,0,3,,,4,2,,,,ALL_RES=-5\n"
+                 "3,8,c,,,0,0,,,0,,,,,1\n");
     SkillGroup group("Perk 3");
     group.InitSkillInfo(7);
     group.InitSkillInfo(8);

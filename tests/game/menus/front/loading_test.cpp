@@ -2,6 +2,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "gui/gui.h"
+#include "support/sheets.h"
 #include "title_fixture.h"
 
 namespace zy {
@@ -35,9 +36,8 @@ TEST_F(LoadingTest, StaysForTwoSecondsAndUntilTheSceneIsReadyEvenWhilePaused) {
 }
 
 TEST_F(LoadingTest, ShowsTheFirstTipThatIsDueAndSuitsTheMission) {
-    GameDataManager& tables = GameDataManager::GetInstance();
-    tables.SetGameDataTable("Tips", "AfterMission", "Fail.Boss,boss,0\nProtect.Fail,guard,2\nFail,fail,0\n");
-    tables.SetGameDataTable("Tips", "Random", "1,only\n0,never\n");
+    SetTestSheet("Tips", "AfterMission", "Fail.Boss,boss,0\nProtect.Fail,guard,2\nFail,fail,0\n");
+    SetTestSheet("Tips", "Random", "1,only\n0,never\n");
     OpenTitle();
     LoadingUIScript& screen = *LoadingUIScript::mInstance;
     for (const char* expected : {"guard", "fail", "fail", "guard"}) {

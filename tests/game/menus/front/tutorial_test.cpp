@@ -3,6 +3,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/fx/tutorial_script.h"
 #include "game/menus/front/login_page_script.h"
+#include "support/sheets.h"
 #include "title_fixture.h"
 
 namespace zy {
@@ -59,7 +60,7 @@ TEST_F(TutorialTest, TheFirstBossUnlocksRegistrationAndCompanions) {
 }
 
 TEST_F(TutorialTest, ASequenceWithoutPagesCountsAsWatchedAndCanBeLeft) {
-    GameDataManager::GetInstance().SetGameDataTable("Tutorial", "OVERALL", "");
+    SetTestSheet("Tutorial", "OVERALL", "");
     tutorials.Trigger(MISSION_TUTORIAL);
     Play("wait 1.1\ntap RightButton");
     EXPECT_FALSE(TutorialScript::GetInstance());
@@ -67,9 +68,8 @@ TEST_F(TutorialTest, ASequenceWithoutPagesCountsAsWatchedAndCanBeLeft) {
 }
 
 TEST_F(TutorialTest, ADialogPageHoldsTheNextButtonBackUntilItIsClosed) {
-    GameDataManager& tables = GameDataManager::GetInstance();
-    tables.SetGameDataTable("Tutorial", "OVERALL", "06,DIALOG,talk,,0\n");
-    tables.SetGameDataTable("Tutorial", "DIALOG", "talk,portrait_commander,LOC_CAST_COMMANDER,Left,LOC_TITLE_MOTTO\n");
+    SetTestSheet("Tutorial", "OVERALL", "06,DIALOG,talk,,0\n");
+    SetTestSheet("Tutorial", "DIALOG", "talk,portrait_commander,LOC_CAST_COMMANDER,Left,LOC_TITLE_MOTTO\n");
     tutorials.Trigger(MISSION_TUTORIAL);
     Play("wait 1.5\nexpect buttons lacks RightButton\ntap Skip\nwait 0.2\ntap RightButton");
     EXPECT_FALSE(TutorialScript::GetInstance());

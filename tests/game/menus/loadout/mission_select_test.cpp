@@ -6,8 +6,8 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/global_data.h"
-#include "game/menus/front/level_button_script.h"
 #include "game/frame/localization_manager.h"
+#include "game/menus/front/level_button_script.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/map_panel_script.h"
@@ -18,6 +18,7 @@
 #include "game/shop/iap_script.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
@@ -125,7 +126,6 @@ TEST(MissionSelect, OffersTheTrialThenTheItemsBeforeAStart) {
 
 TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     OpenAt(1, 0, 0, 1);
-    GameDataManager& tables = GameDataManager::GetInstance();
     for (int draw = 0; draw < 20; draw++) {
         MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
         EXPECT_EQ(FixedTip(), Localize("LOC_TIP_LEVEL_FIRST"));
@@ -140,13 +140,13 @@ TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     EXPECT_NE(FixedTip(), Localize("LOC_TIP_FAIL_AREA"));
 
     // Without a tip of its own, a level takes the one for the kind of its first mission, here reaching a place.
-    tables.SetGameDataTable("Tips", "FixedLevel", "0102,LOC_TIP_FAIL_BOSS");
-    tables.SetGameDataTable("Tips", "MissionType", "SP.Destination,LOC_TIP_MISSION_CHARGE");
+    SetTestSheet("Tips", "FixedLevel", "0102,LOC_TIP_FAIL_BOSS");
+    SetTestSheet("Tips", "MissionType", "SP.Destination,LOC_TIP_MISSION_CHARGE");
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
     EXPECT_EQ(FixedTip(), Localize("LOC_TIP_MISSION_CHARGE"));
 
     // Every tip that can be drawn is the fixed one: the draws give up and show it twice.
-    tables.SetGameDataTable("Tips", "Random", "1,LOC_TIP_MISSION_CHARGE\n2,LOC_TIP_MISSION_CHARGE\n3,LOC_TIP_MISSION_CHARGE");
+    SetTestSheet("Tips", "Random", "1,LOC_TIP_MISSION_CHARGE\n2,LOC_TIP_MISSION_CHARGE\n3,LOC_TIP_MISSION_CHARGE");
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
     EXPECT_EQ(RandomTip(), FixedTip());
 }
