@@ -19,6 +19,12 @@ using testing::IsEmpty;
 class PointerTest : public testing::Test, public Referable {
 protected:
     PointerTest() { Time::SetScale(0); }
+    // The fingers put the device into touch mode, and some tests try other screens.
+    ~PointerTest() override {
+        Time::SetScale(1);
+        InputEvents::SetTouchPlatform(false);
+        Screen::SetSize(mWidth, mHeight);
+    }
 
     void Listen(Object& object) {
         EventListener& listener = EventListener::Get(object);
@@ -28,6 +34,10 @@ protected:
     }
 
     std::vector<std::string> events;
+
+private:
+    const int mWidth = Screen::Width();
+    const int mHeight = Screen::Height();
 };
 
 constexpr const char* TWO_BUTTONS = R"(<UiButton name="A" pos="-200 0"/><UiButton name="B" pos="200 0"/>)";
@@ -193,8 +203,9 @@ TEST_F(PointerTest, QuickTapsMakeADoubleClickAndADragOntoAnotherObjectDropsWitho
 TEST_F(PointerTest, ButtonsAndTogglesClickAudiblyAndATogglesMarkFollowsIt) {
     int sounds = 0;
     SetClickSound([&] { sounds++; });
-    const Page page(std::string(TWO_BUTTONS) +
-                    R"(<UiToggle name="Sound" pos="-100 -200" text="Sound"/><UiText name="Plain" pos="0 200" text="Plain"/>)");
+    const Page page(
+        std::string(TWO_BUTTONS) +
+        R"(<UiToggle name="Sound" pos="-100 -200" text="Sound"/><UiText name="Plain" pos="0 200" text="Plain"/>)");
     BindClick(*this, [] {}, {page["Plain"]});
     auto& toggle = page.Get<Toggle>("Sound");
     std::vector<bool> heard;

@@ -34,6 +34,7 @@ TEST(Input, TheMouseActsAsAFingerThatMovesOnlyWhenItMoves) {
     EXPECT_EQ(phaseAfterStep(), TouchPhase::Ended);
     Engine::Step();
     EXPECT_TRUE(Input::Touches().empty());
+    InputEvents::SetTouchPlatform(false);
 }
 
 }  // namespace

@@ -53,7 +53,18 @@ Ref<Object> Make(const std::string& xml) {
     return Instantiate("T");
 }
 
-TEST(Lifecycle, RunsHooksInOrder) {
+// Each test hears only its own probes, whatever the objects of an earlier test did as they went.
+class Lifecycle : public testing::Test {
+protected:
+    Lifecycle() {
+        gEvents.clear();
+        gReactions.clear();
+    }
+};
+
+using Templates = Lifecycle;
+
+TEST_F(Lifecycle, RunsHooksInOrder) {
     const Ref<Object> object = Make(
         "<Probe Id='a'/><Probe Id='off' enabled='false'/><Object name='c'><EarlyProbe Id='b'/></Object>"
         "<Object name='hidden' active='false'><Probe Id='h'/></Object>");
@@ -71,13 +82,13 @@ TEST(Lifecycle, RunsHooksInOrder) {
     EXPECT_EQ(TakeEvents(), "a.ping off.ping");
 }
 
-TEST(Lifecycle, CreatesAChildThatItsParentHidesAtOnce) {
+TEST_F(Lifecycle, CreatesAChildThatItsParentHidesAtOnce) {
     gReactions["p.create"] = [](Component& probe) { probe.Owner().Child(0).SetActive(false); };
     Make("<Probe Id='p'/><Object><Probe Id='c'/></Object>");
     EXPECT_EQ(TakeEvents(), "p.create p.enable c.create");
 }
 
-TEST(Lifecycle, AnObjectMayDestroyItselfInItsOwnHandler) {
+TEST_F(Lifecycle, AnObjectMayDestroyItselfInItsOwnHandler) {
     gReactions["a.update"] = [](Component& probe) {
         DestroyNow(probe.Owner());
         gEvents.push_back("still " + probe.Owner().Name());
@@ -90,7 +101,7 @@ TEST(Lifecycle, AnObjectMayDestroyItselfInItsOwnHandler) {
     EXPECT_EQ(Scene::ObjectCount(), 0);
 }
 
-TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndAFaultyHandlerStopsNothing) {
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndAFaultyHandlerStopsNothing) {
     const CaughtErrors errors;
     gReactions["a.update"] = [](Component& probe) {
         Destroy(probe.Owner());
@@ -103,7 +114,7 @@ TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndAFaultyHandlerStopsNothing) {
     EXPECT_TRUE(errors.Has("Probe on T(Clone): use of an empty reference"));
 }
 
-TEST(Lifecycle, ACopyLeadsInnerReferencesToItselfAndKeepsOuterOnes) {
+TEST_F(Lifecycle, ACopyLeadsInnerReferencesToItselfAndKeepsOuterOnes) {
     const Ref<Object> outside = Object::Create("outside");
     const Ref<Object> source = Make("<Probe Id='in' Other='c'/><Object name='c'><Probe Id='out'/></Object>");
     source->Find<Probe>("c")->other = outside;
@@ -112,7 +123,7 @@ TEST(Lifecycle, ACopyLeadsInnerReferencesToItselfAndKeepsOuterOnes) {
     EXPECT_EQ(copy->Find<Probe>("c")->other, outside);
 }
 
-TEST(Lifecycle, ASceneChangeEndsTheOldObjectsFirstAndSparesPersistentOnes) {
+TEST_F(Lifecycle, ASceneChangeEndsTheOldObjectsFirstAndSparesPersistentOnes) {
     Resources::Define(
         "<Resources><Scene path='S'><Object><Probe Id='s'/></Object><Object name='last'/></Scene></Resources>");
     gReactions["s.create"] = [](Component&) { EXPECT_TRUE(Scene::Find("last")); };
@@ -132,7 +143,7 @@ Task CountUp(int& count) {
     for (count = 1;; ++count) co_await Wait(0.5f);
 }
 
-TEST(Lifecycle, CoroutinesGoByGameTimeAndDieWithTheirOwner) {
+TEST_F(Lifecycle, CoroutinesGoByGameTimeAndDieWithTheirOwner) {
     int count = 0;
     const Ref<Object> object = Make("<Probe Id='a'/>");
     object->GetComponent<Probe>()->StartCoroutine(CountUp(count));
@@ -159,7 +170,7 @@ TEST(Pose, ReparentingKeepsTheWorldPose) {
     EXPECT_LT((Quaternion::Euler(20, 0, 0) * Vector3::FORWARD).y, 0);
 }
 
-TEST(Templates, IncludeOverrideRepeatAndUseMacros) {
+TEST_F(Templates, IncludeOverrideRepeatAndUseMacros) {
     Resources::Define(R"(<Resources>
       <Macro id="Post" name="?" height="2"><Object name="${name}" position="0 ${height * 2} 0"><Content/></Object></Macro>
       <Template path="Base"><Probe Id="base" Other="p01"/>
@@ -174,7 +185,7 @@ TEST(Templates, IncludeOverrideRepeatAndUseMacros) {
     EXPECT_EQ(Scene::FindWithTag("Top"), object->Find("p01/top1"));
 }
 
-TEST(Templates, MistakesNameTheirFileAndLine) {
+TEST_F(Templates, MistakesNameTheirFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Nonsense/>", "neither a component nor a macro"}, {"<Probe Id='a' Colour='1'/>", "is not a field"},
         {"<Probe/>", "\"Id\" of <Probe> is missing"},       {"<Probe Id='a' Other='nowhere'/>", "finds nothing"},

@@ -26,9 +26,22 @@ protected:
         camera->Owner().SetPosition({0, 0, -10});
     }
 
+    // The screen, the fog and the quality that a test chose are not the next one's.
+    void TearDown() override {
+        Screen::SetSize(mWidth, mHeight);
+        RenderSettings::Current() = mRender;
+        QualitySettings::Current() = mQuality;
+    }
+
     static Color Seen(Vector3 world) { return ColorAt(Display::Capture(), world); }
 
     Ref<Camera> camera;
+
+private:
+    const int mWidth = Screen::Width();
+    const int mHeight = Screen::Height();
+    const RenderSettings mRender = RenderSettings::Current();
+    const QualitySettings mQuality = QualitySettings::Current();
 };
 
 TEST_F(Drawing, ProjectionsAgreeAndTellWhatIsBehind) {

@@ -25,8 +25,10 @@ public:
 TEST(Platform, TheDesktopsDeviceIdIsASetting) {
     EXPECT_EQ(AndroidPluginScript::GetAndroidId(), "12345561");
     Settings::Set("device-id", "mine");
-    EXPECT_EQ(GameApp::GetInstance().UUID, "mine");
+    // What the game takes as its device id when it starts, which may have been before this test in the same run.
+    EXPECT_EQ(AndroidPluginScript::GetAndroidId(), "mine");
     EXPECT_FALSE(AndroidConstant::isFacebook());
+    Settings::Set("device-id", "12345561");
 }
 
 TEST(Platform, APhoneIsAskedOnceInARun) {

@@ -17,6 +17,7 @@
 #include "game/fx/screen_blood_script.h"
 #include "game/fx/screen_flash_script.h"
 #include "support/pictures.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
@@ -31,6 +32,7 @@ Ref<Object> BattleCamera() {
 }
 
 TEST(Overlays, BloodReachesTheCornersOfEveryScreenAndFadesInTwoSeconds) {
+    const KeptScreenSize kept;
     for (auto [width, height] : {std::pair{960, 640}, {1024, 768}, {800, 360}}) {
         Screen::SetSize(width, height);
         const Ref<Object> camera = BattleCamera();

@@ -18,12 +18,15 @@
 #include "game/profile/user_state.h"
 #include "support/errors.h"
 #include "support/pictures.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
 
 class Graphics : public testing::Test {
 protected:
+    const KeptScreenSize keptScreen;
+
     void SetUp() override {
         Screen::SetSize(240, 160);
         GameApp::GetInstance().GetUserState().bInit = true;  // as if the title had read the save
@@ -194,7 +197,8 @@ TEST_F(Graphics, AtTheLowestQualitySoldiersAndEnemiesLoseTheirRimLight) {
     for (const char* shader : {"Zyrecraft/SNDM_new", "Zyrecraft/Enemy/Bumped_Specular"}) {
         const Ref<Object> level = MakeObject(R"(
             <Object name="Main Camera" tag="MainCamera" position="0 0 -4"><Camera/></Object>
-            <Object name="Body"><Model shader=")" + std::string(shader) + R"("><Sphere color="#556"/></Model></Object>)");
+            <Object name="Body"><Model shader=")" +
+                                             std::string(shader) + R"("><Sphere color="#556"/></Model></Object>)");
         Engine::Step();
         const auto edge = [&](DeviceCaps::Capbility level) {
             SetQuality(level);

@@ -80,6 +80,7 @@ TEST(Hud, ATouchScreenShowsSticksAndNoKeys) {
     battle.Step(0.1f);
     EXPECT_FALSE(Reads("ESC"));
     EXPECT_GT(UserStateHUD::GetInstance().Joystick().Radius, 0);
+    InputEvents::SetTouchPlatform(false);
 }
 
 // The server names the skills of a boss form; an id that no boss skill has gets no timer, and sticks run out before ids.

@@ -70,6 +70,7 @@ TEST_F(Damage, TheSuperShieldTurnsDamageIntoBoostAndBorrowedTimeCannotKill) {
     Hit(5000);
     EXPECT_EQ(soldier.Hp(), 1);
     EXPECT_EQ(soldier.GetAbsorbDamage(), 2000);
+    PlayerSkillBorrowedTime::isActive = false;  // as the skill's end would
 }
 
 TEST_F(Damage, AnyDomeRoundThePlayerTakesAHitWithNoAttacker) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/game_app.h"
 #include "game/net/request.h"
@@ -21,6 +22,13 @@ protected:
         battle.Step(2.1f);
         soldier.SetMaxHp(1000);
         soldier.SetHp(1000);
+    }
+    // The keys, fingers and pads that a test held go up, and the device is a desktop without a pad again.
+    ~SoldierTest() override {
+        InputEvents::ReleaseAll();
+        InputEvents::SetJoysticks({});
+        InputEvents::SetTouchPlatform(false);
+        battle.Step();
     }
 
     // As authored: 10 is ten per cent.

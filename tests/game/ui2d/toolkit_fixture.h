@@ -13,6 +13,7 @@
 #include "game/ui2d/packs/res2d_manager.h"
 #include "game/ui2d/ui_constant.h"
 #include "game/ui2d/ui_helper.h"
+#include "support/screen_size.h"
 
 namespace zy::ui2d {
 
@@ -49,6 +50,8 @@ public:
 
 class Toolkit : public testing::Test {
 protected:
+    const KeptScreenSize keptScreen;
+
     Toolkit() {
         Resources::Define(FIXTURE);
         Resources::Define("<Resources><Text path='font/mono_cfg'>160 160 10 20 0 0\n" +

@@ -13,11 +13,13 @@
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
 #include "support/page.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
 
 TEST(UIConstant, TheDesignScreenAdaptsByWidth) {
+    const KeptScreenSize kept;
     const std::tuple<int, int, Vector2> cases[] = {
         {1136, 640, {1, 1}}, {800, 480, {800 / 960.0f, 0.75f}}, {1920, 1280, {2, 2}}};
     for (const auto& [width, height, factors] : cases) {
