@@ -37,6 +37,7 @@ public:
     void EndTest() {
         Engine::Shutdown();
         GameApp::GetInstance().ClearGameWorld();
+        GameApp::GetInstance().GetGameMode() = {};  // a battle chooses its own; a test may not
         RestoreTestSheets();
         for (const auto& entry : std::filesystem::directory_iterator(mDataFolder.Path()))
             std::filesystem::remove_all(entry.path());
