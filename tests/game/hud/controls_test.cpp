@@ -347,6 +347,7 @@ TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
     EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
     Press(battle, "3");
     EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
+    GlobalData::GetInstance().ItemArray.reset();  // as the way back to the hub drops it
 }
 
 TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
