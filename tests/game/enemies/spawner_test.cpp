@@ -177,6 +177,7 @@ TEST(Spawner, TenMinutesOfWavesLeaveNothingStuckOrPilingUp) {
         }
         if (second == 300) earlyObjects = Scene::ObjectCount();
     }
+    battle.Key("w", false);
     EXPECT_GT(battle.Soldier().Kills, 200);
     EXPECT_LT(Scene::ObjectCount(), earlyObjects * 1.2f);
 }
