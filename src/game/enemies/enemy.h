@@ -69,6 +69,9 @@ public:
     virtual bool IsBoss() const { return false; }
     virtual bool IsDead() const;
     bool InPlayingState() const override;
+    // How far from its position any point of its colliders can lie, however its bones turn: the lengths from its root
+    // down to each collider, and the collider's own size. Measured from its object tree once.
+    float BodyReach() const;
     float AttackRange() const { return attackRange; }
     float AttackRangeSqr() const { return attackRange * attackRange; }
     const std::string& RunAnimationName() const { return runAnimationName; }
@@ -378,6 +381,8 @@ private:
 
     EnemyState* mState = nullptr;
     bool mCanAccelerate = false;
+    mutable float mBodyReach = -1;
+    mutable const Object* mBodyReachOf = nullptr;
     float mAcceleration = 0;
     float mMaxSpeed = 0;
     Timer mAccelerateTimer;

@@ -68,6 +68,40 @@ void Enemy::DoLogic(float deltaTime) {
     GiveWayToTheCamera();
 }
 
+namespace {
+
+float LargestScale(Vector3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
+
+// The farthest that a collider under `object`, which lies `along` from the root and is scaled by up to `scale`, reaches.
+float ReachBelow(const Object& object, float along, float scale) {
+    float reach = 0;
+    for (int i = 0; i < object.ComponentCount(); ++i) {
+        const auto* collider = dynamic_cast<const Collider*>(&object.ComponentAt(i));
+        if (!collider) continue;
+        const Bounds local = collider->LocalBounds();
+        const Vector3 corner = Max(Abs(local.min), Abs(local.max));
+        reach = std::max(reach, along + corner.Length() * scale);
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        const Object& child = object.Child(i);
+        reach = std::max(reach, ReachBelow(child, along + child.LocalPosition().Length() * scale,
+                                           scale * LargestScale(child.LocalScale())));
+    }
+    return reach;
+}
+
+}  // namespace
+
+float Enemy::BodyReach() const {
+    if (!entityObject) return 0;
+    if (mBodyReachOf != entityObject.Get()) {
+        mBodyReachOf = entityObject.Get();
+        mBodyReach = ReachBelow(*entityObject, 0, 1);
+    }
+    // A body may grow or shrink as a whole, as it rises or as it is elite.
+    return mBodyReach * LargestScale(entityObject->WorldScale());
+}
+
 auto Enemy::BodyCapsule() const -> std::optional<Capsule> {
     const Ref<CapsuleCollider> capsule = entityObject->GetComponentInChildren<CapsuleCollider>(Search::IncludeInactive);
     if (!capsule) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "game/player/soldier_gives_way.h"
 
+#include <numbers>
 #include <optional>
 
 #include "engine/core/object.h"
@@ -35,6 +36,8 @@ constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
 // How far out towards its sides a body is looked for behind him.
 constexpr float SIDE_SHARE = 0.7f;
+// Covers the rounding of the boxes' arithmetic, so that the cheap test never turns away an enemy that would count.
+constexpr float REACH_SLACK = 0.01f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 
 // Another effect, such as a cloak, has him see-through already.
@@ -88,6 +91,11 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
     const float soldierDepth = Distance(lens, feet);
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy->GetObject() || !enemy->InPlayingState()) continue;
+        // Its box lies within a ball of its reach round its position; the box's middle, less the box's smaller half
+        // width, is then at most the square root of 2 times the reach from its position on the floor. Farther than
+        // that beyond close quarters it cannot count, and its box is not worth building.
+        const float farthest = CLOSE_QUARTERS + std::numbers::sqrt2_v<float> * enemy->BodyReach() + REACH_SLACK;
+        if (SqrDistance(enemy->GetPosition().Flat(), feet.Flat()) > farthest * farthest) continue;
         const Bounds body = BodyOf(*enemy);
         const Vector3 middle = body.Center();
         const float radius = std::min(body.Extents().x, body.Extents().z);

@@ -17,6 +17,7 @@
 #include "game/net/lobby.h"
 #include "game/net/request_tap.h"
 #include "game/weapons/weapon.h"
+#include "support/body_reach.h"
 #include "support/boss_fight.h"
 
 namespace zy {
@@ -128,6 +129,22 @@ TEST_P(EveryBoss, ItsBodyIsSeeThroughWhileItStandsAtTheLens) {
     holdAt(soldier + (soldier - Camera::Main()->Owner().Position()).Flat().Normalized() * 25);
     EXPECT_EQ(skin->ShaderName(), living);
     EXPECT_EQ(skin->GetFloat("_AlphaAfterDead"), 1);
+}
+
+// The soldier's fade looks only at bodies within their reach of him: no blow may carry a collider beyond it.
+TEST_P(EveryBoss, ItsCollidersStayWithinItsReachWhileItFights) {
+    BossFight fight(GetParam().type, GetParam().arena);
+    EnemyBoss& boss = fight.Boss();
+    fight.TakeHarm();
+    testing::AssertionResult within = testing::AssertionSuccess();
+    std::ignore = fight.RunUntil([&] {
+        boss.SetHp(boss.MaxHp());
+        fight.PlaceSoldier(boss.GetPosition() + boss.GetObject()->Forward() * 4);
+        within = WithinItsReach(boss);
+        return !within;
+    }, 20);
+    EXPECT_TRUE(within);
+    EXPECT_GT(fight.TakeHarm(), 0);  // it fought
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryBoss,

@@ -11,6 +11,7 @@
 #include "game/enemies/kinds/stalker.h"
 #include "game/enemies/kinds/tacorlion.h"
 #include "game/enemies/kinds/tank.h"
+#include "support/body_reach.h"
 
 namespace zy {
 namespace {
@@ -29,6 +30,25 @@ TEST_P(EveryKind, HurtsTheSoldierAndCanBeShotDead) {
     elite.SetHp(30);
     battle.Fire(true);
     EXPECT_TRUE(battle.StepUntil([&] { return battle.AimAt(elite), elite.Hp() <= 0; }, 2.5f));
+}
+
+// The soldier's fade looks only at bodies within their reach of him: no pose of a fight may carry a collider beyond it.
+TEST_P(EveryKind, ItsCollidersStayWithinItsReachWhileItFights) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    Enemy& plain = battle.Spawn(GetParam(), {2, 0, 6});
+    Enemy& elite = battle.Spawn(GetParam(), {-2, 0, 6}, true);
+    EXPECT_GT(plain.BodyReach(), 0);
+    EXPECT_GT(elite.BodyReach(), plain.BodyReach());
+    testing::AssertionResult within = testing::AssertionSuccess();
+    std::ignore = battle.StepUntil([&] {
+        MakeTough(plain), MakeTough(elite);
+        within = WithinItsReach(plain);
+        if (within) within = WithinItsReach(elite);
+        return !within;
+    }, 12);
+    EXPECT_TRUE(within);
+    EXPECT_TRUE(IsHurt(battle.Soldier()));  // they fought
 }
 
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
