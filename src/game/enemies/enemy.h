@@ -383,6 +383,7 @@ private:
     bool mCanAccelerate = false;
     mutable float mBodyReach = -1;
     mutable const Object* mBodyReachOf = nullptr;
+    mutable int mBodyReachChildren = 0;
     float mAcceleration = 0;
     float mMaxSpeed = 0;
     Timer mAccelerateTimer;

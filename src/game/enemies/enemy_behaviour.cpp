@@ -94,8 +94,10 @@ float ReachBelow(const Object& object, float along, float scale) {
 
 float Enemy::BodyReach() const {
     if (!entityObject) return 0;
-    if (mBodyReachOf != entityObject.Get()) {
+    // What is hung on it later, such as a mission's flag, is measured with it.
+    if (mBodyReachOf != entityObject.Get() || mBodyReachChildren != entityObject->ChildCount()) {
         mBodyReachOf = entityObject.Get();
+        mBodyReachChildren = entityObject->ChildCount();
         mBodyReach = ReachBelow(*entityObject, 0, 1);
     }
     // A body may grow or shrink as a whole, as it rises or as it is elite.

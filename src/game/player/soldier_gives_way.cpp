@@ -91,9 +91,9 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
     const float soldierDepth = Distance(lens, feet);
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy->GetObject() || !enemy->InPlayingState()) continue;
-        // Its box lies within a ball of its reach round its position; the box's middle, less the box's smaller half
-        // width, is then at most the square root of 2 times the reach from its position on the floor. Farther than
-        // that beyond close quarters it cannot count, and its box is not worth building.
+        // Its box lies within a ball of its reach round its position, so that the box's middle lies no farther from
+        // that position on the floor than the square root of 2 times the reach, less the box's smaller half width.
+        // Farther than that beyond close quarters it cannot count, and its box is not worth building.
         const float farthest = CLOSE_QUARTERS + std::numbers::sqrt2_v<float> * enemy->BodyReach() + REACH_SLACK;
         if (SqrDistance(enemy->GetPosition().Flat(), feet.Flat()) > farthest * farthest) continue;
         const Bounds body = BodyOf(*enemy);
