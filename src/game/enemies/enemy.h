@@ -341,6 +341,8 @@ public:
 
 protected:
     static constexpr float STANDING_HEIGHT = 0.2f;  // above the floor, on entering the battle
+    // Covers the rounding of distances to a body, so that a test against its reach never turns away one that counts.
+    static constexpr float REACH_SLACK = 0.01f;
 
     bool IsRepathDue(bool force, float speed);  // stamps the time when true
     // An attack of this enemy's damage type that hits between two shares of its clip.

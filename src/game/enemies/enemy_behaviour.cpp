@@ -122,17 +122,21 @@ void Enemy::KeepClearOfTheSoldier() {
     constexpr float SOLDIER_HEIGHT = 2;
     constexpr float DEFAULT_SOLDIER_RADIUS = 0.4f;
     if (IsBoss() || !InPlayingState() || !mLocalPlayer || !mLocalPlayer->InPlayingState()) return;
+    const Vector3 feet = mLocalPlayer->GetPosition();
+    const Ref<CharacterController> controller = mLocalPlayer->GetCharacterController();
+    const float soldierRadius = controller ? controller->Radius() : DEFAULT_SOLDIER_RADIUS;
+    // The body lies within its reach of its position: farther off than that and his radius, it cannot touch him.
+    const float touching = BodyReach() + soldierRadius + REACH_SLACK;
+    if (SqrDistance(GetPosition().Flat(), feet.Flat()) > touching * touching) return;
     const std::optional<Capsule> body = BodyCapsule();
     if (!body) return;
-    const Vector3 feet = mLocalPlayer->GetPosition();
     const Vector3 spine = (body->to - body->from).Flat();
     const float length = spine.SqrLength();
     const float along = length > 0 ? Clamp(Dot((feet - body->from).Flat(), spine) / length, 0.0f, 1.0f) : 0;
     const Vector3 nearest = body->from + (body->to - body->from) * along;
     if (nearest.y - body->radius > feet.y + SOLDIER_HEIGHT || nearest.y + body->radius < feet.y) return;
 
-    const Ref<CharacterController> controller = mLocalPlayer->GetCharacterController();
-    const float least = body->radius + (controller ? controller->Radius() : DEFAULT_SOLDIER_RADIUS);
+    const float least = body->radius + soldierRadius;
     Vector3 away = (nearest - feet).Flat();
     const float gap = away.Length();
     if (gap >= least) return;

@@ -176,10 +176,13 @@ void Enemy::GiveWayToTheCamera() {
 bool Enemy::IsInTheCamerasWay() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
-    const std::optional<Capsule> body = BodyCapsule();
-    if (!body) return false;
     const Vector3 lens = camera->Owner().Position();
     const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
+    // The body lies within its reach of its position: farther than that from the line of sight, it cannot be in it.
+    const Vector3 at = GetPosition();
+    if (SegmentDistance(at, at, lens, chest) > BodyReach() + CLEARANCE + REACH_SLACK) return false;
+    const std::optional<Capsule> body = BodyCapsule();
+    if (!body) return false;
     return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE;
 }
 
