@@ -13,6 +13,8 @@ void Unbuilt(const char* what);
 
 // The names reached so far, in order.
 std::vector<std::string> UnbuiltReached();
+// Starts the record again, as a new run does.
+void ForgetUnbuiltReached();
 
 // Unbuilt with a neutral result. Throws where the type has none.
 template <class Result>

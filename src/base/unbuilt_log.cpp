@@ -31,4 +31,9 @@ std::vector<std::string> UnbuiltReached() {
     return State().names;
 }
 
+void ForgetUnbuiltReached() {
+    std::scoped_lock guard(State().lock);
+    State().names.clear();
+}
+
 }  // namespace zy

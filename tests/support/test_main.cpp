@@ -7,6 +7,7 @@
 
 #include "base/build_info.h"
 #include "base/random.h"
+#include "base/unbuilt.h"
 #include "drive/temporary_folder.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
@@ -41,6 +42,7 @@ public:
         GameApp::GetInstance().GetGameMode() = {};  // a battle chooses its own; a test may not
         RestoreTestSheets();
         Random::Seed(0);  // the draws are those of a new process
+        ForgetUnbuiltReached();
         for (const auto& entry : std::filesystem::directory_iterator(mDataFolder.Path()))
             std::filesystem::remove_all(entry.path());
         MissionManager::GetInstance().OnLanguageChanged();  // built again from the sheets
