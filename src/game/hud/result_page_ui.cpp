@@ -108,7 +108,8 @@ void ResultPageUI::Describe(Fields& f) {
     f("MithrilRewardTitles", MithrilRewardTitles)("MithrilRewardAlreadyGetTitles", MithrilRewardAlreadyGetTitles);
     f("BossInfoObject", BossInfoObject)("BossIcon", BossIcon)("BossName", BossName);
     f("NoKillsNote", NoKillsNote)("FirstWinReward", FirstWinReward)("FirstWinRewardAmount", FirstWinRewardAmount);
-    f("EmblemTitle", EmblemTitle)("EmblemNote", EmblemNote);
+    f("Emblem", Emblem)("EmblemTitle", EmblemTitle)("EmblemNote", EmblemNote);
+    f("EmblemBelow", EmblemBelow)("EmblemBelowTitle", EmblemBelowTitle)("EmblemBelowNote", EmblemBelowNote);
     f("EnemyKillInfoTemplate", EnemyKillInfoTemplate)("KillInfoInitPosition", KillInfoInitPosition);
     f("KillInfoPositions", KillInfoPositions);
     f.Method("UnlockButtons", [this] { UnlockButtons(); });
@@ -199,9 +200,15 @@ void ResultPageUI::ExplainEmblem() {
     } else if (!IsWon()) {
         note = LoadingUIScript::FailTip(main ? main->Type : MissionType::NONE, false);
     }
-    SetShown(EmblemTitle, !endless && !IsWon());
-    SetShown(EmblemNote, !note.empty());
-    if (EmblemNote && !note.empty()) EmblemNote->SetKey(note);
+    // A lost level that was won before still shows its star window, which takes the emblem's place.
+    const bool starsCome = IsCampaign() && !IsWon() && IsMainMissionComplete();
+    SetShown(Emblem, !starsCome);
+    SetShown(EmblemBelow, starsCome);
+    const Ref<Object> title = starsCome ? EmblemBelowTitle : EmblemTitle;
+    const Ref<gui::Label> words = starsCome ? EmblemBelowNote : EmblemNote;
+    SetShown(title, !endless && !IsWon());
+    SetShown(words, !note.empty());
+    if (words && !note.empty()) words->SetKey(note);
 }
 
 void ResultPageUI::ShowChestOpen() {

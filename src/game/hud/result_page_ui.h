@@ -132,9 +132,12 @@ private:
     Ref<Object> NoKillsNote;  // in place of an empty list of kills
     Ref<Object> FirstWinReward;  // the gold of a boss's first defeat
     Ref<gui::Label> FirstWinRewardAmount;
-    // The panel that shows where neither stars nor a defeated boss do: it says why.
-    Ref<Object> EmblemTitle;
+    // The panel that shows where neither stars nor a defeated boss do: it says why. Where the stars of a level won
+    // before come over it, the same words stand below the rewards instead.
+    Ref<Object> Emblem, EmblemTitle;
     Ref<gui::Label> EmblemNote;
+    Ref<Object> EmblemBelow, EmblemBelowTitle;
+    Ref<gui::Label> EmblemBelowNote;
     Ref<Object> EnemyKillInfoTemplate, KillInfoInitPosition;
     std::vector<Ref<Object>> KillInfoPositions;
 

@@ -125,6 +125,28 @@ TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
     }
 }
 
+// A lost battle met none of its missions: the stars and rewards that earlier battles won stay on their rows, marked as
+// won before, not as met now, and the page's own star row, this battle's, stays empty. Its window, which a level won
+// before brings, leaves the words on the loss readable.
+TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    for (const int row : {0, 2}) MissionAt(row).SetComplete();
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    EXPECT_EQ(ResultPageUI::mInstance->StarCount(), 0);
+    for (int row = 0; row < Global::MISSION_SIZE; ++row) {
+        ASSERT_GE(MissionAt(row).GetRewardCash() + MissionAt(row).GetRewardMithril(), 1) << row;
+        const Object& cleared = *Scene::Find("Mission" + std::to_string(row))->FindDescendant("Cleared");
+        EXPECT_EQ(cleared.ActiveInHierarchy(), row == 0 || row == 2) << row;
+        EXPECT_NE(Scene::Find("Star" + std::to_string(row))->GetComponent<gui::Sprite>()->SpriteName(), "star_u");
+    }
+    const std::vector<std::string> labels = gui::Inspection::Labels();
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), Localize("LOC_RESULT_WON_BEFORE")), 2);
+    EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
+    EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+}
+
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
     Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
