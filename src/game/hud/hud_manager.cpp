@@ -79,6 +79,7 @@ public:
     void Describe(Fields& f) override {
         f("m_MissionSummaryArray", m_MissionSummaryArray);
         f("m_MissionProgressArray", m_MissionProgressArray);
+        f("MissionStars", MissionStars);
     }
 
     void OnEnable() override { SetMissionDescription(); }
@@ -92,12 +93,16 @@ public:
             const std::string mark = mission->IsComplete() ? Localize("LOC_HUD_COMPLETE_MARK") : "";
             summary.SetText(row == 0 ? WithoutLineBreaks(mission->GetProgressText()) : mission->SummaryText + mark);
             At(m_MissionProgressArray, row)->SetFillAmount(mission->GetProgressPercentage());
+            // The star is the one the Missions page shows: won in an earlier battle, whatever this one's bar says.
+            if (row >= 1 && row <= Count(MissionStars))
+                MissionStars[row - 1]->SetSpriteName(mission->IsComplete() ? "star_u" : "icon_star_empty");
         }
     }
 
 private:
     std::vector<Ref<gui::Label>> m_MissionSummaryArray;
     std::vector<Ref<gui::Sprite>> m_MissionProgressArray;
+    std::vector<Ref<gui::Sprite>> MissionStars;  // one a side mission's line, from line 1 on
 };
 
 ZY_COMPONENT(UIPauseMenu);

@@ -13,6 +13,7 @@
 #include "game/hud/ui_radar.h"
 #include "gui/layers.h"
 #include "game/missions/kinds/kill_missions.h"
+#include "game/missions/mission_manager.h"
 #include "game/modes/vs_clock.h"
 #include "game/player/remote_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
@@ -337,6 +338,23 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
     Tap("Restart");
     EXPECT_TRUE(battle.StepUntil([&] { return !first && HUDBase::instance; }));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A side mission won in an earlier battle is marked complete at once, with its star lit as on the Missions page, while
+// its bar shows this battle's progress.
+TEST(PauseMenu, AMissionWonBeforeHasItsStarLit) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    MissionManager::GetInstance().GetCurrentStageMission(2)->SetComplete();
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    const Mission& won = *MissionManager::GetInstance().GetCurrentStageMission(2);
+    EXPECT_TRUE(Reads(won.SummaryText + Localize("LOC_HUD_COMPLETE_MARK")));
+    for (int row = 1; row < Global::MISSION_SIZE; ++row) {
+        const Object& star = *HudPiece("Goal" + std::to_string(row)).FindDescendant("Star");
+        EXPECT_EQ(star.GetComponent<gui::Sprite>()->SpriteName() == "star_u", row == 2) << row;
+    }
+    EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
 }
 
 // The key does what the pause button does: nothing over a fallen soldier, nor once the battle is lost.
