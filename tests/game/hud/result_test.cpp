@@ -90,6 +90,7 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     AwaitResult(battle);
     const auto asked = [] { return UIMsgBox::instance->GetCurrentMessageEventID(); };
     if (UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
+    EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << "nothing is asked over the page before he leaves it";
 
     Tap("Continue");
     ASSERT_EQ(asked(), UIMsgBox::EVENT_FAIL_TO_SHOP);
