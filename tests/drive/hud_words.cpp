@@ -5,9 +5,15 @@
 #include "engine/core/scene.h"
 #include "drive/script.h"
 #include "game/companions/zy_void_response_data.h"
+#include "base/enum_names.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
+#include "game/frame/physics_layer.h"
 #include "game/frame/game_world.h"
 #include "game/hud/mini_map.h"
+#include "game/player/local_player.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/result_page_ui.h"
 #include "game/hud/state_aim.h"
@@ -22,6 +28,24 @@ namespace {
 // yes while the crosshair holds a unit.
 std::string Assist() { return StateAim::mInstance && StateAim::mInstance->HasAimAssisted() ? "yes" : "no"; }
 ZY_SCRIPT_KEY("assist", Assist);
+
+// The unit the crosshair holds, as KIND@DISTANCE (metres from the soldier), followed by " behind NAME" when the line
+// from the lens to its aim point passes through something he protects; none while it holds nothing.
+std::string Assisted() {
+    const Ref<GameUnit> target = StateAim::mInstance ? StateAim::mInstance->GetAssistedTarget() : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    if (!target || !camera || !GameApp::GetInstance().GetGameWorld() || !GameApp::GetInstance().GetGameWorld()->GetLocalPlayer()) return "none";
+    const Ref<Enemy> enemy = target.As<Enemy>();
+    std::string text = fmt::format("{}@{:.1f}", enemy ? EnumName(enemy->EnemyType) : std::string("unit"),
+                                   Distance(GameApp::GetInstance().GetGameWorld()->GetLocalPlayer()->GetPosition(), target->GetPosition()));
+    const Vector3 eye = camera->Owner().Position();
+    const Vector3 point = enemy ? enemy->GetColliderCenterPosition() : target->GetPosition();
+    const auto hit = Physics::Raycast({eye, (point - eye).Normalized()}, Distance(eye, point),
+                                      MaskOf(PhysicsLayer::PROTECTED_ITEM));
+    if (hit) text += " behind " + hit->collider->Owner().Name();
+    return text;
+}
+ZY_SCRIPT_KEY("assisted", Assisted);
 
 // How far the radar's map is turned, in whole degrees from 0 to 359; none without a radar.
 std::string Radar() {
