@@ -341,7 +341,7 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
 }
 
 // A side mission won in an earlier battle is marked complete at once, with its star lit as on the Missions page, while
-// its bar shows this battle's progress.
+// its bar shows this battle's progress. The page reads whole in every language.
 TEST(PauseMenu, AMissionWonBeforeHasItsStarLit) {
     Battle battle(FirstMission());
     battle.Step(0.2f);
@@ -354,7 +354,12 @@ TEST(PauseMenu, AMissionWonBeforeHasItsStarLit) {
         const Object& star = *HudPiece("Goal" + std::to_string(row)).FindDescendant("Star");
         EXPECT_EQ(star.GetComponent<gui::Sprite>()->SpriteName() == "star_u", row == 2) << row;
     }
-    EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        battle.Step(0.1f);
+        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 // The key does what the pause button does: nothing over a fallen soldier, nor once the battle is lost.

@@ -145,7 +145,12 @@ TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
     const std::vector<std::string> labels = gui::Inspection::Labels();
     EXPECT_EQ(std::count(labels.begin(), labels.end(), Localize("LOC_RESULT_WON_BEFORE")), 2);
     EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
-    EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        battle.Step(0.1f);
+        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
