@@ -67,7 +67,10 @@ public:
     }
 };
 
-WWWManager::WWWManager() {
+WWWManager::WWWManager() { TakeDriver(); }
+
+// The driver lasts as long as the engine: an engine that is shut down and started again needs a new one.
+void WWWManager::TakeDriver() {
     Ref<Object> driver = Scene::Find(DRIVER_NAME);
     if (!driver) {
         driver = Object::Create(DRIVER_NAME);
@@ -78,7 +81,9 @@ WWWManager::WWWManager() {
 }
 
 void WWWManager::SendRequest(std::shared_ptr<WWWRequest> request) {
-    if (GameApp::GetInstance().IsConnectedToInternet() && mBehavior) mBehavior->SendRequest(std::move(request));
+    if (!GameApp::GetInstance().IsConnectedToInternet()) return;
+    if (!mBehavior) TakeDriver();
+    if (mBehavior) mBehavior->SendRequest(std::move(request));
 }
 
 void WWWManager::ProcessReceivedPackets() {

@@ -23,6 +23,8 @@ public:
     ReplyQueue& getReceivedPacketCache() { return mReceivedPacketCache; }
 
 private:
+    void TakeDriver();
+
     Ref<WWWBehaviorScript> mBehavior;
     ReplyQueue mReceivedPacketCache;
 };

@@ -284,6 +284,9 @@ TEST_F(Services, RewardsAreCappedAndCreditedOnTheMainThread) {
     EXPECT_EQ(profile.GetMithril(), 1550);
     EXPECT_EQ(Asked()[0],
               "/AdvertServer/GetAward?appcode=ag006&adcode=ad001&udid=u&fhash=" + ToUpper(Md5Hex("ag006:ad001:u:K")));
+    // The title would show the reward and clear it.
+    profile.showRewardMsg = false;
+    profile.rewardAdsName.clear();
 }
 
 TEST_F(Services, StartUpReadsTheAdSwitchesAndReportsAnUnknownInstall) {
@@ -388,6 +391,7 @@ TEST(Social, APhotoIsKeptOnlyWhenDecodedAndANameCannotLeaveTheFolder) {
     Settings::Set("twitter-picture-host", "pictures.test");
     EXPECT_EQ(SocialManager::PhotoAddress(*social.GetSocialPlayer(FriendType::Twitter, 0, "a/b?c=d")),
               "https://pictures.test/api/users/profile_image/a%2Fb%3Fc%3Dd");
+    player->twitterTexture.reset();  // the players stay for the run; the photo read here does not
 }
 
 }  // namespace
