@@ -12,6 +12,7 @@
 #include "gui/text/font.h"
 #include "gui/text/text_layout.h"
 #include "support/page.h"
+#include "support/time_scale.h"
 
 namespace zy::gui {
 namespace {
@@ -132,6 +133,7 @@ TEST(Carousel, CellsFollowTheCurveBetweenTheMarkers) {
 }
 
 TEST(Tween, RunsWhileEnabledEndsExactlyAndReportsBothWays) {
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     const Page page(
         R"(<Object name="Box"><TweenPosition from="0.1 0" to="7.3 0" duration="0.5" delay="0.2" ease="Back" enabled="false"/></Object>)");
@@ -170,6 +172,7 @@ TEST(Tween, BeginReusesTheTweenAndGameTimeStandsStill) {
 }
 
 TEST(Typewriter, RevealsInRealTimeAndThenShowsTheWholeText) {
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     const Page page(R"(<UiText text="Ça va? 好"/>)");
     auto& label = page.Get<Label>("Label");
@@ -187,6 +190,7 @@ TEST(Typewriter, RevealsInRealTimeAndThenShowsTheWholeText) {
 }
 
 TEST(Tween, ColourSizeAndTransformReachTheirEndsAndPassTheMiddle) {
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     const Page page(R"(<UiImage name="Box" sprite="white" size="100 40" color="#000">
             <TweenColor from="#000" to="#fff" duration="1" enabled="false"/>

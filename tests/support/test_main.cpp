@@ -15,6 +15,7 @@
 #include "game/frame/game_app.h"
 #include "game/missions/mission_manager.h"
 #include "game/profile/user_state.h"
+#include "game/ui2d/packs/res2d_manager.h"
 #include "support/errors.h"
 #include "support/sheets.h"
 
@@ -40,6 +41,8 @@ public:
         Engine::Shutdown();
         GameApp::GetInstance().ClearGameWorld();
         GameApp::GetInstance().GetGameMode() = {};  // a battle chooses its own; a test may not
+        Resources::ForgetDefined();  // a fixture's resources are its own
+        ui2d::Res2DManager::GetInstance() = {};  // and so are the 2D packs it read
         RestoreTestSheets();
         Random::Seed(0);  // the draws are those of a new process
         ForgetUnbuiltReached();

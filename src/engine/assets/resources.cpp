@@ -32,6 +32,8 @@ struct Library {
     std::string folder;
     std::string builtFolder;
     std::list<Node> documents;
+    std::list<Node> defined;  // by Define
+    std::set<std::string, std::less<>> definedPaths;
     Expander expander;
     std::map<std::string, std::map<std::string, Written, std::less<>>, std::less<>> definitions;  // by element, path
     std::vector<Kind> kinds;
@@ -70,6 +72,7 @@ void IndexDefinitions(const Node& document, bool replace) {
         if (written.element && !replace)
             element.Fail("\"" + path + "\" is also defined at " + written.element->Where());
         written = {&element, scope};
+        if (replace) library.definedPaths.insert(path);
         if (replace) std::erase_if(library.cache, [&](const auto& entry) { return entry.first.second == path; });
     });
 }
@@ -149,10 +152,23 @@ void Open(const std::string& folder, const std::string& builtFolder) {
 }
 
 void Define(std::string_view xml, std::string fileName) {
-    const Node& document = TheLibrary().documents.emplace_back(Node::Parse(xml, std::move(fileName)));
+    const Node& document = TheLibrary().defined.emplace_back(Node::Parse(xml, std::move(fileName)));
     if (document.name != "Resources") document.Fail("the root element must be <Resources>");
     TheLibrary().expander.Declare(document, true);
     IndexDefinitions(document, true);
+}
+
+void ForgetDefined() {
+    Library& library = TheLibrary();
+    const std::set<std::string, std::less<>> paths = std::exchange(library.definedPaths, {});
+    library.expander = {};
+    library.definitions.clear();
+    for (const Node& document : library.documents) library.expander.Declare(document, false);
+    for (const Node& document : library.documents) IndexDefinitions(document, false);
+    std::erase_if(library.cache, [&](const auto& entry) {
+        return entry.first.first != typeid(TemplateAsset) || paths.contains(entry.first.second);
+    });
+    library.defined.clear();
 }
 
 Ref<Object> LoadTemplate(std::string_view path) {

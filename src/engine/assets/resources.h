@@ -40,6 +40,8 @@ namespace Resources {
 void Open(const std::string& folder, const std::string& builtFolder = {});
 // Adds the resources of a document, as tests do for their fixtures. A path defined before is replaced.
 void Define(std::string_view xml, std::string fileName = "<inline>");
+// Forgets every Define and every cached asset, but for the templates of the content, as a new run finds the content.
+void ForgetDefined();
 
 // A missing or broken resource is logged as an error and gives none.
 template <class T>

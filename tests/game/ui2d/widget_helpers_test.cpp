@@ -14,6 +14,7 @@
 #include "gui/gui.h"
 #include "support/page.h"
 #include "support/screen_size.h"
+#include "support/time_scale.h"
 
 namespace zy {
 namespace {
@@ -50,6 +51,7 @@ TEST(UIConstant, StartUpFillsTheMessageTable) {
 }
 
 TEST(UIWord, TypesACharacterAFrameWhilePausedAndThenCallsOnce) {
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     const Page page(R"(<UiText><UIWord m_DialogLabel="." m_CallBackWhenDialogEnd="../Next" m_Function="Play"/></UiText>
         <Object name="Next"><UITweenPlayer/><TweenScale duration="100" enabled="false"/></Object>)");

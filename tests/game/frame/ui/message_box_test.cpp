@@ -15,6 +15,7 @@
 #include "gui/gui.h"
 #include "gui/inspection.h"
 #include "support/page.h"
+#include "support/time_scale.h"
 
 namespace zy {
 namespace {
@@ -47,6 +48,7 @@ TEST_F(MessageBoxTest, IsModalOutlivesScenesAndStaysUntilItsListenerClosesIt) {
     box.ShowReview(&listener);
     ChangeScene();
     const Page page(R"(<UiButton name="Behind" pos="0 280"/>)", 90);
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     EXPECT_THROW(Script::Run("tap Behind"), ScriptFailure);
     Script::Run("tap MsgNever\ntap MsgOk");
@@ -69,6 +71,7 @@ TEST_F(MessageBoxTest, KeepsThePanelsListenerAndClosesWhenThatHasGone) {
 }
 
 TEST_F(MessageBoxTest, WaitsRunOutInRealTimeAndAnInsistentPanelIsNotReplaced) {
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     for (const auto& [event, seconds] : {std::pair<uint8_t, float>{0, 30}, {UIMsgBox::EVENT_IAP_WAIT, 120}}) {
         box.ShowMessage(&listener, "Wait", UIMsgBox::TYPE_WAIT_ROLLING, event, true);

@@ -3,6 +3,7 @@
 #include "game/menus/front/loading_ui_script.h"
 #include "gui/gui.h"
 #include "support/sheets.h"
+#include "support/time_scale.h"
 #include "title_fixture.h"
 
 namespace zy {
@@ -21,6 +22,7 @@ TEST(TipWrapping, BreaksAtSpacesOrElseInPlace) {
 TEST_F(LoadingTest, StaysForTwoSecondsAndUntilTheSceneIsReadyEvenWhilePaused) {
     OpenTitle();
     LoadingUIScript& screen = *LoadingUIScript::mInstance;
+    const KeptTimeScale keptTime;
     Time::SetScale(0);
     screen.StartLoading("a", "b");
     Engine::StepFor(1.9f);
