@@ -14,6 +14,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
 #include "game/fx/menu_music_script.h"
+#include "game/fx/tutorial_manager.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/local_player.h"
@@ -80,6 +81,13 @@ void Give(const ScriptLine& line) {
     }
 }
 ZY_SCRIPT_WORD("give", Give);
+
+// lesson TYPE: that lesson shows again where it comes, as on a new save ("16" is the boss lesson).
+void Lesson(const ScriptLine& line) {
+    ReachProfile();
+    TutorialManager::GetInstance().SetTutorialWatched(line.Word(0), false);
+}
+ZY_SCRIPT_WORD("lesson", Lesson);
 
 // language CODE
 void Language(const ScriptLine& line) {
