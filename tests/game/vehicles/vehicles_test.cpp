@@ -73,6 +73,16 @@ public:
         }
     }
 
+    // Of his head, body, hands and boots.
+    static int PartsDrawn(const Player& player) {
+        int drawn = 0;
+        for (const Ref<Object>& part :
+             {player.GetHeadObj(), player.GetBodyObj(), player.GetHandObj(), player.GetFootObj()}) {
+            drawn += part->GetComponentInChildren<Renderer>(Search::IncludeInactive)->Enabled() ? 1 : 0;
+        }
+        return drawn;
+    }
+
     static bool IsShown(const Player& player) {
         const auto head = player.GetHeadObj()->GetComponentInChildren<Renderer>();
         return head->Enabled() && head->GetMaterial()->ShaderName() == "Zyrecraft/SNDM_new";
@@ -91,6 +101,8 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
     garage.Step(1.2f);
     const bool carrier = soldier.mVehicleState == EPlayerVehicleState::CARRIER;
     EXPECT_EQ(Garage::IsShown(soldier), carrier);
+    // A gunner fades whole: boots left standing under the guns would show when he looks down.
+    EXPECT_EQ(Garage::PartsDrawn(soldier), carrier ? 4 : 0);
 
     const Dummy& dummy = garage.AddDummy({5, 0, 18}, {3, 3, 3});
     garage.TakeAim(dummy);
@@ -116,6 +128,7 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
 
     vehicle.ReduceDuringTime(vehicle.GetDeadTime() - Time::Now() - 0.2f);
     garage.ExpectOnFoot(soldier);
+    EXPECT_EQ(Garage::PartsDrawn(soldier), 4);
     EXPECT_FALSE(vehicle.GetObject()->ActiveSelf());
 
     // The pooled model serves again.
