@@ -64,26 +64,31 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
     }
 }
 
-// A medkit beside the soldier but nearer the lens than he is, as one he has walked past, lies at the screen's lower
-// right under the skill button and would be drawn large there: it is drawn faint. Level with him it is solid.
+// A pickup beside the soldier but nearer the lens than he is, as one he has walked past, lies at the screen's lower
+// right under the skill button and would be drawn large there: it is drawn faint. Level with him it is solid. Gold
+// fades as a medkit does.
 TEST(HudLayers, APickupNearerTheLensThanTheSoldierIsDrawnFaint) {
     Battle battle;
     battle.Step(1);
     Camera& camera = *Camera::Main();
     const Vector2 screen{Screen::Width() * 0.72f, Screen::Height() * 0.3f};
     const Image without = Display::Capture();
-    const auto changeAt = [&](float depth) {
-        const Ref<Object> medkit = Instantiate("Pickup/Battle1");
-        medkit->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)));
-        const int change = MostChange(without, Display::Capture(), screen, 2);
-        DestroyNow(medkit);
-        return change;
-    };
     const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
-    const int level = changeAt(soldierDepth);
-    EXPECT_GT(level, 80);
-    EXPECT_LT(changeAt(soldierDepth - 1.8f), level / 2);
-    EXPECT_LE(changeAt(1.2f), 8);
+    for (const char* pickup : {"Pickup/Battle1", "Pickup/Money"}) {
+        SCOPED_TRACE(pickup);
+        const auto changeAt = [&](float depth) {
+            const Ref<Object> item = Instantiate(pickup);
+            item->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)));
+            item->SetRotation(camera.Owner().Rotation());  // its face to the lens
+            const int change = MostChange(without, Display::Capture(), screen, 2);
+            DestroyNow(item);
+            return change;
+        };
+        const int level = changeAt(soldierDepth);
+        EXPECT_GT(level, 80);
+        EXPECT_LT(changeAt(soldierDepth - 1.8f), level / 2);
+        EXPECT_LE(changeAt(1.2f), 8);
+    }
 }
 
 }  // namespace
