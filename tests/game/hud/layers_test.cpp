@@ -91,5 +91,33 @@ TEST(HudLayers, APickupNearerTheLensThanTheSoldierIsDrawnFaint) {
     }
 }
 
+// The soldier stands among the antenna's legs, and the lens passes over its top: a leg, its mast or its dish close by
+// the lens is drawn faint, and at his depth solid.
+TEST(HudLayers, TheAntennasFrameAndDishAreDrawnFaintNearTheLens) {
+    Battle battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Vector2 screen{Screen::Width() * 0.72f, Screen::Height() * 0.3f};
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    struct Case {
+        const char* part;
+        Vector3 point;  // on it, in the antenna's space
+    };
+    for (const Case& c : {Case{"Frame", {0.4f, 1.8f, 0.4f}}, Case{"Dish", {0, 3.5f, 0}}}) {
+        SCOPED_TRACE(c.part);
+        const auto changeAt = [&](float depth) {
+            const Ref<Object> antenna = Instantiate("Mission/Protected/Antenna");
+            antenna->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - c.point);
+            const Image with = Display::Capture();
+            antenna->Find(c.part)->SetActive(false);
+            const int change = MostChange(Display::Capture(), with, screen, 2);
+            DestroyNow(antenna);
+            return change;
+        };
+        EXPECT_GT(changeAt(soldierDepth), 40);
+        EXPECT_LE(changeAt(1.2f), 8);
+    }
+}
+
 }  // namespace
 }  // namespace zy
