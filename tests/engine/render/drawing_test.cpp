@@ -177,6 +177,20 @@ TEST_F(Drawing, OnlyWhatGlowsGetsAHalo) {
     EXPECT_EQ(Seen({4, 1.2f, 0}), Color::BLACK);
 }
 
+// Without samples the picture is drawn on directly, so the effects must read a copy of it, taken when they begin.
+TEST_F(Drawing, ImageEffectsReadThePictureOnceWithOrWithoutSamples) {
+    MakeObject("<Model shader='Unlit'><Box size='2' color='#f00'/></Model>");
+    camera->Owner().AddComponent<ColorCorrectionCurves>()->settings.green = {1, 0.5f, 0};
+    for (bool smooth : {false, true}) {
+        Display::ForceAntiAliasing(smooth);
+        for (int frame = 0; frame < 2; ++frame) {
+            EXPECT_EQ(Seen({}), (Color{1, 1, 0, 1})) << smooth;
+            EXPECT_EQ(Seen({0, 3, 0}), Color::GREEN) << smooth;
+        }
+    }
+    Display::ForceAntiAliasing(std::nullopt);
+}
+
 TEST_F(Drawing, SceneryCastsTheSunsShadowAboveTheLowestQuality) {
     MakeObject(R"(<Light type="Directional" shadows="true"/>
                   <Object rotation="0 45 0"><Light type="Directional" shadows="true" intensity="1.1"/></Object>

@@ -18,7 +18,12 @@ Canvas::Canvas(int width, int height, bool antiAliased) : mAntiAliased(antiAlias
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, antiAliased ? SAMPLES : 0, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
-    attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    // Without samples to resolve, the picture itself is drawn on, and nothing has to be copied when it is done.
+    if (antiAliased) {
+        attach(mColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    } else {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mPicture.texture.id, 0);
+    }
     attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
@@ -28,8 +33,20 @@ void Canvas::Use() const {
 }
 
 void Canvas::Resolve() const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mPicture.framebuffer);
+    if (mAntiAliased) Copy(mFramebuffer, mPicture);
+}
+
+const TextureObject& Canvas::Snapshot() {
+    Resolve();
+    if (mAntiAliased) return mPicture.texture;
+    if (!mSnapshot) mSnapshot.emplace(Width(), Height());
+    Copy(mPicture.framebuffer, *mSnapshot);
+    return mSnapshot->texture;
+}
+
+void Canvas::Copy(GLuint from, const Target& to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
     glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 

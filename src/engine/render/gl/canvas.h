@@ -1,4 +1,4 @@
-// What cameras draw on: colour and depth, and a texture that the finished picture is copied to.
+// What cameras draw on: colour and depth, and a texture that holds the finished picture.
 #pragma once
 
 #include <optional>
@@ -16,9 +16,11 @@ public:
     bool IsAntiAliased() const { return mAntiAliased; }
 
     void Use() const;
-    // Copies what was drawn to the picture.
+    // Brings the picture up to date with what was drawn.
     void Resolve() const;
     const TextureObject& Picture() const { return mPicture.texture; }
+    // The picture as it is now, apart from what is drawn next: for a pass that reads it while drawing over it.
+    const TextureObject& Snapshot();
     // Both take the picture as last resolved.
     Image Read() const;
     void CopyToWindow(int width, int height) const;
@@ -27,12 +29,15 @@ public:
     const Target& Halo(int which);
 
 private:
+    void Copy(GLuint from, const Target& to) const;
+
     bool mAntiAliased;
     Target mPicture;
     Handle mFramebuffer{glGenFramebuffers, glDeleteFramebuffers};
     Handle mColor{glGenRenderbuffers, glDeleteRenderbuffers};
     Handle mDepth{glGenRenderbuffers, glDeleteRenderbuffers};
     std::optional<Target> mHalos[2];
+    std::optional<Target> mSnapshot;
 };
 
 }  // namespace zy::gl

@@ -121,7 +121,7 @@ void Painter::ApplyImageEffects(const Object& camera, Canvas& canvas) {
     const auto bloom = SettingsOf<Bloom>(camera);
     const auto curves = SettingsOf<ColorCorrectionCurves>(camera);
     if (!glow && !bloom && !curves) return;
-    canvas.Resolve();
+    const TextureObject& picture = canvas.Snapshot();
 
     canvas.Halo(1);
     canvas.Halo(0).Use();
@@ -131,7 +131,7 @@ void Painter::ApplyImageEffects(const Object& camera, Canvas& canvas) {
         mGather.SetColor("_GlowTint", tint);
         mGather.SetVector("_Bloom", bloom ? Vector4{bloom->threshold, bloom->intensity, 0, 0} : Vector4{});
         mGather.SetVector("_Step", {0.25f / halo->width, 0.25f / halo->height, 0, 0});
-        Cover(mGather, &canvas.Picture());
+        Cover(mGather, &picture);
         halo = &BlurHalo(canvas, glow ? glow->blurIterations : bloom->blurIterations,
                          glow ? glow->blurSpread : bloom->blurSize);
     } else {
@@ -140,7 +140,7 @@ void Painter::ApplyImageEffects(const Object& camera, Canvas& canvas) {
 
     canvas.Use();
     SetCurves(mCompose, curves.value_or(ColorCorrectionCurves::Settings{}));
-    Cover(mCompose, &canvas.Picture(), &halo->texture);
+    Cover(mCompose, &picture, &halo->texture);
 }
 
 const Target& Painter::BlurHalo(Canvas& canvas, int iterations, float spread) {
