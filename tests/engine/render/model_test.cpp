@@ -46,6 +46,40 @@ TEST(Model, ShapesAreClosedAndFaceOutwards) {
     }
 }
 
+// Twice the area of a triangle, signed by the way it faces along y.
+float UpwardArea(const Mesh& mesh, size_t first) {
+    const auto corner = [&](size_t which) { return mesh.vertices[mesh.indices[first + which]].position; };
+    return Dot(Cross(corner(1) - corner(0), corner(2) - corner(0)), Vector3::UP);
+}
+
+// A full-screen cover stretches the texture by these coordinates, so a hole must keep the quad's own where it draws.
+TEST(Model, AQuadWithAHoleKeepsTheQuadsTextureAndLeavesOutAPolygonInTheEllipse) {
+    const Mesh& whole = *MakeObject("<Model><Quad size='4 2'/></Model>")->GetComponent<MeshRenderer>()->mesh;
+    const float facing = UpwardArea(whole, 0);
+    for (const int sides : {4, 12, 14}) {
+        const std::string xml = "<Model><Quad size='4 2' hole='.5' sides='" + std::to_string(sides) + "'/></Model>";
+        const Mesh& mesh = *MakeObject(xml)->GetComponent<MeshRenderer>()->mesh;
+        const int rim = (sides + 3) / 4 * 4;
+        EXPECT_EQ(mesh.indices.size(), static_cast<size_t>(rim + 4) * 3) << xml;
+        float area = 0;
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            EXPECT_GT(UpwardArea(mesh, i) * facing, 0) << xml << ", triangle " << i / 3;
+            area += std::fabs(UpwardArea(mesh, i)) / 2;
+        }
+        // A polygon of n sides in an ellipse of half-axes a and b covers n a b sin(2 pi / n) / 2.
+        const float polygon = static_cast<float>(rim) * 1 * 0.5f * std::sin(2 * PI / static_cast<float>(rim)) / 2;
+        EXPECT_NEAR(area, 8 - polygon, 1e-4f) << xml;
+        for (const Vertex& vertex : mesh.vertices) {
+            const Vector3 at = vertex.position;
+            EXPECT_NEAR(vertex.uv.x, at.x / 4 + 0.5f, 1e-6f) << xml;
+            EXPECT_NEAR(vertex.uv.y, at.z / 2 + 0.5f, 1e-6f) << xml;
+            // Every point is a corner of the quad or on the ellipse of half-axes 1 and 0.5.
+            const bool corner = std::fabs(at.x) == 2 && std::fabs(at.z) == 1;
+            EXPECT_TRUE(corner || std::fabs(at.x * at.x + at.z * at.z * 4 - 1) < 1e-5f) << xml;
+        }
+    }
+}
+
 TEST(Model, MirroredBonesCarryTheirShapesAndCanBeReplacedByName) {
     const Ref<Object> figure = MakeObject(R"(<Model>
         <Bone name="Hips" pos="0 1 0"><Bone name="L Leg" pos="-1 0 0" mirror="x"><Box size="1" pos="-1 0 0"/></Bone></Bone>
@@ -160,6 +194,7 @@ TEST(Model, MistakesAreNamed) {
         {"<Model><Box colour='#fff'/></Model>", "colour"},           {"<Model><Pyramid/></Model>", "Pyramid"},
         {"<Model><Extrude outline='0 0, 1 1'/></Model>", "outline"}, {"<Model pattern='tartan'/>", "pattern"},
         {"<Model shader='Lit' _TintColour='#fff'/>", "_TintColour"}, {"<ParticleEmitter sprite='cat'/>", "sprite"},
+        {"<Model><Quad hole='1'/></Model>", "hole"},
     };
     for (const auto& [xml, word] : mistakes) {
         const CaughtErrors errors;

@@ -202,7 +202,12 @@ Solid Rock(const ShapeReader& in) {
                    size.y);
 }
 
-Solid Quad(const ShapeReader& in) { return solids::Quad(in.node.Get("size", Vector2::ONE)); }
+Solid Quad(const ShapeReader& in) {
+    const Vector2 size = in.node.Get("size", Vector2::ONE);
+    const float hole = in.node.Get("hole", 0.0f);
+    if (hole < 0 || hole >= 1) in.node.FailAttribute("hole", "must be from 0 to below 1");
+    return solids::Quad(size, hole, in.Sides(12, hole * std::max(size.x, size.y) / 2));
+}
 
 Solid Disc(const ShapeReader& in) {
     const float radius = in.node.Get("radius", 0.5f);
@@ -230,7 +235,7 @@ constexpr ShapeKind KINDS[] = {
     {"Torus", " axis radius thickness arc ", Torus},
     {"Tube", " path curve ", Tube},
     {"Rock", " axis size radius seed rough taper shift from to ", Rock},
-    {"Quad", " axis size ", Quad},
+    {"Quad", " axis size hole ", Quad},
     {"Disc", " axis radius hole arc ", Disc},
     {"Terrain", " size cells height seed flat ", Terrain},
 };

@@ -285,10 +285,34 @@ Solid Rock(int sides, float roughness, int seed) {
     return solid;
 }
 
-Solid Quad(Vector2 size) {
+Solid Quad(Vector2 size, float hole, int sides) {
     const float x = size.x / 2;
     const float z = size.y / 2;
-    return {{{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}}, {{{0, 1, 2, 3}, false}}};
+    Solid solid{{{-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z}}, {}};
+    if (hole <= 0 || hole >= 1) {
+        solid.faces.push_back({{0, 1, 2, 3}, false});
+        return solid;
+    }
+    // Each corner fans out to the quarter of the hole's rim that faces it, and each side closes on the rim's point
+    // nearest to it: as few triangles as a quad with a hole can have.
+    const int quarter = std::max((sides + 3) / 4, 1);
+    const auto rim = [&](int step) {
+        const float angle = PI / 2 * static_cast<float>(step) / static_cast<float>(quarter);
+        return Vector3{-std::cos(angle) * x * hole, 0, std::sin(angle) * z * hole};
+    };
+    const int first = Count(solid.points);
+    for (int step = 0; step < quarter * 4; ++step) solid.points.push_back(rim(step));
+    const auto at = [&](int step) { return first + step % (quarter * 4); };
+    // The rim starts from the middle of the -x side and runs on to +z; these are the corners in that order.
+    constexpr int CORNERS[] = {1, 2, 3, 0};
+    for (int side = 0; side < 4; ++side) {
+        const int corner = CORNERS[side];
+        const int next = CORNERS[(side + 1) % 4];
+        for (int step = side * quarter; step < (side + 1) * quarter; ++step)
+            AddFace(solid, {corner, at(step + 1), at(step)});
+        AddFace(solid, {corner, next, at((side + 1) * quarter)});
+    }
+    return solid;
 }
 
 Solid Disc(float radius, float hole, int sides, float arc) {

@@ -37,7 +37,9 @@ Solid Torus(float radius, float thickness, int sides, float arc);
 Solid Tube(const std::vector<Vector4>& path, int sides, int curve);
 // About 1 across.
 Solid Rock(int sides, float roughness, int seed);
-Solid Quad(Vector2 size);
+// With a hole of that share of its width and height, when above 0: a polygon of `sides` (a multiple of four) inside
+// the ellipse of that size.
+Solid Quad(Vector2 size, float hole = 0, int sides = 4);
 Solid Disc(float radius, float hole, int sides, float arc);
 Solid Terrain(Vector2 size, int cells, float height, float flatShare, int seed);
 
