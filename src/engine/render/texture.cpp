@@ -38,14 +38,17 @@ std::shared_ptr<Texture> FindTexture(std::string_view path) {
 }
 
 std::shared_ptr<Texture> BuildTexture(const Node& node) {
-    node.AllowOnly({"path", "file", "repeat", "size"});
+    node.AllowOnly({"path", "file", "repeat", "size", "mipmaps"});
     const std::optional<std::string> bytes = Resources::ReadFile(node.Get("file"));
     if (!bytes) node.FailAttribute("file", "cannot be read");
     const Vector2 size = node.Get("size", Vector2{});
     std::optional<Image> image =
         node.Has("size") ? Image::FromSvg(*bytes, ToInt(size.x), ToInt(size.y)) : Image::Decode(*bytes);
     if (!image) node.FailAttribute("file", "is not a picture");
-    return Named(node.Get("path"), std::move(*image), {.repeat = node.Get("repeat", false), .mipmaps = true});
+    // One that is never drawn smaller than it is, such as a cover stretched over the picture, needs no smaller copies,
+    // and a processor samples it faster without them.
+    return Named(node.Get("path"), std::move(*image),
+                 {.repeat = node.Get("repeat", false), .mipmaps = node.Get("mipmaps", true)});
 }
 
 std::shared_ptr<RenderTexture> BuildRenderTexture(const Node& node) {

@@ -191,6 +191,31 @@ TEST_F(Drawing, ImageEffectsReadThePictureOnceWithOrWithoutSamples) {
     Display::ForceAntiAliasing(std::nullopt);
 }
 
+// Drawn a few pixels small, the smallest copies blur the vignette's dark rim into its clear middle; without them each
+// pixel samples the picture itself, so the rim keeps its contrast.
+TEST_F(Drawing, ATextureWithoutSmallerCopiesIsSampledAsItIsHoweverSmallItIsDrawn) {
+    Resources::Define(R"(<Resources>
+        <Texture path="Tests/Copies" file="textures/vignette.svg"/>
+        <Texture path="Tests/NoCopies" file="textures/vignette.svg" mipmaps="false"/>
+    </Resources>)");
+    const auto dot = [](const std::string& texture, float x) {
+        MakeObject("<Model shader='Alpha' _MainTex='" + texture + "'><Quad axis='z' rot='0 180 0' size='.3' pos='" +
+                   std::to_string(x) + " 0 0' color='#fff'/></Model>");
+    };
+    dot("Tests/Copies", -2);
+    dot("Tests/NoCopies", 2);
+    const Image picture = Display::Capture();
+    int brightest[2] = {};  // left, right
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            int& side = brightest[x < picture.width / 2 ? 0 : 1];
+            side = std::max<int>(side, picture.At(x, y)[0]);
+        }
+    }
+    EXPECT_GT(brightest[1], brightest[0] + 40) << brightest[0];
+    EXPECT_GT(brightest[0], 20);
+}
+
 TEST_F(Drawing, SceneryCastsTheSunsShadowAboveTheLowestQuality) {
     MakeObject(R"(<Light type="Directional" shadows="true"/>
                   <Object rotation="0 45 0"><Light type="Directional" shadows="true" intensity="1.1"/></Object>
