@@ -1,5 +1,7 @@
 // Plays a battle as a competent player would. It reads the world freely, but acts only through keys and the mouse.
 #include <algorithm>
+#include <cmath>
+#include <deque>
 #include <limits>
 #include <map>
 #include <set>
@@ -50,6 +52,13 @@ constexpr int MEDKIT = 1;
 constexpr float MEDKIT_REACH = 30;  // while he is only wounded
 constexpr float MEDKIT_PATIENCE = 3;  // seconds
 constexpr float MEDKIT_GIVEN_UP = 15;
+// At close quarters.
+constexpr float PINNING_DISTANCE = 4.5f;
+constexpr float STALLED_SECONDS = 0.8f;
+constexpr float BREAKOUT_SECONDS = 1.2f;
+constexpr float BREAKOUT_RETHINK = 0.6f;
+constexpr float WAY_OUT_LOOK = 5;
+constexpr int WAYS_OUT = 16;
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -101,12 +110,18 @@ private:
         mEnemies = mWorld->GetEnemies();
         std::erase_if(mEnemies, [](const Ref<Enemy>& enemy) { return !enemy->InPlayingState() || enemy->Hp() <= 0; });
 
+        mStaying = false;
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
-        const std::optional<Target> target = ChooseTarget();
         const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion();
-        if (const Heading* heading = BestHeading(Unstuck(wish)))
-            keys.insert(heading->keys.begin(), heading->keys.end());
+        Vector3 steer = Unstuck(wish);
+        Watch();
+        std::optional<Target> target = ChooseTarget();
+        if (const std::optional<Vector3> out = BreakOut(way)) {
+            steer = *out * 3;
+            if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
+        }
+        if (const Heading* heading = BestHeading(steer)) keys.insert(heading->keys.begin(), heading->keys.end());
 
         if (target) {
             if (TurnTo(target->point) < 6) keys.insert("mouse 0");
@@ -154,6 +169,7 @@ private:
         if (Distance(at, mHere) > BLAST_CLEARANCE) mZoneApproach = mHere;
         // Stepping out empties the bar: once it is half full he stays to fill it, whatever bites him.
         const bool halfHeld = mHeldSeconds > zone.Time * 0.5f;
+        mStaying = inside && halfHeld;
         const bool crowded = EnemiesWithin(ENEMY_CLEARANCE) > 2;
         return {at, static_cast<float>(zone.Distance) * 0.5f, crowded && !halfHeld ? 0.9f : 2.5f};
     }
@@ -307,6 +323,89 @@ private:
         return error.Length();
     }
 
+    // How far he has got and what he has taken lately, as he feels it.
+    void Watch() {
+        if (Distance(mHere, mStillAt) > 0.7f) {
+            mStillAt = mHere;
+            mStillSince = Time::Now();
+        }
+        mHpLately.push_back({Time::Now(), mSoldier->Hp()});
+        while (mHpLately.size() > 1 && mHpLately.front().first < Time::Now() - 1) mHpLately.pop_front();
+    }
+
+    bool Struck() const { return !mHpLately.empty() && mSoldier->Hp() < mHpLately.front().second; }
+
+    // Ringed in or held against something at close quarters, a player does not stand and trade blows: he picks the
+    // side where the crowd is thinnest and there is room, and steps out that way, shooting whatever stands in it.
+    std::optional<Vector3> BreakOut(Vector3 way) {
+        if (mSoldier->mVehicle || mStaying) return std::nullopt;
+        const auto close = std::count_if(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
+            return !IsBoss(*enemy) && (enemy->GetPosition() - mHere).Flat().Length() < PINNING_DISTANCE;
+        });
+        const bool stalled = Time::Now() - mStillSince > STALLED_SECONDS;
+        const bool pinned = stalled && (close >= 2 || (close > 0 && Struck()));
+        const float now = Time::Now();
+        if (pinned) {
+            if (now >= mBreakUntil || now - mBreakChosen > BREAKOUT_RETHINK) {
+                // A way that got him nowhere is a poor way.
+                if (now < mBreakUntil && stalled) mBlockedWay = mBreakWay;
+                mBreakWay = WayOut(way);
+                mBreakChosen = now;
+            }
+            mBreakUntil = now + BREAKOUT_SECONDS;
+        }
+        if (now < mBreakUntil) return mBreakWay;
+        mBlockedWay = Vector3::ZERO;
+        return std::nullopt;
+    }
+
+    // The free way round him with the fewest enemies along it, leaning towards where he was going.
+    Vector3 WayOut(Vector3 way) const {
+        Vector3 best;
+        float bestScore = -std::numeric_limits<float>::max();
+        for (int i = 0; i < WAYS_OUT; ++i) {
+            const float angle = 2 * PI * static_cast<float>(i) / WAYS_OUT;
+            const Vector3 direction{std::sin(angle), 0, std::cos(angle)};
+            const float room = Room(direction);
+            float score = room / WAY_OUT_LOOK - (room < 1.5f ? 1 : 0) + 0.25f * Dot(direction, way);
+            if (mBlockedWay != Vector3::ZERO && Dot(direction, mBlockedWay) > 0.7f) score -= 1;
+            for (const Ref<Enemy>& enemy : mEnemies) {
+                const Vector3 offset = (enemy->GetPosition() - mHere).Flat();
+                const float distance = offset.Length(), along = Dot(offset, direction);
+                const float body = IsBoss(*enemy) ? 4 : 1.6f, reach = IsBoss(*enemy) ? 2 * BOSS_CLEARANCE : 12;
+                if (along <= 0 || distance > reach) continue;
+                const float aside = (offset - direction * along).Length();
+                if (aside < body && along < WAY_OUT_LOOK + body) score -= 1.5f * (1 - aside / body);
+                score -= along / distance * (1 - distance / reach) * 0.8f;
+            }
+            if (score > bestScore) {
+                best = direction;
+                bestScore = score;
+            }
+        }
+        return best;
+    }
+
+    // How far he could go that way before a wall.
+    float Room(Vector3 direction) const {
+        const auto hit =
+            Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, WAY_OUT_LOOK, OBSTACLES);
+        return hit ? hit->distance : WAY_OUT_LOOK;
+    }
+
+    // The nearest enemy that stands in that way, if he can see it.
+    std::optional<Target> InTheWay(Vector3 direction) const {
+        std::optional<Target> best;
+        for (const Ref<Enemy>& enemy : mEnemies) {
+            const Vector3 offset = (enemy->GetPosition() - mHere).Flat();
+            const float along = Dot(offset, direction), aside = (offset - direction * along).Length();
+            if (along <= 0 || along > WAY_OUT_LOOK + 2 || aside > 2) continue;
+            const Vector3 point = BodyCenter(*enemy);
+            if ((!best || along < best->cost) && CanSee(point)) best = Target{point, along};
+        }
+        return best;
+    }
+
     Ref<GameWorld> mWorld;
     Ref<LocalPlayer> mSoldier;
     std::vector<Ref<Enemy>> mEnemies;
@@ -315,6 +414,7 @@ private:
 
     Ref<HoldZone> mHeldZone;
     float mHeldSeconds = 0;
+    bool mStaying = false;  // in a zone that he has half held
     Vector3 mZoneApproach;
     float mCircling = 1;
     float mNextReversal = 0;
@@ -325,6 +425,13 @@ private:
     float mMedkitNearest = 0;
     float mMedkitSince = 0;  // when he last got a metre nearer to it
     std::map<const ItemScript*, float> mGivenUp;  // until when
+    Vector3 mStillAt;
+    float mStillSince = 0;
+    std::deque<std::pair<float, int>> mHpLately;  // when, and his hit points then
+    Vector3 mBreakWay;
+    Vector3 mBlockedWay;
+    float mBreakUntil = 0;
+    float mBreakChosen = 0;
 };
 
 std::optional<Pilot> gPilot;
