@@ -186,7 +186,10 @@ private:
         const float share = static_cast<float>(mSoldier->Hp()) / static_cast<float>(mSoldier->MaxHp());
         if (share >= WOUNDED) return std::nullopt;
         const float reach = share < DYING ? std::numeric_limits<float>::max() : MEDKIT_REACH;
-        std::erase_if(mGivenUp, [](const auto& medkit) { return medkit.second < Time::Now(); });
+        // One given up at a boss's feet stays given up while the boss stands by it.
+        std::erase_if(mGivenUp, [&](const auto& medkit) {
+            return medkit.second.until < Time::Now() && !BossBy(medkit.second.at);
+        });
         for (const Ref<ItemScript>& item : mWorld->GetItemList()) {
             const Vector3 at = item->Owner().Position();
             const bool heals = item->itemType == LootType::PICKUP && RoundToInt(item->Param1) == MEDKIT;
@@ -198,11 +201,17 @@ private:
                 mMedkitSince = Time::Now();
             }
             if (Time::Now() - mMedkitSince < MEDKIT_PATIENCE) return Goal{at, 0.3f, 1.5f};
-            mGivenUp[mMedkit] = Time::Now() + MEDKIT_GIVEN_UP;
+            mGivenUp[mMedkit] = {Time::Now() + MEDKIT_GIVEN_UP, at};
             mMedkit = nullptr;
             return std::nullopt;
         }
         return std::nullopt;
+    }
+
+    bool BossBy(Vector3 place) const {
+        return std::any_of(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
+            return IsBoss(*enemy) && Distance(enemy->GetPosition(), place) < BOSS_CLEARANCE;
+        });
     }
 
     std::optional<Goal> HuntGoal() const {
@@ -424,7 +433,11 @@ private:
     const ItemScript* mMedkit = nullptr;  // the one he is after
     float mMedkitNearest = 0;
     float mMedkitSince = 0;  // when he last got a metre nearer to it
-    std::map<const ItemScript*, float> mGivenUp;  // until when
+    struct GivenUp {
+        float until;
+        Vector3 at;
+    };
+    std::map<const ItemScript*, GivenUp> mGivenUp;
     Vector3 mStillAt;
     float mStillSince = 0;
     std::deque<std::pair<float, int>> mHpLately;  // when, and his hit points then
