@@ -10,12 +10,15 @@
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/bosses/crimson_queen/crimson_queen.h"
+#include "game/bosses/crimson_queen/funnel.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -312,6 +315,14 @@ private:
             if (!thing || thing->mDestroyed || !thing->IsRunning() || thing->MaxHp <= 0) continue;
             const bool marked = IsMarked(thing->Owner());
             consider(AimPoint(thing->Owner()), marked ? 0.8f : 3, marked ? range : 16);
+        }
+        // The Crimson Queen's escort fires on him until it is shot down, which takes a burst.
+        if (const Ref<CrimsonQueen> queen = CrimsonQueen::Instance()) {
+            for (const Ref<Object>& object : Scene::FindAllWithTag(TagName::FUNNEL)) {
+                if (!object->ActiveInHierarchy() || !object->Name().starts_with("AssistFunnel_")) continue;
+                const Ref<Funnel> funnel = queen->GetFunnel(object->Name());
+                if (funnel && funnel->InPlayingState() && funnel->Hp() > 0) consider(AimPoint(*object), 0.25f, range);
+            }
         }
         return best;
     }
