@@ -53,6 +53,7 @@ public:
         if (UserState& profile = GameApp::GetInstance().GetUserState(); profile.bInit) {
             profile.Init();
             profile.InitLevelName();
+            profile.SetPushItemTime({});  // the item offer waits its minutes within a run
             profile.bInit = false;
         }
     }
