@@ -1,10 +1,12 @@
 #include "gui/hooks.h"
 
+#include <utility>
+
 namespace zy::gui {
 namespace {
 
 struct Hooks {
-    std::function<std::string(const std::string&)> localizer;
+    Localizer localizer;
     std::function<void()> clickSound;
     int languageVersion = 0;
 };
@@ -16,9 +18,10 @@ Hooks& TheHooks() {
 
 }  // namespace
 
-void SetLocalizer(std::function<std::string(const std::string&)> localizer) {
-    TheHooks().localizer = std::move(localizer);
+Localizer SetLocalizer(Localizer localizer) {
+    Localizer before = std::exchange(TheHooks().localizer, std::move(localizer));
     LanguageChanged();
+    return before;
 }
 
 void LanguageChanged() { TheHooks().languageVersion++; }

@@ -6,8 +6,10 @@
 
 namespace zy::gui {
 
-// Until one is set, a key's text is the key.
-void SetLocalizer(std::function<std::string(const std::string& key)> localizer);
+using Localizer = std::function<std::string(const std::string& key)>;
+
+// Until one is set, a key's text is the key. Returns the one it replaces.
+Localizer SetLocalizer(Localizer localizer);
 // Every label with a key then asks for its text again.
 void LanguageChanged();
 std::string Localize(const std::string& key);

@@ -54,7 +54,7 @@ TEST(Label, WrapsShrinksAndIsMeasuredAtOnce) {
 
 TEST(Label, AKeyFollowsTheLanguageUntilATextIsSet) {
     std::string language = "en";
-    SetLocalizer([&](const std::string& key) { return key + "." + language; });
+    const Localizer before = SetLocalizer([&](const std::string& key) { return key + "." + language; });
     const Page page(R"(<UiText key="go"/>)");
     auto& label = page.Get<Label>("Label");
     EXPECT_EQ(label.Text(), "go.en");
@@ -64,6 +64,7 @@ TEST(Label, AKeyFollowsTheLanguageUntilATextIsSet) {
     label.SetText("mine");
     LanguageChanged();
     EXPECT_EQ(label.Text(), "mine");
+    SetLocalizer(before);
 }
 
 TEST(Sprite, EveryOneCanBeDrawn) {
