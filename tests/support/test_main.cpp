@@ -14,7 +14,9 @@
 #include "engine/host/desktop_host.h"
 #include "game/frame/game_app.h"
 #include "game/missions/mission_manager.h"
+#include "game/net/lobby.h"
 #include "game/profile/user_state.h"
+#include "game/services/android_plugin_script.h"
 #include "game/ui2d/packs/res2d_manager.h"
 #include "support/errors.h"
 #include "support/sheets.h"
@@ -41,11 +43,13 @@ public:
         Engine::Shutdown();
         GameApp::GetInstance().ClearGameWorld();
         GameApp::GetInstance().GetGameMode() = {};  // a battle chooses its own; a test may not
+        Lobby::GetInstance().LeaveRoom();           // nor does an online test's room outlive it
         Resources::ForgetDefined();  // a fixture's resources are its own
         ui2d::Res2DManager::GetInstance() = {};  // and so are the 2D packs it read
         RestoreTestSheets();
         Random::Seed(0);  // the draws are those of a new process
         ForgetUnbuiltReached();
+        AndroidPluginScript::ForgetAnswers();
         for (const auto& entry : std::filesystem::directory_iterator(mDataFolder.Path()))
             std::filesystem::remove_all(entry.path());
         MissionManager::GetInstance().OnLanguageChanged();  // built again from the sheets

@@ -1,6 +1,7 @@
 #include "engine/host/host.h"
 
 #include <mutex>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -45,7 +46,7 @@ Host& Host::Get() {
     return *State().host;
 }
 
-void Host::Set(std::unique_ptr<Host> host) { State().host = std::move(host); }
+std::unique_ptr<Host> Host::Set(std::unique_ptr<Host> host) { return std::exchange(State().host, std::move(host)); }
 
 void Host::PostMessage(std::string objectName, std::string method, std::string text) {
     std::scoped_lock guard(State().lock);

@@ -17,7 +17,8 @@ enum class PurchaseStatus { None, Pending, Finished, Failed };
 class Host {
 public:
     static Host& Get();
-    static void Set(std::unique_ptr<Host> host);
+    // Returns the one it replaces.
+    static std::unique_ptr<Host> Set(std::unique_ptr<Host> host);
     virtual ~Host() = default;
 
     virtual Platform GetPlatform() const = 0;

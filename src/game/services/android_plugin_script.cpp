@@ -82,15 +82,33 @@ int AndroidPluginScript::GetRandom(int max) {
     return value;
 }
 
+namespace {
+
+// What a phone tells once in a run.
+struct Answers {
+    std::optional<AndroidConstant::Version> store;
+    GCType virtualCursor = GCType::GC_Unknow;
+};
+
+Answers& Told() {
+    static Answers answers;
+    return answers;
+}
+
+}  // namespace
+
+void AndroidPluginScript::ForgetAnswers() { Told() = {}; }
+
 AndroidConstant::Version AndroidConstant::version() {
-    static const auto store = static_cast<Version>(AndroidPluginScript::GetVersionType());
-    return store;
+    std::optional<Version>& store = Told().store;
+    if (!store) store = static_cast<Version>(AndroidPluginScript::GetVersionType());
+    return *store;
 }
 
 bool AndroidConstant::isFacebook() { return version() == Version::GooglePlay; }
 
 GCType CorvanePlugin::CanUseVirtualCursor() {
-    static GCType iVirtualCursor = GCType::GC_Unknow;
+    GCType& iVirtualCursor = Told().virtualCursor;
     if (iVirtualCursor == GCType::GC_Unknow) {
         const bool onAndroid = Host::Get().GetPlatform() == Platform::Android;
         iVirtualCursor = onAndroid ? static_cast<GCType>(AskNumber("GetVirtualCursorStatus", 0)) : GCType::GC_None;

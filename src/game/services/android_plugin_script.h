@@ -35,6 +35,8 @@ void GetIsVideoRebirth(bool forRebirth);
 // Opens the game's page in that store.
 void ShowAppUrl(int store);
 int GetRandom(int max);
+// The store and the virtual cursor are asked once in a run: a test forgets them, as a new run would.
+void ForgetAnswers();
 
 }  // namespace AndroidPluginScript
 

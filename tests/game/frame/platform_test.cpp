@@ -34,12 +34,13 @@ TEST(Platform, TheDesktopsDeviceIdIsASetting) {
 TEST(Platform, APhoneIsAskedOnceInARun) {
     auto host = std::make_unique<Phone>(Host::Get().DataFolder());
     const Phone& phone = *host;
-    Host::Set(std::move(host));
+    std::unique_ptr<Host> desktop = Host::Set(std::move(host));
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(CorvanePlugin::CanUseVirtualCursor(), GCType::GC_None);
         EXPECT_TRUE(AndroidConstant::isFacebook());
     }
     EXPECT_EQ(phone.calls, (std::vector<std::string>{"GetVirtualCursorStatus", "GetVersionType"}));
+    Host::Set(std::move(desktop));
 }
 
 }  // namespace
