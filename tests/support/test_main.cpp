@@ -13,6 +13,8 @@
 #include "engine/core/engine.h"
 #include "engine/host/desktop_host.h"
 #include "game/frame/game_app.h"
+#include "game/fx/fog_render.h"
+#include "game/fx/post_process_render.h"
 #include "game/missions/mission_manager.h"
 #include "game/net/lobby.h"
 #include "game/profile/user_state.h"
@@ -46,6 +48,8 @@ public:
         Lobby::GetInstance().LeaveRoom();           // nor does an online test's room outlive it
         Resources::ForgetDefined();  // a fixture's resources are its own
         ui2d::Res2DManager::GetInstance() = {};  // and so are the 2D packs it read
+        FogRender::GetInstance() = {};           // the air and the glow blend from a new run's, not the last level's
+        PostProcessRender::GetInstance() = {};
         RestoreTestSheets();
         Random::Seed(0);  // the draws are those of a new process
         ForgetUnbuiltReached();

@@ -108,7 +108,11 @@ TEST(MaterialEffects, FramesStepThroughTheSheetAndALightBlinks) {
     EXPECT_EQ(sign->GetComponent<Light>()->intensity, 0);
     Engine::StepFor(3.15f);
     EXPECT_EQ(sign->GetComponent<Light>()->intensity, 8);
-    EXPECT_EQ(sign->GetComponent<Renderer>()->GetMaterial()->GetTextureOffset("_tex2"), (Vector2{1.0f / 3, 2.0f / 3}));
+    // The sheet of three by three runs on the game's clock, which started with the run: a frame a second, row by row
+    // from the top.
+    const int frame = static_cast<int>(Time::Now()) % 9;
+    const Vector2 expected{(1.0f / 3) * (frame % 3), 1 - (1.0f / 3) * (frame / 3)};
+    EXPECT_EQ(sign->GetComponent<Renderer>()->GetMaterial()->GetTextureOffset("_tex2"), expected) << frame;
     Engine::StepFor(0.4f);
     EXPECT_EQ(sign->GetComponent<Light>()->intensity, 0);
 }
