@@ -39,6 +39,8 @@ bool Battle::StepUntil(const std::function<bool()>& holds, float limitSeconds) {
     return true;
 }
 
+Battle::~Battle() { InputEvents::ReleaseAll(); }
+
 void Battle::Key(const std::string& key, bool down) { InputEvents::Key(key, down); }
 
 void Battle::Hold(const std::string& key, float seconds) {

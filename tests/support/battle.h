@@ -33,6 +33,10 @@ struct BattleSetup {
 class Battle {
 public:
     explicit Battle(const BattleSetup& setup = {});
+    // Lets go of the keys and buttons it held.
+    ~Battle();
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
 
     GameWorld& World() const;
     LocalPlayer& Soldier() const;
