@@ -164,6 +164,8 @@ TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     battle.Step(0.4f);
     EXPECT_EQ(skinOf(behind)->ShaderName(), living);
     EXPECT_EQ(skinOf(behind)->GetFloat("_AlphaAfterDead"), 1);
+    // Out of the way, it would still charge him as soon as its attack came due, and so move him off the line.
+    Strike(battle, behind, behind.Hp());
 
     ahead.SetPosition(soldier + towardLens * 3);
     battle.Step(0.4f);
