@@ -36,7 +36,7 @@ ZY_COMPONENT(Animation);
 ZY_SYSTEM(Animation, AdvanceAnimations);
 
 AnimationState::AnimationState(std::string name, std::shared_ptr<const AnimationClip> clip)
-    : mName(std::move(name)), mClip(std::move(clip)) {}
+    : mClip(std::move(clip)), mName(std::move(name)) {}
 AnimationState::~AnimationState() = default;
 
 float AnimationState::Length() const { return mClip->Length(); }
@@ -122,20 +122,27 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string_v
     if (!clip) return;
     const std::string key(name.empty() ? clip->Name() : name);
     RemoveClip(key);
-    mByName[key] = mStates.emplace_back(std::make_unique<AnimationState>(key, std::move(clip))).get();
+    AnimationState* state = mStates.emplace_back(std::make_unique<AnimationState>(key, std::move(clip))).get();
+    mByName.emplace(NamedAt(key), key, state);
 }
 
 void Animation::RemoveClip(std::string_view name) {
     const AnimationState* state = State(name).Get();
     if (!state) return;
-    mByName.erase(state->Name());
+    mByName.erase(NamedAt(name));
     std::erase_if(mStates, [&](const auto& owned) { return owned.get() == state; });
+}
+
+// Where that name stands in the sorted list, or would stand.
+std::vector<std::pair<std::string, AnimationState*>>::iterator Animation::NamedAt(std::string_view name) {
+    return std::lower_bound(mByName.begin(), mByName.end(), name,
+                            [](const auto& entry, std::string_view key) { return entry.first < key; });
 }
 
 Ref<AnimationState> Animation::State(std::string_view name) {
     AddAuthoredClips();
-    const auto found = mByName.find(name);
-    return found == mByName.end() ? nullptr : found->second;
+    const auto found = NamedAt(name);
+    return found == mByName.end() || found->first != name ? nullptr : found->second;
 }
 
 std::vector<Ref<AnimationState>> Animation::States() {

@@ -3,7 +3,6 @@
 // playing neither restarts nor stalls it.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,7 +17,8 @@ class AnimationClip;
 class Poser;
 
 // What one Animation knows about one of its clips. It lasts until the clip is removed.
-class AnimationState : public Referable {
+// Everything that a step reads of it lies in its first cache line.
+class alignas(64) AnimationState : public Referable {
 public:
     float time = 0;
     float speed = 1;  // may be negative; outlives a stop
@@ -28,6 +28,14 @@ public:
     bool additive = false;              // adds its change since its first frame to the pose below
     WrapMode wrap = WrapMode::Default;  // Default: the Animation's, else the clip's, else Once
 
+private:
+    bool mBound = false;
+    bool mStopAtZero = false;
+    float mTargetWeight = 0;
+    float mFadeRate = 0;  // weight a second; 0 when not fading
+    std::shared_ptr<const AnimationClip> mClip;
+
+public:
     AnimationState(std::string name, std::shared_ptr<const AnimationClip> clip);
     ~AnimationState() override;
 
@@ -56,13 +64,8 @@ private:
     void Advance(float seconds);
 
     std::string mName;
-    std::shared_ptr<const AnimationClip> mClip;
     std::vector<Mask> mMasks;
     std::vector<int> mChannels;  // the poser's channel for each track, -1 where masked or missing
-    bool mBound = false;
-    float mTargetWeight = 0;
-    float mFadeRate = 0;  // weight a second; 0 when not fading
-    bool mStopAtZero = false;
 };
 
 enum class PlayMode { StopSameLayer, StopAll };
@@ -108,6 +111,7 @@ public:
 private:
     void AddAuthoredClips();
     AnimationState* Required(std::string_view name);
+    std::vector<std::pair<std::string, AnimationState*>>::iterator NamedAt(std::string_view name);
     WrapMode ModeOf(const AnimationState& state) const;
 
     std::vector<std::string> mClipPaths;
@@ -115,7 +119,7 @@ private:
     bool mPlayOnEnable = true;
     bool mAuthoredClipsAdded = false;
     std::vector<std::unique_ptr<AnimationState>> mStates;
-    std::map<std::string, AnimationState*, std::less<>> mByName;
+    std::vector<std::pair<std::string, AnimationState*>> mByName;  // sorted by name, for a look-up in a few lines
     std::unique_ptr<Poser> mPoser;
 };
 

@@ -60,7 +60,7 @@ void Poser::Bind(AnimationState& state) {
 }
 
 // A layer takes its weight of the bones that it keys. The lowest takes all that is left, however faint it is.
-void Poser::BlendLayer(std::span<const Playing> layer, bool isLowest) {
+void Poser::BlendLayer(std::span<const Playing> layer, bool isLowest, std::span<Sum> sums) const {
     float total = 0;
     for (const Playing& playing : layer) total += playing.state->weight;
     const float norm = isLowest ? 1 / total : 1 / std::max(total, 1.0f);
@@ -68,54 +68,55 @@ void Poser::BlendLayer(std::span<const Playing> layer, bool isLowest) {
         const std::vector<AnimationClip::Track>& tracks = playing.state->Clip()->Tracks();
         for (size_t i = 0; i < tracks.size(); ++i) {
             if (playing.state->mChannels[i] < 0) continue;
-            Channel& channel = mChannels[playing.state->mChannels[i]];
-            const float share = playing.state->weight * norm * channel.remaining;
+            Sum& sum = sums[playing.state->mChannels[i]];
+            const float share = playing.state->weight * norm * sum.remaining;
             if (share <= 0) continue;
             const BoneOffset offset = tracks[i].Evaluate(playing.fraction);
-            channel.move += offset.move * share;
-            channel.grow += offset.grow * share;
-            channel.turn = Accumulated(channel.turn, TurnOf(tracks[i], offset), share);
-            channel.layerWeight += share;
+            sum.move += offset.move * share;
+            sum.grow += offset.grow * share;
+            sum.turn = Accumulated(sum.turn, TurnOf(tracks[i], offset), share);
+            sum.layerWeight += share;
         }
     }
-    for (Channel& channel : mChannels) channel.remaining -= std::exchange(channel.layerWeight, 0);
+    for (Sum& sum : sums) sum.remaining -= std::exchange(sum.layerWeight, 0);
 }
 
-void Poser::AddOnTop(const Playing& playing) {
+void Poser::AddOnTop(const Playing& playing, std::span<Sum> sums) const {
     const std::vector<AnimationClip::Track>& tracks = playing.state->Clip()->Tracks();
     for (size_t i = 0; i < tracks.size(); ++i) {
         if (playing.state->mChannels[i] < 0) continue;
-        Channel& channel = mChannels[playing.state->mChannels[i]];
+        Sum& sum = sums[playing.state->mChannels[i]];
         const BoneOffset change =
             (tracks[i].Evaluate(playing.fraction) + tracks[i].Evaluate(0) * -1) * playing.state->weight;
-        channel.move += change.move;
-        channel.grow += change.grow;
-        channel.addedTurn = TurnOf(tracks[i], change) * channel.addedTurn;
+        sum.move += change.move;
+        sum.grow += change.grow;
+        sum.addedTurn = TurnOf(tracks[i], change) * sum.addedTurn;
     }
 }
 
-void Poser::Write(Channel& channel) {
+// An object that no clip keys is left alone without a look at it.
+void Poser::Write(const Channel& channel, const Sum& sum) {
+    if (!channel.moves && !channel.grows && !channel.turns) return;
     Object* bone = channel.bone.Get();
     if (!bone) return;
-    if (channel.moves) bone->SetLocalPosition(channel.restPosition + channel.move);
-    if (channel.grows) bone->SetLocalScale(Scale(channel.restScale, Vector3::ONE + channel.grow));
+    if (channel.moves) bone->SetLocalPosition(channel.restPosition + sum.move);
+    if (channel.grows) bone->SetLocalScale(Scale(channel.restScale, Vector3::ONE + sum.grow));
     if (!channel.turns) return;
-    const Quaternion turn = Accumulated(channel.turn, Quaternion::IDENTITY, std::max(channel.remaining, 0.0f));
-    bone->SetLocalRotation(channel.addedTurn * turn * channel.restRotation);
+    const Quaternion turn = Accumulated(sum.turn, Quaternion::IDENTITY, std::max(sum.remaining, 0.0f));
+    bone->SetLocalRotation(sum.addedTurn * turn * channel.restRotation);
 }
 
 void Poser::Pose(std::vector<Playing>& playing) {
     for (const Playing& entry : playing) {
         if (!entry.state->mBound) Bind(*entry.state);
     }
-    for (Channel& channel : mChannels) {
-        channel.remaining = 1;
-        channel.move = channel.grow = Vector3::ZERO;
-        channel.turn = {0, 0, 0, 0};
-        channel.addedTurn = Quaternion::IDENTITY;
-    }
+    // Every poser sums into the same buffer, so that it stays in the nearest cache however many bodies are posed.
+    // Posing never reaches game code, so no other pose can begin before this one is written.
+    static thread_local std::vector<Sum> buffer;
+    buffer.assign(mChannels.size(), Sum{});
+    const std::span<Sum> sums(buffer);
     for (const Playing& entry : playing) {
-        if (entry.state->additive) AddOnTop(entry);
+        if (entry.state->additive) AddOnTop(entry, sums);
     }
     std::erase_if(playing, [](const Playing& entry) { return entry.state->additive; });
     std::stable_sort(playing.begin(), playing.end(),
@@ -123,10 +124,10 @@ void Poser::Pose(std::vector<Playing>& playing) {
     for (auto first = playing.begin(); first != playing.end();) {
         const auto last = std::find_if(first, playing.end(),
                                        [&](const Playing& entry) { return entry.state->layer != first->state->layer; });
-        BlendLayer({first, last}, last == playing.end());
+        BlendLayer({first, last}, last == playing.end(), sums);
         first = last;
     }
-    for (Channel& channel : mChannels) Write(channel);
+    for (size_t i = 0; i < mChannels.size(); ++i) Write(mChannels[i], sums[i]);
 }
 
 }  // namespace zy

@@ -24,27 +24,31 @@ public:
     void Pose(std::vector<Playing>& playing);
 
 private:
-    struct Channel {
+    // What a bone keeps between poses: a big crowd poses thousands of bones a step, so this stays small and in one
+    // array, one cache line a bone.
+    struct alignas(64) Channel {
         Ref<Object> bone;
         Vector3 restPosition;
         Quaternion restRotation;
         Vector3 restScale;
         // The animated object itself is written only where a clip moves it; a bone is written whole.
         bool moves = false, turns = false, grows = false;
-
+    };
+    // What one pose adds up for a bone. It lives only while the pose is made, in a buffer that every poser shares.
+    struct Sum {
         float remaining = 1;  // the share that higher layers have left
         float layerWeight = 0;
         Vector3 move, grow;
-        Quaternion turn;
-        Quaternion addedTurn;
+        Quaternion turn{0, 0, 0, 0};
+        Quaternion addedTurn = Quaternion::IDENTITY;
     };
 
     void RememberRestPoses(Object& object);
     void Bind(AnimationState& state);
     int ChannelOf(Object& bone);
-    void BlendLayer(std::span<const Playing> layer, bool isLowest);
-    void AddOnTop(const Playing& playing);
-    static void Write(Channel& channel);
+    void BlendLayer(std::span<const Playing> layer, bool isLowest, std::span<Sum> sums) const;
+    void AddOnTop(const Playing& playing, std::span<Sum> sums) const;
+    static void Write(const Channel& channel, const Sum& sum);
 
     Object& mRoot;
     std::vector<Channel> mChannels;

@@ -16,7 +16,7 @@ namespace zy {
 enum class Space { Self, World };
 enum class Search { ActiveOnly, IncludeInactive };
 
-class Object final : public Referable {
+class alignas(64) Object final : public Referable {
 public:
     // An empty, active object: at the scene's root, or at a parent's origin and on its layer.
     static Ref<Object> Create(std::string name, Ref<Object> parent = nullptr);
@@ -178,6 +178,13 @@ private:
     void PoseChanged();
     void UpdateWorldPose() const;
 
+    // What posing a bone reads and writes: with the object starting a cache line, all of it lies in the first one.
+    Vector3 mLocalPosition;
+    Quaternion mLocalRotation;
+    Vector3 mLocalScale = Vector3::ONE;
+    mutable bool mPoseStale = true;
+    int mPoseWatchers = 0;
+
     std::string mName;
     std::string mTag = "Untagged";
     int mLayer = 0;
@@ -192,14 +199,9 @@ private:
     std::vector<std::unique_ptr<Object>> mChildren;
     std::vector<std::unique_ptr<Component>> mComponents;
 
-    Vector3 mLocalPosition;
-    Quaternion mLocalRotation;
-    Vector3 mLocalScale = Vector3::ONE;
     mutable Matrix4 mLocalToWorld;
     mutable Quaternion mWorldRotation;
-    mutable bool mPoseStale = true;
     mutable unsigned mPoseVersion = 0;
-    int mPoseWatchers = 0;
 };
 
 // Copies a template or a live object, as "<name>(Clone)". References inside the subtree lead to the copy.

@@ -82,6 +82,49 @@ TEST_F(AnimationTest, AHigherLayerWinsOnlyItsMaskedBonesAndPosingOverwritesEdits
     EXPECT_EQ(figure->Find("Leg")->LocalRotation(), Quaternion::IDENTITY);
 }
 
+// Bodies are posed one after another, each summing its clips in the same place: none may carry into the next.
+TEST_F(AnimationTest, EachBodyIsPosedByItsOwnClipsAlone) {
+    Resources::Define(R"(<Resources>
+      <Clip path="C/walk" length="1" wrap="Loop">
+        <Bone name="Leg" move="0 3 0" turn="0 0 30"/><Bone name="Arm" turn="40 0 0"/><Bone name="Claw" scale="2 2 2"/>
+      </Clip>
+      <Template path="Crab"><Animation Clips="C/*" Play="walk"/>
+        <Object name="Tail"/><Object name="Leg"/><Object name="Arm"/><Object name="Claw"/>
+      </Template>
+    </Resources>)");
+    const Ref<Object> crab = Instantiate("Crab");
+    animation->Play("idle");
+    for (int frame = 0; frame < 3; ++frame) {
+        Engine::Step();
+        EXPECT_EQ(figure->Find("Leg")->LocalPosition(), Vector3(0, 0, 1));
+        EXPECT_EQ(figure->Find("Leg")->LocalRotation(), Quaternion::IDENTITY);
+        EXPECT_EQ(figure->Find("Arm")->LocalPosition(), Vector3(0, 2, 1));
+        EXPECT_EQ(figure->FindDescendant("Elbow")->LocalScale(), Vector3::ONE);
+        EXPECT_EQ(crab->Find("Leg")->LocalPosition(), Vector3(0, 3, 0));
+        EXPECT_NEAR(crab->Find("Leg")->LocalEulerAngles().z, 30, 1e-3f);
+        EXPECT_EQ(crab->Find("Claw")->LocalScale(), Vector3(2, 2, 2));
+        EXPECT_EQ(crab->Find("Tail")->LocalPosition(), Vector3::ZERO);
+    }
+}
+
+TEST_F(AnimationTest, ClipsAreFoundByTheirWholeNamesWhateverOrderTheyCameIn) {
+    const auto idle = animation->State("idle")->Clip(), once = animation->State("once")->Clip();
+    for (const char* name : {"zeta", "alpha", "mid"}) animation->AddClip(idle, name);
+    EXPECT_EQ(animation->State("alpha")->Clip(), idle);
+    EXPECT_FALSE(animation->State("al"));
+    EXPECT_FALSE(animation->State("alphas"));
+
+    const Ref<AnimationState> replaced = animation->State("mid");
+    animation->AddClip(once, "mid");
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(animation->State("mid")->Clip(), once);
+
+    animation->RemoveClip("alpha");
+    EXPECT_FALSE(animation->State("alpha"));
+    for (const char* name : {"attack", "idle", "mid", "once", "zeta"}) EXPECT_TRUE(animation->State(name)) << name;
+    EXPECT_EQ(animation->States().size(), 5u);
+}
+
 TEST_F(AnimationTest, TheAnimatorBlendsToTheChosenState) {
     const Ref<Animator> animator = figure->GetComponent<Animator>();
     animator->SetEnabled(true);
