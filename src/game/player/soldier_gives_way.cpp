@@ -125,7 +125,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
     const float goal = AlphaFor(soldier, lens);
     mAlpha = MoveTowards(mAlpha, goal, FADE_SPEED * Time::Delta());
     if (mAlpha < 1) {
-        mFade.Hide(soldier, mAlpha);
+        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha);
     } else {
         Restore();
     }

@@ -18,11 +18,11 @@ constexpr const char* FADING_GUN_SHADER = "LitAlpha";
 
 }  // namespace
 
-void RiderFade::Hide(Player& player, float alpha) {
+void RiderFade::Hide(Player& player, Extent extent, float alpha) {
     mPlayer = player;
     mRenderers.clear();
-    for (const Ref<Object>& part :
-         {player.GetHeadObj(), player.GetBodyObj(), player.GetHandObj(), player.GetFootObj()}) {
+    const Ref<Object> feet = extent == Extent::WholeBody ? player.GetFootObj() : nullptr;
+    for (const Ref<Object>& part : {player.GetHeadObj(), player.GetBodyObj(), player.GetHandObj(), feet}) {
         if (part) mRenderers.push_back(part->GetComponentInChildren<Renderer>(Search::IncludeInactive));
     }
     for (const Ref<Renderer>& renderer : mRenderers) {

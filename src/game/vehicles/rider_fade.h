@@ -1,5 +1,5 @@
-// Fades a soldier who would block the view, from a seat or from his own camera, and brings him back as he was. He fades
-// whole, boots and all: legs under a faded body would stand by themselves, as a solid gun over it would float.
+// Fades a soldier who would block the view, from a gun seat or from his own camera, and brings him back as he was.
+// What he holds fades with him: a solid gun over a see-through body would float by itself.
 #pragma once
 
 #include <memory>
@@ -16,7 +16,9 @@ class Shader;
 
 class RiderFade {
 public:
-    void Hide(Player& player, float alpha);
+    enum class Extent { UpperBody, WholeBody };
+
+    void Hide(Player& player, Extent extent, float alpha);
     // Does nothing unless somebody is hidden.
     void Show();
     // Leaves his body to whatever now owns its shaders, and brings back only the gun.

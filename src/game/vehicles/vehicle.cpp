@@ -402,7 +402,7 @@ void Cannon::GetOn() {
     if (rider->IsLocal()) FollowWithCamera(mRotationTransform);
 }
 
-void Cannon::HideHead(float alpha) { mRiderFade.Hide(*rider, alpha); }
+void Cannon::HideHead(float alpha) { mRiderFade.Hide(*rider, RiderFade::Extent::UpperBody, alpha); }
 
 void Cannon::ShowHead() { mRiderFade.Show(); }
 

@@ -165,8 +165,7 @@ public:
 protected:
     using Vehicle::Vehicle;
 
-    // The local gunner fades as he settles, boots and all: looking down over his shoulder, legs would stand under the
-    // guns by themselves.
+    // The local gunner fades down to his boots as he settles; his legs stand in the turret's well, out of sight.
     void HideHead(float alpha) override;
     void ShowHead() override;
     // The guns dip less than the aim does, so that they stay clear of their mount.

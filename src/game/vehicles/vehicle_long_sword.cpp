@@ -204,8 +204,8 @@ void VehicleLongSwordCannon::AdjustAnimationAfterFrame(float /*deltaTime*/) {
 }
 
 void VehicleLongSwordCannon::HideHead(float alpha) {
-    mRiderFade.Hide(*rider, alpha);
-    if (mMainRider) mMainRiderFade.Hide(*mMainRider, alpha);
+    mRiderFade.Hide(*rider, RiderFade::Extent::WholeBody, alpha);
+    if (mMainRider) mMainRiderFade.Hide(*mMainRider, RiderFade::Extent::WholeBody, alpha);
 }
 
 void VehicleLongSwordCannon::ShowHead() {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
@@ -101,8 +105,8 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
     garage.Step(1.2f);
     const bool carrier = soldier.mVehicleState == EPlayerVehicleState::CARRIER;
     EXPECT_EQ(Garage::IsShown(soldier), carrier);
-    // A gunner fades whole: boots left standing under the guns would show when he looks down.
-    EXPECT_EQ(Garage::PartsDrawn(soldier), carrier ? 4 : 0);
+    // A turret's gunner fades down to his boots, which stand in its well; the long sword's gun seat fades him whole.
+    EXPECT_EQ(Garage::PartsDrawn(soldier), carrier ? 4 : 1);
 
     const Dummy& dummy = garage.AddDummy({5, 0, 18}, {3, 3, 3});
     garage.TakeAim(dummy);
@@ -142,6 +146,37 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryVehicle,
                          testing::Values(ZAVE_TURRET, RPG_TURRET, ATV_MINI, ATV_LASER, ZAVE_TURRET_FOR_MISSION,
                                          LONG_SWORD));
+
+// A turret's gunner keeps his boots while the rest of him fades: they stand in the turret's well, and neither looking
+// level nor looking down at its foot shows them.
+TEST(Turret, TheGunnersBootsStandInItsWellOutOfSight) {
+    Garage garage;
+    LocalPlayer& soldier = garage.Soldier();
+    const Vehicle& turret = garage.Ride(ZAVE_TURRET);
+    garage.Step(2.5f);
+    Renderer& boots = *soldier.GetFootObj()->GetComponentInChildren<Renderer>(Search::IncludeInactive);
+    ASSERT_TRUE(boots.Enabled());
+    ASSERT_EQ(Garage::PartsDrawn(soldier), 1);
+    const Vector3 ahead = turret.GetForward().Flat().Normalized();
+    for (const float reach : {20.0f, 4.3f}) {
+        SCOPED_TRACE(reach);
+        garage.TakeAim(turret.GetPosition() + ahead * reach + Vector3::UP * (reach > 10 ? 1.5f : 0.2f));
+        const Image with = Display::Capture();
+        boots.SetEnabled(false);
+        const Image without = Display::Capture();
+        boots.SetEnabled(true);
+        int changed = 0;
+        for (size_t i = 0; i < with.pixels.size(); i += Image::CHANNELS) {
+            for (size_t channel = 0; channel < 3; ++channel) {
+                if (std::abs(int(with.pixels[i + channel]) - int(without.pixels[i + channel])) > 24) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+        EXPECT_LE(changed, with.width * with.height / 1000);
+    }
+}
 
 TEST(Vehicle, TakesHitsFromItsFrontArcAndPaysInTime) {
     Garage garage;
