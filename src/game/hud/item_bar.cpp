@@ -21,6 +21,7 @@ using namespace HudContext;
 
 ZY_COMPONENT(StateItem);
 ZY_COMPONENT(ItemButton);
+ZY_COMPONENT(UsedItemCell);
 ZY_COMPONENT(ItemTween);
 ZY_COMPONENT(KillStreakHUDManager);
 ZY_COMPONENT(StateKillStreak);
@@ -64,6 +65,14 @@ std::vector<int> KeysOf(const std::vector<int16_t>& ids) {
     return keys;
 }
 
+// What the level before used, cell for cell with what it handed over: a boss level shows those cells as used.
+std::vector<int16_t> UsedInTheLevelBefore(int cells) {
+    std::vector<int16_t> used;
+    if (CurrentMode().ModePlay == Mode::BOSS_FINAL) used = GlobalData::GetInstance().UsedItemArray;
+    used.resize(cells, 0);
+    return used;
+}
+
 }  // namespace
 
 void StateItem::Describe(Fields& f) {
@@ -74,16 +83,33 @@ void StateItem::Describe(Fields& f) {
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
     const std::vector<int16_t> ids = CarriedItemIds();
-    const std::vector<int> keys = KeysOf(ids);
+    const std::vector<int16_t> used = UsedInTheLevelBefore(Count(ids));
+    std::vector<int16_t> held = ids;
+    for (int place = 0; place < Count(ids); ++place) held[place] = ids[place] != 0 ? ids[place] : used[place];
+    const std::vector<int> keys = KeysOf(held);
     for (int place = 0; place < Count(ids); ++place) {
         const Ref<Item> item = DeviceProfile().GetItemById(ids[place]);
-        if (!item || item->GetCount() <= 0) continue;
-        gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[place], keys[place]);
+        if (item && item->GetCount() > 0) {
+            gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[place], keys[place]);
+        } else if (ids[place] == 0 && used[place] != 0 && DeviceProfile().GetItemById(used[place])) {
+            const Ref<ItemButton> cell = gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>();
+            cell->Init(used[place], keys[place]);
+            cell->LeaveUsed();
+        }
     }
     Reposition();
 }
 
 void StateItem::Reposition() { CenterRow(*ItemsGrid->GetComponent<gui::Grid>()); }
+
+std::vector<int> StateItem::GetUsedItemArray() const {
+    std::vector<int> ids;
+    for (const Ref<Object>& child : ItemsGrid->Children()) {
+        const Ref<UsedItemCell> cell = child->GetComponent<UsedItemCell>();
+        ids.push_back(cell ? cell->itemId : 0);
+    }
+    return ids;
+}
 
 std::vector<int> StateItem::GetRemainedItemArray() const {
     std::vector<int> ids;
@@ -125,9 +151,14 @@ void ItemButton::OnClick() {
     } else {
         player->UseItem(m_ItemID, false);
     }
-    MarkUsed();
-    DestroyNow(Ref<Component>(*this));
+    LeaveUsed();
     LayOutBar();
+}
+
+void ItemButton::LeaveUsed() {
+    MarkUsed();
+    Owner().AddComponent<UsedItemCell>()->itemId = m_ItemID;
+    DestroyNow(Ref<Component>(*this));
 }
 
 Ref<ItemTween> ItemTween::GetInstance() { return slidingBar; }

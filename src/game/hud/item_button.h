@@ -1,5 +1,6 @@
 // The HUD button of one battle item. Each slot of the loadout is used once a battle: the button then goes, and leaves
-// its cell in the row marked as used, so that the others keep their places and keys.
+// its cell in the row marked as used, so that the others keep their places and keys. The level before a boss and the
+// boss are one battle for items: the boss's row shows the cells used before it as used too.
 #pragma once
 
 #include "engine/core/component.h"
@@ -18,6 +19,8 @@ public:
     int ItemID() const { return m_ItemID; }
     int Place() const { return mPlace; }
     void OnClick() override;
+    // The cell is left marked as used, and the button goes.
+    void LeaveUsed();
 
     void Describe(Fields& f) override;
 
@@ -29,6 +32,12 @@ private:
     Ref<Object> KeyCap;
     int m_ItemID = 0;
     int mPlace = 0;
+};
+
+// Left on a used cell: the item that it held.
+class UsedItemCell : public Component {
+public:
+    int itemId = 0;
 };
 
 }  // namespace zy

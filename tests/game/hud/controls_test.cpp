@@ -350,6 +350,48 @@ TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
     GlobalData::GetInstance().ItemArray.reset();  // as the way back to the hub drops it
 }
 
+// The level before a boss and the boss are one battle for items: what was used there shows in the boss's row as used,
+// in its place, even when it was the last one owned; what is left keeps its key.
+TEST(ItemBar, ABossLevelShowsWhatTheLevelBeforeUsedAsUsed) {
+    Battle battle({.prepare = CarryItems});
+    battle.Step(0.1f);
+    StateItem& bar = *HUDBase::instance->m_StateItem;
+    Press(battle, "1");
+    ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
+    ASSERT_EQ(bar.GetUsedItemArray(), (std::vector{MEDKIT, 0}));
+
+    GlobalData& handed = GlobalData::GetInstance();
+    handed.ItemArray = {{0, HYPER_CLIP}};
+    handed.UsedItemArray = {MEDKIT, 0};
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    for (const int medkitsLeft : {1, 0}) {
+        Battle::Profile().GetItemById(MEDKIT)->SetCount(medkitsLeft);
+        bar.Init();
+        battle.Step(0.1f);
+        ASSERT_EQ(HudPiece("ItemGrid").ChildCount(), 2) << medkitsLeft;
+        const Object& used = HudPiece("ItemGrid").Child(0);
+        EXPECT_FALSE(used.GetComponent<ItemButton>());
+        EXPECT_FALSE(used.GetComponent<gui::HitBox>());
+        EXPECT_TRUE(used.Find("Used")->ActiveSelf());
+        EXPECT_FALSE(used.Find("Key")->ActiveSelf());
+        EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "2");
+        EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
+    }
+    Battle::Profile().GetItemById(MEDKIT)->SetCount(1);
+    Press(battle, "1");
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1) << "used before the boss";
+    Press(battle, "2");
+    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, 0}));
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+
+    // Outside a boss level the row is the loadout again, whatever was handed over.
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::CamPain;
+    bar.Init();
+    EXPECT_EQ(bar.GetUsedItemArray(), (std::vector{0, 0}));
+    handed.DropCarriedPlayers();
+    EXPECT_TRUE(handed.UsedItemArray.empty());
+}
+
 TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
     Battle battle({.prepare = [](UserState& profile) {
         CarryItems(profile);
