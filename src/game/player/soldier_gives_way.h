@@ -11,9 +11,9 @@ class Player;
 
 class SoldierGivesWay {
 public:
-    static constexpr float SEE_THROUGH_ALPHA = 0.35f;
+    static constexpr float SEE_THROUGH_ALPHA = 0.5f;
     // With the lens right against him.
-    static constexpr float PRESSED_ALPHA = 0.18f;
+    static constexpr float PRESSED_ALPHA = 0.3f;
 
     // Once a frame, after the lens has been placed.
     void Step(Player& soldier, Vector3 lens);
