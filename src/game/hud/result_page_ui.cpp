@@ -1,6 +1,8 @@
 // Setting the result page up, and its two flows.
 #include "game/hud/result_page_ui.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "game/bosses/enemy_boss.h"
@@ -263,6 +265,12 @@ void ResultPageUI::ShowKilledEnemies() {
         row->GetComponent<EnemyKillInfoScript>()->Init(info);
     }
     SetShown(NoKillsNote, !listed);
+    // "Other" than the boss, which the list leaves out; with no boss down either, there is no other.
+    const Ref<MissionBoss> fight = At(m_MissionResults, 0)->mMission.As<MissionBoss>();
+    const bool bossFell =
+        fight && std::ranges::any_of(fight->GetBossList(), [](const auto& boss) { return boss->IsDead(); });
+    const Ref<gui::Label> note = NoKillsNote ? NoKillsNote->GetComponent<gui::Label>() : nullptr;
+    if (note && !listed) note->SetKey(bossFell ? "LOC_RESULT_NO_KILLS" : "LOC_RESULT_NO_KILLS_AT_ALL");
 }
 
 void ResultPageUI::InitZyVoidRewardInfo() {

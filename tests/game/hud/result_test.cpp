@@ -174,6 +174,7 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     }));
     AwaitResult(battle);
     EXPECT_TRUE(Reads("Slasher"));
+    EXPECT_TRUE(Reads("No other enemies were killed"));
     EXPECT_TRUE(gui::SpriteExists("enemy_SLASHER"));
     // What the boss left for a companion, one cell for each material that there is.
     const Object& materials = *Scene::Find("MaterialGrid");
@@ -201,6 +202,24 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     EXPECT_EQ(profile.GetMithril(), mithril + boss.GetRewardMithril());
     EXPECT_EQ(profile.GetSelectedStageIndex(), 1);
     EXPECT_EQ(profile.GetUnlockedStageId(), 1);
+}
+
+// Given up before any kill, the boss page does not speak of "other" enemies: the boss did not fall either.
+TEST(ResultPage, ABossPageWithNoKillsAtAllSaysSo) {
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
+                       profile.SetSkipTutorial(true);
+                       profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+                       GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+                   }});
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    Tap("Quit");
+    AwaitResult(battle);
+    EXPECT_TRUE(Reads("No enemies were killed"));
+    EXPECT_FALSE(Reads("No other enemies were killed"));
 }
 
 // The boss page and the list of kills show every kind of enemy by its picture.
