@@ -1,10 +1,17 @@
 // Script words for trying out a boss.
+#include <fmt/core.h>
+
 #include "base/numbers.h"
 #include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/host/screen.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/bosses/enemy_boss.h"
 #include "game/enemies/graphs/condition_graph.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
 
 namespace zy {
@@ -48,6 +55,26 @@ void Wound(const ScriptLine& line) {
     boss.HitEnemy(*boss.mLocalPlayer, hit);
 }
 ZY_SCRIPT_WORD("wound", Wound);
+
+// hitmap STEP: prints the points of the picture, every STEP pixels and counted from its top left, where a shot aimed
+// through them from the lens would meet an enemy before a wall or the floor: what of a body can be hit.
+void HitMap(const ScriptLine& line) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) throw ScriptFailure("there is no camera");
+    const int step = std::max(1, line.Integer(0));
+    const LayerMask shots = PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::ENEMY);
+    std::string points;
+    for (int y = step / 2; y < Screen::Height(); y += step) {
+        for (int x = step / 2; x < Screen::Width(); x += step) {
+            const Ray ray =
+                camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(Screen::Height() - y), 0});
+            const auto hit = Physics::Raycast(ray, Physics::LONGEST_RAY, shots);
+            if (hit && hit->collider->Owner().Layer() == PhysicsLayer::ENEMY) points += fmt::format("{},{} ", x, y);
+        }
+    }
+    fmt::print("hitmap: {}\n", points);
+}
+ZY_SCRIPT_WORD("hitmap", HitMap);
 
 std::string BossHp() { return std::to_string(FindBoss() ? FindBoss()->Hp() : 0); }
 ZY_SCRIPT_KEY("bosshp", BossHp);
