@@ -160,6 +160,31 @@ TEST_P(SlasherUnderFire, IsHurtByTheGun) {
 
 INSTANTIATE_TEST_SUITE_P(Guns, SlasherUnderFire, testing::Values(1, 2, 3, 4, 8, 12, 19));
 
+// A shot on the far end of either scythe, wide of his body, hurts him as one on the body does.
+TEST(SlasherScythes, AShotOnEitherScytheHurtsHim) {
+    for (const char* scythe :
+         {"Bip01 Ponytail1/Bip01 Ponytail11/Bip01 Ponytail12", "Bip01 Ponytail2/Bip01 Ponytail21/Bip01 Ponytail22"}) {
+        Battle battle({.weapon = 1});
+        Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, 20});
+        boss.SetState("CoopLongIdle");
+        battle.Step(0.5f);
+        const Ref<Object> blade = boss.GetObject()->Find(std::string("Bip01/Bip01 Pelvis/Bip01 Spine/Bip01 Neck/") +
+                                                         "Bip01 Neck1/Bip01 Head/" + scythe);
+        ASSERT_TRUE(blade) << scythe;
+        const Vector3 tip = blade->TransformPoint({0, 0, 3});
+        const Vector3 middle = boss.GetPosition() + Vector3::UP * 2.2f;
+        ASSERT_GT(Distance(tip.Flat(), middle.Flat()), 3) << scythe << ": the tip lies wide of his body";
+        battle.AimAt(tip);
+        battle.Fire(true);
+        for (int frame = 0; frame < 30; ++frame) {
+            battle.AimAt(blade->TransformPoint({0, 0, 3}));
+            battle.Step(0.02f);
+        }
+        battle.Fire(false);
+        EXPECT_LT(boss.Hp(), boss.MaxHp()) << scythe;
+    }
+}
+
 class SlasherEndurance : public SlasherTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SlasherEndurance, NeitherSticksNorEscapesInFiveMinutes) {
