@@ -62,6 +62,8 @@ public:
             profile.Init();
             profile.InitLevelName();
             profile.SetPushItemTime({});  // the item offer waits its minutes within a run
+            profile.readVersion.clear();  // no record has been read
+            profile.zyVoidMaterialWishList.clear();  // wishes last a run
             profile.bInit = false;
         }
     }

@@ -162,6 +162,7 @@ TEST(LocalizationX, JoinsKeysAndLiteralsAndRemembersTheKeys) {
     label.SetText("LOC_BOX_NEVER");
     page.Get<UILocalizationX>("Label").Refresh();
     EXPECT_EQ(label.Text(), "Nie");
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 }  // namespace
