@@ -15,6 +15,8 @@
 #include "game/frame/game_app.h"
 #include "game/fx/fog_render.h"
 #include "game/fx/post_process_render.h"
+#include "game/hud/result_page_ui.h"
+#include "game/menus/loadout/unlock_list_page_script.h"
 #include "game/missions/mission_manager.h"
 #include "game/net/lobby.h"
 #include "game/profile/user_state.h"
@@ -46,6 +48,10 @@ public:
         GameApp::GetInstance().ClearGameWorld();
         GameApp::GetInstance().GetGameMode() = {};  // a battle chooses its own; a test may not
         Lobby::GetInstance().LeaveRoom();           // nor does an online test's room outlive it
+        // What a result page asked the hub to open is taken when the hub is reached, which a test seldom does.
+        ResultPageUI::IsGoToShop = ResultPageUI::IsGoToIap = ResultPageUI::IsGoToTrialWeaponBuy = false;
+        ResultPageUI::IsGoToRookiePackage = ResultPageUI::IsGoToExpertPackage = false;
+        UnlockListPageScript::IsGoToCustomize = false;
         Resources::ForgetDefined();  // a fixture's resources are its own
         ui2d::Res2DManager::GetInstance() = {};  // and so are the 2D packs it read
         FogRender::GetInstance() = {};           // the air and the glow blend from a new run's, not the last level's

@@ -1,4 +1,6 @@
 // The result page, and what leaving it does to the campaign.
+#include <optional>
+
 #include "drive/battle_steps.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_response_data.h"
@@ -81,18 +83,33 @@ TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
 
 // The first loss of a run points to the shop, and the tenth play since the last answer asks for a rating, once a page.
 TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
-    Battle battle(FirstMission([](UserState& profile) {
-        profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
-        for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
-    }));
-    battle.Step(0.2f);
-    battle.Soldier().UnderAttack(1'000'000);
-    AwaitResult(battle);
     const auto asked = [] { return UIMsgBox::instance->GetCurrentMessageEventID(); };
-    if (UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
-    EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << "nothing is asked over the page before he leaves it";
+    const auto hinted = [&] { return UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_TO_SHOP; };
+    // The shop is hinted at the first Continue after a loss in a run, and then at every third: so the page of a loss,
+    // whatever came before in the run, offers it at its first Continue within three losses.
+    std::optional<Battle> battle;
+    for (int loss = 1;; ++loss) {
+        battle.reset();
+        battle.emplace(FirstMission([](UserState& profile) {
+            profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
+            for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
+        }));
+        battle->Step(0.2f);
+        battle->Soldier().UnderAttack(1'000'000);
+        AwaitResult(*battle);
+        if (UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
+        EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << "nothing is asked over the page before he leaves it";
 
-    Tap("Continue");
+        Tap("Continue");
+        if (hinted()) break;
+        ASSERT_LT(loss, 3) << "three losses and no hint at the first Continue of any";
+        // Leaving, he is asked for a rating; declined, the page stays until Continue, which may bring the hint.
+        ASSERT_EQ(asked(), UIMsgBox::EVENT_REVIEW);
+        Tap("MsgCancel");
+        Tap("Continue");
+        if (hinted()) Tap("MsgCancel");
+        ASSERT_TRUE(battle->StepUntil([] { return !ResultPageUI::mInstance; }));
+    }
     ASSERT_EQ(asked(), UIMsgBox::EVENT_FAIL_TO_SHOP);
     const bool armour = Reads(Localize("LOC_FAIL_STORE_2"));
     ASSERT_NE(armour, Reads(Localize("LOC_FAIL_STORE_1")));
@@ -104,7 +121,7 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     EXPECT_FALSE(UIMsgBox::instance->IsMessageShow());
 
     Tap("Continue");
-    EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; }));
+    EXPECT_TRUE(battle->StepUntil([] { return !ResultPageUI::mInstance; }));
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
 }
 

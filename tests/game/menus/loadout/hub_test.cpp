@@ -349,7 +349,6 @@ TEST(UnlockList, ListsWhatExactlyThatLevelUnlocks) {
     }
     Play("tap UnlockToShop");
     EXPECT_TRUE(UnlockListPageScript::IsGoToCustomize);
-    UnlockListPageScript::IsGoToCustomize = false;  // the hub takes it when it is reached
 
     page.OpenByLevelUp(2);
     Play("wait 0.6\ntidy\ntap UnlockDone");
