@@ -5,6 +5,8 @@
 
 namespace zy {
 
+std::atomic<uint64_t> detail::gExpiries = 0;
+
 void detail::Release(Lifeline* lifeline) {
     if (--lifeline->holders == 0) delete lifeline;
 }
@@ -18,12 +20,14 @@ void detail::ThrowEmptyRef(const char* where) {
 
 Referable::~Referable() {
     if (!mLifeline) return;
+    if (mLifeline->alive) detail::gExpiries.fetch_add(1, std::memory_order_relaxed);
     mLifeline->alive = false;
     detail::Release(mLifeline);
 }
 
 void Referable::ExpireRefs() {
     if (!mLifeline) mLifeline = new detail::Lifeline;
+    if (mLifeline->alive) detail::gExpiries.fetch_add(1, std::memory_order_relaxed);
     mLifeline->alive = false;
 }
 

@@ -1,7 +1,9 @@
 // Checked handles. Everything has one owner; every other reference that outlives a call is a Ref.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -24,8 +26,13 @@ struct Lifeline {
 
 void Release(Lifeline* lifeline);
 [[noreturn]] void ThrowEmptyRef(const char* where);
+extern std::atomic<uint64_t> gExpiries;
 
 }  // namespace detail
+
+// How many referenced things have gone so far. While it stands still, every Ref whose target was alive still has it,
+// so a hot loop may keep plain pointers and look at its Refs again only when this has moved.
+inline uint64_t ExpiredSoFar() { return detail::gExpiries.load(std::memory_order_relaxed); }
 
 // The base of every class that a Ref can point at. A copy is a new thing, to which nothing refers yet.
 class Referable {

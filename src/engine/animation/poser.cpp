@@ -1,6 +1,8 @@
 #include "engine/animation/poser.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "base/log.h"
 
@@ -20,6 +22,7 @@ Quaternion TurnOf(const AnimationClip::Track& track, const BoneOffset& offset) {
 
 Poser::Poser(Object& root) : mRoot(root) {
     for (const Ref<Object>& child : root.Children()) RememberRestPoses(*child);
+    mSharedRests = Shared(std::exchange(mLaterRests, {}));
 }
 
 void Poser::RememberRestPoses(Object& object) {
@@ -28,11 +31,32 @@ void Poser::RememberRestPoses(Object& object) {
 }
 
 int Poser::ChannelOf(Object& bone) {
-    for (int i = 0; i < Count(mChannels); ++i) {
-        if (mChannels[i].bone == &bone) return i;
+    for (int i = 0; i < Count(mBones); ++i) {
+        if (mBones[i] == &bone) return i;
     }
-    mChannels.push_back({bone, bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale()});
+    mBones.emplace_back(bone);
+    mChannels.push_back({&bone});
+    mBonesCheckedAt = UINT64_MAX;
+    mLaterRests.push_back({bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale()});
     return Count(mChannels) - 1;
+}
+
+// The same rests, to the bit, are kept once: a crowd of one kind reads a single list.
+std::shared_ptr<const Poser::Rests> Poser::Shared(Rests rests) {
+    static_assert(sizeof(Rest) == 10 * sizeof(float), "rests are told apart by their bytes");
+    static std::unordered_map<std::string, std::weak_ptr<const Rests>>& known =
+        *new std::unordered_map<std::string, std::weak_ptr<const Rests>>;
+    std::string bytes(reinterpret_cast<const char*>(rests.data()), rests.size() * sizeof(Rest));
+    if (std::shared_ptr<const Rests> same = known[bytes].lock()) return same;
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    auto shared = std::make_shared<const Rests>(std::move(rests));
+    known[std::move(bytes)] = shared;
+    return shared;
+}
+
+const Poser::Rest& Poser::RestOf(size_t channel) const {
+    const size_t shared = mSharedRests->size();
+    return channel < shared ? (*mSharedRests)[channel] : mLaterRests[channel - shared];
 }
 
 void Poser::Bind(AnimationState& state) {
@@ -95,20 +119,24 @@ void Poser::AddOnTop(const Playing& playing, std::span<Sum> sums) const {
 }
 
 // An object that no clip keys is left alone without a look at it.
-void Poser::Write(const Channel& channel, const Sum& sum) {
+void Poser::Write(const Channel& channel, const Rest& rest, const Sum& sum) {
     if (!channel.moves && !channel.grows && !channel.turns) return;
-    Object* bone = channel.bone.Get();
+    Object* bone = channel.bone;
     if (!bone) return;
-    if (channel.moves) bone->SetLocalPosition(channel.restPosition + sum.move);
-    if (channel.grows) bone->SetLocalScale(Scale(channel.restScale, Vector3::ONE + sum.grow));
+    if (channel.moves) bone->SetLocalPosition(rest.position + sum.move);
+    if (channel.grows) bone->SetLocalScale(Scale(rest.scale, Vector3::ONE + sum.grow));
     if (!channel.turns) return;
     const Quaternion turn = Accumulated(sum.turn, Quaternion::IDENTITY, std::max(sum.remaining, 0.0f));
-    bone->SetLocalRotation(sum.addedTurn * turn * channel.restRotation);
+    bone->SetLocalRotation(sum.addedTurn * turn * rest.rotation);
 }
 
 void Poser::Pose(std::vector<Playing>& playing) {
     for (const Playing& entry : playing) {
         if (!entry.state->mBound) Bind(*entry.state);
+    }
+    if (mBonesCheckedAt != ExpiredSoFar()) {
+        for (size_t i = 0; i < mChannels.size(); ++i) mChannels[i].bone = mBones[i].Get();
+        mBonesCheckedAt = ExpiredSoFar();
     }
     // Every poser sums into the same buffer, so that it stays in the nearest cache however many bodies are posed.
     // Posing never reaches game code, so no other pose can begin before this one is written.
@@ -127,7 +155,7 @@ void Poser::Pose(std::vector<Playing>& playing) {
         BlendLayer({first, last}, last == playing.end(), sums);
         first = last;
     }
-    for (size_t i = 0; i < mChannels.size(); ++i) Write(mChannels[i], sums[i]);
+    for (size_t i = 0; i < mChannels.size(); ++i) Write(mChannels[i], RestOf(i), sums[i]);
 }
 
 }  // namespace zy

@@ -1,6 +1,8 @@
 // Blends the clips that an Animation plays and writes the result into its bones.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,13 +26,16 @@ public:
     void Pose(std::vector<Playing>& playing);
 
 private:
-    // What a bone keeps between poses: a big crowd poses thousands of bones a step, so this stays small and in one
-    // array, one cache line a bone.
-    struct alignas(64) Channel {
-        Ref<Object> bone;
-        Vector3 restPosition;
-        Quaternion restRotation;
-        Vector3 restScale;
+    // Where a bone stands at rest. Bodies built alike share one list of these.
+    struct Rest {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    using Rests = std::vector<Rest>;
+    // What a bone keeps between poses. A big crowd poses thousands of bones a step, so this stays small.
+    struct Channel {
+        Object* bone;  // none once gone; taken again from its Ref whenever anything referenced has gone
         // The animated object itself is written only where a clip moves it; a bone is written whole.
         bool moves = false, turns = false, grows = false;
     };
@@ -48,10 +53,17 @@ private:
     int ChannelOf(Object& bone);
     void BlendLayer(std::span<const Playing> layer, bool isLowest, std::span<Sum> sums) const;
     void AddOnTop(const Playing& playing, std::span<Sum> sums) const;
-    static void Write(const Channel& channel, const Sum& sum);
+    const Rest& RestOf(size_t channel) const;
+    static void Write(const Channel& channel, const Rest& rest, const Sum& sum);
+    static std::shared_ptr<const Rests> Shared(Rests rests);
 
     Object& mRoot;
     std::vector<Channel> mChannels;
+    std::vector<Ref<Object>> mBones;  // of each channel
+    uint64_t mBonesCheckedAt = UINT64_MAX;
+    // The rests of the objects that were under the root when it was first posed, and of those found later.
+    std::shared_ptr<const Rests> mSharedRests;
+    Rests mLaterRests;
 };
 
 }  // namespace zy

@@ -107,6 +107,18 @@ TEST_F(AnimationTest, EachBodyIsPosedByItsOwnClipsAlone) {
     }
 }
 
+TEST_F(AnimationTest, ABoneThatIsDestroyedIsLeftAloneAndTheOthersStillMove) {
+    animation->Play("idle");
+    Engine::Step();
+    DestroyNow(figure->Find("Leg"));
+    Engine::StepFor(0.1f);
+    Object& arm = *figure->Find("Arm");
+    arm.SetLocalPosition(Vector3::ZERO);
+    Engine::Step();
+    EXPECT_FALSE(figure->Find("Leg"));
+    EXPECT_EQ(arm.LocalPosition(), Vector3(0, 2, 1));
+}
+
 TEST_F(AnimationTest, ClipsAreFoundByTheirWholeNamesWhateverOrderTheyCameIn) {
     const auto idle = animation->State("idle")->Clip(), once = animation->State("once")->Clip();
     for (const char* name : {"zeta", "alpha", "mid"}) animation->AddClip(idle, name);
