@@ -130,6 +130,7 @@ void Animation::RemoveClip(std::string_view name) {
     const AnimationState* state = State(name).Get();
     if (!state) return;
     mByName.erase(NamedAt(name));
+    std::erase(mEnabled, state);
     std::erase_if(mStates, [&](const auto& owned) { return owned.get() == state; });
 }
 
@@ -175,14 +176,29 @@ bool Animation::Play(std::string_view name, PlayMode mode) {
 void Animation::CrossFade(std::string_view name, float seconds, PlayMode mode) {
     AnimationState* played = Required(name);
     if (!played) return;
-    for (const auto& state : mStates) {
+    for (AnimationState* state : mEnabled) {
         if (IsDisplacedBy(*state, *played, mode)) state->FadeTo(0, seconds, true);
     }
     played->FadeTo(1, seconds, false);
+    Enlist(*played);
 }
 
 void Animation::Blend(std::string_view name, float targetWeight, float seconds) {
-    if (AnimationState* state = Required(name)) state->FadeTo(targetWeight, seconds, false);
+    AnimationState* state = Required(name);
+    if (!state) return;
+    state->FadeTo(targetWeight, seconds, false);
+    Enlist(*state);
+}
+
+void Animation::Enlist(AnimationState& state) {
+    if (state.mListed || !state.enabled) return;
+    state.mListed = true;
+    auto at = mEnabled.begin();
+    for (const auto& owned : mStates) {
+        if (owned.get() == &state) break;
+        if (at != mEnabled.end() && *at == owned.get()) ++at;
+    }
+    mEnabled.insert(at, &state);
 }
 
 void Animation::Stop() {
@@ -198,7 +214,7 @@ void Animation::Rewind(std::string_view name) {
 }
 
 bool Animation::IsPlaying() {
-    return std::any_of(mStates.begin(), mStates.end(), [](const auto& state) { return state->enabled; });
+    return std::any_of(mEnabled.begin(), mEnabled.end(), [](const AnimationState* state) { return state->enabled; });
 }
 
 bool Animation::IsPlaying(std::string_view name) {
@@ -212,8 +228,8 @@ void Animation::Rebind() {
 
 void Animation::Sample() {
     std::vector<Poser::Playing> playing;
-    for (const auto& state : mStates) {
-        if (state->enabled && state->weight > 0) playing.push_back({state.get(), FractionOf(*state, ModeOf(*state))});
+    for (AnimationState* state : mEnabled) {
+        if (state->enabled && state->weight > 0) playing.push_back({state, FractionOf(*state, ModeOf(*state))});
     }
     if (playing.empty()) return;
     if (!mPoser) mPoser = std::make_unique<Poser>(Owner());
@@ -222,14 +238,19 @@ void Animation::Sample() {
 
 // A play-once clip is posed at its very end before it stops.
 void Animation::Advance(float seconds) {
-    for (const auto& state : mStates) {
+    for (AnimationState* state : mEnabled) {
         if (state->enabled) state->Advance(seconds);
     }
     Sample();
-    for (const auto& state : mStates) {
+    for (AnimationState* state : mEnabled) {
         if (!state->enabled || ModeOf(*state) != WrapMode::Once) continue;
         if (state->speed >= 0 ? state->time >= state->Length() : state->time <= 0) state->Stop();
     }
+    std::erase_if(mEnabled, [](AnimationState* state) {
+        if (state->enabled) return false;
+        state->mListed = false;
+        return true;
+    });
 }
 
 }  // namespace zy

@@ -31,6 +31,7 @@ public:
 private:
     bool mBound = false;
     bool mStopAtZero = false;
+    bool mListed = false;  // among its Animation's enabled states
     float mTargetWeight = 0;
     float mFadeRate = 0;  // weight a second; 0 when not fading
     std::shared_ptr<const AnimationClip> mClip;
@@ -113,12 +114,16 @@ private:
     AnimationState* Required(std::string_view name);
     std::vector<std::pair<std::string, AnimationState*>>::iterator NamedAt(std::string_view name);
     WrapMode ModeOf(const AnimationState& state) const;
+    void Enlist(AnimationState& state);
 
     std::vector<std::string> mClipPaths;
     std::string mDefaultClip;
     bool mPlayOnEnable = true;
     bool mAuthoredClipsAdded = false;
     std::vector<std::unique_ptr<AnimationState>> mStates;
+    // Every enabled state, and those that stopped since the last step, in the order of mStates: a step reads these
+    // and not the others.
+    std::vector<AnimationState*> mEnabled;
     std::vector<std::pair<std::string, AnimationState*>> mByName;  // sorted by name, for a look-up in a few lines
     std::unique_ptr<Poser> mPoser;
 };
