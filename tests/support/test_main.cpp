@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/host/desktop_host.h"
+#include "engine/host/settings.h"
 #include "game/frame/game_app.h"
 #include "game/fx/fog_render.h"
 #include "game/fx/post_process_render.h"
@@ -58,6 +59,8 @@ public:
         PostProcessRender::GetInstance() = {};
         RestoreTestSheets();
         Random::Seed(0);  // the draws are those of a new process
+        // Hosts, ports and keys that a test set are those of a run with no settings file.
+        for (const Setting* setting : Settings::All()) Settings::Set(setting->name, setting->defaultValue);
         ForgetUnbuiltReached();
         AndroidPluginScript::ForgetAnswers();
         for (const auto& entry : std::filesystem::directory_iterator(mDataFolder.Path()))
