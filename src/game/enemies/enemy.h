@@ -24,6 +24,7 @@ class GameWorld;
 class Material;
 class MissionEnemyRouteScript;
 class Player;
+class Renderer;
 struct CreatureConditionInfo;
 struct MonsterConfig;
 struct RayHit;
@@ -372,6 +373,7 @@ private:
     void ParkBody();
     void GiveWayToTheCamera();
     bool IsInTheCamerasWay() const;
+    bool ReachesTheLens(Vector3 lens) const;
     void KeepClearOfTheSoldier();
     // The body's collider as a segment and a radius, in the world.
     struct Capsule {
@@ -394,6 +396,8 @@ private:
     Timer mFindTargetTimer;
     Timer mHitTargetTimer;
     std::shared_ptr<Material> mMaterial;
+    Ref<Renderer> mSkin;  // the body's renderer, whose material that is
+    mutable float mSkinReach = -1;  // how far its drawn body reaches from its position at its rest, at a scale of 1
     std::string mLivingShader;
     float alpha = 1;
     bool mSeeThrough = false;  // it stands in the camera's way

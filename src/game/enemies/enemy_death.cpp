@@ -10,6 +10,8 @@
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_scaling.h"
@@ -43,6 +45,9 @@ constexpr float SEE_THROUGH_ALPHA = 0.3f;
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
+// A limb nearer the lens than this fills a good part of the picture.
+constexpr float LENS_ROOM = 1.2f;
+constexpr float LIMB_STRETCH = 1.5f;
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 
@@ -177,6 +182,7 @@ bool Enemy::IsInTheCamerasWay() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
     const Vector3 lens = camera->Owner().Position();
+    if (ReachesTheLens(lens)) return true;
     const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
     // The body lies within its reach of its position: farther than that from the line of sight, it cannot be in it.
     const Vector3 at = GetPosition();
@@ -184,6 +190,31 @@ bool Enemy::IsInTheCamerasWay() const {
     const std::optional<Capsule> body = BodyCapsule();
     if (!body) return false;
     return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE;
+}
+
+// Legs, claws and tails reach out well past the body that shots meet. Beside the soldier, a big one's reach can take in
+// the lens even though its body stands off the line to him: among its limbs the lens sees nothing else.
+bool Enemy::ReachesTheLens(Vector3 lens) const {
+    if (!mSkin || !entityObject) return false;
+    const float scale = std::max({std::abs(entityObject->WorldScale().x), std::abs(entityObject->WorldScale().y),
+                                  std::abs(entityObject->WorldScale().z)});
+    if (scale <= 0) return false;
+    const Vector3 at = GetPosition();
+    if (mSkinReach < 0) {
+        // Measured once, in the pose it first stands in; a stride or a blow stretches it by less than half again.
+        const Bounds box = mSkin->WorldBounds();
+        mSkinReach = Max(Abs(box.min - at), Abs(box.max - at)).Length() / scale;
+    }
+    const float farthest = mSkinReach * scale * LIMB_STRETCH + LENS_ROOM;
+    if (SqrDistance(lens, at) > farthest * farthest) return false;
+    const auto nearLens = [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < LENS_ROOM * LENS_ROOM; };
+    auto* skin = dynamic_cast<SkinnedMeshRenderer*>(mSkin.Get());
+    if (!skin || !skin->mesh || skin->Bones().empty()) return nearLens(mSkin->WorldBounds());
+    const std::vector<Bounds>& bones = skin->mesh->BoneBounds();
+    for (int bone = 0; bone < Count(bones) && bone < Count(skin->Bones()); ++bone) {
+        if (bones[bone].Size() != Vector3::ZERO && nearLens(bones[bone].Transformed(skin->BoneMatrix(bone)))) return true;
+    }
+    return false;
 }
 
 void Enemy::Destroy() {

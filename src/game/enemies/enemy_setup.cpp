@@ -145,6 +145,8 @@ void Enemy::PrepareBody() {
         if (renderer && (!body || renderer.As<SkinnedMeshRenderer>() || !body.As<SkinnedMeshRenderer>())) body = renderer;
     }
     if (body) mMaterial = body->GetMaterial();
+    mSkin = body;
+    mSkinReach = -1;
     if (IsBoss()) return;
     SetBodyLayer(PhysicsLayer::ENEMY);
     for (const Ref<Renderer>& renderer : entityObject->GetComponentsInChildren<Renderer>()) {

@@ -1,6 +1,7 @@
 #include "enemy_helpers.h"
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -175,6 +176,47 @@ TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     EXPECT_LT(skinOf(ahead)->GetFloat("_AlphaAfterDead"), 0.3f);
     ASSERT_TRUE(battle.StepUntil([&] { return !ahead.GetObject()->ActiveSelf(); }, 2));
     EXPECT_EQ(skinOf(ahead)->ShaderName(), living) << "the pooled body is whole again";
+}
+
+// A big body that bites him from behind, beside the lens, stands off the line to him, but its legs and claws reach
+// round the lens and would fill the picture: it is drawn see-through too. The same body at his side, well clear of the
+// lens, stays solid.
+TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 lens = Camera::Main()->Owner().Position();
+    const Vector3 back = (lens - soldier).Flat().Normalized();
+    const Vector3 right = Cross(Vector3::UP, back).Normalized() * -1;
+    struct Case {
+        const char* where;
+        Vector3 spot;
+        bool seeThrough;
+    };
+    for (const Case& c : {Case{"beside the lens", lens.WithY(soldier.y) + right * 1.6f + back * 0.2f, true},
+                          Case{"at his side", soldier + right * 2.2f - back * 0.5f, false}}) {
+        Enemy& drone = battle.Spawn(EnemyType::DRONE, c.spot);
+        const Ref<Renderer> skin = drone.GetObject()->Find<Renderer>(drone.GetMeshPath());
+        const std::string living = skin->GetMaterial()->ShaderName();
+        std::ignore = battle.StepUntil(
+            [&] {
+                drone.SetPosition(c.spot);
+                drone.LookAtPointHorizontalAtOnce(soldier);
+                return false;
+            },
+            0.4f);
+        // Its body is off the line from the lens to his chest: only its limbs can make it count.
+        const auto body = drone.GetObject()->GetComponentInChildren<CapsuleCollider>();
+        const Vector3 middle = body->Owner().TransformPoint(body->Center());
+        EXPECT_GT(SegmentDistance(middle, middle, lens, soldier + Vector3::UP * 1.2f), body->Radius() + 0.6f) << c.where;
+        EXPECT_EQ(skin->GetMaterial()->ShaderName() != living, c.seeThrough) << c.where;
+        if (c.seeThrough) {
+            EXPECT_NEAR(skin->GetMaterial()->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f) << c.where;
+        }
+        drone.Destroy();
+        battle.Step(0.1f);
+    }
 }
 
 // However a creature comes at him, by a leap, a spin or a dash, it ends beside the soldier and not inside him.
