@@ -25,7 +25,9 @@ constexpr float FADE_SPEED = 4;  // alpha per second
 constexpr float SHIN_HEIGHT = 0.3f;
 constexpr float CROWN_HEIGHT = 1.8f;
 constexpr float BODY_RADIUS = 0.45f;
-// Nearer than this, his back fills a good part of the picture.
+// From this gap in, his head and pack start to fill the lower middle of the picture: he fades by degrees,
+constexpr float LENS_LARGE = 1.9f;
+// and from this one his back fills a good part of it.
 constexpr float LENS_NEAR = 1.3f;
 // Nearer still, it fills the whole picture, several layers of armour deep: he fades further, down to a ghost where
 // the lens touches him.
@@ -57,7 +59,8 @@ float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         return Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed);
     }
-    return HidesAnEnemy(soldier, lens, shin, crown) ? SEE_THROUGH_ALPHA : 1;
+    if (HidesAnEnemy(soldier, lens, shin, crown)) return SEE_THROUGH_ALPHA;
+    return Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR)));
 }
 
 namespace {

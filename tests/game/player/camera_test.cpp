@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
@@ -200,6 +201,41 @@ TEST_F(BattleCamera, TheSoldierAndHisGunGiveWayToALensPressedAgainstHim) {
     EXPECT_EQ(BodyAlpha(soldier), 1);
     EXPECT_EQ(GunAlpha(soldier), 1);
     EXPECT_EQ(soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial()->ShaderName(), ownShader);
+}
+
+// Drawn in by a wall behind him, the lens first sees his head and pack grow over the lower middle of the picture: he
+// fades by degrees as it nears, from solid at two metres to half see-through where his back fills the picture.
+TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
+    struct Seen {
+        float gap, alpha;
+    };
+    std::vector<Seen> seen;
+    for (const float fromWall : {4.0f, 3.0f, 2.6f, 2.3f, 2.0f, 1.7f}) {
+        soldier.SetPosition({0, 0, -40 + fromWall});
+        battle.Step(1);
+        const Vector3 feet = soldier.GetPosition();
+        const float gap = SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f,
+                                          feet + Vector3::UP * 1.8f);
+        seen.push_back({gap, BodyAlpha(soldier)});
+    }
+    int between = 0;
+    for (int i = 0; i < Count(seen); ++i) {
+        const auto [gap, alpha] = seen[i];
+        if (gap >= 1.9f) {
+            EXPECT_EQ(alpha, 1) << gap;
+        } else if (gap > 1.3f) {
+            ++between;
+            EXPECT_GT(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA) << gap;
+            EXPECT_LT(alpha, 1) << gap;
+        } else {
+            EXPECT_LE(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << gap;
+        }
+        if (i > 0 && gap < seen[i - 1].gap) {
+            EXPECT_LE(alpha, seen[i - 1].alpha) << gap;
+        }
+        EXPECT_NEAR(GunAlpha(soldier), BodyAlpha(soldier), 0.01f) << gap << " " << alpha;
+    }
+    EXPECT_GE(between, 1) << "no case put the lens between two metres and his back";
 }
 
 // What bites him from where he stands between it and the lens is seen through him: a small body behind him, a Stalker
