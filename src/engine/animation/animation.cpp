@@ -140,10 +140,14 @@ std::vector<std::pair<std::string, AnimationState*>>::iterator Animation::NamedA
                             [](const auto& entry, std::string_view key) { return entry.first < key; });
 }
 
+// Game rules ask for the same clip several times in a row, so the last one found is tried first.
 Ref<AnimationState> Animation::State(std::string_view name) {
     AddAuthoredClips();
+    if (HasIndex(mByName, mLastFound) && mByName[mLastFound].first == name) return mByName[mLastFound].second;
     const auto found = NamedAt(name);
-    return found == mByName.end() || found->first != name ? nullptr : found->second;
+    if (found == mByName.end() || found->first != name) return nullptr;
+    mLastFound = static_cast<int>(found - mByName.begin());
+    return found->second;
 }
 
 std::vector<Ref<AnimationState>> Animation::States() {

@@ -125,6 +125,7 @@ private:
     // and not the others.
     std::vector<AnimationState*> mEnabled;
     std::vector<std::pair<std::string, AnimationState*>> mByName;  // sorted by name, for a look-up in a few lines
+    int mLastFound = 0;
     std::unique_ptr<Poser> mPoser;
 };
 
