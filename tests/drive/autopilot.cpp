@@ -1,10 +1,12 @@
 // Plays a battle as a competent player would. It reads the world freely, but acts only through keys and the mouse.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
@@ -20,6 +22,7 @@
 #include "game/bosses/crimson_queen/crimson_queen.h"
 #include "game/bosses/crimson_queen/funnel.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/enemy_shot_script.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -52,7 +55,7 @@ constexpr float BLAST_CLEARANCE = 9;
 constexpr float WOUNDED = 0.6f;
 constexpr float DYING = 0.3f;
 constexpr int MEDKIT = 1;
-constexpr float MEDKIT_REACH = 30;  // while he is only wounded
+constexpr float MEDKIT_REACH = 30;    // while he is only wounded
 constexpr float MEDKIT_PATIENCE = 3;  // seconds
 constexpr float MEDKIT_GIVEN_UP = 15;
 // At close quarters.
@@ -62,6 +65,12 @@ constexpr float BREAKOUT_SECONDS = 1.2f;
 constexpr float BREAKOUT_RETHINK = 0.6f;
 constexpr float WAY_OUT_LOOK = 5;
 constexpr int WAYS_OUT = 16;
+// A shot that he sees coming.
+constexpr float DODGE_LOOK_AHEAD = 1;  // seconds of its flight
+constexpr float DODGE_STEP = 0.05f;
+constexpr float DIRECT_HIT_RADIUS = 1.2f;
+constexpr float DODGE_URGENCY = 2.5f;
+constexpr std::array CROWD_SHOTS{EnemyType::SCORPION, EnemyType::MYTH370, EnemyType::BIGBEE};
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -85,6 +94,8 @@ struct Target {
 };
 
 bool IsBoss(const Enemy& enemy) { return enemy.GetObject()->Layer() == PhysicsLayer::BOSS; }
+// A Tank stands on the bosses' layer, but at close quarters it is one of the crowd.
+bool IsBossKind(const Enemy& enemy) { return Enemy::IsBoss(enemy.EnemyType); }
 
 class Pilot {
 public:
@@ -116,11 +127,11 @@ private:
         mStaying = false;
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
-        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion();
+        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge();
         Vector3 steer = Unstuck(wish);
         Watch();
         std::optional<Target> target = ChooseTarget();
-        if (const std::optional<Vector3> out = BreakOut(way)) {
+        if (const std::optional<Vector3> out = BreakOut(wish, way)) {
             steer = *out * 3;
             if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
         }
@@ -343,6 +354,42 @@ private:
         return error.Length();
     }
 
+    // An enemy shot in the picture whose flight passes by him, or bursts, within reach: he steps out of its way, away
+    // from the point where it comes nearest.
+    Vector3 Dodge() const {
+        const Camera& camera = *Camera::Main();
+        Vector3 aside;
+        for (const Ref<EnemyShotScript>& shot : Scene::FindComponents<EnemyShotScript>()) {
+            // The crowd's own shots fly straight or fall, as their speed says; a boss's may not.
+            const bool plain = Contains(CROWD_SHOTS, shot->enemyType);
+            if (!plain || !shot->Owner().ActiveInHierarchy()) continue;
+            Vector3 at = shot->Owner().Position(), velocity = shot->speed;
+            const Vector3 seen = camera.WorldToViewportPoint(at);
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            const float reach =
+                std::max(DIRECT_HIT_RADIUS, shot->damageType == EnemyDamageType::Normal ? 0 : shot->explodeRadius);
+            std::optional<Vector3> nearest;
+            float nearestGap = reach, when = 0;
+            for (float t = 0; t < DODGE_LOOK_AHEAD; t += DODGE_STEP) {
+                if (shot->trType == TrajectoryType::Parabola) velocity.y += GRAVITY * DODGE_STEP;
+                at += velocity * DODGE_STEP;
+                const float gap = (at - mHere).Flat().Length();
+                const bool level = at.y < mHere.y + 2.5f && at.y > mHere.y - 1;
+                if (level && gap < nearestGap) {
+                    nearest = at;
+                    nearestGap = gap;
+                    when = t;
+                }
+            }
+            if (!nearest) continue;
+            Vector3 away = (mHere - *nearest).Flat();
+            if (away.Length() < 0.1f) away = Cross(Vector3::UP, velocity.Flat());
+            aside += away.Normalized() *
+                     (DODGE_URGENCY * (1 - nearestGap / reach * 0.5f) * (1 - when / DODGE_LOOK_AHEAD * 0.5f));
+        }
+        return ClampLength(aside, DODGE_URGENCY);
+    }
+
     // How far he has got and what he has taken lately, as he feels it.
     void Watch() {
         if (Distance(mHere, mStillAt) > 0.7f) {
@@ -357,25 +404,26 @@ private:
 
     // Ringed in or held against something at close quarters, a player does not stand and trade blows: he picks the
     // side where the crowd is thinnest and there is room, and steps out that way, shooting whatever stands in it.
-    std::optional<Vector3> BreakOut(Vector3 way) {
+    std::optional<Vector3> BreakOut(Vector3 wish, Vector3 way) {
         if (mSoldier->mVehicle || mStaying) return std::nullopt;
         const auto close = std::count_if(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
-            return !IsBoss(*enemy) && (enemy->GetPosition() - mHere).Flat().Length() < PINNING_DISTANCE;
+            return !IsBossKind(*enemy) && (BodyCenter(*enemy) - mHere).Flat().Length() < PINNING_DISTANCE;
         });
         const bool stalled = Time::Now() - mStillSince > STALLED_SECONDS;
-        const bool pinned = stalled && (close >= 2 || (close > 0 && Struck()));
+        // Held where he stands by one that is close: he is being struck, or he is trying to go and gets nowhere.
+        const bool pinned = stalled && (close >= 2 || (close > 0 && (Struck() || wish.Length() >= 0.3f)));
         const float now = Time::Now();
         if (pinned) {
             if (now >= mBreakUntil || now - mBreakChosen > BREAKOUT_RETHINK) {
-                // A way that got him nowhere is a poor way.
-                if (now < mBreakUntil && stalled) mBlockedWay = mBreakWay;
+                // Ways that got him nowhere are poor ways.
+                if (now < mBreakUntil && stalled) mBlockedWays.push_back(mBreakWay);
                 mBreakWay = WayOut(way);
                 mBreakChosen = now;
             }
             mBreakUntil = now + BREAKOUT_SECONDS;
         }
         if (now < mBreakUntil) return mBreakWay;
-        mBlockedWay = Vector3::ZERO;
+        mBlockedWays.clear();
         return std::nullopt;
     }
 
@@ -388,11 +436,12 @@ private:
             const Vector3 direction{std::sin(angle), 0, std::cos(angle)};
             const float room = Room(direction);
             float score = room / WAY_OUT_LOOK - (room < 1.5f ? 1 : 0) + 0.25f * Dot(direction, way);
-            if (mBlockedWay != Vector3::ZERO && Dot(direction, mBlockedWay) > 0.7f) score -= 1;
+            for (const Vector3 blocked : mBlockedWays) score -= Dot(direction, blocked) > 0.7f ? 1 : 0;
             for (const Ref<Enemy>& enemy : mEnemies) {
-                const Vector3 offset = (enemy->GetPosition() - mHere).Flat();
+                const Vector3 offset = (BodyCenter(*enemy) - mHere).Flat();
                 const float distance = offset.Length(), along = Dot(offset, direction);
-                const float body = IsBoss(*enemy) ? 4 : 1.6f, reach = IsBoss(*enemy) ? 2 * BOSS_CLEARANCE : 12;
+                const bool boss = IsBossKind(*enemy);
+                const float body = boss ? 4 : 1.6f, reach = boss ? 2 * BOSS_CLEARANCE : 12;
                 if (along <= 0 || distance > reach) continue;
                 const float aside = (offset - direction * along).Length();
                 if (aside < body && along < WAY_OUT_LOOK + body) score -= 1.5f * (1 - aside / body);
@@ -408,8 +457,7 @@ private:
 
     // How far he could go that way before a wall.
     float Room(Vector3 direction) const {
-        const auto hit =
-            Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, WAY_OUT_LOOK, OBSTACLES);
+        const auto hit = Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, WAY_OUT_LOOK, OBSTACLES);
         return hit ? hit->distance : WAY_OUT_LOOK;
     }
 
@@ -417,7 +465,7 @@ private:
     std::optional<Target> InTheWay(Vector3 direction) const {
         std::optional<Target> best;
         for (const Ref<Enemy>& enemy : mEnemies) {
-            const Vector3 offset = (enemy->GetPosition() - mHere).Flat();
+            const Vector3 offset = (BodyCenter(*enemy) - mHere).Flat();
             const float along = Dot(offset, direction), aside = (offset - direction * along).Length();
             if (along <= 0 || along > WAY_OUT_LOOK + 2 || aside > 2) continue;
             const Vector3 point = BodyCenter(*enemy);
@@ -453,7 +501,7 @@ private:
     float mStillSince = 0;
     std::deque<std::pair<float, int>> mHpLately;  // when, and his hit points then
     Vector3 mBreakWay;
-    Vector3 mBlockedWay;
+    std::vector<Vector3> mBlockedWays;  // that got him nowhere, since he was pinned
     float mBreakUntil = 0;
     float mBreakChosen = 0;
 };
