@@ -114,6 +114,7 @@ TEST_F(CrimsonQueenTest, RocketsHomeOnTheSoldier) {
 
 TEST_F(CrimsonQueenTest, ARocketIsShotDownOnce) {
     Start(Enemy::IDLE_STATE(), 40);
+    queen.ClearTrackingRPGList();  // as her rocket attack does before it fires: rockets of an earlier fight are gone
     queen.SpawnRPG(1);
     const Ref<Funnel> rocket = queen.GetFunnel(10);
     Hold(2);
