@@ -166,7 +166,9 @@ TEST_F(MissionKinds, ARingHoldsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
     StandAt({10, 0, hold + 0.45f}, 2);
     EXPECT_FALSE(EndsWithin(0.1f)) << "boots clear of the line of a ring drawn " << hold << " m out";
     StandAt({10, 0, hold + 0.3f}, 0);
-    EXPECT_TRUE(Wins(2));
+    // Held for a second, the ring is met; the missions are judged once a second, at a beat that runs from the start of
+    // the run, so the win may come up to a second later.
+    EXPECT_TRUE(Wins(3));
 }
 
 TEST_F(MissionKinds, ADefendersDeathLoses) {
