@@ -27,6 +27,12 @@ void SuitStateScript::OnCreate() { RefreshFromEquiped(); }
 
 bool SuitStateScript::hasSuitBonus() const { return ArmorSet::hasSuitBonus(mSuitIds); }
 
+std::string SuitStateScript::BrokenSuitName() const {
+    const ArmorSet& worn = *Equipment::Profile().mCurrentArmorSet;
+    if (!worn.hasSuitBonus() || hasSuitBonus()) return "";
+    return worn.GetName();
+}
+
 void SuitStateScript::SetHighlight(int index) {
     if (!Highlight) return;
     mHighlightIndex = HasIndex(Suits, index) ? index : NO_PART;

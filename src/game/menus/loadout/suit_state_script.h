@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include "game/menus/loadout/customize_item_type.h"
 #include "game/menus/loadout/menu_widgets.h"
 #include "gui/event_listener.h"
@@ -23,6 +24,9 @@ public:
     // Tries one part on.
     void Refresh(int bodyType, int setElement, int suitId);
     bool hasSuitBonus() const;
+    // The name key of the whole suit that the soldier wears when the pieces tried on here break it without making
+    // another whole suit; empty otherwise.
+    std::string BrokenSuitName() const;
     void AutoShowDetail(CustomizeItemType oldType, CustomizeItemType newType);
     void AutoHideDetail();
 

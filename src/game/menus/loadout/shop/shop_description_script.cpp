@@ -38,6 +38,7 @@ void ShopDescriptionScript::Describe(Fields& f) {
     f("ItemFlaskWarning", ItemFlaskWarning).Required();
     f("ItemSlotHint", ItemSlotHint).Required();
     f("ItemCount", ItemCount).Required();
+    f("SuitHint", SuitHint).Required();
     f("EffectLine", EffectLine).Required();
     f("WeaponDamageTypeIcon", WeaponDamageTypeIcon).Required();
     f("NameTypingSpeed", NameTypingSpeed);
@@ -73,6 +74,15 @@ void ShopDescriptionScript::UpdateDescription() {
     if (IsArmorPart(type)) DescribeArmor();
     if (type == CustomizeItemType::Weapon) DescribeWeapon();
     if (type == CustomizeItemType::Item) DescribeItem();
+    TellBrokenSuit(type);
+}
+
+// The figures compare the worn goods with all the goods tried on, so a piece that breaks the whole suit he wears
+// lowers them by that suit's bonus: the panel says so, on every page whose figures show it.
+void ShopDescriptionScript::TellBrokenSuit(CustomizeItemType type) {
+    const std::string suit = type == CustomizeItemType::Item ? "" : ShopUI->SuitState->BrokenSuitName();
+    SuitHint->Owner().SetActive(!suit.empty());
+    if (!suit.empty()) SuitHint->SetText(LocalizationManager::GetInstance().GetString("LOC_HUB_SUIT_BROKEN", Localize(suit)));
 }
 
 void ShopDescriptionScript::DescribeArmor() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include "game/menus/loadout/customize_item_type.h"
 #include "game/menus/loadout/menu_widgets.h"
 
 namespace zy {
@@ -25,9 +26,10 @@ private:
     void DescribeItem();
     void Write(const std::string& name, gui::Label& descriptionLabel, const std::string& description);
     void SetCaption(bool owned, bool worn);
+    void TellBrokenSuit(CustomizeItemType type);
 
     Ref<ShopUIScript> ShopUI;
-    Ref<gui::Label> EquipName, EquipDescription, ItemDescription, ItemCount;
+    Ref<gui::Label> EquipName, EquipDescription, ItemDescription, ItemCount, SuitHint;
     Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning, ItemSlotHint;
     Ref<gui::Sprite> EffectLine, WeaponDamageTypeIcon;
     Ref<WeaponArmorStatusScript> Status;
