@@ -24,6 +24,13 @@ using enum EDifficultMode;
 
 Mission& MissionAt(int row) { return *MissionManager::GetInstance().GetCurrentStageMission(row); }
 
+// A boss fight, in a bare hall.
+void PrepareBossFight(UserState& profile) {
+    profile.SetSkipTutorial(true);
+    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+}
+
 void AwaitResult(Battle& battle) {
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
     battle.Step(0.6f);
@@ -172,11 +179,7 @@ TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
 
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
-    Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
-                       profile.SetSkipTutorial(true);
-                       profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
-                       GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
-                   }});
+    Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
     battle.Soldier().ToggleInvincible();
     const int cash = Battle::Profile().GetCash();
     auto drop = std::make_shared<ZyVoidGetRewardResponseData>();
@@ -224,11 +227,7 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
 // Given up before any kill, the boss page does not speak of "other" enemies: the boss did not fall either.
 TEST(ResultPage, ABossPageWithNoKillsAtAllSaysSo) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
-    Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
-                       profile.SetSkipTutorial(true);
-                       profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
-                       GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
-                   }});
+    Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
     battle.Soldier().ToggleInvincible();
     battle.Step(0.5f);
     Press(battle, "escape");
