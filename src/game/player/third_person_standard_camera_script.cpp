@@ -110,6 +110,13 @@ struct Face {
 
     float Above(const Vector3& at) const { return Dot(at - point, normal); }
     Vector3 OnOurSide(const Vector3& at) const { return at - normal * std::min(0.0f, Above(at)); }
+    // The same, moving only across the ground: a lens that slides along a sloping wall stays at its height instead of
+    // climbing the slope, where it would look over his head.
+    Vector3 OnOurSideLevel(const Vector3& at) const {
+        const Vector3 across = normal.Flat().Normalized();
+        const float steep = Dot(normal, across);
+        return steep < 0.5f ? OnOurSide(at) : at - across * (std::min(0.0f, Above(at)) / steep);
+    }
 };
 
 // The boxes of the vehicle's own parts, in its space: one for each bone of a skinned part, which follows its bone.
@@ -441,7 +448,7 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         if (mPivotShare < sharedBefore && !wasCollided && mIsCameraCollided) mIsCameraCollided = false;
         const Vector3 pivotPoint = Lerp(head, shoulder, mPivotShare);
         Vector3 lens = pivotPoint - forward * DistanceClearOfHull(pivotPoint, forward, reach);
-        if (face && face->Above(shoulder) < 0) lens = face->OnOurSide(lens);
+        if (face && face->Above(shoulder) < 0) lens = face->OnOurSideLevel(lens);
         // Another wall, behind him in a corner, may stand in the way: the ball keeps the lens in front of it.
         return keepRoom(pivotPoint, InFrontOfWalls(head, lens));
     }

@@ -137,6 +137,24 @@ TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
     EXPECT_NEAR(Distance(eye.Position(), middle()), Distance(Vector3{0.9f, 4.75f, -2.83f}, Vector3::UP), 0.05f);
 }
 
+// Backed against a wall whose face leans back, as the outpost's walls and the shelter's drum do, and turned aside from
+// it, the lens slides along the face at its own height: it does not climb the slope, from where it looked over his head
+// and he sank out of the bottom of the picture.
+TEST_F(BattleCamera, ALeaningWallAtHisBackDoesNotLiftTheLensOverHim) {
+    const Ref<Object> wall = Object::Create("Block");
+    wall->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+    wall->SetPosition({0, 2.2f, -1.2f});
+    wall->SetEulerAngles({-9, 0, 0});
+    wall->AddComponent<BoxCollider>()->SetSize({16, 4.4f, 0.4f});
+    const auto head = [&] { return soldier.GetPosition() + Vector3::UP * 1.65f; };
+    for (int frame = 0; frame < 160; ++frame) {
+        script.SetHeading(-80 + frame);
+        battle.Step();
+        ASSERT_TRUE(InPicture(head())) << script.AngelH;
+        ASSERT_LT(eye.Position().y, script.pivotPositionNormal.y + 0.05f) << script.AngelH;
+    }
+}
+
 // Backed against the side of a raised deck, the lens keeps out of the deck and in sight of him, looking level, up
 // and down: the deck neither fills the picture nor hides what stands at his feet.
 TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
