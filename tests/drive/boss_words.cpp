@@ -7,7 +7,11 @@
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/bosses/enemy_boss.h"
+#include "game/bosses/slasher.h"
 #include "game/enemies/graphs/condition_graph.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -78,6 +82,42 @@ ZY_SCRIPT_WORD("hitmap", HitMap);
 
 std::string BossHp() { return std::to_string(FindBoss() ? FindBoss()->Hp() : 0); }
 ZY_SCRIPT_KEY("bosshp", BossHp);
+
+// What the Slasher is doing: its bare-handed moves by name, "other" for the rest, "none" without a boss.
+std::string BossMove() {
+    const Ref<EnemyBoss> boss = FindBoss();
+    if (!boss) return "none";
+    const std::pair<const char*, EnemyState&> moves[] = {
+        {"idle", Enemy::IDLE_STATE()},
+        {"chase", Enemy::CATCHING_STATE()},
+        {"hit", Enemy::GOTHIT_STATE()},
+        {"strike1", Slasher::SLASHER_ATTACK01_STATE()},
+        {"strike2", Slasher::SLASHER_ATTACK02_STATE()},
+        {"wave", Slasher::SLASHER_ATTACK03_STATE()},
+        {"dash1", Slasher::SLASHER_DASH01_STATE()},
+        {"dash2", Slasher::SLASHER_DASH02_STATE()},
+        {"dash3", Slasher::SLASHER_DASH03_STATE()},
+        {"rain", Slasher::SLASHER_RANGE01_STATE()},
+        {"leap", Slasher::SLASHER_RANGE02_STATE()},
+        {"stepback", Slasher::SLASHER_STEPBACK_STATE()},
+    };
+    for (const auto& [name, state] : moves) {
+        if (boss->IsIn(state)) return name;
+    }
+    return "other";
+}
+ZY_SCRIPT_KEY("bossmove", BossMove);
+
+// How the boss's body is drawn: "solid", or "faded" and the strength it is drawn at; "none" without a boss.
+std::string BossLook() {
+    const Ref<EnemyBoss> boss = FindBoss();
+    const Ref<Renderer> body = boss && boss->GetObject() ? boss->GetObject()->GetComponentInChildren<SkinnedMeshRenderer>() : nullptr;
+    if (!body || !body->GetMaterial()) return "none";
+    const Material& paint = *body->GetMaterial();
+    if (paint.GetShader()->blend == BlendMode::Opaque) return "solid";
+    return fmt::format("faded {:.2f}", paint.HasProperty("_AlphaAfterDead") ? paint.GetFloat("_AlphaAfterDead") : 1.0f);
+}
+ZY_SCRIPT_KEY("bosslook", BossLook);
 
 }  // namespace
 

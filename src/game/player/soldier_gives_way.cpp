@@ -38,6 +38,9 @@ constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
 // How far out towards its sides a body is looked for behind him.
 constexpr float SIDE_SHARE = 0.7f;
+// A body that rises higher than this over his feet, a boss's, towers over him: he hides no more than its feet, and
+// its head and what it strikes with are seen above him.
+constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
 // Covers the rounding of the boxes' arithmetic, so that the cheap test never turns away an enemy that would count.
 constexpr float REACH_SLACK = 0.01f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
@@ -86,7 +89,8 @@ Bounds BodyOf(const Enemy& enemy) {
 }  // namespace
 
 // Whether he stands before a part of what fights him at close quarters: its middle, its sides as the lens sees them,
-// or, for a tall one, its legs. A big body at his side is hidden by him even though its middle is not.
+// or, for a tall one, its legs. A big body at his side is hidden by him even though its middle is not; one that towers
+// over him is not, and he stays solid before it, where a faded soldier would be lost against its bulk.
 bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
     const Vector3 feet = soldier.GetPosition();
     const Ref<GameWorld> world = PlayerContext::World();
@@ -100,6 +104,7 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
         const float farthest = CLOSE_QUARTERS + std::numbers::sqrt2_v<float> * enemy->BodyReach() + REACH_SLACK;
         if (SqrDistance(enemy->GetPosition().Flat(), feet.Flat()) > farthest * farthest) continue;
         const Bounds body = BodyOf(*enemy);
+        if (body.max.y - feet.y > TOWERING_HEIGHT) continue;
         const Vector3 middle = body.Center();
         const float radius = std::min(body.Extents().x, body.Extents().z);
         if (Distance(middle.Flat(), feet.Flat()) - radius > CLOSE_QUARTERS) continue;

@@ -112,6 +112,34 @@ TEST_F(SlasherTest, StepsBackShortOfAWallAndThenSendsAWave) {
     EXPECT_NEAR(boss.GetPosition().z, 38, 0.6f);
 }
 
+// The leap commits to where the soldier stands at its take-off and lands LEAP_OVER_DISTANCE beyond it; the charge
+// commits to where he stands when it locks on and runs DASH_OVER_DISTANCE beyond it. A soldier who steps aside after
+// that has it land where it committed to, off his line: at his side or behind him.
+TEST_F(SlasherTest, LandsBeyondWhereTheSoldierStoodWhenItCommitted) {
+    const Vector3 start{0, 0, 15};
+    const Vector3 stood{2, 0.1f, 0};
+    fight.PlaceSoldier(stood);
+    fight.Start(Slasher::SLASHER_RANGE02_STATE(), start);
+    ASSERT_TRUE(fight.RunUntil([&] { return Distance(boss.GetPosition().Flat(), start) > 0.01f; }, 3));
+    fight.PlaceSoldier({-12, 0.1f, 0});
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE(), 3));
+    const Vector3 way = (stood - start).Flat();
+    const Vector3 landing = start + way.Normalized() * (way.Length() + Tuning::LEAP_OVER_DISTANCE);
+    EXPECT_LT(Distance(boss.GetPosition().Flat(), landing), 0.5f)
+        << boss.GetPosition().x << " " << boss.GetPosition().z;
+
+    boss.SetState("CoopLongIdle");
+    fight.PlaceSoldier(stood);
+    fight.Start(Slasher::SLASHER_DASH01_STATE(), {0, 0, 32});
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.mIsTargetLock; }, 5));
+    const Vector3 lockedFrom = boss.GetPosition().Flat();
+    fight.PlaceSoldier({-12, 0.1f, 0});
+    ASSERT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE(), 5));
+    const Vector3 run = (stood - lockedFrom).Flat();
+    const Vector3 end = lockedFrom + run.Normalized() * (run.Length() + Tuning::DASH_OVER_DISTANCE);
+    EXPECT_LT(Distance(boss.GetPosition().Flat(), end), 0.5f) << boss.GetPosition().x << " " << boss.GetPosition().z;
+}
+
 TEST_F(SlasherTest, PullsAStickUndisturbedAndLaterHurlsItIntoAWall) {
     fight.Wound(0.4f);
     ASSERT_TRUE(fight.RunUntilIn(Slasher::SLASHER_WEAPON_GET_DASH02_STATE(), 60));

@@ -283,6 +283,34 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
     }
 }
 
+// The Slasher towers over the soldier: where it stands over him, ahead or at his left front, he hides no more than its
+// feet and stays solid, and so does it; where it stands between him and the lens, it is the boss that is seen through.
+TEST_F(BattleCamera, UnderTheBossTheSoldierStaysSolidAndTheBossGivesWayToTheLens) {
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, 5});
+    const auto bossAlpha = [&] {
+        const Ref<SkinnedMeshRenderer> body = boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        const Material& paint = *body->GetMaterial();
+        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
+    };
+    struct Case {
+        Vector3 where;
+        bool bossFaded;
+    };
+    for (const Case& stand : {Case{{0, 0, 3}, false}, Case{{0, 0, 5}, false}, Case{{-2.5f, 0, 3}, false},
+                              Case{{0, 0, -3}, true}, Case{{1, 0, -5}, true}}) {
+        for (int frame = 0; frame < 40; ++frame) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            boss.SetPosition(stand.where);
+            boss.LookAtPointHorizontalAtOnce({});
+            battle.Step();
+        }
+        EXPECT_EQ(BodyAlpha(soldier), 1) << stand.where.x << " " << stand.where.z;
+        EXPECT_EQ(GunAlpha(soldier), 1) << stand.where.x << " " << stand.where.z;
+        EXPECT_EQ(bossAlpha() < 1, stand.bossFaded) << stand.where.x << " " << stand.where.z;
+    }
+}
+
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
     const Ref<Object> turret = Object::Create("Turret");
     turret->SetEulerAngles({0, 350, 0});
