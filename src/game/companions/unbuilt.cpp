@@ -2,6 +2,7 @@
 // clang-format off
 #include "base/unbuilt.h"
 #include "game/companions/zy_void_icon_script.h"
+#include "game/companions/zy_void_material_info.h"
 #include "game/companions/zy_void_menu_script.h"
 
 namespace zy {
@@ -17,6 +18,10 @@ void ZyVoidMenuScript::GetZyVoidDataFromServer(bool) { Unbuilt("ZyVoidMenuScript
 void ZyVoidMenuScript::Refresh(EZyVoidMenuTabState) { Unbuilt("ZyVoidMenuScript::Refresh"); }
 void ZyVoidMenuScript::AutoEquipNewVoid() { Unbuilt("ZyVoidMenuScript::AutoEquipNewVoid"); }
 void ZyVoidMenuScript::RefreshCountLimit() { Unbuilt("ZyVoidMenuScript::RefreshCountLimit"); }
+void ZyVoidMenuScript::ShowZyVoidMaterialInfo(int, ZyVoidMaterialInfo&) { Unbuilt("ZyVoidMenuScript::ShowZyVoidMaterialInfo"); }
+void ZyVoidMenuScript::ClearZyVoidMaterialInfo() { Unbuilt("ZyVoidMenuScript::ClearZyVoidMaterialInfo"); }
+void ZyVoidMenuScript::ShowZyVoidMaterialInfoInAllMaterial(int, ZyVoidMaterialInfo&) { Unbuilt("ZyVoidMenuScript::ShowZyVoidMaterialInfoInAllMaterial"); }
+void ZyVoidMenuScript::ClearZyVoidMaterialInfoInAllMaterial() { Unbuilt("ZyVoidMenuScript::ClearZyVoidMaterialInfoInAllMaterial"); }
 void ZyVoidMenuScript::ShowRewardInfo(const ZyVoidMaterialAmounts&) { Unbuilt("ZyVoidMenuScript::ShowRewardInfo"); }
 
 }  // namespace zy

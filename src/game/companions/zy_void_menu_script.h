@@ -7,6 +7,7 @@
 namespace zy {
 
 class ZyVoidIconScript;
+class ZyVoidMaterialInfo;
 
 enum class EZyVoidMenuTabState { MAKE_TAB, VOID_TAB };
 
@@ -27,6 +28,11 @@ public:
     void AutoEquipNewVoid();
     void RefreshCountLimit();
     void ShowRewardInfo(const ZyVoidMaterialAmounts& materials);
+    // The description of a material that a cell was tapped for, on the screen and on its page of all materials.
+    void ShowZyVoidMaterialInfo(int materialId, ZyVoidMaterialInfo& cell);
+    void ClearZyVoidMaterialInfo();
+    void ShowZyVoidMaterialInfoInAllMaterial(int materialId, ZyVoidMaterialInfo& cell);
+    void ClearZyVoidMaterialInfoInAllMaterial();
     Ref<ZyVoidIconScript> GetLastCenterIcon() const { return mLastCenterIcon; }
 
     Ref<Object> OnlineWait;

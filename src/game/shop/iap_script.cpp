@@ -6,6 +6,8 @@
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/companions/zy_void_data_manager.h"
+#include "game/companions/zy_void_material_info.h"
+#include "game/companions/zy_void_online_process.h"
 #include "game/companions/zy_void_menu_script.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
@@ -15,6 +17,8 @@
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/shop/scroll_equips_script.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
+#include "game/player/player_context.h"
+#include "game/profile/user_state.h"
 #include "game/services/android_plugin_script.h"
 #include "game/shop/iap_goods_script.h"
 #include "game/shop/mithril_rewards_script.h"
@@ -24,6 +28,7 @@ namespace zy {
 namespace {
 
 using Equipment::PlayMenuSound;
+using PlayerContext::DeviceProfile;
 
 constexpr const char* REAL_MONEY = "dollor";
 // The amounts that have a badge, by its number. The first is the plain bundle, which has none.
@@ -69,6 +74,11 @@ void IapScript::Describe(Fields& f) {
     f("GoodsBars", GoodsBars)("BarTemplate", BarTemplate)("ExitButton", ExitButton);
     f("PointLeft", PointLeft)("PointLeftMiddle", PointLeftMiddle)("PointMiddle", PointMiddle);
     f("PointRightMiddle", PointRightMiddle)("PointRight", PointRight)("FreeMithrilGoods", FreeMithrilGoods);
+    f("AllMaterialListObj", AllMaterialListObj)("AllMaterialList", AllMaterialList);
+    f("AllMaterialItemTemplate", AllMaterialItemTemplate)("allMaterialLineTwo", allMaterialLineTwo);
+    f("materialAddObjectList", materialAddObjectList)("materialAmountObjectList", materialAmountObjectList);
+    f("MaterialIapChestPrice", MaterialIapChestPrice);
+    f("ComfirmBuyMaterial", ComfirmBuyMaterial)("CloseBuyMaterial", CloseBuyMaterial);
 }
 
 void IapScript::OnCreate() {
@@ -78,7 +88,8 @@ void IapScript::OnCreate() {
     GoodsList->GetComponent<gui::DragPanel>()->onMoveStarted.Add(*this, &IapScript::SetNeedUpdate);
     gui::BindClick(*this, &IapScript::OnClickButton,
                    {ItemPageSprite->Owner().Parent(), MithrilPageSprite->Owner().Parent(),
-                    GoldPageSprite->Owner().Parent(), ExitButton});
+                    GoldPageSprite->Owner().Parent(), ExitButton, ComfirmBuyMaterial, CloseBuyMaterial});
+    if (AllMaterialListObj) AllMaterialListObj->SetActive(false);
 }
 
 void IapScript::OpenPage(IapType type) {
@@ -231,6 +242,10 @@ void IapScript::CheckCenter() {
 
 void IapScript::OnClickButton(Ref<Object> button) {
     if (button == ExitButton) return Leave();
+    if (button == CloseBuyMaterial || button == ComfirmBuyMaterial) {
+        PlayMenuSound(AudioName::MENU_BOTTON_OK);
+        return button == CloseBuyMaterial ? HideAllMaterialPage() : CorfirmBuyMaterial();
+    }
     for (const IapType page : {IapType::Package, IapType::Mithril, IapType::Gold}) {
         if (page == CurrentPage || button != TabOf(page)->Owner().Parent()) continue;
         PlayMenuSound(AudioName::MENU_BOTTON_OK);
@@ -293,6 +308,104 @@ void IapScript::IAPSuccess(const IapData& data) {
 void IapScript::IAPFailed() {
     WaitIAPResultEnd();
     Store::ShowFailure();
+}
+
+void IapScript::ShowAllMaterialPage(IapGoodsScript& chest) {
+    buyingIapGoods = chest;
+    AllMaterialListObj->SetActive(true);
+    materialInfoList.clear();
+    randomMaterialChestInfo.clear();
+    gui::DestroyChildren(AllMaterialList->Owner());
+    const IapPackageType type = chest.mPackageData.PackageType;
+    const int kind = static_cast<int>(type);
+    AddGroupCell(0);
+    for (int id = 1; id <= 5; ++id) AddSingleCell(id);
+    AddGroupCell(2);
+    for (int id = 201; id <= 205; ++id) AddSingleCell(id);
+    materialAmountObjectList.at(1)->GetComponentInChildren<gui::Label>()->SetText(ZyVoidDataManager::GetIapAmount(kind, 0));
+    const bool hasLineTwo = type == IapPackageType::SilverChest || type == IapPackageType::GoldChest;
+    if (hasLineTwo) {
+        AddGroupCell(1);
+        for (int id = 101; id <= 105; ++id) AddSingleCell(id);
+    }
+    allMaterialLineTwo->SetActive(hasLineTwo);
+    ShowChestLine(2, hasLineTwo, kind, 1);
+    const bool hasLineThree = type == IapPackageType::GoldChest;
+    if (hasLineThree) {
+        AddGroupCell(3);
+        for (int id = 301; id <= 305; ++id) AddSingleCell(id);
+    }
+    ShowChestLine(3, hasLineThree, kind, 3);
+    AllMaterialList->Reposition();
+    MaterialIapChestPrice->SetText(chest.priceString);
+}
+
+void IapScript::ShowChestLine(int line, bool shown, int chestKind, int group) {
+    materialAddObjectList.at(line)->SetActive(shown);
+    const Ref<Object> amount = materialAmountObjectList.at(line);
+    amount->SetActive(shown);
+    if (shown) amount->GetComponentInChildren<gui::Label>()->SetText(ZyVoidDataManager::GetIapAmount(chestKind, group));
+}
+
+ZyVoidMaterialInfo& IapScript::AddMaterialCell() {
+    const Ref<Object> cell = gui::AddCell(*AllMaterialItemTemplate, AllMaterialList->Owner());
+    cell->SetLocalPosition({0, 0, -2});
+    return *cell->GetComponent<ZyVoidMaterialInfo>();
+}
+
+void IapScript::AddGroupCell(int group) {
+    ZyVoidMaterialInfo& cell = AddMaterialCell();
+    cell.Owner().SetName("Group" + std::to_string(group));
+    randomMaterialChestInfo.emplace_back(cell);
+    cell.info->Owner().SetActive(false);
+    cell.m_ClickType = ZyVoidMaterialInfo::EClickType::IAP_RANDOM;
+    cell.materialId = group;
+    cell.SetRandomIapIcon();
+    cell.SetRandomIapIconList();
+    cell.CheckWish();
+}
+
+void IapScript::AddSingleCell(int materialId) {
+    ZyVoidMaterialInfo& cell = AddMaterialCell();
+    cell.Owner().SetName("Material" + std::to_string(materialId));
+    materialInfoList.emplace_back(cell);
+    cell.info->SetNumber(DeviceProfile().GetMaterialNumber(materialId));
+    cell.Icon->SetSpriteName(ZyVoidDataManager::GetMaterialIconName(materialId));
+    cell.Rarity->SetSpriteName(ZyVoidDataManager::GetMaterialRarityName(materialId));
+    cell.materialId = materialId;
+    cell.CheckWish();
+}
+
+void IapScript::HideAllMaterialPage() { AllMaterialListObj->SetActive(false); }
+
+void IapScript::CorfirmBuyMaterial() {
+    HideAllMaterialPage();
+    if (!DeviceProfile().HasLoginOnline()) return ZyVoidOnlineProcess::NotRegistedMessage();
+    if (!buyingIapGoods) return IAPFailed();
+    WaitPackageCheckStart(*buyingIapGoods);
+    ZyVoidDataManager::SendCheckServerRequest();
+}
+
+void IapScript::WaitPackageCheckStart(IapGoodsScript& chest) {
+    buyingIapGoods = chest;
+    UIMsgBox::GetInstance()->ShowMessage(this, "", UIMsgBox::TYPE_WAIT_ROLLING, UIMsgBox::EVENT_TYPE_NOT_DEFINED);
+}
+
+void IapScript::RecheckWishIcon(int group, bool masked) {
+    for (const auto& cell : materialInfoList) {
+        if (ZyVoidDataManager::GetMaterialGroup(cell->materialId) == group) cell->SetMask(masked);
+    }
+}
+
+void IapScript::RecheckWishIcon(int materialId) {
+    const int group = ZyVoidDataManager::GetMaterialGroup(materialId);
+    const bool noneOrAll = ZyVoidDataManager::IsAllOrNoWishInGroup(group);
+    Ref<ZyVoidMaterialInfo> groupCell;
+    for (const auto& cell : randomMaterialChestInfo) {
+        if (cell->materialId == group) groupCell = cell;
+    }
+    if (groupCell) groupCell->SetMask(!noneOrAll);
+    if (noneOrAll) RecheckWishIcon(group, true);
 }
 
 void IapScript::VoidServerCheckSuccess() {

@@ -12,9 +12,11 @@
 namespace zy {
 
 class IapGoodsScript;
+class ZyVoidMaterialInfo;
 namespace gui {
 class CenterOnChild;
 class Grid;
+class Label;
 class Sprite;
 }  // namespace gui
 
@@ -51,9 +53,16 @@ public:
 
     // A chest's list of materials, and the answers of the companion service during its purchase.
     void ShowAllMaterialPage(IapGoodsScript& chest);
+    void HideAllMaterialPage();
+    // Buys the chest whose list is shown, once the companion service answers that it can be reached.
+    void CorfirmBuyMaterial();
+    void WaitPackageCheckStart(IapGoodsScript& chest);
     void VoidServerCheckSuccess();
     void IAPFailedInVoidServer(int errorCode);
     void ShowRewardInfo(const OrderedMap<int, int>& materials);
+    // After a wish changed: the masks of a group's cells, or of the group's cell for that of one material.
+    void RecheckWishIcon(int group, bool masked);
+    void RecheckWishIcon(int materialId);
 
     IapType CurrentPage = IapType::Nothing;
     // Where the package page opens next.
@@ -65,6 +74,10 @@ public:
     IapPackageType IsGotoAllMaterialList = IapPackageType::RookiePack;
     // A cell that opens the advertisements.
     Ref<IapGoodsScript> FreeMithrilGoods;
+    // The cell of the chest list that was tapped last.
+    Ref<ZyVoidMaterialInfo> lastSelected;
+    const std::vector<Ref<ZyVoidMaterialInfo>>& GetMaterialCells() const { return materialInfoList; }
+    const std::vector<Ref<ZyVoidMaterialInfo>>& GetGroupCells() const { return randomMaterialChestInfo; }
 
 private:
     Ref<gui::Sprite> TabOf(IapType page) const;
@@ -77,11 +90,21 @@ private:
     void CheckCenter();
     void UpdatePriceWait();
     void Leave();
+    ZyVoidMaterialInfo& AddMaterialCell();
+    void AddGroupCell(int group);
+    void AddSingleCell(int materialId);
+    void ShowChestLine(int line, bool shown, int chestKind, int group);
 
     Ref<gui::Sprite> ItemPageSprite, MithrilPageSprite, GoldPageSprite;
     Ref<Object> GoodsList, GoodsTemplate, PacketsTemplate, BarTemplate, ExitButton;
     Ref<Object> PointLeft, PointLeftMiddle, PointMiddle, PointRightMiddle, PointRight;
     Ref<gui::Grid> GoodsBars;
+    Ref<Object> AllMaterialListObj, AllMaterialItemTemplate, allMaterialLineTwo, ComfirmBuyMaterial, CloseBuyMaterial;
+    Ref<gui::Grid> AllMaterialList;
+    // By line of the chest list; the first entry is not used.
+    std::vector<Ref<Object>> materialAddObjectList, materialAmountObjectList;
+    Ref<gui::Label> MaterialIapChestPrice;
+    std::vector<Ref<ZyVoidMaterialInfo>> materialInfoList, randomMaterialChestInfo;
     float GoodsSpace = 220;
     float PacketSpace = 400;
     Vector3 StartPosition{440, 0, 0};

@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include "base/unbuilt.h"
 #include "drive/script.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/host/desktop_host.h"
+#include "game/companions/zy_void_data_manager.h"
+#include "game/companions/zy_void_material_info.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
@@ -24,6 +27,7 @@
 #include "game/skills/item.h"
 #include "game/shop/weapon_trial_script.h"
 #include "game/weapons/weapon.h"
+#include "gui/gui.h"
 #include "gui/inspection.h"
 
 namespace zy {
@@ -47,6 +51,21 @@ protected:
 
     static DesktopHost& Device() { return dynamic_cast<DesktopHost&>(Host::Get()); }
     static IapScript& Shop() { return *IapScript::mInstance; }
+
+    // Of the store, shown or not.
+    static Ref<Object> Part(const std::string& name) { return Shop().Owner().FindDescendant(name); }
+    static ZyVoidMaterialInfo& ChestCell(const std::string& name) {
+        return *Part(name)->GetComponent<ZyVoidMaterialInfo>();
+    }
+    static bool IsWished(int id) { return Profile().GetMaterialWish(id); }
+    static void WishForNothing() {
+        for (int group = 0; group < 4; ++group) {
+            for (const int id : ZyVoidDataManager::GetMaterialIdsInGroup(group)) Profile().SetMaterialWish(id, false);
+        }
+    }
+    static std::string ChestLineAmount(const std::string& line) {
+        return Part(line)->GetComponentInChildren<gui::Label>()->Text();
+    }
 
     static void PutOnTrial() {
         Profile().GetWeaponById(RIFLE)->SetLevel(Global::EQUIP_STATE_UNLOCKED);
@@ -85,6 +104,98 @@ TEST_F(StoreTest, OpensAtThePackageAskedForWhichIsSoldOnce) {
     Script::Run("tap Product2\nuntil labels has complete 5\ntap MsgOk\ntap Product2\nwait 3");
     EXPECT_TRUE(Profile().GetMultiColorUnlocked());
     EXPECT_EQ(Profile().AnalysisManager->GetPackageBuy(2), 1);
+}
+
+TEST_F(StoreTest, AChestListsItsMaterialsAndEachGroupKeepsItsWishes) {
+    WishForNothing();
+    Profile().SetMaterialNumber(302, 4);
+    Profile().SetMaterialWish(302, true);
+    // Some of the rarest group are wished for, so the store opens at the gold chest's list.
+    Shop().IsGotoMaterialChest = true;
+    Shop().OpenPage(IapType::Package);
+    CheckLayout();
+    ASSERT_TRUE(Part("ChestList")->ActiveInHierarchy());
+    EXPECT_EQ(Shop().GetCenterGoods()->mIndex, 6);
+    EXPECT_EQ(Shop().GetMaterialCells().size(), 20u);
+    EXPECT_EQ(Shop().GetGroupCells().size(), 4u);
+    EXPECT_EQ(ChestCell("Material302").info->Text(), "4");
+    EXPECT_EQ(ChestCell("Material301").info->Text(), "0");
+    EXPECT_FALSE(ChestCell("Material302").IsMasked());
+    EXPECT_TRUE(ChestCell("Material301").IsMasked());
+    EXPECT_TRUE(ChestCell("Group3").IsMasked()) << "the group has a wish of its own";
+    EXPECT_FALSE(ChestCell("Group0").IsMasked());
+    EXPECT_EQ(ChestLineAmount("ChestAmountThree"), ZyVoidDataManager::GetIapAmount(6, 3));
+    EXPECT_NE(ZyVoidDataManager::GetIapAmount(6, 3), ZyVoidDataManager::GetIapAmount(6, 2));
+
+    // The group's cell takes its wishes back.
+    Script::Run("tap Group3\nwait 0.2");
+    EXPECT_FALSE(IsWished(302));
+    EXPECT_FALSE(ChestCell("Group3").IsMasked());
+    for (int id = 301; id <= 305; ++id) EXPECT_TRUE(ChestCell("Material" + std::to_string(id)).IsMasked()) << id;
+
+    // Four of a group are a wish; all five are none.
+    Script::Run("tap Material1\ntap Material2\ntap Material3\ntap Material4\nwait 0.2");
+    EXPECT_TRUE(IsWished(1) && IsWished(4));
+    EXPECT_TRUE(ChestCell("Group0").IsMasked());
+    EXPECT_FALSE(ChestCell("Material4").IsMasked());
+    Script::Run("tap Material5\nwait 0.2");
+    for (int id = 1; id <= 5; ++id) {
+        EXPECT_FALSE(IsWished(id)) << id;
+        EXPECT_TRUE(ChestCell("Material" + std::to_string(id)).IsMasked()) << id;
+    }
+    EXPECT_FALSE(ChestCell("Group0").IsMasked());
+    Script::Run("tap CloseChestList\nwait 0.3");
+    EXPECT_FALSE(Part("ChestList")->ActiveInHierarchy());
+}
+
+TEST_F(StoreTest, AChestIsBoughtOnlyWithAnAccountOnceTheCompanionServiceAnswers) {
+    ForgetUnbuiltReached();
+    WishForNothing();
+    // With no wish the store scrolls to the gold chest and opens no list; its button does.
+    Shop().IsGotoMaterialChest = true;
+    Shop().OpenPage(IapType::Package);
+    Script::Run("wait 0.7");
+    EXPECT_FALSE(Part("ChestList")->ActiveInHierarchy());
+    Script::Run("tap Product6\nwait 0.3");
+    EXPECT_TRUE(Part("ChestList")->ActiveInHierarchy());
+
+    const auto chest = [](int row) -> IapGoodsScript& {
+        return *Scene::Find("Product" + std::to_string(row))->GetComponent<IapGoodsScript>();
+    };
+    Shop().ShowAllMaterialPage(chest(4));
+    EXPECT_EQ(Shop().GetMaterialCells().size(), 10u);
+    EXPECT_FALSE(Part("ChestLineTwo")->ActiveSelf());
+    EXPECT_FALSE(Part("ChestAmountTwo")->ActiveSelf());
+    EXPECT_FALSE(Part("ChestPlusThree")->ActiveSelf());
+    EXPECT_EQ(ChestLineAmount("ChestAmountOne"), ZyVoidDataManager::GetIapAmount(4, 0));
+    Shop().ShowAllMaterialPage(chest(5));
+    EXPECT_EQ(Shop().GetMaterialCells().size(), 15u);
+    EXPECT_TRUE(Part("ChestLineTwo")->ActiveSelf());
+    EXPECT_EQ(ChestLineAmount("ChestAmountTwo"), ZyVoidDataManager::GetIapAmount(5, 1));
+    EXPECT_FALSE(Part("ChestPlusThree")->ActiveSelf());
+    CheckLayout();
+
+    Profile().SetOnlineRegisted(false);
+    Script::Run("tap ChestPrice\nwait 0.3");
+    EXPECT_FALSE(Part("ChestList")->ActiveInHierarchy());
+    EXPECT_EQ(UIMsgBox::GetInstance()->GetCurrentMessageEventID(), UIMsgBox::EVENT_ACCOUNT_NOT_REGIST);
+    UIMsgBox::GetInstance()->CloseMessage();
+
+    // With an account but no internet nothing is asked; the wait closes by itself, and the store is not asked either.
+    Profile().SetOnlineRegisted(true);
+    Device().internetReachable = false;
+    Shop().ShowAllMaterialPage(chest(5));
+    Script::Run("tap ChestPrice\nwait 0.3");
+    const Ref<UIMsg> wait = UIMsgBox::GetInstance()->CurrentMessage();
+    ASSERT_TRUE(wait);
+    EXPECT_EQ(wait->PanelType(), UIMsgBox::TYPE_WAIT_ROLLING);
+    Shop().VoidServerCheckSuccess();
+    Script::Run("wait 0.3");
+    EXPECT_EQ(UIMsgBox::GetInstance()->CurrentMessage()->Text(), Localize("LOC_MESSEGE_6"));
+    EXPECT_EQ(Host::Get().GetPurchaseStatus(), PurchaseStatus::None);
+    UIMsgBox::GetInstance()->CloseMessage();
+    Profile().SetOnlineRegisted(false);
+    EXPECT_EQ(UnbuiltReached(), std::vector<std::string>{});
 }
 
 TEST_F(StoreTest, AsksForTheInternetAndKeepsItsPageWhileHidden) {
