@@ -13,6 +13,19 @@ float Clearness(float depth) {
     return exp2(-depth * (uFog.x + depth * uFog.y)) * clamp(depth * uFog.z + uFog.w, 0.0, 1.0);
 }
 
+// How far ahead of the lens stands the one it follows; 0 when it follows no one.
+uniform float uFocus;
+
+// How much of a surface that fades near the lens is drawn at this depth: nothing nearer than a third of `nearFade`, all
+// of it from `nearFade` out (0 never fades). One that also gives way to the one the lens follows is gone when it
+// stands `beforeFocus` nearer the lens than he does, and whole from a quarter of that on.
+float Nearness(float depth, float nearFade, float beforeFocus) {
+    if (nearFade <= 0.0) return 1.0;
+    float nearness = smoothstep(0.35 * nearFade, nearFade, depth);
+    if (beforeFocus <= 0.0 || uFocus <= 0.0) return nearness;
+    return min(nearness, smoothstep(uFocus - beforeFocus, uFocus - 0.25 * beforeFocus, depth));
+}
+
 #ifdef VERTEX
 #define VARYING out
 layout(location = 0) in vec3 aPosition;

@@ -142,6 +142,8 @@ uniform float _AlphaAfterDead;
 // A fading surface that the lens comes this close to fades out, so that it does not hide what the camera follows. 0
 // never fades.
 uniform float _NearFade;
+// And one that fades before the one the lens follows is gone this far nearer the lens than he is. 0 never does.
+uniform float _FadeBeforeFocus;
 uniform sampler2D _ShadowMap;
 uniform float _ShadowDarkness;
 uniform vec4 _ShadowColor;
@@ -197,7 +199,7 @@ void main() {
     clearness += (1.0 - clearness) * min(glow, 1.0) * 0.45;
     color = mix(uFogColor, color, clearness);
 #ifdef FADING
-    float nearness = _NearFade > 0.0 ? smoothstep(0.35 * _NearFade, _NearFade, vSunlit.a) : 1.0;
+    float nearness = Nearness(vSunlit.a, _NearFade, _FadeBeforeFocus);
     oColor = vec4(color, _Alpha * _AlphaAfterDead * nearness);
 #else
     oColor = vec4(color, mix(1.0, glow * clearness, uGlowInAlpha));

@@ -49,6 +49,8 @@ uniform float _Width;
 uniform float _RollFromX;
 // A light that the lens comes this close to fades out, so that a curtain of it does not blind the picture. 0 never fades.
 uniform float _NearFade;
+// The same for one that fades before the one the lens follows, as lit surfaces do.
+uniform float _FadeBeforeFocus;
 
 void main() {
     vec4 color = vColor;
@@ -71,7 +73,7 @@ void main() {
     // The densest part of a light burns out towards white. It also hides some of what lies behind it, so that it
     // keeps its colour against snow and in a heap.
     float strength = color.a * vUv.z;
-    if (_NearFade > 0.0) strength *= smoothstep(0.35 * _NearFade, _NearFade, vDepth);
+    strength *= Nearness(vDepth, _NearFade, _FadeBeforeFocus);
     float value = max(color.r, max(color.g, color.b));
     vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;
     oColor = vec4(light, min(value, 1.0) * strength * 0.6);

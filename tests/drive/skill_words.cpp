@@ -51,10 +51,15 @@ LocalPlayer& Soldier() {
 }
 
 // pickup ID [RIGHT AHEAD]: drops that battle pickup a few steps ahead of the soldier, or at that place in his frame.
+// An ID written as the pickup tables write a vehicle, V and its type, drops that vehicle's pickup.
 void DropPickup(const ScriptLine& line) {
     const Vector3 spot =
         line.Count() > 2 ? Vector3{line.Number(1), 0, line.Number(2)} : Vector3::FORWARD * PICKUP_DISTANCE;
-    GameWorld::TryCreatePickUp(LootType::PICKUP, Soldier().GetObject()->TransformPoint(spot), line.Integer(0), 0);
+    const std::string id = line.Word(0);
+    const bool vehicle = !id.empty() && id[0] == 'V';
+    const float number = vehicle ? std::stof(id.substr(1)) : line.Number(0);
+    GameWorld::TryCreatePickUp(vehicle ? LootType::VEHICLE : LootType::PICKUP,
+                               Soldier().GetObject()->TransformPoint(spot), number, 0);
 }
 ZY_SCRIPT_WORD("pickup", DropPickup);
 

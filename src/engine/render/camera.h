@@ -66,6 +66,8 @@ public:
     float orthographicSize = 5;  // half the height
     float nearClipPlane = 0.3f;  // may be negative when orthographic
     float farClipPlane = 1000;
+    // How far ahead of it stands what it follows, 0 for nothing: what fades before that is told by the shaders.
+    float focusDistance = 0;
 
     std::shared_ptr<RenderTexture> targetTexture;
     // Draws everything of this shader's render type with it, and nothing else.

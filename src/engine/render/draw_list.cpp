@@ -10,7 +10,9 @@
 namespace zy {
 
 View::View(const Camera& camera)
-    : View(camera.Owner().Position(), camera.Owner().Rotation(), camera.ProjectionMatrix(), camera.orthographic) {}
+    : View(camera.Owner().Position(), camera.Owner().Rotation(), camera.ProjectionMatrix(), camera.orthographic) {
+    focus = camera.focusDistance;
+}
 
 View::View(Vector3 eye, Quaternion rotation, const Matrix4& projection, bool orthographic)
     : eye(eye),

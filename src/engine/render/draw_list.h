@@ -21,6 +21,7 @@ struct View {
     Vector3 eye, right, up, forward;
     Matrix4 viewProjection;
     bool orthographic;
+    float focus = 0;  // the camera's focus distance
 
 private:
     std::array<Vector4, 6> mPlanes;

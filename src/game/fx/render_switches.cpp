@@ -1,7 +1,9 @@
 #include "game/fx/render_switches.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/object.h"
 #include "engine/render/image_effects.h"
+#include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 
@@ -10,12 +12,15 @@ namespace {
 
 constexpr int LOWER_SHADER_LOD = 400;
 constexpr int HIGHER_SHADER_LOD = 600;
+constexpr const char* SOLID_SHADER = "Lit";
+constexpr const char* SEE_THROUGH_SHADER = "LitAlpha";
 
 }  // namespace
 
 ZY_COMPONENT(ModifyShaderMaxLod);
 ZY_COMPONENT(SetRenderQueue);
 ZY_COMPONENT(ParticleFrontScript);
+ZY_COMPONENT(FadeNearTheLens);
 ZY_COMPONENT(StaticOccluderController);
 
 void ModifyShaderMaxLod::Describe(Fields& f) {
@@ -47,6 +52,23 @@ void ParticleFrontScript::Describe(Fields& f) { f("renderQueue", renderQueue); }
 void ParticleFrontScript::SetRenderQueue(Object& object) {
     for (const Ref<Renderer>& renderer : object.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
         if (renderer->SharedMaterial()) renderer->SharedMaterial()->SetRenderQueue(renderQueue);
+    }
+}
+
+void FadeNearTheLens::Describe(Fields& f) {
+    f("NearFade", NearFade);
+    f("BeforeFocus", BeforeFocus);
+}
+
+void FadeNearTheLens::OnCreate() {
+    for (const Ref<Renderer>& renderer : Owner().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        for (const std::shared_ptr<Material>& material : renderer->GetMaterials()) {
+            if (!material) continue;
+            if (material->ShaderName() == SOLID_SHADER) material->SetShader(SEE_THROUGH_SHADER);
+            if (!material->HasProperty("_NearFade")) continue;
+            material->SetFloat("_NearFade", NearFade);
+            material->SetFloat("_FadeBeforeFocus", BeforeFocus);
+        }
     }
 }
 

@@ -44,6 +44,17 @@ public:
     int renderQueue = 4000;
 };
 
+// Has its object and children fade near the lens, as models whose own look says so do: for a look made elsewhere,
+// such as a vehicle shown small. Solid surfaces are drawn see-through for it.
+class FadeNearTheLens : public Decoration {
+public:
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+
+    float NearFade = 0;     // metres from the lens at which it begins to fade
+    float BeforeFocus = 0;  // how much nearer the lens than the one it follows it is gone; 0 leaves him out
+};
+
 // Hides the outlines of highlighted things behind its object.
 class StaticOccluderController : public Component {
 public:

@@ -353,6 +353,9 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
 
     if (circling) CirclePlayer();
     mSoldierGivesWay.Step(*mLocalPlayer, self.Position());
+    // What lies nearer the lens than his middle may fade before him.
+    mCamera->focusDistance =
+        std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));
     if (directionalLight) {
         const float yaw = playing ? TempAngelH + angleDirectionalLight : self.EulerAngles().y;
         directionalLight->Owner().SetEulerAngles(directionalLightTilt.WithY(yaw));

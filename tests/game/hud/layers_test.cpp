@@ -64,30 +64,40 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
     }
 }
 
-// A pickup beside the soldier but nearer the lens than he is, as one he has walked past, lies at the screen's lower
-// right under the skill button and would be drawn large there: it is drawn faint. Level with him it is solid. Gold
-// fades as a medkit does.
-TEST(HudLayers, APickupNearerTheLensThanTheSoldierIsDrawnFaint) {
+// A pickup beside the soldier but nearer the lens than he is, as one he has walked past, lies large at the lower edge
+// of the picture, under the HUD: wherever it shows there, it is drawn faint, and gone a metre nearer the lens than
+// he is, even with the lens far out behind him. Level with him it is solid. Gold, vehicles and the Slasher's sticks,
+// which the lens can pass into, fade as a medkit does.
+TEST(HudLayers, WhatLiesNearerTheLensThanTheSoldierIsDrawnFaintAnywhereInThePicture) {
     Battle battle;
     battle.Step(1);
     Camera& camera = *Camera::Main();
-    const Vector2 screen{Screen::Width() * 0.72f, Screen::Height() * 0.3f};
     const Image without = Display::Capture();
     const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
-    for (const char* pickup : {"Pickup/Battle1", "Pickup/Money"}) {
-        SCOPED_TRACE(pickup);
-        const auto changeAt = [&](float depth) {
-            const Ref<Object> item = Instantiate(pickup);
-            item->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)));
-            item->SetRotation(camera.Owner().Rotation());  // its face to the lens
-            const int change = MostChange(without, Display::Capture(), screen, 2);
-            DestroyNow(item);
-            return change;
-        };
-        const int level = changeAt(soldierDepth);
-        EXPECT_GT(level, 80);
-        EXPECT_LT(changeAt(soldierDepth - 1.8f), level / 2);
-        EXPECT_LE(changeAt(1.2f), 8);
+    ASSERT_GT(soldierDepth, 3.9f);  // the lens is out at its usual distance
+    struct Kind {
+        const char* path;
+        Vector3 point;  // on it, in its own space
+    };
+    for (const Kind& kind : {Kind{"Pickup/Battle1", {}}, Kind{"Pickup/Money", {}}, Kind{"Pickup/Vehicle0", {}},
+                             Kind{"Level/SlasherStick", {0, -3, 0}}}) {
+        for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.55f, 0.15f}, Vector2{0.72f, 0.3f}}) {
+            const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
+            SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
+            const auto changeAt = [&](float depth) {
+                const Ref<Object> thing = Instantiate(kind.path);
+                thing->SetRotation(camera.Owner().Rotation());  // its face to the lens
+                thing->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) -
+                                   thing->TransformDirection(kind.point));
+                const int change = MostChange(without, Display::Capture(), screen, 2);
+                DestroyNow(thing);
+                return change;
+            };
+            const int level = changeAt(soldierDepth);
+            EXPECT_GT(level, 50);
+            EXPECT_LT(changeAt(soldierDepth - 1), level / 3);
+            EXPECT_LE(changeAt(1.2f), 8);
+        }
     }
 }
 
