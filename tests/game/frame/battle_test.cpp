@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/enum_names.h"
+
 #include "drive/battle_steps.h"
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
@@ -164,6 +166,27 @@ TEST(Battle, WalkingOverMoneyTakesIt) {
     EXPECT_FALSE(loot->ActiveSelf());
     EXPECT_FALSE(stand->ActiveSelf());
     EXPECT_EQ(battle.Soldier().GetPickNum(LootType::MONEY), 1);
+}
+
+// He need not stand on a pickup: one that floats beside him, within a stride, is his; one a few steps off is not.
+TEST(Battle, APickupBesideTheSoldierIsTakenAndOneFartherOffIsNot) {
+    struct Case {
+        LootType type;
+        float param;
+    };
+    for (const Case& c : {Case{LootType::MONEY, 50}, Case{LootType::PICKUP, 1}, Case{LootType::VEHICLE, 2}}) {
+        SCOPED_TRACE(EnumName(c.type));
+        Battle battle;
+        battle.Step(4);  // nothing is picked up straight after spawning
+        const Vector3 feet = battle.Soldier().GetPosition();
+        const Ref<Object> beside = GameWorld::TryCreatePickUp(c.type, feet + Vector3{2.4f, 0, 0}, c.param, 0);
+        const Ref<Object> off = GameWorld::TryCreatePickUp(c.type, feet + Vector3{-3.2f, 0, 0}, c.param, 0);
+        ASSERT_TRUE(beside && off);
+        battle.Step(1);
+        EXPECT_FALSE(beside->ActiveSelf());
+        EXPECT_TRUE(off->ActiveSelf());
+        EXPECT_EQ(battle.Soldier().GetPickNum(c.type), 1);
+    }
 }
 
 TEST(Battle, RadarPointsGoOneAtATime) {
