@@ -21,8 +21,11 @@
 #include "engine/render/camera.h"
 #include "game/bosses/crimson_queen/crimson_queen.h"
 #include "game/bosses/crimson_queen/funnel.h"
+#include "game/bosses/slasher/slasher_scripts.h"
+#include "game/bosses/verezarozi/verezarozi_scripts.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_shot_script.h"
+#include "game/enemies/hazards.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -50,6 +53,8 @@ constexpr float FASTEST_TURN = 14;  // degrees a step
 
 constexpr float ENEMY_CLEARANCE = 7;
 constexpr float BOSS_CLEARANCE = 17;
+// Far enough off the Verezarozi that its big fire ball flies long enough to be outrun.
+constexpr float FIRE_BALL_CLEARANCE = 26;
 constexpr float FIGHTING_DISTANCE = 20;
 constexpr float BLAST_CLEARANCE = 9;
 constexpr float WOUNDED = 0.6f;
@@ -71,6 +76,19 @@ constexpr float DODGE_STEP = 0.05f;
 constexpr float DIRECT_HIT_RADIUS = 1.2f;
 constexpr float DODGE_URGENCY = 2.5f;
 constexpr std::array CROWD_SHOTS{EnemyType::SCORPION, EnemyType::MYTH370, EnemyType::BIGBEE};
+// A boss's wind-up, as a player learns its rhythm: seconds from the pose he sees begin.
+constexpr float LEAP_TAKE_OFF = 0.7f;  // the Slasher springs at where he stands then, and lands past it
+constexpr float LEAP_OVER = 2.2f;      // by then it has landed
+constexpr float RAIN_OVER = 2.6f;      // its thorns have come down
+constexpr float WAVE_OVER = 2;         // the wave round the point before it has burnt out
+constexpr float WAVE_REACH = 14;
+constexpr float STRIKE_REACH = 10;     // a swing of its tendrils or its stick
+constexpr float THORN_BURST = 5;       // a thorn on the ground bursts this wide
+constexpr float FIRE_BALL_AIM = 1.4f;  // the Verezarozi's big fire ball leaves; it turns slowly till then
+constexpr float CYCLONE_AIM = 0.9f;    // and the ball that raises its cyclone
+constexpr float BITE_REACH = 12;       // its jaws and its three blows
+constexpr float CYCLONE_REACH = 6;     // a cyclone that follows him
+constexpr float PATCH_SIZE = 12;       // wider than this, a hurting volume is a beam, not a patch of fire
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -91,6 +109,15 @@ struct Goal {
 struct Target {
     Vector3 point;
     float cost;
+};
+
+// What a boss's body shows that it is about to do: the pose it has begun and when he saw it begin.
+struct Windup {
+    std::string pose;
+    float since = 0;
+    Vector3 line;                                          // from the boss to him: the way its attack comes
+    float aimedUntil = std::numeric_limits<float>::max();  // seconds into the pose when the line is fixed
+    float side = 0;  // which way across the line he runs: +1 to the right as seen from the boss
 };
 
 bool IsBoss(const Enemy& enemy) { return enemy.GetObject()->Layer() == PhysicsLayer::BOSS; }
@@ -127,7 +154,9 @@ private:
         mStaying = false;
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
-        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge();
+        mHoldFire = false;
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning();
+        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger;
         Vector3 steer = Unstuck(wish);
         Watch();
         std::optional<Target> target = ChooseTarget();
@@ -138,7 +167,7 @@ private:
         if (const Heading* heading = BestHeading(steer)) keys.insert(heading->keys.begin(), heading->keys.end());
 
         if (target) {
-            if (TurnTo(target->point) < 6) keys.insert("mouse 0");
+            if (TurnTo(target->point) < 6 && !mHoldFire) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
         } else if (way != Vector3::ZERO) {
             TurnTo(ReticleRay().origin + way * 100);
@@ -259,7 +288,9 @@ private:
         Vector3 away, round;
         for (const Ref<Enemy>& enemy : mEnemies) {
             const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
-            const float clearance = IsBoss(*enemy) ? BOSS_CLEARANCE : ENEMY_CLEARANCE;
+            const float clearance = !IsBoss(*enemy)                             ? ENEMY_CLEARANCE
+                                    : enemy->EnemyType == EnemyType::VEREZAROZI ? FIRE_BALL_CLEARANCE
+                                                                                : BOSS_CLEARANCE;
             away += offset.Normalized() * (2 * Clamp01(1 - offset.Length() / clearance));
             if (offset.Length() < 4 * clearance)
                 round += Cross(Vector3::UP, offset.Normalized()) * (IsBoss(*enemy) ? 1 : 0.3f);
@@ -390,6 +421,155 @@ private:
         return ClampLength(aside, DODGE_URGENCY);
     }
 
+    // Out of the way of what a boss is winding up for, as its pose shows it. Each attack is read from the moment
+    // he sees its pose begin: a sound player knows how long it takes to come, how wide it reaches, and that a
+    // spring or charge goes at where he stands, so he runs across its line, not along it.
+    Vector3 Beware() {
+        Vector3 wish;
+        std::map<const Enemy*, Windup> seen;
+        for (const Ref<Enemy>& enemy : mEnemies) {
+            if (!IsBossKind(*enemy)) continue;
+            Windup windup = mWindups.contains(&*enemy) ? mWindups[&*enemy] : Windup{};
+            if (windup.pose != enemy->CurrentAnimationName()) windup = {enemy->CurrentAnimationName(), Time::Now()};
+            const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
+            const float seconds = Time::Now() - windup.since, distance = offset.Length();
+            if (windup.line == Vector3::ZERO || seconds < windup.aimedUntil)
+                windup.line =
+                    distance > 0.1f ? offset / distance : Camera::Main()->Owner().Forward().Flat().Normalized();
+            if (enemy->EnemyType == EnemyType::SLASHER) wish += FromTheSlasher(windup, seconds, distance);
+            if (enemy->EnemyType == EnemyType::VEREZAROZI) wish += FromTheVerezarozi(windup, seconds, distance);
+            seen[&*enemy] = windup;
+        }
+        mWindups = std::move(seen);
+        return wish;
+    }
+
+    Vector3 FromTheSlasher(Windup& windup, float seconds, float distance) {
+        const std::string& pose = windup.pose;
+        if (pose == "range02" && seconds < LEAP_OVER) {
+            // It springs at where he stands at take-off and lands a few metres past it, striking all round as it
+            // comes: only a run across the line, already under way when it springs, takes him wide enough.
+            windup.aimedUntil = LEAP_TAKE_OFF;
+            mHoldFire = seconds > LEAP_TAKE_OFF - 0.3f;  // he runs faster with his gun down
+            return (Across(windup) + windup.line) * 3;
+        }
+        if ((pose == "range01" || pose == "weapon_range01") && seconds < RAIN_OVER) return Across(windup) * 2.5f;
+        if ((pose.ends_with("dash01") || pose.ends_with("dash02")) && distance < 40) {
+            mHoldFire = pose.ends_with("dash02") && distance < 30;
+            return Across(windup) * 3;
+        }
+        if ((pose == "attack03" || pose == "stepback" || pose == "weapon_stepback") && seconds < WAVE_OVER &&
+            distance < WAVE_REACH)
+            return windup.line * 2.5f + Across(windup);
+        if (pose.find("attack0") != std::string::npos && distance < STRIKE_REACH) return Away(windup) * 3;
+        return {};
+    }
+
+    Vector3 FromTheVerezarozi(Windup& windup, float seconds, float distance) {
+        const std::string& pose = windup.pose;
+        // It turns slowly while it draws breath, and its big fire ball bursts where he stood as it let go, too
+        // soon after for a man who starts running only when he sees it: he is at a run, gun down, as it lets
+        // go. Its cyclone's ball comes sooner.
+        if (pose == "bigfireball" && seconds < FIRE_BALL_AIM - 0.2f) return Across(windup) * 2;
+        if ((pose == "bigfireball" && seconds < FIRE_BALL_AIM + 1) ||
+            (pose == "cyclone" && seconds > CYCLONE_AIM - 0.3f && seconds < CYCLONE_AIM + 0.8f)) {
+            mHoldFire = true;
+            return (Across(windup) + windup.line) * 3;
+        }
+        if (pose.starts_with("dash") && distance < 40) {
+            mHoldFire = distance < 35;
+            return Across(windup) * 3;
+        }
+        // It breathes in and pulls him to its jaws: he runs against the pull.
+        if (pose == "suck" || pose == "suckfireball") {
+            mHoldFire = distance < 20;
+            return (windup.line * 2 + Across(windup)) * 1.5f;
+        }
+        if ((pose.starts_with("attack0") || pose.starts_with("3hit")) && distance < BITE_REACH) {
+            mHoldFire = distance < BITE_REACH / 2;
+            return Away(windup) * 3;
+        }
+        return {};
+    }
+
+    // Back from a boss that strikes at close quarters; along the wall when one is at his back.
+    Vector3 Away(Windup& windup) const {
+        if (Clearance(windup.line) > 0.6f) return windup.line;
+        return (Across(windup) * 2 + windup.line).Normalized();
+    }
+
+    // Across the line of an attack, to the side with room, kept once chosen.
+    Vector3 Across(Windup& windup) const {
+        const Vector3 right = Cross(Vector3::UP, windup.line);
+        if (windup.side == 0 || Clearance(right * windup.side) < 0.3f) {
+            const float roomRight = Clearance(right), roomLeft = Clearance(-right);
+            windup.side = roomRight == roomLeft ? mCircling : (roomRight > roomLeft ? 1.0f : -1.0f);
+        }
+        return right * windup.side;
+    }
+
+    // A thorn that lies in the ground, or is about to land, bursts a few metres wide: he keeps off it.
+    Vector3 Thorns() const {
+        Vector3 away;
+        for (const Ref<SlasherThornScript>& thorn : Scene::FindComponents<SlasherThornScript>()) {
+            if (!thorn->Owner().ActiveInHierarchy()) continue;
+            const Vector3 at = thorn->Owner().Position(), offset = (mHere - at).Flat();
+            if (at.y > mHere.y + 1.5f || offset.Length() > THORN_BURST) continue;
+            away += offset.Normalized() * (3 * (1 - offset.Length() / THORN_BURST));
+        }
+        return ClampLength(away, 3);
+    }
+
+    // A fire ball in the picture bursts where it comes down: he runs from that place while it flies.
+    Vector3 FireBalls() {
+        const Camera& camera = *Camera::Main();
+        Vector3 away;
+        for (const Ref<VerezaroziFireBallScript>& ball : Scene::FindComponents<VerezaroziFireBallScript>()) {
+            if (!ball->Owner().ActiveInHierarchy() || ball->Speed.Length() < 1) continue;
+            Vector3 at = ball->Owner().Position();
+            const Vector3 seen = camera.WorldToViewportPoint(at);
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            // It bursts as soon as it touches the floor, which its own size does before its middle.
+            const Ref<Collider> body = ball->Owner().GetComponentInChildren<Collider>();
+            const float size = body ? body->WorldBounds().Extents().y : 0;
+            for (float t = 0; t < 2 && at.y > mHere.y + size; t += DODGE_STEP) at += ball->Speed * DODGE_STEP;
+            Vector3 offset = (mHere - at).Flat();
+            const float reach = ball->ExplodeRadius + 2;
+            if (offset.Length() >= reach) continue;
+            if (offset.Length() < 0.5f) offset = Cross(Vector3::UP, ball->Speed.Flat());
+            away += offset.Normalized() * 3;
+            mHoldFire = true;
+        }
+        // A cyclone follows him a while: he outruns it.
+        for (const Ref<VerezaroziCycloneScript>& cyclone : Scene::FindComponents<VerezaroziCycloneScript>()) {
+            if (!cyclone->Owner().ActiveInHierarchy()) continue;
+            const Vector3 offset = (mHere - cyclone->Owner().Position()).Flat();
+            if (offset.Length() >= CYCLONE_REACH) continue;
+            away += offset.Normalized() * 3;
+            mHoldFire = true;
+        }
+        return ClampLength(away, 3);
+    }
+
+    // Ground that burns or sparks hurts while he stands in it: he steps out of it and keeps off.
+    Vector3 Burning() const {
+        Vector3 away;
+        for (const Ref<LaserScript>& fire : Scene::FindComponents<LaserScript>()) {
+            if (!fire->Owner().ActiveInHierarchy()) continue;
+            const Ref<Collider> collider = fire->Owner().GetComponentInChildren<Collider>();
+            if (!collider || !collider->Enabled()) continue;
+            const Bounds bounds = collider->WorldBounds();
+            if (bounds.Size().x > PATCH_SIZE || bounds.Size().z > PATCH_SIZE) continue;
+            if (mHere.y + 2 < bounds.min.y || mHere.y > bounds.max.y + 0.5f) continue;
+            const Vector3 offset = (mHere - bounds.Center()).Flat();
+            const float reach = std::max(bounds.Extents().x, bounds.Extents().z) + 1.5f;
+            if (offset.Length() >= reach) continue;
+            away += (offset.Length() < 0.1f ? Vector3{1, 0, 0} : offset.Normalized()) *
+                    (3 * (1 - offset.Length() / reach) + 1);
+        }
+        return ClampLength(away, 3);
+    }
+
     // How far he has got and what he has taken lately, as he feels it.
     void Watch() {
         if (Distance(mHere, mStillAt) > 0.7f) {
@@ -504,6 +684,8 @@ private:
     std::vector<Vector3> mBlockedWays;  // that got him nowhere, since he was pinned
     float mBreakUntil = 0;
     float mBreakChosen = 0;
+    std::map<const Enemy*, Windup> mWindups;
+    bool mHoldFire = false;  // while he runs from what a boss has launched
 };
 
 std::optional<Pilot> gPilot;

@@ -119,6 +119,10 @@ std::string BossLook() {
 }
 ZY_SCRIPT_KEY("bosslook", BossLook);
 
+// The pose that the boss has begun: how a player sees what it is about to do.
+std::string BossPose() { return FindBoss() ? FindBoss()->CurrentAnimationName() : ""; }
+ZY_SCRIPT_KEY("bosspose", BossPose);
+
 }  // namespace
 
 }  // namespace zy
