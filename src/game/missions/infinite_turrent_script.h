@@ -15,6 +15,8 @@ public:
     void Start() override;
     void Update() override;
 
+    EVehicleType GetType() const { return Type; }
+
 private:
     void ShowOnRadar(bool shown);
 
