@@ -14,8 +14,10 @@ namespace zy {
 namespace {
 
 constexpr int MISSIONS_DONE = 3;
-// What kills and bosses pay, on top of the missions' rewards.
+// What kills, bosses and gold picked up pay, on top of the missions' rewards. Heroic missions pay about fifteen times
+// as much as normal ones, and the kills much less than that, so there the share is smaller.
 constexpr int LOOT_PERCENT = 40;
+constexpr int HEROIC_LOOT_PERCENT = 20;
 constexpr int SUIT_PARTS = 4;
 // He does not change to a gun that is only slightly better.
 constexpr float WORTH_A_NEW_GUN = 1.15f;
@@ -44,7 +46,8 @@ public:
         for (int slot = 0; slot < MISSIONS_DONE; ++slot) {
             const Ref<Mission> mission =
                 MissionManager::GetInstance().GetMission(level.StageID, level.SubStageID, slot, level.Difficult);
-            const int pay = mission ? mission->GetRewardCash(level.Difficult) * (100 + LOOT_PERCENT) / 100 : 0;
+            const int loot = level.Difficult == EDifficultMode::HEROIC ? HEROIC_LOOT_PERCENT : LOOT_PERCENT;
+            const int pay = mission ? mission->GetRewardCash(level.Difficult) * (100 + loot) / 100 : 0;
             mGunMoney += pay / 2;
             mArmourMoney += pay / 2;
         }

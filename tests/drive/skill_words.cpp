@@ -113,6 +113,15 @@ ZY_SCRIPT_KEY("coingap", CoinGap);
 std::string PickedCash() { return PlayerContext::World() ? std::to_string(Soldier().GetPickupCash()) : "0"; }
 ZY_SCRIPT_KEY("picked", PickedCash);
 
+// The gold that the result page pays on top of the missions' rewards: kills, bosses, gold picked up and bonuses.
+std::string Loot() {
+    if (!PlayerContext::World()) return "0";
+    const Player& soldier = Soldier();
+    return std::to_string(soldier.GetMonsterCash() + soldier.GetBossCash() + soldier.GetPickupCash() +
+                          soldier.GetBonusCash());
+}
+ZY_SCRIPT_KEY("loot", Loot);
+
 // hurt SHARE: takes that share of his hit points from the soldier, as a wound that nothing blocks.
 void Hurt(const ScriptLine& line) {
     LocalPlayer& soldier = Soldier();
