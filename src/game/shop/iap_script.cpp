@@ -21,7 +21,9 @@
 #include "game/profile/user_state.h"
 #include "game/services/android_plugin_script.h"
 #include "game/shop/iap_goods_script.h"
+#include "game/shop/daily_bonus_manager.h"
 #include "game/shop/mithril_rewards_script.h"
+#include "game/shop/ui_daily_reward_info.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -79,6 +81,8 @@ void IapScript::Describe(Fields& f) {
     f("materialAddObjectList", materialAddObjectList)("materialAmountObjectList", materialAmountObjectList);
     f("MaterialIapChestPrice", MaterialIapChestPrice);
     f("ComfirmBuyMaterial", ComfirmBuyMaterial)("CloseBuyMaterial", CloseBuyMaterial);
+    f("MaterialChestObj", MaterialChestObj)("MaterialPanel", MaterialPanel)("MaterialTemplate", MaterialTemplate);
+    f("MaterialChestOkButton", MaterialChestOkButton);
 }
 
 void IapScript::OnCreate() {
@@ -88,8 +92,10 @@ void IapScript::OnCreate() {
     GoodsList->GetComponent<gui::DragPanel>()->onMoveStarted.Add(*this, &IapScript::SetNeedUpdate);
     gui::BindClick(*this, &IapScript::OnClickButton,
                    {ItemPageSprite->Owner().Parent(), MithrilPageSprite->Owner().Parent(),
-                    GoldPageSprite->Owner().Parent(), ExitButton, ComfirmBuyMaterial, CloseBuyMaterial});
+                    GoldPageSprite->Owner().Parent(), ExitButton, ComfirmBuyMaterial, CloseBuyMaterial,
+                    MaterialChestOkButton});
     if (AllMaterialListObj) AllMaterialListObj->SetActive(false);
+    if (MaterialChestObj) MaterialChestObj->SetActive(false);
 }
 
 void IapScript::OpenPage(IapType type) {
@@ -242,6 +248,10 @@ void IapScript::CheckCenter() {
 
 void IapScript::OnClickButton(Ref<Object> button) {
     if (button == ExitButton) return Leave();
+    if (button == MaterialChestOkButton) {
+        PlayMenuSound(AudioName::MENU_BOTTON_OK);
+        return MaterialChestObj->SetActive(false);
+    }
     if (button == CloseBuyMaterial || button == ComfirmBuyMaterial) {
         PlayMenuSound(AudioName::MENU_BOTTON_OK);
         return button == CloseBuyMaterial ? HideAllMaterialPage() : CorfirmBuyMaterial();
@@ -406,6 +416,23 @@ void IapScript::RecheckWishIcon(int materialId) {
     }
     if (groupCell) groupCell->SetMask(!noneOrAll);
     if (noneOrAll) RecheckWishIcon(group, true);
+}
+
+void IapScript::ShowRewardInfo(const OrderedMap<int, int>& materials) {
+    MaterialChestObj->SetActive(true);
+    MaterialPanel->SetLocalPosition({-300, 100, 0});
+    for (const auto& entry : std::exchange(materialChestInfo, {})) {
+        if (entry) DestroyNow(Ref<Object>(entry->Owner()));
+    }
+    for (const auto& [id, count] : materials) {
+        const Ref<Object> entry = gui::AddCell(*MaterialTemplate, *MaterialPanel);
+        const Ref<UIDailyRewardInfo> reward = entry->GetComponent<UIDailyRewardInfo>();
+        reward->Init(static_cast<uint8_t>(DailyBonusManager::EDailyBonusRewardType::ZY_VOID_MATERIAL),
+                     static_cast<int16_t>(id), count);
+        materialChestInfo.push_back(reward);
+    }
+    MaterialPanel->GetComponent<gui::Grid>()->Reposition();
+    MaterialPanel->GetComponent<gui::Panel>()->clipRange = {300, -100, 750, 350};
 }
 
 void IapScript::VoidServerCheckSuccess() {

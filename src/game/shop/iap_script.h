@@ -12,6 +12,7 @@
 namespace zy {
 
 class IapGoodsScript;
+class UIDailyRewardInfo;
 class ZyVoidMaterialInfo;
 namespace gui {
 class CenterOnChild;
@@ -104,6 +105,8 @@ private:
     // By line of the chest list; the first entry is not used.
     std::vector<Ref<Object>> materialAddObjectList, materialAmountObjectList;
     Ref<gui::Label> MaterialIapChestPrice;
+    Ref<Object> MaterialChestObj, MaterialPanel, MaterialTemplate, MaterialChestOkButton;
+    std::vector<Ref<UIDailyRewardInfo>> materialChestInfo;
     std::vector<Ref<ZyVoidMaterialInfo>> materialInfoList, randomMaterialChestInfo;
     float GoodsSpace = 220;
     float PacketSpace = 400;

@@ -8,7 +8,6 @@
 namespace zy {
 
 void DailyBonusManager::CheckBossQuest(zy::EnemyType, int) { Unbuilt("DailyBonusManager::CheckBossQuest"); }
-void IapScript::ShowRewardInfo(const OrderedMap<int, int>&) { Unbuilt("IapScript::ShowRewardInfo"); }
 void PvpExpIapUI::InitInfo(const std::string&) { Unbuilt("PvpExpIapUI::InitInfo"); }
 
 }  // namespace zy

@@ -9,6 +9,7 @@
 #include "engine/host/desktop_host.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_material_info.h"
+#include "game/companions/zy_void_online_process.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
@@ -24,6 +25,7 @@
 #include "game/shop/iap_script.h"
 #include "game/shop/mithril_rewards_script.h"
 #include "game/shop/package_push_script.h"
+#include "game/shop/ui_daily_reward_info.h"
 #include "game/skills/item.h"
 #include "game/shop/weapon_trial_script.h"
 #include "game/weapons/weapon.h"
@@ -65,6 +67,13 @@ protected:
     }
     static std::string ChestLineAmount(const std::string& line) {
         return Part(line)->GetComponentInChildren<gui::Label>()->Text();
+    }
+
+    static void ZyVoidShowChestRewardOf(const ZyVoidMaterialAmounts& materials) {
+        ZyVoidIapChestResponseData reply;
+        reply.materialList = materials;
+        ZyVoidOnlineProcess::ZyVoidShowChestReward(&reply);
+        Script::Run("wait 0.2");
     }
 
     static void PutOnTrial() {
@@ -196,6 +205,31 @@ TEST_F(StoreTest, AChestIsBoughtOnlyWithAnAccountOnceTheCompanionServiceAnswers)
     UIMsgBox::GetInstance()->CloseMessage();
     Profile().SetOnlineRegisted(false);
     EXPECT_EQ(UnbuiltReached(), std::vector<std::string>{});
+}
+
+TEST_F(StoreTest, WhatTheServiceDrewForAChestIsAddedAndShownOnce) {
+    Shop().OpenPage(IapType::Package);
+    Profile().SetMaterialNumber(302, 4);
+    ZyVoidIapChestResponseData reply;
+    reply.materialList[302] = 3;
+    reply.materialList[1] = 20;
+    ZyVoidOnlineProcess::ZyVoidShowChestReward(&reply);
+    CheckLayout();
+    EXPECT_EQ(Profile().GetMaterialNumber(302), 7) << "a chest adds to what is held";
+    EXPECT_EQ(Profile().GetMaterialNumber(1), 20);
+    EXPECT_TRUE(Profile().GetMaterialIsNew(1));
+    std::vector<std::string> shown;
+    for (const Ref<UIDailyRewardInfo>& entry : Shop().Owner().FindDescendant("ChestRewards")->GetComponentsInChildren<UIDailyRewardInfo>())
+        shown.push_back(entry->nameLabel->Text() + " " + entry->amountLabel->Text());
+    EXPECT_EQ(shown, (std::vector<std::string>{ZyVoidDataManager::GetMaterialName(302) + " X3",
+                                               ZyVoidDataManager::GetMaterialName(1) + " X20"}));
+
+    // A second draw replaces the first; one with nothing shows an empty panel.
+    ZyVoidShowChestRewardOf({});
+    EXPECT_TRUE(Part("ChestReward")->ActiveInHierarchy());
+    EXPECT_TRUE(Part("ChestRewards")->GetComponentsInChildren<UIDailyRewardInfo>().empty());
+    Script::Run("tap ChestRewardOk\nwait 0.3");
+    EXPECT_FALSE(Part("ChestReward")->ActiveInHierarchy());
 }
 
 TEST_F(StoreTest, AsksForTheInternetAndKeepsItsPageWhileHidden) {
