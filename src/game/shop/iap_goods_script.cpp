@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/fx/audio_name.h"
 #include "game/menus/loadout/equipment_support.h"
@@ -49,7 +50,7 @@ void IapGoodsScript::Init(int index, bool isDollar, const std::string& price, in
                           const std::string& productId) {
     InitProduct(index, isDollar, price, productId);
     mAmount = amount;
-    GoodsAmountLabel->SetText("x" + std::to_string(amount));
+    GoodsAmountLabel->SetText("x" + GroupedText(amount));  // grouped as the gold in the top bar
     // The pictures are graded from G, the smallest heap, up to A.
     const std::string grade(1, static_cast<char>('G' - index));
     GoodsIcon->SetSpriteName("LV" + grade + (m_IapType == IapType::Gold ? "2" : ""));

@@ -99,6 +99,7 @@ TEST_F(StoreTest, GoldCostsMithrilAndTooLittleLeadsToTheMithrilPage) {
     Profile().SetMithril(199);
     Shop().OpenPage(IapType::Gold);
     CheckLayout();
+    EXPECT_EQ(Part("Product0")->FindDescendant("Amount")->GetComponent<gui::Label>()->Text(), "x100,000");
     Script::Run("tap Purchase\nwait 0.5\ntap MsgOk\ntap Purchase\nwait 0.5\ntap MsgOk");
     EXPECT_EQ(Profile().GetMithril(), 99);
     EXPECT_EQ(Profile().GetCash(), 100000);
