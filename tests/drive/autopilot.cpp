@@ -20,6 +20,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/bosses/crimson_queen/crimson_queen.h"
+#include "game/bosses/crimson_queen/crimson_queen_scripts.h"
 #include "game/bosses/crimson_queen/funnel.h"
 #include "game/bosses/slasher/slasher_scripts.h"
 #include "game/bosses/verezarozi/verezarozi_scripts.h"
@@ -88,6 +89,8 @@ constexpr float FIRE_BALL_AIM = 1.4f;  // the Verezarozi's big fire ball leaves;
 constexpr float CYCLONE_AIM = 0.9f;    // and the ball that raises its cyclone
 constexpr float BITE_REACH = 12;       // its jaws and its three blows
 constexpr float CYCLONE_REACH = 6;     // a cyclone that follows him
+constexpr float QUEEN_DASH = 1.2f;     // the Crimson Queen's crouch before her rush
+constexpr float ROCKET_BURST = 4;      // one of her rockets bursts this wide
 constexpr float PATCH_SIZE = 12;       // wider than this, a hurting volume is a beam, not a patch of fire
 
 struct Heading {
@@ -155,7 +158,7 @@ private:
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
-        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning();
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets();
         const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger;
         Vector3 steer = Unstuck(wish);
         Watch();
@@ -166,7 +169,10 @@ private:
         }
         if (const Heading* heading = BestHeading(steer)) keys.insert(heading->keys.begin(), heading->keys.end());
 
-        if (target) {
+        if (mHoldFire && danger.Length() > 1) {
+            // Running for it, he turns so that the way out lies between two keys, the fastest way he runs.
+            TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * danger.Flat().Normalized() * 100);
+        } else if (target) {
             if (TurnTo(target->point) < 6 && !mHoldFire) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
         } else if (way != Vector3::ZERO) {
@@ -438,6 +444,7 @@ private:
                     distance > 0.1f ? offset / distance : Camera::Main()->Owner().Forward().Flat().Normalized();
             if (enemy->EnemyType == EnemyType::SLASHER) wish += FromTheSlasher(windup, seconds, distance);
             if (enemy->EnemyType == EnemyType::VEREZAROZI) wish += FromTheVerezarozi(windup, seconds, distance);
+            if (enemy->EnemyType == EnemyType::CRIMSON_QUEEN) wish += FromTheQueen(windup, seconds, distance);
             seen[&*enemy] = windup;
         }
         mWindups = std::move(seen);
@@ -489,6 +496,29 @@ private:
             mHoldFire = distance < BITE_REACH / 2;
             return Away(windup) * 3;
         }
+        return {};
+    }
+
+    Vector3 FromTheQueen(Windup& windup, float seconds, float distance) {
+        const std::string& pose = windup.pose;
+        // She crouches, then rushes faster than he can run through where he stood as she set off: he must
+        // be at a run across her line by then.
+        if (pose == "dash01" && seconds > QUEEN_DASH - 0.5f) {
+            windup.aimedUntil = QUEEN_DASH;
+            mHoldFire = true;
+            return Across(windup) * 3;
+        }
+        if (pose == "dash02" || (pose == "dash03" && seconds < 0.5f)) {
+            mHoldFire = true;
+            return Across(windup) * 3;
+        }
+        // Her tail beam lies where she faced as she began to charge it, then sweeps towards him, slower than
+        // he runs: he runs across it from the first glow and keeps going.
+        if (pose == "laser01" || pose == "laser02") {
+            mHoldFire = true;
+            return Across(windup) * 3;
+        }
+        if (pose.starts_with("attack0") && distance < STRIKE_REACH) return Away(windup) * 3;
         return {};
     }
 
@@ -549,6 +579,32 @@ private:
             mHoldFire = true;
         }
         return ClampLength(away, 3);
+    }
+
+    // The Crimson Queen's rockets home on him, slower than he runs and turning wide: he runs across the way
+    // one comes when it is near, and it goes by. He tells how one flies by watching it.
+    Vector3 Rockets() {
+        const Camera& camera = *Camera::Main();
+        Vector3 aside;
+        std::map<const Object*, Vector3> seen;
+        for (const Ref<CrimsonQueenTrackingRPG>& rocket : Scene::FindComponents<CrimsonQueenTrackingRPG>()) {
+            if (!rocket->Owner().ActiveInHierarchy()) continue;
+            const Vector3 at = rocket->Owner().Position();
+            seen[&rocket->Owner()] = at;
+            const auto before = mRockets.find(&rocket->Owner());
+            if (before == mRockets.end() || Time::Delta() <= 0) continue;
+            const Vector3 velocity = (at - before->second) / Time::Delta(), offset = (mHere - at).Flat();
+            const Vector3 inView = camera.WorldToViewportPoint(at);
+            const bool visible = inView.z > 0 && inView.x >= 0 && inView.x <= 1 && inView.y >= 0 && inView.y <= 1;
+            if ((!visible && offset.Length() > ROCKET_BURST * 2) || offset.Length() > ROCKET_BURST * 3) continue;
+            if (Dot(velocity.Flat(), offset) <= 0) continue;  // going away
+            Vector3 across = Cross(Vector3::UP, velocity.Flat()).Normalized();
+            if (Dot(across, offset) < 0) across = -across;
+            aside += across * 3;
+            mHoldFire = true;
+        }
+        mRockets = std::move(seen);
+        return ClampLength(aside, 3);
     }
 
     // Ground that burns or sparks hurts while he stands in it: he steps out of it and keeps off.
@@ -685,7 +741,8 @@ private:
     float mBreakUntil = 0;
     float mBreakChosen = 0;
     std::map<const Enemy*, Windup> mWindups;
-    bool mHoldFire = false;  // while he runs from what a boss has launched
+    std::map<const Object*, Vector3> mRockets;  // where each was last seen
+    bool mHoldFire = false;                     // while he runs from what a boss has launched
 };
 
 std::optional<Pilot> gPilot;
