@@ -1,4 +1,6 @@
 // The radar, the dialogs, the pause menu and the rebirth page.
+#include "base/csv.h"
+#include "engine/assets/resources.h"
 #include "engine/host/desktop_host.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
@@ -12,6 +14,7 @@
 #include "game/hud/state_rebirth.h"
 #include "game/hud/ui_radar.h"
 #include "gui/layers.h"
+#include "gui/text/text_layout.h"
 #include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission_manager.h"
 #include "game/modes/vs_clock.h"
@@ -323,6 +326,37 @@ TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {
     battle.Step(0.1f);
     EXPECT_FALSE(screens.GetGameUI(GameUIStatus::StoryDialog));
     EXPECT_TRUE(Input::IsPointerCaptured());
+}
+
+// What the story's speakers and the radio say fits their boxes whole and readable, in each language.
+TEST(Dialogs, EveryStoryAndRadioLineFitsItsBox) {
+    Battle battle;
+    GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Ann", {"One"}}});
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+    battle.Step(0.5f);
+    gui::Label& radio = *HudPiece("Radio").FindDescendant("Words")->GetComponent<gui::Label>();
+    const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
+    ASSERT_TRUE(dialog);
+    gui::Label& story = *dialog->Owner().FindDescendant("Words")->GetComponent<gui::Label>();
+    constexpr float SMALLEST_READABLE = 14;  // the radio speaks at 17 and the story at 21: a little smaller, never small print
+    int lines = 0;
+    for (const std::string& file : Resources::ListFiles("text", ".csv")) {
+        const std::vector<CsvRow> rows = ParseCsv(*Resources::ReadFile(file), file);
+        for (const CsvRow& row : rows) {
+            const bool isStory = row.cells[0].starts_with("LOC_STORY_");
+            if (!isStory && !row.cells[0].starts_with("LOC_RADIO_")) continue;
+            gui::Label& label = isStory ? story : radio;
+            for (size_t language = 1; language < row.cells.size(); ++language) {
+                label.SetText(row.cells[language]);
+                const gui::TextLayout& layout = label.Layout();
+                EXPECT_FALSE(layout.cutOff) << row.cells[0] << " in " << rows[0].cells[language] << " is cut off";
+                EXPECT_GE(layout.fontSize, SMALLEST_READABLE)
+                    << row.cells[0] << " in " << rows[0].cells[language] << " shrinks to " << layout.fontSize;
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 9 * 100);
 }
 
 TEST(PauseMenu, StopsResumesAndRestarts) {
