@@ -253,7 +253,7 @@ void ZyAccountRenameRequest::ProcessLogic() {
         page->Register_CheckNickNameResult(mReceiveErrorCode);
         page->OnButtonClick(page->CancelBtn);
     }
-    if (PlayerInfoUI::mInstance) PlayerInfoUI::mInstance->ShowPlayerName(Lobby::GetInstance().GetUserName());
+    if (PlayerInfoUI::mLocalInstance) PlayerInfoUI::mLocalInstance->ShowPlayerName(Lobby::GetInstance().GetUserName());
 }
 
 std::string ZyAccountUdidCheckRequest::GetUrl() {

@@ -4,7 +4,6 @@
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/menus/front/account_pages.h"
 #include "game/menus/front/login_page_script.h"
-#include "game/menus/front/player_info_ui.h"
 
 namespace zy {
 
@@ -21,7 +20,5 @@ void LoginPageScript::Register_CheckEmailResult(int) { Unbuilt("LoginPageScript:
 void LoginPageScript::Register_CheckNickNameResult(int) { Unbuilt("LoginPageScript::Register_CheckNickNameResult"); }
 void LoginPageScript::Register_CheckPasswordResult(int) { Unbuilt("LoginPageScript::Register_CheckPasswordResult"); }
 void LoginPageScript::FetchFacebookPhoto() { Unbuilt("LoginPageScript::FetchFacebookPhoto"); }
-void PlayerInfoUI::InitByUserState(UserState&, bool) { Unbuilt("PlayerInfoUI::InitByUserState"); }
-void PlayerInfoUI::ShowPlayerName(const std::string&) { Unbuilt("PlayerInfoUI::ShowPlayerName"); }
 
 }  // namespace zy
