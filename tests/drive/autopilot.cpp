@@ -83,15 +83,21 @@ constexpr float LEAP_OVER = 2.2f;      // by then it has landed
 constexpr float RAIN_OVER = 2.6f;      // its thorns have come down
 constexpr float WAVE_OVER = 2;         // the wave round the point before it has burnt out
 constexpr float WAVE_REACH = 14;
-constexpr float STRIKE_REACH = 10;     // a swing of its tendrils or its stick
-constexpr float THORN_BURST = 5;       // a thorn on the ground bursts this wide
-constexpr float FIRE_BALL_AIM = 1.4f;  // the Verezarozi's big fire ball leaves; it turns slowly till then
-constexpr float CYCLONE_AIM = 0.9f;    // and the ball that raises its cyclone
-constexpr float BITE_REACH = 12;       // its jaws and its three blows
-constexpr float CYCLONE_REACH = 6;     // a cyclone that follows him
-constexpr float QUEEN_DASH = 1.2f;     // the Crimson Queen's crouch before her rush
-constexpr float ROCKET_BURST = 4;      // one of her rockets bursts this wide
-constexpr float PATCH_SIZE = 12;       // wider than this, a hurting volume is a beam, not a patch of fire
+constexpr float STRIKE_REACH = 10;          // a swing of its tendrils or its stick
+constexpr float THORN_BURST = 5;            // a thorn on the ground bursts this wide
+constexpr float FIRE_BALL_AIM = 1.4f;       // the Verezarozi's big fire ball leaves; it turns slowly till then
+constexpr float CYCLONE_AIM = 0.9f;         // and the ball that raises its cyclone
+constexpr float BITE_REACH = 12;            // its jaws and its three blows
+constexpr float CYCLONE_REACH = 6;          // a cyclone that follows him
+constexpr float QUEEN_DASH = 1.2f;          // the Crimson Queen's crouch before her rush
+constexpr float ROCKET_BURST = 4;           // one of her rockets bursts this wide
+constexpr float STONE_JUMP = 1;             // the Frost Stone's crouch before it jumps
+constexpr float STONE_JUMP_FLIGHT = 1;      // and its flight
+constexpr float STONE_SNOWBALLS = 1.5f;     // its volley of snowballs has come down
+constexpr float STONE_BIG_SNOWBALL = 1.5f;  // its big snowball leaves
+constexpr float SWEEP_LANE = 30;            // the Dead Eye's beam sweeps this far down the lane it marks
+constexpr float SWEEP_CLEARANCE = 2.2f;     // from the middle of its lane: half the beam, half of him, and a step
+constexpr float PATCH_SIZE = 12;            // wider than this, a hurting volume is a beam, not a patch of fire
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -114,13 +120,16 @@ struct Target {
     float cost;
 };
 
+constexpr float NEVER = std::numeric_limits<float>::max();
+
 // What a boss's body shows that it is about to do: the pose it has begun and when he saw it begin.
 struct Windup {
     std::string pose;
     float since = 0;
-    Vector3 line;                                          // from the boss to him: the way its attack comes
-    float aimedUntil = std::numeric_limits<float>::max();  // seconds into the pose when the line is fixed
-    float side = 0;  // which way across the line he runs: +1 to the right as seen from the boss
+    Vector3 line;              // from the boss to him: the way its attack comes
+    float aimedUntil = NEVER;  // seconds into the pose when the line is fixed
+    float side = 0;            // which way across the line he runs: +1 to the right as seen from the boss
+    std::string before;        // the pose before this one
 };
 
 bool IsBoss(const Enemy& enemy) { return enemy.GetObject()->Layer() == PhysicsLayer::BOSS; }
@@ -158,7 +167,7 @@ private:
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
-        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets();
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes();
         const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger;
         Vector3 steer = Unstuck(wish);
         Watch();
@@ -436,7 +445,8 @@ private:
         for (const Ref<Enemy>& enemy : mEnemies) {
             if (!IsBossKind(*enemy)) continue;
             Windup windup = mWindups.contains(&*enemy) ? mWindups[&*enemy] : Windup{};
-            if (windup.pose != enemy->CurrentAnimationName()) windup = {enemy->CurrentAnimationName(), Time::Now()};
+            if (windup.pose != enemy->CurrentAnimationName())
+                windup = {enemy->CurrentAnimationName(), Time::Now(), {}, NEVER, 0, windup.pose};
             const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
             const float seconds = Time::Now() - windup.since, distance = offset.Length();
             if (windup.line == Vector3::ZERO || seconds < windup.aimedUntil)
@@ -445,6 +455,7 @@ private:
             if (enemy->EnemyType == EnemyType::SLASHER) wish += FromTheSlasher(windup, seconds, distance);
             if (enemy->EnemyType == EnemyType::VEREZAROZI) wish += FromTheVerezarozi(windup, seconds, distance);
             if (enemy->EnemyType == EnemyType::CRIMSON_QUEEN) wish += FromTheQueen(windup, seconds, distance);
+            if (enemy->EnemyType == EnemyType::FROST_STONE) wish += FromTheFrostStone(windup, seconds, distance);
             seen[&*enemy] = windup;
         }
         mWindups = std::move(seen);
@@ -517,6 +528,33 @@ private:
         if (pose == "laser01" || pose == "laser02") {
             mHoldFire = true;
             return Across(windup) * 3;
+        }
+        if (pose.starts_with("attack0") && distance < STRIKE_REACH) return Away(windup) * 3;
+        return {};
+    }
+
+    Vector3 FromTheFrostStone(Windup& windup, float seconds, float distance) {
+        const std::string& pose = windup.pose;
+        // It crouches and jumps at where he stands as it leaves the ground, and crushes all round where it lands.
+        if (pose == "jump01" && seconds > STONE_JUMP - 0.4f) {
+            windup.aimedUntil = STONE_JUMP;
+            mHoldFire = true;
+            return (Across(windup) + windup.line) * 3;
+        }
+        // In the air it rolls as it does on a charge, and it charges at where he stands as it sets off.
+        if (pose == "dash02" && windup.before == "jump01" && seconds < STONE_JUMP_FLIGHT) {
+            mHoldFire = true;
+            return (Across(windup) + windup.line) * 3;
+        }
+        if (pose == "dash01" || pose == "random" || pose == "dash02") {
+            mHoldFire = distance < 30;
+            return Across(windup) * 3;
+        }
+        // Its snowballs go where he stood as it threw them.
+        if (pose == "snowball" && seconds < STONE_SNOWBALLS) return Across(windup) * 2.5f;
+        if (pose == "snowball2" && seconds > STONE_BIG_SNOWBALL - 0.4f && seconds < STONE_BIG_SNOWBALL + 1) {
+            mHoldFire = true;
+            return (Across(windup) + windup.line) * 3;
         }
         if (pose.starts_with("attack0") && distance < STRIKE_REACH) return Away(windup) * 3;
         return {};
@@ -601,9 +639,31 @@ private:
             Vector3 across = Cross(Vector3::UP, velocity.Flat()).Normalized();
             if (Dot(across, offset) < 0) across = -across;
             aside += across * 3;
-            mHoldFire = true;
         }
         mRockets = std::move(seen);
+        return ClampLength(aside, 3);
+    }
+
+    // The Dead Eye marks on the floor the lane down which a beam of its will sweep, towards where he stands: he
+    // steps out of the lane while it shows.
+    Vector3 Lanes() {
+        Vector3 aside;
+        for (const Ref<Object>& root : Scene::Roots()) {
+            if (root->Name() != "_Pool") continue;
+            for (const Ref<Object>& lane : root->Children()) {
+                if (!lane->Name().starts_with("B2_Range01_LaserIndic")) continue;
+                const Ref<Object> look = lane->FindDescendant("Look");
+                if (!lane->ActiveInHierarchy() || !look || !look->ActiveInHierarchy()) continue;
+                const Vector3 along = lane->Forward().Flat().Normalized(), offset = (mHere - lane->Position()).Flat();
+                const float ahead = Dot(offset, along);
+                if (ahead < -SWEEP_CLEARANCE || ahead > SWEEP_LANE + SWEEP_CLEARANCE) continue;
+                Vector3 side = offset - along * ahead;
+                if (side.Length() > SWEEP_CLEARANCE) continue;
+                if (side.Length() < 0.2f) side = Cross(Vector3::UP, along);
+                aside += side.Normalized() * 3;
+                mHoldFire = true;
+            }
+        }
         return ClampLength(aside, 3);
     }
 
