@@ -21,6 +21,8 @@ class TemplateBuilder {
 public:
     void Build(Object& root, const Node& definition) {
         const std::string path = definition.Get("path");
+        mRoot = &definition;
+        mPlain = definition.name == "Template" && definition.Get("plain", false);
         Apply(root, definition);
         root.SetName(definition.Get("name", path.substr(path.rfind('/') + 1)));
         for (const Authored& authored : mComponents) ReadFields(authored);
@@ -34,7 +36,13 @@ private:
     };
 
     void Apply(Object& object, const Node& element) {
-        element.AllowOnly({"path", "name", "at", "from", "tag", "layer", "active", "position", "rotation", "scale"});
+        if (&element == mRoot && element.name == "Template") {
+            element.AllowOnly(
+                {"path", "name", "at", "from", "tag", "layer", "active", "position", "rotation", "scale", "plain"});
+        } else {
+            element.AllowOnly(
+                {"path", "name", "at", "from", "tag", "layer", "active", "position", "rotation", "scale"});
+        }
         if (element.Has("from")) Include(object, element);
         ApplyAttributes(object, element);
 
@@ -45,7 +53,13 @@ private:
                 Apply(ChildFor(object, child), child);
             } else if (const auto builder = ElementBuilders().find(child.name); builder != ElementBuilders().end()) {
                 const int before = object.ComponentCount();
-                builder->second(object, child);
+                if (mPlain && child.name == "Model") {
+                    Node plain = child;
+                    plain.Set("plain", "true");
+                    builder->second(object, plain);
+                } else {
+                    builder->second(object, child);
+                }
                 for (int i = before; i < object.ComponentCount(); ++i) inherited.emplace_back(object.ComponentAt(i));
             } else {
                 ApplyComponent(object, child, inherited);
@@ -121,6 +135,9 @@ private:
         }
     }
 
+    const Node* mRoot = nullptr;
+    // A plain template builds every model in it, its bases' included, without chamfers and with coarser curves.
+    bool mPlain = false;
     std::list<Node> mIncluded;
     std::vector<Authored> mComponents;
     std::map<const Component*, size_t> mIndexOf;

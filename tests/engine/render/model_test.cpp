@@ -3,6 +3,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/assets/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -92,6 +94,50 @@ TEST(Model, MirroredBonesCarryTheirShapesAndCanBeReplacedByName) {
     skin->BindTo(*skeleton);
     EXPECT_EQ(skin->WorldBounds().max, (Vector3{11.5f, 0.5f, 0.5f}));
     EXPECT_EQ(skin->WorldBounds().min.x, -1.5f);
+}
+
+// The lowest quality's set of armour and guns is made so from the ordinary one.
+TEST(Model, APlainTemplateDrawsItsModelsAndThoseOfItsBaseAsTheirPlainCopiesWouldBe) {
+    Resources::Define(R"(<Resources>
+      <Template path="Test/Full"><Model>
+        <Bone name="Chest"><Box size=".4 .5 .3" bevel=".04"/><Cylinder radius=".1" length=".6" pos=".3 0 0"/></Bone>
+        <Cylinder radius="1" length=".2" pos="0 -1 0" sides="24" collide="12"/>
+      </Model></Template>
+      <Template path="Test/Light" from="Test/Full" plain="true">
+        <Object name="Extra"><Model><Box bevel=".04"/></Model></Object>
+      </Template>
+    </Resources>)");
+    const Ref<Object> full = Instantiate("Test/Full");
+    const Ref<Object> light = Instantiate("Test/Light");
+    const Mesh& fullMesh = *full->GetComponent<SkinnedMeshRenderer>()->mesh;
+    const Mesh& lightMesh = *light->GetComponent<SkinnedMeshRenderer>()->mesh;
+    ASSERT_TRUE(fullMesh.plain);
+    EXPECT_EQ(lightMesh.indices.size(), fullMesh.plain->indices.size());
+    EXPECT_NEAR(Volume(lightMesh), Volume(*fullMesh.plain), Volume(lightMesh) * 0.001f);
+    EXPECT_EQ(lightMesh.boneNames, fullMesh.boneNames);
+    ASSERT_EQ(lightMesh.Parts().size(), fullMesh.Parts().size());
+    for (size_t i = 0; i < lightMesh.Parts().size(); ++i)
+        EXPECT_EQ(lightMesh.Parts()[i].material, fullMesh.Parts()[i].material);
+    // It is lit face by face, as the full model is: no corner is shared by two faces that turn apart.
+    for (size_t i = 0; i < lightMesh.indices.size(); i += 3) {
+        const Vertex* corner[3];
+        for (int k = 0; k < 3; ++k) corner[k] = &lightMesh.vertices[lightMesh.indices[i + k]];
+        const Vector3 face =
+            Cross(corner[1]->position - corner[0]->position, corner[2]->position - corner[0]->position).Normalized();
+        for (const Vertex* each : corner) {
+            const Vector3 normal =
+                Vector3{float(each->normal[0]), float(each->normal[1]), float(each->normal[2])} / 127;
+            EXPECT_GT(Dot(normal, face), 0.5f);
+        }
+    }
+    EXPECT_FALSE(lightMesh.plain);
+    // What it adds of its own is plain too: a box of 12 triangles.
+    EXPECT_EQ(light->Find("Extra")->GetComponent<MeshRenderer>()->mesh->indices.size(), 36u);
+    // Its colliders keep every side.
+    const auto solid = [](const Ref<Object>& object) {
+        return object->Find("Solid 12")->GetComponent<MeshCollider>()->GetMesh()->indices.size();
+    };
+    EXPECT_EQ(solid(light), solid(full));
 }
 
 TEST(Model, APlainCopyHasTheSameShapeInFewerTriangles) {

@@ -31,7 +31,7 @@ constexpr std::string_view SHARED_ATTRIBUTES =
     " name pos position rot rotation scale mirror ring ringAxis ringArc count step turn grow scatter spin vary color "
     "color2"
     " glow paint gloss bevel sides smooth pattern tile material bone collide hidden ";
-constexpr std::string_view MODEL_ATTRIBUTES = " shader queue enabled skeleton castShadows sortingOrder ";
+constexpr std::string_view MODEL_ATTRIBUTES = " shader queue enabled skeleton castShadows sortingOrder plain ";
 
 // What an element hands down to those inside it.
 struct Context {
@@ -116,7 +116,8 @@ public:
           mModel(model),
           mMaterials{MainMaterial()},
           mMaterialPaths{model.Get("material", "")},
-          mScenery(mMaterials.front()->GetShader()->scenery) {}
+          mScenery(mMaterials.front()->GetShader()->scenery),
+          mPlain(model.Get("plain", false)) {}
 
     void Build() {
         Context context;
@@ -154,7 +155,7 @@ private:
     // Scenery stands still, so its shadow is drawn seldom, and it would not pay for the memory.
     std::shared_ptr<const Mesh> CopyOf(const MeshAssembler& assembler, const Mesh& mesh, const Mesh& before,
                                        float cellSize) const {
-        if (mScenery) return nullptr;
+        if (mScenery || mPlain) return nullptr;
         const std::shared_ptr<Mesh> copy = assembler.Finish(cellSize);
         const bool sameParts =
             std::equal(mesh.Parts().begin(), mesh.Parts().end(), copy->Parts().begin(), copy->Parts().end(),
@@ -311,6 +312,7 @@ private:
     void AddShape(const Node& node, const Context& context) {
         ShapeDetail detail = context.detail;
         if (!context.hidden) {
+            detail.plain = mPlain;
             // A chamfer cannot be seen on what is not lit.
             if (context.surface.glow >= 1 || !mMaterials[context.surface.material]->GetShader()->lit) {
                 detail.bevel = node.Get("bevel", 0.0f);
@@ -323,10 +325,12 @@ private:
             // The plain copies are culled by the same place, so that their parts stand for the same shapes.
             const Vector3 place = MeshAssembler::PlaceOf(shape.solid, placement);
             mAssembler.Add(shape.solid, placement, surface, place);
-            if (!mScenery) AddPlainCopies(node, detail, context.placement, surface, place);
+            // A plain model is its own plain copy.
+            if (!mScenery && !mPlain) AddPlainCopies(node, detail, context.placement, surface, place);
         }
         if (!context.collide) return;
         if (!context.bone.empty()) node.FailAttribute("collide", "cannot be used on a bone");
+        detail = context.detail;
         detail.bevel = 0;
         const Shape plain = ReadShape(node, detail);
         for (int layer = 0; layer < 32; ++layer) {
@@ -357,6 +361,7 @@ private:
     std::vector<std::string> mMaterialPaths;
     std::vector<std::string> mBones;
     bool mScenery;
+    bool mPlain;  // drawn without chamfers and with coarser curves, as its plain copy would be; its colliders are not
     MeshAssembler mAssembler;
     MeshAssembler mPlainAssembler;
     MeshAssembler mCoarseAssembler;
