@@ -13,7 +13,9 @@
 #include "game/menus/front/player_info_ui.h"
 #include "game/menus/loadout/customize_ui_script.h"
 #include "game/profile/achievement_state.h"
+#include "game/net/room.h"
 #include "game/profile/user_state.h"
+#include "game/services/online_friend.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
 
@@ -130,6 +132,47 @@ TEST_F(ProfileTest, ATitleIsWornAndSavedAtOnceAFrameWithTheNextSave) {
     EXPECT_FALSE(PlayerInfoUI::mLocalInstance);
     EXPECT_TRUE(PlayerInfoUI::PlayerInfoUI_List.empty());
     EXPECT_TRUE(CustomizeUIScript::mInstance->Owner().ActiveSelf());
+}
+
+// A friend shows all but the local actions; another room member only his card and a notice.
+TEST_F(ProfileTest, AFriendShowsHisStatisticsAndARoomMemberOnlyHisCard) {
+    OnlineFriendResponseData data;
+    data.mUserId = 52;
+    data.mName = "Tamsin";
+    data.mTotalPlayTime = 3600 * 30 + 60 * 7;
+    data.mMissionNum = 12;
+    data.mAchievement->counters.vsPlayed = {0, 0, 3, 0, 0, 0};
+    const OnlineFriend tamsin(data);
+    PlayerInfoUI& page = *Instantiate(PlayerInfoUI::TEMPLATE_PATH)->GetComponent<PlayerInfoUI>();
+    page.InitByOnlineFriend(tamsin);
+    Script::Run("wait 0.3\ntidy");
+    const auto text = [&](const char* name) {
+        return page.Owner().FindDescendant(name)->GetComponent<gui::Label>()->Text();
+    };
+    EXPECT_EQ(text("PlayerName"), "Tamsin");
+    EXPECT_EQ(text("PlayerID"), "ID: 52");
+    EXPECT_EQ(text("TotalPlayedTime"), "30:07");
+    EXPECT_EQ(text("MissionCompleteState"), "12/60");
+    ASSERT_EQ(page.GetStatistics().size(), size_t{PlayerInfoUI::STATISTIC_COUNT});
+    EXPECT_EQ(page.GetStatistics()[4]->Text(), "CTF") << "from the friend's record";
+    EXPECT_FALSE(page.Owner().FindDescendant("FriendButton")->ActiveSelf());
+
+    RoomPlayer member;
+    member.setPlayerName("Dray");
+    member.AccountId = 77;
+    member.SetMissionNum(5);
+    PlayerInfoUI& card = *Instantiate(PlayerInfoUI::TEMPLATE_PATH)->GetComponent<PlayerInfoUI>();
+    card.InitByRoomPlayer(member);
+    Script::Run("wait 0.3");
+    EXPECT_FALSE(page.Owner().ActiveSelf()) << "the newest profile screen hides the one below";
+    EXPECT_TRUE(card.GetStatistics().empty());
+    EXPECT_EQ(card.Owner().FindDescendant("MissionCompleteState")->GetComponent<gui::Label>()->Text(), "5/60");
+    Destroy(Ref<Object>(card.Owner()));
+    Script::Run("wait 0.1");
+    EXPECT_TRUE(page.Owner().ActiveSelf());
+    Destroy(Ref<Object>(page.Owner()));
+    Script::Run("wait 0.1");
+    EXPECT_TRUE(PlayerInfoUI::PlayerInfoUI_List.empty());
 }
 
 }  // namespace
