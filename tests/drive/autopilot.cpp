@@ -64,6 +64,11 @@ constexpr int MEDKIT = 1;
 constexpr float MEDKIT_REACH = 30;    // while he is only wounded
 constexpr float MEDKIT_PATIENCE = 3;  // seconds
 constexpr float MEDKIT_GIVEN_UP = 15;
+// In a ring that he holds, shares of its radius: beyond the first nothing takes him further out, beyond the second he
+// heads back in.
+constexpr float RING_FREE = 0.5f;
+constexpr float RING_KEPT = 0.7f;
+constexpr float RING_PULL = 1.5f;
 // At close quarters.
 constexpr float PINNING_DISTANCE = 4.5f;
 constexpr float STALLED_SECONDS = 0.8f;
@@ -164,6 +169,7 @@ private:
         std::erase_if(mEnemies, [](const Ref<Enemy>& enemy) { return !enemy->InPlayingState() || enemy->Hp() <= 0; });
 
         mStaying = false;
+        mRing.reset();
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
@@ -176,6 +182,7 @@ private:
             steer = *out * 3;
             if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
         }
+        if (mRing && danger.Length() < 1) steer = KeepInside(steer);
         if (const Heading* heading = BestHeading(steer)) keys.insert(heading->keys.begin(), heading->keys.end());
 
         if (mHoldFire && danger.Length() > 1) {
@@ -222,6 +229,7 @@ private:
         if (dynamic_cast<MissionEnemyBaseScript*>(&zone) && ChargeShows(zone))
             return {at + (mZoneApproach - at).Flat().Normalized() * BLAST_CLEARANCE, 1, 3};
         const bool inside = Distance(at, mHere) < static_cast<float>(zone.Distance);
+        if (inside) mRing = Ring{at, static_cast<float>(zone.Distance)};
         mHeldSeconds = inside && mHeldZone == &zone ? mHeldSeconds + Time::Delta() : 0;
         mHeldZone = zone;
         if (Distance(at, mHere) > BLAST_CLEARANCE) mZoneApproach = mHere;
@@ -230,6 +238,17 @@ private:
         mStaying = inside && halfHeld;
         const bool crowded = EnemiesWithin(ENEMY_CLEARANCE) > 2;
         return {at, static_cast<float>(zone.Distance) * 0.5f, crowded && !halfHeld ? 0.9f : 2.5f};
+    }
+
+    // Stepping out of the ring empties its bar, and a crowd round it pushes him to its rim and past it: while he
+    // holds it he dodges and circles inside, never out, and comes back in from the rim.
+    Vector3 KeepInside(Vector3 steer) const {
+        const Vector3 offset = (mHere - mRing->centre).Flat();
+        const float from = offset.Length() / mRing->radius;
+        if (from < RING_FREE) return steer;
+        const Vector3 out = offset / offset.Length();
+        steer -= out * std::max(0.0f, Dot(steer, out));
+        return from < RING_KEPT ? steer : steer - out * RING_PULL;
     }
 
     static bool ChargeShows(const HoldZone& zone) {
@@ -779,6 +798,11 @@ private:
     Ref<HoldZone> mHeldZone;
     float mHeldSeconds = 0;
     bool mStaying = false;  // in a zone that he has half held
+    struct Ring {
+        Vector3 centre;
+        float radius;
+    };
+    std::optional<Ring> mRing;  // the one he stands in and holds
     Vector3 mZoneApproach;
     float mCircling = 1;
     float mNextReversal = 0;
