@@ -100,6 +100,7 @@ constexpr float STONE_JUMP = 1;             // the Frost Stone's crouch before i
 constexpr float STONE_JUMP_FLIGHT = 1;      // and its flight
 constexpr float STONE_SNOWBALLS = 1.5f;     // its volley of snowballs has come down
 constexpr float STONE_BIG_SNOWBALL = 1.5f;  // its big snowball leaves
+constexpr float DEAD_EYE_DASH = 1;          // the Dead Eye's crouch before it rushes
 constexpr float SWEEP_LANE = 30;            // the Dead Eye's beam sweeps this far down the lane it marks
 constexpr float SWEEP_CLEARANCE = 2.2f;     // from the middle of its lane: half the beam, half of him, and a step
 constexpr float PATCH_SIZE = 12;            // wider than this, a hurting volume is a beam, not a patch of fire
@@ -475,6 +476,7 @@ private:
             if (enemy->EnemyType == EnemyType::VEREZAROZI) wish += FromTheVerezarozi(windup, seconds, distance);
             if (enemy->EnemyType == EnemyType::CRIMSON_QUEEN) wish += FromTheQueen(windup, seconds, distance);
             if (enemy->EnemyType == EnemyType::FROST_STONE) wish += FromTheFrostStone(windup, seconds, distance);
+            if (enemy->EnemyType == EnemyType::DEAD_EYE) wish += FromTheDeadEye(windup, seconds, distance);
             seen[&*enemy] = windup;
         }
         mWindups = std::move(seen);
@@ -574,6 +576,17 @@ private:
         if (pose == "snowball2" && seconds > STONE_BIG_SNOWBALL - 0.4f && seconds < STONE_BIG_SNOWBALL + 1) {
             mHoldFire = true;
             return (Across(windup) + windup.line) * 3;
+        }
+        if (pose.starts_with("attack0") && distance < STRIKE_REACH) return Away(windup) * 3;
+        return {};
+    }
+
+    Vector3 FromTheDeadEye(Windup& windup, float seconds, float distance) {
+        const std::string& pose = windup.pose;
+        // It rushes at where he stands as it sets off, and strikes all round as it passes.
+        if ((pose == "dash01" && seconds > DEAD_EYE_DASH - 0.4f) || (pose == "dash02" && distance < 40)) {
+            mHoldFire = true;
+            return Across(windup) * 3;
         }
         if (pose.starts_with("attack0") && distance < STRIKE_REACH) return Away(windup) * 3;
         return {};
