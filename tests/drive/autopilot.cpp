@@ -89,6 +89,8 @@ constexpr float RAIN_OVER = 2.6f;      // its thorns have come down
 constexpr float WAVE_OVER = 2;         // the wave round the point before it has burnt out
 constexpr float WAVE_REACH = 14;
 constexpr float STRIKE_REACH = 10;          // a swing of its tendrils or its stick
+constexpr float BLADE_LOOK_AHEAD = 1.2f;    // seconds of a blade of wind's flight
+constexpr float BLADE_REACH = 3;            // half of one grown blade, and half of him
 constexpr float THORN_BURST = 5;            // a thorn on the ground bursts this wide
 constexpr float FIRE_BALL_AIM = 1.4f;       // the Verezarozi's big fire ball leaves; it turns slowly till then
 constexpr float CYCLONE_AIM = 0.9f;         // and the ball that raises its cyclone
@@ -174,7 +176,7 @@ private:
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
-        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes();
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Blades();
         const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger;
         Vector3 steer = Unstuck(wish);
         Watch();
@@ -497,6 +499,8 @@ private:
             mHoldFire = pose.ends_with("dash02") && distance < 30;
             return Across(windup) * 3;
         }
+        // Armed, the same swing far off sends a wave of fire along the line to him.
+        if (pose == "weapon_attack01" && distance >= STRIKE_REACH && seconds < WAVE_OVER) return Across(windup) * 2.5f;
         if ((pose == "attack03" || pose == "stepback" || pose == "weapon_stepback") && seconds < WAVE_OVER &&
             distance < WAVE_REACH)
             return windup.line * 2.5f + Across(windup);
@@ -606,6 +610,23 @@ private:
             windup.side = roomRight == roomLeft ? mCircling : (roomRight > roomLeft ? 1.0f : -1.0f);
         }
         return right * windup.side;
+    }
+
+    // The Slasher's blades of wind fly straight and low: he steps out of the way of one that would pass through him.
+    Vector3 Blades() const {
+        Vector3 aside;
+        for (const Ref<SlasherBladeScript>& blade : Scene::FindComponents<SlasherBladeScript>()) {
+            if (!blade->Owner().ActiveInHierarchy() || blade->Speed.Flat().Length() < 1) continue;
+            const Vector3 from = blade->Owner().Position(), way = blade->Speed.Flat().Normalized();
+            const Vector3 offset = (mHere - from).Flat();
+            const float ahead = Dot(offset, way);
+            if (ahead < 0 || ahead > blade->Speed.Flat().Length() * BLADE_LOOK_AHEAD) continue;
+            Vector3 side = offset - way * ahead;
+            if (side.Length() > BLADE_REACH) continue;
+            if (side.Length() < 0.2f) side = Cross(Vector3::UP, way);
+            aside += side.Normalized() * 3;
+        }
+        return ClampLength(aside, 3);
     }
 
     // A thorn that lies in the ground, or is about to land, bursts a few metres wide: he keeps off it.
