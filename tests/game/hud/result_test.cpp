@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "drive/battle_steps.h"
+#include "game/frame/data_names.h"
+#include "gui/text/text_layout.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_response_data.h"
 #include "game/frame/game_data_manager.h"
@@ -173,6 +175,36 @@ TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
         battle.Step(0.1f);
         EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// Each tip that a lost page can give fits the emblem's words, and the words below a star window, in every language.
+TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    std::vector<std::string> tips{"LOC_TIP_LEVEL_ENDLESS"};
+    const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
+    for (int row = 0; row < sheet.Count(); ++row) tips.push_back(sheet.GetString(row, 1));
+    ASSERT_GE(tips.size(), 8u);
+    constexpr float SMALLEST_READABLE = 13;  // the words are set at 17 and 16
+    for (const char* place : {"EmblemNote", "EmblemBelow/Note"}) {
+        const Ref<Object> below = ResultPageUI::mInstance->Owner().FindDescendant("EmblemBelow");
+        const Ref<Object> words = std::string_view(place) == "EmblemNote" ? ResultPageUI::mInstance->Owner().FindDescendant(place)
+                                                                          : below ? below->Find("Note") : nullptr;
+        ASSERT_TRUE(words) << place;
+        gui::Label& label = *words->GetComponent<gui::Label>();
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            for (const std::string& tip : tips) {
+                label.SetText(Localize(tip));
+                EXPECT_FALSE(label.Layout().cutOff) << place << ": " << tip << " in " << EnumName(language);
+                EXPECT_GE(label.Layout().fontSize, SMALLEST_READABLE)
+                    << place << ": " << tip << " in " << EnumName(language) << " shrinks to " << label.Layout().fontSize;
+            }
+        }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
