@@ -106,6 +106,10 @@ constexpr float DEAD_EYE_DASH = 1;          // the Dead Eye's crouch before it r
 constexpr float SWEEP_LANE = 30;            // the Dead Eye's beam sweeps this far down the lane it marks
 constexpr float SWEEP_CLEARANCE = 2.2f;     // from the middle of its lane: half the beam, half of him, and a step
 constexpr float PATCH_SIZE = 12;            // wider than this, a hurting volume is a beam, not a patch of fire
+// A Demster curled into its wheel: his shots barely scratch it, and it rolls at him a little slower than he runs.
+constexpr float ROLLER_REACH = 9;
+constexpr float ROLLER_RUN = 6;  // nearer than this he runs with his gun down
+constexpr float ROLLER_COST = 4;
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -176,7 +180,7 @@ private:
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
-        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Blades();
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Blades() + Rollers();
         const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger;
         Vector3 steer = Unstuck(wish);
         Watch();
@@ -389,7 +393,8 @@ private:
         };
         const float range = mSoldier->GetWeapon()->range * 0.8f;
         for (const Ref<Enemy>& enemy : mEnemies)
-            consider(BodyCenter(*enemy), IsMarked(*enemy->GetObject()) ? 0.3f : 1, range);
+            consider(BodyCenter(*enemy), (IsMarked(*enemy->GetObject()) ? 0.3f : 1) * (Rolling(*enemy) ? ROLLER_COST : 1),
+                     range);
         for (const Ref<DestructibleObjectScript>& thing : mWorld->GetDestructibleDic()) {
             if (!thing || thing->mDestroyed || !thing->IsRunning() || thing->MaxHp <= 0) continue;
             const bool marked = IsMarked(thing->Owner());
@@ -718,6 +723,23 @@ private:
             }
         }
         return ClampLength(aside, 3);
+    }
+
+    static bool Rolling(const Enemy& enemy) { return enemy.EnemyType == EnemyType::DEMSTER && enemy.inShield(); }
+
+    // A Demster that curls up rolls after him until it hits someone: he runs from it, the fastest way he runs
+    // once it is close, and shoots again when it has uncurled.
+    Vector3 Rollers() {
+        Vector3 away;
+        for (const Ref<Enemy>& enemy : mEnemies) {
+            if (!Rolling(*enemy)) continue;
+            const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
+            if (offset.Length() >= ROLLER_REACH) continue;
+            away += (offset.Length() < 0.1f ? Vector3{1, 0, 0} : offset.Normalized()) *
+                    (2 * (1 - offset.Length() / ROLLER_REACH) + 1);
+            if (offset.Length() < ROLLER_RUN) mHoldFire = true;
+        }
+        return ClampLength(away, 3);
     }
 
     // Ground that burns or sparks hurts while he stands in it: he steps out of it and keeps off.
