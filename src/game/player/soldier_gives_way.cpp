@@ -54,7 +54,7 @@ bool FadedByOthers(const Player& soldier) {
 
 }  // namespace
 
-float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens) {
+float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens, bool fighting) {
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
     const float gap = SegmentDistance(lens, lens, shin, crown);
@@ -62,7 +62,7 @@ float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         return Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed);
     }
-    if (HidesAnEnemy(soldier, lens, shin, crown)) return SEE_THROUGH_ALPHA;
+    if (fighting && HidesAnEnemy(soldier, lens, shin, crown)) return SEE_THROUGH_ALPHA;
     return Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR)));
 }
 
@@ -119,10 +119,8 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
-    // A seat fades its rider itself, and the end of a battle shows him whole.
-    if (!soldier.InPlayingState() || soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) {
-        return Restore();
-    }
+    // A seat fades its rider itself.
+    if (soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) return Restore();
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
     if (soldier.mZyVoid && soldier.mZyVoid->IsIn(ZyVoidSpy::INVISIBLE_STATE())) {
         mFade.LetGo();
@@ -130,7 +128,9 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
         return;
     }
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
-    const float goal = AlphaFor(soldier, lens);
+    // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
+    // as the camera circles him, fades him.
+    const float goal = AlphaFor(soldier, lens, soldier.InPlayingState());
     mAlpha = MoveTowards(mAlpha, goal, FADE_SPEED * Time::Delta());
     if (mAlpha < 1) {
         mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha);

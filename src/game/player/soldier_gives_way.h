@@ -1,5 +1,6 @@
 // The soldier would hide the fight from his own camera when a wall has pressed the lens against his back, or when
-// what bites him stands right behind him as the lens sees it: he is drawn see-through meanwhile.
+// what bites him stands right behind him as the lens sees it: he is drawn see-through meanwhile. Once the battle is
+// decided, only a lens that has come near him fades him.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -21,7 +22,7 @@ public:
 
 private:
     // How strongly he is drawn, from 1 (solid) down, with the lens there.
-    static float AlphaFor(const Player& soldier, Vector3 lens);
+    static float AlphaFor(const Player& soldier, Vector3 lens, bool fighting);
     static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     void Restore();
 

@@ -73,6 +73,8 @@ constexpr float CIRCLING_SPEED = 0.3f;  // radians a second
 constexpr float CIRCLING_RADIUS = 4;
 constexpr float CIRCLING_HEIGHT = 2.5f;
 constexpr Vector3 CIRCLING_FOCUS{0, 1.2f, 0};
+constexpr int CIRCLING_LOOKOUTS = 36;  // places round the circle where the lens may wait for it, walls in the way
+constexpr int CIRCLING_EDGE_HALVINGS = 8;  // finds where the circle clears a wall to a few millimetres
 
 float AngleApart(float a, float b) { return std::abs(DeltaAngle(a, b)); }
 
@@ -556,10 +558,40 @@ void ThirdPersonStandardCameraScript::CirclePlayer() {
     if (winTime == -1) winTime = Time::Now();
     const float angle = (Time::Now() - winTime - CIRCLING_LEAD_SECONDS) * CIRCLING_SPEED;
     const Object& body = *mLocalPlayer->GetObject();
-    const Vector3 onCircle =
-        body.TransformPoint({std::sin(angle) * CIRCLING_RADIUS, CIRCLING_HEIGHT, std::cos(angle) * CIRCLING_RADIUS});
-    Owner().SetPosition(InFrontOfWalls(body.Position() + CIRCLING_FOCUS, onCircle));
-    Owner().LookAt(body.Position() + CIRCLING_FOCUS);
+    const Vector3 focus = body.Position() + CIRCLING_FOCUS;
+    const auto onCircle = [&](float at) {
+        return body.TransformPoint({std::sin(at) * CIRCLING_RADIUS, CIRCLING_HEIGHT, std::cos(at) * CIRCLING_RADIUS});
+    };
+    // A wall by his side would stop the lens against him, where his armour fills the picture. The lens goes on round
+    // to where the circle clears the walls again and waits there for it, at its edge, so that the circle takes it up
+    // from there; walled in all round, it stands where it has the most room. The places looked at stand still on the
+    // circle, so that the lens waits still.
+    const auto reached = [&](float at) { return InFrontOfWalls(focus, onCircle(at)); };
+    const auto clear = [&](float at) { return reached(at) == onCircle(at); };
+    Vector3 lens = reached(angle);
+    if (lens != onCircle(angle)) {
+        const float step = 2 * PI / CIRCLING_LOOKOUTS;
+        float mostRoom = Distance(focus, lens);
+        float blocked = angle;
+        for (int ahead = 1; ahead <= CIRCLING_LOOKOUTS; ++ahead) {
+            float at = (std::floor(angle / step) + ahead) * step;
+            if (clear(at)) {
+                for (int halving = 0; halving < CIRCLING_EDGE_HALVINGS; ++halving) {
+                    const float middle = (blocked + at) / 2;
+                    (clear(middle) ? at : blocked) = middle;
+                }
+                lens = onCircle(at);
+                break;
+            }
+            if (const Vector3 stop = reached(at); Distance(focus, stop) > mostRoom) {
+                mostRoom = Distance(focus, stop);
+                lens = stop;
+            }
+            blocked = at;
+        }
+    }
+    Owner().SetPosition(lens);
+    Owner().LookAt(focus);
     // Whatever the weapon had zoomed to would show nothing but a piece of armour.
     mCamera->fieldOfView = IDLE_VIEW.fieldOfView;
 }

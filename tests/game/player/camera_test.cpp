@@ -392,6 +392,50 @@ TEST_F(BattleCamera, ItCirclesTheFallenAndShakesTheLiving) {
     EXPECT_NEAR(eye.Position().x, 0, 0.05f);
 }
 
+// A block of the level on the wall layer, placed in his frame: centred there and turned with him.
+void BlockByHim(const Object& body, Vector3 centre, Vector3 size) {
+    const Ref<Object> block = Object::Create("Block");
+    block->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+    block->SetPosition(body.TransformPoint(centre));
+    block->SetEulerAngles({0, body.EulerAngles().y, 0});
+    block->AddComponent<BoxCollider>()->SetSize(size);
+}
+
+// Won with a wall just before him, where the circle would pass behind it, the circling lens does not stop against him
+// with his armour filling the picture: it waits at its own distance where the circle clears the wall, and goes round
+// with the circle again once it comes. Walled in all round, it has no such place: he fades instead.
+TEST_F(BattleCamera, TheWinCameraKeepsItsDistanceFromAWallByHisSideOrFadesHim) {
+    const auto gapToHim = [&] {
+        const Vector3 feet = soldier.GetPosition();
+        return SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
+    };
+    const Object& body = *soldier.GetObject();
+    soldier.OnWin();
+    battle.Step();
+    BlockByHim(body, {0, 3, 1.2f}, {30, 6, 0.4f});
+    const float circleRoom = std::sqrt(4 * 4 + 1.3f * 1.3f);  // from his middle out to the circle
+    float nearest = INFINITE;
+    std::vector<Vector3> lenses;
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+        battle.Step();
+        nearest = std::min(nearest, gapToHim());
+        EXPECT_NEAR(Distance(eye.Position(), body.Position() + Vector3{0, 1.2f, 0}), circleRoom, 0.05f) << frame;
+        EXPECT_LT(body.InverseTransformPoint(eye.Position()).z, 0.9f) << "beyond the wall at " << frame;
+        EXPECT_EQ(BodyAlpha(soldier), 1) << frame;
+        lenses.push_back(eye.Position());
+    }
+    EXPECT_GT(nearest, 3.5f);
+    EXPECT_LT(Distance(lenses[60], lenses[120]), 0.01f) << "it waits where the circle clears the wall";
+    EXPECT_GT(Distance(lenses[lenses.size() - 60], lenses.back()), 0.5f) << "and goes round with it again";
+
+    for (const Vector3& side : {Vector3{0, 0, -1.2f}, Vector3{1.2f, 0, 0}, Vector3{-1.2f, 0, 0}})
+        BlockByHim(body, side + Vector3{0, 3, 0}, side.x != 0 ? Vector3{0.4f, 6, 3} : Vector3{3, 6, 0.4f});
+    battle.Step(1);
+    EXPECT_LT(gapToHim(), 1.3f) << "no room anywhere round him";
+    EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
+    EXPECT_GT(BodyAlpha(soldier), 0);
+}
+
 TEST(CameraShake, ItSwingsOutAndBackAndAnEmptyPhaseIsFinished) {
     struct Case {
         float totalTime, outRatio;
