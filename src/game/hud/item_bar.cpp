@@ -185,7 +185,11 @@ void ItemTween::Update() {
     if (enableHide && tweenTimer.Ready() && tween->Factor() == 1 && !tween->Enabled()) tween->PlayReverse();
 }
 
-void ItemTween::SlideIn() { tween->PlayForward(); }
+// The tab stands for the bar while it is away: it goes as the bar starts back, not to be drawn over it.
+void ItemTween::SlideIn() {
+    ItemBarBtn->SetActive(false);
+    tween->PlayForward();
+}
 
 void ItemTween::OnFinished() {
     tweenTimer.Do();

@@ -85,9 +85,9 @@ void PushCompareScript::Compare(const Weapon& presentWeapon, const Weapon& offer
 
 void PushCompareScript::InitForWeaponUpgradePush(const Weapon& weapon, int oldLevel, int newLevel) {
     if (type == ECompareType::Damage) {
-        const float present = weapon.GetDamageByLevel(oldLevel);
-        const float offered = weapon.GetDamageByLevel(newLevel);
-        const float best = weapon.GetDamageByLevel(Global::MAX_LEVEL_WEAPONW);
+        const float present = weapon.ShownDamageByLevel(oldLevel);
+        const float offered = weapon.ShownDamageByLevel(newLevel);
+        const float best = weapon.ShownDamageByLevel(Global::MAX_LEVEL_WEAPONW);
         BaseSprite->SetFillAmount(present / best);
         UpSprite->SetFillAmount(offered / best);
         BaseValueLabel->SetText(ValueText(type, std::ceil(present)));

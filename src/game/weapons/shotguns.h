@@ -16,6 +16,7 @@ public:
     EAimType GetAttackAimType() const override { return EAimType::ANGLE; }
     // The menus count two pellets.
     float SimpleDamage() const override { return 2 * Weapon::SimpleDamage(); }
+    float ShownDamageByLevel(int atLevel) const override { return 2 * GetDamageByLevel(atLevel); }
 
     void Init(Player& carrier) override;
     void Attack(float deltaTime) override;

@@ -94,6 +94,8 @@ public:
 
     virtual float SimpleDamage() const;
     float GetDamageByLevel(int atLevel) const;
+    // The damage that the menus show at a level: what `SimpleDamage` shows at the present one.
+    virtual float ShownDamageByLevel(int atLevel) const { return GetDamageByLevel(atLevel); }
     float GetNextLevelDamage() const;
     virtual void DamageBoothByArmor();
     float GetFinalDamageInUI(const PlayerSkill& skills) const;

@@ -402,9 +402,13 @@ TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
     const auto takesTouches = [] { return HudPiece("ItemGrid").Child(0).GetComponent<gui::HitBox>()->Enabled(); };
     battle.Step(5.5f);
     EXPECT_FALSE(takesTouches());
+    EXPECT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
     ItemTween::GetInstance()->AutoPopupWhenLowHp();
-    battle.Step(0.5f);
+    battle.Step(0.05f);
+    EXPECT_FALSE(HudPiece("ItemBarButton").ActiveSelf()) << "the folded tab is not drawn over the bar coming back";
+    battle.Step(0.45f);
     EXPECT_TRUE(takesTouches());
+    EXPECT_FALSE(HudPiece("ItemBarButton").ActiveSelf()) << "the folded tab goes with the open bar";
 }
 
 TEST(ItemBar, KillStreaksShareTheRow) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "base/unbuilt.h"
@@ -426,6 +427,37 @@ TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
     Script::Run("tap NextPlan\nwait 1\ntap Plan01/TakeOffer");
     EXPECT_EQ(Profile().GetWeaponById(1)->Level(), 6);
     EXPECT_LT(Profile().GetMithril(), 1000);
+}
+
+// The Doorbreaker's Power reads the same in the shop, its upgrade offer and the upgraded window: a shot counts two
+// pellets everywhere.
+TEST_F(StoreTest, AShotgunsPowerReadsAlikeInTheShopTheOfferAndTheUpgradedWindow) {
+    constexpr int SHOTGUN = 2;
+    Weapon& gun = *Profile().GetWeaponById(SHOTGUN);
+    gun.SetLevel(1);
+    const auto shown = [](float damage) { return std::to_string(static_cast<int>(std::ceil(damage))); };
+    const std::string atLevel1 = shown(gun.SimpleDamage());
+    ASSERT_EQ(atLevel1, shown(Equipment::FiguresOfWeapon(SHOTGUN).power)) << "the shop's own figure";
+    Profile().SetMithril(1000);
+    Profile().SetLastestBuyWeaponID(SHOTGUN);
+    Script::Run("tap CustomButton\nwait 1");
+    // A label by the name of an object of the window and its path from there.
+    const auto text = [](const std::string& inWindow, const std::string& path) {
+        const Ref<Object> found = Scene::Find(inWindow);
+        const Ref<Object> shown = found ? found->Find(path) : Ref<Object>();
+        EXPECT_TRUE(shown) << inWindow << " " << path;
+        return shown ? shown->GetComponent<gui::Label>()->Text() : "";
+    };
+    EXPECT_EQ(text("DamageBars", "Present"), atLevel1);
+    const int goal = gun.Level() + Global::WEAPON_UPGRADE_PUSH_UP_LEVELS[0];
+    const float gain = gun.ShownDamageByLevel(goal) - gun.SimpleDamage();
+    EXPECT_FLOAT_EQ(gun.ShownDamageByLevel(goal), 2 * gun.GetDamageByLevel(goal));
+    EXPECT_EQ(text("DamageBars", "Gain"), "+" + shown(gain));
+    Script::Run("tap Plan00/TakeOffer\nwait 2.5");
+    ASSERT_EQ(gun.Level(), goal);
+    EXPECT_EQ(text("LevelUpDone", "../Damage/Value"), atLevel1);
+    EXPECT_EQ(text("LevelUpDone", "../Damage/Gained"), "+" + shown(gain));
+    EXPECT_EQ(shown(gun.SimpleDamage()), shown(Equipment::FiguresOfWeapon(SHOTGUN).power));
 }
 
 }  // namespace

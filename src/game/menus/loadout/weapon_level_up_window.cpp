@@ -57,9 +57,9 @@ void WeaponLevelUpWindow::Init(Ref<Weapon> weapon, int oldLevel, int newLevel) {
     mNeedUpdate = true;
     WeaponIcon->SetSpriteName(Equipment::IconName(CustomizeItemType::Weapon, weapon->GetGunID()));
 
-    const float before = weapon->GetDamageByLevel(oldLevel);
-    const float after = weapon->GetDamageByLevel(newLevel);
-    mMaxDamage = weapon->GetDamageByLevel(Global::MAX_LEVEL_WEAPONW);
+    const float before = weapon->ShownDamageByLevel(oldLevel);
+    const float after = weapon->ShownDamageByLevel(newLevel);
+    mMaxDamage = weapon->ShownDamageByLevel(Global::MAX_LEVEL_WEAPONW);
 
     const Equipment::WeaponFigures figures = Equipment::FiguresOfWeapon(weapon->GetGunID());
     const float fireRate = figures.interval > 0 ? 1 / figures.interval : 1;
@@ -118,7 +118,7 @@ void WeaponLevelUpWindow::Update() {
 
 void WeaponLevelUpWindow::GrowDamageBar(float delta) {
     m_InceaseTime += delta;
-    const float target = mTargetWeapon->GetDamageByLevel(mNewLevel) / mMaxDamage;
+    const float target = mTargetWeapon->ShownDamageByLevel(mNewLevel) / mMaxDamage;
     if (m_InceaseTime <= m_TotalIncreaseTime) {
         DamageUpSprite->SetFillAmount(std::min(DamageUpSprite->FillAmount() + mDeltaDamageFill * delta, target));
     } else {
