@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "base/random.h"
 #include "engine/core/fields.h"
@@ -111,13 +112,27 @@ int ItemPushScript::GetDamagePotionPushID() {
     return LAST_HP_POTION + static_cast<int>(Profile().GetBattleWeapons().at(0)->GetDamageType());
 }
 
-bool ItemPushScript::IsThereHPPotion() {
+namespace {
+
+// A slot whose item is used up is empty: it takes the offer's purchase, and the soldier has none of that item to use.
+bool CarriesAny(const std::function<bool(int)>& isWanted) {
     const std::vector<int16_t>& slots = Profile().GetBattleItemIDs();
-    return std::any_of(slots.begin(), slots.end(),
-                       [](int id) { return id >= FIRST_HP_POTION && id <= LAST_HP_POTION; });
+    return std::any_of(slots.begin(), slots.end(), [&](int id) {
+        const Ref<Item> item = Profile().GetItemById(id);
+        return isWanted(id) && item && item->GetCount() > 0;
+    });
 }
 
-bool ItemPushScript::IsThereDamagePotion() { return Contains(Profile().GetBattleItemIDs(), GetDamagePotionPushID()); }
+}  // namespace
+
+bool ItemPushScript::IsThereHPPotion() {
+    return CarriesAny([](int id) { return id >= FIRST_HP_POTION && id <= LAST_HP_POTION; });
+}
+
+bool ItemPushScript::IsThereDamagePotion() {
+    const int damage = GetDamagePotionPushID();
+    return CarriesAny([damage](int id) { return id == damage; });
+}
 
 std::vector<int> ItemPushScript::GetNeedItemList() {
     const int healing = GetHPPotionPushID();

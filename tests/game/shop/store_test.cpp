@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -24,6 +25,7 @@
 #include "game/profile/user_state.h"
 #include "game/shop/iap_goods_script.h"
 #include "game/shop/iap_script.h"
+#include "game/shop/item_push_script.h"
 #include "game/shop/mithril_rewards_script.h"
 #include "game/shop/package_push_script.h"
 #include "game/shop/ui_daily_reward_info.h"
@@ -458,6 +460,46 @@ TEST_F(StoreTest, AShotgunsPowerReadsAlikeInTheShopTheOfferAndTheUpgradedWindow)
     EXPECT_EQ(text("LevelUpDone", "../Damage/Value"), atLevel1);
     EXPECT_EQ(text("LevelUpDone", "../Damage/Gained"), "+" + shown(gain));
     EXPECT_EQ(shown(gun.SimpleDamage()), shown(Equipment::FiguresOfWeapon(SHOTGUN).power));
+}
+
+// The offer before a battle fills the slots that have nothing to use: a slot whose heals are used up asks for a heal,
+// as an empty one does.
+TEST_F(StoreTest, TheStockUpOfferTreatsAUsedUpSlotAsEmpty) {
+    constexpr int HEAL = 6;  // the first heal, for a soldier below 2,500 hit points
+    const int damage = ItemPushScript::GetDamagePotionPushID();
+    struct Slot {
+        int id;
+        int count;
+    };
+    struct Case {
+        const char* name;
+        std::array<Slot, 3> slots;
+        std::array<std::pair<int, int>, 3> offered;  // each an id range, first to last
+    };
+    const std::pair<int, int> special{18, 26}, anyFlask{1, 3}, damageOrGold{1, 2}, heal{HEAL, HEAL};
+    const std::pair<int, int> power{damage, damage}, goldFlask{3, 3};
+    const std::vector<Case> cases{
+        {"heals used up, nothing else", {{{HEAL, 0}, {0, 0}, {0, 0}}}, {{power, heal, special}}},
+        {"heals used up beside a damage potion", {{{HEAL, 0}, {damage, 2}, {0, 0}}}, {{special, heal, anyFlask}}},
+        {"heals left beside an empty slot", {{{HEAL, 2}, {0, 0}, {0, 0}}}, {{special, power, anyFlask}}},
+        {"one empty slot with the heals used up", {{{HEAL, 0}, {damage, 2}, {1, 1}}}, {{damageOrGold, heal, goldFlask}}},
+        {"one empty slot, both left", {{{HEAL, 1}, {damage, 1}, {0, 0}}}, {{damageOrGold, special, goldFlask}}},
+    };
+    ASSERT_EQ(ItemPushScript::GetHPPotionPushID(), HEAL);
+    for (const Case& c : cases) {
+        for (int slot = 0; slot < 3; ++slot) {
+            Profile().SetBattleItemID(slot, c.slots[slot].id);
+            if (c.slots[slot].id != 0) Profile().GetItemById(c.slots[slot].id)->SetCount(c.slots[slot].count);
+        }
+        for (int draw = 0; draw < 8; ++draw) {
+            const std::vector<int> offer = ItemPushScript::GetNeedItemList();
+            ASSERT_EQ(offer.size(), 3u) << c.name;
+            for (int place = 0; place < 3; ++place) {
+                EXPECT_GE(offer[place], c.offered[place].first) << c.name << " " << place;
+                EXPECT_LE(offer[place], c.offered[place].second) << c.name << " " << place;
+            }
+        }
+    }
 }
 
 }  // namespace
