@@ -164,6 +164,8 @@ TEST_F(StoreTest, AChestListsItsMaterialsAndEachGroupKeepsItsWishes) {
 TEST_F(StoreTest, AChestIsBoughtOnlyWithAnAccountOnceTheCompanionServiceAnswers) {
     ForgetUnbuiltReached();
     WishForNothing();
+    // The device keeps the outcome of its last purchase, which an earlier case may have made.
+    const PurchaseStatus lastPurchase = Host::Get().GetPurchaseStatus();
     // With no wish the store scrolls to the gold chest and opens no list; its button does.
     Shop().IsGotoMaterialChest = true;
     Shop().OpenPage(IapType::Package);
@@ -205,7 +207,7 @@ TEST_F(StoreTest, AChestIsBoughtOnlyWithAnAccountOnceTheCompanionServiceAnswers)
     Shop().VoidServerCheckSuccess();
     Script::Run("wait 0.3");
     EXPECT_EQ(UIMsgBox::GetInstance()->CurrentMessage()->Text(), Localize("LOC_MESSEGE_6"));
-    EXPECT_EQ(Host::Get().GetPurchaseStatus(), PurchaseStatus::None);
+    EXPECT_EQ(Host::Get().GetPurchaseStatus(), lastPurchase) << "the store was asked for nothing";
     UIMsgBox::GetInstance()->CloseMessage();
     Profile().SetOnlineRegisted(false);
     EXPECT_EQ(UnbuiltReached(), std::vector<std::string>{});
