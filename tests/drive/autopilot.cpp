@@ -180,21 +180,24 @@ private:
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
-        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Blades() + Rollers();
-        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger;
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Blades();
+        const Vector3 rollers = Rollers();  // which he dodges inside a ring that he holds, never out of it
+        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger + rollers;
         Vector3 steer = Unstuck(wish);
         Watch();
         std::optional<Target> target = ChooseTarget();
         if (const std::optional<Vector3> out = BreakOut(wish, way)) {
             steer = *out * 3;
             if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
+        } else if (mRollerClose && !mRing) {
+            mHoldFire = true;  // he runs from it faster with his gun down; ringed in, he shoots his way out instead
         }
         if (mRing && danger.Length() < 1) steer = KeepInside(steer);
         if (const Heading* heading = BestHeading(steer)) keys.insert(heading->keys.begin(), heading->keys.end());
 
-        if (mHoldFire && danger.Length() > 1) {
+        if (const Vector3 run = danger + rollers; mHoldFire && run.Length() > 1) {
             // Running for it, he turns so that the way out lies between two keys, the fastest way he runs.
-            TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * danger.Flat().Normalized() * 100);
+            TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * run.Flat().Normalized() * 100);
         } else if (target) {
             if (TurnTo(target->point) < 6 && !mHoldFire) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
@@ -730,14 +733,20 @@ private:
     // A Demster that curls up rolls after him until it hits someone: he runs from it, the fastest way he runs
     // once it is close, and shoots again when it has uncurled.
     Vector3 Rollers() {
+        mRollerClose = false;
         Vector3 away;
         for (const Ref<Enemy>& enemy : mEnemies) {
             if (!Rolling(*enemy)) continue;
             const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
             if (offset.Length() >= ROLLER_REACH) continue;
-            away += (offset.Length() < 0.1f ? Vector3{1, 0, 0} : offset.Normalized()) *
-                    (2 * (1 - offset.Length() / ROLLER_REACH) + 1);
-            if (offset.Length() < ROLLER_RUN) mHoldFire = true;
+            Vector3 way = offset.Length() < 0.1f ? Vector3{1, 0, 0} : offset.Normalized();
+            // Not into a wall or over an edge, where it would have him: along it, to the side with room.
+            if (Clearance(way) < 0.6f) {
+                const Vector3 right = Cross(Vector3::UP, way);
+                way = (right * (Clearance(right) >= Clearance(-right) ? 2.0f : -2.0f) + way).Normalized();
+            }
+            away += way * (2 * (1 - offset.Length() / ROLLER_REACH) + 1);
+            mRollerClose = mRollerClose || offset.Length() < ROLLER_RUN;
         }
         return ClampLength(away, 3);
     }
@@ -883,6 +892,7 @@ private:
     std::map<const Enemy*, Windup> mWindups;
     std::map<const Object*, Vector3> mRockets;  // where each was last seen
     bool mHoldFire = false;                     // while he runs from what a boss has launched
+    bool mRollerClose = false;                  // a Demster rolls at him from close by
 };
 
 std::optional<Pilot> gPilot;
