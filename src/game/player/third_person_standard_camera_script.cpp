@@ -446,7 +446,12 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         return keepRoom(pivotPoint, InFrontOfWalls(head, lens));
     }
     if (solid) return InSightOfHim(head, keepRoom(pivotBefore, face->point));
-    return InSightOfHim(head, pivotBefore - forward * DistanceClearOfHull(pivotBefore, forward, distance));
+    // The ball found room all the way out. A wall that the wall line still sees, less than a metre beyond the lens as
+    // he walks away from it, or below the line from his head, draws the lens no nearer: pressed into his back, it
+    // would leave only his rifle in the picture.
+    if (mIsCameraCollided) cameraDistanceCollided = reach;
+    const float room = mIsCameraCollided ? reach : distance;
+    return InSightOfHim(head, pivotBefore - forward * DistanceClearOfHull(pivotBefore, forward, room));
 }
 
 // A lens that looks over the edge of a raised deck at his back sees the deck's top instead of him and what bites him:

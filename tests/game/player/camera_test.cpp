@@ -137,6 +137,26 @@ TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
     EXPECT_NEAR(Distance(eye.Position(), middle()), Distance(Vector3{0.9f, 4.75f, -2.83f}, Vector3::UP), 0.05f);
 }
 
+// Walking away from a wall at his back, the lens that the wall drew in goes back out: it does not first press into
+// his back while the wall is still less than a metre beyond it, where the picture would fill with his pack and then
+// show only his rifle.
+TEST_F(BattleCamera, WalkingAwayFromAWallTheLensDoesNotPressIntoHisBack) {
+    Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 3, -3.7f}, {20, 6, 0.4f});
+    const auto gap = [&] { return Distance(eye.Position(), soldier.GetPosition() + Vector3::UP); };
+    battle.Step(1);
+    const float pulledIn = gap();
+    EXPECT_LT(pulledIn, 3.6f);
+    battle.Key("w", true);
+    float nearest = INFINITE;
+    for (int frame = 0; frame < 60; ++frame) {
+        battle.Step();
+        nearest = std::min(nearest, gap());
+    }
+    battle.Key("w", false);
+    EXPECT_GT(nearest, pulledIn - 0.05f);
+    EXPECT_GT(gap(), 4);
+}
+
 // Backed against the side of a raised deck, the lens keeps out of the deck and in sight of him, looking level, up
 // and down: the deck neither fills the picture nor hides what stands at his feet.
 TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
