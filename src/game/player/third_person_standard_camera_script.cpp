@@ -1,6 +1,7 @@
 #include "game/player/third_person_standard_camera_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,32 @@ struct Face {
         return steep < 0.5f ? OnOurSide(at) : at - across * (std::min(0.0f, Above(at)) / steep);
     }
 };
+
+// Slid along a face that stands behind him at a slant, the lens goes out sideways and leaves him at the edge of the
+// picture, or out of it. It comes in along the view's line instead, towards the pivot, no further than it must to keep
+// his middle in the middle third of the picture, as beside a face that runs along the view, where the slide is small.
+Vector3 SlidAlong(const Face& face, const Camera& camera, Vector3 pivotPoint, float distance, Vector3 him) {
+    constexpr float MIDDLE_THIRD = 0.3f;  // of the picture's half width either side of its middle: a third, less a margin
+    constexpr float STEP = 0.1f;
+    constexpr float NEAREST = 1;  // nearer, he would fill the picture
+    const Vector3 forward = camera.Owner().Forward(), right = camera.Owner().Right();
+    const float halfWidth = std::tan(camera.fieldOfView * DEG_TO_RAD / 2) * camera.Aspect();
+    const auto offMiddle = [&](Vector3 lens) {
+        const Vector3 toHim = him - lens;
+        const float depth = Dot(toHim, forward);
+        return depth > 0 ? std::abs(Dot(toHim, right)) / (depth * halfWidth) : INFINITE;
+    };
+    Vector3 best = face.OnOurSideLevel(pivotPoint - forward * distance);
+    float bestOff = offMiddle(best);
+    for (float back = distance - STEP; bestOff > MIDDLE_THIRD && back >= NEAREST; back -= STEP) {
+        const Vector3 lens = face.OnOurSideLevel(pivotPoint - forward * back);
+        if (const float off = offMiddle(lens); off < bestOff) {
+            best = lens;
+            bestOff = off;
+        }
+    }
+    return best;
+}
 
 // The boxes of the vehicle's own parts, in its space: one for each bone of a skinned part, which follows its bone.
 std::vector<Bounds> HullBoxes(const Object& hull) {
@@ -451,7 +478,10 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         if (mPivotShare < sharedBefore && !wasCollided && mIsCameraCollided) mIsCameraCollided = false;
         const Vector3 pivotPoint = Lerp(head, shoulder, mPivotShare);
         Vector3 lens = pivotPoint - forward * DistanceClearOfHull(pivotPoint, forward, reach);
-        if (face && face->Above(shoulder) < 0) lens = face->OnOurSideLevel(lens);
+        if (face && face->Above(shoulder) < 0) {
+            lens = SlidAlong(*face, *mCamera, pivotPoint, Dot(pivotPoint - lens, forward),
+                             mLocalPlayer->GetPosition() + Vector3::UP);
+        }
         // Another wall, behind him in a corner, may stand in the way: the ball keeps the lens in front of it.
         return keepRoom(pivotPoint, InFrontOfWalls(head, lens));
     }

@@ -176,6 +176,42 @@ TEST_F(BattleCamera, WalkingAwayFromAWallTheLensDoesNotPressIntoHisBack) {
     EXPECT_GT(gap(), 4);
 }
 
+// A round wall at his side, as the shelter's drum: the lens slides round it, but keeps him in the middle third of the
+// picture, as it does beside a straight wall, whichever way he looks.
+TEST_F(BattleCamera, BesideARoundWallHeStaysInTheMiddleOfThePicture) {
+    struct Case {
+        const char* wall;
+        bool round;
+    };
+    for (const Case& c : {Case{"straight", false}, Case{"round", true}}) {
+        SCOPED_TRACE(c.wall);
+        const Ref<Object> wall = Object::Create("Wall");
+        wall->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+        if (c.round) {
+            wall->SetPosition({3.3f, 2, -0.6f});
+            const Ref<CapsuleCollider> drum = wall->AddComponent<CapsuleCollider>();
+            drum->SetRadius(2.6f);
+            drum->SetHeight(20);
+        } else {
+            wall->SetPosition({0.9f, 2, 0});
+            wall->AddComponent<BoxCollider>()->SetSize({0.4f, 4, 40});
+        }
+        soldier.SetPosition({});
+        const auto middle = [&] { return soldier.GetPosition() + Vector3::UP; };
+        float left = 1, right = 0;
+        for (int heading = -60; heading <= 60; heading += 2) {
+            script.SetHeading(heading);
+            battle.Step(0.1f);
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(middle());
+            left = std::min(left, seen.x);
+            right = std::max(right, seen.x);
+        }
+        EXPECT_GT(left, 1 / 3.0f);
+        EXPECT_LT(right, 2 / 3.0f);
+        DestroyNow(wall);
+    }
+}
+
 // Backed against the side of a raised deck, the lens keeps out of the deck and in sight of him, looking level, up
 // and down: the deck neither fills the picture nor hides what stands at his feet.
 TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
