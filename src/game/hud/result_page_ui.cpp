@@ -21,6 +21,7 @@
 #include "game/hud/result_rows.h"
 #include "game/hud/ui_radar.h"
 #include "game/menus/front/loading_ui_script.h"
+#include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/virtual_cursor_script.h"
@@ -200,7 +201,10 @@ void ResultPageUI::ExplainEmblem() {
     if (endless) {
         note = "LOC_TIP_LEVEL_ENDLESS";
     } else if (!IsWon()) {
-        note = LoadingUIScript::FailTip(main ? main->Type : MissionType::NONE, false);
+        // Kills that count anywhere want none of the advice about a marked area.
+        const Ref<MissionKillEnemiesArea> kills = main.As<MissionKillEnemiesArea>();
+        const bool unmarked = kills && !kills->MarksAreas();
+        note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false);
     }
     // A lost level that was won before still shows its star window, which takes the emblem's place.
     const bool starsCome = IsCampaign() && !IsWon() && IsMainMissionComplete();
