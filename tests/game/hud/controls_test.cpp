@@ -18,6 +18,8 @@
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
 #include "game/weapons/weapon.h"
+#include "game/vehicles/vehicle.h"
+#include "game/frame/game_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -55,6 +57,37 @@ TEST(Hud, TheHealthBarTurnsRedAndTrailsALoss) {
     EXPECT_EQ(HudPiece("HpFill").GetComponent<gui::Sprite>()->SpriteName(), "bar_4_full");
     EXPECT_NEAR(HudPiece("HpTrail").GetComponent<gui::Sprite>()->FillAmount(), 0.7f, 0.02f);
     EXPECT_TRUE(Reads(" / " + GroupedText(battle.Soldier().MaxHp())));
+}
+
+// A ride's bar is known for its time by a clock, and in its last quarter the bar and the clock beat red.
+TEST(Hud, TheRidesTimeShowsAClockAndBeatsRedAsItRunsOut) {
+    Battle battle;
+    battle.Step(0.1f);
+    battle.World().SpawnVehicle(battle.Soldier(), EVehicleType::ZAVE_TURRET);
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::VEHICLE_IDLE_STATE; }, 3));
+    const Ref<Object> clock = HUDBase::instance->Owner().FindDescendant("VehicleClock");
+    ASSERT_TRUE(clock && clock->ActiveInHierarchy());
+    const gui::Sprite& fill = *HudPiece("VehicleFill").GetComponent<gui::Sprite>();
+    const Color steady = fill.color;
+    const auto greenest = [&](float seconds, float& fillGreen, float& clockGreen) {
+        fillGreen = clockGreen = 1;
+        for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+            battle.Step();
+            fillGreen = std::min(fillGreen, fill.color.g);
+            clockGreen = std::min(clockGreen, clock->GetComponent<gui::Sprite>()->color.g);
+        }
+    };
+    float fillGreen = 0, clockGreen = 0;
+    greenest(2, fillGreen, clockGreen);
+    EXPECT_EQ(fillGreen, steady.g) << "it keeps its colour while the ride has time";
+    EXPECT_EQ(clockGreen, steady.g);
+
+    Vehicle& turret = *battle.Soldier().mVehicle;
+    turret.ReduceDuringTime(turret.GetDeadTime() - Time::Now() - 3);
+    greenest(1, fillGreen, clockGreen);
+    EXPECT_LT(fillGreen, steady.g - 0.25f) << "three seconds left";
+    EXPECT_LT(clockGreen, steady.g - 0.25f);
+    ASSERT_TRUE(battle.StepUntil([&] { return !battle.Soldier().mVehicle; }, 6));
 }
 
 TEST(Hud, ControlsStayHiddenThroughACutScene) {
