@@ -1,5 +1,8 @@
 #include "game/menus/loadout/shop/shop_description_script.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include "base/log.h"
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
@@ -12,6 +15,8 @@
 #include "game/profile/user_state.h"
 #include "game/shop/shop_item_manager.h"
 #include "game/skills/armor.h"
+#include "game/skills/armor_set.h"
+#include "game/skills/temp_player_skill.h"
 #include "game/skills/item.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
@@ -23,6 +28,33 @@ using Equipment::Profile;
 
 constexpr float LINE_SPEED = 1.5f;               // lengths a second
 constexpr float DESCRIPTION_TYPING_SPEED = 160;  // characters a second
+
+struct WholeSuit {
+    std::string name;  // its name key
+    float health = 0;
+};
+
+// The soldier in all four pieces of that suit, with the pack he wears: the suit's name and his health in it. None
+// when a part has no piece of that suit.
+std::optional<WholeSuit> WholeSuitOf(int suitId) {
+    const UserState& profile = Profile();
+    const Outfit worn = Equipment::WornOutfit();
+    Outfit whole = worn;
+    ArmorSet::Pieces elements{}, suitIds{};
+    for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+        const auto& pieces = At(profile.GetArmor(), part);
+        const auto piece = std::ranges::find_if(pieces, [&](const auto& armor) { return armor->SuitId == suitId; });
+        if (piece == pieces.end()) return std::nullopt;
+        whole[part] = ToShort((*piece)->GetArmorID());
+        elements[part] = ToByte((*piece)->SetElement);
+        suitIds[part] = ToByte(suitId);
+    }
+    TempPlayerSkill preview;
+    preview.SetSkillFromUserState(profile);
+    preview.ChangeEquipment(worn, whole, profile);
+    return WholeSuit{profile.mCurrentArmorSet->GetName(elements, suitIds),
+                     preview.GetSkill(SkillsType::HP_BOOTH) * (preview.GetSkill(SkillsType::HP_UP_RATE) + 1)};
+}
 
 }  // namespace
 
@@ -78,11 +110,21 @@ void ShopDescriptionScript::UpdateDescription() {
 }
 
 // The figures compare the worn goods with all the goods tried on, so a piece that breaks the whole suit he wears
-// lowers them by that suit's bonus: the panel says so, on every page whose figures show it.
+// lowers them by that suit's bonus: the panel says so, on every page whose figures show it. A piece of another suit
+// may read lower alone and still be the way to more: the panel then also tells what its whole suit would give him.
 void ShopDescriptionScript::TellBrokenSuit(CustomizeItemType type) {
     const std::string suit = type == CustomizeItemType::Item ? "" : ShopUI->SuitState->BrokenSuitName();
     SuitHint->Owner().SetActive(!suit.empty());
-    if (!suit.empty()) SuitHint->SetText(LocalizationManager::GetInstance().GetString("LOC_HUB_SUIT_BROKEN", Localize(suit)));
+    if (suit.empty()) return;
+    const LocalizationManager& texts = LocalizationManager::GetInstance();
+    const Ref<Armor> piece = IsSuitPart(type) ? Profile().GetArmor(ShopUI->CurrentEquipTag, ShopUI->CurrentEquipID) : nullptr;
+    const ArmorSet& worn = *Profile().mCurrentArmorSet;
+    const bool ofAnotherSuit = piece && piece->SuitId != 0 && piece->SuitId != At(worn.GetSuitIds(), 0);
+    if (const std::optional<WholeSuit> whole = ofAnotherSuit ? WholeSuitOf(piece->SuitId) : std::nullopt) {
+        return SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN_FOR", ToInt(std::round(whole->health)), 0, 0, Localize(suit),
+                                                 Localize(whole->name)));
+    }
+    SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN", Localize(suit)));
 }
 
 void ShopDescriptionScript::DescribeArmor() {
