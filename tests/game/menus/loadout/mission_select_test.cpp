@@ -4,6 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/frame/game_app.h"
+#include "base/enum_names.h"
+#include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/global_data.h"
 #include "game/frame/localization_manager.h"
@@ -18,6 +20,7 @@
 #include "game/shop/iap_script.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
+#include "gui/text/text_layout.h"
 #include "support/sheets.h"
 
 namespace zy {
@@ -149,6 +152,30 @@ TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     SetTestSheet("Tips", "Random", "1,LOC_TIP_MISSION_CHARGE\n2,LOC_TIP_MISSION_CHARGE\n3,LOC_TIP_MISSION_CHARGE");
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
     EXPECT_EQ(RandomTip(), FixedTip());
+}
+
+// Every tip that a level or the kind of its first mission gives the loading page fits its line, in every language.
+TEST(MissionSelect, EveryTipOfALevelFitsTheLoadingPageInEveryLanguage) {
+    OpenAt(1, 0, 0, 1);
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
+    std::vector<std::string> tips;
+    for (const char* sheetName : {DataSheetName::TIP_LEVEL, DataSheetName::TIP_MISSION}) {
+        const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, sheetName);
+        for (int row = 0; row < sheet.Count(); ++row) tips.push_back(sheet.GetString(row, 1));
+    }
+    ASSERT_GE(tips.size(), 15u);
+    constexpr float SMALLEST_READABLE = 18;  // the line is set at 23
+    gui::Label& label = *LoadingUIScript::mInstance->Fixed_Tip;
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (const std::string& tip : tips) {
+            label.SetText(Localize(tip));
+            EXPECT_FALSE(label.Layout().cutOff) << tip << " in " << EnumName(language);
+            EXPECT_GE(label.Layout().fontSize, SMALLEST_READABLE)
+                << tip << " in " << EnumName(language) << " shrinks to " << label.Layout().fontSize;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 }  // namespace
