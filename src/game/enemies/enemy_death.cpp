@@ -27,6 +27,7 @@
 #include "game/fx/scale_script.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/player.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/profile/achievement_state.h"
 #include "game/profile/user_state.h"
 #include "game/skills/player_skill.h"
@@ -40,8 +41,11 @@ constexpr const char* FADING_SHADER = "Zyrecraft/Enemy/Alpha_Bumped_Specular";
 constexpr const char* FADE_PROPERTY = "_AlphaAfterDead";
 constexpr const char* DECAL_STEM = "_Old/_Effect/Blood_Ground";
 constexpr const char* BUMP_MAP = "_BumpMap";
-// A body in the camera's way fades to this in a fifth of a second.
+// A body in the camera's way fades to this in a fifth of a second,
 constexpr float SEE_THROUGH_ALPHA = 0.3f;
+// and further while the soldier gives way to the lens too: two ghosts over each other leave nothing to read, so it is
+// him that is seen, and the body only as a trace.
+constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
@@ -165,7 +169,9 @@ void Enemy::DoFadeOut() {
 // A body between the camera and the soldier, or about the lens, would hide him: it is drawn see-through meanwhile.
 void Enemy::GiveWayToTheCamera() {
     if (!mMaterial || !mMaterial->HasProperty(BUMP_MAP) || IsIn(FADE_OUT_STATE())) return;
-    mCameraAlpha = MoveTowards(mCameraAlpha, IsInTheCamerasWay() ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * Time::Delta());
+    const Ref<ThirdPersonStandardCameraScript> camera = ThirdPersonStandardCameraScript::OnMainCamera();
+    const float seeThrough = camera && camera->IsSoldierSeeThrough() ? BEFORE_A_FADED_SOLDIER_ALPHA : SEE_THROUGH_ALPHA;
+    mCameraAlpha = MoveTowards(mCameraAlpha, IsInTheCamerasWay() ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
     if (mCameraAlpha < 1 && !mSeeThrough) {
         mSeeThrough = true;
         mLivingShader = mMaterial->ShaderName();

@@ -52,6 +52,8 @@ public:
 
     // The script on the main camera, if there is one.
     static Ref<ThirdPersonStandardCameraScript> OnMainCamera();
+    // Whether the soldier is drawn see-through, so as not to hide the fight from the lens.
+    bool IsSoldierSeeThrough() const { return mSoldierGivesWay.IsSeeThrough(); }
 
     virtual void Init();
     virtual void ResetAngleV();

@@ -129,5 +129,32 @@ TEST(HudLayers, TheAntennasFrameAndDishAreDrawnFaintNearTheLens) {
     }
 }
 
+// The soldier walks in among a nest's ribs to plant his charge, and the lens follows him in: a rib a metre nearer the
+// lens than he is is drawn faint; at his depth it is solid. Its body, which the lens is kept out of as out of a wall,
+// stays solid.
+TEST(HudLayers, ANestsRibsAreDrawnFaintNearerTheLensThanTheSoldier) {
+    Battle battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.72f, 0.3f}}) {
+        const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
+        SCOPED_TRACE(testing::Message() << "at " << share.x << ", " << share.y);
+        // How much the ribs change the picture there, with a rib's middle on that point of the picture at that depth.
+        const auto ribsAt = [&](float depth) {
+            const Ref<Object> nest = Instantiate("Mission/Look/EnemyBase");
+            nest->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{2, 1.9f, 0});
+            const Image with = Display::Capture();
+            nest->Find("Ribs")->SetActive(false);
+            const int change = MostChange(Display::Capture(), with, screen, 2);
+            DestroyNow(nest);
+            return change;
+        };
+        const int level = ribsAt(soldierDepth);
+        EXPECT_GT(level, 40);
+        EXPECT_LT(ribsAt(soldierDepth - 1), level / 3);
+    }
+}
+
 }  // namespace
 }  // namespace zy

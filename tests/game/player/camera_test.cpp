@@ -367,6 +367,54 @@ TEST_F(BattleCamera, UnderTheBossTheSoldierStaysSolidAndTheBossGivesWayToTheLens
     }
 }
 
+// The tank that he escorts rolls between him and the lens: no one walks through its hull, and the lens does not go
+// into it either, where the hull would fill the picture and hide him. It stays on his side of it.
+TEST_F(BattleCamera, TheEscortedTankKeepsTheLensOutAsAWallDoes) {
+    const Ref<Object> tank = Instantiate("Mission/Protected/Tank");
+    tank->SetEulerAngles({0, 90, 0});  // its length across the view
+    tank->SetPosition({0.9f, 0, -4.4f});  // its near side 2.4 m behind him, the lens's usual place inside it
+    const auto middle = [&] { return soldier.GetPosition() + Vector3::UP; };
+    for (int frame = 0; frame < 60; ++frame) {
+        soldier.SetPosition({});
+        battle.Step();
+    }
+    EXPECT_TRUE(Physics::OverlapSphere(eye.Position(), 0.2f, MaskOf(PhysicsLayer::PROTECTED_ITEM)).empty())
+        << "in the hull";
+    EXPECT_FALSE(Physics::Linecast(eye.Position(), middle(), MaskOf(PhysicsLayer::PROTECTED_ITEM)).has_value())
+        << "the hull between the lens and him";
+    EXPECT_TRUE(InPicture(middle()));
+}
+
+// A big body at the lens is drawn see-through; with the soldier faded too, as he is while he hides what bites him
+// from in front, the two ghosts over each other would leave nothing to read: the body then fades to a trace and he
+// is what is seen.
+TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) {
+    const auto alphaOf = [](Enemy& enemy) {
+        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
+    };
+    Enemy& big = battle.Spawn(EnemyType::TANK, {0.9f, 0, -2.6f});
+    Enemy& small = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    struct Case {
+        Vector3 smallAt;  // before him, where he hides it, or far off
+        bool soldierFaded;
+        float bigAlpha;
+    };
+    for (const Case& c : {Case{{0, 0, 30}, false, 0.3f}, Case{{0, 0, 1.5f}, true, 0.1f}, Case{{0, 0, 30}, false, 0.3f}}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            big.SetPosition({0.9f, 0, -2.6f});
+            big.LookAtPointHorizontalAtOnce({});
+            small.SetPosition(c.smallAt);
+            battle.Step();
+        }
+        SCOPED_TRACE(testing::Message() << "the small one at " << c.smallAt.z);
+        EXPECT_EQ(BodyAlpha(soldier) < 1, c.soldierFaded);
+        EXPECT_NEAR(alphaOf(big), c.bigAlpha, 0.02f);
+    }
+}
+
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
     const Ref<Object> turret = Object::Create("Turret");
     turret->SetEulerAngles({0, 350, 0});
