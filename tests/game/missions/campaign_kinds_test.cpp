@@ -1,5 +1,6 @@
-// Plays into every campaign level at both difficulties and gathers what it puts before the player: every kind of
-// mission, action, enemy, vehicle, ally and pickup that works without a server must turn up somewhere.
+// Plays into every campaign level at both difficulties, checks the scene that it is played in, and gathers what it puts
+// before the player: every kind of mission, action, enemy, vehicle, ally and pickup that works without a server must turn
+// up somewhere.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,6 +18,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/frame/global.h"
 #include "game/frame/loot_type.h"
+#include "game/fx/graphics_config.h"
 #include "game/missions/infinite_turrent_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_action.h"
@@ -141,6 +143,19 @@ private:
     Places& mPlaces;
 };
 
+// A level is played in one of its stage's scenes that have a graphics configuration of their own, which is then the only
+// one live: in any other scene it would take its shadows and image effects from another scene's file.
+void ExpectNamedScene(int stage, int subStage, bool heroic) {
+    const std::string& scene = Scene::Name();
+    EXPECT_EQ(scene, Missions::Profile().GetLevelConfig(stage, subStage)->levelName);
+    EXPECT_TRUE(ParseEnum<LevelName>(scene) && scene.starts_with(fmt::format("Campaign{:02}_", stage + 1)))
+        << Name(stage, subStage, heroic) << " is played in " << scene << ", which is not one of its stage's scenes";
+    const std::vector<Ref<GraphicsConfig>> configs = Scene::FindComponents<GraphicsConfig>();
+    ASSERT_EQ(configs.size(), 1u) << "one graphics configuration is live in " << scene;
+    EXPECT_EQ(EnumName(configs.front()->levelName), scene);
+    EXPECT_EQ(GraphicsConfig::IsBossLevel(), subStage == Global::BOSS_FINAL_SUB_STAGE_ID);
+}
+
 template <NamedEnum E>
 void ExpectEvery(const Places& places, const std::string& family, std::initializer_list<E> outside) {
     for (const E kind : EnumValues<E>()) {
@@ -167,6 +182,7 @@ TEST(Campaign, EveryLevelIsThereAndEveryKindThatWorksAloneTurnsUp) {
                 for (int step = 0; step < 600 && !IsBattleRunning(); ++step) Engine::Step();
                 ASSERT_TRUE(IsBattleRunning());
                 Engine::StepFor(0.1f);
+                ExpectNamedScene(stage, subStage, heroic);
                 Gatherer level(stage, subStage, heroic, places);
                 level.Missions();
                 level.Waves();
