@@ -29,10 +29,10 @@ constexpr float BODY_RADIUS = 0.45f;
 constexpr float LENS_LARGE = 1.9f;
 // and from this one his back fills a good part of it.
 constexpr float LENS_NEAR = 1.3f;
-// Nearer still, it fills the whole picture, several layers of armour deep: he fades further, down to a ghost where
-// the lens touches him.
-constexpr float LENS_PRESSED = 0.9f;
-constexpr float LENS_TOUCHING = 0.45f;
+// Nearer still, it fills the middle of the picture, several layers of armour deep, and half see-through it would lie
+// over the fight as a haze: he fades on from there, down to a faint ghost a metre from the lens.
+constexpr float LENS_PRESSED = LENS_NEAR;
+constexpr float LENS_TOUCHING = 0.9f;
 // Only what fights him at close quarters hides behind him; what stands farther off is seen past him.
 constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;

@@ -13,8 +13,8 @@ class Player;
 class SoldierGivesWay {
 public:
     static constexpr float SEE_THROUGH_ALPHA = 0.5f;
-    // With the lens right against him.
-    static constexpr float PRESSED_ALPHA = 0.3f;
+    // With the lens a metre from him, or nearer.
+    static constexpr float PRESSED_ALPHA = 0.2f;
 
     // Once a frame, after the lens has been placed.
     void Step(Player& soldier, Vector3 lens);

@@ -312,6 +312,23 @@ TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
     EXPECT_GE(between, 1) << "no case put the lens between two metres and his back";
 }
 
+// A metre from the lens his back and pack fill the middle of the picture: half see-through, he would lie over the
+// fight as a haze. He is drawn as a faint ghost there, fainter the nearer the lens.
+TEST_F(BattleCamera, AMetreFromTheLensTheSoldierIsAFaintGhost) {
+    int near = 0;
+    for (const float fromWall : {1.6f, 1.45f, 1.3f, 1.15f}) {
+        soldier.SetPosition({0, 0, -40 + fromWall});
+        battle.Step(1);
+        const Vector3 feet = soldier.GetPosition();
+        const float gap = SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f,
+                                          feet + Vector3::UP * 1.8f);
+        if (gap > 1.1f) continue;
+        ++near;
+        EXPECT_LT(BodyAlpha(soldier), 0.4f) << gap;
+    }
+    EXPECT_GE(near, 1) << "no case put the lens within a metre of him";
+}
+
 // What bites him from where he stands between it and the lens is seen through him: a small body behind him, a Stalker
 // at his left front whose middle is beside him but whose body is behind him, a big body at his left front whose legs he
 // hides; nothing beside him or far ahead fades him.
