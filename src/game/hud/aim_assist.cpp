@@ -94,6 +94,13 @@ std::optional<std::pair<Vector3, float>> FacedByHim(const Camera& camera, const 
     return std::pair{Vector3{MIDDLE + share * aside / ahead, viewportPoint.y, viewportPoint.z}, share * radius / ahead};
 }
 
+// A body whose middle is nearer the lens than where the shots through it start, between the lens and the soldier's
+// back, is not hit: held, it would draw the lock-on mark and take the shots, which fly on past it.
+bool IsBeforeTheShot(Vector3 eye, Vector3 point, const Player& player) {
+    const Vector3 aim = (point - eye).Normalized();
+    return Dot(Weapon::ShotFromCamera(eye, aim, player).origin - point, aim) >= 0;
+}
+
 bool IsInSight(Vector3 eye, Vector3 point, float distance) {
     const Vector3 direction = (point - eye).Normalized();
     return !Physics::Raycast({eye - direction * SIGHT_LEAD_IN, direction}, distance, SIGHT_MASK);
@@ -160,6 +167,7 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         }
         const float offset = std::abs(judged.x - MIDDLE);
         if (!IsNearMiddle(judged, reach) || offset > bestOffset) continue;
+        if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player)) continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
         target = unit;
         bestOffset = offset;

@@ -20,6 +20,7 @@
 
 namespace zy {
 
+class GameUnit;
 class GameWorld;
 class Object;
 class Player;
@@ -177,6 +178,9 @@ public:
     // The ray of a shot. `direction` is the way from the muzzle to the aim point.
     Ray GetWeaponRay(Object& muzzle, Vector3& direction);
     Ray GetShotGunRay(Object& muzzle) const;
+    // The local player's shot along `aim` from the lens at `eye`: it starts in front of the lens, so what stands nearer
+    // the lens than its start cannot be hit.
+    static Ray ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier);
 
     virtual void PlayIdleAnim() {}
     virtual void PlayFireAnim() {}

@@ -42,12 +42,6 @@ constexpr float RAY_START = 1.8f;
 constexpr float SOLDIER_DEPTH = 1;
 constexpr float SOLDIER_MIDDLE = 1;
 
-// A wall at his back draws the camera in close behind him; then the shot starts at his back, not in front of him, or
-// an enemy pressed against him could not be hit.
-Ray ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
-    const float behindSoldier = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim) - SOLDIER_DEPTH;
-    return {eye + aim * Clamp(behindSoldier, 0.0f, RAY_START), aim};
-}
 constexpr Vector3 FLIGHT_PIVOT_OFFSET{0, 0.25f, 0};
 
 // An attack clip ends this long before the next attack is due.
@@ -239,6 +233,13 @@ Vector3 Weapon::AimedDirection(Vector2 pixelOffset) const {
     }
     const Vector3 point = camera.ScreenToWorldPoint(ToVector3(centre + pixelOffset, AIM_DISTANCE));
     return (point - gameCamera->Owner().Position()).Normalized();
+}
+
+// A wall at his back draws the camera in close behind him; then the shot starts at his back, not in front of him, or
+// an enemy pressed against him could not be hit.
+Ray Weapon::ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
+    const float behindSoldier = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim) - SOLDIER_DEPTH;
+    return {eye + aim * Clamp(behindSoldier, 0.0f, RAY_START), aim};
 }
 
 Ray Weapon::GetWeaponRay(Object& muzzle, Vector3& direction) {
