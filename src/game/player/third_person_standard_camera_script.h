@@ -30,7 +30,7 @@ public:
     float fixedAngelV = 0;
     bool isAngelVFixed = false;
     float WeaponAngleH = 0;
-    Vector3 pivotPositionNormal{0.9f, 1.92f, 0};
+    Vector3 pivotPositionNormal{0.5f, 1.92f, 0};
     Vector3 pivotPositionRPG{1, 2.15f, 2.4f};
     Vector3 pivotPositionVehicle{0, 3, 0};
     Vector3 pivotPositionCannon{0.5f, 2.8f, 0};

@@ -135,7 +135,8 @@ TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
     }
     battle.Hold("w", 1.5f);
     battle.Step(1);
-    EXPECT_NEAR(Distance(eye.Position(), middle()), Distance(Vector3{0.9f, 4.75f, -2.83f}, Vector3::UP), 0.05f);
+    const Vector3 free{script.pivotPositionNormal.x, 4.75f, -2.83f};  // looking down as far as the view goes
+    EXPECT_NEAR(Distance(eye.Position(), middle()), Distance(free, Vector3::UP), 0.05f);
 }
 
 // Backed against a wall whose face leans back, as the outpost's walls and the shelter's drum do, and turned aside from
