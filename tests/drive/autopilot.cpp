@@ -52,6 +52,12 @@ constexpr LayerMask OBSTACLES =
 constexpr float PIXELS_A_DEGREE = 5;
 constexpr float FASTEST_TURN = 14;  // degrees a step
 
+constexpr float AT_HIS_SIDE = 3;     // metres across the floor within which an enemy is faced rather than aimed at
+constexpr float FACING_SLACK = 15;  // degrees off facing it at which he fires
+
+constexpr float WARD_REACH = 5;      // metres across the floor from what he protects within which an enemy bites it
+constexpr float AT_WARD_COST = 0.5f;
+
 constexpr float ENEMY_CLEARANCE = 7;
 constexpr float BOSS_CLEARANCE = 17;
 // Far enough off the Verezarozi that its big fire ball flies long enough to be outrun.
@@ -130,6 +136,7 @@ struct Goal {
 struct Target {
     Vector3 point;
     float cost;
+    Ref<GameUnit> unit;  // none for a thing to be broken
 };
 
 constexpr float NEVER = std::numeric_limits<float>::max();
@@ -199,7 +206,9 @@ private:
             // Running for it, he turns so that the way out lies between two keys, the fastest way he runs.
             TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * run.Flat().Normalized() * 100);
         } else if (target) {
-            if (TurnTo(target->point) < 6 && !mHoldFire) keys.insert("mouse 0");
+            const bool atHisSide = (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
+            const float off = atHisSide ? Face(target->point) : TurnTo(target->point);
+            if (off < (atHisSide ? FACING_SLACK : 6) && !mHoldFire) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
         } else if (way != Vector3::ZERO) {
             TurnTo(ReticleRay().origin + way * 100);
@@ -390,14 +399,16 @@ private:
     // The nearest thing in sight, where what the mission marks counts as nearer.
     std::optional<Target> ChooseTarget() const {
         std::optional<Target> best;
-        const auto consider = [&](Vector3 point, float weight, float reach) {
+        const auto consider = [&](Vector3 point, float weight, float reach, Ref<GameUnit> unit = nullptr) {
             const float distance = Distance(point, mHere), cost = distance * weight;
-            if (distance < reach && (!best || cost < best->cost) && CanSee(point)) best = Target{point, cost};
+            if (distance < reach && (!best || cost < best->cost) && CanSee(point)) best = Target{point, cost, unit};
         };
         const float range = mSoldier->GetWeapon()->range * 0.8f;
         for (const Ref<Enemy>& enemy : mEnemies)
-            consider(BodyCenter(*enemy), (IsMarked(*enemy->GetObject()) ? 0.3f : 1) * (Rolling(*enemy) ? ROLLER_COST : 1),
-                     range);
+            consider(BodyCenter(*enemy),
+                     (IsMarked(*enemy->GetObject()) ? 0.3f : 1) * (Rolling(*enemy) ? ROLLER_COST : 1) *
+                         (AtWhatHeProtects(*enemy) ? AT_WARD_COST : 1),
+                     range, enemy);
         for (const Ref<DestructibleObjectScript>& thing : mWorld->GetDestructibleDic()) {
             if (!thing || thing->mDestroyed || !thing->IsRunning() || thing->MaxHp <= 0) continue;
             const bool marked = IsMarked(thing->Owner());
@@ -408,16 +419,39 @@ private:
             for (const Ref<Object>& object : Scene::FindAllWithTag(TagName::FUNNEL)) {
                 if (!object->ActiveInHierarchy() || !object->Name().starts_with("AssistFunnel_")) continue;
                 const Ref<Funnel> funnel = queen->GetFunnel(object->Name());
-                if (funnel && funnel->InPlayingState() && funnel->Hp() > 0) consider(AimPoint(*object), 0.25f, range);
+                if (funnel && funnel->InPlayingState() && funnel->Hp() > 0)
+                    consider(AimPoint(*object), 0.25f, range, funnel);
             }
         }
         return best;
+    }
+
+    // An enemy at what he protects is biting it.
+    bool AtWhatHeProtects(const Enemy& enemy) const {
+        for (const Ref<RadarPoint>& point : mWorld->GetRadarPointList()) {
+            if (point->Tag != TagName::MISSION_PROTECTED_ITEM || !point->Transform) continue;
+            if ((point->Transform->Position() - enemy.GetPosition()).Flat().Length() < WARD_REACH) return true;
+        }
+        return false;
     }
 
     bool IsMarked(const Object& object) const {
         const std::vector<Ref<RadarPoint>> points = mWorld->GetRadarPointList();
         return std::any_of(points.begin(), points.end(),
                            [&](const Ref<RadarPoint>& point) { return point->Transform == &object; });
+    }
+
+    // What stands at his side is beside the line of the lens over his shoulder, and the crosshair hardly comes nearer
+    // it as the view turns. He faces it instead, as a player turns to what bites him, and lets the crosshair's assist
+    // take it; the view goes up or down to it as the reticle would. Tells how many degrees he faces away from it.
+    float Face(Vector3 point) const {
+        const Ray aim = ReticleRay();
+        const float now = Quaternion::LookRotation(aim.direction).EulerAngles().y;
+        const float facing = DeltaAngle(now, Quaternion::LookRotation((point - mHere).Flat()).EulerAngles().y);
+        const float pitch = -DeltaAngle(Quaternion::LookRotation(aim.direction).EulerAngles().x,
+                                        Quaternion::LookRotation(point - aim.origin).EulerAngles().x);
+        InputEvents::MouseLook(ClampLength(Vector3{facing, pitch, 0}, FASTEST_TURN).XY() * PIXELS_A_DEGREE);
+        return std::abs(facing);
     }
 
     // Moves the mouse, and tells how many degrees the reticle is off.
@@ -849,7 +883,7 @@ private:
             const float along = Dot(offset, direction), aside = (offset - direction * along).Length();
             if (along <= 0 || along > WAY_OUT_LOOK + 2 || aside > 2) continue;
             const Vector3 point = BodyCenter(*enemy);
-            if ((!best || along < best->cost) && CanSee(point)) best = Target{point, along};
+            if ((!best || along < best->cost) && CanSee(point)) best = Target{point, along, enemy};
         }
         return best;
     }
