@@ -120,10 +120,11 @@ bool ShotMeets(LocalPlayer& soldier, const Enemy& enemy) {
     return false;
 }
 
-// reach KIND RIGHT AHEAD: one still enemy at that place in the soldier's frame; the trigger is held and the view
-// turned, by mouse strokes, to headings further and further either way and to each pitch from level down to the
-// lowest, until a shot goes into it. Prints the turn that first put a shot on it (key `reached`: YAW PITCH in
-// degrees, or `none`), then turns the view back and lets go of the trigger.
+// reach KIND RIGHT AHEAD [facing] [LOWEST]: one still enemy at that place in the soldier's frame. First the least
+// turn: the trigger held, the view is turned by mouse strokes to headings further and further either way (with
+// `facing`, only those within a little of its bearing) and to each pitch from level down to LOWEST or the view's limit,
+// until a shot lands on it (key `reached`: YAW PITCH in degrees, `none` if no turn did). Then a player's turn: from
+// where he looked, strokes towards it as he sees it (key `strokes`). Prints both.
 void Reach(const ScriptLine& line) {
     static int nextId = FIRST_ID;
     const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
@@ -233,7 +234,7 @@ void Reach(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("reach", Reach);
 
-// The turn with which the last `reach` first put a shot on its enemy: YAW PITCH in degrees, `none` if no turn did.
+// The least turn with which the last `reach` put a shot on its enemy: YAW PITCH in degrees, `none` if no turn did.
 std::string ReachedKey() {
     if (!gReachTried) return "";
     return gReached ? fmt::format("{:.0f} {:.0f}", gReached->yaw, gReached->pitch) : "none";
@@ -248,12 +249,6 @@ std::string StrokesKey() {
 }
 ZY_SCRIPT_KEY("strokes", StrokesKey);
 
-// The size of that turn, the larger of its yaw and its pitch in degrees; 999 if no turn did.
-std::string ReachTurnKey() {
-    if (!gReachTried) return "";
-    return gReached ? FloatText(std::max(std::abs(gReached->yaw), std::abs(gReached->pitch)), 0) : "999";
-}
-ZY_SCRIPT_KEY("reachturn", ReachTurnKey);
 
 }  // namespace
 }  // namespace zy
