@@ -26,10 +26,6 @@ using namespace HudContext;
 
 namespace {
 
-constexpr int VEHICLE_BAR_WIDTH = 240;
-constexpr float HP_TRAIL_SPEED = 0.3f;  // bars a second
-constexpr Vector3 GET_OFF_POSITION{37.1f, 0, 0};
-constexpr Vector3 GET_ON_POSITION{68.64f, -41.1f, 0};
 // How far the buff icons make way for the button.
 constexpr float GET_OFF_BUFF_DROP = 35;
 constexpr float GET_ON_BUFF_DROP = 100;
@@ -155,7 +151,7 @@ void HUDBase::UpdatePlayerHP() {
         m_PlayerHpLabel->SetText(GroupedText(player->Hp()) + " / " + GroupedText(player->MaxHp()));
     }
     const float trail = m_PlayerHpEffect->FillAmount();
-    m_PlayerHpEffect->SetFillAmount(ratio < trail ? trail - Time::Delta() * HP_TRAIL_SPEED : ratio);
+    m_PlayerHpEffect->SetFillAmount(ratio < trail ? trail - Time::Delta() * mHpEffectSpeed : ratio);
     const bool low = ratio < LOW_HP_RATIO;
     m_PlayerHpSprite->SetSpriteName(low ? "bar_4_full" : "bar_3_full");
     m_PlayerHpBackgroundSprite->SetSpriteName(low ? "bar_4_empty" : "bar_3_empty");
@@ -167,7 +163,7 @@ void HUDBase::UpdateVehicleControls() {
         const float fill = player.mVehicle->GetRemainTimePercentage();
         VehicleEnergyBar->SetFillAmount(fill);
         const float fullX = InitHighlightPos->LocalPosition().x;
-        EnergyHighlight->Owner().SetLocalPosition({fullX - (1 - fill) * VEHICLE_BAR_WIDTH, 0, 0});
+        EnergyHighlight->Owner().SetLocalPosition({fullX - (1 - fill) * mVehicleBarMaxWidth, 0, 0});
         return;
     }
     const bool seatNearby = static_cast<bool>(player.GetNeighborLongSwordRider());
@@ -182,13 +178,13 @@ void HUDBase::PlaceVehicleButton(bool shown, Vector3 position, float scale, floa
 }
 
 void HUDBase::HideShowVehicleGetOff(bool activeButton) {
-    PlaceVehicleButton(activeButton, GET_OFF_POSITION, 1, GET_OFF_BUFF_DROP);
+    PlaceVehicleButton(activeButton, getOffVehiclePosition, 1, GET_OFF_BUFF_DROP);
     VehicleBarObject->SetActive(activeButton);
-    VehicleEnergyBar->SetWidth(VEHICLE_BAR_WIDTH);
+    VehicleEnergyBar->SetWidth(mVehicleBarMaxWidth);
 }
 
 void HUDBase::HideShowVehicleGetOn(bool activeButton) {
-    PlaceVehicleButton(activeButton, GET_ON_POSITION, 2, GET_ON_BUFF_DROP);
+    PlaceVehicleButton(activeButton, getOnVehiclePosition, 2, GET_ON_BUFF_DROP);
     VehicleBarObject->SetActive(false);
 }
 

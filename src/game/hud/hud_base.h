@@ -98,6 +98,11 @@ private:
     Ref<gui::Sprite> m_PlayerHpEffect;  // follows a loss slowly
     Ref<gui::Label> m_PlayerHpLabel;
     Ref<gui::Label> m_AverageFrameTimeLabel;
+
+    int mVehicleBarMaxWidth = 240;  // the vehicle bar's full width
+    float mHpEffectSpeed = 0.3f;    // how fast the trailing health falls, in bars a second
+    Vector3 getOffVehiclePosition{37.1f, 0, 0};
+    Vector3 getOnVehiclePosition{68.64f, -41.1f, 0};
 };
 
 }  // namespace zy

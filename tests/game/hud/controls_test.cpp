@@ -90,6 +90,28 @@ TEST(Hud, TheRidesTimeShowsAClockAndBeatsRedAsItRunsOut) {
     ASSERT_TRUE(battle.StepUntil([&] { return !battle.Soldier().mVehicle; }, 6));
 }
 
+// On a ride the button to get off stands at its own place at full size, the buff icons make way below it, and the bar
+// of the ride's time spans its whole width, its bright end where the fill ends.
+TEST(Hud, ARideShowsTheGetOffButtonAndTheBarOfItsTime) {
+    Battle battle;
+    battle.Step(0.1f);
+    battle.World().SpawnVehicle(battle.Soldier(), EVehicleType::ZAVE_TURRET);
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::VEHICLE_IDLE_STATE; }, 3));
+    battle.Step(2);
+    const Object& button = HudPiece("GetOff");
+    EXPECT_TRUE(button.ActiveInHierarchy());
+    EXPECT_EQ(button.LocalScale(), Vector3::ONE);
+    EXPECT_LT(Distance(button.LocalPosition(), {37.1f, 0, 0}), 1e-3f);
+    EXPECT_LT(Distance(HudPiece("Buffs").LocalPosition(), {0, -35, 0}), 1e-3f);
+
+    const gui::Sprite& fill = *HudPiece("VehicleFill").GetComponent<gui::Sprite>();
+    EXPECT_EQ(fill.Width(), 240);
+    const float left = battle.Soldier().mVehicle->GetRemainTimePercentage();
+    ASSERT_LT(left, 0.99f);
+    EXPECT_NEAR(fill.FillAmount(), left, 0.01f);
+    EXPECT_NEAR(HudPiece("VehicleSpark").LocalPosition().x, HudPiece("VehicleFull").LocalPosition().x - (1 - left) * 240, 3);
+}
+
 TEST(Hud, ControlsStayHiddenThroughACutScene) {
     Battle battle;
     battle.Soldier().InCutscene = true;
