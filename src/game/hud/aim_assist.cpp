@@ -23,7 +23,6 @@ using namespace HudContext;
 
 namespace {
 
-constexpr float HOLD_SECONDS = 0.2f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float SIGHT_LEAD_IN = 1.8f;  // the line of sight starts this far behind the camera
 constexpr LayerMask SIGHT_MASK = MaskOf(PhysicsLayer::DEFAULT, PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::FLOOR);
@@ -121,7 +120,7 @@ bool StateAim::WeaponHasAssist() const {
 }
 
 bool StateAim::HoldsTarget() const {
-    if (!mAimAssistedTarget || Time::Now() - mLastCheckTargetTime >= HOLD_SECONDS) return false;
+    if (!mAimAssistedTarget || Time::Now() - mLastCheckTargetTime >= mCheckTargetCD) return false;
     const bool isPlayer = static_cast<bool>(mAimAssistedTarget.As<RemotePlayer>());
     return isPlayer == CurrentMode().IsVSMode() && mAimAssistedTarget->InPlayingState();
 }

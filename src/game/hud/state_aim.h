@@ -69,6 +69,7 @@ private:
     std::vector<float> AssistAimDistance;
     std::vector<float> AssistAimToleranceX;  // in shares of the screen
     float AssistAimToleranceY = 0.15f;
+    float mCheckTargetCD = 0.2f;  // seconds for which a target found is held without a new search
     Vector2 CrossAutoRecenterSpeed{0.1f, 0.05f};
 
     Ref<LocalPlayer> player;

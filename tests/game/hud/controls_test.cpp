@@ -208,6 +208,37 @@ TEST(AimAssist, LocksOntoTheEnemyNearestTheMiddle) {
     EXPECT_FALSE(aim.HasAimAssisted() || HudPiece("LockOn").ActiveSelf());
 }
 
+// A target once found stays the target for a fifth of a second, though it has left the crosshair's box, and is let go
+// by the first search after that; one that dies is let go at the next frame.
+TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
+    Battle battle({.weapon = 1});
+    battle.Step(0.5f);
+    StateAim& aim = *StateAim::mInstance;
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "it dies" : "it goes aside");
+        Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 18});
+        for (int frame = 0; frame < 20; ++frame) {
+            battle.AimAt(drone);
+            battle.Step();
+        }
+        ASSERT_EQ(aim.GetAssistedTarget().Get(), &drone);
+        if (dies) {
+            battle.Fire(true);
+            ASSERT_TRUE(battle.StepUntil([&] { return drone.Hp() <= 0; }, 10));
+            battle.Fire(false);
+            battle.Step();
+            EXPECT_FALSE(aim.HasAimAssisted());
+            continue;
+        }
+        drone.SetPosition({14, 0, 18});  // well out of the box
+        battle.Step();
+        EXPECT_EQ(aim.GetAssistedTarget().Get(), &drone) << "held";
+        battle.Step(0.25f);
+        EXPECT_FALSE(aim.HasAimAssisted()) << "let go";
+        drone.SetPosition({0, 0, 60});
+    }
+}
+
 TEST(Crosshair, EveryWeaponHasBothPictures) {
     Battle battle;
     for (const auto& [id, weapon] : Battle::Profile().GetWeapons()) {
