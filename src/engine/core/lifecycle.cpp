@@ -48,11 +48,13 @@ Lifecycle& Lifecycle::Get() {
 Object& Lifecycle::Adopt(std::unique_ptr<Object> object, Object* parent) {
     object->mParent = parent;
     object->PoseChanged();
+    object->ContentChanged();
     auto& siblings = parent ? parent->mChildren : object->mIsTemplate ? mTemplates : mRoots;
     return *siblings.emplace_back(std::move(object));
 }
 
 std::unique_ptr<Object> Lifecycle::Detach(Object& object) {
+    if (object.mParent) object.mParent->ContentChanged();
     Object* parent = std::exchange(object.mParent, nullptr);
     return Extract(parent ? parent->mChildren : object.mIsTemplate ? mTemplates : mRoots, object);
 }
@@ -175,6 +177,7 @@ void Lifecycle::Settle(Component& component) {
         component.mCreated && component.mEnabled && !component.mDying && component.mOwner->mActiveInHierarchy;
     if (running == component.mRunning) return;
     component.mRunning = running;
+    if (!running && component.mListed) mStopped.emplace_back(component);
     if (running && !component.mStarted) mPendingStarts.emplace_back(component);
     if (running && !component.mListed && (component.mType->updates || component.mType->lateUpdates)) {
         component.mListed = true;
@@ -200,23 +203,40 @@ void Lifecycle::RunStarts() {
     }
 }
 
+// Only a listed component that stopped running can have to leave the lists, so only those are looked at, and the lists
+// are walked without a look at the components that have no hook of that kind: a big crowd has thousands listed.
 void Lifecycle::MergeNewcomers() {
     std::erase(mNewcomers, nullptr);
-    std::erase_if(mUpdating, [](const Ref<Component>& component) {
-        if (component && !component->mRunning) component->mListed = false;
-        return !component || !component->mRunning;
-    });
-    for (Ref<Component>& component : mNewcomers) {
-        mUpdating.insert(std::upper_bound(mUpdating.begin(), mUpdating.end(), component, UpdatesEarlier), component);
+    if (!mStopped.empty()) {
+        std::vector<const void*> stopped;
+        for (const Ref<Component>& component : mStopped) stopped.push_back(component.Identity());
+        std::sort(stopped.begin(), stopped.end());
+        for (std::vector<Ref<Component>>* list : {&mUpdaters, &mLateUpdaters}) {
+            std::erase_if(*list, [&](const Ref<Component>& component) {
+                if (!std::binary_search(stopped.begin(), stopped.end(), component.Identity())) return false;
+                if (component && !component->mRunning) component->mListed = false;
+                return !component || !component->mRunning;
+            });
+        }
+        mStopped.clear();
+    }
+    const auto insert = [](std::vector<Ref<Component>>& list, const Ref<Component>& component) {
+        list.insert(std::upper_bound(list.begin(), list.end(), component, UpdatesEarlier), component);
+    };
+    for (const Ref<Component>& component : mNewcomers) {
+        if (component->mType->updates) insert(mUpdaters, component);
+        if (component->mType->lateUpdates) insert(mLateUpdaters, component);
+        // One that stopped before it was listed leaves at the next merge.
+        if (!component->mRunning) mStopped.push_back(component);
     }
     mNewcomers.clear();
 }
 
 void Lifecycle::RunUpdates(bool late) {
     MergeNewcomers();
-    for (const Ref<Component>& listed : mUpdating) {
+    for (const Ref<Component>& listed : late ? mLateUpdaters : mUpdaters) {
         Component* component = listed.Get();
-        if (!component || !(late ? component->mType->lateUpdates : component->mType->updates)) continue;
+        if (!component) continue;
         if (!component->mStarted) RunStart(*component);
         if (component->mRunning) RunHook(*component, late ? &Component::LateUpdate : &Component::Update);
     }
@@ -270,6 +290,7 @@ void Lifecycle::Expire(Object& object) {
     object.ExpireRefs();
     object.mDying = true;
     object.mActiveSelf = object.mActiveInHierarchy = false;
+    object.ContentChanged();
     mObjectCount -= !object.mIsTemplate;
 }
 
@@ -294,6 +315,7 @@ void Lifecycle::DestroyNow(Component& component) {
     if (component.mDying) return;
     Retire(component);
     component.ExpireRefs();
+    component.mOwner->ContentChanged();
     mGraveyard.push_back(Extract(component.mOwner->mComponents, component));
 }
 

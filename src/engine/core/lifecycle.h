@@ -67,8 +67,10 @@ private:
     std::vector<std::unique_ptr<Object>> mRoots;
     std::vector<std::unique_ptr<Object>> mTemplates;
     std::vector<Ref<Component>> mPendingStarts;
-    std::vector<Ref<Component>> mUpdating;  // by update order, then by first start
+    // Those that have an Update, and those that have a LateUpdate, each by update order, then by first start.
+    std::vector<Ref<Component>> mUpdaters, mLateUpdaters;
     std::vector<Ref<Component>> mNewcomers;
+    std::vector<Ref<Component>> mStopped;  // listed ones that stopped running since the lists were last merged
     std::vector<Doom> mDooms;
     std::vector<std::unique_ptr<Referable>> mGraveyard;
     int mObjectCount = 0;

@@ -40,9 +40,20 @@ void Object::SetLayerInSubtree(int layer) {
 
 std::string Object::Path() const { return mParent ? mParent->Path() + "/" + mName : mName; }
 
+uint64_t Object::NewContentStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
+void Object::ContentChanged() {
+    const uint64_t stamp = NewContentStamp();
+    for (Object* object = this; object; object = object->mParent) object->mContentStamp = stamp;
+}
+
 void Object::SetActive(bool active) {
     if (active == mActiveSelf || IsDestroyed()) return;
     mActiveSelf = active;
+    ContentChanged();
     Lifecycle::Get().Settle(*this);
 }
 
@@ -104,6 +115,7 @@ Component& Object::AddComponent(const ComponentType& type) {
     Component& component = *mComponents.emplace_back(type.create());
     component.mOwner = this;
     component.mType = &type;
+    ContentChanged();
     Lifecycle::Get().Settle(component);
     return component;
 }

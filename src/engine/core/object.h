@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -106,6 +107,9 @@ public:
     // While watched, an object whose world pose changes after it was last read, or whose layer changes, is listed for
     // TakeMovedObjects.
     void WatchPose(bool watch) { mPoseWatchers += watch ? 1 : -1; }
+    // Changes whenever a component or a child comes or goes anywhere in its subtree, or an object in it is shown or
+    // hidden, and is never the same for two objects: what a search below it found holds while this stays the same.
+    uint64_t ContentStamp() const { return mContentStamp; }
 
     template <class T>
     Ref<T> AddComponent() {
@@ -177,16 +181,23 @@ private:
     std::vector<void*> AllComponents(Cast cast, Reach reach) const;
     void PoseChanged();
     void UpdateWorldPose() const;
+    // Gives it and each object above it a new content stamp.
+    void ContentChanged();
+    static uint64_t NewContentStamp();
 
-    // What posing a bone reads and writes: with the object starting a cache line, all of it lies in the first one.
+    // A big crowd poses and places thousands of objects a step. With the object starting a cache line, what posing a
+    // bone reads and writes lies in the first one, how it hangs in the tree and its world turn in the second, and its
+    // world matrix fills the third.
     Vector3 mLocalPosition;
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::ONE;
     mutable bool mPoseStale = true;
     int mPoseWatchers = 0;
 
-    std::string mName;
-    std::string mTag = "Untagged";
+    Object* mParent = nullptr;
+    std::vector<std::unique_ptr<Object>> mChildren;
+    mutable Quaternion mWorldRotation;
+    mutable unsigned mPoseVersion = 0;
     int mLayer = 0;
     bool mActiveSelf = true;
     bool mActiveInHierarchy = false;
@@ -195,13 +206,12 @@ private:
     bool mDoomed = false;
     bool mDying = false;
 
-    Object* mParent = nullptr;
-    std::vector<std::unique_ptr<Object>> mChildren;
-    std::vector<std::unique_ptr<Component>> mComponents;
+    alignas(64) mutable Matrix4 mLocalToWorld;
 
-    mutable Matrix4 mLocalToWorld;
-    mutable Quaternion mWorldRotation;
-    mutable unsigned mPoseVersion = 0;
+    std::vector<std::unique_ptr<Component>> mComponents;
+    uint64_t mContentStamp = NewContentStamp();
+    std::string mName;
+    std::string mTag = "Untagged";
 };
 
 // Copies a template or a live object, as "<name>(Clone)". References inside the subtree lead to the copy.

@@ -82,6 +82,39 @@ TEST_F(Lifecycle, RunsHooksInOrder) {
     EXPECT_EQ(TakeEvents(), "a.ping off.ping");
 }
 
+// A component that stops and starts again between two steps keeps its turn; one that sits out a step, even one that
+// stops before its first, comes back after the others of its order.
+TEST_F(Lifecycle, AComponentThatSitsOutAStepComesBackLast) {
+    const auto updates = [](const std::string& events) {
+        std::vector<std::string> kept;
+        for (const std::string& event : SplitWords(events)) {
+            if (event.ends_with(".update") || event.ends_with(".late")) kept.push_back(event);
+        }
+        return Join(kept, " ");
+    };
+    const auto step = [&] {
+        TakeEvents();
+        Engine::Step();
+        return updates(TakeEvents());
+    };
+    const Ref<Object> object = Make("<Probe Id='a'/><Probe Id='b'/><Probe Id='c'/>");
+    const Ref<Probe> b = object->GetComponents<Probe>()[1];
+    EXPECT_EQ(step(), "a.update b.update c.update a.late b.late c.late");
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_EQ(step(), "a.update b.update c.update a.late b.late c.late");
+    b->SetEnabled(false);
+    EXPECT_EQ(step(), "a.update c.update a.late c.late");
+    b->SetEnabled(true);
+    EXPECT_EQ(step(), "a.update c.update b.update a.late c.late b.late");
+    const Ref<Probe> d = Make("<Probe Id='d'/>")->GetComponent<Probe>();
+    d->SetEnabled(false);
+    EXPECT_EQ(step(), "a.update c.update b.update a.late c.late b.late");
+    Make("<Probe Id='e'/>");
+    d->SetEnabled(true);
+    EXPECT_EQ(step(), "a.update c.update b.update e.update d.update a.late c.late b.late e.late d.late");
+}
+
 TEST_F(Lifecycle, CreatesAChildThatItsParentHidesAtOnce) {
     gReactions["p.create"] = [](Component& probe) { probe.Owner().Child(0).SetActive(false); };
     Make("<Probe Id='p'/><Object><Probe Id='c'/></Object>");
@@ -168,6 +201,45 @@ TEST(Pose, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(Distance(child->WorldScale(), Vector3::ONE), 1e-4f);
     EXPECT_LT(Distance(parent->Forward(), Vector3::RIGHT), 1e-4f);
     EXPECT_LT((Quaternion::Euler(20, 0, 0) * Vector3::FORWARD).y, 0);
+}
+
+// A search below an object may be kept while its content stamp stays: each change that such a search could see
+// gives the object and everything above it a new stamp, and nothing else does.
+TEST_F(Lifecycle, AContentStampChangesWithWhatASearchBelowCouldFind) {
+    const Ref<Object> root = Object::Create("root"), arm = Object::Create("arm", root);
+    const Ref<Object> hand = Object::Create("hand", arm), leg = Object::Create("leg", root);
+    const Ref<Object> elsewhere = Object::Create("elsewhere");
+    const std::vector<Ref<Object>> objects = {root, arm, hand, leg, elsewhere};
+    const std::vector<std::string> labels = {"root", "arm", "hand", "leg", "elsewhere"};
+    // The names of the live objects whose stamp the change changed.
+    const auto changes = [&](const std::function<void()>& change) {
+        std::vector<uint64_t> before;
+        for (const Ref<Object>& object : objects) before.push_back(object ? object->ContentStamp() : 0);
+        change();
+        std::vector<std::string> names;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (objects[i] && objects[i]->ContentStamp() != before[i]) names.push_back(labels[i]);
+        }
+        return Join(names, " ");
+    };
+    EXPECT_EQ(changes([&] { hand->AddComponent<Probe>()->id = "h"; }), "root arm hand");
+    EXPECT_EQ(changes([&] { hand->SetLocalPose({1, 2, 3}, Quaternion::Euler(0, 90, 0), Vector3::ONE * 2); }), "");
+    EXPECT_EQ(changes([&] { hand->SetLayer(3); }), "");
+    EXPECT_EQ(changes([&] { leg->SetActive(false); }), "root leg");
+    EXPECT_EQ(changes([&] { leg->SetActive(false); }), "");
+    EXPECT_EQ(changes([&] { Object::Create("finger", hand); }), "root arm hand");
+    EXPECT_EQ(changes([&] { hand->SetParent(leg); }), "root arm hand leg");
+    EXPECT_EQ(changes([&] { hand->SetParent(elsewhere); }), "root hand leg elsewhere");
+    EXPECT_EQ(changes([&] { DestroyNow(hand->GetComponent<Probe>()); }), "hand elsewhere");
+    EXPECT_EQ(changes([&] { Instantiate(*arm, *leg); }), "root leg");
+    EXPECT_EQ(changes([&] { DestroyNow(arm); }), "root");
+    EXPECT_EQ(changes([&] {
+                  Destroy(leg);
+                  Engine::Step();
+              }),
+              "root");
+    // A new object never takes the stamp of one that is gone, even where its memory is used again.
+    EXPECT_GT(Object::Create("new")->ContentStamp(), root->ContentStamp());
 }
 
 TEST_F(Templates, IncludeOverrideRepeatAndUseMacros) {
