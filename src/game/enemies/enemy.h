@@ -73,6 +73,9 @@ public:
     // How far from its position any point of its colliders can lie, however its bones turn: the lengths from its root
     // down to each collider, and the collider's own size. Measured from its object tree once.
     float BodyReach() const;
+    // The colliders in its object tree, as GetComponentsInChildren finds them: searched again only once something in
+    // the tree has come, gone, shown or hidden.
+    const std::vector<Ref<Collider>>& BodyColliders() const;
     float AttackRange() const { return attackRange; }
     float AttackRangeSqr() const { return attackRange * attackRange; }
     const std::string& RunAnimationName() const { return runAnimationName; }
@@ -388,6 +391,9 @@ private:
     mutable float mBodyReach = -1;
     mutable const Object* mBodyReachOf = nullptr;
     mutable int mBodyReachChildren = 0;
+    mutable std::vector<Ref<Collider>> mBodyColliders;
+    mutable const Object* mBodyCollidersOf = nullptr;
+    mutable uint64_t mBodyCollidersStamp = 0;
     float mAcceleration = 0;
     float mMaxSpeed = 0;
     Timer mAccelerateTimer;

@@ -104,6 +104,18 @@ float Enemy::BodyReach() const {
     return mBodyReach * LargestScale(entityObject->WorldScale());
 }
 
+const std::vector<Ref<Collider>>& Enemy::BodyColliders() const {
+    const Object* object = entityObject.Get();
+    if (!object) {
+        mBodyColliders.clear();
+    } else if (object != mBodyCollidersOf || object->ContentStamp() != mBodyCollidersStamp) {
+        mBodyColliders = object->GetComponentsInChildren<Collider>();
+        mBodyCollidersStamp = object->ContentStamp();
+    }
+    mBodyCollidersOf = object;
+    return mBodyColliders;
+}
+
 auto Enemy::BodyCapsule() const -> std::optional<Capsule> {
     const Ref<CapsuleCollider> capsule = entityObject->GetComponentInChildren<CapsuleCollider>(Search::IncludeInactive);
     if (!capsule) return std::nullopt;

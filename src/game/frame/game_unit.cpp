@@ -121,12 +121,18 @@ bool GameUnit::HasHitEnemy() const {
 void GameUnit::SetCurrentAnimationName(const std::string& name) {
     if (name == mCurrentAnimationName) return;
     mCurrentAnimationName = name;
+    mCurrentClip = nullptr;
     CurrentAnimTime = -1;
     LastAnimTime = -1;
 }
 
 void GameUnit::UpdateAnimationTime() {
-    const Ref<AnimationState> clip = FindClip(mCurrentAnimationName);
+    // A clip lives as long as its animation has it under that name, so a live one is still the one found.
+    if (!mCurrentClip || mCurrentClipOf != animation.Get()) {
+        mCurrentClip = FindClip(mCurrentAnimationName);
+        mCurrentClipOf = animation.Get();
+    }
+    const Ref<AnimationState>& clip = mCurrentClip;
     if (!clip) return;
     LastAnimTime = CurrentAnimTime;
     CurrentAnimTime = clip->wrap == WrapMode::Loop ? Repeat(clip->NormalizedTime(), 1) : clip->NormalizedTime();

@@ -184,6 +184,9 @@ private:
     bool ReachesByColliders(const GameUnit& target, const CreatureMeleeAttackSkill& skill) const;
 
     std::string mCurrentAnimationName;
+    // That name's clip in `animation`, as FindClip gave it: a crowd reads it every step.
+    Ref<AnimationState> mCurrentClip;
+    const Animation* mCurrentClipOf = nullptr;
 };
 
 }  // namespace zy

@@ -72,7 +72,7 @@ namespace {
 // middle.
 Bounds BodyOf(const Enemy& enemy) {
     std::optional<Bounds> box;
-    for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+    for (const Ref<Collider>& collider : enemy.BodyColliders()) {
         if (collider->IsTrigger()) continue;
         const Bounds part = collider->WorldBounds();
         if (!box) {
