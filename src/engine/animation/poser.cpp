@@ -35,7 +35,7 @@ int Poser::ChannelOf(Object& bone) {
         if (mBones[i] == &bone) return i;
     }
     mBones.emplace_back(bone);
-    mChannels.push_back({&bone});
+    mChannels.emplace_back(&bone);
     mBonesCheckedAt = UINT64_MAX;
     mLaterRests.push_back({bone.LocalPosition(), bone.LocalRotation(), bone.LocalScale()});
     return Count(mChannels) - 1;
@@ -77,9 +77,7 @@ void Poser::Bind(AnimationState& state) {
         if (!moved) continue;
         Channel& channel = mChannels[state.mChannels.back()];
         const bool whole = bone != &mRoot;
-        channel.moves = channel.moves || track.moves || whole;
-        channel.turns = channel.turns || track.turns || whole;
-        channel.grows = channel.grows || track.grows;
+        channel.Add(track.moves || whole, track.turns || whole, track.grows);
     }
 }
 
@@ -120,12 +118,12 @@ void Poser::AddOnTop(const Playing& playing, std::span<Sum> sums) const {
 
 // An object that no clip keys is left alone without a look at it.
 void Poser::Write(const Channel& channel, const Rest& rest, const Sum& sum) {
-    if (!channel.moves && !channel.grows && !channel.turns) return;
-    Object* bone = channel.bone;
+    if (!channel.Keyed()) return;
+    Object* bone = channel.Bone();
     if (!bone) return;
-    if (channel.moves) bone->SetLocalPosition(rest.position + sum.move);
-    if (channel.grows) bone->SetLocalScale(Scale(rest.scale, Vector3::ONE + sum.grow));
-    if (!channel.turns) return;
+    if (channel.Moves()) bone->SetLocalPosition(rest.position + sum.move);
+    if (channel.Grows()) bone->SetLocalScale(Scale(rest.scale, Vector3::ONE + sum.grow));
+    if (!channel.Turns()) return;
     const Quaternion turn = Accumulated(sum.turn, Quaternion::IDENTITY, std::max(sum.remaining, 0.0f));
     bone->SetLocalRotation(sum.addedTurn * turn * rest.rotation);
 }
@@ -135,7 +133,7 @@ void Poser::Pose(std::vector<Playing>& playing) {
         if (!entry.state->mBound) Bind(*entry.state);
     }
     if (mBonesCheckedAt != ExpiredSoFar()) {
-        for (size_t i = 0; i < mChannels.size(); ++i) mChannels[i].bone = mBones[i].Get();
+        for (size_t i = 0; i < mChannels.size(); ++i) mChannels[i].SetBone(mBones[i].Get());
         mBonesCheckedAt = ExpiredSoFar();
     }
     // Every poser sums into the same buffer, so that it stays in the nearest cache however many bodies are posed.

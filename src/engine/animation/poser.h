@@ -33,11 +33,27 @@ private:
         Vector3 scale;
     };
     using Rests = std::vector<Rest>;
-    // What a bone keeps between poses. A big crowd poses thousands of bones a step, so this stays small.
-    struct Channel {
-        Object* bone;  // none once gone; taken again from its Ref whenever anything referenced has gone
-        // The animated object itself is written only where a clip moves it; a bone is written whole.
-        bool moves = false, turns = false, grows = false;
+    // What a bone keeps between poses. A big crowd poses thousands of bones a step, so this is a single word: the
+    // bone's address, whose lowest bits are always clear (an object starts a cache line), and in them what the clips
+    // do to it. The animated object itself is written only where a clip moves it; a bone is written whole.
+    class Channel {
+    public:
+        explicit Channel(Object* bone) { SetBone(bone); }
+        // None once gone; taken again from its Ref whenever anything referenced has gone.
+        Object* Bone() const { return reinterpret_cast<Object*>(mWord & ~ALL); }
+        void SetBone(Object* bone) { mWord = reinterpret_cast<uintptr_t>(bone) | (mWord & ALL); }
+        bool Moves() const { return mWord & MOVES; }
+        bool Turns() const { return mWord & TURNS; }
+        bool Grows() const { return mWord & GROWS; }
+        bool Keyed() const { return mWord & ALL; }
+        void Add(bool moves, bool turns, bool grows) {
+            mWord |= (moves ? MOVES : 0) | (turns ? TURNS : 0) | (grows ? GROWS : 0);
+        }
+
+    private:
+        static constexpr uintptr_t MOVES = 1, TURNS = 2, GROWS = 4, ALL = MOVES | TURNS | GROWS;
+        static_assert(alignof(Object) > ALL);
+        uintptr_t mWord = 0;
     };
     // What one pose adds up for a bone. It lives only while the pose is made, in a buffer that every poser shares.
     struct Sum {
