@@ -58,8 +58,11 @@ const ShaderValue* Material::Find(std::string_view property) const {
 }
 
 ShaderValue& Material::Own(std::string_view property) {
-    const auto own = mValues.find(property);
-    return own != mValues.end() ? own->second : mValues[std::string(property)];
+    if (mLastSet.entry && mLastSet.entry->first == property) return mLastSet.entry->second;
+    auto own = mValues.find(property);
+    if (own == mValues.end()) own = mValues.emplace(property, ShaderValue{}).first;
+    mLastSet.entry = &*own;
+    return own->second;
 }
 
 Vector4 Material::GetVector(std::string_view property) const {

@@ -59,9 +59,23 @@ private:
     ShaderValue& Own(std::string_view property);
     Vector4 TextureTransform(std::string_view property) const;
 
+    // A copy starts without one.
+    struct Remembered {
+        ShaderValues::value_type* entry = nullptr;
+        Remembered() = default;
+        Remembered(const Remembered&) {}
+        Remembered& operator=(const Remembered&) {
+            entry = nullptr;
+            return *this;
+        }
+    };
+
     std::shared_ptr<Shader> mShader;
     ShaderValues mValues;
     std::optional<int> mRenderQueue;
+    // The value that was set last. A creature's pulse sets the same one in every step, and the way to it down the map
+    // would read a node at each level; no value is ever taken out of the map.
+    Remembered mLastSet;
 };
 
 }  // namespace zy

@@ -263,5 +263,26 @@ TEST(Material, IsCopiedOnFirstWriteAndKeepsItsValuesAcrossShaders) {
     EXPECT_EQ(own->GetFloat("_Alpha"), 0.25f);
 }
 
+// A material finds the value it set last without a search: a copy, made or assigned, writes to its own values.
+TEST(Material, ACopyWritesItsOwnValues) {
+    Material first("Alpha");
+    first.SetFloat("_Alpha", 0.5f);
+    Material copy = first;
+    copy.SetFloat("_Alpha", 0.25f);
+    Material assigned("Alpha");
+    assigned.SetFloat("_Alpha", 0.1f);
+    assigned = first;
+    assigned.SetFloat("_Alpha", 0.75f);
+    EXPECT_EQ(first.GetFloat("_Alpha"), 0.5f);
+    EXPECT_EQ(copy.GetFloat("_Alpha"), 0.25f);
+    EXPECT_EQ(assigned.GetFloat("_Alpha"), 0.75f);
+
+    first.SetFloat("_Glow", 2);
+    first.SetFloat("_Alpha", 0.3f);
+    first.SetFloat("_Glow", 3);
+    EXPECT_EQ(first.GetFloat("_Alpha"), 0.3f);
+    EXPECT_EQ(first.GetFloat("_Glow"), 3);
+}
+
 }  // namespace
 }  // namespace zy
