@@ -57,6 +57,7 @@ constexpr float FACING_SLACK = 15;  // degrees off facing it at which he fires
 
 constexpr float WARD_REACH = 5;      // metres across the floor from what he protects within which an enemy bites it
 constexpr float AT_WARD_COST = 0.5f;
+constexpr float KEEP_TARGET_COST = 0.7f;
 
 constexpr float ENEMY_CLEARANCE = 7;
 constexpr float BOSS_CLEARANCE = 17;
@@ -193,6 +194,7 @@ private:
         Vector3 steer = Unstuck(wish);
         Watch();
         std::optional<Target> target = ChooseTarget();
+        mLastTarget = target ? target->unit : nullptr;
         if (const std::optional<Vector3> out = BreakOut(wish, way)) {
             steer = *out * 3;
             if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
@@ -400,7 +402,8 @@ private:
     std::optional<Target> ChooseTarget() const {
         std::optional<Target> best;
         const auto consider = [&](Vector3 point, float weight, float reach, Ref<GameUnit> unit = nullptr) {
-            const float distance = Distance(point, mHere), cost = distance * weight;
+            const float distance = Distance(point, mHere);
+            const float cost = distance * weight * (unit && unit == mLastTarget ? KEEP_TARGET_COST : 1);
             if (distance < reach && (!best || cost < best->cost) && CanSee(point)) best = Target{point, cost, unit};
         };
         const float range = mSoldier->GetWeapon()->range * 0.8f;
@@ -889,6 +892,7 @@ private:
     }
 
     Ref<GameWorld> mWorld;
+    Ref<GameUnit> mLastTarget;  // he keeps to what he shoots at rather than turning between two at much the same reach
     Ref<LocalPlayer> mSoldier;
     std::vector<Ref<Enemy>> mEnemies;
     Vector3 mHere;
