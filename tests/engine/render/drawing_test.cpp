@@ -146,6 +146,21 @@ TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
     EXPECT_EQ(Seen({0, 2, -1}), Color::GREEN);
 }
 
+TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
+    MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
+    camera->cullingMask = MaskOf(0);
+    // Far behind the box, as a page of widgets may lie, the left half green and the right half blue.
+    MakeObject(R"(<Camera depth="1" clearFlags="Depth" cullingMask="5"/>
+                  <Object layer="5" position="-30 0 90"><Model shader="Alpha"><Box size="60" color="#0f0"/></Model></Object>)");
+    const Ref<Object> last = MakeObject(R"(<Camera depth="2" clearFlags="Nothing" cullingMask="6"/>
+                  <Object layer="6" position="30 0 90"><Model shader="Unlit"><Box size="60" color="#00f"/></Model></Object>)");
+    EXPECT_EQ(Seen({-2, 0, -4.5f}), Color::GREEN);
+    EXPECT_EQ(Seen({2, 0, -4.5f}), Color::BLUE);
+    // One whose things write depth has it cleared first, as before.
+    last->GetComponent<Camera>()->clearFlags = ClearFlags::Depth;
+    EXPECT_EQ(Seen({2, 0, -4.5f}), Color::BLUE);
+}
+
 TEST_F(Drawing, ACameraThatALaterOneCoversDrawsNothing) {
     MakeObject("<Model shader='Unlit'><Box size='2' color='#f00'/></Model>");
     const Ref<Object> cover = MakeObject("<Camera depth='1' clearFlags='SolidColor' cullingMask='5'/>");

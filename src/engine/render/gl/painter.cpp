@@ -73,11 +73,17 @@ void Painter::Paint(Camera& camera, Canvas& canvas) {
 
     canvas.Use();
     const Color background = pass.glowInAlpha ? camera.backgroundColor.WithAlpha(0) : camera.backgroundColor;
-    if (camera.clearFlags == ClearFlags::Depth) {
-        Clear(background, GL_DEPTH_BUFFER_BIT);
-    } else if (camera.clearFlags != ClearFlags::Nothing) {
+    // A layer over the picture, such as a page of widgets, whose things leave the depth alone passes every depth test
+    // of a cleared buffer. So it is drawn with none, and the clear waits for whoever comes next and reads the depth.
+    pass.depthLeftClear = camera.clearFlags == ClearFlags::Depth && (!mDepthOwed || mDepthOwed == &canvas) &&
+                          LeavesDepthAlone(camera, items);
+    const bool clearsDepth = camera.clearFlags != ClearFlags::Nothing || mDepthOwed == &canvas;
+    if (camera.clearFlags == ClearFlags::Skybox || camera.clearFlags == ClearFlags::SolidColor) {
         Clear(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (clearsDepth && !pass.depthLeftClear) {
+        Clear(background, GL_DEPTH_BUFFER_BIT);
     }
+    if (clearsDepth) mDepthOwed = pass.depthLeftClear ? &canvas : nullptr;
 
     BeginPass(std::move(pass));
     std::optional<Material> replacement;
@@ -92,6 +98,14 @@ void Painter::Paint(Camera& camera, Canvas& canvas) {
     PaintItems({transparent, items.end()}, replacement ? &*replacement : nullptr);
     if (!replacement) PaintHighlights(list);
     ApplyImageEffects(camera.Owner(), canvas);
+}
+
+bool Painter::LeavesDepthAlone(const Camera& camera, std::span<const DrawItem> items) const {
+    if (camera.replacementShader || HasHighlights()) return false;
+    return std::none_of(items.begin(), items.end(), [](const DrawItem& item) {
+        const Shader& shader = item.material->GetShader()->Affordable();
+        return shader.depthWrite || (shader.outline && shader.outline->depthWrite);
+    });
 }
 
 void Painter::BeginPass(Pass pass) {
@@ -230,7 +244,7 @@ void Painter::SetPassUniforms(const Program& program) {
 }
 
 void Painter::SetState(const Shader& shader) {
-    SetSwitch(GL_DEPTH_TEST, shader.depthTest);
+    SetSwitch(GL_DEPTH_TEST, shader.depthTest && !mPass->depthLeftClear);
     glDepthMask(shader.depthWrite);
     SetSwitch(GL_CULL_FACE, shader.cull != CullMode::Off);
     glCullFace(shader.cull == CullMode::Front ? GL_FRONT : GL_BACK);

@@ -30,6 +30,7 @@ private:
         bool glowInAlpha = false;
         bool smooth = false;
         bool sunShadow = false;
+        bool depthLeftClear = false;  // the depth buffer is taken as cleared, and none of the pass's things test it
         float texel = 0;  // its width in metres, one metre ahead unless the view is orthographic
     };
 
@@ -40,6 +41,9 @@ private:
         std::vector<float> key;
     };
 
+    // Whether nothing that the camera draws writes depth.
+    bool LeavesDepthAlone(const Camera& camera, std::span<const DrawItem> items) const;
+    static bool HasHighlights();
     void BeginPass(Pass pass);
     void PaintItems(std::span<const DrawItem> items, const Material* replacement);
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader);
@@ -61,6 +65,8 @@ private:
     Mesh& NextBatch();
 
     std::optional<Pass> mPass;
+    // The canvas whose depth buffer should have been cleared by a camera that had no need of it.
+    const Canvas* mDepthOwed = nullptr;
     int mPassNumber = 0;
     const Shader* mStateShader = nullptr;
     const Program* mProgram = nullptr;

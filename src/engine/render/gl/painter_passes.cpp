@@ -92,10 +92,15 @@ void Painter::PaintSky() {
     Cover(mSky);
 }
 
+bool Painter::HasHighlights() {
+    const std::vector<Highlightable*>& marked = Highlightable::Running();
+    return std::any_of(marked.begin(), marked.end(), [](Highlightable* each) { return each->Outline().a > 0; });
+}
+
 // With the depth cleared, only occluders and the highlighted things themselves can hide an outline.
 void Painter::PaintHighlights(const DrawList& list) {
+    if (!HasHighlights()) return;
     const std::vector<Highlightable*>& marked = Highlightable::Running();
-    if (std::none_of(marked.begin(), marked.end(), [](Highlightable* each) { return each->Outline().a > 0; })) return;
     const auto paint = [&](const Highlightable& owner, const Material& material) {
         for (const DrawItem& item : list.Items()) {
             if (item.mesh && item.renderer->Owner().IsInside(owner.Owner()))
