@@ -109,6 +109,20 @@ TEST(Sprite, AFullAtlasStartsAfreshWithoutABlankFrame) {
     }
 }
 
+TEST(Sprite, ASlicedOneLeavesOutAMiddleThatIsClear) {
+    const Page page(R"(<UiImage sprite="white" size="960 640"/>
+        <UiImage name="Frame" pos="-200 0" sprite="radar_frame" size="200"/>
+        <UiImage name="Back" pos="200 0" sprite="radar_back" size="200"/>)");
+    const Image picture = Display::Capture();
+    // Two triangles a cell: all nine of the white below and of the back, the eight of the frame's rim.
+    EXPECT_EQ(Display::LastFrame().triangles, 9 * 2 + 9 * 2 + 8 * 2);
+    EXPECT_EQ(RedAt(picture, -200, 0), 255);
+    EXPECT_LT(RedAt(picture, 200, 0), 200);
+    int rim = 0;  // the frame's thin cyan sides, across its middle row
+    for (int x = -300; x < -100; x++) rim += RedAt(picture, x, 0) < 240;
+    EXPECT_GE(rim, 2);
+}
+
 TEST(Skin, TheWholeGalleryCostsAFewDraws) {
     Script::Run("scene SkinGallery\nwait 0.2");
     Display::Draw();

@@ -41,6 +41,25 @@ Rect Scaled(int x, int y, int width, int height, float unit) {
             static_cast<float>(height) / unit};
 }
 
+// Whether the middle of a sliced sprite is clear, and so is the texel round it that filtering reaches. Whichever of its
+// rows is the top, the narrower of the top and bottom rims is left out at both ends.
+bool HasClearMiddle(const Image& image, const SpriteSource& sprite) {
+    const float across = static_cast<float>(image.width) / sprite.size.x;
+    const float up = static_cast<float>(image.height) / sprite.size.y;
+    const float rim = std::min(sprite.border.y, sprite.border.w) * up;
+    const int left = std::max(FloorToInt(sprite.border.x * across) - 1, 0);
+    const int right = std::min(CeilToInt(static_cast<float>(image.width) - sprite.border.z * across) + 1, image.width);
+    const int top = std::max(FloorToInt(rim) - 1, 0);
+    const int bottom = std::min(CeilToInt(static_cast<float>(image.height) - rim) + 1, image.height);
+    if (left >= right || top >= bottom) return false;
+    for (int y = top; y < bottom; y++) {
+        for (int x = left; x < right; x++) {
+            if (image.At(x, y)[3] != 0) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Atlas& Atlas::Get() {
@@ -55,7 +74,10 @@ const Atlas::Region& Atlas::Of(const SpriteSource& sprite, float scale) {
     const auto [entry, isNew] = mSprites.try_emplace({&sprite, scale});
     if (!isNew) return entry->second;
     try {
-        entry->second = Store(sprite.draw(CeilToInt(sprite.size.x * scale), CeilToInt(sprite.size.y * scale)));
+        Image image = sprite.draw(CeilToInt(sprite.size.x * scale), CeilToInt(sprite.size.y * scale));
+        const bool hollow = sprite.IsSliced() && !image.pixels.empty() && HasClearMiddle(image, sprite);
+        entry->second = Store(std::move(image));
+        entry->second.hollow = hollow;
     } catch (const std::exception& error) {
         LogError(error.what());
     }

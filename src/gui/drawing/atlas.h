@@ -20,6 +20,7 @@ public:
         std::shared_ptr<Texture> texture;  // none: nothing to draw
         Rect uv;
         Rect box;  // of a glyph: round the pen, in ems
+        bool hollow = false;  // of a sliced sprite: its middle is clear, so drawing it would show nothing
     };
 
     static Atlas& Get();

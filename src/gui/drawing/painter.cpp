@@ -117,6 +117,7 @@ void Painter::DrawSprite(const SpriteSource& sprite, const Rect& rect, Color col
             const auto cell = [&](const auto& xs, const auto& ys) {
                 return Rect{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             };
+            if (row == 1 && column == 1 && region.hollow) continue;
             const Rect place = cell(across.places, up.places);
             if (place.width > 0 && place.height > 0) AddFilled({place, cell(across.uvs, up.uvs)}, rect, cut);
         }
