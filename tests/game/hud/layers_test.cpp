@@ -156,5 +156,40 @@ TEST(HudLayers, ANestsRibsAreDrawnFaintNearerTheLensThanTheSoldier) {
     }
 }
 
+// A shield round the soldier is as big as he is: when a wall presses the lens in against his back, the lens stands
+// inside it, and its skin lay over the whole picture as a blue haze. Near the lens it fades; out at his depth it shows.
+TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
+    Battle battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Image without = Display::Capture();
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    const float wholePicture = float(Screen::Width() + Screen::Height());
+    struct Kind {
+        const char* path;
+        Vector3 middle;  // of the bubble, in its own space
+    };
+    for (const Kind& kind : {Kind{"ZY2_Effect/OutSourcing/prefabs/ZY3_huzao01", {0, 1.05f, 0}},
+                             Kind{"ZY2_Effect/Skill_SuperShield", {0, 1, 0}},
+                             Kind{"ZY2_Effect/Skill_BorrowedTime", {0, 1, 0}}}) {
+        SCOPED_TRACE(kind.path);
+        const auto changeWith = [&](Vector3 bubbleMiddle) {
+            const Ref<Object> shield = Instantiate(kind.path);
+            shield->SetRotation(camera.Owner().Rotation());
+            shield->SetPosition(bubbleMiddle - shield->TransformDirection(kind.middle));
+            const int change = MostChange(without, Display::Capture(), middle, wholePicture);
+            DestroyNow(shield);
+            return change;
+        };
+        const int atHisDepth = changeWith(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(soldierDepth)));
+        EXPECT_GT(atHisDepth, 40);
+        // Pressed in, the lens stands just outside the skin, which then fills the picture, or just inside it.
+        for (const float gap : {1.4f, 0.5f}) {
+            EXPECT_LT(changeWith(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(gap))), atHisDepth / 4) << gap;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zy
