@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/ordered_map.h"
+#include "base/text.h"
 #include "game/bosses/enemy_boss.h"
 #include "game/companions/zy_void_material_info.h"
 #include "game/companions/zy_void_response_data.h"
@@ -252,7 +253,7 @@ void ResultPageUI::TakeFirstWinReward() {
     if (allDone) profile.MainMissionRewardMithril = main->GetRewardMithril();
     UpdateTotalMoneyRewardEffect(0, 0);
     SetShown(FirstWinReward, profile.MainMissionRewardGold >= 1);
-    if (FirstWinRewardAmount) FirstWinRewardAmount->SetNumber(profile.MainMissionRewardGold);
+    if (FirstWinRewardAmount) FirstWinRewardAmount->SetText(GroupedText(profile.MainMissionRewardGold));
 }
 
 void ResultPageUI::ShowKilledEnemies() {
@@ -319,7 +320,7 @@ void ResultPageUI::ShowReward(State state) {
                                                         : std::pair(&EquipReward, boost);
     if (!HasIndex(RewardInitPosition, mRewardShowIndex) || std::exchange(tile->shown, true)) return;
 
-    tile->Amount->SetNumber(amount);
+    tile->Amount->SetText(GroupedText(amount));
     gui::TweenTransform& slide = *tile->Holder->GetComponent<gui::TweenTransform>();
     slide.from = RewardInitPosition[mRewardShowIndex];
     slide.to = At(RewardFinalPosition, mRewardShowIndex++);
@@ -332,12 +333,12 @@ void ResultPageUI::ShowReward(State state) {
     }
 }
 
-// Mithril is paid at once, and only by a reward without gold.
+// Mithril is paid at once, and only by a reward without gold. Gold reads grouped, as the top bar above it does.
 void ResultPageUI::UpdateTotalMoneyRewardEffect(int gold, int mithril) {
     UserState& profile = DeviceProfile();
     mCurrentMoney += gold;
     for (const auto& total : {TotalRewardMoney, TotalRewardMoneyEffect}) {
-        total->SetNumber(mCurrentMoney + profile.MainMissionRewardGold);
+        total->SetText(GroupedText(int64_t{mCurrentMoney} + profile.MainMissionRewardGold));
     }
     if (gold >= 1) return ReplayTweens(TotalRewardMoneyEffect->Owner());
     if (mithril >= 1 && !profile.AnalysisManager->IsMissionMithrilLimited()) {

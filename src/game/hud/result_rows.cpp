@@ -1,5 +1,6 @@
 #include "game/hud/result_rows.h"
 
+#include "base/text.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
 #include "game/hud/hud_context.h"
@@ -46,7 +47,7 @@ void MissionResultUI::Init(Mission& mission, bool isFirstTimeComplete) {
     SetShown(ClearedMark, amount >= 1 && !isFirstTimeComplete);
     RewardCurrency->SetSpriteName(paysGold ? "icon_dollar1" : "icon_mithril1");
     const char* color = paysGold ? UIConstant::CURRENCY_COLOR_GOLD_PREFIX : UIConstant::CURRENCY_COLOR_MITHRIL_PREFIX;
-    RewardAmount->SetText(color + std::to_string(amount) + UIConstant::COLOR_POSTFIX);
+    RewardAmount->SetText(color + GroupedText(amount) + UIConstant::COLOR_POSTFIX);
 
     if (!mission.IsComplete()) {
         Description->color = UNFINISHED_COLOR;

@@ -1,6 +1,7 @@
 // The result page, and what leaving it does to the campaign.
 #include <optional>
 
+#include "base/text.h"
 #include "drive/battle_steps.h"
 #include "game/frame/data_names.h"
 #include "gui/text/text_layout.h"
@@ -243,7 +244,10 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     ASSERT_GT(boss.GetRewardCash(), 0);
     const int paid = profile.GetCash();
     const int mithril = profile.GetMithril();
-    EXPECT_TRUE(Reads(std::to_string(paid - cash + boss.GetRewardCash())));
+    // The total, and the boss's bounty, read grouped, as the gold in the top bar does.
+    ASSERT_GE(paid - cash + boss.GetRewardCash(), 1000);
+    EXPECT_TRUE(Reads(GroupedText(paid - cash + boss.GetRewardCash())));
+    EXPECT_TRUE(Reads(GroupedText(battle.Soldier().GetBossCash())));
     Tap("Skip");
     Tap("Continue");
     battle.Step(0.5f);
