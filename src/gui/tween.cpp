@@ -207,7 +207,7 @@ void TweenTransform::Apply(float share) {
     if (!mStart) mStart = poseOf(Owner());
     const Pose start = from ? poseOf(*from) : *mStart;
     Owner().SetPose(Mix(start.position, to->Position(), share), Slerp(start.rotation, to->Rotation(), share));
-    Owner().SetLocalScale(Mix(start.scale, to->LocalScale(), share));
+    Owner().SetLocalScale(Mix(start.scale, endScale.value_or(to->LocalScale()), share));
 }
 
 }  // namespace zy::gui

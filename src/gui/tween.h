@@ -149,6 +149,9 @@ class TweenTransform : public TweenOf<Ref<Object>> {
 public:
     static TweenTransform& Begin(Object& object, float seconds, Ref<Object> from, Ref<Object> to);
 
+    // Ends at this local scale instead of `to`'s: for a widget that lands on one of another size.
+    std::optional<Vector3> endScale;
+
 private:
     struct Pose {
         Vector3 position;

@@ -172,6 +172,9 @@ void RadarTargetEffect::MoveToRadar() {
     if (!icon) return SelfDestroy();
     gui::TweenTransform& flight = gui::TweenTransform::Begin(Owner(), FLIGHT_SECONDS, nullptr, icon);
     flight.gameTime = true;
+    // It lands as large as the icon it flies to, and crosses the radar's frame shrinking, not at its full size.
+    const std::optional<Rect> marker = ShareOf(Ref<Object>(Owner())), target = ShareOf(icon);
+    if (marker && target && marker->width > 0) flight.endScale = Owner().LocalScale() * (target->width / marker->width);
     flight.onFinished.Add(*this, &RadarTargetEffect::SelfDestroy);
 }
 

@@ -92,6 +92,33 @@ TEST(Radar, AnUnfacedGoalIsMarkedOnItsOwnSide) {
     }
 }
 
+// A goal straight ahead: its marker waits a second over it, then flies into its icon on the radar. It crosses the
+// radar's frame shrinking and lands as large as the icon, not as a big diamond lying over the radar.
+TEST(Radar, AFacedGoalsMarkerShrinksIntoItsIcon) {
+    Battle battle;
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition({0, 0, 20});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+    battle.Step(0.5f);
+    const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+    ASSERT_TRUE(marker);
+    const Ref<Object> icon = UIRadar::mInstance->m_UIMiniMap->GetSpriteWorldPosition("goal");
+    ASSERT_TRUE(icon && icon->ActiveInHierarchy());
+    const float iconWidth = ScreenShareOf(*icon).width;
+    EXPECT_GT(ScreenShareOf(marker->Owner()).width, 1.5f * iconWidth) << "over the goal it is drawn large";
+    battle.Step(1.0f);  // halfway through its flight
+    ASSERT_TRUE(marker);
+    const float halfway = ScreenShareOf(marker->Owner()).width;
+    battle.Step(0.45f);  // nearly landed
+    ASSERT_TRUE(marker) << "still flying";
+    const float landing = ScreenShareOf(marker->Owner()).width;
+    EXPECT_LT(landing, halfway);
+    EXPECT_NEAR(landing, iconWidth, 0.2f * iconWidth) << "lands as large as its icon";
+    EXPECT_LT((OnScreen(marker->Owner()) - OnScreen(*icon)).Length(), 0.1f) << "on its icon";
+    battle.Step(0.2f);
+    EXPECT_FALSE(Scene::FindComponent<RadarTargetEffect>()) << "gone once landed";
+}
+
 // A goal high up and ahead to the right would put both its markers on the radar's corner.
 TEST(Radar, MarkersAtTheEdgeKeepOffTheRadar) {
     Battle battle;
