@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
-#include "engine/render/camera.h"
 #include "game/frame/game_app_script.h"
 #include "game/frame/global.h"
 #include "game/frame/ui/ui_msg_box.h"
@@ -38,7 +37,6 @@ constexpr StickTurn HELD_TURN{0.005f, 0.01f / 3};
 constexpr StickTurn DRAGGED_TURN{0.002f, 0.006f / 3};
 
 constexpr float FIRE_SWITCH_INTERVAL = 0.2f;
-constexpr float NORMAL_FIELD_OF_VIEW = 60;
 constexpr std::array SKILL_BUTTONS = {"Positive1", "Positive2", "Positive3"};
 constexpr std::array BAR_BUTTONS = {"Item1", "Item2", "Item3"};
 
@@ -62,15 +60,6 @@ bool IsInMoveRegion(Vector2 position) {
     const float width = static_cast<float>(Screen::Width());
     const float ratio = Sticks().MoveJoystickRatio;
     return DeviceProfile().GetChangeSide() ? position.x > width * (1 - ratio) : position.x < width * ratio;
-}
-
-// The mouse slows down as the soldier's view narrows, so that a zoom does not make the aim jump. A turret's sight is
-// narrow for the whole ride and glides there as he sits down: slowed by it, his first strokes in the seat would each
-// turn less than the one before, and all of them less than the same stroke on foot.
-float ZoomFactor(const Player& player) {
-    if (player.mVehicleState == EPlayerVehicleState::CANNON) return 1;
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? std::min(1.0f, std::sqrt(camera->fieldOfView / NORMAL_FIELD_OF_VIEW)) : 1;
 }
 
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
@@ -249,7 +238,7 @@ void InputController::ReadKeyboardAndMouse() {
 
     Input::CapturePointer();
     inputInfo.fire |= Input::Button("Fire1");
-    CameraRotation = Vector2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")} * ZoomFactor(*player);
+    CameraRotation = Vector2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")};
     // With a controller, the factor is applied once both turns are merged.
     if (!GameAppScript::IsControllerConnected) CameraRotation *= sensitivityFactor;
 }
