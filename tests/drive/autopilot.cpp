@@ -5,6 +5,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -52,10 +53,10 @@ constexpr LayerMask OBSTACLES =
 constexpr float PIXELS_A_DEGREE = 5;
 constexpr float FASTEST_TURN = 14;  // degrees a step
 
-constexpr float AT_HIS_SIDE = 3;     // metres across the floor within which an enemy is faced rather than aimed at
+constexpr float AT_HIS_SIDE = 3;    // metres across the floor within which an enemy is faced rather than aimed at
 constexpr float FACING_SLACK = 15;  // degrees off facing it at which he fires
 
-constexpr float WARD_REACH = 5;      // metres across the floor from what he protects within which an enemy bites it
+constexpr float WARD_REACH = 5;  // metres across the floor from what he protects within which an enemy bites it
 constexpr float AT_WARD_COST = 0.5f;
 constexpr float KEEP_TARGET_COST = 0.7f;
 
@@ -118,6 +119,28 @@ constexpr float ROLLER_REACH = 9;
 constexpr float ROLLER_RUN = 6;  // nearer than this he runs with his gun down
 constexpr float ROLLER_COST = 4;
 
+// A person's hand and eye, for the slower pace: he takes a moment to react to a new enemy, turns by strokes of the
+// mouse with a pause between them to see where he has got, settles his aim over a few frames and a little off,
+// fires in bursts, changes keys only so fast, aims with the crosshair even at what bites his side, keeps clear only
+// of what he sees or feels and only when it is in his face, steps out of the way only of what he has watched a
+// while, and takes a medkit only when it lies ahead of him.
+constexpr float REACTION_LEAST = 0.3f, REACTION_MOST = 0.5f;  // seconds before he turns to a new enemy
+constexpr float STROKE_LEAST = 200, STROKE_MOST = 350;        // pixels
+constexpr float HAND_PIXELS_A_DEGREE = 7;  // as the view turns for a stroke with the game's own sensitivity
+constexpr float STROKE_SECONDS = 0.15f;
+constexpr float BETWEEN_STROKES_LEAST = 0.12f, BETWEEN_STROKES_MOST = 0.25f;
+constexpr float SETTLING = 25;        // degrees off within which he no longer strokes but settles his aim
+constexpr float SETTLE_SHARE = 0.3f;  // of what is left, each frame
+constexpr float WOBBLE = 2;           // degrees by which his settled aim wanders
+constexpr float WOBBLE_SECONDS = 0.3f;
+constexpr float BURST_LEAST = 0.5f, BURST_MOST = 1.0f;
+constexpr float BREATH_LEAST = 0.2f, BREATH_MOST = 0.4f;  // between bursts
+constexpr float NOTICED = 0.4f;     // seconds a shot or a boss has been in view before he steps out of its way
+constexpr float MEDKIT_AHEAD = 10;  // metres
+constexpr float KEYS_LEAST = 0.25f, KEYS_MOST = 0.45f;  // seconds he keeps to the keys he has pressed
+constexpr float CROWD_CLEARANCE = 3;  // metres: he backs off from the crowd only when it is in his face
+constexpr float FELT = 2.5f;          // metres within which he knows of an enemy out of view
+
 struct Heading {
     Vector3 direction;  // in the camera's axes
     std::set<std::string> keys;
@@ -158,6 +181,8 @@ bool IsBossKind(const Enemy& enemy) { return Enemy::IsBoss(enemy.EnemyType); }
 
 class Pilot {
 public:
+    explicit Pilot(bool person = false) : mPerson(person) {}
+
     void Step() {
         mWorld = GameApp::GetInstance().GetGameWorld();
         mSoldier = mWorld && IsBattleRunning() ? mWorld->GetLocalPlayer() : nullptr;
@@ -202,15 +227,25 @@ private:
             mHoldFire = true;  // he runs from it faster with his gun down; ringed in, he shoots his way out instead
         }
         if (mRing && danger.Length() < 1) steer = KeepInside(steer);
-        if (const Heading* heading = BestHeading(steer)) keys.insert(heading->keys.begin(), heading->keys.end());
+        const Heading* heading = BestHeading(steer);
+        if (mPerson) {
+            // His fingers change keys only so fast.
+            if (heading != mHeading && Time::Now() >= mKeysUntil) {
+                mHeading = heading;
+                mKeysUntil = Time::Now() + Between(KEYS_LEAST, KEYS_MOST);
+            }
+            heading = mHeading;
+        }
+        if (heading) keys.insert(heading->keys.begin(), heading->keys.end());
 
         if (const Vector3 run = danger + rollers; mHoldFire && run.Length() > 1) {
             // Running for it, he turns so that the way out lies between two keys, the fastest way he runs.
             TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * run.Flat().Normalized() * 100);
-        } else if (target) {
-            const bool atHisSide = (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
+        } else if (target && React(*target)) {
+            // At a person's pace he aims with the crosshair at what bites him too, as a hand does.
+            const bool atHisSide = !mPerson && (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
             const float off = atHisSide ? Face(target->point) : TurnTo(target->point);
-            if (off < (atHisSide ? FACING_SLACK : 6) && !mHoldFire) keys.insert("mouse 0");
+            if (off < (atHisSide ? FACING_SLACK : 6) && !mHoldFire && Trigger()) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
         } else if (way != Vector3::ZERO) {
             TurnTo(ReticleRay().origin + way * 100);
@@ -293,6 +328,7 @@ private:
             const bool heals = item->itemType == LootType::PICKUP && RoundToInt(item->Param1) == MEDKIT;
             const float distance = Distance(at, mHere);
             if (!heals || !item->IsRunning() || distance >= reach || mGivenUp.contains(&*item)) continue;
+            if (mPerson && (distance > MEDKIT_AHEAD || !InView(at))) continue;
             if (&*item != mMedkit || distance < mMedkitNearest - 1) {
                 mMedkit = &*item;
                 mMedkitNearest = distance;
@@ -343,7 +379,8 @@ private:
         Vector3 away, round;
         for (const Ref<Enemy>& enemy : mEnemies) {
             const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
-            const float clearance = !IsBoss(*enemy)                             ? ENEMY_CLEARANCE
+            if (!Aware(*enemy, offset.Length())) continue;
+            const float clearance = !IsBoss(*enemy) ? (mPerson ? CROWD_CLEARANCE : ENEMY_CLEARANCE)
                                     : enemy->EnemyType == EnemyType::VEREZAROZI ? FIRE_BALL_CLEARANCE
                                                                                 : BOSS_CLEARANCE;
             away += offset.Normalized() * (2 * Clamp01(1 - offset.Length() / clearance));
@@ -447,29 +484,112 @@ private:
     // What stands at his side is beside the line of the lens over his shoulder, and the crosshair hardly comes nearer
     // it as the view turns. He faces it instead, as a player turns to what bites him, and lets the crosshair's assist
     // take it; the view goes up or down to it as the reticle would. Tells how many degrees he faces away from it.
-    float Face(Vector3 point) const {
+    float Face(Vector3 point) {
         const Ray aim = ReticleRay();
         const float now = Quaternion::LookRotation(aim.direction).EulerAngles().y;
         const float facing = DeltaAngle(now, Quaternion::LookRotation((point - mHere).Flat()).EulerAngles().y);
         const float pitch = -DeltaAngle(Quaternion::LookRotation(aim.direction).EulerAngles().x,
                                         Quaternion::LookRotation(point - aim.origin).EulerAngles().x);
-        InputEvents::MouseLook(ClampLength(Vector3{facing, pitch, 0}, FASTEST_TURN).XY() * PIXELS_A_DEGREE);
+        Move({facing, pitch, 0});
         return std::abs(facing);
     }
 
     // Moves the mouse, and tells how many degrees the reticle is off.
-    static float TurnTo(Vector3 point) {
+    float TurnTo(Vector3 point) {
         const Ray aim = ReticleRay();
         const Vector3 now = Quaternion::LookRotation(aim.direction).EulerAngles(),
                       wanted = Quaternion::LookRotation(point - aim.origin).EulerAngles();
         const Vector3 error{DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x), 0};
-        InputEvents::MouseLook(ClampLength(error, FASTEST_TURN).XY() * PIXELS_A_DEGREE);
+        Move(error);
         return error.Length();
+    }
+
+    // Turns the view towards where it is off by ERROR, in degrees (yaw, pitch).
+    void Move(Vector3 error) {
+        if (!mPerson) {
+            InputEvents::MouseLook(ClampLength(error, FASTEST_TURN).XY() * PIXELS_A_DEGREE);
+            return;
+        }
+        const float now = Time::Now(), delta = Time::Delta();
+        if (mStrokeLeft > 0 && delta > 0) {
+            const float share = std::min(1.0f, delta / mStrokeLeft);
+            const Vector3 part = mStroke * share;
+            mStroke -= part;
+            mStrokeLeft -= delta;
+            InputEvents::MouseLook(part.XY());
+            if (mStrokeLeft <= 0) mHandFree = now + Between(BETWEEN_STROKES_LEAST, BETWEEN_STROKES_MOST);
+            return;
+        }
+        if (now < mHandFree) return;
+        if (error.Length() < SETTLING) {
+            // His hand wanders a little about where he means to aim.
+            if (now >= mWobbleUntil) {
+                const float angle = Between(0, 2 * PI), size = Between(0, WOBBLE);
+                mWobble = {std::cos(angle) * size, std::sin(angle) * size, 0};
+                mWobbleUntil = now + WOBBLE_SECONDS;
+            }
+            InputEvents::MouseLook((error + mWobble).XY() * (SETTLE_SHARE * HAND_PIXELS_A_DEGREE));
+            return;
+        }
+        // A long way takes several strokes, and the settling makes up what the last one leaves.
+        const float pixels = std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * HAND_PIXELS_A_DEGREE);
+        mStroke = error.Normalized() * pixels;
+        mStrokeLeft = STROKE_SECONDS;
+    }
+
+    // Whether he has taken in a new enemy yet: only then does he turn to it.
+    bool React(const Target& target) {
+        if (!mPerson || !target.unit) return true;
+        const float now = Time::Now();
+        if (target.unit != mNoticed) {
+            mNoticed = target.unit;
+            mReactedAt = now + Between(REACTION_LEAST, REACTION_MOST);
+            mStrokeLeft = 0;
+        }
+        return now >= mReactedAt;
+    }
+
+    // Whether his finger is down: at a person's pace he fires in bursts.
+    bool Trigger() {
+        if (!mPerson) return true;
+        const float now = Time::Now();
+        if (now >= mTriggerUntil) {
+            mTriggerDown = !mTriggerDown;
+            mTriggerUntil =
+                now + (mTriggerDown ? Between(BURST_LEAST, BURST_MOST) : Between(BREATH_LEAST, BREATH_MOST));
+        }
+        return mTriggerDown;
+    }
+
+    float Between(float least, float most) { return std::uniform_real_distribution<float>(least, most)(mRandom); }
+
+    // At a person's pace he keeps clear only of what he sees, or feels at his back.
+    bool Aware(const Enemy& enemy, float distance) const {
+        return !mPerson || distance < FELT || InView(BodyCenter(enemy));
+    }
+
+    static bool InView(Vector3 point) {
+        const Vector3 seen = Camera::Main()->WorldToViewportPoint(point);
+        return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    }
+
+    // At a person's pace, whether he has had this in view for a while.
+    bool Watched(const void* thing, Vector3 point) {
+        if (!mPerson) return true;
+        if (!InView(point)) {
+            mInView.erase(thing);
+            return false;
+        }
+        // Out of sight for a frame, or gone and its place taken by another, it is new to him again.
+        auto [at, added] = mInView.try_emplace(thing, InSight{Time::Now(), Time::FrameCount()});
+        if (at->second.frame + 1 < Time::FrameCount()) at->second.since = Time::Now();
+        at->second.frame = Time::FrameCount();
+        return Time::Now() - at->second.since >= NOTICED;
     }
 
     // An enemy shot in the picture whose flight passes by him, or bursts, within reach: he steps out of its way, away
     // from the point where it comes nearest.
-    Vector3 Dodge() const {
+    Vector3 Dodge() {
         const Camera& camera = *Camera::Main();
         Vector3 aside;
         for (const Ref<EnemyShotScript>& shot : Scene::FindComponents<EnemyShotScript>()) {
@@ -479,6 +599,7 @@ private:
             Vector3 at = shot->Owner().Position(), velocity = shot->speed;
             const Vector3 seen = camera.WorldToViewportPoint(at);
             if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+            if (!Watched(&shot->Owner(), at)) continue;
             const float reach =
                 std::max(DIRECT_HIT_RADIUS, shot->damageType == EnemyDamageType::Normal ? 0 : shot->explodeRadius);
             std::optional<Vector3> nearest;
@@ -527,6 +648,10 @@ private:
             seen[&*enemy] = windup;
         }
         mWindups = std::move(seen);
+        if (mPerson && !std::any_of(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
+                return IsBossKind(*enemy) && Watched(&*enemy, BodyCenter(*enemy));
+            }))
+            return {};
         return wish;
     }
 
@@ -824,7 +949,8 @@ private:
     std::optional<Vector3> BreakOut(Vector3 wish, Vector3 way) {
         if (mSoldier->mVehicle || mStaying) return std::nullopt;
         const auto close = std::count_if(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
-            return !IsBossKind(*enemy) && (BodyCenter(*enemy) - mHere).Flat().Length() < PINNING_DISTANCE;
+            const float distance = (BodyCenter(*enemy) - mHere).Flat().Length();
+            return !IsBossKind(*enemy) && distance < PINNING_DISTANCE && Aware(*enemy, distance);
         });
         const bool stalled = Time::Now() - mStillSince > STALLED_SECONDS;
         // Held where he stands by one that is close: he is being struck, or he is trying to go and gets nowhere.
@@ -891,6 +1017,25 @@ private:
         return best;
     }
 
+    bool mPerson;
+    std::mt19937 mRandom{27};
+    Ref<GameUnit> mNoticed;  // the enemy he last turned to
+    float mReactedAt = 0;
+    Vector3 mStroke;                    // pixels still to go of the stroke under way
+    float mStrokeLeft = 0;              // seconds
+    float mHandFree = 0;                // when he strokes again
+    const Heading* mHeading = nullptr;  // the keys he walks by
+    float mKeysUntil = 0;
+    Vector3 mWobble;
+    float mWobbleUntil = 0;
+    bool mTriggerDown = false;
+    float mTriggerUntil = 0;
+    struct InSight {
+        float since;
+        decltype(Time::FrameCount()) frame;  // when last seen
+    };
+    std::map<const void*, InSight> mInView;
+
     Ref<GameWorld> mWorld;
     Ref<GameUnit> mLastTarget;  // he keeps to what he shoots at rather than turning between two at much the same reach
     Ref<LocalPlayer> mSoldier;
@@ -935,11 +1080,11 @@ private:
 
 std::optional<Pilot> gPilot;
 
-// autopilot on|off
+// autopilot on|person|off
 void Autopilot(const ScriptLine& line) {
     if (gPilot) gPilot->Hold({});
     gPilot.reset();
-    if (line.Word(0) == "on") gPilot.emplace();
+    if (line.Word(0) == "on" || line.Word(0) == "person") gPilot.emplace(line.Word(0) == "person");
 }
 
 void Fly() {
