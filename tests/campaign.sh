@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays every story and boss level at both difficulties: the autopilot must win each, and a player who does nothing none.
 # usage: campaign.sh DRIVE [PATTERN]   PATTERN picks levels by their names, such as "2-3 heroic" or "^1-"
+# PACE=person plays at a person's pace instead (the rows tell what a player by hand may expect; losses are not failures
+# of the game then, but the rows still say FAILED)
 set -uo pipefail
 
 export DRIVE=$1
@@ -22,7 +24,7 @@ END
 row() {
   local stage=${1%-*} sub=${1#*-} played idle outcome time lowest full verdict=ok
   ERRORS=$(mktemp)
-  played=$(play "$stage" "$sub" "$2" on) || verdict="FAILED: $(head -n 1 "$ERRORS")"
+  played=$(play "$stage" "$sub" "$2" "${PACE:-on}") || verdict="FAILED: $(head -n 1 "$ERRORS")"
   idle=$(play "$stage" "$sub" "$2" off) || verdict="FAILED: $(head -n 1 "$ERRORS")"
   rm -f "$ERRORS"
   read -r outcome time lowest full <<<"$played"
@@ -30,7 +32,7 @@ row() {
   printf '%s %-7s %-5s %4.0f s  lowest hp %5s of %-6s idle: %-5s %s\n' \
     "$1" "$2" "$outcome" "${time:-0}" "$lowest" "$full" "${idle%% *}" "$verdict"
 }
-export LIMIT_SECONDS
+export LIMIT_SECONDS PACE
 export -f play row
 
 rows=$(printf '%s\n' {1..5}-{1..6}\ {normal,heroic} | grep -E "${2:-.}" | xargs -P "${JOBS:-$(nproc)}" -L 1 bash -c 'row "$@"' row | sort -k2,2r -k1,1)
