@@ -138,7 +138,7 @@ constexpr float BREATH_LEAST = 0.2f, BREATH_MOST = 0.4f;  // between bursts
 constexpr float NOTICED = 0.4f;     // seconds a shot or a boss has been in view before he steps out of its way
 constexpr float MEDKIT_AHEAD = 10;  // metres
 constexpr float KEYS_LEAST = 0.25f, KEYS_MOST = 0.45f;  // seconds he keeps to the keys he has pressed
-constexpr float CROWD_CLEARANCE = 3;  // metres: he backs off from the crowd only when it is in his face
+constexpr float CROWD_CLEARANCE = 2;  // metres: he backs off from the crowd only when it is in his face
 constexpr float FELT = 2.5f;          // metres within which he knows of an enemy out of view
 
 struct Heading {
