@@ -22,8 +22,10 @@ public:
 private:
     std::string mKey;
     Vector3 mTargetPositionInScene;
+    Ref<Object> mTargetTransformOnRadar;  // the icon it flies to
     bool mIsMoving = false;
     float mStartTime = 0;
+    float mStartMoveTime = 1;  // seconds the goal is faced before the flight
 };
 
 }  // namespace zy

@@ -30,7 +30,6 @@ constexpr float BOB_RADIANS_PER_SECOND = 3;
 
 constexpr float FACING_ANGLE = 40;
 constexpr float BESIDE_ANGLE = 70;
-constexpr float FACING_SECONDS = 1;
 constexpr float FLIGHT_SECONDS = 1;
 
 // The screen share that a widget covers, or none while it is hidden.
@@ -162,13 +161,14 @@ void RadarTargetEffect::Update() {
         point = {(point.x < 0.5f) != mirrored ? 0.0f : 1.0f, RelativeAngle() > BESIDE_ANGLE ? 0.5f : point.y};
     }
     PlaceInViewport(Owner(), point);
-    if (Time::Now() - mStartTime >= FACING_SECONDS) MoveToRadar();
+    if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
 }
 
 void RadarTargetEffect::MoveToRadar() {
     mIsMoving = true;
-    const Ref<Object> icon =
+    mTargetTransformOnRadar =
         UIRadar::mInstance ? UIRadar::mInstance->m_UIMiniMap->GetSpriteWorldPosition(mKey) : nullptr;
+    const Ref<Object>& icon = mTargetTransformOnRadar;
     if (!icon) return SelfDestroy();
     gui::TweenTransform& flight = gui::TweenTransform::Begin(Owner(), FLIGHT_SECONDS, nullptr, icon);
     flight.gameTime = true;

@@ -119,6 +119,26 @@ TEST(Radar, AFacedGoalsMarkerShrinksIntoItsIcon) {
     EXPECT_FALSE(Scene::FindComponent<RadarTargetEffect>()) << "gone once landed";
 }
 
+// The marker waits for a whole second of the goal being faced: a glance away starts the second again.
+TEST(Radar, AGlanceAwayStartsTheMarkersWaitAgain) {
+    Battle battle;
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition({0, 0, 20});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+    battle.Step(0.6f);
+    const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+    ASSERT_TRUE(marker);
+    const auto flying = [&] { return marker && marker->Owner().GetComponent<gui::TweenTransform>(); };
+    EXPECT_FALSE(flying());
+    battle.AimAt(Vector3{30, 0, 0});
+    battle.Step(0.3f);
+    battle.AimAt(goal->Position());
+    battle.Step(0.7f);
+    EXPECT_FALSE(flying()) << "faced for 0.7 s since the glance";
+    battle.Step(0.5f);
+    EXPECT_TRUE(flying()) << "faced for a second";
+}
+
 // A goal high up and ahead to the right would put both its markers on the radar's corner.
 TEST(Radar, MarkersAtTheEdgeKeepOffTheRadar) {
     Battle battle;
