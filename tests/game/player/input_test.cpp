@@ -1,10 +1,12 @@
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "game/frame/game_app_script.h"
 #include "game/hud/user_state_hud.h"
 #include "game/player/hud_shortcuts.h"
 #include "game/player/joystick.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/player/virtual_cursor_script.h"
+#include "game/weapons/sniper.h"
 #include "gui/gui.h"
 #include "soldier_fixture.h"
 #include "support/page.h"
@@ -14,6 +16,7 @@ namespace {
 
 class Controls : public SoldierTest {
 protected:
+    explicit Controls(const BattleSetup& setup = {}) : SoldierTest(setup) {}
     const InputInfo& Info() const { return soldier.inputController->inputInfo; }
     Vector2 Turn() const { return soldier.inputController->CameraRotation; }
 };
@@ -23,7 +26,7 @@ protected:
     static constexpr float RADIUS = 60;
     static constexpr Vector2 SHOOT_CENTER{840, 120};
 
-    TouchControls() {
+    explicit TouchControls(const BattleSetup& setup = {}) : Controls(setup) {
         InputEvents::SetTouchPlatform(true);
         battle.Step();
     }
@@ -168,6 +171,74 @@ TEST_F(TouchControls, SteadyAimFiresWithoutTurning) {
         EXPECT_EQ(Turn().x != 0, !steady) << steady;
         InputEvents::FingerUp(1);
         battle.Step();
+    }
+}
+
+const BattleSetup WITH_A_SNIPER{.weapon = 13};
+
+bool Scoped(const LocalPlayer& soldier) {
+    const Ref<Sniper> rifle = soldier.GetWeapon().As<Sniper>();
+    return rifle && rifle->isAiming();
+}
+
+// With the scope up, the view narrows, and the mouse still turns him by the whole stroke.
+class MouseWithASniper : public Controls {
+protected:
+    MouseWithASniper() : Controls(WITH_A_SNIPER) {}
+};
+
+TEST_F(MouseWithASniper, TurnsAsFarWithTheScopeUp) {
+    const float wide = Camera::Main()->fieldOfView;
+    InputEvents::MouseLook({100, 0});
+    battle.Step();
+    const float bare = Turn().x;
+    EXPECT_GT(bare, 0);
+    battle.Fire(true);
+    battle.Step(1);
+    ASSERT_TRUE(Scoped(soldier));
+    ASSERT_LT(Camera::Main()->fieldOfView, 0.5f * wide);
+    InputEvents::MouseLook({100, 0});
+    battle.Step();
+    EXPECT_NEAR(Turn().x, bare, 1e-4f);
+    battle.Fire(false);
+}
+
+// On a phone the scope halves the turn, and a thumb that rests within a tenth of the shoot stick's radius of its
+// middle does not turn him at all.
+class TouchWithASniper : public TouchControls {
+protected:
+    TouchWithASniper() : TouchControls(WITH_A_SNIPER) {}
+};
+
+TEST_F(TouchWithASniper, TheScopeHalvesTheTurnAndAThumbAtTheMiddleHoldsIt) {
+    Down(1, {400, 400});
+    Move(1, {410, 400});
+    Move(1, {420, 400});
+    const float factor = Turn().x / (10 * 0.3f);  // the profile's
+    EXPECT_NEAR(factor, 1, 0.01f) << "a drag without the scope";
+    InputEvents::FingerUp(1);
+    battle.Step();
+
+    Down(0, SHOOT_CENTER);
+    battle.Step(1);
+    ASSERT_TRUE(Info().fire);
+    ASSERT_TRUE(Scoped(soldier));
+    Down(1, {400, 400});
+    Move(1, {410, 400});
+    Move(1, {420, 400});
+    EXPECT_NEAR(Turn().x, 10 * 0.3f * factor / 2, 1e-3f) << "a drag with the scope up";
+    InputEvents::FingerUp(1);
+    battle.Step();
+
+    struct Rest {
+        float right;  // pixels from the shoot stick's middle
+        float turn;
+    };
+    for (const Rest rest : {Rest{4, 0}, Rest{20, 20 * 0.005f * factor / 2}}) {
+        Move(0, SHOOT_CENTER + Vector2{rest.right, 0});
+        battle.Step();
+        ASSERT_TRUE(Scoped(soldier));
+        EXPECT_NEAR(Turn().x, rest.turn, 1e-4f) << rest.right;
     }
 }
 
