@@ -20,6 +20,9 @@ VARYING vec4 vShadow;
 #if defined(PARALLAX) && defined(PATTERNED)
 VARYING vec3 vSlant;
 #endif
+#ifdef FADING
+VARYING float vSideOn;  // 1 for a face seen edge on, 0 for one that faces the eye
+#endif
 
 uniform int uLampCount;
 uniform vec4 uLampPlaces[4];  // w: 1 / range squared
@@ -131,6 +134,9 @@ void main() {
 #if defined(PARALLAX) && defined(PATTERNED)
     vSlant = (uEye - position) * step(0.7, normal.y);
 #endif
+#ifdef FADING
+    vSideOn = 1.0 - facing;
+#endif
 }
 
 #else
@@ -144,6 +150,9 @@ uniform float _AlphaAfterDead;
 uniform float _NearFade;
 // And one that fades before the one the lens follows is gone this far nearer the lens than he is. 0 never does.
 uniform float _FadeBeforeFocus;
+// How much of its strength a faded body keeps on the faces that it shows side on, from 0 (none) to 1 (they stay
+// solid): those faces run along its outline, so that a faint ghost still shows its shape.
+uniform float _GhostEdge;
 uniform sampler2D _ShadowMap;
 uniform float _ShadowDarkness;
 uniform vec4 _ShadowColor;
@@ -200,7 +209,9 @@ void main() {
     color = mix(uFogColor, color, clearness);
 #ifdef FADING
     float nearness = Nearness(vSunlit.a, _NearFade, _FadeBeforeFocus);
-    oColor = vec4(color, _Alpha * _AlphaAfterDead * nearness);
+    float edge = smoothstep(0.35, 0.9, vSideOn);
+    float alpha = mix(_Alpha, 1.0, _GhostEdge * edge);
+    oColor = vec4(color, alpha * _AlphaAfterDead * nearness);
 #else
     oColor = vec4(color, mix(1.0, glow * clearness, uGlowInAlpha));
 #endif

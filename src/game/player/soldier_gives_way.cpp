@@ -133,7 +133,8 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
     const float goal = AlphaFor(soldier, lens, soldier.InPlayingState());
     mAlpha = MoveTowards(mAlpha, goal, FADE_SPEED * Time::Delta());
     if (mAlpha < 1) {
-        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha);
+        const float outline = OUTLINE_KEPT * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
+        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline);
     } else {
         Restore();
     }

@@ -15,6 +15,9 @@ public:
     static constexpr float SEE_THROUGH_ALPHA = 0.5f;
     // With the lens a metre from him, or nearer.
     static constexpr float PRESSED_ALPHA = 0.2f;
+    // How much of his strength the faces along his outline keep once he is half see-through or fainter: a faint ghost
+    // still shows his shape, so that where he stands and faces reads.
+    static constexpr float OUTLINE_KEPT = 0.55f;
 
     // Once a frame, after the lens has been placed.
     void Step(Player& soldier, Vector3 lens);

@@ -148,6 +148,14 @@ Vector3 SlidAlong(const Face& face, const Camera& camera, Vector3 pivotPoint, fl
     return best;
 }
 
+// How far behind the pivot the lens stands, as the distance along the view that `Behind` takes: across the floor, so
+// that a lens lifted off the ground keeps the distance that it was given.
+float DistanceBehind(const Vector3& pivotPoint, const Vector3& forward, const Vector3& lens) {
+    const Vector3 across = forward.Flat();
+    const float squared = Dot(across, across);
+    return squared > 0.01f ? Dot((pivotPoint - lens).Flat(), across) / squared : Dot(pivotPoint - lens, forward);
+}
+
 // The boxes of the vehicle's own parts, in its space: one for each bone of a skinned part, which follows its bone.
 std::vector<Bounds> HullBoxes(const Object& hull) {
     std::vector<Bounds> boxes;
@@ -455,7 +463,7 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     // The ball goes out from his shoulder at the view's own distance, not the pulled-in one: it measures the room
     // behind him, and meets a wall at his side for as long as the wall is there.
     const float reach = mIsCameraCollided ? std::min(cameraDistance, LongestAbove(shoulder, forward)) : distance;
-    const Vector3 wanted = shoulder - forward * DistanceClearOfHull(shoulder, forward, reach);
+    const Vector3 wanted = Behind(shoulder, forward, DistanceClearOfHull(shoulder, forward, reach));
     const std::optional<RayHit> solid = SolidAlong(head, wanted);
     std::optional<Face> face;
     float clear = 1;
@@ -471,7 +479,8 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     // Pulled in, the lens comes no nearer than the room that the ball found.
     const auto keepRoom = [&](const Vector3& pivotPoint, const Vector3& lens) {
         if (mIsCameraCollided) {
-            cameraDistanceCollided = std::max(cameraDistanceCollided, std::min(Dot(pivotPoint - lens, forward), reach));
+            cameraDistanceCollided =
+                std::max(cameraDistanceCollided, std::min(DistanceBehind(pivotPoint, forward, lens), reach));
         }
         return lens;
     };
@@ -479,7 +488,7 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         // Just come to the wall: the wall line looked from the shoulder inside it.
         if (mPivotShare < sharedBefore && !wasCollided && mIsCameraCollided) mIsCameraCollided = false;
         const Vector3 pivotPoint = Lerp(head, shoulder, mPivotShare);
-        Vector3 lens = pivotPoint - forward * DistanceClearOfHull(pivotPoint, forward, reach);
+        Vector3 lens = Behind(pivotPoint, forward, DistanceClearOfHull(pivotPoint, forward, reach));
         if (face && face->Above(shoulder) < 0) {
             lens = SlidAlong(*face, *mCamera, pivotPoint, Dot(pivotPoint - lens, forward),
                              mLocalPlayer->GetPosition() + Vector3::UP);
@@ -487,13 +496,32 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         // Another wall, behind him in a corner, may stand in the way: the ball keeps the lens in front of it.
         return keepRoom(pivotPoint, InFrontOfWalls(head, lens));
     }
-    if (solid) return InSightOfHim(head, keepRoom(pivotBefore, face->point));
+    if (solid) {
+        // A wall behind him. Square behind him, the lens comes in along the line from the pivot, by his shoulder,
+        // and not along the one from his head: pressed against the wall, his head and shoulder then stand at the left
+        // of the picture and what he faces shows in its middle, where along the line from his head his back would
+        // fill it. A wall at a slant meets the line from the pivot sooner, beside him, where he would leave the
+        // picture: there the line from his head holds, as it does while his shoulder touches the wall.
+        constexpr float SQUARE_SLACK = 0.05f;
+        const Vector3 out = pivotBefore + (wanted - shoulder);
+        const std::optional<RayHit> fromPivot = SolidAlong(pivotBefore, out);
+        Vector3 lens = face->point;
+        if (!fromPivot || fromPivot->distance > 0) {
+            const Vector3 alongPivot =
+                InFrontOfWalls(head, fromPivot ? Ray{pivotBefore, out - pivotBefore}.PointAt(fromPivot->distance) : out);
+            if (DistanceBehind(pivotBefore, forward, alongPivot) >=
+                DistanceBehind(pivotBefore, forward, lens) - SQUARE_SLACK) {
+                lens = alongPivot;
+            }
+        }
+        return InSightOfHim(head, keepRoom(pivotBefore, lens));
+    }
     // The ball found room all the way out. A wall that the wall line still sees, less than a metre beyond the lens as
     // he walks away from it, or below the line from his head, draws the lens no nearer: pressed into his back, it
     // would leave only his rifle in the picture.
     if (mIsCameraCollided) cameraDistanceCollided = reach;
     const float room = mIsCameraCollided ? reach : distance;
-    return InSightOfHim(head, pivotBefore - forward * DistanceClearOfHull(pivotBefore, forward, room));
+    return InSightOfHim(head, Behind(pivotBefore, forward, DistanceClearOfHull(pivotBefore, forward, room)));
 }
 
 // A lens that looks over the edge of a raised deck at his back sees the deck's top instead of him and what bites him:
@@ -508,10 +536,22 @@ Vector3 ThirdPersonStandardCameraScript::InSightOfHim(const Vector3& head, const
     return above - back.Normalized() * std::min(NEAR_PLANE, Distance(above, head));
 }
 
-// Looking up swings the camera down: it slides along the ground instead of sinking into it.
+// Looking up swings the camera down. Riding, it slides in along the ground instead of sinking into it, and so keeps
+// clear of the hull; on foot it keeps its distance (see Behind).
 float ThirdPersonStandardCameraScript::LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const {
+    if (!mLocalPlayer->IsInVehicleState()) return INFINITE;
     const float height = pivotPoint.y - mLocalPlayer->GetPosition().y - FLOOR_CLEARANCE;
     return forward.y > 0 && height > 0 ? height / forward.y : INFINITE;
+}
+
+// Where the lens stands that distance behind the pivot along the view. Looking up on foot, that would be under the
+// ground: the lens stays above the ground under him instead, as far behind him across the floor, and looks up past
+// his head. Slid in along the ground it would come up against his back, where he filled the picture as a ghost.
+Vector3 ThirdPersonStandardCameraScript::Behind(const Vector3& pivotPoint, const Vector3& forward, float distance) const {
+    const Vector3 lens = pivotPoint - forward * distance;
+    if (mLocalPlayer->IsInVehicleState()) return lens;
+    const float lowest = mLocalPlayer->GetPosition().y + FLOOR_CLEARANCE;
+    return pivotPoint.y > lowest && lens.y < lowest ? lens.WithY(lowest) : lens;
 }
 
 float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward) {
@@ -519,9 +559,9 @@ float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivo
     const float longest = LongestAbove(pivotPoint, forward);
 
     if (!mIsCameraCollided) {
-        mIsCameraCollided = IsWallBetween(pivotPoint - forward * std::min(cameraDistance, longest), chest);
+        mIsCameraCollided = IsWallBetween(Behind(pivotPoint, forward, std::min(cameraDistance, longest)), chest);
         cameraDistanceCollided = cameraDistance;
-    } else if (IsWallBetween(pivotPoint - forward * (std::min(cameraDistance, longest) + 1), chest)) {
+    } else if (IsWallBetween(Behind(pivotPoint, forward, std::min(cameraDistance, longest) + 1), chest)) {
         cameraDistanceCollided =
             Lerp(cameraDistanceCollided, CAMERA_DISTANCE_WHEN_COLLIDED, PULL_IN_RATE * Time::Delta());
     } else {

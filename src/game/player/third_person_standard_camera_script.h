@@ -93,6 +93,7 @@ private:
     Vector3 LensGoal(const Vector3& forward);
     Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
     float LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const;
+    Vector3 Behind(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);
     float DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     void UpdateLightColor();

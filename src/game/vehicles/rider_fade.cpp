@@ -15,10 +15,11 @@ constexpr const char* SOLID_SHADER = "Zyrecraft/SNDM_new";
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* SOLID_GUN_SHADER = "Lit";
 constexpr const char* FADING_GUN_SHADER = "LitAlpha";
+constexpr const char* GHOST_EDGE = "_GhostEdge";
 
 }  // namespace
 
-void RiderFade::Hide(Player& player, Extent extent, float alpha) {
+void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge) {
     mPlayer = player;
     mRenderers.clear();
     const Ref<Object> feet = extent == Extent::WholeBody ? player.GetFootObj() : nullptr;
@@ -31,15 +32,16 @@ void RiderFade::Hide(Player& player, Extent extent, float alpha) {
             if (!oldShader && material->ShaderName() != FADING_SHADER) oldShader = material->GetShader();
             material->SetShader(FADING_SHADER);
             material->SetFloat("_Alpha", alpha);
+            material->SetFloat(GHOST_EDGE, edge);
         }
     }
     if (const Ref<Object> bag = player.GetBagObj()) bag->SetActive(false);
-    FadeGun(player, alpha);
+    FadeGun(player, alpha, edge);
 }
 
 // Only the solid paint fades; the glow and flash effects on a gun are see-through already and run their own alpha.
 // Whether the gun is shown at all stays the weapon's business.
-void RiderFade::FadeGun(const Player& player, float alpha) {
+void RiderFade::FadeGun(const Player& player, float alpha, float edge) {
     const Ref<Weapon> held = player.GetWeapon();
     const std::vector<Ref<Renderer>> shown = held ? held->ModelRenderers() : std::vector<Ref<Renderer>>{};
     // He took another weapon, or its model was made anew.
@@ -58,10 +60,16 @@ void RiderFade::FadeGun(const Player& player, float alpha) {
     for (const GunPaint& paint : mGunPaints) {
         paint.material->SetShader(FADING_GUN_SHADER);
         paint.material->SetFloat("_Alpha", paint.alpha * alpha);
+        paint.material->SetFloat(GHOST_EDGE, edge);
     }
 }
 
 void RiderFade::LetGo() {
+    // The body's paints stay in the fading shader for their new owner, without this fade's outline.
+    for (const Ref<Renderer>& renderer : mRenderers) {
+        if (!renderer) continue;
+        for (const auto& material : renderer->GetMaterials()) material->SetFloat(GHOST_EDGE, 0);
+    }
     RestoreGun();
     *this = {};
 }
@@ -70,6 +78,7 @@ void RiderFade::RestoreGun() {
     for (const GunPaint& paint : mGunPaints) {
         // In the fading paint, which has the property, before its own, which may not.
         if (paint.material->HasProperty("_Alpha")) paint.material->SetFloat("_Alpha", paint.alpha);
+        paint.material->SetFloat(GHOST_EDGE, 0);
         paint.material->SetShader(paint.shader);
     }
     mGunPaints.clear();
@@ -82,6 +91,7 @@ void RiderFade::Show() {
         renderer->SetEnabled(true);
         for (const auto& material : renderer->GetMaterials()) {
             material->SetFloat("_Alpha", 1);
+            material->SetFloat(GHOST_EDGE, 0);
             material->SetShader(oldShader ? oldShader->name : SOLID_SHADER);
         }
     }

@@ -18,7 +18,8 @@ class RiderFade {
 public:
     enum class Extent { UpperBody, WholeBody };
 
-    void Hide(Player& player, Extent extent, float alpha);
+    // `edge` is how much of his strength he keeps where his plates are seen side on, along his outline (0 to 1).
+    void Hide(Player& player, Extent extent, float alpha, float edge = 0);
     // Does nothing unless somebody is hidden.
     void Show();
     // Leaves his body to whatever now owns its shaders, and brings back only the gun.
@@ -33,7 +34,7 @@ private:
         float alpha;
     };
 
-    void FadeGun(const Player& player, float alpha);
+    void FadeGun(const Player& player, float alpha, float edge);
     void RestoreGun();
 
     Ref<Player> mPlayer;

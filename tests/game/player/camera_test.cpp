@@ -330,6 +330,74 @@ TEST_F(BattleCamera, AMetreFromTheLensTheSoldierIsAFaintGhost) {
     EXPECT_GE(near, 1) << "no case put the lens within a metre of him";
 }
 
+// How far the lens is from his body, a segment from shin to crown.
+float LensGap(const Object& eye, const Player& soldier) {
+    const Vector3 feet = soldier.GetPosition();
+    return SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
+}
+
+// Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
+// in it, and the middle, where the crosshair is and what he faces, is clear of him; faded, he keeps
+// his outline. Level and firing down at his feet alike.
+TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHisOutline) {
+    const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    for (const float fromWall : {1.2f, 0.8f}) {
+        for (const bool firing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << fromWall << " m from the wall" << (firing ? ", firing" : ""));
+            script.SetHeading(0);
+            InputEvents::MouseLook({0, firing ? -150.0f : 0.0f});
+            battle.Fire(firing);
+            for (int frame = 0; frame < 60; ++frame) {
+                soldier.SetPosition({0, 0, -40 + fromWall});
+                battle.Step();
+            }
+            ASSERT_LT(LensGap(eye, soldier), 1.3f) << "pressed against him";
+            const Vector3 feet = soldier.GetPosition();
+            const Vector3 aim = eye.Position() + eye.Forward() * 30;
+            EXPECT_GT(SegmentDistance(eye.Position(), aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f), 0.35f)
+                << "his body over the crosshair";
+            EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head out of the picture";
+            EXPECT_LT(Camera::Main()->WorldToViewportPoint(feet + Vector3::UP * 1.45f).x, 0.3f) << "not at the side";
+            EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
+            EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
+            battle.Fire(false);
+            InputEvents::MouseLook({0, firing ? 150.0f : 0.0f});
+        }
+    }
+    soldier.SetPosition({});
+    battle.Step(1);
+    EXPECT_EQ(BodyAlpha(soldier), 1);
+    EXPECT_EQ(body.GetFloat("_GhostEdge"), 0) << "the outline stays for the next fade";
+}
+
+// In the open nothing draws the lens in: looking up as far as the view goes, at a boss overhead, it stays above the
+// ground at its distance behind him and sees his head and shoulders solid over the bottom of the picture, instead of
+// sliding in along the ground to his back. The firing view, nearer, shows him no less solid. A big body behind him
+// does not draw the lens in either.
+TEST_F(BattleCamera, InTheOpenLookingUpTheLensKeepsItsDistance) {
+    InputEvents::MouseLook({0, 5000});
+    Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 40});
+    for (const bool bodyBehind : {false, true}) {
+        for (const bool firing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (bodyBehind ? "a Tank behind him" : "no one near")
+                                            << (firing ? ", firing" : ""));
+            battle.Fire(firing);
+            for (int frame = 0; frame < 60; ++frame) {
+                soldier.SetHp(1000);
+                soldier.SetPosition({});
+                tank.SetPosition(bodyBehind ? Vector3{0.5f, 0, -3} : Vector3{0, 0, 40});
+                battle.Step();
+            }
+            battle.Fire(false);
+            ASSERT_EQ(script.AngelV, script.maxAngelV);
+            EXPECT_GT(eye.Position().y, 0.35f) << "in the ground";
+            EXPECT_GT(LensGap(eye, soldier), firing ? 1.75f : 2.4f) << "pressed against him";
+            EXPECT_TRUE(InPicture(soldier.GetPosition() + Vector3::UP * 1.7f)) << "his head out of the picture";
+            EXPECT_GT(BodyAlpha(soldier), 0.9f);
+        }
+    }
+}
+
 // What bites him from where he stands between it and the lens is seen through him: a small body behind him, a Stalker
 // at his left front whose middle is beside him but whose body is behind him, a big body at his left front whose legs he
 // hides; nothing beside him or far ahead fades him.
