@@ -10,6 +10,7 @@
 #include "game/hud/mini_map.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/ui_radar.h"
+#include "game/missions/protected_item_hp_script.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -24,6 +25,7 @@ namespace {
 constexpr float SCREEN_MARGIN = 0.04f;  // keeps a marker at the edge whole
 
 constexpr Vector3 ARROW_LIFT{0, 2, 0};
+constexpr Vector3 OVER_A_BAR{0, 1, 0};
 constexpr float ARROW_FULL_SIZE_DISTANCE = 8;
 constexpr float BOB_HEIGHT = 0.02f;
 constexpr float BOB_RADIANS_PER_SECOND = 3;
@@ -117,18 +119,35 @@ void IndicationEffect::Init(const std::string& key, Vector3 position) {
     Update();
 }
 
+void IndicationEffect::Follow(Ref<Object> target) {
+    const Ref<ProtectedItemHpScript> bar = target ? target->GetComponentInChildren<ProtectedItemHpScript>() : nullptr;
+    mFollowed = bar ? Ref<Object>(bar->Owner()) : target;
+    mLift = bar ? OVER_A_BAR : ARROW_LIFT;
+}
+
 void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 
 void IndicationEffect::Update() {
     const Ref<Camera> camera = Camera::Main();
-    const bool inView = camera && Soldier() && camera->WorldToViewportPoint(mTargetPositionInScene).z > 0;
-    // Behind the camera it would point the wrong way.
-    Owner().GetComponent<gui::Widget>()->SetEnabled(inView);
-    if (!inView) return;
-    PlaceInViewport(Owner(), camera->WorldToViewportPoint(mTargetPositionInScene).XY());
+    if (mFollowed) mTargetPositionInScene = mFollowed->Position() + mLift;
+    const bool shown = camera && Soldier();
+    Owner().GetComponent<gui::Widget>()->SetEnabled(shown);
+    if (!shown) return;
+    const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
+    // Behind the lens the projection is mirrored: the arrow waits at the side edge that the goal lies on, halfway up,
+    // so that a player who turned away from it still sees which way to turn back.
+    const Vector3 fromLens = mTargetPositionInScene - camera->Owner().Position();
+    const Vector2 point =
+        projected.z > 0 ? projected.XY() : Vector2{Dot(fromLens, camera->Owner().Right()) < 0 ? 0.0f : 1.0f, 0.5f};
+    const bool onScreen = projected.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    PlaceInViewport(Owner(), point);
+    // Over the goal it points down at it; at the edge it points out of the screen towards it, at its full size.
+    const Vector2 out = point - Vector2{0.5f, 0.5f};
+    const float turn = onScreen ? 0 : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
+    Owner().SetLocalEulerAngles({0, 0, turn});
     Owner().Translate({0, std::sin((Time::Now() - startTime) * BOB_RADIANS_PER_SECOND) * BOB_HEIGHT, 0});
     const float distance = Distance(Soldier()->GetPosition(), mTargetPositionInScene);
-    const float scale = distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1;
+    const float scale = !onScreen ? 1 : distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1;
     Owner().SetLocalScale(Vector3::ONE * Clamp(scale, mScaleLimits.x, mScaleLimits.y));
 }
 

@@ -28,7 +28,8 @@ public:
     void DisturbRadarByStory();
     void SetPowerUpRadar(bool isPowerUp);
 
-    void AddTargetEffect(const std::string& key, Vector3 position, bool needArrow);
+    // The arrow, when asked for, follows `target` where one is given.
+    void AddTargetEffect(const std::string& key, Vector3 position, bool needArrow, Ref<Object> target = nullptr);
     // Shows a goal that has moved on.
     void RefreshTargetEffect(const std::string& key, Vector3 position);
     // The next point of that key gets a new effect.

@@ -2,6 +2,7 @@
 #include "base/csv.h"
 #include "engine/assets/resources.h"
 #include "engine/host/desktop_host.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "game/frame/localization_manager.h"
@@ -16,7 +17,9 @@
 #include "gui/layers.h"
 #include "gui/text/text_layout.h"
 #include "game/missions/kinds/kill_missions.h"
+#include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/protected_item_hp_script.h"
 #include "game/modes/vs_clock.h"
 #include "game/player/remote_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
@@ -190,6 +193,95 @@ TEST(Radar, AMarkerAtTheLeftEdgeKeepsOffTheRadio) {
             EXPECT_NEAR(at.y, 0.5f, 0.01f);
         }
     }
+}
+
+// A goal with an arrow that has fallen behind the lens, or beside it off the screen: the arrow waits at the edge on the
+// goal's side, full size, and points out of the screen towards it; over a goal in view it points down at it.
+TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
+    struct Case {
+        float degrees;  // from his facing, to the right
+        float x;        // where the arrow stands across the screen
+        float turn;     // the arrow's turn, counterclockwise, from pointing down
+    };
+    for (const Case c :
+         {Case{0, 0.5f, 0}, Case{-100, 0, -90}, Case{100, 1, 90}, Case{-170, 0, -90}, Case{170, 1, 90}}) {
+        Battle battle;
+        const Ref<Object> goal = Object::Create("Goal");
+        const float radians = c.degrees * DEG_TO_RAD;
+        goal->SetPosition(Vector3{std::sin(radians), 0, std::cos(radians)} * 20);
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        battle.Step(0.5f);
+        const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
+        ASSERT_TRUE(arrow) << c.degrees;
+        ASSERT_TRUE(arrow->Owner().GetComponent<gui::Widget>()->Enabled()) << c.degrees << " degrees: shown";
+        EXPECT_NEAR(OnScreen(arrow->Owner()).x, c.x, 0.1f) << c.degrees << " degrees";
+        EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), c.turn, 1) << c.degrees << " degrees";
+        if (c.degrees != 0) {
+            EXPECT_NEAR(arrow->Owner().LocalScale().x, 1, 0.01f) << c.degrees << " degrees: full size";
+        }
+    }
+}
+
+// What he keeps moves on: the arrow over it follows it and stands over its hit-point bar.
+TEST(Radar, TheArrowOverWhatHeKeepsFollowsIt) {
+    Battle battle;
+    const Ref<Object> crawler = Instantiate("Mission/Protected/Tank");
+    crawler->SetPosition({0, 0, 15});
+    const Object& bar = crawler->GetComponentInChildren<ProtectedItemHpScript>()->Owner();
+    battle.World().AddRadarPoint(TagName::MISSION_PROTECTED_ITEM, "PortectedItem0", crawler, true);
+    battle.Step(0.5f);
+    const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
+    ASSERT_TRUE(arrow);
+    const auto seen = [&] { return OnScreen(arrow->Owner()); };
+    const Vector2 over = Camera::Main()->WorldToViewportPoint(bar.Position()).XY();
+    EXPECT_NEAR(seen().x, over.x, 0.02f);
+    EXPECT_GT(seen().y, over.y) << "above the bar";
+    crawler->SetPosition({-6, 0, 15});
+    battle.Step(0.1f);
+    EXPECT_NEAR(seen().x, Camera::Main()->WorldToViewportPoint(bar.Position()).x, 0.02f) << "it went with it";
+}
+
+// The pause menu's map lies north up, its picture under the icons as the level lies: ground where there is ground.
+// Turned upside down it would show the soldier in the wrong part of the level, and this tells that.
+TEST(PauseMap, ShowsTheSoldierWhereHeStands) {
+    Battle battle({.scene = "Campaign01_04", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(0);
+                       profile.SetSelectedSubStageIndex(5);
+                   }});
+    Script::Run("stand 0 0 100");  // the mine's forecourt, behind the gate at the far north of the level
+    battle.Step(0.3f);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    const Ref<UIRadar> map = HudPiece("PauseMap").GetComponentInChildren<UIRadar>();
+    ASSERT_TRUE(map && map->Owner().ActiveInHierarchy());
+    const Ref<gui::TextureWidget> picture = map->Owner().GetComponentInChildren<gui::TextureWidget>();
+    const Image& pixels = picture->texture->Pixels();
+    // The pixel of the picture under a point of the map's board, the top row first.
+    const auto alphaAt = [&](Vector2 place, bool flipped) {
+        const Vector2 size = map->m_UIMiniMap->GetMapSize();
+        const float down = flipped ? place.y / size.y + 0.5f : 0.5f - place.y / size.y;
+        const int x = FloorToInt((place.x / size.x + 0.5f) * pixels.width);
+        const int y = FloorToInt(down * pixels.height);
+        return x < 0 || y < 0 || x >= pixels.width || y >= pixels.height ? 0 : pixels.At(x, y)[3];
+    };
+    const Object& icon = *map->m_UIMiniMap->GetSpriteWorldPosition("Player");
+    const Vector2 here = picture->Owner().InverseTransformPoint(icon.Position()).XY();
+    EXPECT_GT(here.y, 0.3f * map->m_UIMiniMap->GetMapSize().y) << "near the top";
+    EXPECT_EQ(alphaAt(here, false), 255) << "on the ground";
+    int agree = 0, agreeFlipped = 0, points = 0;
+    for (float x = -70; x <= 70; x += 7) {
+        for (float z = -90; z <= 120; z += 7) {
+            const Vector3 point{x, 0, z};
+            const auto floor = Navigation::SamplePosition(point, 2);
+            const bool ground = floor && (floor->Flat() - point.Flat()).Length() < 0.5f;
+            const Vector2 place = map->TransformWorldPointToLocalPoint(point);
+            agree += (alphaAt(place, false) > 0) == ground;
+            agreeFlipped += (alphaAt(place, true) > 0) == ground;
+            ++points;
+        }
+    }
+    EXPECT_GT(agree, 0.95f * points);
+    EXPECT_LT(agreeFlipped, 0.85f * points) << "the check tells a map turned upside down";
 }
 
 TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
