@@ -12,7 +12,7 @@ class IndicationEffect : public Component {
 public:
     void Init(const std::string& key, Vector3 position);
     // Keeps over a goal that moves, such as a crawler to escort, for as long as it lasts; over its hit-point bar when
-    // it has one.
+    // it has one, and then only while the bar is not near in the picture.
     void Follow(Ref<Object> target);
     void SelfDestroy();
 
@@ -24,6 +24,7 @@ private:
     std::string mKey;
     Vector3 mTargetPositionInScene;
     Ref<Object> mFollowed;
+    Ref<Object> mFollowedBar;
     Vector3 mLift;
     float startTime = 0;
 };

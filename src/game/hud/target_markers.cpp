@@ -27,6 +27,8 @@ constexpr float SCREEN_MARGIN = 0.04f;  // keeps a marker at the edge whole
 constexpr Vector3 ARROW_LIFT{0, 2, 0};
 constexpr Vector3 OVER_A_BAR{0, 1, 0};
 constexpr float ARROW_FULL_SIZE_DISTANCE = 8;
+constexpr float SEEN_NEAR = 12;     // a goal with a hit-point bar shows itself by it while this near in the picture
+constexpr float SIDE_BAND = 0.25f;  // an arrow at a side edge keeps off the corners, where the HUD's panels lie
 constexpr float BOB_HEIGHT = 0.02f;
 constexpr float BOB_RADIANS_PER_SECOND = 3;
 
@@ -102,6 +104,10 @@ Vector2 ClearOfRadio(Vector2 share) {
     return {share.x, below ? kept.y : kept.Top()};
 }
 
+bool InPicture(Vector3 viewport) {
+    return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
 void PlaceInViewport(Object& marker, Vector2 point) {
     const auto inside = [](float share) { return Clamp(share, SCREEN_MARGIN, 1 - SCREEN_MARGIN); };
     const Vector2 share = ClearOfRadio(ClearOfRadar({inside(point.x), inside(point.y)}));
@@ -121,7 +127,8 @@ void IndicationEffect::Init(const std::string& key, Vector3 position) {
 
 void IndicationEffect::Follow(Ref<Object> target) {
     const Ref<ProtectedItemHpScript> bar = target ? target->GetComponentInChildren<ProtectedItemHpScript>() : nullptr;
-    mFollowed = bar ? Ref<Object>(bar->Owner()) : target;
+    mFollowedBar = bar ? Ref<Object>(bar->Owner()) : nullptr;
+    mFollowed = bar ? mFollowedBar : target;
     mLift = bar ? OVER_A_BAR : ARROW_LIFT;
 }
 
@@ -130,16 +137,20 @@ void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 void IndicationEffect::Update() {
     const Ref<Camera> camera = Camera::Main();
     if (mFollowed) mTargetPositionInScene = mFollowed->Position() + mLift;
-    const bool shown = camera && Soldier();
+    const bool seenNear = camera && Soldier() && mFollowedBar &&
+                          InPicture(camera->WorldToViewportPoint(mFollowedBar->Position())) &&
+                          Distance(Soldier()->GetPosition(), mFollowedBar->Position()) < SEEN_NEAR;
+    const bool shown = camera && Soldier() && !seenNear;
     Owner().GetComponent<gui::Widget>()->SetEnabled(shown);
     if (!shown) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     // Behind the lens the projection is mirrored: the arrow waits at the side edge that the goal lies on, halfway up,
     // so that a player who turned away from it still sees which way to turn back.
     const Vector3 fromLens = mTargetPositionInScene - camera->Owner().Position();
-    const Vector2 point =
+    Vector2 point =
         projected.z > 0 ? projected.XY() : Vector2{Dot(fromLens, camera->Owner().Right()) < 0 ? 0.0f : 1.0f, 0.5f};
-    const bool onScreen = projected.z > 0 && point.x >= 0 && point.x <= 1 && point.y >= 0 && point.y <= 1;
+    const bool onScreen = InPicture(projected);
+    if (!onScreen && (point.x <= 0 || point.x >= 1)) point.y = Clamp(point.y, SIDE_BAND, 1 - SIDE_BAND);
     PlaceInViewport(Owner(), point);
     // Over the goal it points down at it; at the edge it points out of the screen towards it, at its full size.
     const Vector2 out = point - Vector2{0.5f, 0.5f};

@@ -239,6 +239,15 @@ TEST(Radar, TheArrowOverWhatHeKeepsFollowsIt) {
     crawler->SetPosition({-6, 0, 15});
     battle.Step(0.1f);
     EXPECT_NEAR(seen().x, Camera::Main()->WorldToViewportPoint(bar.Position()).x, 0.02f) << "it went with it";
+    const auto shown = [&] { return arrow->Owner().GetComponent<gui::Widget>()->Enabled(); };
+    EXPECT_TRUE(shown());
+    crawler->SetPosition({0, 0, 8});
+    battle.Step(0.1f);
+    EXPECT_FALSE(shown()) << "near and in the picture, its own bar shows it";
+    battle.AimAt({0, 1, -20});
+    battle.Step(0.5f);
+    EXPECT_TRUE(shown()) << "behind him";
+    EXPECT_TRUE(seen().x < 0.1f || seen().x > 0.9f) << "at the edge";
 }
 
 // With only a few enemies left to kill, one beyond the radar's reach has its dot at the radar's edge, in its
