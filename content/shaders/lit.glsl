@@ -153,6 +153,8 @@ uniform float _FadeBeforeFocus;
 // How much of its strength a faded body keeps on the faces that it shows side on, from 0 (none) to 1 (they stay
 // solid): those faces run along its outline, so that a faint ghost still shows its shape.
 uniform float _GhostEdge;
+// What is left of it where it has faded so, at the least: 0 lets it go.
+uniform float _NearFloor;
 uniform sampler2D _ShadowMap;
 uniform float _ShadowDarkness;
 uniform vec4 _ShadowColor;
@@ -208,7 +210,7 @@ void main() {
     clearness += (1.0 - clearness) * min(glow, 1.0) * 0.45;
     color = mix(uFogColor, color, clearness);
 #ifdef FADING
-    float nearness = Nearness(vSunlit.a, _NearFade, _FadeBeforeFocus);
+    float nearness = max(_NearFloor, Nearness(vSunlit.a, _NearFade, _FadeBeforeFocus));
     float edge = smoothstep(0.35, 0.9, vSideOn);
     float alpha = mix(_Alpha, 1.0, _GhostEdge * edge);
     oColor = vec4(color, alpha * _AlphaAfterDead * nearness);

@@ -18,6 +18,7 @@
 namespace zy {
 
 class BossParameter;
+class Camera;
 class ConditionState;
 class EnemyState;
 class GameWorld;
@@ -377,6 +378,10 @@ private:
     void GiveWayToTheCamera();
     bool IsInTheCamerasWay() const;
     bool ReachesTheLens(Vector3 lens) const;
+    bool StandsBesideTheLens(const Camera& camera) const;
+    // Whether `test` holds for a box round one of its drawn limbs, among those that may come within `room` of the lens.
+    template <class Test>
+    bool AnyLimb(Vector3 lens, float room, Test test) const;
     void KeepClearOfTheSoldier();
     // The body's collider as a segment and a radius, in the world.
     struct Capsule {
@@ -408,6 +413,9 @@ private:
     float alpha = 1;
     bool mSeeThrough = false;  // it stands in the camera's way
     float mCameraAlpha = 1;
+    // Below 1 while limbs of it stand nearer the lens than the soldier, beside the line to him: those fade by their
+    // depth down to this, and what stands level with him stays solid.
+    float mLensFloor = 1;
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run
     std::string shoutAudioName;

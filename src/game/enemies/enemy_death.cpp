@@ -1,6 +1,7 @@
 // Enemy: dying, what it leaves behind, and what the kill pays.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/random.h"
 #include "engine/animation/animation.h"
@@ -9,6 +10,7 @@
 #include "engine/math/scalar.h"
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -52,6 +54,16 @@ constexpr float CLEARANCE = 0.3f;
 // A limb nearer the lens than this fills a good part of the picture.
 constexpr float LENS_ROOM = 1.2f;
 constexpr float LIMB_STRETCH = 1.5f;
+// A limb that stands nearer the lens than the soldier's middle by more than this, within `BESIDE_ROOM` of the lens,
+// lies large over the side of the picture although the body is off the line to him. Then the body fades by depth as
+// pickups do: gone to a ghost `FOCUS_FADE` before him and whole from a quarter of that, so that what stands level
+// with him, its head or its claws at his side, stays solid.
+constexpr float BEFORE_HIM = 0.3f;
+constexpr float BESIDE_ROOM = 4;
+constexpr float FOCUS_FADE = 1.2f;
+constexpr const char* NEAR_FLOOR_PROPERTY = "_NearFloor";
+constexpr const char* NEAR_FADE_PROPERTY = "_NearFade";
+constexpr const char* FOCUS_FADE_PROPERTY = "_FadeBeforeFocus";
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 
@@ -171,17 +183,28 @@ void Enemy::GiveWayToTheCamera() {
     if (!mMaterial || !mMaterial->HasProperty(BUMP_MAP) || IsIn(FADE_OUT_STATE())) return;
     const Ref<ThirdPersonStandardCameraScript> camera = ThirdPersonStandardCameraScript::OnMainCamera();
     const float seeThrough = camera && camera->IsSoldierSeeThrough() ? BEFORE_A_FADED_SOLDIER_ALPHA : SEE_THROUGH_ALPHA;
-    mCameraAlpha = MoveTowards(mCameraAlpha, IsInTheCamerasWay() ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
-    if (mCameraAlpha < 1 && !mSeeThrough) {
+    const bool inTheWay = IsInTheCamerasWay();
+    const Ref<Camera> lens = Camera::Main();
+    const bool beside = !inTheWay && lens && StandsBesideTheLens(*lens);
+    mCameraAlpha = MoveTowards(mCameraAlpha, inTheWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
+    mLensFloor = MoveTowards(mLensFloor, beside ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * Time::Delta());
+    const bool fading = mCameraAlpha < 1 || mLensFloor < 1;
+    if (fading && !mSeeThrough) {
         mSeeThrough = true;
         mLivingShader = mMaterial->ShaderName();
         mMaterial->SetShader(FADING_SHADER);
-    } else if (mCameraAlpha >= 1 && mSeeThrough) {
+        mMaterial->SetFloat(NEAR_FADE_PROPERTY, LENS_ROOM);
+        mMaterial->SetFloat(FOCUS_FADE_PROPERTY, FOCUS_FADE);
+    } else if (!fading && mSeeThrough) {
         mSeeThrough = false;
         mMaterial->SetFloat(FADE_PROPERTY, 1);
+        mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
         mMaterial->SetShader(mLivingShader);
     }
-    if (mSeeThrough) mMaterial->SetFloat(FADE_PROPERTY, mCameraAlpha);
+    if (mSeeThrough) {
+        mMaterial->SetFloat(FADE_PROPERTY, mCameraAlpha);
+        mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+    }
 }
 
 bool Enemy::IsInTheCamerasWay() const {
@@ -198,9 +221,8 @@ bool Enemy::IsInTheCamerasWay() const {
     return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE;
 }
 
-// Legs, claws and tails reach out well past the body that shots meet. Beside the soldier, a big one's reach can take in
-// the lens even though its body stands off the line to him: among its limbs the lens sees nothing else.
-bool Enemy::ReachesTheLens(Vector3 lens) const {
+template <class Test>
+bool Enemy::AnyLimb(Vector3 lens, float room, Test test) const {
     if (!mSkin || !entityObject) return false;
     const float scale = std::max({std::abs(entityObject->WorldScale().x), std::abs(entityObject->WorldScale().y),
                                   std::abs(entityObject->WorldScale().z)});
@@ -211,22 +233,46 @@ bool Enemy::ReachesTheLens(Vector3 lens) const {
         const Bounds box = mSkin->WorldBounds();
         mSkinReach = Max(Abs(box.min - at), Abs(box.max - at)).Length() / scale;
     }
-    const float farthest = mSkinReach * scale * LIMB_STRETCH + LENS_ROOM;
+    const float farthest = mSkinReach * scale * LIMB_STRETCH + room;
     if (SqrDistance(lens, at) > farthest * farthest) return false;
-    const auto nearLens = [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < LENS_ROOM * LENS_ROOM; };
     auto* skin = dynamic_cast<SkinnedMeshRenderer*>(mSkin.Get());
-    if (!skin || !skin->mesh || skin->Bones().empty()) return nearLens(mSkin->WorldBounds());
+    if (!skin || !skin->mesh || skin->Bones().empty()) return test(mSkin->WorldBounds());
     const std::vector<Bounds>& bones = skin->mesh->BoneBounds();
     for (int bone = 0; bone < Count(bones) && bone < Count(skin->Bones()); ++bone) {
-        if (bones[bone].Size() != Vector3::ZERO && nearLens(bones[bone].Transformed(skin->BoneMatrix(bone)))) return true;
+        if (bones[bone].Size() != Vector3::ZERO && test(bones[bone].Transformed(skin->BoneMatrix(bone)))) return true;
     }
     return false;
+}
+
+// Legs, claws and tails reach out well past the body that shots meet. Beside the soldier, a big one's reach can take in
+// the lens even though its body stands off the line to him: among its limbs the lens sees nothing else.
+bool Enemy::ReachesTheLens(Vector3 lens) const {
+    return AnyLimb(lens, LENS_ROOM, [&](const Bounds& box) {
+        return SqrDistance(lens, box.ClosestPoint(lens)) < LENS_ROOM * LENS_ROOM;
+    });
+}
+
+// A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank
+// beside the lens, drawn larger than he is.
+bool Enemy::StandsBesideTheLens(const Camera& camera) const {
+    if (camera.focusDistance <= 0) return false;
+    const Vector3 eye = camera.Owner().Position();
+    const float before = camera.focusDistance - BEFORE_HIM;
+    std::optional<View> view;  // made only for a body that comes near enough
+    return AnyLimb(eye, BESIDE_ROOM, [&](const Bounds& box) {
+        const Vector3 nearest = box.ClosestPoint(eye);
+        if (SqrDistance(eye, nearest) > BESIDE_ROOM * BESIDE_ROOM) return false;
+        if (!view) view.emplace(camera);
+        const float depth = view->Depth(nearest);
+        return depth > 0 && depth < before && view->Sees(box);
+    });
 }
 
 void Enemy::Destroy() {
     ParkBody();
     if (mLivingShader.empty()) return;
     mMaterial->SetFloat(FADE_PROPERTY, 1);
+    mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
     mMaterial->SetShader(mLivingShader);
 }
 

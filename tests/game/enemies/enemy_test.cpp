@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include "enemy_helpers.h"
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
 #include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy_scaling.h"
@@ -215,6 +220,79 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
             EXPECT_NEAR(skin->GetMaterial()->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f) << c.where;
         }
         drone.Destroy();
+        battle.Step(0.1f);
+    }
+}
+
+// A Stalker beside the soldier and nearer the lens than he is stands off the line to him, and its limbs keep clear of
+// the lens, but solid it would fill that side of the picture. It fades where it stands nearer the lens than he does,
+// down to a ghost, so that it still shows; the same body level with him at his side stays solid.
+TEST(Enemy, ALimbNearerTheLensThanTheSoldierIsDrawnFaint) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 lens = Camera::Main()->Owner().Position();
+    const Vector3 back = (lens - soldier).Flat().Normalized();
+    const Vector3 right = Cross(Vector3::UP, back).Normalized() * -1;
+    // Pixels of the picture that the body changes by more than a third of the scale.
+    const auto changed = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (int y = 0; y < a.height; y++) {
+            for (int x = 0; x < a.width; x++) {
+                int most = 0;
+                for (int channel = 0; channel < 3; channel++) {
+                    most = std::max(most, std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])));
+                }
+                count += most > 85;
+            }
+        }
+        return count;
+    };
+    struct Case {
+        const char* where;
+        Vector3 spot;
+        bool faint;
+    };
+    for (const Case& c : {Case{"beside the lens", soldier + right * 2.8f + back * 2.2f, true},
+                          Case{"at his side", soldier + right * 2.2f - back * 0.5f, false}}) {
+        SCOPED_TRACE(c.where);
+        Enemy& stalker = battle.Spawn(EnemyType::STALKER, c.spot);
+        const Ref<Renderer> skin = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath());
+        const std::string living = skin->GetMaterial()->ShaderName();
+        std::ignore = battle.StepUntil(
+            [&] {
+                stalker.SetPosition(c.spot);
+                stalker.LookAtPointHorizontalAtOnce(soldier);
+                return false;
+            },
+            0.5f);
+        const auto body = stalker.GetObject()->GetComponentInChildren<CapsuleCollider>();
+        const Vector3 middle = body->Owner().TransformPoint(body->Center());
+        EXPECT_GT(SegmentDistance(middle, middle, lens, soldier + Vector3::UP * 1.2f), body->Radius() + 0.6f);
+        EXPECT_GT(Distance(middle, lens), 2.5f);
+        const std::shared_ptr<Material> material = skin->GetMaterial();
+        // Not the ghost of a body in the way or among the lens's limbs, which is faint all over.
+        if (material->ShaderName() != living) {
+            EXPECT_NEAR(material->GetFloat("_AlphaAfterDead"), 1, 0.01f);
+        }
+        const Image drawn = Display::Capture();
+        const bool fading = material->ShaderName() != living;
+        const float floor = fading ? material->GetFloat("_NearFloor") : 1;
+        if (fading) material->SetFloat("_NearFloor", 1);
+        const Image solid = Display::Capture();
+        if (fading) material->SetFloat("_NearFloor", floor);
+        skin->SetEnabled(false);
+        const Image without = Display::Capture();
+        skin->SetEnabled(true);
+        const int solidly = changed(without, solid);
+        EXPECT_GT(solidly, without.width * without.height / 40) << "solid, it covers a good part of the picture";
+        if (c.faint) {
+            EXPECT_LT(changed(without, drawn), solidly / 3);
+        } else {
+            EXPECT_GT(changed(without, drawn), solidly * 9 / 10);
+        }
+        stalker.Destroy();
         battle.Step(0.1f);
     }
 }

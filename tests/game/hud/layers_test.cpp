@@ -1,11 +1,14 @@
 // What the world draws over its units lies under the HUD's own widgets, and what comes close to the lens gives way.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
+#include "engine/assets/resources.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
+#include "engine/render/render_settings.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -99,6 +102,49 @@ TEST(HudLayers, WhatLiesNearerTheLensThanTheSoldierIsDrawnFaintAnywhereInThePict
             EXPECT_LE(changeAt(1.2f), 8);
         }
     }
+}
+
+// Big things that a soldier walks past stand between the lens and him, or run past the lens beside him: the crawler he
+// escorts, the crates and containers of the streets, and the parts of a body that bursts at his side. Each is solid
+// at his depth and faint a metre nearer the lens, wherever it shows low in the picture.
+TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
+    Resources::Define(R"(<Resources>
+      <Template path="Test/Crates"><Model shader="Level" bevel="0"><HarrowCrates at="0 0 0"/></Model></Template>
+      <Template path="Test/Container"><Model shader="Level" bevel="0"><HarrowContainer at="0 0 0"/></Model></Template>
+    </Resources>)");
+    Battle battle;
+    // Scenery casts the sun's shadow, and a faded prop's shadow on the floor behind it is no part of it.
+    const int quality = std::exchange(QualitySettings::Current().level, 0);
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Image without = Display::Capture();
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    struct Kind {
+        const char* path;
+        Vector3 point;  // on the face it turns to the lens, in its own space
+        float yaw = 0;  // turned so from facing away from the lens
+    };
+    // The container shows its long side: its end would let the far end's inside show through the faded near one.
+    for (const Kind& kind : {Kind{"Mission/Protected/Tank", {0.4f, 1.1f, -2.9f}}, Kind{"Test/Crates", {0.85f, 0.7f, -0.55f}},
+                             Kind{"Test/Container", {1.4f, 0.8f, -1}, 90}, Kind{"Enemy/Parts/Baneling", {}}}) {
+        for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.75f, 0.3f}}) {
+            const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
+            SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
+            const auto changeAt = [&](float depth) {
+                const Ref<Object> thing = Instantiate(kind.path);
+                thing->SetRotation(camera.Owner().Rotation() * Quaternion::Euler(0, kind.yaw, 0));
+                thing->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) -
+                                   thing->TransformDirection(kind.point));
+                const int change = MostChange(without, Display::Capture(), screen, 2);
+                DestroyNow(thing);
+                return change;
+            };
+            const int level = changeAt(soldierDepth);
+            EXPECT_GT(level, 40);
+            EXPECT_LT(changeAt(soldierDepth - 1), level / 3);
+        }
+    }
+    QualitySettings::Current().level = quality;
 }
 
 // The soldier stands among the antenna's legs, and the lens passes over its top: a leg, its mast or its dish close by

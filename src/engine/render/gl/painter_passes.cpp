@@ -56,7 +56,10 @@ void Painter::UpdateSunShadow(const Camera& camera, const Lighting& lighting) {
         if (renderer->castShadows && IsScenery(*renderer, camera)) renderer->Submit(casters);
     }
     std::vector<DrawItem> items = casters.Items();
-    std::erase_if(items, [](const DrawItem& item) { return item.queue >= RenderQueue::TRANSPARENT; });
+    // See-through scenery casts no shadow, but for what is solid until the lens comes near and so writes its depth.
+    std::erase_if(items, [](const DrawItem& item) {
+        return item.queue >= RenderQueue::TRANSPARENT && !item.material->GetShader()->depthWrite;
+    });
     std::vector<float> key(std::begin(view.viewProjection.m), std::end(view.viewProjection.m));
     for (const DrawItem& item : items) key.push_back(Dot(item.bounds.min + item.bounds.max * 3, {1, 7, 13}));
     std::sort(key.begin() + Count(view.viewProjection.m), key.end());
