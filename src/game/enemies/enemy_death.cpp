@@ -58,7 +58,7 @@ constexpr float LIMB_STRETCH = 1.5f;
 // lies large over the side of the picture although the body is off the line to him. Then the body fades by depth as
 // pickups do: gone to a ghost `FOCUS_FADE` before him and whole from a quarter of that, so that what stands level
 // with him, its head or its claws at his side, stays solid.
-constexpr float BEFORE_HIM = 0.3f;
+constexpr float BEFORE_HIM = 0.6f;
 constexpr float BESIDE_ROOM = 4;
 constexpr float FOCUS_FADE = 1.2f;
 constexpr const char* NEAR_FLOOR_PROPERTY = "_NearFloor";
