@@ -27,13 +27,16 @@ namespace zy {
 
 namespace {
 
-// wear SUIT [PACK]: owns and wears the four pieces of that suit, and the pack.
+// wear SUIT [PACK [PART]]: owns and wears the four pieces of that suit, and the pack; with a PART (0 head, 1 body,
+// 2 arms, 3 legs), only that piece of the suit.
 void Wear(const ScriptLine& line) {
     ReachProfile();
     UserState& profile = GameApp::GetInstance().GetUserState();
     const int suit = line.Integer(0);
     const int pack = line.Count() > 1 ? line.Integer(1) : 1;
+    const int only = line.Count() > 2 ? line.Integer(2) : -1;
     for (int part = 0; part < static_cast<int>(BodyType::BodyTypeCount); ++part) {
+        if (only >= 0 && part != only) continue;
         const Ref<Armor> piece = profile.GetArmor(part, part == static_cast<int>(BodyType::Bag) ? pack : suit);
         if (!piece) throw ScriptFailure("there is no such piece: part " + std::to_string(part));
         piece->AssignLevel(1);
