@@ -33,6 +33,10 @@ constexpr float LENS_NEAR = 1.3f;
 // over the fight as a haze: he fades on from there, down to a faint ghost a metre from the lens.
 constexpr float LENS_PRESSED = LENS_NEAR;
 constexpr float LENS_TOUCHING = 0.9f;
+// How far along the line through the middle of the picture his body is looked for, and how far from his shin-to-crown
+// line that line must pass, his armour's half width and a little more, for him to stand beside the middle.
+constexpr float MIDDLE_REACH = 10;
+constexpr float MIDDLE_CLEARANCE = 0.35f;
 // Only what fights him at close quarters hides behind him; what stands farther off is seen past him.
 constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
@@ -54,13 +58,15 @@ bool FadedByOthers(const Player& soldier) {
 
 }  // namespace
 
-float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens, bool fighting) {
+float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting) {
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
     const float gap = SegmentDistance(lens, lens, shin, crown);
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
-        return Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed);
+        const bool acrossTheMiddle =
+            SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
+        return Lerp(SEE_THROUGH_ALPHA, acrossTheMiddle ? PRESSED_ALPHA : PRESSED_ASIDE_ALPHA, pressed);
     }
     if (fighting && HidesAnEnemy(soldier, lens, shin, crown)) return SEE_THROUGH_ALPHA;
     return Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR)));
@@ -118,7 +124,7 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
     return false;
 }
 
-void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
+void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
     // A seat fades its rider itself.
     if (soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) return Restore();
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
@@ -130,7 +136,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens) {
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
     // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
     // as the camera circles him, fades him.
-    const float goal = AlphaFor(soldier, lens, soldier.InPlayingState());
+    const float goal = AlphaFor(soldier, lens, forward, soldier.InPlayingState());
     mAlpha = MoveTowards(mAlpha, goal, FADE_SPEED * Time::Delta());
     if (mAlpha < 1) {
         const float outline = OUTLINE_KEPT * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));

@@ -13,19 +13,22 @@ class Player;
 class SoldierGivesWay {
 public:
     static constexpr float SEE_THROUGH_ALPHA = 0.5f;
-    // With the lens a metre from him, or nearer.
+    // With the lens a metre from him, or nearer, and his body across the middle of the picture, where the crosshair is;
     static constexpr float PRESSED_ALPHA = 0.2f;
+    // and with it beside the middle, as while the lens looks past his shoulder: he hides nothing there that the player
+    // aims at, and is drawn the stronger so that where he stands reads.
+    static constexpr float PRESSED_ASIDE_ALPHA = 0.4f;
     // How much of his strength the faces along his outline keep once he is half see-through or fainter: a faint ghost
     // still shows his shape, so that where he stands and faces reads.
     static constexpr float OUTLINE_KEPT = 0.55f;
 
     // Once a frame, after the lens has been placed.
-    void Step(Player& soldier, Vector3 lens);
+    void Step(Player& soldier, Vector3 lens, Vector3 forward);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:
     // How strongly he is drawn, from 1 (solid) down, with the lens there.
-    static float AlphaFor(const Player& soldier, Vector3 lens, bool fighting);
+    static float AlphaFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting);
     static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     void Restore();
 

@@ -389,7 +389,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
 
     if (circling) CirclePlayer();
-    mSoldierGivesWay.Step(*mLocalPlayer, self.Position());
+    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward());
     // What lies nearer the lens than his middle may fade before him.
     mCamera->focusDistance =
         std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));

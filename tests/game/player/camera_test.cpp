@@ -313,9 +313,10 @@ TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
     EXPECT_GE(between, 1) << "no case put the lens between two metres and his back";
 }
 
-// A metre from the lens his back and pack fill the middle of the picture: half see-through, he would lie over the
-// fight as a haze. He is drawn as a faint ghost there, fainter the nearer the lens.
+// A metre from a lens straight behind him his back and pack fill the middle of the picture: half see-through, he would
+// lie over the fight as a haze. He is drawn as a faint ghost there, fainter the nearer the lens.
 TEST_F(BattleCamera, AMetreFromTheLensTheSoldierIsAFaintGhost) {
+    script.pivotPositionNormal.x = 0;  // the pivot over his head rather than by his shoulder
     int near = 0;
     for (const float fromWall : {1.6f, 1.45f, 1.3f, 1.15f}) {
         soldier.SetPosition({0, 0, -40 + fromWall});
@@ -337,8 +338,8 @@ float LensGap(const Object& eye, const Player& soldier) {
 }
 
 // Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
-// in it, and the middle, where the crosshair is and what he faces, is clear of him; faded, he keeps
-// his outline. Level and firing down at his feet alike.
+// in it, and the middle, where the crosshair is and what he faces, is clear of him. Faded, he keeps his outline, and
+// beside the middle he is no faint ghost. Level and firing down at his feet alike.
 TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHisOutline) {
     const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
     for (const float fromWall : {1.2f, 0.8f}) {
@@ -359,6 +360,7 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head out of the picture";
             EXPECT_LT(Camera::Main()->WorldToViewportPoint(feet + Vector3::UP * 1.45f).x, 0.3f) << "not at the side";
             EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
+            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a ghost";
             EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
             battle.Fire(false);
             InputEvents::MouseLook({0, firing ? 150.0f : 0.0f});
