@@ -274,16 +274,38 @@ TEST(ResultPage, ABossPageWithNoKillsAtAllSaysSo) {
     EXPECT_FALSE(Reads("No other enemies were killed"));
 }
 
-// The boss page and the list of kills show every kind of enemy by its picture.
-TEST(ResultPage, EveryEnemyHasAPicture) {
+// The boss page and the list of kills show every kind of enemy by its picture, and by the name that the missions, the
+// radio and the hunting achievements give it, in every language.
+TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
     Battle battle;
     const GameDataTable& enemies = GetSheet(DataFileName::ENEMY_LIST, DataSheetName::ENEMY_OVERALL);
+    gui::Sprite& icon = *Object::Create("Icon")->AddComponent<gui::Sprite>();
+    gui::Label& name = *Object::Create("Name")->AddComponent<gui::Label>();
+    const auto nameOf = [&](EnemyType type) {
+        EnemyKillInfoScript::ShowEnemy(type, icon, name);
+        return name.Text();
+    };
     for (int type = 0; type < enemies.Count(); ++type) {
-        gui::Sprite& icon = *Object::Create("Icon")->AddComponent<gui::Sprite>();
-        gui::Label& name = *Object::Create("Name")->AddComponent<gui::Label>();
-        EnemyKillInfoScript::ShowEnemy(static_cast<EnemyType>(type), icon, name);
+        nameOf(static_cast<EnemyType>(type));
         EXPECT_TRUE(gui::SpriteExists(icon.SpriteName())) << icon.SpriteName();
+        EXPECT_FALSE(name.Text().empty() || name.Text().starts_with("LOC_")) << type << " " << name.Text();
     }
+    EXPECT_EQ(nameOf(EnemyType::DRONE), "Drone");
+    EXPECT_EQ(nameOf(EnemyType::BANELING), "Burster");
+    EXPECT_EQ(nameOf(EnemyType::SLASHER), "Slasher");
+    for (const auto& [text, kind] : {std::pair{"LOC_MISSION_122", EnemyType::STALKER}, {"LOC_MISSION_241", EnemyType::BIGBEE},
+                                     {"LOC_MISSION_332", EnemyType::DEMSTER}, {"LOC_MISSION_441", EnemyType::MYTH370},
+                                     {"LOC_RADIO_3_1_2", EnemyType::SCORPION}}) {
+        EXPECT_NE(Localize(text).find(nameOf(kind)), std::string::npos) << Localize(text);
+    }
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (int type = 0; type <= static_cast<int>(EnemyType::DEMSTER); ++type) {
+            EXPECT_EQ(Localize("LOC_ACH_FOE" + std::to_string(type)), nameOf(static_cast<EnemyType>(type)))
+                << EnumName(language);
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 TEST(CampaignProgress, AWinSelectsAndUnlocksWhatComesNext) {

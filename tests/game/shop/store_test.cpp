@@ -311,6 +311,30 @@ TEST_F(StoreTest, ThePackageOfferEquipsItsPack) {
     EXPECT_FALSE(PackagePushScript::mInstance);
 }
 
+// The special offer's damage per second is that of the first weapon of the loadout: its Power by its shots a second.
+// A pellet gun's Power counts two pellets there too, as in every menu.
+TEST_F(StoreTest, ThePackageOffersDamagePerSecondIsTheFirstWeaponsPowerByItsRate) {
+    struct Case {
+        int gun;
+        int level;
+        const char* present;
+    };
+    // The Sentinel: 20 at 0.15 s; the Doorbreaker at level 4: two pellets of 22.72, shown as 46, at 0.8 s.
+    for (const Case& c : {Case{1, 1, "133"}, Case{2, 4, "57"}}) {
+        Weapon& gun = *Profile().GetWeaponById(c.gun);
+        gun.SetLevel(c.level);
+        Profile().SetBattleWeaponID(0, static_cast<int16_t>(c.gun));
+        InterMissionScript::GetInstance()->ShowPackagePush(false);
+        Script::Run("wait 0.5");
+        const Ref<Object> shown = Scene::Find("DPSBars");
+        ASSERT_TRUE(shown) << c.gun;
+        EXPECT_EQ(shown->Find<gui::Label>("Present")->Text(), c.present) << c.gun;
+        EXPECT_EQ(Scene::Find("HPBars")->Find<gui::Label>("Present")->Text(), "1155") << c.gun;
+        Script::Run("tap CloseOffer\nwait 0.3");
+        ASSERT_FALSE(PackagePushScript::mInstance) << c.gun;
+    }
+}
+
 TEST_F(StoreTest, AWeaponBoughtAfterItsTrialIsSavedWithItsPayment) {
     PutOnTrial();
     Profile().SetCash(Profile().GetWeaponById(RIFLE)->Price());

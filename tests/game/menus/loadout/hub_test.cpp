@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "base/enum_names.h"
 #include "drive/script.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "game/companions/zy_void.h"
 #include "game/frame/game_app.h"
+#include "game/frame/localization_manager.h"
 #include "game/menus/loadout/customize_player_status.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/shop/scroll_equips_script.h"
+#include "game/menus/loadout/shop/shop_description_script.h"
 #include "game/menus/loadout/shop/shop_item_containter.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/menus/loadout/unlock_list_page_script.h"
@@ -22,9 +26,11 @@
 #include "game/skills/armor.h"
 #include "game/skills/item.h"
 #include "game/weapons/fire_line_script.h"
+#include "game/weapons/shotguns.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
+#include "gui/text/text_layout.h"
 
 namespace zy {
 namespace {
@@ -219,6 +225,71 @@ TEST(Loadout, UpgradesForGoldUpToTheTopLevel) {
     Play("tap LevelUpDone\ntap Upgrade");
     EXPECT_EQ(gun.Level(), 8);
     EXPECT_EQ(Profile().GetCash(), 100000);
+}
+
+// The "Weapon upgraded" window shows the gun's own fire rate and what it does to his speed: nothing, at the middle of
+// the bar, for the Sentinel; half a point less for the Stovepipe.
+TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
+    struct Case {
+        int gun;
+        const char* rate;
+        const char* speed;
+        float speedFill;
+    };
+    for (const Case& c : {Case{1, "6.67", "0.0", 0.5f}, Case{LAUNCHER, "0.71", "-0.5", 0.375f}}) {
+        OpenHub(100000);
+        Own({static_cast<int16_t>(c.gun), 0, 0});
+        Open("CustomButton");
+        Play("tap Weapon0\ntap Upgrade\nwait 2.5");
+        ASSERT_TRUE(Scene::Find("LevelUpDone")) << c.gun;
+        const auto value = [](const char* figure) { return Scene::Find(figure)->Find<gui::Label>("Value")->Text(); };
+        EXPECT_EQ(value("Rate"), c.rate) << c.gun;
+        EXPECT_EQ(value("Speed"), c.speed) << c.gun;
+        EXPECT_FLOAT_EQ(Scene::Find("Speed/Fill")->GetComponent<gui::Sprite>()->FillAmount(), c.speedFill) << c.gun;
+        Play("tap LevelUpDone");
+    }
+}
+
+// A pellet gun's Power counts two of its pellets, as in every menu, so the Doorbreaker reads below a rifle at level 6;
+// its description says how the figure is counted.
+TEST(Shop, APelletGunsPowerCountsTwoPelletsAndItsDescriptionSaysSo) {
+    OpenHub();
+    Weapon& rifle = *Profile().GetWeaponById(1);
+    while (rifle.Level() < 6) rifle.Upgrade();
+    ASSERT_EQ(CeilToInt(rifle.SimpleDamage()), 36);
+    Open("ShopButton");
+    CenterGoods(SHOTGUN);
+    const Object& panel = Hub().ShopUI->Description->Owner();
+    EXPECT_EQ(panel.Find("Equipment/Figures/Figure0")->Find<gui::Label>("Value")->Text(), "[ff0000]32[-]")
+        << "two pellets of 16";
+    gui::Label& description = *panel.Find<gui::Label>("Equipment/Text");
+    EXPECT_EQ(description.Text(), "Eight pellets for whatever gets too close. Its Power counts two of them.");
+
+    int pelletGuns = 0;
+    for (const auto& [id, weapon] : Profile().GetWeapons()) {
+        if (!dynamic_cast<const PelletGun*>(weapon.get())) continue;
+        ++pelletGuns;
+        EXPECT_NE(Localize(weapon->Description).find("Power counts two"), std::string::npos) << weapon->Info();
+    }
+    EXPECT_EQ(pelletGuns, 6);
+}
+
+TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
+    OpenHub();
+    Open("ShopButton");
+    gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Text");
+    constexpr float SMALLEST_READABLE = 16;  // the panel is set at 18
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (const auto& [id, weapon] : Profile().GetWeapons()) {
+            description.SetText(Localize(weapon->Description));
+            EXPECT_FALSE(description.Layout().cutOff) << weapon->Description << " in " << EnumName(language);
+            EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
+                << weapon->Description << " in " << EnumName(language) << " shrinks to "
+                << description.Layout().fontSize;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 TEST(Paint, StoresOnlyWhatIsConfirmed) {
