@@ -240,6 +240,30 @@ TEST_F(Drawing, SceneryCastsTheSunsShadowAboveTheLowestQuality) {
     EXPECT_NEAR(Brightness(Seen({0, 0, 0})), Brightness(Seen({5, 0, 0})), 0.03f);
 }
 
+// A prop of the scenery that is drawn see-through only when the lens comes near still writes its depth, and so its
+// shadow falls as a solid one's does. One that writes no depth casts none.
+TEST_F(Drawing, SceneryThatFadesNearTheLensStillCastsTheSunsShadow) {
+    struct Case {
+        const char* material;
+        bool shadow;
+    };
+    for (const Case& c : {Case{"Level", true}, Case{"LevelFading", true}, Case{"Glass", false}}) {
+        SCOPED_TRACE(c.material);
+        const Ref<Object> scene = MakeObject(fmt::format(
+            R"(<Light type="Directional" shadows="true"/>
+               <Object rotation="0 45 0"><Light type="Directional" shadows="true" intensity="1.1"/></Object>
+               <Model shader="Level" color="#666"><Box size="30 30 1" pos="0 0 .5"/><Box size="2" pos="-4 0 -4" material="{}"/></Model>)",
+            c.material));
+        const float shaded = Brightness(Seen({0, 0, 0})), lit = Brightness(Seen({5, 0, 0}));
+        if (c.shadow) {
+            EXPECT_LT(shaded, lit - 0.2f);
+        } else {
+            EXPECT_NEAR(shaded, lit, 0.03f);
+        }
+        DestroyNow(scene);
+    }
+}
+
 TEST_F(Drawing, AHighlightShowsThroughEverythingButOccluders) {
     const Ref<Object> wall =
         MakeObject("<Model shader='Unlit'><Box size='4 4 .1' pos='0 0 -8.5' color='#000'/></Model>");
