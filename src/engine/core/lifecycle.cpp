@@ -75,16 +75,29 @@ Object& Lifecycle::CreateTemplateRoot() {
     return Adopt(std::move(object), nullptr);
 }
 
-Object& Lifecycle::Copy(const Object& source, Object* parent) {
+Object& Lifecycle::Copy(const Object& source, Object* parent, bool blockPerChild) {
     FieldCopier copier;
-    std::unique_ptr<Object> copy = CopyObjects(source, parent && parent->mIsTemplate, copier);
+    const bool asTemplate = parent && parent->mIsTemplate;
+    std::unique_ptr<Object> copy;
+    if (blockPerChild) {
+        ObjectBlock single(1);
+        copy = CopyObject(source, asTemplate, copier, single);
+        for (const auto& child : source.mChildren) {
+            ObjectBlock block(ObjectBlock::CountIn(*child));
+            copy->mChildren.emplace_back(CopyObjects(*child, asTemplate, copier, block))->mParent = copy.get();
+        }
+    } else {
+        ObjectBlock block(ObjectBlock::CountIn(source));
+        copy = CopyObjects(source, asTemplate, copier, block);
+    }
     CopyFields(*copy, source, copier);
     return Adopt(std::move(copy), parent);
 }
 
-// All of them are in place before the first is created, so that a hook can find any other.
+// All of them are in place before the first is created, so that a hook can find any other. Each root has a block of
+// its own, so that one kept across scene loads does not keep the memory of the whole scene.
 void Lifecycle::CopyChildrenAsRoots(const Object& source) {
-    Object& holder = Copy(source, nullptr);
+    Object& holder = Copy(source, nullptr, true);
     std::vector<Ref<Component>> changed;
     for (std::unique_ptr<Object>& child : std::exchange(holder.mChildren, {}))
         Propagate(Adopt(std::move(child), nullptr), changed);
@@ -92,8 +105,18 @@ void Lifecycle::CopyChildrenAsRoots(const Object& source) {
     RunChanges(changed, true);
 }
 
-std::unique_ptr<Object> Lifecycle::CopyObjects(const Object& source, bool asTemplate, FieldCopier& copier) {
-    std::unique_ptr<Object> copy(new Object);
+std::unique_ptr<Object> Lifecycle::CopyObjects(const Object& source, bool asTemplate, FieldCopier& copier,
+                                               ObjectBlock& block) {
+    std::unique_ptr<Object> copy = CopyObject(source, asTemplate, copier, block);
+    for (const auto& child : source.mChildren) {
+        copy->mChildren.emplace_back(CopyObjects(*child, asTemplate, copier, block))->mParent = copy.get();
+    }
+    return copy;
+}
+
+std::unique_ptr<Object> Lifecycle::CopyObject(const Object& source, bool asTemplate, FieldCopier& copier,
+                                              ObjectBlock& block) {
+    std::unique_ptr<Object> copy = block.New();
     copier.Map(source, *copy);
     copy->mName = source.mName;
     copy->mTag = source.mTag;
@@ -108,9 +131,6 @@ std::unique_ptr<Object> Lifecycle::CopyObjects(const Object& source, bool asTemp
         component.mType = original->mType;
         component.mEnabled = original->mEnabled;
         copier.Map(*original, component);
-    }
-    for (const auto& child : source.mChildren) {
-        copy->mChildren.emplace_back(CopyObjects(*child, asTemplate, copier))->mParent = copy.get();
     }
     return copy;
 }

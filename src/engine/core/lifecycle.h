@@ -18,8 +18,9 @@ public:
 
     Object& Create(std::string name, Object* parent);
     Object& CreateTemplateRoot();
-    // Copies a subtree with its fields. No hook runs until Settle.
-    Object& Copy(const Object& source, Object* parent);
+    // Copies a subtree with its fields, into one block of memory or a block for each child's subtree. No hook runs
+    // until Settle.
+    Object& Copy(const Object& source, Object* parent, bool blockPerChild = false);
     void CopyChildrenAsRoots(const Object& source);
     void Reparent(Object& object, Object* parent);
     // Brings a subtree's active state up to date and runs the hooks that the change calls for.
@@ -53,7 +54,10 @@ private:
 
     Object& Adopt(std::unique_ptr<Object> object, Object* parent);
     std::unique_ptr<Object> Detach(Object& object);
-    std::unique_ptr<Object> CopyObjects(const Object& source, bool asTemplate, FieldCopier& copier);
+    std::unique_ptr<Object> CopyObjects(const Object& source, bool asTemplate, FieldCopier& copier,
+                                        ObjectBlock& block);
+    // Without its children.
+    std::unique_ptr<Object> CopyObject(const Object& source, bool asTemplate, FieldCopier& copier, ObjectBlock& block);
     static void CopyFields(Object& copy, const Object& source, const FieldCopier& copier);
     void Propagate(Object& object, std::vector<Ref<Component>>& changed);
     void RunChanges(const std::vector<Ref<Component>>& changed, bool activated);

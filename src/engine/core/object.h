@@ -2,7 +2,9 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 #include "engine/math/matrix.h"
 
 namespace zy {
+
+class ObjectBlock;
 
 enum class Space { Self, World };
 enum class Search { ActiveOnly, IncludeInactive };
@@ -156,8 +160,15 @@ public:
     // Calls the method of that name (see Fields::Method) on each component that has one. No receiver is fine.
     void Call(std::string_view method, const std::any& argument = {});
 
+    // One at a time from the heap, or from a block that holds a whole copied subtree (see ObjectBlock).
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::align_val_t alignment);
+    static void* operator new(std::size_t size, std::align_val_t alignment, ObjectBlock& block);
+    static void operator delete(void* memory, std::align_val_t alignment, ObjectBlock& block);
+
 private:
     friend class Lifecycle;
+    friend class ObjectBlock;
 
     enum class Reach { Self, ActiveChildren, AllChildren, Parents };
     using Cast = void* (*)(Component&);
@@ -212,6 +223,31 @@ private:
     uint64_t mContentStamp = NewContentStamp();
     std::string mName;
     std::string mTag = "Untagged";
+};
+
+// Room for the objects of one copied subtree, side by side in the order that a depth-first walk meets them, so that
+// posing a body's bones one after another reads memory in a row. The memory goes when the last of them is deleted,
+// wherever it has moved to by then.
+class ObjectBlock {
+public:
+    explicit ObjectBlock(int count);
+    ObjectBlock(const ObjectBlock&) = delete;
+    ObjectBlock& operator=(const ObjectBlock&) = delete;
+    ~ObjectBlock();
+    // A new object in the next free place; from the heap once the block is full.
+    std::unique_ptr<Object> New();
+    // How many objects a subtree has, itself included.
+    static int CountIn(const Object& root);
+    // The memory that blocks hold now, in bytes.
+    static size_t HeldBytes();
+
+private:
+    friend class Object;
+
+    std::byte* mStart = nullptr;
+    std::byte* mNext = nullptr;
+    std::byte* mEnd = nullptr;
+    void* mBlock = nullptr;  // its record
 };
 
 // Copies a template or a live object, as "<name>(Clone)". References inside the subtree lead to the copy.

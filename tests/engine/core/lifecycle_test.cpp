@@ -172,6 +172,41 @@ TEST_F(Lifecycle, ASceneChangeEndsTheOldObjectsFirstAndSparesPersistentOnes) {
     EXPECT_EQ(Scene::ObjectCount(), 3);
 }
 
+// A copied body lies in one block, in the order in which its bones are posed, and the block lasts as long as any of its
+// objects, even one that has left the body. Each root of a scene has a block of its own, so that one kept across scene
+// loads keeps only its own memory.
+TEST_F(Lifecycle, ACopiedSubtreeLiesInOneBlockThatLastsAsLongAsAnyOfItsObjects) {
+    const Ref<Object> body =
+        Make("<Object name='hip'><Object name='thigh'><Object name='shin'/></Object></Object><Object name='arm'/>");
+    const size_t held = ObjectBlock::HeldBytes();
+    const Ref<Object> copy = Instantiate(*body);
+    EXPECT_EQ(ObjectBlock::HeldBytes(), held + 5 * sizeof(Object));
+    const Ref<Object> shin = copy->Find("hip/thigh/shin");
+    const Object* walk[] = {copy.Get(), copy->Find("hip").Get(), copy->Find("hip/thigh").Get(), shin.Get(),
+                            copy->Find("arm").Get()};
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(walk[i], walk[i - 1] + 1) << i;
+    shin->SetParent(nullptr);
+    DestroyNow(copy);
+    Engine::Step();
+    EXPECT_EQ(ObjectBlock::HeldBytes(), held + 5 * sizeof(Object));
+    shin->SetLocalPosition({1, 2, 3});
+    EXPECT_EQ(shin->Position(), Vector3(1, 2, 3));
+    DestroyNow(shin);
+    Engine::Step();
+    EXPECT_EQ(ObjectBlock::HeldBytes(), held);
+
+    Resources::Define(
+        "<Resources><Scene path='S'><Object name='a'><Object/></Object><Object name='b'><Object/><Object/></Object>"
+        "</Scene></Resources>");
+    Scene::Load("S");
+    Engine::Step();
+    Scene::Find("a")->MakePersistent();
+    const size_t scene = ObjectBlock::HeldBytes();
+    Scene::Load("S");
+    Engine::Step();
+    EXPECT_EQ(ObjectBlock::HeldBytes(), scene + 2 * sizeof(Object));
+}
+
 Task CountUp(int& count) {
     for (count = 1;; ++count) co_await Wait(0.5f);
 }
