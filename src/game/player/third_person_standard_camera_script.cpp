@@ -490,7 +490,7 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         const Vector3 pivotPoint = Lerp(head, shoulder, mPivotShare);
         Vector3 lens = Behind(pivotPoint, forward, DistanceClearOfHull(pivotPoint, forward, reach));
         if (face && face->Above(shoulder) < 0) {
-            lens = SlidAlong(*face, *mCamera, pivotPoint, Dot(pivotPoint - lens, forward),
+            lens = SlidAlong(*face, *mCamera, pivotPoint, DistanceBehind(pivotPoint, forward, lens),
                              mLocalPlayer->GetPosition() + Vector3::UP);
         }
         // Another wall, behind him in a corner, may stand in the way: the ball keeps the lens in front of it.
