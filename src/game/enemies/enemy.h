@@ -379,9 +379,10 @@ private:
     bool IsInTheCamerasWay() const;
     bool ReachesTheLens(Vector3 lens) const;
     bool StandsBesideTheLens(const Camera& camera) const;
-    // Whether `test` holds for a box round one of its drawn limbs, among those that may come within `room` of the lens.
-    template <class Test>
-    bool AnyLimb(Vector3 lens, float room, Test test) const;
+    // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
+    // reach from there at the most) lets the body be looked at limb by limb.
+    template <class Gate, class Test>
+    bool AnyLimb(Gate gate, Test test) const;
     void KeepClearOfTheSoldier();
     // The body's collider as a segment and a radius, in the world.
     struct Capsule {

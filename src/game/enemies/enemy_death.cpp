@@ -221,8 +221,8 @@ bool Enemy::IsInTheCamerasWay() const {
     return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE;
 }
 
-template <class Test>
-bool Enemy::AnyLimb(Vector3 lens, float room, Test test) const {
+template <class Gate, class Test>
+bool Enemy::AnyLimb(Gate gate, Test test) const {
     if (!mSkin || !entityObject) return false;
     const float scale = std::max({std::abs(entityObject->WorldScale().x), std::abs(entityObject->WorldScale().y),
                                   std::abs(entityObject->WorldScale().z)});
@@ -233,8 +233,7 @@ bool Enemy::AnyLimb(Vector3 lens, float room, Test test) const {
         const Bounds box = mSkin->WorldBounds();
         mSkinReach = Max(Abs(box.min - at), Abs(box.max - at)).Length() / scale;
     }
-    const float farthest = mSkinReach * scale * LIMB_STRETCH + room;
-    if (SqrDistance(lens, at) > farthest * farthest) return false;
+    if (!gate(at, mSkinReach * scale * LIMB_STRETCH)) return false;
     auto* skin = dynamic_cast<SkinnedMeshRenderer*>(mSkin.Get());
     if (!skin || !skin->mesh || skin->Bones().empty()) return test(mSkin->WorldBounds());
     const std::vector<Bounds>& bones = skin->mesh->BoneBounds();
@@ -247,25 +246,32 @@ bool Enemy::AnyLimb(Vector3 lens, float room, Test test) const {
 // Legs, claws and tails reach out well past the body that shots meet. Beside the soldier, a big one's reach can take in
 // the lens even though its body stands off the line to him: among its limbs the lens sees nothing else.
 bool Enemy::ReachesTheLens(Vector3 lens) const {
-    return AnyLimb(lens, LENS_ROOM, [&](const Bounds& box) {
-        return SqrDistance(lens, box.ClosestPoint(lens)) < LENS_ROOM * LENS_ROOM;
-    });
+    return AnyLimb(
+        [&](Vector3 at, float reach) { return SqrDistance(lens, at) <= Square(reach + LENS_ROOM); },
+        [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < LENS_ROOM * LENS_ROOM; });
 }
 
 // A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank
 // beside the lens, drawn larger than he is.
 bool Enemy::StandsBesideTheLens(const Camera& camera) const {
     if (camera.focusDistance <= 0) return false;
-    const Vector3 eye = camera.Owner().Position();
+    const Object& lens = camera.Owner();
+    const Vector3 eye = lens.Position();
+    const Vector3 forward = lens.Forward();
     const float before = camera.focusDistance - BEFORE_HIM;
     std::optional<View> view;  // made only for a body that comes near enough
-    return AnyLimb(eye, BESIDE_ROOM, [&](const Bounds& box) {
-        const Vector3 nearest = box.ClosestPoint(eye);
-        if (SqrDistance(eye, nearest) > BESIDE_ROOM * BESIDE_ROOM) return false;
-        if (!view) view.emplace(camera);
-        const float depth = view->Depth(nearest);
-        return depth > 0 && depth < before && view->Sees(box);
-    });
+    return AnyLimb(
+        // Most bodies are ahead of him, where none of their limbs can come nearer the lens than he is.
+        [&](Vector3 at, float reach) {
+            return Dot(at - eye, forward) - reach < before && SqrDistance(eye, at) <= Square(reach + BESIDE_ROOM);
+        },
+        [&](const Bounds& box) {
+            const Vector3 nearest = box.ClosestPoint(eye);
+            if (SqrDistance(eye, nearest) > BESIDE_ROOM * BESIDE_ROOM) return false;
+            if (!view) view.emplace(camera);
+            const float depth = view->Depth(nearest);
+            return depth > 0 && depth < before && view->Sees(box);
+        });
 }
 
 void Enemy::Destroy() {
