@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/frame/game_app.h"
 #include "game/fx/audio_name.h"
@@ -72,7 +73,7 @@ void ItemGoodsScript::Init(int itemId) {
     GoodsAmountLabel->SetText("x" + std::to_string(Pack().mCount));
     DecriptionLabel->SetText(Pack().GetDescription());
     GoodsCurrencyIcon->SetSpriteName(cost.isGold ? "dollar1" : "mithril1");
-    HasRoom() ? GoodsPriceLabel->SetNumber(cost.amount) : GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIP");
+    HasRoom() ? GoodsPriceLabel->SetText(GroupedText(cost.amount)) : GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIP");
     gui::BindClick(*this, &ItemGoodsScript::OnButtonClicked, {BuyButton});
 }
 

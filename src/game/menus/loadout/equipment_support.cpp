@@ -1,5 +1,6 @@
 #include "game/menus/loadout/equipment_support.h"
 
+#include "base/text.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
@@ -88,7 +89,7 @@ std::string Cost::ColoredText() const {
     const char* color = !IsAffordable() ? UIConstant::CURRENCY_COLOR_NOT_ENOUGH_PREFIX
                         : isGold        ? UIConstant::CURRENCY_COLOR_GOLD_PREFIX
                                         : UIConstant::CURRENCY_COLOR_MITHRIL_PREFIX;
-    return color + std::to_string(amount) + UIConstant::COLOR_POSTFIX;
+    return color + GroupedText(amount) + UIConstant::COLOR_POSTFIX;  // grouped as the gold in the top bar
 }
 
 void SlideIn(gui::TweenPosition& slide) {

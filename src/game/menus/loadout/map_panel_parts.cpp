@@ -1,5 +1,6 @@
 // The smaller components of a map panel.
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/menus/loadout/map_panel_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
@@ -71,7 +72,7 @@ void MissionIntroScript::SetMissionDescription(int mapID) {
         const char* color =
             gold > 0 ? UIConstant::CURRENCY_COLOR_GOLD_PREFIX : UIConstant::CURRENCY_COLOR_MITHRIL_PREFIX;
         m_MissionRewards[row]->Owner().SetActive(!done);
-        m_MissionRewards[row]->SetText(color + std::to_string(gold > 0 ? gold : mithril) + UIConstant::COLOR_POSTFIX);
+        m_MissionRewards[row]->SetText(color + GroupedText(gold > 0 ? gold : mithril) + UIConstant::COLOR_POSTFIX);
         if (row == 0) allStarReward = mithril;
         allDone = allDone && done;
     }
