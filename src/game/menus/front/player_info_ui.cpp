@@ -559,7 +559,7 @@ void PlayerInfoUI::SetStatistic(int row, const std::string& text, bool isKey) {
 
 void PlayerInfoUI::WriteFixedStatistics(const AchievementState& record, int rankId, int mainWeaponId) {
     const UserState& local = LocalProfile();
-    const auto number = [](int value) { return std::to_string(value); };
+    const auto number = [](int value) { return GroupedText(value); };  // "1,234,567", as the gold in the top bar
 
     int perks = 0;
     for (const Ref<PvpSkill>& perk : const_cast<UserState&>(local).GetPvpSkillManager().GetAllPerk()) {

@@ -88,7 +88,9 @@ TEST_F(ProfileTest, TheRowsFollowTheCounters) {
     counts.bossKills = {1, 2, 0, 3, 7};
     counts.itemUsed[2] = 5;
     counts.flaskUsed[1] = 2;
+    counts.totalCash = 1234567;
     Open();
+    EXPECT_EQ(Row(5), "1,234,567") << "grouped as the gold in the top bar";
     EXPECT_EQ(Row(2), WeaponName(5));
     EXPECT_EQ(Row(3), "4 - 0");
     EXPECT_EQ(Row(23), "3 - 3");
