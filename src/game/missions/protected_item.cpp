@@ -15,6 +15,9 @@ namespace {
 constexpr float ARRIVAL_CHECK_SECONDS = 1;
 constexpr float ARRIVAL_DISTANCE = 1;
 constexpr float TANK_RADIUS = 4;
+// Nearer the lens than this a bar would lie over the picture and the HUD as a slab of its colour, as an ally's does
+// while he squeezes past the lens: it goes until he is further off.
+constexpr float BAR_NEAR_LENS = 2.5f;
 
 }  // namespace
 
@@ -26,7 +29,11 @@ void ProtectedItemHpScript::Describe(Fields& f) {
 }
 
 void ProtectedItemHpScript::LateUpdate() {
-    if (const Ref<Camera> camera = Camera::Main()) mBar->SetRotation(camera->Owner().Rotation());
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    mBar->SetRotation(camera->Owner().Rotation());
+    const bool shown = Distance(mBar->Position(), camera->Owner().Position()) >= BAR_NEAR_LENS;
+    if (mBar->ActiveSelf() != shown) mBar->SetActive(shown);
 }
 
 void ProtectedItemHpScript::SetHpFillAmount(float amount) {

@@ -67,6 +67,29 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
     }
 }
 
+// An ally he escorts, squeezing past the lens, would carry his bar right in front of it, where it lay over the picture
+// and the timer as a slab of green. A bar that near the lens goes; a few metres off it is drawn, and comes back as soon
+// as it is that far again.
+TEST(HudLayers, AUnitsBarRightAtTheLensIsNotDrawn) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Vector2 screen{Screen::Width() * 0.3f, Screen::Height() * 0.7f};
+    const Image without = Display::Capture();
+    const Ref<Object> bar = Instantiate("Mission/Protected/BillBoard");
+    ASSERT_TRUE(bar);
+    const auto changeAt = [&](float depth) {
+        // The bar's middle at that point of the picture; its template stands it 2.4 m over its unit.
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 2.4f, 0});
+        battle.Step();
+        return MostChange(without, Display::Capture(), screen, 2);
+    };
+    EXPECT_GT(changeAt(4), 60);
+    EXPECT_LE(changeAt(1.5f), 8);
+    EXPECT_LE(changeAt(0.6f), 8);
+    EXPECT_GT(changeAt(3), 60);
+}
+
 // A pickup beside the soldier but nearer the lens than he is, as one he has walked past, lies large at the lower edge
 // of the picture, under the HUD: wherever it shows there, it is drawn faint, and gone a metre nearer the lens than
 // he is, even with the lens far out behind him. Level with him it is solid. Gold, vehicles and the Slasher's sticks,
