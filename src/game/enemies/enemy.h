@@ -29,6 +29,7 @@ class Renderer;
 struct CreatureConditionInfo;
 struct MonsterConfig;
 struct RayHit;
+struct View;
 
 enum class BloodColor { Red, Green };
 
@@ -51,6 +52,10 @@ public:
     static EnemyState& ROUTE_STATE();
     static EnemyState& CONDITON_CATCH_STATE();
     static EnemyState& CONDITON_IDLE_STATE();
+
+    // Before each drawn frame: the bodies of the world whose limbs stand beside the lens, nearer it than the soldier,
+    // fade there for the time stepped since the last frame.
+    static void LookBesideTheLens();
 
     Enemy();
     ~Enemy() override;
@@ -376,9 +381,12 @@ private:
     void LeaveRemains();
     void ParkBody();
     void GiveWayToTheCamera();
+    bool CanGiveWayToTheCamera() const;
+    void LookBesideTheLens(const View& view);
+    void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
     bool ReachesTheLens(Vector3 lens) const;
-    bool StandsBesideTheLens(const Camera& camera) const;
+    bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
     // reach from there at the most) lets the body be looked at limb by limb.
     template <class Gate, class Test>
@@ -417,6 +425,8 @@ private:
     // Below 1 while limbs of it stand nearer the lens than the soldier, beside the line to him: those fade by their
     // depth down to this, and what stands level with him stays solid.
     float mLensFloor = 1;
+    bool mInTheCamerasWay = false;
+    float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run
     std::string shoutAudioName;

@@ -10,6 +10,7 @@
 #include "engine/math/scalar.h"
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -103,6 +104,8 @@ void ScatterBodyParts(ObjectPool& pool, Vector3 floor, Quaternion slope) {
     animation->Play(roll < 30 ? "ani" : roll < 65 ? "ani02" : "ani03");
 }
 
+[[maybe_unused]] const bool lookedAtBeforeEachFrame = (Display::AddBeforeDraw([] { Enemy::LookBesideTheLens(); }), true);
+
 }  // namespace
 
 void Enemy::StartDead() {
@@ -180,14 +183,39 @@ void Enemy::DoFadeOut() {
 
 // A body between the camera and the soldier, or about the lens, would hide him: it is drawn see-through meanwhile.
 void Enemy::GiveWayToTheCamera() {
-    if (!mMaterial || !mMaterial->HasProperty(BUMP_MAP) || IsIn(FADE_OUT_STATE())) return;
+    if (!CanGiveWayToTheCamera()) return;
     const Ref<ThirdPersonStandardCameraScript> camera = ThirdPersonStandardCameraScript::OnMainCamera();
     const float seeThrough = camera && camera->IsSoldierSeeThrough() ? BEFORE_A_FADED_SOLDIER_ALPHA : SEE_THROUGH_ALPHA;
-    const bool inTheWay = IsInTheCamerasWay();
+    mInTheCamerasWay = IsInTheCamerasWay();
+    mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
+    // Limbs beside the lens change only the picture: they are looked at when a frame is drawn, for the time since.
+    mBesideTheLensDue = std::min(mBesideTheLensDue + Time::Delta(), 1 / SEE_THROUGH_SPEED);
+    ShowHowItGivesWay();
+}
+
+bool Enemy::CanGiveWayToTheCamera() const {
+    return mMaterial && mMaterial->HasProperty(BUMP_MAP) && !IsIn(FADE_OUT_STATE());
+}
+
+void Enemy::LookBesideTheLens(const View& view) {
+    if (mBesideTheLensDue <= 0 || !CanGiveWayToTheCamera()) return;
+    const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
+    mLensFloor = MoveTowards(mLensFloor, beside ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * mBesideTheLensDue);
+    mBesideTheLensDue = 0;
+    ShowHowItGivesWay();
+}
+
+void Enemy::LookBesideTheLens() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     const Ref<Camera> lens = Camera::Main();
-    const bool beside = !inTheWay && lens && StandsBesideTheLens(*lens);
-    mCameraAlpha = MoveTowards(mCameraAlpha, inTheWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
-    mLensFloor = MoveTowards(mLensFloor, beside ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * Time::Delta());
+    if (!world || !lens) return;
+    const View view(*lens);
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (enemy) enemy->LookBesideTheLens(view);
+    }
+}
+
+void Enemy::ShowHowItGivesWay() {
     const bool fading = mCameraAlpha < 1 || mLensFloor < 1;
     if (fading && !mSeeThrough) {
         mSeeThrough = true;
@@ -253,24 +281,21 @@ bool Enemy::ReachesTheLens(Vector3 lens) const {
 
 // A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank
 // beside the lens, drawn larger than he is.
-bool Enemy::StandsBesideTheLens(const Camera& camera) const {
-    if (camera.focusDistance <= 0) return false;
-    const Object& lens = camera.Owner();
-    const Vector3 eye = lens.Position();
-    const Vector3 forward = lens.Forward();
-    const float before = camera.focusDistance - BEFORE_HIM;
-    std::optional<View> view;  // made only for a body that comes near enough
+bool Enemy::StandsBesideTheLens(const View& view) const {
+    if (view.focus <= 0) return false;
+    const float before = view.focus - BEFORE_HIM;
     return AnyLimb(
-        // Most bodies are ahead of him, where none of their limbs can come nearer the lens than he is.
+        // Most bodies are ahead of him, where none of their limbs can come nearer the lens than he is, or out of the
+        // picture.
         [&](Vector3 at, float reach) {
-            return Dot(at - eye, forward) - reach < before && SqrDistance(eye, at) <= Square(reach + BESIDE_ROOM);
+            return view.Depth(at) - reach < before && SqrDistance(view.eye, at) <= Square(reach + BESIDE_ROOM) &&
+                   view.Sees(Bounds::FromCenter(at, Vector3::ONE * (2 * reach)));
         },
         [&](const Bounds& box) {
-            const Vector3 nearest = box.ClosestPoint(eye);
-            if (SqrDistance(eye, nearest) > BESIDE_ROOM * BESIDE_ROOM) return false;
-            if (!view) view.emplace(camera);
-            const float depth = view->Depth(nearest);
-            return depth > 0 && depth < before && view->Sees(box);
+            const Vector3 nearest = box.ClosestPoint(view.eye);
+            if (SqrDistance(view.eye, nearest) > BESIDE_ROOM * BESIDE_ROOM) return false;
+            const float depth = view.Depth(nearest);
+            return depth > 0 && depth < before && view.Sees(box);
         });
 }
 

@@ -297,6 +297,39 @@ TEST(Enemy, ALimbNearerTheLensThanTheSoldierIsDrawnFaint) {
     }
 }
 
+// Limbs beside the lens change only the picture, so a step that draws nothing leaves them alone; the next frame drawn
+// fades the body for all the time stepped since, as far as it would have faded drawn after every step, and a frame
+// drawn again without a step between fades it no further.
+TEST(Enemy, LimbsBesideTheLensAreLookedAtOnlyWhenAFrameIsDrawn) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 back = (Camera::Main()->Owner().Position() - soldier).Flat().Normalized();
+    const Vector3 spot = soldier - Cross(Vector3::UP, back).Normalized() * 2.8f + back * 2.2f;
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, spot);
+    const auto hold = [&] {
+        stalker.SetPosition(spot);
+        stalker.LookAtPointHorizontalAtOnce(soldier);
+        return false;
+    };
+    const std::shared_ptr<Material> material = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath())->GetMaterial();
+    const std::string living = material->ShaderName();
+    const float from = Time::Now();
+    std::ignore = battle.StepUntil(hold, 0.1f);
+    EXPECT_EQ(material->ShaderName(), living) << "a step looked at its limbs";
+    const float partly = 1 - 3.5f * (Time::Now() - from);
+    for (int frame = 0; frame < 2; ++frame) {
+        Display::Draw();
+        ASSERT_NE(material->ShaderName(), living);
+        EXPECT_NEAR(material->GetFloat("_NearFloor"), partly, 0.06f) << "frame " << frame;
+    }
+    std::ignore = battle.StepUntil(hold, 0.5f);
+    EXPECT_NEAR(material->GetFloat("_NearFloor"), partly, 0.06f) << "a step looked at its limbs";
+    Display::Draw();
+    EXPECT_NEAR(material->GetFloat("_NearFloor"), 0.3f, 0.01f);
+}
+
 // However a creature comes at him, by a leap, a spin or a dash, it ends beside the soldier and not inside him.
 TEST(Enemy, NoBodyStandsInsideTheSoldier) {
     OpenBattle battle;
