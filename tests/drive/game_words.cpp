@@ -61,7 +61,8 @@ void Arena(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("arena", Arena);
 
-// give weapon ID LEVEL [SLOT] | give item ID COUNT SLOT | give cash N | give mithril N
+// give weapon ID LEVEL [SLOT] | give item ID COUNT SLOT | give cash N | give mithril N | give plays N (battles left
+// since the rating question was last answered)
 void Give(const ScriptLine& line) {
     ReachProfile();
     const std::string& what = line.Word(0);
@@ -76,6 +77,8 @@ void Give(const ScriptLine& line) {
         Profile().SetCash(line.Integer(1));
     } else if (what == "mithril") {
         Profile().SetMithril(line.Integer(1));
+    } else if (what == "plays") {
+        for (int play = 0; play < line.Integer(1); ++play) Profile().AddPlayTimesAfterIgnoreRating();
     } else {
         throw ScriptFailure("cannot give " + what);
     }

@@ -119,6 +119,17 @@ std::string ShownClip() {
     const Ref<InterMissionScript> hub = InterMissionScript::GetInstance();
     return hub ? hub->ShownClip() : "";
 }
+// The hub's page: shop, missions or loadout.
+std::string HubPage() {
+    const Ref<InterMissionScript> hub = InterMissionScript::GetInstance();
+    if (!hub) return "";
+    switch (hub->CurrentPage) {
+        case InterMissionPageType::Shop: return "shop";
+        case InterMissionPageType::Mission: return "missions";
+        case InterMissionPageType::Custom: return "loadout";
+        default: return "";
+    }
+}
 // The level that the mission page would start, as stage-level counted from 1, and "heroic" after it when it is.
 std::string ChosenLevel() {
     const Ref<MissionSelectUIScript> page = MissionSelectUIScript::m_Instance;
@@ -138,6 +149,7 @@ ZY_SCRIPT_KEY("chosen", ChosenLevel);
 ZY_SCRIPT_KEY("armor", Armor);
 ZY_SCRIPT_KEY("potions", Potions);
 ZY_SCRIPT_KEY("showing", ShownClip);
+ZY_SCRIPT_KEY("page", HubPage);
 
 }  // namespace
 }  // namespace zy

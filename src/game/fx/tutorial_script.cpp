@@ -72,6 +72,12 @@ void TurnHubTo(InterMissionPageType page) {
     if (const Ref<InterMissionScript> hub = InterMissionScript::GetInstance()) hub->ChangePage(page);
 }
 
+// Only from the page the hub opens on: a player who came back from battle asking for the shop stays there.
+void TurnHubFromItsStartTo(InterMissionPageType page) {
+    const Ref<InterMissionScript> hub = InterMissionScript::GetInstance();
+    if (hub && hub->CurrentPage == InterMissionPageType::Mission) hub->ChangePage(page);
+}
+
 }  // namespace
 
 ZY_COMPONENT(TutorialScript);
@@ -257,7 +263,7 @@ void TutorialScript::OnTutorialFinish() {
 
     Destroy(Owner());
     if (type == FIRST_MISSION || type == ATTACK_TUTORIAL || type == BOSS_INSTRUCTION) ResumeBattle();
-    if (type == VOID_TUTORIAL) TurnHubTo(InterMissionPageType::Custom);
+    if (type == VOID_TUTORIAL) TurnHubFromItsStartTo(InterMissionPageType::Custom);
     if (type == SHOP_TUTORIAL || type == SUIT_SET_TUTORIAL) TurnHubTo(InterMissionPageType::Shop);
     if (type == FIRST_BOSS) {
         ShowStoryDialog(
