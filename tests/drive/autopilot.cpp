@@ -46,8 +46,7 @@ namespace {
 
 constexpr int GROUND = 1 << NavMeshLayer::NORMAL_GROUND | 1 << NavMeshLayer::JUMP;
 // The side of a raised deck or a ramp is floor, and stops him as a wall does.
-constexpr LayerMask OBSTACLES =
-    MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::DESTRUCTIBLE, PhysicsLayer::FLOOR);
+constexpr LayerMask OBSTACLES = PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::DESTRUCTIBLE, PhysicsLayer::FLOOR);
 
 // A hand's limits.
 constexpr float PIXELS_A_DEGREE = 5;

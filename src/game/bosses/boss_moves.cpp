@@ -19,7 +19,7 @@ int DrawPercent() { return Random::Range(0, 100); }
 float LengthBeforeWall(Vector3 from, Vector3 direction, float length, float margin) {
     constexpr float KNEE_HEIGHT = 0.5f;
     const auto wall = Physics::Raycast({from + Vector3::UP * KNEE_HEIGHT, direction}, length + margin,
-                                       MaskOf(PhysicsLayer::WALL_AGAINST_PALYER));
+                                       PhysicsLayer::WALKER_WALLS);
     return wall ? wall->distance - margin : length;
 }
 

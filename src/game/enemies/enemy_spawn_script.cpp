@@ -329,7 +329,7 @@ Ref<GameUnit> EnemySpawnScript::GetNextProtectItem() {
 
 std::optional<Vector3> EnemySpawnScript::CalculatePredictPosition(Player& player, EnemyType type) const {
     constexpr float SCATTER = 2;
-    constexpr LayerMask BLOCKERS = MaskOf(WALL_AGAINST_PALYER, FLOOR, DESTRUCTIBLE);
+    constexpr LayerMask BLOCKERS = WALKER_WALLS | MaskOf(FLOOR, DESTRUCTIBLE);
     const InputInfo& input = player.inputController->inputInfo;
     const Vector3 ahead = input.IsMoving() ? input.moveDirection.Flat().Normalized() * mSpawnParam.MoveSpawnDistance
                                            : player.GetTransform()->Forward() * mSpawnParam.StopSpawnDistance;
@@ -341,7 +341,7 @@ std::optional<Vector3> EnemySpawnScript::CalculatePredictPosition(Player& player
 
 std::optional<Vector3> EnemySpawnScript::CalculateEventSpawnPosition(Vector3 centre, float distance,
                                                                      EnemyType type) const {
-    constexpr LayerMask BLOCKERS = MaskOf(WALL_AGAINST_PALYER, TRANSPARENT_WALL, DESTRUCTIBLE);
+    constexpr LayerMask BLOCKERS = WALKER_WALLS | MaskOf(TRANSPARENT_WALL, DESTRUCTIBLE);
     const float firstAngle = Random::Range(0.0f, 360.0f);
     for (int quarter = 0; quarter < 4; ++quarter) {
         const Vector3 direction = Quaternion::Euler(0, firstAngle + 90 * quarter, 0) * Vector3::FORWARD;

@@ -33,7 +33,7 @@ Vector3 EnemyState::ChooseDashOverPoint(EnemyBoss& boss, const sDashAttack& dash
     const Vector3 toTarget = boss.GetTargetPosition() - start;
     float length = toTarget.Length() + dashParam.DASH_OVER_DISTANCE;
     const auto wall = Physics::Raycast({start + Vector3::UP * 0.5f, toTarget}, length + wallDistance,
-                                       MaskOf(PhysicsLayer::WALL_AGAINST_PALYER));
+                                       PhysicsLayer::WALKER_WALLS);
     if (wall) length = wall->distance - wallDistance;
 
     const Vector3 end = start + toTarget.Normalized() * length;

@@ -18,6 +18,9 @@ inline constexpr int PROJECTILE = 14;
 inline constexpr int ROBOT = 15;
 inline constexpr int REMOTE_PLAYER = 17;
 inline constexpr int WALL_AGAINST_PALYER = 18;
+// An unseen wall along a railing at the edge of a drop. It stops whoever walks or drives there as a wall does, but
+// hides nothing, so the lens looks out past it.
+inline constexpr int RIM_WALL = 26;
 inline constexpr int TRIGGER = 21;
 inline constexpr int DESTRUCTIBLE = 23;
 inline constexpr int FLY_AREA = 24;
@@ -25,6 +28,9 @@ inline constexpr int PROTECTED_ITEM = 25;
 inline constexpr int VEHICLE = 29;
 inline constexpr int BOSS_BODY = 30;
 inline constexpr int VOID_SHIELD = 31;
+
+// What stops those who walk or drive: walls, the rims' included.
+inline constexpr LayerMask WALKER_WALLS = MaskOf(WALL_AGAINST_PALYER, RIM_WALL);
 
 // What stops a shot: walls and floors.
 inline constexpr LayerMask SCENERY_MASK = MaskOf(WALL_AGAINST_BULLET, FLOOR);

@@ -57,7 +57,7 @@ struct Exposure {
 };
 
 Exposure ExposureAt(const Vector3& point, const Player& player) {
-    constexpr auto COVER = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
+    constexpr auto COVER = PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::FLOOR);
     Exposure exposure;
     for (const Ref<RemotePlayer>& other : World()->GetRemotePlayers()) {
         if (!other->InPlayingState() || player.IsSameTeam(*other)) continue;

@@ -67,7 +67,7 @@ int ParameterCount(ESpecialSkillType type) {
 
 bool HasRoomForVehicle(const Player& player) {
     const Ray ahead{player.GetPosition() + Vector3::UP, player.GetTransform()->Forward()};
-    const unsigned walls = 1u << PhysicsLayer::WALL_AGAINST_PALYER | 1u << PhysicsLayer::TRANSPARENT_WALL;
+    const LayerMask walls = PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::TRANSPARENT_WALL);
     return !Physics::Raycast(ahead, VEHICLE_ROOM, walls);
 }
 

@@ -133,7 +133,7 @@ Vector3 Vehicle::OpeningSpot() const {
     const Vector3 feet = rider->GetPosition();
     const Vector3 ahead = rider->GetObject()->Forward();
     const auto floor = FloorUnder(feet + ahead * mBerth.distance + Vector3::UP * mBerth.probeHeight, FLOOR_REACH);
-    const LayerMask walls = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::TRANSPARENT_WALL);
+    const LayerMask walls = PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::TRANSPARENT_WALL);
     if (floor && !Physics::Raycast({feet + Vector3::UP, ahead}, mBerth.distance + WALL_MARGIN, walls)) {
         return floor->point;
     }

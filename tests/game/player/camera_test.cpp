@@ -9,6 +9,7 @@
 #include "engine/render/shader.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/camera_vibrate_controller.h"
+#include "game/player/reticle.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/weapons/weapon.h"
 #include "soldier_fixture.h"
@@ -571,6 +572,62 @@ TEST_F(BattleCamera, TheWinCameraKeepsItsDistanceFromAWallByHisSideOrFadesHim) {
     EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
     EXPECT_GT(BodyAlpha(soldier), 0);
 }
+
+// Backed against a Crucible deck's railing, its unseen wall a hand's breadth behind him and the lava beyond it, the lens looks
+// out past that wall: level and firing down, it keeps its distance, he is solid with his head and shoulders in the
+// picture, beside the crosshair's line, and the aim is the view's own, as in the open. The wall still stops him:
+// backing on, he stays on the deck.
+class RimCamera : public testing::TestWithParam<std::tuple<const char*, int, Vector3, float>> {};
+
+TEST_P(RimCamera, BackedAgainstTheRailingAtTheDropHeIsSeenFromBehind) {
+    const auto& [scene, stage, where, facing] = GetParam();
+    Battle battle({.scene = scene, .prepare = [stage](UserState& profile) {
+                       profile.SetSelectedStageIndex(stage);
+                       profile.SetSelectedSubStageIndex(0);
+                   }});
+    battle.Step(2.1f);
+    LocalPlayer& soldier = battle.Soldier();
+    ThirdPersonStandardCameraScript& script = *ThirdPersonStandardCameraScript::OnMainCamera();
+    const Object& eye = script.Owner();
+    const Vector3 back = -(Quaternion::Euler(0, facing, 0) * Vector3::FORWARD);
+    ASSERT_TRUE(Physics::Linecast(where + Vector3::UP, where + Vector3::UP + back, PhysicsLayer::WALKER_WALLS))
+        << "the railing's wall behind him";
+    for (const bool firing : {false, true}) {
+        SCOPED_TRACE(firing ? "firing down" : "level");
+        script.SetHeading(facing);
+        InputEvents::MouseLook({0, firing ? -150.0f : 0.0f});
+        battle.Fire(firing);
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition(where);
+            battle.Step();
+        }
+        EXPECT_GT(LensGap(eye, soldier), firing ? 2.5f : 3.5f) << "pressed against him";
+        EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head";
+        EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({-0.25f, 1.45f, 0}))) << "his left shoulder";
+        EXPECT_EQ(BodyAlpha(soldier), 1);
+        const Vector3 view = Quaternion::Euler(-script.AngelV, script.AngelH, 0) * Vector3::FORWARD;
+        const Ray aim = ReticleRay();
+        EXPECT_GT(Dot(aim.direction.Normalized(), view), 0.9999f) << "the aim turned with the lens";
+        const Vector3 feet = soldier.GetPosition();
+        EXPECT_GT(SegmentDistance(aim.origin, aim.origin + aim.direction.Normalized() * 30, feet + Vector3::UP * 0.3f,
+                                  feet + Vector3::UP * 1.8f),
+                  0.35f)
+            << "his body over the crosshair";
+        battle.Fire(false);
+        InputEvents::MouseLook({0, firing ? 150.0f : 0.0f});
+    }
+    battle.Hold("s", 1);
+    EXPECT_FALSE(Physics::Linecast(where + Vector3::UP, soldier.GetPosition() + Vector3::UP, PhysicsLayer::WALKER_WALLS))
+        << "through the railing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, RimCamera,
+                         testing::Values(
+                             // The cut corner at the south-east of the first deck.
+                             std::tuple{"Campaign04_01", 3, Vector3{22.65f, 0, -44.99f}, 326.9f},
+                             // The railing along the south of the landing pad's deck, square behind him.
+                             std::tuple{"Campaign04_01", 3, Vector3{0, 0, -93.1f}, 0.0f}));
 
 TEST(CameraShake, ItSwingsOutAndBackAndAnEmptyPhaseIsFinished) {
     struct Case {

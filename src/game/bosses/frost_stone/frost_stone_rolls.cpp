@@ -22,7 +22,7 @@ namespace {
 
 using Tuning = FrostStoneParameter;
 
-constexpr LayerMask WALLS = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER);
+constexpr LayerMask WALLS = PhysicsLayer::WALKER_WALLS;
 
 // Only the level stops the boulder. It would otherwise stall against a soldier, or land on his head.
 void Roll(Enemy& enemy, Vector3 displacement) {

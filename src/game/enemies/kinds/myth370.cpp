@@ -48,7 +48,7 @@ std::optional<Vector3> ChooseDestination(Vector3 target) {
         if (!floor) continue;
         const Vector3 point = floor->point + Vector3::UP * 0.2f;
         if (!Physics::Raycast({eye, point - eye}, Distance(target, point),
-                              MaskOf(WALL_AGAINST_PALYER, FLOOR, DESTRUCTIBLE))) {
+                              WALKER_WALLS | MaskOf(FLOOR, DESTRUCTIBLE))) {
             return point;
         }
     }

@@ -90,7 +90,7 @@ std::optional<Vector3> PickupField::FloorBelow(const Vector3& position, float de
 }
 
 Vector3 PickupField::FreeSpotNear(const Vector3& center) {
-    constexpr LayerMask walls = MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::WALL_AGAINST_PALYER);
+    constexpr LayerMask walls = PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::WALL_AGAINST_BULLET);
     const Vector3 waist = center + Vector3::UP;
     const float firstAngle = Random::Range(0.0f, 360.0f);
     for (int i = 0; i < NEAR_DIRECTIONS; ++i) {
