@@ -1,5 +1,7 @@
 #include "game/vehicles/rider_fade.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
@@ -16,6 +18,10 @@ constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* SOLID_GUN_SHADER = "Lit";
 constexpr const char* FADING_GUN_SHADER = "LitAlpha";
 constexpr const char* GHOST_EDGE = "_GhostEdge";
+constexpr const char* NEAR_FADE = "_NearFade";
+// Pressed against a wall, the lens comes within a metre of the gun in his hands, which then lies across the bottom of
+// the picture larger than he is: what of it is that near the lens fades further, gone at 0.35 of this.
+constexpr float GUN_NEAR_FADE = 1.6f;
 
 }  // namespace
 
@@ -36,12 +42,13 @@ void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge) {
         }
     }
     if (const Ref<Object> bag = player.GetBagObj()) bag->SetActive(false);
-    FadeGun(player, alpha, edge);
+    FadeGun(player, alpha);
 }
 
 // Only the solid paint fades; the glow and flash effects on a gun are see-through already and run their own alpha.
-// Whether the gun is shown at all stays the weapon's business.
-void RiderFade::FadeGun(const Player& player, float alpha, float edge) {
+// Whether the gun is shown at all stays the weapon's business. The gun keeps no outline: its barrel points along the
+// view, so nearly all of it is seen side on, and an outline would leave it almost solid in front of a faint soldier.
+void RiderFade::FadeGun(const Player& player, float alpha) {
     const Ref<Weapon> held = player.GetWeapon();
     const std::vector<Ref<Renderer>> shown = held ? held->ModelRenderers() : std::vector<Ref<Renderer>>{};
     // He took another weapon, or its model was made anew.
@@ -53,14 +60,16 @@ void RiderFade::FadeGun(const Player& player, float alpha, float edge) {
             for (const auto& material : renderer->GetMaterials()) {
                 if (material->ShaderName() != SOLID_GUN_SHADER && material->ShaderName() != FADING_GUN_SHADER) continue;
                 const float own = material->HasProperty("_Alpha") ? material->GetFloat("_Alpha") : 1;
-                mGunPaints.push_back({material, material->GetShader(), own});
+                const float near = material->HasProperty(NEAR_FADE) ? material->GetFloat(NEAR_FADE) : 0;
+                mGunPaints.push_back({material, material->GetShader(), own, near});
             }
         }
     }
     for (const GunPaint& paint : mGunPaints) {
         paint.material->SetShader(FADING_GUN_SHADER);
         paint.material->SetFloat("_Alpha", paint.alpha * alpha);
-        paint.material->SetFloat(GHOST_EDGE, edge);
+        paint.material->SetFloat(GHOST_EDGE, 0);
+        paint.material->SetFloat(NEAR_FADE, std::max(paint.nearFade, GUN_NEAR_FADE));
     }
 }
 
@@ -78,6 +87,7 @@ void RiderFade::RestoreGun() {
     for (const GunPaint& paint : mGunPaints) {
         // In the fading paint, which has the property, before its own, which may not.
         if (paint.material->HasProperty("_Alpha")) paint.material->SetFloat("_Alpha", paint.alpha);
+        if (paint.material->HasProperty(NEAR_FADE)) paint.material->SetFloat(NEAR_FADE, paint.nearFade);
         paint.material->SetFloat(GHOST_EDGE, 0);
         paint.material->SetShader(paint.shader);
     }

@@ -32,9 +32,10 @@ private:
         std::shared_ptr<Material> material;
         std::shared_ptr<Shader> shader;
         float alpha;
+        float nearFade;
     };
 
-    void FadeGun(const Player& player, float alpha, float edge);
+    void FadeGun(const Player& player, float alpha);
     void RestoreGun();
 
     Ref<Player> mPlayer;

@@ -2,10 +2,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
+#include "engine/render/renderer.h"
 #include "game/player/soldier_gives_way.h"
 #include "game/vehicles/rider_fade.h"
+#include "game/weapons/weapon.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -47,6 +51,91 @@ TEST(SoldierGhost, AFaintGhostKeepsTheOutlineOfHisPlates) {
     ASSERT_GT(ghost, 500) << "no ghost to outline";
     EXPECT_GT(outline, ghost / 40) << "no outline";
     EXPECT_LT(outline, ghost / 3) << "the whole ghost grew stronger, not its outline";
+}
+
+// How far the picture moves over all pixels between the two, summed over the channels.
+long TotalChange(const Image& a, const Image& b) {
+    long total = 0;
+    for (int y = 0; y < a.height; y++) {
+        for (int x = 0; x < a.width; x++) {
+            for (int channel = 0; channel < 3; channel++) total += std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel]));
+        }
+    }
+    return total;
+}
+
+// The gun in his hands fades with him, outline or not: its barrel points along the view and is seen side on nearly
+// everywhere, so it must not keep the outline's strength and stand out nearly solid in front of a faint ghost.
+TEST(SoldierGhost, TheGunInHisHandsIsAsFaintAsHeIs) {
+    Battle battle;
+    battle.Step(1);
+    Player& soldier = battle.Soldier();
+    ASSERT_TRUE(soldier.GetWeapon());
+    const auto show = [&](bool shown) {
+        for (const Ref<Renderer>& paint : soldier.GetWeapon()->ModelRenderers()) paint->SetEnabled(shown);
+    };
+    // Only the gun is measured: his body, which it hides or shows, stays out of the picture.
+    const auto bodyShown = [&](bool shown) {
+        for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+            if (!part) continue;
+            for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) paint->SetEnabled(shown);
+        }
+        if (soldier.GetBagObj()) soldier.GetBagObj()->SetActive(shown);
+    };
+    const auto gunShows = [&] {
+        bodyShown(false);
+        const Image with = Display::Capture();
+        show(false);
+        const Image without = Display::Capture();
+        show(true);
+        bodyShown(true);
+        return TotalChange(with, without);
+    };
+    const long solid = gunShows();
+    RiderFade fade;
+    fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::PRESSED_ALPHA, SoldierGivesWay::OUTLINE_KEPT);
+    const long ghost = gunShows();
+    fade.Show();
+    ASSERT_GT(solid, 20000) << "no gun in the picture";
+    // At his 0.2 it changes a fifth of what it does solid; with his outline kept on it, a third.
+    EXPECT_LT(ghost, solid / 4) << ghost << " of " << solid;
+}
+
+// Pressed against a wall with his body beside the middle of the picture, he is a ghost at the edge, and the gun in his
+// hands can lie within a metre of the lens across the bottom of it: there it is fainter still than he is.
+TEST(SoldierGhost, HisGunRightAtTheLensFadesFurther) {
+    Battle battle;
+    battle.Step(1);
+    Player& soldier = battle.Soldier();
+    ASSERT_TRUE(soldier.GetWeapon());
+    const std::vector<Ref<Renderer>> gun = soldier.GetWeapon()->ModelRenderers();
+    ASSERT_FALSE(gun.empty());
+    const auto show = [&](bool shown) {
+        for (const Ref<Renderer>& paint : gun) paint->SetEnabled(shown);
+    };
+    RiderFade fade;
+    const auto gunChange = [&](float gap, bool faded) {
+        if (faded) fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::PRESSED_ASIDE_ALPHA);
+        for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+            for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) paint->SetEnabled(false);
+        }
+        // The lens that far behind the gun's middle, looking along it.
+        Object& lens = Camera::Main()->Owner();
+        const Vector3 middle = gun.front()->WorldBounds().Center();
+        lens.SetPosition(middle - lens.Forward() * gap);
+        const Image with = Display::Capture();
+        show(false);
+        const Image without = Display::Capture();
+        show(true);
+        fade.Show();
+        return TotalChange(with, without);
+    };
+    const long solid = gunChange(0.8f, false);
+    ASSERT_GT(solid, 20000) << "no gun in the picture";
+    // Out at the lens's usual distance, it is as faint as he is.
+    const long far = gunChange(3, true);
+    EXPECT_GT(far, gunChange(3, false) / 4);
+    EXPECT_LT(gunChange(0.8f, true), solid / 6);
 }
 
 }  // namespace

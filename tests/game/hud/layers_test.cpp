@@ -8,7 +8,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
+#include "engine/render/material.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/enemies/allies/robot.h"
+#include "game/frame/game_world.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -166,6 +171,45 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
             EXPECT_GT(level, 40);
             EXPECT_LT(changeAt(soldierDepth - 1), level / 3);
         }
+    }
+    QualitySettings::Current().level = quality;
+}
+
+// The miner he escorts, or an ally at his side, squeezes past the lens beside him: at his depth it is solid, a metre
+// nearer the lens faint, as the crawler he escorts is; and once it walks off it is drawn in its own paints again.
+TEST(HudLayers, AnAllyNearerTheLensThanTheSoldierIsDrawnFaint) {
+    Battle battle;
+    const int quality = std::exchange(QualitySettings::Current().level, 0);  // its shadow on the floor is no part of it
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Image without = Display::Capture();
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    Robot& ally = *battle.World().CreateRobot(ERobotType::PROTECTED_NPC, Vector3{0, 0, -40}, {});
+    const Quaternion away = Quaternion::Euler(0, camera.Owner().EulerAngles().y, 0);
+    for (const Vector2 share : {Vector2{0.2f, 0.35f}, Vector2{0.78f, 0.4f}}) {
+        const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
+        SCOPED_TRACE(testing::Message() << "at " << share.x << ", " << share.y);
+        // Its chest at that point of the picture, at that depth; the change is read where it then stands.
+        const auto changeAt = [&](float depth) {
+            const Vector3 feet = camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 1.2f, 0};
+            ally.GetObject()->SetPose(feet, away);
+            if (const Ref<NavAgent> agent = ally.GetObject()->GetComponent<NavAgent>()) agent->Warp(feet);
+            battle.Step(0.05f);
+            const Vector3 chest = camera.WorldToScreenPoint(ally.GetPosition() + Vector3{0, 1.2f, 0});
+            EXPECT_NEAR(chest.z, depth, 0.6f);
+            return MostChange(without, Display::Capture(), {chest.x, chest.y}, 2);
+        };
+        const int level = changeAt(soldierDepth);
+        EXPECT_GT(level, 40);
+        EXPECT_LT(changeAt(soldierDepth - 1), level / 3);
+        EXPECT_LE(changeAt(1.2f), 8);
+        EXPECT_GT(changeAt(soldierDepth), 40);
+    }
+    // Far off, its paints are its own again.
+    ally.GetObject()->SetPose(Vector3{0, 0, -40}, away);
+    battle.Step(0.1f);
+    for (const Ref<Renderer>& paint : ally.GetObject()->GetComponentsInChildren<Renderer>()) {
+        for (const auto& material : paint->GetMaterials()) EXPECT_NE(material->ShaderName(), "Zyrecraft/SNDM_new_Alpha");
     }
     QualitySettings::Current().level = quality;
 }

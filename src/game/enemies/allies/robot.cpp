@@ -10,6 +10,10 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/enemies/graphs/condition_state_manager.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_unit_state.h"
@@ -47,6 +51,21 @@ constexpr const char* ROBOT_DISAPPEAR_VFX = "_Old/_Effect/RPG_EXP_87";
 constexpr const char* ROBOT_BACK_VFX = "_Old/_Effect/RPG_EXP_87";
 constexpr const char* HP_BAR = "Mission/Protected/BillBoard";
 constexpr const char* OBJECT_NAMES[] = {"Protected_NPC", "_小伙伴", "DEFENDER"};  // by ERobotType
+
+// Near the lens an ally, or the one he escorts, lies large over the side of the picture: its body and gun then fade
+// as the crawler's hull and the pickups do, by depth, gone 1.2 m before the soldier and whole from 4 m off the lens.
+constexpr float NEAR_FADE = 4;
+constexpr float FADE_BEFORE_FOCUS = 1.2f;
+// How far its model reaches from its middle, a metre over its feet, with a rifle held out.
+constexpr float BODY_REACH = 1.6f;
+// Farther than this it is drawn in its own shaders again: no part of it can be within NEAR_FADE of the lens.
+constexpr float LETS_GO_AT = NEAR_FADE + BODY_REACH + 0.5f;
+// Its paints and their fading forms. Any other shader, an outline or a cloak, is left alone.
+constexpr std::pair<const char*, const char*> NEAR_SHADERS[] = {
+    {"Zyrecraft/SNDM_new", "Zyrecraft/SNDM_new_Alpha"},
+    {"Zyrecraft/Middle/SNDM_new_LOD100", "Zyrecraft/SNDM_new_Alpha"},
+    {"Lit", "LitAlpha"},
+};
 
 Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
 
@@ -122,12 +141,48 @@ void Robot::SetWeaponDamage(float scale) {
 
 void Robot::Loop(float deltaTime) {
     Player::Loop(deltaTime);
+    FadeNearTheLens();
     if (!World() || World()->State != GameState::Playing) return;
     if (InPlayingState()) {
         StepLayer(MOVE_LAYER);
         StepLayer(MIND_LAYER);
     }
     StepLayer(ACTION_LAYER);
+}
+
+void Robot::FadeNearTheLens() {
+    const Ref<Camera> lens = Camera::Main();
+    const bool shown = entityObject && entityObject->ActiveInHierarchy();
+    const float gap = lens && shown ? Distance(lens->Owner().Position(), GetPosition() + Vector3::UP) : LETS_GO_AT;
+    if (gap >= LETS_GO_AT) return StopFadingNearTheLens();
+    mNearTheLens = true;
+    // Looked over each frame it is near: it may take up another gun meanwhile.
+    for (const Ref<Renderer>& renderer : entityObject->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        for (const std::shared_ptr<Material>& material : renderer->GetMaterials()) {
+            if (!material) continue;
+            for (const auto& [own, fading] : NEAR_SHADERS) {
+                if (material->ShaderName() != own) continue;
+                mNearPaints.push_back({material, material->GetShader()});
+                material->SetShader(fading);
+                material->SetFloat("_NearFade", NEAR_FADE);
+                material->SetFloat("_FadeBeforeFocus", FADE_BEFORE_FOCUS);
+                break;
+            }
+        }
+    }
+}
+
+void Robot::StopFadingNearTheLens() {
+    if (!mNearTheLens) return;
+    mNearTheLens = false;
+    for (const NearPaint& paint : mNearPaints) {
+        paint.material->SetFloat("_NearFade", 0);
+        paint.material->SetFloat("_FadeBeforeFocus", 0);
+        // A paint that another effect has taken over since is that one's to bring back.
+        if (paint.material->ShaderName() == "Zyrecraft/SNDM_new_Alpha" || paint.material->ShaderName() == "LitAlpha")
+            paint.material->SetShader(paint.shader);
+    }
+    mNearPaints.clear();
 }
 
 void Robot::StepLayer(Layer layer) {

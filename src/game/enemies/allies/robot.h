@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace zy {
 class ConditionState;
 class ConditionStateManager;
 class GameUnitState;
+class Material;
 class Mission;
+class Shader;
 class ProtectedItemHpScript;
 struct CreatureConditionInfo;
 
@@ -108,6 +111,14 @@ private:
     bool LeaderHitRecently() const;
     bool TakeTarget(Ref<GameUnit> target);
     void Vanish();
+    void FadeNearTheLens();
+    void StopFadingNearTheLens();
+
+    // A paint of its body or gun drawn in a fading shader while it is near the lens, with the shader it had.
+    struct NearPaint {
+        std::shared_ptr<Material> material;
+        std::shared_ptr<Shader> shader;
+    };
 
     ERobotType mRobotType;
     Ref<Player> mLeader;
@@ -116,6 +127,8 @@ private:
     Layer mCurrentConditionLayer = MOVE_LAYER;
     float mRunSpeed = 10;
     float mLastUpdateNavMeshTime = 0;
+    std::vector<NearPaint> mNearPaints;
+    bool mNearTheLens = false;
 };
 
 }  // namespace zy
