@@ -10,8 +10,6 @@
 #include "game/hud/mini_map.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/missions/kinds/kill_missions.h"
-#include "game/missions/mission.h"
-#include "game/missions/mission_manager.h"
 #include "game/missions/random_pick_up_manager_script.h"
 #include "game/player/remote_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
@@ -33,7 +31,6 @@ constexpr float SCAN_MOMENT = 0.75f;  // of a sweep
 constexpr float SWEEP_SECONDS = 1.5f;
 constexpr float POWER_UP_SWEEP_SECONDS = 0.75f;
 constexpr float BOSS_ICON_SIZE = 80;
-constexpr int FEW_LEFT = 3;  // so few enemies alive that they must be looked for
 
 constexpr std::pair<const char*, const char*> ICON_TYPES_BY_TAG[] = {
     {TagName::MISSION_DESTINATION, UIMiniMap::TYPE_QUEST_TARGET},
@@ -54,19 +51,6 @@ const LevelConfig* CurrentLevelConfig() {
     }
     return mode.IsVSMode() ? profile.GetVSLevelConfig(0, profile.GetSelectedNetIndex())
                            : profile.GetCurrentLevelConfig();
-}
-
-// A mission won by kills, with only a few enemies left alive to kill: they may be anywhere in the level, and their dots
-// wait at the radar's edge, in their direction, rather than being cut off by it.
-bool FewLeftToFind(const std::vector<Ref<Enemy>>& enemies) {
-    const GameMode& mode = CurrentMode();
-    if (!mode.IsSingle() && !mode.IsCoopMode()) return false;
-    const Ref<Mission> mission = MissionManager::GetInstance().GetCurrentStageMission(0);
-    constexpr MissionType KILLING[] = {MissionType::KILL_ENEMIES_AREA, MissionType::KILL_SPECIAL_ENEMY,
-                                       MissionType::PRE_BOSS};
-    if (!mission || !Contains(KILLING, mission->Type) || mission->Process() != EMissionProcess::NORMAL) return false;
-    return std::count_if(enemies.begin(), enemies.end(),
-                         [](const Ref<Enemy>& enemy) { return enemy->InPlayingState(); }) <= FEW_LEFT;
 }
 
 }  // namespace
@@ -197,8 +181,6 @@ void UIRadar::OnUIUpdate() {
         if (IsForRebirth && !UpdateRespawnPage(keys)) return;
         if (IsForPVP) ShowRemotePlayers(keys);
         Scan();
-        // Where it was at the last sweep, kept at the edge while the map turns and moves under it.
-        for (const auto& [key, position] : mPinnedEnemies) MoveSpriteTo(key, position, true);
         keys.insert(keys.end(), mEnemyKeyList.begin(), mEnemyKeyList.end());
         if (IsForBombStreak) UpdateStrikePage();
     }
@@ -271,16 +253,12 @@ void UIRadar::Scan() {
 
 void UIRadar::RefreshEnemies() {
     mEnemyKeyList.clear();
-    mPinnedEnemies.clear();
-    const std::vector<Ref<Enemy>> enemies = World()->GetEnemies();
-    const bool pinned = !m_IsForPauseMenu && FewLeftToFind(enemies);
-    for (const Ref<Enemy>& enemy : enemies) {
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
         if (!enemy->InPlayingState() && !enemy->IsIn(Enemy::GRAVEBORN_STATE())) continue;
         const auto size = Enemy::IsBoss(enemy->EnemyType) ? std::optional(BOSS_ICON_SIZE) : std::nullopt;
         m_UIMiniMap->ActivateSpriteIfNot(enemy->Name, UIMiniMap::TYPE_ENEMY_KEY, size);
-        MoveSpriteTo(enemy->Name, enemy->GetPosition(), pinned);
+        MoveSpriteTo(enemy->Name, enemy->GetPosition(), false);
         mEnemyKeyList.push_back(enemy->Name);
-        if (pinned) mPinnedEnemies.emplace_back(enemy->Name, enemy->GetPosition());
     }
 }
 

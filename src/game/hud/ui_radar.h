@@ -92,7 +92,6 @@ private:
     Ref<Object> mLocalPlayer;
     Keys mTargetEffectKeys;
     Keys mEnemyKeyList;
-    std::vector<std::pair<std::string, Vector3>> mPinnedEnemies;  // held at the edge, as of the last sweep
     Keys mRemotePlayerKeyList;
     bool mIsRefreshEnemy = true;  // the next scan is armed
     bool mJammed = false;

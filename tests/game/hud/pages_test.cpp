@@ -250,30 +250,6 @@ TEST(Radar, TheArrowOverWhatHeKeepsFollowsIt) {
     EXPECT_TRUE(seen().x < 0.1f || seen().x > 0.9f) << "at the edge";
 }
 
-// With only a few enemies left to kill, one beyond the radar's reach has its dot at the radar's edge, in its
-// direction; while the fight is thick, a far one is cut off by the edge as usual.
-TEST(Radar, TheLastEnemiesOfAKillMissionWaitAtItsEdge) {
-    for (const int crowd : {0, 4}) {
-        Battle battle;
-        Battle::Profile().SetSelectedStageIndex(0);
-        Battle::Profile().SetSelectedSubStageIndex(4);  // its mission: kill 50 anywhere
-        const Ref<Mission> mission = MissionManager::GetInstance().GetCurrentStageMission(0);
-        ASSERT_TRUE(mission && mission->Type == MissionType::KILL_ENEMIES_AREA);
-        const Enemy& far = battle.Spawn(EnemyType::TANK, {0, 0, -38});
-        for (int i = 0; i < crowd; ++i) battle.Spawn(EnemyType::TANK, {static_cast<float>(4 * i - 6), 0, 12});
-        battle.Step(1.6f);  // a sweep
-        ASSERT_TRUE(UIRadar::mInstance->m_UIMiniMap->GetSprite(far.Name)) << crowd;
-        const float reach = 80 - 11;  // the window's half and the edge's margin
-        const Vector2 dot = OnRadar(far.Name);
-        if (crowd == 0) {
-            EXPECT_NEAR(dot.Length(), reach, 2) << "at the edge";
-            EXPECT_LT(dot.y, -reach + 2) << "behind him";
-        } else {
-            EXPECT_GT(dot.Length(), reach + 10) << "beyond the edge";
-        }
-    }
-}
-
 // The pause menu's map lies north up, its picture under the icons as the level lies: ground where there is ground.
 // Turned upside down it would show the soldier in the wrong part of the level, and this tells that.
 TEST(PauseMap, ShowsTheSoldierWhereHeStands) {
