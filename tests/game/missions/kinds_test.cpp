@@ -3,8 +3,6 @@
 #include "game/companions/attractive_force.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/localization_manager.h"
-#include "game/frame/radar_point.h"
-#include "game/frame/tag_name.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
@@ -397,18 +395,6 @@ TEST_P(EscortMissions, DyingLoses) {
     Step(2);
     Hurt(Ward(), 5000);
     EXPECT_TRUE(Loses(6));
-}
-
-// What he keeps is on the radar with the goal's arrow, which follows it, so that it is not lost behind a block.
-TEST_P(EscortMissions, WhatHeKeepsHasTheGoalsArrow) {
-    Step(0.5f);
-    const std::vector<Ref<RadarPoint>> points = World().GetRadarPointList();
-    const auto ward = std::find_if(points.begin(), points.end(),
-                                   [](const Ref<RadarPoint>& point) { return point->Key == "PortectedItem0"; });
-    ASSERT_NE(ward, points.end());
-    EXPECT_EQ((*ward)->Tag, TagName::MISSION_PROTECTED_ITEM);
-    EXPECT_TRUE((*ward)->NeedArrow);
-    EXPECT_EQ((*ward)->Transform, Ward().GetTransform());
 }
 
 INSTANTIATE_TEST_SUITE_P(, EscortMissions, testing::Values("PROTECTION_MOVE", "PROTECTION_NPC"));

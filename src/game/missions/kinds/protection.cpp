@@ -32,9 +32,7 @@ std::vector<Ref<Unit>> CreateWards(const std::vector<uint8_t>& ids, Create creat
         } else if (const Ref<Unit> ward = create(*script)) {
             wards.push_back(ward);
             const std::string key = "PortectedItem" + std::to_string(i);
-            // With the goal's arrow, which stays over what he keeps, or at the screen's edge on its side: a crawler
-            // that has rolled on behind a block is easily lost.
-            World()->AddRadarPoint(TagName::MISSION_PROTECTED_ITEM, key, ward->GetTransform(), true);
+            World()->AddRadarPoint(TagName::MISSION_PROTECTED_ITEM, key, ward->GetTransform());
         }
     }
     return wards;
