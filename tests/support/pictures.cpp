@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/assets/resources.h"
 #include "engine/render/camera.h"
 
@@ -22,5 +25,19 @@ Color ColorAt(const Image& picture, Vector3 world) {
 }
 
 float Brightness(Color color) { return (color.r + color.g + color.b) / 3; }
+
+int ChangedPixels(const Image& a, const Image& b, int threshold) {
+    int changed = 0;
+    for (int y = 0; y < a.height; y++) {
+        for (int x = 0; x < a.width; x++) {
+            int most = 0;
+            for (int channel = 0; channel < 3; channel++) {
+                most = std::max(most, std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])));
+            }
+            changed += most > threshold;
+        }
+    }
+    return changed;
+}
 
 }  // namespace zy

@@ -14,12 +14,44 @@
 #include "game/enemies/enemy_scaling.h"
 #include "game/frame/game_data_manager.h"
 #include "game/missions/item_script.h"
+#include "support/pictures.h"
 #include "support/sheets.h"
 
 namespace zy {
 namespace {
 
 void SetDroneRow(const std::string& cells) { SetTestSheet("EnemyList", "EnemyAll", "DRONE," + cells); }
+
+// Where the soldier stands against the lens, for placing a body beside it: `back` runs from him towards the lens along
+// the ground and `right` to his right.
+struct BesideTheLens {
+    explicit BesideTheLens(OpenBattle& battle)
+        : soldier(battle.Soldier().GetPosition()),
+          lens(Camera::Main()->Owner().Position()),
+          back((lens - soldier).Flat().Normalized()),
+          right(Cross(Vector3::UP, back).Normalized() * -1) {}
+    Vector3 soldier;
+    Vector3 lens;
+    Vector3 back;
+    Vector3 right;
+
+    // Holds the body at its spot, facing him, for that long.
+    void Hold(OpenBattle& battle, Enemy& enemy, Vector3 spot, float seconds) const {
+        std::ignore = battle.StepUntil(
+            [&] {
+                enemy.SetPosition(spot);
+                enemy.LookAtPointHorizontalAtOnce(soldier);
+                return false;
+            },
+            seconds);
+    }
+    // How far the middle of its body stands off the line from the lens to his chest, and its body's radius.
+    std::pair<float, float> OffTheLine(Enemy& enemy) const {
+        const auto body = enemy.GetObject()->GetComponentInChildren<CapsuleCollider>();
+        const Vector3 middle = body->Owner().TransformPoint(body->Center());
+        return {SegmentDistance(middle, middle, lens, soldier + Vector3::UP * 1.2f), body->Radius()};
+    }
+};
 
 TEST(EnemyScaling, CompoundsToLevel21AndIsLinearBeyond) {
     EXPECT_EQ(EnemyScaling::DamageFactor(0), 1);
@@ -190,10 +222,8 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
     OpenBattle battle;
     MakeTough(battle.Soldier());
     battle.Step(0.5f);
-    const Vector3 soldier = battle.Soldier().GetPosition();
-    const Vector3 lens = Camera::Main()->Owner().Position();
-    const Vector3 back = (lens - soldier).Flat().Normalized();
-    const Vector3 right = Cross(Vector3::UP, back).Normalized() * -1;
+    const BesideTheLens at(battle);
+    const auto [soldier, lens, back, right] = at;
     struct Case {
         const char* where;
         Vector3 spot;
@@ -204,17 +234,10 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
         Enemy& drone = battle.Spawn(EnemyType::DRONE, c.spot);
         const Ref<Renderer> skin = drone.GetObject()->Find<Renderer>(drone.GetMeshPath());
         const std::string living = skin->GetMaterial()->ShaderName();
-        std::ignore = battle.StepUntil(
-            [&] {
-                drone.SetPosition(c.spot);
-                drone.LookAtPointHorizontalAtOnce(soldier);
-                return false;
-            },
-            0.4f);
+        at.Hold(battle, drone, c.spot, 0.4f);
         // Its body is off the line from the lens to his chest: only its limbs can make it count.
-        const auto body = drone.GetObject()->GetComponentInChildren<CapsuleCollider>();
-        const Vector3 middle = body->Owner().TransformPoint(body->Center());
-        EXPECT_GT(SegmentDistance(middle, middle, lens, soldier + Vector3::UP * 1.2f), body->Radius() + 0.6f) << c.where;
+        const auto [off, radius] = at.OffTheLine(drone);
+        EXPECT_GT(off, radius + 0.6f) << c.where;
         EXPECT_EQ(skin->GetMaterial()->ShaderName() != living, c.seeThrough) << c.where;
         if (c.seeThrough) {
             EXPECT_NEAR(skin->GetMaterial()->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f) << c.where;
@@ -231,24 +254,10 @@ TEST(Enemy, ALimbNearerTheLensThanTheSoldierIsDrawnFaint) {
     OpenBattle battle;
     MakeTough(battle.Soldier());
     battle.Step(0.5f);
-    const Vector3 soldier = battle.Soldier().GetPosition();
-    const Vector3 lens = Camera::Main()->Owner().Position();
-    const Vector3 back = (lens - soldier).Flat().Normalized();
-    const Vector3 right = Cross(Vector3::UP, back).Normalized() * -1;
+    const BesideTheLens at(battle);
+    const auto [soldier, lens, back, right] = at;
     // Pixels of the picture that the body changes by more than a third of the scale.
-    const auto changed = [](const Image& a, const Image& b) {
-        int count = 0;
-        for (int y = 0; y < a.height; y++) {
-            for (int x = 0; x < a.width; x++) {
-                int most = 0;
-                for (int channel = 0; channel < 3; channel++) {
-                    most = std::max(most, std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])));
-                }
-                count += most > 85;
-            }
-        }
-        return count;
-    };
+    const auto changed = [](const Image& a, const Image& b) { return ChangedPixels(a, b, 85); };
     struct Case {
         const char* where;
         Vector3 spot;
@@ -260,17 +269,11 @@ TEST(Enemy, ALimbNearerTheLensThanTheSoldierIsDrawnFaint) {
         Enemy& stalker = battle.Spawn(EnemyType::STALKER, c.spot);
         const Ref<Renderer> skin = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath());
         const std::string living = skin->GetMaterial()->ShaderName();
-        std::ignore = battle.StepUntil(
-            [&] {
-                stalker.SetPosition(c.spot);
-                stalker.LookAtPointHorizontalAtOnce(soldier);
-                return false;
-            },
-            0.5f);
+        at.Hold(battle, stalker, c.spot, 0.5f);
+        const auto [off, radius] = at.OffTheLine(stalker);
+        EXPECT_GT(off, radius + 0.6f);
         const auto body = stalker.GetObject()->GetComponentInChildren<CapsuleCollider>();
-        const Vector3 middle = body->Owner().TransformPoint(body->Center());
-        EXPECT_GT(SegmentDistance(middle, middle, lens, soldier + Vector3::UP * 1.2f), body->Radius() + 0.6f);
-        EXPECT_GT(Distance(middle, lens), 2.5f);
+        EXPECT_GT(Distance(body->Owner().TransformPoint(body->Center()), lens), 2.5f);
         const std::shared_ptr<Material> material = skin->GetMaterial();
         // Not the ghost of a body in the way or among the lens's limbs, which is faint all over.
         if (material->ShaderName() != living) {
@@ -304,19 +307,13 @@ TEST(Enemy, LimbsBesideTheLensAreLookedAtOnlyWhenAFrameIsDrawn) {
     OpenBattle battle;
     MakeTough(battle.Soldier());
     battle.Step(0.5f);
-    const Vector3 soldier = battle.Soldier().GetPosition();
-    const Vector3 back = (Camera::Main()->Owner().Position() - soldier).Flat().Normalized();
-    const Vector3 spot = soldier - Cross(Vector3::UP, back).Normalized() * 2.8f + back * 2.2f;
+    const BesideTheLens at(battle);
+    const Vector3 spot = at.soldier + at.right * 2.8f + at.back * 2.2f;
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, spot);
-    const auto hold = [&] {
-        stalker.SetPosition(spot);
-        stalker.LookAtPointHorizontalAtOnce(soldier);
-        return false;
-    };
     const std::shared_ptr<Material> material = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath())->GetMaterial();
     const std::string living = material->ShaderName();
     const float from = Time::Now();
-    std::ignore = battle.StepUntil(hold, 0.1f);
+    at.Hold(battle, stalker, spot, 0.1f);
     EXPECT_EQ(material->ShaderName(), living) << "a step looked at its limbs";
     const float partly = 1 - 3.5f * (Time::Now() - from);
     for (int frame = 0; frame < 2; ++frame) {
@@ -324,7 +321,7 @@ TEST(Enemy, LimbsBesideTheLensAreLookedAtOnlyWhenAFrameIsDrawn) {
         ASSERT_NE(material->ShaderName(), living);
         EXPECT_NEAR(material->GetFloat("_NearFloor"), partly, 0.06f) << "frame " << frame;
     }
-    std::ignore = battle.StepUntil(hold, 0.5f);
+    at.Hold(battle, stalker, spot, 0.5f);
     EXPECT_NEAR(material->GetFloat("_NearFloor"), partly, 0.06f) << "a step looked at its limbs";
     Display::Draw();
     EXPECT_NEAR(material->GetFloat("_NearFloor"), 0.3f, 0.01f);

@@ -11,24 +11,10 @@
 #include "game/vehicles/rider_fade.h"
 #include "game/weapons/weapon.h"
 #include "hud_fixture.h"
+#include "support/pictures.h"
 
 namespace zy {
 namespace {
-
-// How many pixels differ by more than that in one channel between the two pictures.
-int ChangedPixels(const Image& a, const Image& b, int threshold) {
-    int changed = 0;
-    for (int y = 0; y < a.height; y++) {
-        for (int x = 0; x < a.width; x++) {
-            int most = 0;
-            for (int channel = 0; channel < 3; channel++) {
-                most = std::max(most, std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])));
-            }
-            changed += most > threshold;
-        }
-    }
-    return changed;
-}
 
 // A faint ghost of the soldier keeps his outline: the plates that he shows side on, which run along it, stay stronger,
 // while those that face the lens are as faint as the rest of the ghost. So the outline changes a thin part of what the

@@ -35,6 +35,18 @@ int MostChange(const Image& before, const Image& after, Vector2 screen, float ha
     return most;
 }
 
+// How much a thing of that template changes the picture at a point of the screen, placed so that its `point` (in its
+// own space) lies under that point at that depth, turned so.
+int ChangeOfAThingAt(Camera& camera, const Image& without, const char* path, Vector3 point, Quaternion rotation,
+                     Vector2 screen, float depth) {
+    const Ref<Object> thing = Instantiate(path);
+    thing->SetRotation(rotation);
+    thing->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - thing->TransformDirection(point));
+    const int change = MostChange(without, Display::Capture(), screen, 2);
+    DestroyNow(thing);
+    return change;
+}
+
 // A guarded unit's bar held right behind the key caps of the top corners and the skill button, close to the lens so
 // that it is large on the screen: the bar shows round each and not on it. (The plates under the caps are see-through
 // by design, and show the world behind them, bars and all.)
@@ -116,13 +128,8 @@ TEST(HudLayers, WhatLiesNearerTheLensThanTheSoldierIsDrawnFaintAnywhereInThePict
             const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
             SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
             const auto changeAt = [&](float depth) {
-                const Ref<Object> thing = Instantiate(kind.path);
-                thing->SetRotation(camera.Owner().Rotation());  // its face to the lens
-                thing->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) -
-                                   thing->TransformDirection(kind.point));
-                const int change = MostChange(without, Display::Capture(), screen, 2);
-                DestroyNow(thing);
-                return change;
+                return ChangeOfAThingAt(camera, without, kind.path, kind.point, camera.Owner().Rotation(),  // facing it
+                                        screen, depth);
             };
             const int level = changeAt(soldierDepth);
             EXPECT_GT(level, 50);
@@ -161,13 +168,8 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
             const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
             SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
             const auto changeAt = [&](float depth) {
-                const Ref<Object> thing = Instantiate(kind.path);
-                thing->SetRotation(camera.Owner().Rotation() * Quaternion::Euler(0, kind.yaw, 0));
-                thing->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) -
-                                   thing->TransformDirection(kind.point));
-                const int change = MostChange(without, Display::Capture(), screen, 2);
-                DestroyNow(thing);
-                return change;
+                return ChangeOfAThingAt(camera, without, kind.path, kind.point,
+                                        camera.Owner().Rotation() * Quaternion::Euler(0, kind.yaw, 0), screen, depth);
             };
             const int level = changeAt(soldierDepth);
             EXPECT_GT(level, 40);
