@@ -4,13 +4,12 @@
 #include "engine/render/camera.h"
 #include "game/hud/dialogs.h"
 #include "game/hud/hud_base.h"
-#include "game/hud/hud_manager.h"
 #include "game/hud/hud_context.h"
+#include "game/hud/hud_manager.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mini_map.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/ui_radar.h"
-#include "game/missions/protected_item_hp_script.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -25,9 +24,7 @@ namespace {
 constexpr float SCREEN_MARGIN = 0.04f;  // keeps a marker at the edge whole
 
 constexpr Vector3 ARROW_LIFT{0, 2, 0};
-constexpr Vector3 OVER_A_BAR{0, 1, 0};
 constexpr float ARROW_FULL_SIZE_DISTANCE = 8;
-constexpr float SEEN_NEAR = 12;     // a goal with a hit-point bar shows itself by it while this near in the picture
 constexpr float SIDE_BAND = 0.25f;  // an arrow at a side edge keeps off the corners, where the HUD's panels lie
 constexpr float BOB_HEIGHT = 0.02f;
 constexpr float BOB_RADIANS_PER_SECOND = 3;
@@ -125,22 +122,11 @@ void IndicationEffect::Init(const std::string& key, Vector3 position) {
     Update();
 }
 
-void IndicationEffect::Follow(Ref<Object> target) {
-    const Ref<ProtectedItemHpScript> bar = target ? target->GetComponentInChildren<ProtectedItemHpScript>() : nullptr;
-    mFollowedBar = bar ? Ref<Object>(bar->Owner()) : nullptr;
-    mFollowed = bar ? mFollowedBar : target;
-    mLift = bar ? OVER_A_BAR : ARROW_LIFT;
-}
-
 void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 
 void IndicationEffect::Update() {
     const Ref<Camera> camera = Camera::Main();
-    if (mFollowed) mTargetPositionInScene = mFollowed->Position() + mLift;
-    const bool seenNear = camera && Soldier() && mFollowedBar &&
-                          InPicture(camera->WorldToViewportPoint(mFollowedBar->Position())) &&
-                          Distance(Soldier()->GetPosition(), mFollowedBar->Position()) < SEEN_NEAR;
-    const bool shown = camera && Soldier() && !seenNear;
+    const bool shown = camera && Soldier();
     Owner().GetComponent<gui::Widget>()->SetEnabled(shown);
     if (!shown) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);

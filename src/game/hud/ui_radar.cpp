@@ -128,14 +128,13 @@ Ref<Object> UIRadar::LaunchTargetEffect(const std::string& key, Vector3 position
 
 void UIRadar::RefreshTargetEffect(const std::string& key, Vector3 position) { LaunchTargetEffect(key, position); }
 
-void UIRadar::AddTargetEffect(const std::string& key, Vector3 position, bool needArrow, Ref<Object> target) {
+void UIRadar::AddTargetEffect(const std::string& key, Vector3 position, bool needArrow) {
     if (m_IsForPauseMenu) return;
     World()->RemoveIndication(key);  // what is left of an earlier point of that key
     World()->AddRadarEffect(key, *LaunchTargetEffect(key, position)->GetComponent<RadarTargetEffect>());
     if (needArrow) {
         IndicationEffect& arrow = *gui::AddCell(*TargetIndication, *TargetEffects)->GetComponent<IndicationEffect>();
         arrow.Init(key, position);
-        arrow.Follow(std::move(target));
         World()->AddIndication(key, arrow);
     }
     mTargetEffectKeys.push_back(key);
@@ -219,8 +218,7 @@ void UIRadar::ShowRadarPoints(Keys& keys) {
         if (!point->Transform) continue;
         const Vector3 position = point->Transform->Position();
         ActivateIcon(*point);
-        if (!Contains(mTargetEffectKeys, point->Key))
-            AddTargetEffect(point->Key, position, point->NeedArrow, point->Transform);
+        if (!Contains(mTargetEffectKeys, point->Key)) AddTargetEffect(point->Key, position, point->NeedArrow);
         MoveSpriteTo(point->Key, position, !m_IsForPauseMenu);
         // A picture stays upright while the map turns.
         if (!m_IsForPauseMenu) m_UIMiniMap->UpdateSpriteAngle(point->Key, mLocalPlayer->EulerAngles().y);

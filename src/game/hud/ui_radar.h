@@ -28,8 +28,8 @@ public:
     void DisturbRadarByStory();
     void SetPowerUpRadar(bool isPowerUp);
 
-    // The arrow, when asked for, follows `target` where one is given.
-    void AddTargetEffect(const std::string& key, Vector3 position, bool needArrow, Ref<Object> target = nullptr);
+    // The goal's arrow too, when asked for.
+    void AddTargetEffect(const std::string& key, Vector3 position, bool needArrow);
     // Shows a goal that has moved on.
     void RefreshTargetEffect(const std::string& key, Vector3 position);
     // The next point of that key gets a new effect.

@@ -19,7 +19,6 @@
 #include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
-#include "game/missions/protected_item_hp_script.h"
 #include "game/modes/vs_clock.h"
 #include "game/player/remote_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
@@ -220,34 +219,6 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
             EXPECT_NEAR(arrow->Owner().LocalScale().x, 1, 0.01f) << c.degrees << " degrees: full size";
         }
     }
-}
-
-// What he keeps moves on: the arrow over it follows it and stands over its hit-point bar.
-TEST(Radar, TheArrowOverWhatHeKeepsFollowsIt) {
-    Battle battle;
-    const Ref<Object> crawler = Instantiate("Mission/Protected/Tank");
-    crawler->SetPosition({0, 0, 15});
-    const Object& bar = crawler->GetComponentInChildren<ProtectedItemHpScript>()->Owner();
-    battle.World().AddRadarPoint(TagName::MISSION_PROTECTED_ITEM, "PortectedItem0", crawler, true);
-    battle.Step(0.5f);
-    const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
-    ASSERT_TRUE(arrow);
-    const auto seen = [&] { return OnScreen(arrow->Owner()); };
-    const Vector2 over = Camera::Main()->WorldToViewportPoint(bar.Position()).XY();
-    EXPECT_NEAR(seen().x, over.x, 0.02f);
-    EXPECT_GT(seen().y, over.y) << "above the bar";
-    crawler->SetPosition({-6, 0, 15});
-    battle.Step(0.1f);
-    EXPECT_NEAR(seen().x, Camera::Main()->WorldToViewportPoint(bar.Position()).x, 0.02f) << "it went with it";
-    const auto shown = [&] { return arrow->Owner().GetComponent<gui::Widget>()->Enabled(); };
-    EXPECT_TRUE(shown());
-    crawler->SetPosition({0, 0, 8});
-    battle.Step(0.1f);
-    EXPECT_FALSE(shown()) << "near and in the picture, its own bar shows it";
-    battle.AimAt({0, 1, -20});
-    battle.Step(0.5f);
-    EXPECT_TRUE(shown()) << "behind him";
-    EXPECT_TRUE(seen().x < 0.1f || seen().x > 0.9f) << "at the edge";
 }
 
 // The pause menu's map lies north up, its picture under the icons as the level lies: ground where there is ground.
