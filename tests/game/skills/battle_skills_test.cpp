@@ -9,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/render/particle_emitter.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
@@ -101,6 +102,31 @@ TEST(BattleSkills, ASecondPickupReplacesTheFirstAndAnUnknownOneDoesNot) {
     EXPECT_TRUE(skills.HasSkill(DAMAGE_RETURN) && Shows("COUNTER SHIELD"));
     battle.Step(2.1f);
     EXPECT_FALSE(skills.HasSkill(DAMAGE_RETURN) || Shows("COUNTER SHIELD")) << "a tenth of its twenty seconds";
+}
+
+// A pickup is known by its colour on its stand: the medkit's green belongs to the pickups that heal him, so that a
+// power-up seen from afar is not taken for a medkit.
+TEST(BattleSkills, OnlyThePickupsThatHealShowTheMedkitsGreen) {
+    const auto colourOf = [](int number) {
+        const Ref<Object> pickup = Instantiate("Pickup/Battle" + std::to_string(number));
+        const Color colour = pickup->GetComponentInChildren<ParticleEmitter>()->color;
+        DestroyNow(pickup);
+        return colour;
+    };
+    const Color green = colourOf(1);
+    Battle battle;
+    LocalPlayer& soldier = battle.Soldier();
+    std::vector<int> heal;
+    for (int number = 1; number <= 14; ++number) {
+        soldier.SetHp(soldier.MaxHp() / 2);
+        GameWorld::TryCreatePickUp(LootType::PICKUP, soldier.GetPosition(), static_cast<float>(number), 0);
+        battle.Step(1);
+        const Color colour = colourOf(number);
+        const bool same = colour.r == green.r && colour.g == green.g && colour.b == green.b;
+        if (same) heal.push_back(number);
+        EXPECT_EQ(same, soldier.Hp() > soldier.MaxHp() / 2) << "pickup " << number;
+    }
+    EXPECT_EQ(heal, std::vector<int>{1}) << "the medkit alone of these";
 }
 
 // A wounded soldier, a Tank ahead of him and a Drone far behind.
