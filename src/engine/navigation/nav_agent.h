@@ -41,6 +41,7 @@ public:
     void ResetPath();
     void Stop();
     void Resume();
+    bool IsStopped() const;
 
     Vector3 Velocity() const;
     void SetVelocity(Vector3 velocity);
