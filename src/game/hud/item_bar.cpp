@@ -1,6 +1,7 @@
 // The bar at the foot of the HUD: the items, the kill streaks, and its sliding.
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "game/frame/global_data.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_base.h"
@@ -22,6 +23,8 @@ using namespace HudContext;
 ZY_COMPONENT(StateItem);
 ZY_COMPONENT(ItemButton);
 ZY_COMPONENT(UsedItemCell);
+ZY_COMPONENT(FoldedItemCell);
+ZY_COMPONENT(ItemBarTab);
 ZY_COMPONENT(ItemTween);
 ZY_COMPONENT(KillStreakHUDManager);
 ZY_COMPONENT(StateKillStreak);
@@ -29,6 +32,9 @@ ZY_COMPONENT(StateKillStreak);
 namespace {
 
 constexpr float SECONDS_BEFORE_HIDING = 5;
+constexpr int TAB_PADDING = 8;
+constexpr int TAB_ARROW_WIDTH = 24;
+constexpr float TAB_TOUCH_HEIGHT = 44;
 constexpr float USED_ALPHA = 0.45f;
 constexpr Color USED_ICON_COLOR{0.55f, 0.58f, 0.62f, 0.4f};
 
@@ -159,6 +165,55 @@ void ItemButton::LeaveUsed() {
     MarkUsed();
     Owner().AddComponent<UsedItemCell>()->itemId = m_ItemID;
     DestroyNow(Ref<Component>(*this));
+}
+
+void ItemBarTab::Describe(Fields& f) {
+    f("Items", Items).Required();
+    f("KillStreaks", KillStreaks).Required();
+    f("Row", Row).Required();
+    f("Cell", Cell).Required();
+    f("Arrow", Arrow).Required();
+    f("TouchCellWidth", mTouchCellWidth);
+}
+
+// Where there is no keyboard the cells show no key, and are narrower.
+void ItemBarTab::OnCreate() {
+    if (Input::IsTouchPlatform() && mTouchCellWidth > 0) Row->GetComponent<gui::Grid>()->cell.x = mTouchCellWidth;
+}
+
+void ItemBarTab::LateUpdate() {
+    std::vector<int> shown;
+    for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
+        shown.insert(shown.end(), {button->ItemID(), button->Place()});
+    }
+    if (shown.empty() && KillStreaks->GetComponentsInChildren<gui::HitBox>().empty()) {
+        Owner().SetActive(false);  // nothing behind it to slide back
+        return;
+    }
+    if (mBuilt && shown == mShown) return;
+    mBuilt = true;
+    mShown = shown;
+    gui::DestroyChildren(*Row);
+    for (size_t i = 0; i + 1 < shown.size(); i += 2) {
+        const Ref<Object> cell = gui::AddCell(*Cell, *Row);
+        cell->AddComponent<FoldedItemCell>()->place = shown[i + 1];
+        cell->Find("Icon")->GetComponent<gui::Sprite>()->SetSpriteName(
+            DeviceProfile().GetItemById(shown[i])->GetIconName());
+    }
+    gui::Grid& grid = *Row->GetComponent<gui::Grid>();
+    const int cells = Count(shown) / 2;
+    const int width = cells * static_cast<int>(grid.cell.x) + TAB_ARROW_WIDTH + TAB_PADDING;
+    gui::Sprite& plate = *Owner().GetComponent<gui::Sprite>();
+    plate.SetWidth(std::max(width, plate.Height() * 2));
+    // The cells from the left edge, and the arrow at the right.
+    const float left = -plate.Width() / 2.0f + TAB_PADDING / 2.0f;
+    Row->SetLocalPosition(Row->LocalPosition().WithX(left + grid.cell.x / 2));
+    const float arrowX = cells == 0 ? 0 : plate.Width() / 2.0f - (TAB_PADDING + TAB_ARROW_WIDTH) / 2.0f;
+    Arrow->SetLocalPosition(Arrow->LocalPosition().WithX(arrowX));
+    grid.Reposition();
+    if (const Ref<gui::HitBox> touch = Owner().GetComponent<gui::HitBox>()) {
+        touch->size = {static_cast<float>(plate.Width()) + TAB_PADDING * 2, TAB_TOUCH_HEIGHT};
+    }
 }
 
 Ref<ItemTween> ItemTween::GetInstance() { return slidingBar; }

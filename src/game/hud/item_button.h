@@ -40,4 +40,10 @@ public:
     int itemId = 0;
 };
 
+// A cell of the folded bar's tab: an item still to use, and the key it takes.
+class FoldedItemCell : public Component {
+public:
+    int place = 0;
+};
+
 }  // namespace zy

@@ -1,6 +1,8 @@
 // Slides the HUD's item bar out of the way and back.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "game/frame/timer.h"
 
@@ -34,6 +36,25 @@ private:
     Ref<gui::TweenPosition> tween;  // from out to in
     Timer tweenTimer;
     bool enableHide = false;
+};
+
+// The tab that stands for the bar while it is away: it shows each item still to use, with its key, so that the player
+// sees what he has left. It goes when nothing is left.
+class ItemBarTab : public Component {
+public:
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void LateUpdate() override;
+
+private:
+    Ref<Object> Items;        // the bar's row of item cells
+    Ref<Object> KillStreaks;  // the bar's row of kill streaks
+    Ref<Object> Row;          // where the tab's cells go
+    Ref<Object> Cell;         // the template of one
+    Ref<Object> Arrow;
+    float mTouchCellWidth = 0;
+    std::vector<int> mShown;  // the items and places shown, in pairs
+    bool mBuilt = false;
 };
 
 }  // namespace zy

@@ -39,7 +39,6 @@ public:
     void Describe(Fields& f) override {
         f("Binding", mBinding).Required();
         f("Numbered", mNumbered);
-        f("Row", mRow);
         f("Label", mLabel).Required();
     }
 
@@ -69,21 +68,16 @@ private:
         return {};
     }
 
-    // A battle item keeps the key it had when the bar was built. A cap that speaks for a whole row of items names the
-    // key of its first item, and none once they are all used.
+    // A battle item keeps the key it had when the bar was built, in the bar and on the folded bar's tab.
     int PlaceInRow() const {
-        if (mRow) {
-            const std::vector<Ref<ItemButton>> items = mRow->GetComponentsInChildren<ItemButton>();
-            return items.empty() ? -1 : items.front()->Place();
-        }
         const Ref<Object> button = Owner().Parent();
         if (const Ref<ItemButton> item = button->GetComponent<ItemButton>()) return item->Place();
+        if (const Ref<FoldedItemCell> folded = button->GetComponent<FoldedItemCell>()) return folded->place;
         return IndexOf(button->Parent()->Children(), button);
     }
 
     std::string mBinding;
     bool mNumbered = false;  // the place of its button in its row ends the binding's name
-    Ref<Object> mRow;
     Ref<gui::Label> mLabel;
     int mShownPlace = -1;
 };

@@ -363,8 +363,8 @@ TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1) << "once a battle";
 }
 
-// Key 2 stays the second item when the first has been used, and its cap still reads 2, as does the cap of the bar
-// once it has slid away; a controller takes whichever comes first.
+// Key 2 stays the second item when the first has been used, and its cap still reads 2, in the bar and on its tab once
+// it has slid away; a controller takes whichever comes first.
 TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
     Battle battle({.prepare = [](UserState& profile) {
         CarryItems(profile);
@@ -380,7 +380,8 @@ TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
     EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
     EXPECT_EQ(cap(HudPiece("ItemGrid").Child(1)), "2");
     ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
-    EXPECT_EQ(HudPiece("ItemBarButton").Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "2");
+    ASSERT_EQ(HudPiece("Left").ChildCount(), 1);
+    EXPECT_EQ(cap(HudPiece("Left").Child(0)), "2");
     Press(battle, "1");
     EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
     Press(battle, "2");
@@ -495,6 +496,40 @@ TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
     battle.Step(0.45f);
     EXPECT_TRUE(takesTouches());
     EXPECT_FALSE(HudPiece("ItemBarButton").ActiveSelf()) << "the folded tab goes with the open bar";
+}
+
+// The bar slides away, and its tab shows what is left in it: each item still to use, by its icon and its key. A use by
+// its key while the bar is away takes that item off the tab, and the tab goes with the last.
+TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
+    Battle battle({.prepare = [](UserState& profile) {
+        CarryItems(profile);
+        profile.SetItemHide(true);
+    }});
+    battle.Step(5.5f);
+    const Object& tab = HudPiece("ItemBarButton");
+    ASSERT_TRUE(tab.ActiveSelf());
+    const auto shown = [&] {
+        std::vector<std::string> cells;
+        for (const Ref<Object>& cell : HudPiece("Left").Children()) {
+            cells.push_back(cell->Find("Key")->GetComponentInChildren<gui::Label>()->Text() + " " +
+                            cell->Find("Icon")->GetComponent<gui::Sprite>()->SpriteName());
+        }
+        return cells;
+    };
+    const std::string medkit = Battle::Profile().GetItemById(MEDKIT)->GetIconName();
+    const std::string clip = Battle::Profile().GetItemById(HYPER_CLIP)->GetIconName();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"1 " + medkit, "2 " + clip}));
+    const auto width = [&] { return tab.GetComponent<gui::Sprite>()->Width(); };
+    const int twoWide = width();
+    Press(battle, "2");
+    battle.Step(0.1f);
+    EXPECT_EQ(shown(), std::vector<std::string>{"1 " + medkit});
+    EXPECT_LT(width(), twoWide) << "the tab is as wide as what it shows";
+    EXPECT_TRUE(tab.ActiveSelf());
+    EXPECT_FALSE(HudPiece("ItemGrid").Child(0).GetComponent<gui::HitBox>()->Enabled()) << "the bar is still away";
+    Press(battle, "1");
+    battle.Step(0.1f);
+    EXPECT_FALSE(tab.ActiveSelf()) << "nothing is left to slide back";
 }
 
 TEST(ItemBar, KillStreaksShareTheRow) {
