@@ -163,8 +163,20 @@ void ItemButton::OnClick() {
 
 void ItemButton::LeaveUsed() {
     MarkUsed();
-    Owner().AddComponent<UsedItemCell>()->itemId = m_ItemID;
+    const Ref<UsedItemCell> used = Owner().AddComponent<UsedItemCell>();
+    used->itemId = m_ItemID;
+    used->words = UsedMark ? UsedMark->GetComponent<gui::Label>() : nullptr;
     DestroyNow(Ref<Component>(*this));
+}
+
+void UsedItemCell::LateUpdate() {
+    if (!words) return;
+    const Ref<Item> item = DeviceProfile().GetItemById(itemId);
+    const bool more = item && item->GetCount() > 0;
+    if (mWritten && more == mShowsMore) return;
+    mWritten = true;
+    mShowsMore = more;
+    words->SetKey(more ? "LOC_HUD_ITEM_NEXT_BATTLE" : "LOC_HUD_ITEM_USED");
 }
 
 void ItemBarTab::Describe(Fields& f) {

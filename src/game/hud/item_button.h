@@ -9,8 +9,9 @@
 namespace zy {
 
 namespace gui {
+class Label;
 class Sprite;
-}
+}  // namespace gui
 
 class ItemButton : public Component, public gui::PointerHandler {
 public:
@@ -34,10 +35,18 @@ private:
     int mPlace = 0;
 };
 
-// Left on a used cell: the item that it held.
+// Left on a used cell: the item that it held. While more of it are owned, the cell says that it comes back in the
+// next battle, so that a stack bought for several battles is not taken for several uses in this one.
 class UsedItemCell : public Component {
 public:
     int itemId = 0;
+    Ref<gui::Label> words;
+
+    void LateUpdate() override;
+
+private:
+    bool mShowsMore = false;
+    bool mWritten = false;
 };
 
 // A cell of the folded bar's tab: an item still to use, and the key it takes.

@@ -342,7 +342,8 @@ TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
 }
 
 // Each slot is used once a battle, though more of its item are owned: its cell stays, marked as used, with no key and
-// no touch, and the row does not move.
+// no touch, and the row does not move. While more are owned the cell says that the item comes back in the next battle,
+// so that a stack of them is not taken for uses in this one; with none left it says that it is used.
 TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
     Battle battle({.prepare = CarryItems});
     battle.Step(0.1f);
@@ -357,10 +358,15 @@ TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
     EXPECT_TRUE(used.Find("Used")->ActiveSelf());
     EXPECT_FALSE(used.Find("Key")->ActiveSelf());
     EXPECT_FALSE(HudPiece("ItemGrid").Child(0).Find("Used")->ActiveSelf());
-    EXPECT_TRUE(Reads("USED"));
+    EXPECT_TRUE(Reads("NEXT BATTLE"));
+    EXPECT_FALSE(Reads("USED"));
     EXPECT_FLOAT_EQ(HudPiece("ItemGrid").LocalPosition().x, rowX);
     Press(battle, "2");
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1) << "once a battle";
+    Battle::Profile().GetItemById(HYPER_CLIP)->SetCount(0);
+    battle.Step(0.1f);
+    EXPECT_TRUE(Reads("USED"));
+    EXPECT_FALSE(Reads("NEXT BATTLE"));
 }
 
 // Key 2 stays the second item when the first has been used, and its cap still reads 2, in the bar and on its tab once
