@@ -131,6 +131,22 @@ void Dispatch(const SDL_Event& event) {
     }
 }
 
+// When SDL keeps the captured pointer in place by warping it back to the window's centre, the capture puts the
+// pointer there and SDL reports the first motion after that with no step, only as the pointer's new place: each
+// stroke after a pause would lose its first step. A nudge away from the centre and back takes that place instead.
+// The motion read up to then, the free pointer's last moves among it, goes: measured from the centre, it would swing
+// the view.
+void SettleWarpedPointer() {
+    SDL_Window* window = SDL_GetKeyboardFocus();
+    if (!window || !SDL_GetHintBoolean(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, SDL_FALSE)) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    SDL_WarpMouseInWindow(window, width / 2 + 1, height / 2);
+    SDL_WarpMouseInWindow(window, width / 2, height / 2);
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+}
+
 }  // namespace
 
 void PumpWindowEvents() {
@@ -139,7 +155,8 @@ void PumpWindowEvents() {
         return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }();
     const SDL_bool capture = Input::IsPointerCaptured() ? SDL_TRUE : SDL_FALSE;
-    if (capture != SDL_GetRelativeMouseMode()) SDL_SetRelativeMouseMode(capture);
+    if (capture != SDL_GetRelativeMouseMode() && SDL_SetRelativeMouseMode(capture) == 0 && capture)
+        SettleWarpedPointer();
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
     Screen::SetSize(Display::WindowSize().width, Display::WindowSize().height);
 }

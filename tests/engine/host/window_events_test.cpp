@@ -1,0 +1,141 @@
+#include "engine/host/window_events.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/host/screen.h"
+#include "engine/input/bindings.h"
+#include "engine/input/input.h"
+
+namespace zy {
+namespace {
+
+constexpr int WIDTH = 640, HEIGHT = 480;
+
+// A window that nobody sees, with mouse events made up as the window system sends them, and the game's frames: the
+// window's events, then a step, in which the battle keeps the pointer while it steers with the mouse.
+class WindowEvents : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        mWindow = SDL_CreateWindow("", 0, 0, WIDTH, HEIGHT, 0);
+        ASSERT_NE(mWindow, nullptr) << SDL_GetError();
+    }
+
+    void TearDown() override {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        SDL_DestroyWindow(mWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void Move(int x, int y, int dx, int dy) {
+        SDL_Event event{};
+        event.motion = {.type = SDL_MOUSEMOTION, .windowID = SDL_GetWindowID(mWindow), .x = x, .y = y, .xrel = dx,
+                        .yrel = dy};
+        SDL_PushEvent(&event);
+    }
+
+    void Press(int x, int y, bool down) {
+        SDL_Event event{};
+        event.button = {.type = Uint32(down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP),
+                        .windowID = SDL_GetWindowID(mWindow),
+                        .button = SDL_BUTTON_LEFT,
+                        .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED),
+                        .clicks = 1,
+                        .x = x,
+                        .y = y};
+        SDL_PushEvent(&event);
+    }
+
+    void Frame(bool steering) {
+        PumpWindowEvents();
+        Engine::Step();
+        if (steering) Input::CapturePointer();
+    }
+
+    // This frame's turn in the window's pixels, up and right counted positive.
+    static Vector2 Turn() {
+        const auto scale = [](const char* name) {
+            return std::find_if(Bindings().begin(), Bindings().end(), [&](const Binding& b) { return b.name == name; })
+                ->scale;
+        };
+        return {Input::Axis("Mouse X") / scale("Mouse X"), Input::Axis("Mouse Y") / scale("Mouse Y")};
+    }
+
+    // Where a point of the window lies on the screen, whose y grows upwards.
+    static Vector2 OnScreen(int x, int y) {
+        return {static_cast<float>(x) / WIDTH * static_cast<float>(Screen::Width()),
+                (1 - static_cast<float>(y) / HEIGHT) * static_cast<float>(Screen::Height())};
+    }
+
+    SDL_Window* mWindow = nullptr;
+};
+
+TEST_F(WindowEvents, TheFreePointerFollowsTheMouseAndClicksWhereItIs) {
+    Frame(false);
+    Move(160, 120, 160, 120);
+    Frame(false);
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(Input::MousePosition(), OnScreen(160, 120));
+    EXPECT_EQ(Turn(), Vector2::ZERO);
+
+    Move(480, 300, 320, 180);
+    Press(480, 360, true);
+    Frame(false);
+    EXPECT_TRUE(Input::MouseButtonDown(0));
+    EXPECT_EQ(Input::MousePosition(), OnScreen(480, 360));
+    EXPECT_EQ(Turn(), Vector2::ZERO);
+}
+
+TEST_F(WindowEvents, ACapturedMouseTurnsByEachStepOfItsFrameAndFiresWithoutMovingThePointer) {
+    Move(100, 100, 0, 0);
+    Frame(true);
+    Frame(true);
+    const Vector2 pointer = Input::MousePosition();
+
+    Move(0, 0, 20, -10);
+    Move(0, 0, 5, 0);
+    Frame(true);
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(Turn(), Vector2(25, 10));
+
+    Press(600, 400, true);
+    Frame(true);
+    EXPECT_EQ(Turn(), Vector2::ZERO);
+    EXPECT_TRUE(Input::Button("Fire1"));
+    EXPECT_EQ(Input::MousePosition(), pointer);
+}
+
+// The window takes the pointer with the first events after the frame that resumes the battle, and gives it back a
+// frame after the battle stopped steering.
+TEST_F(WindowEvents, AResumeTakesThePointerForWholeStrokesAndAPauseGivesItBack) {
+    Frame(false);
+    Move(200, 240, 200, 240);
+    Frame(true);  // the step that resumes
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    Frame(true);
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+    Move(230, 240, 30, 0);
+    Move(260, 250, 30, 10);
+    Frame(true);
+    EXPECT_EQ(Turn(), Vector2(60, -10));
+    EXPECT_EQ(Input::MousePosition(), OnScreen(200, 240));
+
+    Move(0, 0, -40, 0);
+    Frame(false);  // the step that pauses
+    EXPECT_EQ(Turn(), Vector2(-40, 0));
+    Frame(false);
+    Frame(false);  // the pointer is let go, and SDL puts it back where it was
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    Move(320, 100, 60, -150);
+    Frame(false);
+    EXPECT_EQ(Turn(), Vector2::ZERO);
+    EXPECT_EQ(Input::MousePosition(), OnScreen(320, 100));
+}
+
+}  // namespace
+}  // namespace zy
