@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics.h"
+#include "game/frame/physics_layer.h"
+#include "support/battle.h"
+
+namespace zy {
+namespace {
+
+// Shaft Nine's first ring is won in its middle, or where its spiders draw the soldier, in the yard north of it up to the
+// great pillar. From there a straight walk at the second ring's marker meets no rock that stops him: a body half a
+// metre either side of the line, at his knees and at his chest, reaches the ring's edge.
+TEST(ShaftNine, TheWayFromTheFirstRingsYardToTheSecondIsClear) {
+    Battle battle({.scene = "Campaign02_01", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(1);
+                       profile.SetSelectedSubStageIndex(1);
+                   }});
+    battle.Step(0.5f);
+    const Vector3 ring{40, 0, -14};
+    constexpr float RING_RADIUS = 5;
+    for (const Vector3 start : {Vector3{2, 0, -44}, Vector3{0, 0, -37}, Vector3{7, 0, -32}, Vector3{-1, 0, -31},
+                                Vector3{3, 0, -33}, Vector3{-4, 0, -35}}) {
+        const Vector3 way = (ring - start).Normalized();
+        const Vector3 end = ring - way * RING_RADIUS;
+        const Vector3 side = Cross(Vector3::UP, way) * 0.5f;
+        for (const float height : {0.5f, 1.4f}) {
+            for (const Vector3 offset : {side, -side}) {
+                const Vector3 lift = Vector3::UP * height + offset;
+                const auto hit = Physics::Linecast(start + lift, end + lift, PhysicsLayer::WALKER_WALLS);
+                EXPECT_FALSE(hit) << "from " << start.x << " " << start.z << ", something stands at "
+                                  << (hit ? hit->point.x : 0) << " " << (hit ? hit->point.z : 0);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zy
