@@ -1,6 +1,7 @@
 #include "game/player/third_person_standard_camera_script.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -146,6 +147,50 @@ Vector3 SlidAlong(const Face& face, const Camera& camera, Vector3 pivotPoint, fl
         }
     }
     return best;
+}
+
+// The ball keeps the near plane out of the walls that the lens passes. A wall that ends up at the lens's back is
+// not in its picture at all: there the lens may go on along its line towards the wall, as near as the corners of its
+// near plane allow (none of them may reach through the wall), and what it has room to see of him grows by as much.
+Vector3 OnToTheWallAtItsBack(const Camera& camera, const Vector3& from, const Vector3& lens, const Vector3& goal) {
+    constexpr float THIN = 0.02f;        // the line that finds the wall: a little more than a ray, to miss no seam
+    constexpr float MARGIN = 0.1f;       // kept between the wall and the lens and its near plane's corners
+    constexpr float GRAZING = 0.3f;      // a line that runs nearly along the wall gains nothing from going on
+    constexpr float AT_ITS_BACK = 0.5f;  // a wall turned further from the view than this stands at the lens's side
+    const Vector3 line = goal - from;
+    const float length = line.Length();
+    if (length <= 0) return lens;
+    const Vector3 along = line / length;
+    const float reached = Dot(lens - from, along);
+    // Stopped off the line, by another wall between it and his head.
+    if (Distance(lens, from + along * reached) > 0.01f) return lens;
+    const std::optional<RayHit> wall = Physics::SphereCast(Ray{from, line}, THIN, length, SOLID_MASK);
+    if (!wall) return lens;
+    const Object& eye = camera.Owner();
+    // Only a wall that stopped the ball itself, and that stands behind the picture.
+    const float into = -Dot(wall->normal, along);
+    const Vector3 onWall = from + along * wall->distance;
+    if (into < GRAZING || Dot(wall->normal, eye.Forward()) < AT_ITS_BACK ||
+        Dot(lens - onWall, wall->normal) > NEAR_PLANE + THIN) {
+        return lens;
+    }
+    const float halfHeight = std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
+    const float halfWidth = halfHeight * camera.Aspect();
+    float need = MARGIN;
+    std::array<Vector3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float side = corner & 1 ? 1.0f : -1.0f, up = corner & 2 ? 1.0f : -1.0f;
+        const Vector3 towards = eye.Forward() + eye.Right() * (side * halfWidth) + eye.Up() * (up * halfHeight);
+        corners[corner] = towards * NEAR_PLANE;
+        need = std::max(need, MARGIN - Dot(wall->normal, corners[corner]));
+    }
+    const float stop = wall->distance - std::max(0.0f, need - THIN) / into;
+    if (stop <= reached) return lens;
+    const Vector3 nearer = from + along * stop;
+    for (const Vector3& corner : corners) {
+        if (Physics::Linecast(nearer, nearer + corner, SOLID_MASK)) return lens;
+    }
+    return nearer;
 }
 
 // How far behind the pivot the lens stands, as the distance along the view that `Behind` takes: across the floor, so
@@ -501,16 +546,17 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
         // and not along the one from his head: pressed against the wall, his head and shoulder then stand at the left
         // of the picture and what he faces shows in its middle, where along the line from his head his back would
         // fill it. A wall at a slant meets the line from the pivot sooner, beside him, where he would leave the
-        // picture: there the line from his head holds, as it does while his shoulder touches the wall.
+        // picture: there the line from his head holds, as it does while his shoulder touches the wall. Either line
+        // goes on to the wall, which is then at the lens's back.
         constexpr float SQUARE_SLACK = 0.05f;
         const Vector3 out = pivotBefore + (wanted - shoulder);
         const std::optional<RayHit> fromPivot = SolidAlong(pivotBefore, out);
-        Vector3 lens = face->point;
+        Vector3 lens = OnToTheWallAtItsBack(*mCamera, head, face->point, wanted);
         if (!fromPivot || fromPivot->distance > 0) {
-            const Vector3 alongPivot =
-                InFrontOfWalls(head, fromPivot ? Ray{pivotBefore, out - pivotBefore}.PointAt(fromPivot->distance) : out);
-            if (DistanceBehind(pivotBefore, forward, alongPivot) >=
-                DistanceBehind(pivotBefore, forward, lens) - SQUARE_SLACK) {
+            const Vector3 stopped = fromPivot ? Ray{pivotBefore, out - pivotBefore}.PointAt(fromPivot->distance) : out;
+            const Vector3 alongPivot = OnToTheWallAtItsBack(*mCamera, pivotBefore, InFrontOfWalls(head, stopped), out);
+            const float room = DistanceBehind(pivotBefore, forward, alongPivot);
+            if (room >= DistanceBehind(pivotBefore, forward, lens) - SQUARE_SLACK) {
                 lens = alongPivot;
             }
         }

@@ -17,6 +17,9 @@
 namespace zy {
 namespace {
 
+// The least room the lens keeps to a wall: one at its back, out of the picture, it may come this near.
+constexpr float WALL_ROOM = 0.08f;
+
 class BattleCamera : public SoldierTest {
 protected:
     ThirdPersonStandardCameraScript& script = *ThirdPersonStandardCameraScript::OnMainCamera();
@@ -39,7 +42,7 @@ TEST_F(BattleCamera, ItNeverEntersAWallOrTheFloor) {
     for (int frame = 0; frame < 240; ++frame) {
         if (frame > 120) InputEvents::MouseLook({20, 0});
         battle.Step();
-        ASSERT_GT(eye.Position().z, WALL_Z + 0.2f) << frame;
+        ASSERT_GT(eye.Position().z, WALL_Z + WALL_ROOM) << frame;
     }
     battle.Key("s", false);
     soldier.SetPosition({});
@@ -106,7 +109,7 @@ TEST_F(BattleCamera, InACornerTheLensEntersNeitherWall) {
     for (int frame = 0; frame < 180; ++frame) {
         InputEvents::MouseLook({frame < 60 ? -10.0f : frame < 120 ? 10.0f : 0.0f, frame < 120 ? 0.0f : -40.0f});
         battle.Step();
-        inWall += !Physics::OverlapSphere(eye.Position(), 0.2f, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).empty() ||
+        inWall += !Physics::OverlapSphere(eye.Position(), WALL_ROOM, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).empty() ||
                   eye.Position().z < -2 || eye.Position().x > 1.2f;
     }
     EXPECT_EQ(inWall, 0);
@@ -126,7 +129,7 @@ TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
         int outOfPicture = 0;
         for (int frame = 0; frame < 60; ++frame) {
             battle.Step();
-            EXPECT_GT(eye.Position().z, WALL_Z + 0.2f) << look << " " << frame;
+            EXPECT_GT(eye.Position().z, WALL_Z + WALL_ROOM) << look << " " << frame;
             outOfPicture += frame > 5 && !InPicture(middle());
             if (frame > 20) nearest = std::min(nearest, Distance(eye.Position(), middle()));
         }
@@ -226,7 +229,7 @@ TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
         for (int frame = 0; frame < 30; ++frame) {
             battle.Step();
             const Vector3 lens = eye.Position();
-            ASSERT_TRUE(Physics::OverlapSphere(lens, 0.2f, MaskOf(PhysicsLayer::FLOOR)).empty()) << look << " " << frame;
+            ASSERT_TRUE(Physics::OverlapSphere(lens, WALL_ROOM, MaskOf(PhysicsLayer::FLOOR)).empty()) << look << " " << frame;
             ASSERT_FALSE(Physics::Linecast(lens, soldier.GetPosition() + Vector3::UP * 0.5f,
                                            MaskOf(PhysicsLayer::FLOOR)))
                 << look << " " << frame;
@@ -343,7 +346,7 @@ float LensGap(const Object& eye, const Player& soldier) {
 // beside the middle he is no faint ghost. Level and firing down at his feet alike.
 TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHisOutline) {
     const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
-    for (const float fromWall : {1.2f, 0.8f}) {
+    for (const float fromWall : {1.0f, 0.7f}) {
         for (const bool firing : {false, true}) {
             SCOPED_TRACE(testing::Message() << fromWall << " m from the wall" << (firing ? ", firing" : ""));
             script.SetHeading(0);
@@ -371,6 +374,45 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
     battle.Step(1);
     EXPECT_EQ(BodyAlpha(soldier), 1);
     EXPECT_EQ(body.GetFloat("_GhostEdge"), 0) << "the outline stays for the next fade";
+}
+
+// Backed right up to a wall, with no more than his own half width behind him, the lens, which has the wall at its back
+// where nothing of it is in the picture, comes on to the wall instead of stopping a ball's width short of it: what it
+// has room to see of him, his shoulder and helmet at the left, grows by as much. A wall at its back or a little aslant
+// alike, level or firing; the picture's corners stay out of the wall.
+TEST_F(BattleCamera, BackedRightUpToAWallTheLensComesOnToItAndSeesMoreOfHim) {
+    struct Case {
+        float heading;
+        bool firing;
+    };
+    for (const Case c : {Case{0, false}, Case{0, true}, Case{12, false}, Case{-12, true}}) {
+        SCOPED_TRACE(testing::Message() << c.heading << (c.firing ? ", firing" : ""));
+        script.SetHeading(c.heading);
+        InputEvents::MouseLook({0, c.firing ? -150.0f : 0.0f});
+        battle.Fire(c.firing);
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetPosition({0, 0, -40 + 0.55f});
+            battle.Step();
+        }
+        const Vector3 lens = eye.Position();
+        const Vector3 feet = soldier.GetPosition();
+        EXPECT_GT(Dot(feet - lens, eye.Forward().Flat().Normalized()), 0.33f) << "a ball's width short of the wall";
+        EXPECT_GT(lens.z, -40 + WALL_ROOM) << "in the wall";
+        if (!c.firing) {
+            EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.15f, 1.8f, 0}))) << "his helmet not seen";
+        }
+        const float halfHeight = std::tan(Camera::Main()->fieldOfView * DEG_TO_RAD / 2);
+        const float halfWidth = halfHeight * Camera::Main()->Aspect();
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float up : {-1.0f, 1.0f}) {
+                const Vector3 corner =
+                    lens + (eye.Forward() + eye.Right() * (side * halfWidth) + eye.Up() * (up * halfHeight)) * 0.3f;
+                EXPECT_GT(corner.z, -40) << "the picture's corner in the wall";
+            }
+        }
+        battle.Fire(false);
+        InputEvents::MouseLook({0, c.firing ? 150.0f : 0.0f});
+    }
 }
 
 // In the open nothing draws the lens in: looking up as far as the view goes, at a boss overhead, it stays above the
@@ -467,7 +509,7 @@ TEST_F(BattleCamera, TheEscortedTankKeepsTheLensOutAsAWallDoes) {
         soldier.SetPosition({});
         battle.Step();
     }
-    EXPECT_TRUE(Physics::OverlapSphere(eye.Position(), 0.2f, MaskOf(PhysicsLayer::PROTECTED_ITEM)).empty())
+    EXPECT_TRUE(Physics::OverlapSphere(eye.Position(), WALL_ROOM, MaskOf(PhysicsLayer::PROTECTED_ITEM)).empty())
         << "in the hull";
     EXPECT_FALSE(Physics::Linecast(eye.Position(), middle(), MaskOf(PhysicsLayer::PROTECTED_ITEM)).has_value())
         << "the hull between the lens and him";
