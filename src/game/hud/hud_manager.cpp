@@ -178,6 +178,12 @@ void HUDManager::OnInit(const GameUIBundle* bundle) {
 void HUDManager::OnUIUpdate() {
     HUDBase::OnUIUpdate();
     if (CurrentMode().IsCoopMode() && World()) UpdatePartnerHp();
+    // Letting go of the options entry dimmed it as the page opened over the menu. With the page closed, the menu is
+    // in front again and lit as when it opened.
+    if (mIsOptionPageOpen && !mOptionPage) {
+        mIsOptionPageOpen = false;
+        if (m_PauseMenu->ActiveSelf()) LightPauseEntries();
+    }
 }
 
 void HUDManager::UpdatePartnerHp() {
@@ -206,12 +212,16 @@ void HUDManager::ShowPauseMenu(bool shown) {
     m_PauseCollision->SetActive(shown);
     m_PauseMenu->SetActive(shown);
     if (shown) {
-        for (const Ref<Object>& entry : {m_ResumeButton2, m_OptionButton, m_QuitButton}) {
-            entry->GetComponent<UIWidgetSet>()->SetAlpha(1);
-        }
+        LightPauseEntries();
         VirtualCursorScript::_ShowCursor();
     } else {
         VirtualCursorScript::_HideCursor();
+    }
+}
+
+void HUDManager::LightPauseEntries() {
+    for (const Ref<Object>& entry : {m_ResumeButton2, m_OptionButton, m_QuitButton}) {
+        entry->GetComponent<UIWidgetSet>()->SetAlpha(1);
     }
 }
 
@@ -230,7 +240,8 @@ void HUDManager::OnClickButton(Ref<Object> button) {
         Restart();
     } else if (button == m_OptionButton) {
         PlayUnplacedSound(AudioName::MENU_BOTTON_OK);
-        OptionUIScript::Open(false);
+        mOptionPage = OptionUIScript::Open(false);
+        mIsOptionPageOpen = true;
     } else if (button == m_QuitButton) {
         Quit();
     } else if (button == m_InvincibleButton && Soldier()) {

@@ -10,6 +10,7 @@ namespace zy {
 class MissionDetailsHUD;
 class RemotePlayer;
 class UIDialogBubble;
+class OptionUIScript;
 class UIWidgetSet;
 
 namespace gui {
@@ -55,6 +56,7 @@ private:
     };
 
     void ShowPauseMenu(bool shown);
+    void LightPauseEntries();
     void Pause();
     void Resume();
     void Restart();
@@ -77,6 +79,9 @@ private:
     Ref<Object> m_SpawnEnemyButton;
     Ref<Object> m_LittleHuoBanButton;
     bool mIsSelfExit = false;
+    // The options page opened over the pause menu, while it is open.
+    Ref<OptionUIScript> mOptionPage;
+    bool mIsOptionPageOpen = false;
 };
 
 }  // namespace zy

@@ -560,6 +560,29 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// An entry dims as it is let go. The menu is lit whenever it is in front: when it opens, and when the options page
+// that its Options entry opened over it is closed, by its button or by the key.
+TEST(PauseMenu, ItsEntriesAreLitAgainWhenTheOptionsPageCloses) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    const auto alpha = [](const std::string& entry) { return HudPiece(entry).GetComponent<gui::Sprite>()->Alpha(); };
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    for (const char* closeBy : {"tap ExitButton", "key escape press"}) {
+        SCOPED_TRACE(closeBy);
+        EXPECT_EQ(alpha("Options"), 1);
+        Tap("Options");
+        battle.Step(0.2f);
+        ASSERT_TRUE(Reads(Localize("LOC_OPTION_CONTROL"))) << "the options page did not open";
+        EXPECT_EQ(alpha("Options"), 0.5f);
+        Script::Run(closeBy);
+        battle.Step(0.2f);
+        ASSERT_FALSE(Reads(Localize("LOC_OPTION_CONTROL"))) << "the options page did not close";
+        EXPECT_TRUE(Reads("PAUSED"));
+        for (const char* entry : {"Resume", "Options", "Quit"}) EXPECT_EQ(alpha(entry), 1) << entry;
+    }
+}
+
 // A side mission won in an earlier battle is marked complete at once, with its star lit as on the Missions page, while
 // its bar shows this battle's progress. The page reads whole in every language.
 TEST(PauseMenu, AMissionWonBeforeHasItsStarLit) {
