@@ -1,9 +1,16 @@
 #include "game/missions/item_script.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -17,6 +24,53 @@ namespace {
 
 constexpr float REQUEST_INTERVAL = 3;  // seconds that the server has to answer
 constexpr float MOVE_STEP = 0.03f;     // it turns and bobs at most this often
+
+// A pickup, or its stand, that lies between the lens and what he aims at, or beside the lens, is drawn large and solid
+// over the crosshair or over the controls at the foot of the picture: it gives way as a whole, down to a ghost that
+// still tells what it is. One that stands level with him or beyond, off the crosshair, is drawn as it is.
+constexpr float LENS_REACH = 2.5f;     // from the lens: this near it is at the lens, wherever the lens is pressed in
+constexpr float NEARER_THAN_HIM = 0.3f;  // nearer the lens than his middle by more than this, it is nearer than he is
+constexpr float SIGHT_BEYOND = 4;      // how far beyond him one on the crosshair's line still hides what he aims at
+constexpr float SIGHT_MARGIN = 0.1f;   // round its box, for the crosshair's own size
+constexpr float GHOST_ALPHA = 0.35f;
+constexpr float GIVE_WAY_SPEED = 4;    // alpha a second
+constexpr const char* ALPHA = "_Alpha";
+
+// Its models and its stand's, as one box; none while nothing of it is drawn.
+std::optional<Bounds> DrawnBox(const Object& item, const Object* stand) {
+    std::optional<Bounds> box;
+    for (const Object* part : {&item, stand}) {
+        if (!part || !part->ActiveInHierarchy()) continue;
+        for (const Ref<MeshRenderer>& model : part->GetComponentsInChildren<MeshRenderer>()) {
+            if (!model->Enabled()) continue;
+            const Bounds bounds = model->WorldBounds();
+            if (!box) {
+                box = bounds;
+            } else {
+                box->Include(bounds);
+            }
+        }
+    }
+    return box;
+}
+
+// How far along the ray it first meets the box, none if it misses it.
+std::optional<float> Meets(const Bounds& box, const Vector3& from, const Vector3& direction) {
+    float enter = 0, leave = INFINITE;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(direction[axis]) < 1e-6f) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return std::nullopt;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / direction[axis];
+        float far = (box.max[axis] - from[axis]) / direction[axis];
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    if (enter > leave) return std::nullopt;
+    return enter;
+}
 
 bool CanTake(const LocalPlayer& player, LootType loot) {
     if (!player.InPlayingState() || player.IsJustRespawn) return false;
@@ -36,11 +90,13 @@ void ItemScript::Describe(Fields& f) {
 void ItemScript::OnEnable() { lastPickUpRequestTimer.SetTimer(REQUEST_INTERVAL, true); }
 
 void ItemScript::OnDisable() {
+    ShowWhole();
     // The stand goes back to its pool, and may soon be another item's.
     if (const Ref<Object> stand = std::exchange(support, nullptr)) stand->SetActive(false);
 }
 
 void ItemScript::Update() {
+    GiveWayToTheLens();
     deltaTime += Time::Delta();
     if (deltaTime < MOVE_STEP) return;
     Owner().Rotate(rotationSpeed * deltaTime);
@@ -68,6 +124,45 @@ void ItemScript::OnTriggerEnter(Collider& other) {
     if (itemType == LootType::VEHICLE) world->RemoveRadarPointByTransform(Owner());
     Destroy();
     if (pickUpSpawnerPoint) pickUpSpawnerPoint->ItemPickUp();
+}
+
+bool ItemScript::InTheWayOfTheLens() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || camera->focusDistance <= 0) return false;
+    const std::optional<Bounds> box = DrawnBox(Owner(), support.Get());
+    if (!box) return false;
+    const Object& lens = camera->Owner();
+    const Vector3 eye = lens.Position();
+    const Vector3 forward = lens.Forward();
+    if (Distance(eye, Min(Max(eye, box->min), box->max)) < LENS_REACH) return true;
+    if (Dot(box->Center() - eye, forward) < camera->focusDistance - NEARER_THAN_HIM) return true;
+    const Bounds wider{box->min - Vector3::ONE * SIGHT_MARGIN, box->max + Vector3::ONE * SIGHT_MARGIN};
+    const std::optional<float> onTheCrosshair = Meets(wider, eye, forward);
+    return onTheCrosshair && *onTheCrosshair < camera->focusDistance + SIGHT_BEYOND;
+}
+
+void ItemScript::GiveWayToTheLens() {
+    const float goal = InTheWayOfTheLens() ? GHOST_ALPHA : 1;
+    if (goal == mAlpha) return;
+    mAlpha = MoveTowards(mAlpha, goal, GIVE_WAY_SPEED * Time::Delta());
+    // Its paints are its own from the first time it gives way: the stand's too, which goes back to its pool with it.
+    if (mPaints.empty()) {
+        for (Object* part : {&Owner(), support.Get()}) {
+            if (!part) continue;
+            for (const Ref<MeshRenderer>& model : part->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+                for (const std::shared_ptr<Material>& paint : model->GetMaterials()) {
+                    if (paint && paint->HasProperty(ALPHA)) mPaints.emplace_back(paint, paint->GetFloat(ALPHA));
+                }
+            }
+        }
+    }
+    for (const auto& [paint, own] : mPaints) paint->SetFloat(ALPHA, own * mAlpha);
+}
+
+void ItemScript::ShowWhole() {
+    for (const auto& [paint, own] : mPaints) paint->SetFloat(ALPHA, own);
+    mPaints.clear();
+    mAlpha = 1;
 }
 
 void ItemScript::Destroy() {

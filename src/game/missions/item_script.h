@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/math/vector.h"
@@ -10,6 +13,7 @@
 namespace zy {
 
 class DynamicPickUpScript;
+class Material;
 
 // A pickup that turns and bobs over its stand until the player walks into it.
 class ItemScript : public Component {
@@ -39,10 +43,16 @@ public:
     float LowPos = 1;
 
 private:
+    bool InTheWayOfTheLens() const;
+    void GiveWayToTheLens();
+    void ShowWhole();
+
     bool moveUp = false;
     float deltaTime = 0;  // gathered since it last moved
     Timer lastPickUpRequestTimer;
     Ref<DynamicPickUpScript> pickUpSpawnerPoint;
+    float mAlpha = 1;  // how strongly it and its stand are drawn while it gives way to the lens
+    std::vector<std::pair<std::shared_ptr<Material>, float>> mPaints;  // each with its own strength
 };
 
 }  // namespace zy

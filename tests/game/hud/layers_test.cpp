@@ -14,6 +14,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
+#include "game/missions/item_script.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -33,6 +34,23 @@ int MostChange(const Image& before, const Image& after, Vector2 screen, float ha
         }
     }
     return most;
+}
+
+// How much the picture changes within a box of the screen (from its bottom left): the sum, over its pixels, of the
+// largest difference of one channel.
+int ChangeWithin(const Image& before, const Image& after, Vector2 low, Vector2 high) {
+    int change = 0;
+    for (int y = std::max(0, ToInt(low.y)); y <= std::min(before.height - 1, ToInt(high.y)); y++) {
+        for (int x = std::max(0, ToInt(low.x)); x <= std::min(before.width - 1, ToInt(high.x)); x++) {
+            const int row = before.height - 1 - y;
+            int most = 0;
+            for (int channel = 0; channel < 3; channel++) {
+                most = std::max(most, std::abs(int(before.At(x, row)[channel]) - int(after.At(x, row)[channel])));
+            }
+            change += most;
+        }
+    }
+    return change;
 }
 
 // How much a thing of that template changes the picture at a point of the screen, placed so that its `point` (in its
@@ -135,6 +153,67 @@ TEST(HudLayers, WhatLiesNearerTheLensThanTheSoldierIsDrawnFaintAnywhereInThePict
             EXPECT_GT(level, 50);
             EXPECT_LT(changeAt(soldierDepth - 1), level / 3);
             EXPECT_LE(changeAt(1.2f), 8);
+        }
+    }
+}
+
+// A pickup that he walks past, a little nearer the lens than he is, lies at the picture's lower corner over the skill
+// button; one on the crosshair's line, a little beyond him, lies over the crosshair: each gives way to a ghost, stand
+// and all, within a moment. Level with him off the crosshair, or farther off, it stays as solid as it was drawn.
+TEST(HudLayers, APickupOverTheCrosshairOrPastHimGivesWayAndOneLevelWithHimDoesNot) {
+    struct Case {
+        const char* where;
+        Vector3 spot;  // in his frame: right, up, ahead
+        bool aimed;    // the crosshair put on it
+        bool givesWay;
+    };
+    for (const Case& c : {Case{"past him at his right", {2.6f, 0, -0.7f}, false, true},
+                          Case{"on the crosshair beyond him", {1.5f, 0, 3}, true, true},
+                          Case{"level with him at his right", {2.8f, 0, 0.5f}, false, false},
+                          Case{"far ahead", {1.5f, 0, 7}, false, false}}) {
+        SCOPED_TRACE(c.where);
+        Battle battle;
+        battle.Step(1);
+        Camera& camera = *Camera::Main();
+        const Vector3 at = battle.Soldier().GetObject()->TransformPoint(c.spot);
+        // Gold too, which drops where he fights.
+        for (const LootType kind : {LootType::PICKUP, LootType::MONEY}) {
+            if (c.aimed) battle.AimAt(at + Vector3::UP * 1.3f);
+            battle.Step(1.5f);
+            const Image without = Display::Capture();
+            const Ref<Object> item = GameWorld::TryCreatePickUp(kind, at, 1, 0);
+            ASSERT_TRUE(item);
+            // Counted where it and its stand are drawn, so that his breathing and the HUD do not count.
+            const auto change = [&] {
+                std::vector<Ref<MeshRenderer>> models = item->GetComponentsInChildren<MeshRenderer>();
+                if (const Ref<Object> stand = item->GetComponent<ItemScript>()->support) {
+                    for (const Ref<MeshRenderer>& model : stand->GetComponentsInChildren<MeshRenderer>()) {
+                        models.push_back(model);
+                    }
+                }
+                Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+                for (const Ref<MeshRenderer>& model : models) {
+                    const Bounds box = model->WorldBounds();
+                    for (int corner = 0; corner < 8; ++corner) {
+                        const Vector3 seen = camera.WorldToScreenPoint(
+                            {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z});
+                        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+                        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+                    }
+                }
+                return ChangeWithin(without, Display::Capture(), low, high);
+            };
+            battle.Step();
+            const int first = change();
+            EXPECT_GT(first, 50000) << "not drawn where it lies";
+            battle.Step(0.4f);
+            if (c.givesWay) {
+                EXPECT_LT(change(), first * 3 / 5) << EnumName(kind);
+            } else {
+                EXPECT_GT(change(), first * 9 / 10) << EnumName(kind);
+            }
+            item->GetComponent<ItemScript>()->Destroy();
         }
     }
 }
