@@ -274,6 +274,25 @@ TEST(Shop, APelletGunsPowerCountsTwoPelletsAndItsDescriptionSaysSo) {
     EXPECT_EQ(pelletGuns, 6);
 }
 
+// The centred goods' name is typed in at ten letters a second, and its description far faster.
+TEST(Shop, TypesTheNameOfTheGoodsInAtTenLettersASecond) {
+    OpenHub();
+    Open("ShopButton");
+    CenterGoods(SHOTGUN);
+    const Object& panel = Hub().ShopUI->Description->Owner();
+    gui::Label& name = *panel.Find<gui::Label>("Name");
+    const std::string before = name.Text();
+    Play("tap Next");
+    for (int step = 0; step < 100 && name.Text() == before; step++) Play("wait 0.01");
+    ASSERT_NE(name.Text(), before) << "the next goods were not described";
+    ASSERT_GT(name.Text().size(), 6u) << name.Text();
+    Play("wait 0.5");
+    EXPECT_NEAR(name.visibleCharacters, 5, 1) << name.Text();
+    EXPECT_EQ(panel.Find<gui::Label>("Equipment/Text")->visibleCharacters, -1) << "the description is typed far faster";
+    Play("wait " + std::to_string(name.Text().size() / 10.0));
+    EXPECT_EQ(name.visibleCharacters, -1) << name.Text();
+}
+
 TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
     OpenHub();
     Open("ShopButton");

@@ -27,6 +27,7 @@ namespace {
 using Equipment::Profile;
 
 constexpr float LINE_SPEED = 1.5f;               // lengths a second
+constexpr float NAME_TYPING_SPEED = 10;          // characters a second
 constexpr float DESCRIPTION_TYPING_SPEED = 160;  // characters a second
 
 struct WholeSuit {
@@ -73,7 +74,6 @@ void ShopDescriptionScript::Describe(Fields& f) {
     f("SuitHint", SuitHint).Required();
     f("EffectLine", EffectLine).Required();
     f("WeaponDamageTypeIcon", WeaponDamageTypeIcon).Required();
-    f("NameTypingSpeed", NameTypingSpeed);
     f("Status", Status).Required();
     f("StatusIconObjs", StatusIconObjs);
     f("StatusIconDefaultPosition", StatusIconDefaultPosition);
@@ -169,7 +169,7 @@ void ShopDescriptionScript::Write(const std::string& name, gui::Label& descripti
     if (name == EquipName->Text() && description == descriptionLabel.Text()) return;
     EquipName->SetText(name);
     descriptionLabel.SetText(description);
-    gui::Typewriter::Begin(*EquipName, NameTypingSpeed);
+    gui::Typewriter::Begin(*EquipName, NAME_TYPING_SPEED);
     gui::Typewriter::Begin(descriptionLabel, DESCRIPTION_TYPING_SPEED);
 }
 

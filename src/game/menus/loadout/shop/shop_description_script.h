@@ -35,7 +35,6 @@ private:
     Ref<WeaponArmorStatusScript> Status;
     // A layout whose figure names differ much in length between languages may give the icons two places.
     Ref<Object> StatusIconObjs, StatusIconDefaultPosition, StatusIconEnglishPosition;
-    float NameTypingSpeed = 10;  // characters a second
     bool needUpdateEffectLine = false;
 };
 
