@@ -33,6 +33,14 @@ std::string SuitStateScript::BrokenSuitName() const {
     return worn.GetName();
 }
 
+std::pair<std::string, std::string> SuitStateScript::ChangedSetNames() const {
+    ArmorSet& worn = *Equipment::Profile().mCurrentArmorSet;
+    if (worn.hasSuitBonus() || hasSuitBonus() || worn.GetName().empty()) return {};
+    // Sets of one name may differ in their bonus, which the description tells.
+    if (worn.GetDescription(mSuitElements, mSuitIds) == worn.GetDescription()) return {};
+    return {worn.GetName(), worn.GetName(mSuitElements, mSuitIds)};
+}
+
 void SuitStateScript::SetHighlight(int index) {
     if (!Highlight) return;
     mHighlightIndex = HasIndex(Suits, index) ? index : NO_PART;

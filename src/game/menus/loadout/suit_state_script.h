@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include "game/menus/loadout/customize_item_type.h"
 #include "game/menus/loadout/menu_widgets.h"
 #include "gui/event_listener.h"
@@ -27,6 +28,9 @@ public:
     // The name key of the whole suit that the soldier wears when the pieces tried on here break it without making
     // another whole suit; empty otherwise.
     std::string BrokenSuitName() const;
+    // When the soldier wears no whole suit and the pieces tried on here change his mixed set's bonus without making a
+    // whole suit: the name keys of the set he wears and of the one they make. Empty otherwise.
+    std::pair<std::string, std::string> ChangedSetNames() const;
     void AutoShowDetail(CustomizeItemType oldType, CustomizeItemType newType);
     void AutoHideDetail();
 

@@ -112,11 +112,19 @@ void ShopDescriptionScript::UpdateDescription() {
 // The figures compare the worn goods with all the goods tried on, so a piece that breaks the whole suit he wears
 // lowers them by that suit's bonus: the panel says so, on every page whose figures show it. A piece of another suit
 // may read lower alone and still be the way to more: the panel then also tells what its whole suit would give him.
+// Pieces that change the bonus of the mixed set he wears move his figures by more than their own: that is told too.
 void ShopDescriptionScript::TellBrokenSuit(CustomizeItemType type) {
     const std::string suit = type == CustomizeItemType::Item ? "" : ShopUI->SuitState->BrokenSuitName();
-    SuitHint->Owner().SetActive(!suit.empty());
-    if (suit.empty()) return;
+    const auto [wornSet, triedSet] = type == CustomizeItemType::Item || !suit.empty()
+                                         ? std::pair<std::string, std::string>()
+                                         : ShopUI->SuitState->ChangedSetNames();
+    SuitHint->Owner().SetActive(!suit.empty() || !wornSet.empty());
     const LocalizationManager& texts = LocalizationManager::GetInstance();
+    if (!wornSet.empty()) {
+        return SuitHint->SetText(wornSet == triedSet ? texts.GetString("LOC_HUB_SET_BONUS_CHANGES", Localize(wornSet))
+                                                     : texts.GetString("LOC_HUB_SET_CHANGES", Localize(wornSet), Localize(triedSet)));
+    }
+    if (suit.empty()) return;
     const Ref<Armor> piece = IsSuitPart(type) ? Profile().GetArmor(ShopUI->CurrentEquipTag, ShopUI->CurrentEquipID) : nullptr;
     const ArmorSet& worn = *Profile().mCurrentArmorSet;
     const bool ofAnotherSuit = piece && piece->SuitId != 0 && piece->SuitId != At(worn.GetSuitIds(), 0);
