@@ -219,8 +219,10 @@ void HUDManager::ShowPauseMenu(bool shown) {
     }
 }
 
+// Restart stays faded where it cannot be pressed.
 void HUDManager::LightPauseEntries() {
-    for (const Ref<Object>& entry : {m_ResumeButton2, m_OptionButton, m_QuitButton}) {
+    for (const Ref<Object>& entry : {m_ResumeButton2, m_RestartButton, m_OptionButton, m_QuitButton}) {
+        if (entry == m_RestartButton && CurrentMode().IsMultiPlayer()) continue;
         entry->GetComponent<UIWidgetSet>()->SetAlpha(1);
     }
 }

@@ -560,9 +560,9 @@ TEST(PauseMenu, StopsResumesAndRestarts) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-// An entry dims as it is let go. The menu is lit whenever it is in front: when it opens, and when the options page
-// that its Options entry opened over it is closed, by its button or by the key.
-TEST(PauseMenu, ItsEntriesAreLitAgainWhenTheOptionsPageCloses) {
+// An entry dims as it is let go. The menu is lit again when it opens, and when the options page that its Options entry
+// opened over it is closed, by its button or by the key.
+TEST(PauseMenu, ItsEntriesAreLitAgainWhenItOpensAndWhenTheOptionsPageCloses) {
     Battle battle(FirstMission());
     battle.Step(0.2f);
     const auto alpha = [](const std::string& entry) { return HudPiece(entry).GetComponent<gui::Sprite>()->Alpha(); };
@@ -581,6 +581,16 @@ TEST(PauseMenu, ItsEntriesAreLitAgainWhenTheOptionsPageCloses) {
         EXPECT_TRUE(Reads("PAUSED"));
         for (const char* entry : {"Resume", "Options", "Quit"}) EXPECT_EQ(alpha(entry), 1) << entry;
     }
+    // Restart, let go away from it, stays dim while the menu is up, and is lit again when the menu next opens.
+    Script::Run("drag Restart -400 0");
+    battle.Step(0.2f);
+    EXPECT_EQ(alpha("Restart"), 0.5f);
+    for (int press = 0; press < 2; press++) {
+        Press(battle, "escape");
+        battle.Step(0.2f);
+    }
+    ASSERT_TRUE(Reads("PAUSED"));
+    EXPECT_EQ(alpha("Restart"), 1);
 }
 
 // A side mission won in an earlier battle is marked complete at once, with its star lit as on the Missions page, while
