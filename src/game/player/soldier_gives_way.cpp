@@ -21,6 +21,7 @@ namespace zy {
 namespace {
 
 constexpr float FADE_SPEED = 4;  // alpha per second
+constexpr float NEAR_FADE_SPEED = 6;  // metres a second
 // His body, as a segment from shin to crown and a radius.
 constexpr float SHIN_HEIGHT = 0.3f;
 constexpr float CROWN_HEIGHT = 1.8f;
@@ -58,7 +59,7 @@ bool FadedByOthers(const Player& soldier) {
 
 }  // namespace
 
-float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting) {
+SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting) {
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
     const float gap = SegmentDistance(lens, lens, shin, crown);
@@ -66,10 +67,11 @@ float SoldierGivesWay::AlphaFor(const Player& soldier, Vector3 lens, Vector3 for
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         const bool acrossTheMiddle =
             SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
-        return Lerp(SEE_THROUGH_ALPHA, acrossTheMiddle ? PRESSED_ALPHA : PRESSED_ASIDE_ALPHA, pressed);
+        return {Lerp(SEE_THROUGH_ALPHA, acrossTheMiddle ? PRESSED_ALPHA : PRESSED_ASIDE_ALPHA, pressed),
+                acrossTheMiddle ? PRESSED_NEAR_FADE * pressed : 0};
     }
-    if (fighting && HidesAnEnemy(soldier, lens, shin, crown)) return SEE_THROUGH_ALPHA;
-    return Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR)));
+    if (fighting && HidesAnEnemy(soldier, lens, shin, crown)) return {SEE_THROUGH_ALPHA, 0};
+    return {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
 }
 
 namespace {
@@ -131,22 +133,25 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
     if (soldier.mZyVoid && soldier.mZyVoid->IsIn(ZyVoidSpy::INVISIBLE_STATE())) {
         mFade.LetGo();
         mAlpha = 1;
+        mNearFade = 0;
         return;
     }
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
     // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
     // as the camera circles him, fades him.
-    const float goal = AlphaFor(soldier, lens, forward, soldier.InPlayingState());
-    mAlpha = MoveTowards(mAlpha, goal, FADE_SPEED * Time::Delta());
+    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState());
+    mAlpha = MoveTowards(mAlpha, goal.alpha, FADE_SPEED * Time::Delta());
+    mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
     if (mAlpha < 1) {
         const float outline = OUTLINE_KEPT * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
-        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline);
+        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline, mNearFade);
     } else {
         Restore();
     }
 }
 
 void SoldierGivesWay::Restore() {
+    mNearFade = 0;
     if (mAlpha == 1 && !mFade.IsHiding()) return;
     mAlpha = 1;
     mFade.Show();

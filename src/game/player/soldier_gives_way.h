@@ -22,18 +22,27 @@ public:
     // still shows his shape, so that where he stands and faces reads.
     static constexpr float OUTLINE_KEPT = 0.55f;
 
+    // Pressed, with his body across the middle of the picture, what of him comes within this of the lens fades further,
+    // gone at a third of it: his helmet and pack right at the lens, which would lie over the crosshair as a big ghost.
+    static constexpr float PRESSED_NEAR_FADE = 1.5f;
+
     // Once a frame, after the lens has been placed.
     void Step(Player& soldier, Vector3 lens, Vector3 forward);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:
     // How strongly he is drawn, from 1 (solid) down, with the lens there.
-    static float AlphaFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting);
+    struct Look {
+        float alpha;
+        float nearFade;
+    };
+    static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting);
     static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     void Restore();
 
     RiderFade mFade;
     float mAlpha = 1;
+    float mNearFade = 0;
 };
 
 }  // namespace zy

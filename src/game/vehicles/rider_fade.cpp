@@ -25,7 +25,7 @@ constexpr float GUN_NEAR_FADE = 1.6f;
 
 }  // namespace
 
-void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge) {
+void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge, float nearFade) {
     mPlayer = player;
     mRenderers.clear();
     const Ref<Object> feet = extent == Extent::WholeBody ? player.GetFootObj() : nullptr;
@@ -39,6 +39,7 @@ void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge) {
             material->SetShader(FADING_SHADER);
             material->SetFloat("_Alpha", alpha);
             material->SetFloat(GHOST_EDGE, edge);
+            material->SetFloat(NEAR_FADE, nearFade);
         }
     }
     if (const Ref<Object> bag = player.GetBagObj()) bag->SetActive(false);
@@ -77,7 +78,10 @@ void RiderFade::LetGo() {
     // The body's paints stay in the fading shader for their new owner, without this fade's outline.
     for (const Ref<Renderer>& renderer : mRenderers) {
         if (!renderer) continue;
-        for (const auto& material : renderer->GetMaterials()) material->SetFloat(GHOST_EDGE, 0);
+        for (const auto& material : renderer->GetMaterials()) {
+            material->SetFloat(GHOST_EDGE, 0);
+            material->SetFloat(NEAR_FADE, 0);
+        }
     }
     RestoreGun();
     *this = {};
@@ -102,6 +106,7 @@ void RiderFade::Show() {
         for (const auto& material : renderer->GetMaterials()) {
             material->SetFloat("_Alpha", 1);
             material->SetFloat(GHOST_EDGE, 0);
+            material->SetFloat(NEAR_FADE, 0);
             material->SetShader(oldShader ? oldShader->name : SOLID_SHADER);
         }
     }

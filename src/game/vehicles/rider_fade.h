@@ -18,8 +18,9 @@ class RiderFade {
 public:
     enum class Extent { UpperBody, WholeBody };
 
-    // `edge` is how much of his strength he keeps where his plates are seen side on, along his outline (0 to 1).
-    void Hide(Player& player, Extent extent, float alpha, float edge = 0);
+    // `edge` is how much of his strength he keeps where his plates are seen side on, along his outline (0 to 1);
+    // what of his body comes within `nearFade` of the lens fades further, gone at a third of it (0: no such fade).
+    void Hide(Player& player, Extent extent, float alpha, float edge = 0, float nearFade = 0);
     // Does nothing unless somebody is hidden.
     void Show();
     // Leaves his body to whatever now owns its shaders, and brings back only the gun.

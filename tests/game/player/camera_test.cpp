@@ -246,6 +246,12 @@ float BodyAlpha(const Player& soldier) {
     return AlphaOf(*soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial());
 }
 
+// Within how many metres of the lens his body fades further by depth (0: it does not).
+float BodyNearFade(const Player& soldier) {
+    const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    return paint.HasProperty("_NearFade") ? paint.GetFloat("_NearFade") : 0;
+}
+
 // The most solid paint of the gun in his hand.
 float GunAlpha(const Player& soldier) {
     float most = 0;
@@ -331,8 +337,13 @@ TEST_F(BattleCamera, AMetreFromTheLensTheSoldierIsAFaintGhost) {
         if (gap > 1.1f) continue;
         ++near;
         EXPECT_LT(BodyAlpha(soldier), 0.4f) << gap;
+        // His helmet and pack right at the lens would lie over the crosshair as a big ghost: they fade on by depth.
+        EXPECT_GT(BodyNearFade(soldier), 0.5f) << gap;
     }
     EXPECT_GE(near, 1) << "no case put the lens within a metre of him";
+    soldier.SetPosition({});
+    battle.Step(1);
+    EXPECT_EQ(BodyNearFade(soldier), 0) << "kept in the open";
 }
 
 // How far the lens is from his body, a segment from shin to crown.
@@ -366,6 +377,7 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
             EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a ghost";
             EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
+            EXPECT_EQ(body.GetFloat("_NearFade"), 0) << "beside the middle his shoulder fades by depth";
             battle.Fire(false);
             InputEvents::MouseLook({0, firing ? 150.0f : 0.0f});
         }
