@@ -71,22 +71,6 @@ Rect ScreenShareOf(const Object& piece) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-// Sets a goal that the lens sees at `seen` (shares of the screen) and gives the arrow its radar point brings: the one
-// besides those the level's own beacons had already.
-Ref<IndicationEffect> ArrowOfAGoalSeenAt(Battle& battle, Vector2 seen) {
-    const Camera& lens = *Camera::Main();
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition(lens.ViewportToWorldPoint({seen.x, seen.y, 20}) - Vector3{0, 2, 0});
-    const std::vector<Ref<IndicationEffect>> beacons = Scene::FindComponents<IndicationEffect>();
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
-    battle.Step(0.3f);
-    Ref<IndicationEffect> arrow;
-    for (const Ref<IndicationEffect>& one : Scene::FindComponents<IndicationEffect>()) {
-        if (!Contains(beacons, one)) arrow = one;
-    }
-    return arrow;
-}
-
 // The soldier faces +z with the lens some metres behind him: a goal a little behind his shoulder still lies before
 // the lens, one far behind lies behind it, and the marker must stand on the goal's own side in both cases.
 TEST(Radar, AnUnfacedGoalIsMarkedOnItsOwnSide) {
@@ -250,7 +234,16 @@ TEST(Radar, AGoalsArrowKeepsOffTheHudsPanels) {
                          Case{"", {0.5f, 0.7f}}}) {
         Battle battle(FirstMission());
         battle.Step(0.2f);
-        const Ref<IndicationEffect> arrow = ArrowOfAGoalSeenAt(battle, c.seen);
+        const Camera& lens = *Camera::Main();
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(lens.ViewportToWorldPoint({c.seen.x, c.seen.y, 20}) - Vector3{0, 2, 0});
+        const std::vector<Ref<IndicationEffect>> beacons = Scene::FindComponents<IndicationEffect>();
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        battle.Step(0.3f);
+        Ref<IndicationEffect> arrow;
+        for (const Ref<IndicationEffect>& one : Scene::FindComponents<IndicationEffect>()) {
+            if (!Contains(beacons, one)) arrow = one;
+        }
         ASSERT_TRUE(arrow && arrow->Owner().GetComponent<gui::Widget>()->Enabled()) << c.panel;
         const Vector2 at = OnScreen(arrow->Owner());
         const float turn = DeltaAngle(0, arrow->Owner().LocalEulerAngles().z);
@@ -293,7 +286,16 @@ TEST(Radar, AGoalsArrowUnderHisHealthKeepsOffTheBuffIcons) {
     const Rect icon = ScreenShareOf(grid.Child(0));
     const Rect badge = ScreenShareOf(HudPiece("Health").Child(3));
     const Vector2 seen{icon.x + icon.width / 2, badge.y + badge.height / 2};
-    const Ref<IndicationEffect> arrow = ArrowOfAGoalSeenAt(battle, seen);
+    const Camera& lens = *Camera::Main();
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(lens.ViewportToWorldPoint({seen.x, seen.y, 20}) - Vector3{0, 2, 0});
+    const std::vector<Ref<IndicationEffect>> beacons = Scene::FindComponents<IndicationEffect>();
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    battle.Step(0.3f);
+    Ref<IndicationEffect> arrow;
+    for (const Ref<IndicationEffect>& one : Scene::FindComponents<IndicationEffect>()) {
+        if (!Contains(beacons, one)) arrow = one;
+    }
     ASSERT_TRUE(arrow && arrow->Owner().GetComponent<gui::Widget>()->Enabled());
     const Rect shown = ScreenShareOf(arrow->Owner());
     const Rect drawn{std::min(shown.x, shown.Right()), std::min(shown.y, shown.Top()), std::abs(shown.width),
