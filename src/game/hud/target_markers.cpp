@@ -93,13 +93,11 @@ std::optional<Rect> RadioPanel() {
     return ShareOf(hud->m_FightDialog->Owner().FindDescendant("Plate"));
 }
 
-// What the HUD shows along the top edge: his health at the left, with the buff icons and the ride's bar that hang
-// under it while they are shown, and the mission's line in the middle. In that order: a marker moved below his health
-// is moved on below the icons.
+// What the HUD shows along the top edge: his health at the left and the mission's line in the middle.
 std::vector<Rect> TopPanels() {
     std::vector<Rect> panels;
     if (!HUDBase::instance) return panels;
-    for (const char* name : {"Health", "Vehicle", "MainMission"}) {
+    for (const char* name : {"Health", "MainMission"}) {
         if (const std::optional<Rect> share = WholeShareOf(HUDBase::instance->Owner().FindDescendant(name))) {
             panels.push_back(*share);
         }

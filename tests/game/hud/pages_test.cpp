@@ -274,41 +274,6 @@ TEST(Radar, AGoalsArrowKeepsOffTheHudsPanels) {
     }
 }
 
-// Under his health hang the buff icons while he has one: an arrow moved below his health goes on below them, not over
-// the icon. The goal lies over the icon's column, under the health bar's badge.
-TEST(Radar, AGoalsArrowUnderHisHealthKeepsOffTheBuffIcons) {
-    Battle battle(FirstMission());
-    battle.Step(0.2f);
-    battle.Soldier().SetShield(50, 100);
-    battle.Step(0.2f);
-    Object& grid = HudPiece("BuffGrid");
-    ASSERT_EQ(grid.ChildCount(), 1);
-    const Rect icon = ScreenShareOf(grid.Child(0));
-    const Rect badge = ScreenShareOf(HudPiece("Health").Child(3));
-    const Vector2 seen{icon.x + icon.width / 2, badge.y + badge.height / 2};
-    const Camera& lens = *Camera::Main();
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition(lens.ViewportToWorldPoint({seen.x, seen.y, 20}) - Vector3{0, 2, 0});
-    const std::vector<Ref<IndicationEffect>> beacons = Scene::FindComponents<IndicationEffect>();
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
-    battle.Step(0.3f);
-    Ref<IndicationEffect> arrow;
-    for (const Ref<IndicationEffect>& one : Scene::FindComponents<IndicationEffect>()) {
-        if (!Contains(beacons, one)) arrow = one;
-    }
-    ASSERT_TRUE(arrow && arrow->Owner().GetComponent<gui::Widget>()->Enabled());
-    const Rect shown = ScreenShareOf(arrow->Owner());
-    const Rect drawn{std::min(shown.x, shown.Right()), std::min(shown.y, shown.Top()), std::abs(shown.width),
-                     std::abs(shown.height)};
-    EXPECT_FALSE(drawn.Overlaps(badge)) << "beside his health";
-    EXPECT_FALSE(drawn.Overlaps(icon)) << "beside the buff icon";
-    EXPECT_LE(drawn.Top(), icon.y) << "below the icon";
-    const Vector2 toGoal = seen - OnScreen(arrow->Owner());
-    EXPECT_NEAR(DeltaAngle(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), std::atan2(toGoal.y, toGoal.x) * RAD_TO_DEG + 90),
-                0, 5)
-        << "pointing up at the goal";
-}
-
 // The pause menu's map lies north up, its picture under the icons as the level lies: ground where there is ground.
 // Turned upside down it would show the soldier in the wrong part of the level, and this tells that.
 TEST(PauseMap, ShowsTheSoldierWhereHeStands) {
