@@ -141,20 +141,6 @@ Vector2 ClearOfTopPanels(Vector2 share) {
     return share;
 }
 
-// The weapon and skill buttons at the bottom right.
-std::optional<Rect> ArmsCorner() {
-    return HUDBase::instance ? WholeShareOf(HUDBase::instance->Owner().FindDescendant("Arms")) : std::nullopt;
-}
-
-// A marker that would lie on them is moved to their nearer open side: to the left of them, or above them.
-Vector2 ClearOfArms(Vector2 share) {
-    const std::optional<Rect> corner = ArmsCorner();
-    if (!corner) return share;
-    const Rect kept = KeptClear(*corner);
-    if (!kept.Contains(share)) return share;
-    return share.x - kept.x < kept.Top() - share.y ? Vector2{kept.x, share.y} : Vector2{share.x, kept.Top()};
-}
-
 bool InPicture(Vector3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
@@ -162,7 +148,7 @@ bool InPicture(Vector3 viewport) {
 // Where the marker is drawn, as a share of the screen: at the point, kept on the screen and off the HUD's panels.
 Vector2 PlaceInViewport(Object& marker, Vector2 point) {
     const auto inside = [](float share) { return Clamp(share, SCREEN_MARGIN, 1 - SCREEN_MARGIN); };
-    const Vector2 share = ClearOfRadio(ClearOfArms(ClearOfTopPanels(ClearOfRadar({inside(point.x), inside(point.y)}))));
+    const Vector2 share = ClearOfRadio(ClearOfTopPanels(ClearOfRadar({inside(point.x), inside(point.y)})));
     marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint({share.x, share.y, 0}));
     return share;
 }

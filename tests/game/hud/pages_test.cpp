@@ -221,17 +221,15 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
     }
 }
 
-// A goal in view whose arrow would stand on the mission's line at the top, on his health at the top left or on the
-// weapon and skill buttons at the bottom right: the arrow stands beside the panel, below those at the top, and points
-// at where the goal lies behind it. Elsewhere in view it points down at it. (The first mission's own beacon has its
-// arrow too.)
-TEST(Radar, AGoalsArrowKeepsOffTheHudsPanels) {
+// A goal in view whose arrow would stand on the mission's line at the top, or on his health at the top left: the arrow
+// stands just below the panel and points up at where the goal lies behind it. Elsewhere in view it points down at it.
+// (The first mission's own beacon has its arrow too.)
+TEST(Radar, AGoalsArrowKeepsOffThePanelsAtTheTop) {
     struct Case {
         const char* panel;  // under which the goal lies; none for one in the open
         Vector2 seen;       // where the arrow's point is seen, as shares of the screen
     };
-    for (const Case c : {Case{"MainMission", {0.5f, 0.96f}}, Case{"Health", {0.12f, 0.93f}}, Case{"Arms", {0.93f, 0.12f}},
-                         Case{"", {0.5f, 0.7f}}}) {
+    for (const Case c : {Case{"MainMission", {0.5f, 0.96f}}, Case{"Health", {0.12f, 0.93f}}, Case{"", {0.5f, 0.7f}}}) {
         Battle battle(FirstMission());
         battle.Step(0.2f);
         const Camera& lens = *Camera::Main();
@@ -261,16 +259,10 @@ TEST(Radar, AGoalsArrowKeepsOffTheHudsPanels) {
                      std::max(panel.Top(), share.Top()) - bottom};
         }
         ASSERT_TRUE(panel.Contains(c.seen)) << c.panel << ": the goal lies under it";
-        const Rect seen = ScreenShareOf(arrow->Owner());
-        const Rect drawn{std::min(seen.x, seen.Right()), std::min(seen.y, seen.Top()), std::abs(seen.width),
-                         std::abs(seen.height)};
-        EXPECT_FALSE(drawn.Overlaps(panel)) << c.panel << ": the arrow is drawn beside it";
-        if (c.seen.y > 0.5f) {
-            EXPECT_LE(drawn.Top(), panel.y) << c.panel << ": below a panel at the top";
-        }
-        const Vector2 toGoal = c.seen - at;
-        EXPECT_NEAR(DeltaAngle(turn, std::atan2(toGoal.y, toGoal.x) * RAD_TO_DEG + 90), 0, 5)
-            << c.panel << ": pointing at the goal";
+        const Rect drawn = ScreenShareOf(arrow->Owner());
+        EXPECT_LE(drawn.Top(), panel.y) << c.panel << ": the arrow is drawn below it";
+        EXPECT_NEAR(at.x, c.seen.x, 0.01f) << c.panel << ": straight below the goal";
+        EXPECT_NEAR(std::abs(turn), 180, 1) << c.panel << ": pointing up at it";
     }
 }
 
