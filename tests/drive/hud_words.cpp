@@ -11,7 +11,6 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/physics_layer.h"
-#include "game/frame/tag_name.h"
 #include "game/frame/game_world.h"
 #include "game/hud/mini_map.h"
 #include "game/player/local_player.h"
@@ -112,18 +111,6 @@ void Drop(const ScriptLine& line) {
     world->VoidRewardData = reply;
 }
 ZY_SCRIPT_WORD("drop", Drop);
-
-// goal ACROSS UP: a goal with its arrow, 20 metres from the lens where the picture shows that point (shares of its width
-// and height from the bottom left), as the arrow would mark it.
-void Goal(const ScriptLine& line) {
-    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-    if (!world || !Camera::Main()) throw ScriptFailure("there is no battle");
-    static int goals = 0;
-    const Ref<Object> goal = Object::Create("Goal" + std::to_string(++goals));
-    goal->SetPosition(Camera::Main()->ViewportToWorldPoint({line.Number(0), line.Number(1), 20}) - Vector3{0, 2, 0});
-    world->AddRadarPoint(TagName::MISSION_DESTINATION, goal->Name(), goal, true);
-}
-ZY_SCRIPT_WORD("goal", Goal);
 
 }  // namespace
 }  // namespace zy

@@ -26,7 +26,6 @@ constexpr float SCREEN_MARGIN = 0.04f;  // keeps a marker at the edge whole
 constexpr Vector3 ARROW_LIFT{0, 2, 0};
 constexpr float ARROW_FULL_SIZE_DISTANCE = 8;
 constexpr float SIDE_BAND = 0.25f;  // an arrow at a side edge keeps off the corners, where the HUD's panels lie
-constexpr float MOVED_OFF = 0.01f;  // a marker drawn further than this from its goal points at it
 constexpr float BOB_HEIGHT = 0.02f;
 constexpr float BOB_RADIANS_PER_SECOND = 3;
 
@@ -45,24 +44,6 @@ std::optional<Rect> ShareOf(const Ref<Object>& piece) {
     const Vector3 low = camera.WorldToViewportPoint(piece->TransformPoint({local.x, local.y, 0}));
     const Vector3 high = camera.WorldToViewportPoint(piece->TransformPoint({local.Right(), local.Top(), 0}));
     return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-}
-
-// The screen share that a piece of the HUD covers with everything drawn in it, or none while it is hidden.
-std::optional<Rect> WholeShareOf(const Ref<Object>& piece) {
-    if (!piece || !piece->ActiveInHierarchy()) return std::nullopt;
-    std::optional<Rect> whole;
-    for (const Ref<gui::Widget>& widget : piece->GetComponentsInChildren<gui::Widget>()) {
-        const std::optional<Rect> share = ShareOf(Ref<Object>(widget->Owner()));
-        if (!share || share->width <= 0 || share->height <= 0) continue;
-        if (!whole) {
-            whole = share;
-            continue;
-        }
-        const float left = std::min(whole->x, share->x), bottom = std::min(whole->y, share->y);
-        whole = Rect{left, bottom, std::max(whole->Right(), share->Right()) - left,
-                     std::max(whole->Top(), share->Top()) - bottom};
-    }
-    return whole;
 }
 
 // The radar's corner of the screen: the radar with the pause button beside it and the clock below.
@@ -93,18 +74,6 @@ std::optional<Rect> RadioPanel() {
     return ShareOf(hud->m_FightDialog->Owner().FindDescendant("Plate"));
 }
 
-// What the HUD shows along the top edge: his health at the left and the mission's line in the middle.
-std::vector<Rect> TopPanels() {
-    std::vector<Rect> panels;
-    if (!HUDBase::instance) return panels;
-    for (const char* name : {"Health", "MainMission"}) {
-        if (const std::optional<Rect> share = WholeShareOf(HUDBase::instance->Owner().FindDescendant(name))) {
-            panels.push_back(*share);
-        }
-    }
-    return panels;
-}
-
 // A piece of the HUD with room round it for a whole marker.
 Rect KeptClear(const Rect& piece) {
     return {piece.x - SCREEN_MARGIN, piece.y - SCREEN_MARGIN, piece.width + 2 * SCREEN_MARGIN,
@@ -132,25 +101,14 @@ Vector2 ClearOfRadio(Vector2 share) {
     return {share.x, below ? kept.y : kept.Top()};
 }
 
-// A marker that would lie on a panel at the top of the screen is moved below it, where the picture goes on.
-Vector2 ClearOfTopPanels(Vector2 share) {
-    for (const Rect& panel : TopPanels()) {
-        const Rect kept = KeptClear(panel);
-        if (kept.Contains(share)) share.y = kept.y;
-    }
-    return share;
-}
-
 bool InPicture(Vector3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
-// Where the marker is drawn, as a share of the screen: at the point, kept on the screen and off the HUD's panels.
-Vector2 PlaceInViewport(Object& marker, Vector2 point) {
+void PlaceInViewport(Object& marker, Vector2 point) {
     const auto inside = [](float share) { return Clamp(share, SCREEN_MARGIN, 1 - SCREEN_MARGIN); };
-    const Vector2 share = ClearOfRadio(ClearOfTopPanels(ClearOfRadar({inside(point.x), inside(point.y)})));
+    const Vector2 share = ClearOfRadio(ClearOfRadar({inside(point.x), inside(point.y)}));
     marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint({share.x, share.y, 0}));
-    return share;
 }
 
 }  // namespace
@@ -179,15 +137,10 @@ void IndicationEffect::Update() {
         projected.z > 0 ? projected.XY() : Vector2{Dot(fromLens, camera->Owner().Right()) < 0 ? 0.0f : 1.0f, 0.5f};
     const bool onScreen = InPicture(projected);
     if (!onScreen && (point.x <= 0 || point.x >= 1)) point.y = Clamp(point.y, SIDE_BAND, 1 - SIDE_BAND);
-    const Vector2 placed = PlaceInViewport(Owner(), point);
-    // Over the goal it points down at it; at the edge it points out of the screen towards it, at its full size. Moved
-    // off a panel of the HUD that hides the goal, it points from there at where the goal lies.
+    PlaceInViewport(Owner(), point);
+    // Over the goal it points down at it; at the edge it points out of the screen towards it, at its full size.
     const Vector2 out = point - Vector2{0.5f, 0.5f};
-    const Vector2 toGoal = point - placed;
-    const bool moved = onScreen && toGoal.Length() > MOVED_OFF;
-    const float turn = moved      ? std::atan2(toGoal.y, toGoal.x) * RAD_TO_DEG + 90
-                       : onScreen ? 0
-                                  : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
+    const float turn = onScreen ? 0 : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
     Owner().SetLocalEulerAngles({0, 0, turn});
     Owner().Translate({0, std::sin((Time::Now() - startTime) * BOB_RADIANS_PER_SECOND) * BOB_HEIGHT, 0});
     const float distance = Distance(Soldier()->GetPosition(), mTargetPositionInScene);

@@ -221,51 +221,6 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
     }
 }
 
-// A goal in view whose arrow would stand on the mission's line at the top, or on his health at the top left: the arrow
-// stands just below the panel and points up at where the goal lies behind it. Elsewhere in view it points down at it.
-// (The first mission's own beacon has its arrow too.)
-TEST(Radar, AGoalsArrowKeepsOffThePanelsAtTheTop) {
-    struct Case {
-        const char* panel;  // under which the goal lies; none for one in the open
-        Vector2 seen;       // where the arrow's point is seen, as shares of the screen
-    };
-    for (const Case c : {Case{"MainMission", {0.5f, 0.96f}}, Case{"Health", {0.12f, 0.93f}}, Case{"", {0.5f, 0.7f}}}) {
-        Battle battle(FirstMission());
-        battle.Step(0.2f);
-        const Camera& lens = *Camera::Main();
-        const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition(lens.ViewportToWorldPoint({c.seen.x, c.seen.y, 20}) - Vector3{0, 2, 0});
-        const std::vector<Ref<IndicationEffect>> beacons = Scene::FindComponents<IndicationEffect>();
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
-        battle.Step(0.3f);
-        Ref<IndicationEffect> arrow;
-        for (const Ref<IndicationEffect>& one : Scene::FindComponents<IndicationEffect>()) {
-            if (!Contains(beacons, one)) arrow = one;
-        }
-        ASSERT_TRUE(arrow && arrow->Owner().GetComponent<gui::Widget>()->Enabled()) << c.panel;
-        const Vector2 at = OnScreen(arrow->Owner());
-        const float turn = DeltaAngle(0, arrow->Owner().LocalEulerAngles().z);
-        if (*c.panel == 0) {
-            EXPECT_NEAR((at - c.seen).Length(), 0, 0.03f) << "over the goal";
-            EXPECT_NEAR(turn, 0, 1) << "pointing down at it";
-            continue;
-        }
-        Rect panel{1, 1, 0, 0};
-        for (const Ref<gui::Widget>& part : HudPiece(c.panel).GetComponentsInChildren<gui::Widget>()) {
-            const Rect share = ScreenShareOf(part->Owner());
-            if (share.width <= 0) continue;
-            const float left = std::min(panel.x, share.x), bottom = std::min(panel.y, share.y);
-            panel = {left, bottom, std::max(panel.Right(), share.Right()) - left,
-                     std::max(panel.Top(), share.Top()) - bottom};
-        }
-        ASSERT_TRUE(panel.Contains(c.seen)) << c.panel << ": the goal lies under it";
-        const Rect drawn = ScreenShareOf(arrow->Owner());
-        EXPECT_LE(drawn.Top(), panel.y) << c.panel << ": the arrow is drawn below it";
-        EXPECT_NEAR(at.x, c.seen.x, 0.01f) << c.panel << ": straight below the goal";
-        EXPECT_NEAR(std::abs(turn), 180, 1) << c.panel << ": pointing up at it";
-    }
-}
-
 // The pause menu's map lies north up, its picture under the icons as the level lies: ground where there is ground.
 // Turned upside down it would show the soldier in the wrong part of the level, and this tells that.
 TEST(PauseMap, ShowsTheSoldierWhereHeStands) {
