@@ -233,8 +233,6 @@ void UIRadar::ShowPickups(Keys& keys) {
         const std::string key = point->Owner().Name() + point->mItem->Name();
         m_UIMiniMap->ActivateSpriteIfNot(key, UIMiniMap::TYPE_PICKUP_POINT_KEY);
         MoveSpriteTo(key, point->mItem->Position(), false);
-        // Upright as the map turns: the cross of a pickup would read as another mark at a slant.
-        if (!m_IsForPauseMenu) m_UIMiniMap->UpdateSpriteAngle(key, mLocalPlayer->EulerAngles().y);
         keys.push_back(key);
     }
 }

@@ -338,20 +338,6 @@ TEST(Radar, SizesAnAreaAndShowsThePickups) {
         EXPECT_TRUE(board.HasKeyAndType(name + point.mItem->Name(), UIMiniMap::TYPE_PICKUP_POINT_KEY)) << name;
     }
     EXPECT_GT(OnRadar(std::string("Pickup_Point_2") + Scene::Find("Pickup_Point_2")->GetComponent<DynamicPickUpScript>()->mItem->Name()).Length(), 69) << "beyond the edge";
-
-    // The map turns with him, the cross of a pickup stays upright: at a slant it would read as another mark.
-    const std::string near = std::string("Pickup_Point_1") +
-                             Scene::Find("Pickup_Point_1")->GetComponent<DynamicPickUpScript>()->mItem->Name();
-    const Object& view = *radar.Owner().FindDescendant("View");
-    for (const Vector3 facing : {Vector3{20, 0, 20}, Vector3{-20, 0, 5}}) {
-        battle.AimAt(facing);
-        battle.Step(0.5f);
-        const Object& icon = *board.GetSpriteWorldPosition(near);
-        const Vector3 up = view.InverseTransformDirection(icon.TransformDirection(Vector3::UP));
-        EXPECT_NEAR(std::atan2(up.x, up.y) * RAD_TO_DEG, 0, 1) << facing.x;
-        EXPECT_GT(std::abs(DeltaAngle(0, board.GetSpriteWorldPosition(near)->Parent()->EulerAngles().z)), 0)
-            << "the map has turned";
-    }
 }
 
 // In a co-operative battle each partner has a row with his name and health, and an arrow on the radar.
