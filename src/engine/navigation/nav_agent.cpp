@@ -323,7 +323,6 @@ void NavAgent::Stop() {
 }
 
 void NavAgent::Resume() { mMotion->stopped = false; }
-bool NavAgent::IsStopped() const { return mMotion->stopped; }
 Vector3 NavAgent::Velocity() const { return mMotion->velocity; }
 
 void NavAgent::SetVelocity(Vector3 velocity) {

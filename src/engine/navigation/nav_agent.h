@@ -41,7 +41,6 @@ public:
     void ResetPath();
     void Stop();
     void Resume();
-    bool IsStopped() const;
 
     Vector3 Velocity() const;
     void SetVelocity(Vector3 velocity);

@@ -157,9 +157,6 @@ public:
     Ref<DestructibleObjectScript> GetDestructibleByName(Object& object) const;
     void StartMissionClock();
     VSClock* MissionClock() const { return mMissionClock.get(); }
-    // While a cut-away shows the level, the enemies and the clock wait for the soldier.
-    void HoldBattle(bool held);
-    bool IsBattleHeld() const;
 
     // Vehicles and companions.
     Ref<Vehicle> SpawnVehicle(EVehicleType type);

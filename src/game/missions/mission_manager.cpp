@@ -243,7 +243,7 @@ void MissionManager::Win() {
 
 // Where the goal is to hold out, the clock only shows how long.
 bool MissionManager::IsOutOfTime() const {
-    if (mMainMissionFinished || !ClockDecides() || !World()) return false;
+    if (mMainMissionFinished || mIsSurvival || mIsProtection || !World()) return false;
     const VSClock* clock = World()->MissionClock();
     return clock && clock->GetTimeLeft() <= 0;
 }

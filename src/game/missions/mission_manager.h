@@ -61,8 +61,6 @@ public:
     int TimeLimitation() const { return mTimeLimitation; }
     bool MainMissionFinished() const { return mMainMissionFinished; }
     bool IsProtection() const { return mIsProtection; }
-    // Whether running out of the clock loses the level; where he holds out it only shows how long.
-    bool ClockDecides() const { return !mIsSurvival && !mIsProtection; }
 
     // Count a kill towards the missions that ask for such.
     void CheckWeaponKillEnemy(const DamageProperty& hit);

@@ -4,7 +4,6 @@
 #include "game/frame/tag_name.h"
 #include "game/hud/mini_map.h"
 #include "game/hud/ui_radar.h"
-#include "game/modes/vs_clock.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
 #include "game/net/battle/item_requests.h"
@@ -42,29 +41,6 @@ TEST_F(MissionActions, SceneActionsStartAfterTheirDelay) {
     EXPECT_TRUE(Soldier().InCutscene) << "the shot lasts as long as its clip";
     Step(0.6f);
     EXPECT_FALSE(Soldier().InCutscene);
-}
-
-// The shot takes the view from the soldier, so the battle waits for him: what comes at him neither moves nor hurts him,
-// and the clock that would lose him the level stands still. When the view is back it all goes on.
-TEST_F(MissionActions, ACutAwayHoldsTheBattleUntilTheViewIsBack) {
-    Start("131,INFINITE,true,60", {{"ActionAll", "131,0,1,1,0.5,ACT_CAMERA"}, {"ACT_CAMERA", "1,true,1,true,0,false"}},
-          R"(<CameraShot number="1" position="0 5 0" yaw="0"/>)");
-    Enemy& stalker = mBattle->Spawn(EnemyType::STALKER, {0, 0, 9});
-    const VSClock& clock = *World().MissionClock();
-    ASSERT_TRUE(mBattle->StepUntil([&] { return Soldier().InCutscene; }, 2));
-    Step(0.2f);
-    const Vector3 held = stalker.GetPosition();
-    const float left = clock.GetTimeLeft();
-    const int hp = Soldier().Hp();
-    Step(2.5f);
-    ASSERT_TRUE(Soldier().InCutscene);
-    EXPECT_LT(Distance(stalker.GetPosition(), held), 0.01f);
-    EXPECT_FLOAT_EQ(clock.GetTimeLeft(), left);
-    EXPECT_EQ(Soldier().Hp(), hp);
-    ASSERT_TRUE(mBattle->StepUntil([&] { return !Soldier().InCutscene; }, 1));
-    Step(1);
-    EXPECT_GT(Distance(stalker.GetPosition(), held), 0.5f);
-    EXPECT_NEAR(clock.GetTimeLeft(), left - 1, 0.1f);
 }
 
 TEST_F(MissionActions, TheEndsActionsWaitForTheEnd) {

@@ -140,8 +140,7 @@ void GameWorld::StepUnits(float deltaTime) {
     const auto step = [](const std::function<void()>& work) { Engine::Guarded(nullptr, work); };
     step([&] { GetLocalPlayer()->Loop(deltaTime); });
     for (const Ref<RemotePlayer>& player : GetRemotePlayers()) step([&] { player->Loop(deltaTime); });
-    mParts->hold.Step(*this);
-    if (State == GameState::Playing && !mParts->hold.IsHeld()) {
+    if (State == GameState::Playing) {
         for (const std::string& key : mParts->enemies.Keys()) {
             if (const Ref<Enemy> enemy = GetEnemyByID(key)) step([&] { enemy->DoLogic(deltaTime); });
         }
@@ -149,9 +148,6 @@ void GameWorld::StepUnits(float deltaTime) {
     for (const Ref<ProtectedItem>& item : GetProtectedItemList()) step([&] { item->Update(); });
     for (const Ref<Robot>& robot : GetRobotList()) step([&] { robot->Loop(deltaTime); });
 }
-
-void GameWorld::HoldBattle(bool held) { mParts->hold.Hold(*this, held); }
-bool GameWorld::IsBattleHeld() const { return mParts->hold.IsHeld(); }
 
 void GameWorld::StepBossLevelFadeIn() {
     if (mBossFadeInTime < 0) return;

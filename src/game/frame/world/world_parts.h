@@ -4,7 +4,6 @@
 
 #include "base/ordered_map.h"
 #include "game/frame/game_world.h"
-#include "game/frame/world/battle_hold.h"
 #include "game/frame/world/fall_guard.h"
 #include "game/frame/world/flag_field.h"
 #include "game/frame/world/level_pools.h"
@@ -22,7 +21,6 @@ struct GameWorld::Parts {
     SkillEffects skillEffects;
     std::optional<FlagField> flag;
     FallGuard fallGuard;
-    BattleHold hold;
 
     std::shared_ptr<LocalPlayer> localPlayer;
     std::vector<std::shared_ptr<RemotePlayer>> remotePlayers;

@@ -72,7 +72,6 @@ void MissionActionCameraScript::SetRunning(bool running) {
     mCameraObject->SetActive(running);
     if (HUDBase::instance) running ? HUDBase::instance->Hide() : HUDBase::instance->Show();
     if (Soldier()) Soldier()->InCutscene = running;
-    if (World()) World()->HoldBattle(running);
 }
 
 void MissionActionCamera::LoadConfig() {

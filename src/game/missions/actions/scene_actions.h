@@ -13,7 +13,7 @@ namespace zy {
 
 class AnimationState;
 
-// On a cut-scene marker: shows the level through its camera for a while, with the HUD hidden and the battle held.
+// On a cut-scene marker: shows the level through its camera for a while, with the HUD hidden.
 class MissionActionCameraScript : public Component {
 public:
     void Describe(Fields& f) override;
