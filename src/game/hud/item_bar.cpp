@@ -198,10 +198,6 @@ void ItemBarTab::LateUpdate() {
     for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
         shown.insert(shown.end(), {button->ItemID(), button->Place()});
     }
-    if (shown.empty() && KillStreaks->GetComponentsInChildren<gui::HitBox>().empty()) {
-        Owner().SetActive(false);  // nothing behind it to slide back
-        return;
-    }
     if (mBuilt && shown == mShown) return;
     mBuilt = true;
     mShown = shown;

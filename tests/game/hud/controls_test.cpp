@@ -505,7 +505,8 @@ TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
 }
 
 // The bar slides away, and its tab shows what is left in it: each item still to use, by its icon and its key. A use by
-// its key while the bar is away takes that item off the tab, and the tab goes with the last.
+// its key while the bar is away takes that item off the tab; with the last gone the tab keeps only its arrow, to slide
+// the bar back.
 TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     Battle battle({.prepare = [](UserState& profile) {
         CarryItems(profile);
@@ -535,7 +536,9 @@ TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     EXPECT_FALSE(HudPiece("ItemGrid").Child(0).GetComponent<gui::HitBox>()->Enabled()) << "the bar is still away";
     Press(battle, "1");
     battle.Step(0.1f);
-    EXPECT_FALSE(tab.ActiveSelf()) << "nothing is left to slide back";
+    EXPECT_TRUE(shown().empty()) << "no item is left on the tab";
+    EXPECT_TRUE(tab.ActiveSelf()) << "the tab still slides the bar back";
+    EXPECT_LT(width(), twoWide);
 }
 
 TEST(ItemBar, KillStreaksShareTheRow) {
