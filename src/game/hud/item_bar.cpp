@@ -181,7 +181,6 @@ void UsedItemCell::LateUpdate() {
 
 void ItemBarTab::Describe(Fields& f) {
     f("Items", Items).Required();
-    f("KillStreaks", KillStreaks).Required();
     f("Row", Row).Required();
     f("Cell", Cell).Required();
     f("Arrow", Arrow).Required();

@@ -39,7 +39,7 @@ private:
 };
 
 // The tab that stands for the bar while it is away: it shows each item still to use, with its key, so that the player
-// sees what he has left. It goes when nothing is left.
+// sees what he has left. With nothing left it keeps its arrow, to slide the bar back.
 class ItemBarTab : public Component {
 public:
     void Describe(Fields& f) override;
@@ -48,7 +48,6 @@ public:
 
 private:
     Ref<Object> Items;        // the bar's row of item cells
-    Ref<Object> KillStreaks;  // the bar's row of kill streaks
     Ref<Object> Row;          // where the tab's cells go
     Ref<Object> Cell;         // the template of one
     Ref<Object> Arrow;
