@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
@@ -54,7 +55,7 @@ void WeaponUpgradePlanScript::Init(Weapon& targetWeapon, int oldLevel, int newLe
     const int gold = targetWeapon.GetUpgradePriceToLevel(oldLevel, newLevel);
     mMithril = ToInt(std::ceil(static_cast<float>(gold) / GOLD_PER_MITHRIL * priceOff));
     CheckPrice();
-    NormalPrice->SetNumber(gold);
+    NormalPrice->SetText(GroupedText(gold));
     ReduceLine->SetWidth(NormalPrice->Width());
     for (const Plan& plan : PLANS) {
         if (plan.priceOff == priceOff) SaleOffIcon->SetSpriteName(plan.saleSprite);

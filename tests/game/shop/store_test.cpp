@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/text.h"
 #include "base/unbuilt.h"
 #include "drive/script.h"
 #include "engine/core/engine.h"
@@ -447,13 +448,19 @@ TEST_F(StoreTest, EveryOfferCanBeRefused) {
     EXPECT_EQ(Profile().GetWeaponUpgradePushID(), -1);
 }
 
+// The plan's regular price, struck through, is grouped as every other price.
 TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
+    const Weapon& gun = *Profile().GetWeaponById(1);
     Profile().SetMithril(1000);
     Profile().SetLastestBuyWeaponID(1);
     Script::Run("tap CustomButton\nwait 1");
     CheckLayout();
-    Script::Run("tap NextPlan\nwait 1\ntap Plan01/TakeOffer");
-    EXPECT_EQ(Profile().GetWeaponById(1)->Level(), 6);
+    const auto text = [](const std::string& path) { return Scene::Find(path)->GetComponent<gui::Label>()->Text(); };
+    const int regular = gun.GetUpgradePriceToLevel(1, 6);
+    ASSERT_GE(regular, 1000);
+    EXPECT_EQ(text("Plan01/Regular"), GroupedText(regular));
+    Script::Run("tap NextPlan\nwait 1\ntap Plan01/TakeOffer\nwait 0.5");
+    EXPECT_EQ(gun.Level(), 6);
     EXPECT_LT(Profile().GetMithril(), 1000);
 }
 
