@@ -7,6 +7,7 @@
 #include "engine/core/fields.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
+#include "game/menus/loadout/customize_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/weapon_level_up_window.h"
 #include "game/profile/user_state.h"
@@ -71,6 +72,8 @@ void WeaponUpgradePlanScript::OnButtonClick() {
     cost.Pay();
     for (int level = mOldLevel; level < mNewLevel; level++) mTargetWeapon->UpgradeByPlan(mNewLevel);
     GameApp::GetInstance().Save();
+    // The loadout behind the offer shows the weapon's new level and power at once.
+    if (const Ref<CustomizeUIScript> loadout = CustomizeUIScript::mInstance) loadout->Init();
     WeaponLevelUpWindow::Open(*mTargetWeapon, mOldLevel, mNewLevel);
     mParent->Close();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/host/desktop_host.h"
+#include "engine/math/scalar.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_material_info.h"
 #include "game/companions/zy_void_online_process.h"
@@ -19,6 +20,7 @@
 #include "game/frame/scene_name.h"
 #include "game/hud/result_page_ui.h"
 #include "game/menus/front/loading_ui_script.h"
+#include "game/menus/loadout/customize_player_status.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
@@ -31,6 +33,7 @@
 #include "game/shop/package_push_script.h"
 #include "game/shop/ui_daily_reward_info.h"
 #include "game/skills/item.h"
+#include "game/skills/player_skill.h"
 #include "game/shop/weapon_trial_script.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
@@ -448,8 +451,9 @@ TEST_F(StoreTest, EveryOfferCanBeRefused) {
     EXPECT_EQ(Profile().GetWeaponUpgradePushID(), -1);
 }
 
-// The plan's regular price, struck through, is grouped as every other price.
-TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
+// The plan's regular price, struck through, is grouped as every other price; once the plan is taken, the loadout behind
+// the upgraded window reads the new level and Power, before its slot is touched.
+TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevelsAndTheLoadoutShowsThemAtOnce) {
     const Weapon& gun = *Profile().GetWeaponById(1);
     Profile().SetMithril(1000);
     Profile().SetLastestBuyWeaponID(1);
@@ -462,6 +466,11 @@ TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevels) {
     Script::Run("tap NextPlan\nwait 1\ntap Plan01/TakeOffer\nwait 0.5");
     EXPECT_EQ(gun.Level(), 6);
     EXPECT_LT(Profile().GetMithril(), 1000);
+
+    EXPECT_TRUE(HasText(text("Weapon0/Name"), "LV 6")) << text("Weapon0/Name");
+    const std::string power = std::to_string(CeilToInt(gun.GetFinalDamageInUI(*Profile().playerSkill)));
+    const Object& status = InterMissionScript::GetInstance()->StatusObj->Owner();
+    EXPECT_TRUE(HasText(status.Find<gui::Label>("Value0")->Text(), "]" + power + "[")) << power;
 }
 
 // The Doorbreaker's Power reads the same in the shop, its upgrade offer and the upgraded window: a shot counts two
