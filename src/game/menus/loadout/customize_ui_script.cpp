@@ -175,6 +175,10 @@ void CustomizeUIScript::FillSlots(const Slots& slots, const std::vector<int16_t>
     }
 }
 
+void CustomizeUIScript::RefreshWeaponSlots() {
+    for (const Ref<CustomizeItemButton>& slot : Weapons) slot->Init(slot->mItemID);
+}
+
 void CustomizeUIScript::Refresh() {
     SelectEmpty();
     Init();

@@ -51,6 +51,8 @@ public:
     // Fills the slots from the profile. Refresh closes the selection page first.
     void Init();
     void Refresh();
+    // The weapon slots read their weapons' levels again.
+    void RefreshWeaponSlots();
     void Show();
     void Hide();
 

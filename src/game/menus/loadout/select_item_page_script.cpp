@@ -264,7 +264,8 @@ void SelectItemPageScript::OnClickUpgrade() {
     for (const Ref<SelectItemButton>& entry : CellsOf(*Weapon_Item_List).GetComponentsInChildren<SelectItemButton>()) {
         entry->Refresh();
     }
-    EditedSlot().Init(EditedSlot().mItemID);
+    // The weapon may stand in another slot than the one being edited.
+    CustomPage().RefreshWeaponSlots();
     RefreshButtons();
     CustomPage().ShowStatus(m_baseEquipSel, m_equipSel);
     WeaponLevelUpWindow::Open(*weapon, oldLevel, weapon->Level());

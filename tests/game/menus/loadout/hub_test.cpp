@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
+#include "base/text.h"
 #include "drive/script.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
@@ -225,6 +226,28 @@ TEST(Loadout, UpgradesForGoldUpToTheTopLevel) {
     Play("tap LevelUpDone\ntap Upgrade");
     EXPECT_EQ(gun.Level(), 8);
     EXPECT_EQ(Profile().GetCash(), 100000);
+}
+
+// The slot that holds an upgraded weapon reads its new level, whichever slot the list was opened from.
+TEST(Loadout, TheSlotOfAnUpgradedWeaponReadsItsNewLevel) {
+    struct Case {
+        const char* opened;
+        int gun;
+        const char* holder;
+    };
+    for (const Case& c : {Case{"Weapon0", SHOTGUN, "Weapon0"}, Case{"Weapon0", 1, "Weapon1"},
+                          Case{"Weapon2", 1, "Weapon1"}}) {
+        OpenHub(100000);
+        Own({SHOTGUN, 1, 0});
+        Open("CustomButton");
+        Play(std::string("tap ") + c.opened);
+        // The weapon that the slot holds stands chosen already, and a second press would equip it.
+        if (c.opened != std::string(c.holder)) Play("tap Owned_weapons_" + std::to_string(c.gun));
+        Play("tap Upgrade\nwait 2.5\ntap LevelUpDone");
+        ASSERT_EQ(Profile().GetWeaponById(c.gun)->Level(), 2) << c.opened << " " << c.gun;
+        const std::string name = Scene::Find(c.holder)->Find<gui::Label>("Name")->Text();
+        EXPECT_TRUE(HasText(name, "LV 2")) << c.opened << " " << c.gun << ": " << name;
+    }
 }
 
 // The "Weapon upgraded" window shows the gun's own fire rate and what it does to his speed: nothing, at the middle of
