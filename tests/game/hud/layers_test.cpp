@@ -1,4 +1,5 @@
-// What the world draws over its units lies under the HUD's own widgets, and what comes close to the lens gives way.
+// What the world draws over its units lies under the HUD's own widgets, the goals' markers lie over them, and what
+// comes close to the lens gives way.
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -14,7 +15,13 @@
 #include "engine/navigation/nav_agent.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
+#include "game/frame/tag_name.h"
+#include "game/hud/indication_effect.h"
+#include "game/hud/mission_details_hud.h"
+#include "game/hud/radar_target_effect.h"
+#include "game/hud/ui_radar.h"
 #include "game/missions/item_script.h"
+#include "gui/pointers.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -100,6 +107,141 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
         // ... and the widget keeps its own colours.
         EXPECT_LE(MostChange(without, with, screen, c.halfSide), 8) << c.widget;
     }
+}
+
+// A goal far behind him, whose marker waits at the side of the picture and never flies to the radar; it has an arrow.
+struct GoalBehind {
+    RadarTargetEffect& marker;
+    IndicationEffect& arrow;
+};
+
+GoalBehind MarkAGoalBehind(Battle& battle) {
+    const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
+    const std::vector<Ref<IndicationEffect>> arrows = Scene::FindComponents<IndicationEffect>();
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "behind", goal, true);
+    battle.Step(0.2f);
+    // Its own, not the level's.
+    const auto newOne = [](const auto& before, const auto& now) {
+        for (const auto& each : now) {
+            if (!Contains(before, each)) return each;
+        }
+        throw std::runtime_error("the goal has no marker or no arrow");
+    };
+    return {*newOne(markers, Scene::FindComponents<RadarTargetEffect>()),
+            *newOne(arrows, Scene::FindComponents<IndicationEffect>())};
+}
+
+// How much a goal's marker changes the picture, moved over the middle of a piece of a screen.
+int ChangeOfAMarkerOver(Object& marker, const Object& piece) {
+    const Vector2 screen = gui::Root::Of(piece)->WorldToScreen(piece.Position());
+    marker.SetActive(false);
+    const Image without = Display::Capture();
+    marker.SetActive(true);
+    marker.SetPosition(gui::Root::Of(marker)->ScreenToWorld(screen));
+    return MostChange(without, Display::Capture(), screen, 10);
+}
+
+// A goal's marker and arrow lie over the HUD's own panels and buttons, where the rules may put them (the mission's
+// line at the top, the pause button in the corner), and under what covers the battle: the rebirth page, the band of
+// a won battle, the pause menu and the pages that open over the battle. A see-through cover lets a marker under it
+// show a little, as it does the battle.
+TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
+    struct Case {
+        const char* piece;
+        const char* cover = nullptr;  // of the battle, which has the piece
+    };
+    const auto check = [](Battle& battle, const GoalBehind& goal, const Case& c) {
+        const std::string path = c.piece;
+        const size_t slash = path.find('/');
+        const Object& piece =
+            slash == std::string::npos ? HudPiece(path) : *HudPiece(path.substr(0, slash)).Find(path.substr(slash + 1));
+        for (const bool arrow : {false, true}) {
+            Object* marker = arrow ? &goal.arrow.Owner() : &goal.marker.Owner();
+            SCOPED_TRACE(testing::Message() << marker->Name() << " over " << c.piece);
+            Object& other = arrow ? goal.marker.Owner() : goal.arrow.Owner();
+            other.SetActive(false);  // out of the way
+            if (!c.cover) {
+                EXPECT_GT(ChangeOfAMarkerOver(*marker, piece), 120);  // under a see-through panel it shows dimmed
+            } else {
+                Object& cover = HudPiece(c.cover);
+                cover.SetActive(false);
+                const int uncovered = ChangeOfAMarkerOver(*marker, piece);
+                cover.SetActive(true);
+                battle.Step(0.3f);         // while it fades in again
+                EXPECT_GT(uncovered, 40);  // the pause's shade dims it
+                EXPECT_LT(ChangeOfAMarkerOver(*marker, piece), uncovered / 3);
+            }
+            other.SetActive(true);
+        }
+    };
+    {
+        Battle battle(FirstMission());
+        battle.Step(1);
+        const GoalBehind goal = MarkAGoalBehind(battle);
+        for (const Case& c : {Case{"MainMission"}, Case{"PauseButton"}, Case{"Skill1"}}) check(battle, goal, c);
+
+        // The screens that open over the battle stand over the markers' own layer.
+        const int markers = gui::Root::Of(goal.marker.Owner())->depth;
+        for (const char* page : {"UI/Menu/Result/Prefab/ResultPage", "UI/HUD/FightDialog/Prefab/UIStoryDialog",
+                                 "UI/Menu/OptionUI/Prefab/OptionUI"}) {
+            const Ref<Object> screen = Resources::TryLoadTemplate(page);
+            ASSERT_TRUE(screen && screen->GetComponent<gui::Root>()) << page;
+            EXPECT_LT(markers, screen->GetComponent<gui::Root>()->depth) << page;
+        }
+
+        MissionDetailsHUD::mInstance->OnWin();
+        battle.Step(0.5f);
+        check(battle, goal, {"Won/Band", "Won"});
+    }
+    {
+        Battle battle(FirstMission());
+        battle.Step(1);
+        AwaitRebirthPage(battle);
+        const GoalBehind goal = MarkAGoalBehind(battle);
+        ASSERT_TRUE(UIRadar::mInstance->Owner().ActiveInHierarchy()) << "the radar stays up over a fallen soldier";
+        check(battle, goal, {"RebirthButton", "RebirthPage"});
+    }
+    {
+        Battle battle(FirstMission());
+        battle.Step(1);
+        const GoalBehind goal = MarkAGoalBehind(battle);
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        // The pause puts the radar away with its markers; the menu must cover them all the same.
+        ASSERT_FALSE(goal.marker.Owner().ActiveInHierarchy());
+        UIRadar::mInstance->Owner().SetActive(true);
+        check(battle, goal, {"Resume", "PauseMenu"});
+    }
+}
+
+// A goal high up ahead puts its arrow at the top of the picture, over the mission's line, whose button still gets
+// the finger's tap under it.
+TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
+    InputEvents::SetTouchPlatform(true);
+    Battle battle(FirstMission());
+    battle.Step(1);
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(battle.Soldier().GetPosition() + battle.Soldier().GetTransform()->Forward() * 20 +
+                      Vector3::UP * 40);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "high", goal, true);
+    battle.Step(0.5f);
+    Ref<IndicationEffect> arrow;
+    for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
+        if (gui::Root::Of(each->Owner())->WorldToScreen(each->Owner().Position()).y > Screen::Height() * 0.85f)
+            arrow = each;
+    }
+    ASSERT_TRUE(arrow) << "no arrow at the top of the picture";
+    const Vector2 at = gui::Root::Of(arrow->Owner())->WorldToScreen(arrow->Owner().Position());
+    const Ref<Object> hit = gui::Pointers::Pick(at);
+    EXPECT_TRUE(hit == &HudPiece("MainMission")) << "the arrow's middle goes to " << (hit ? hit->Path() : "nothing");
+    const std::string sideGoal = "Finish within 150 s";
+    ASSERT_FALSE(Reads(sideGoal)) << "the side goals are folded away at the start";
+    Tap("MainMission");
+    battle.Step(0.3f);
+    EXPECT_TRUE(Reads(sideGoal));
+    InputEvents::SetTouchPlatform(false);
 }
 
 // An ally he escorts, squeezing past the lens, would carry his bar right in front of it, where it lay over the picture
