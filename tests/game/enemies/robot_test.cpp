@@ -1,6 +1,7 @@
 #include "game/enemies/allies/robot.h"
 
 #include "enemy_helpers.h"
+#include "engine/render/renderer.h"
 #include "game/enemies/graphs/condition_state_manager.h"
 #include "game/missions/mission_manager.h"
 #include "game/weapons/weapon.h"
@@ -84,6 +85,30 @@ TEST(Defender, ShootsOnlyInsideItsArea) {
     battle.Step(8);
     EXPECT_TRUE(IsHurt(inside));
     EXPECT_FALSE(IsHurt(outside));
+}
+
+// The one he escorts and the one who guards a ring with him wear the crew's hat and vest over the armour that the
+// soldier wears too, on their own bones, so that they move with them; a partner is a soldier as he is, and has none.
+TEST(Crew, TheEscortAndTheDefenderWearTheCrewsKitAndAPartnerDoesNot) {
+    OpenBattle battle;
+    Robot& partner = *battle.World().CreateRobot();
+    EXPECT_FALSE(partner.GetObject()->Find("crew"));
+    for (const ERobotType type : {ERobotType::PROTECTED_NPC, ERobotType::DEFENDER}) {
+        Robot& ally = *battle.World().CreateRobot(type, {4, 0, 6}, {});
+        const Ref<Object> kit = ally.GetObject()->Find("crew");
+        ASSERT_TRUE(kit) << static_cast<int>(type);
+        const Ref<SkinnedMeshRenderer> renderer = kit->GetComponent<SkinnedMeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->Enabled() && kit->ActiveInHierarchy());
+        for (const Ref<Object>& bone : renderer->Bones()) {
+            if (bone) {
+                EXPECT_EQ(&bone->Root(), &ally.GetObject()->Root()) << bone->Name();
+            }
+        }
+        battle.Step(0.2f);
+        const Bounds worn = renderer->WorldBounds();
+        EXPECT_GT(worn.max.y, ally.GetPosition().y + 1.9f) << "the hat is on his head";
+        EXPECT_LT(Distance(worn.Center().WithY(0), ally.GetPosition().WithY(0)), 0.5f);
+    }
 }
 
 TEST(CompareConditions, CoolDownsAndCountersBelongToEachUnit) {

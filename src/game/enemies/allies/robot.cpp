@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <fmt/core.h>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/core/object.h"
@@ -26,6 +28,7 @@
 #include "game/missions/mission_manager.h"
 #include "game/missions/protected_item_hp_script.h"
 #include "game/player/local_player.h"
+#include "game/profile/user_state.h"
 #include "game/skills/player_skill.h"
 #include "game/vehicles/vehicle.h"
 #include "game/weapons/weapon.h"
@@ -51,6 +54,10 @@ constexpr const char* ROBOT_DISAPPEAR_VFX = "_Old/_Effect/RPG_EXP_87";
 constexpr const char* ROBOT_BACK_VFX = "_Old/_Effect/RPG_EXP_87";
 constexpr const char* HP_BAR = "Mission/Protected/BillBoard";
 constexpr const char* OBJECT_NAMES[] = {"Protected_NPC", "_小伙伴", "DEFENDER"};  // by ERobotType
+// The one he escorts and the one who guards a ring with him are the mine's people in borrowed armour: they wear the
+// crew's kit over it, so that neither is taken for the soldier. A partner is another player's soldier, as he is.
+constexpr const char* CREW_KITS[] = {"Character/Crew/{}/Foreman", nullptr, "Character/Crew/{}/Miner"};  // by ERobotType
+constexpr const char* CREW_MESH = "crew";
 
 // Near the lens an ally, or the one he escorts, lies large over the side of the picture: its body and gun then fade
 // as the crawler's hull and the pickups do, by depth, gone 1.2 m before the soldier and whole from 4 m off the lens.
@@ -92,6 +99,7 @@ void Robot::Init() {
     body.SetTag(TagName::PLAYER_ROOT);
     if (mRobotType != ERobotType::XIAOHUOBAN) AddHPBar();
     CenterBag();
+    DressAsCrew();
 
     SetMaxHp(MaxHp() + ToInt(GetSkills().GetSkill(SkillsType::HP_BOOTH)));
     SetHp(MaxHp());
@@ -113,6 +121,21 @@ void Robot::GiveUniqueName() {
     std::string name = stem;
     for (int number = 1; World()->GetRobotByName(name); ++number) name = stem + std::to_string(number);
     GetObject()->SetName(name);
+}
+
+// The kit is built on a skeleton of its own, as a suit's part is, and then worn on the ally's bones.
+void Robot::DressAsCrew() {
+    const char* kit = At(CREW_KITS, mRobotType);
+    if (!kit) return;
+    const bool plain = GameApp::GetInstance().GetUserState().mGraphicQuality.mCapbility == DeviceCaps::Capbility::Low;
+    const Ref<Object> source = Instantiate(fmt::format(fmt::runtime(kit), plain ? "L3" : "L1"));
+    if (!source) return;
+    Object& body = *GetObject();
+    const Ref<Object> mesh = source->Find(CREW_MESH);
+    mesh->GetComponent<SkinnedMeshRenderer>()->BindTo(body);
+    mesh->SetParent(body);
+    mesh->SetLayerInSubtree(PhysicsLayer::PLAYER);
+    DestroyNow(source);
 }
 
 void Robot::AddHPBar() {

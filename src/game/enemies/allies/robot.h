@@ -104,6 +104,7 @@ private:
     bool HandleDefenderMessage(EConditionMessage message);
     bool HandlePartnerMessage(EConditionMessage message);
     void GiveUniqueName();
+    void DressAsCrew();
     void StepLayer(Layer layer);
     void WalkToNextPathPoint();
     void FollowLeader();
