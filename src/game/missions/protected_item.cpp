@@ -1,5 +1,7 @@
 #include "game/missions/protected_item.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
@@ -18,6 +20,12 @@ constexpr float TANK_RADIUS = 4;
 // Nearer the lens than this a bar would lie over the picture and the HUD as a slab of its colour, as an ally's does
 // while he squeezes past the lens: it goes until he is further off.
 constexpr float BAR_NEAR_LENS = 2.5f;
+// A bar is drawn in the world, over its unit, but keeps a size on the screen that reads at every distance: nearer the
+// lens than the first it is drawn as small as it would be there, instead of lying over the picture as a slab of its
+// colour, and farther than the second as large as it would be there, so that a unit across the level still shows how
+// it fares. In between it is what it is.
+constexpr float BAR_LARGEST_AT = 8;
+constexpr float BAR_SMALLEST_AT = 16;
 
 }  // namespace
 
@@ -28,12 +36,16 @@ void ProtectedItemHpScript::Describe(Fields& f) {
     f("Fill", m_CurrentHp).Required();
 }
 
+void ProtectedItemHpScript::Start() { mBarScale = mBar->LocalScale(); }
+
 void ProtectedItemHpScript::LateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     mBar->SetRotation(camera->Owner().Rotation());
-    const bool shown = Distance(mBar->Position(), camera->Owner().Position()) >= BAR_NEAR_LENS;
+    const float distance = Distance(mBar->Position(), camera->Owner().Position());
+    const bool shown = distance >= BAR_NEAR_LENS;
     if (mBar->ActiveSelf() != shown) mBar->SetActive(shown);
+    if (shown) mBar->SetLocalScale(mBarScale * (distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
 }
 
 void ProtectedItemHpScript::SetHpFillAmount(float amount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/math/vector.h"
 
 namespace zy {
 
@@ -9,13 +10,15 @@ class ProtectedItemHpScript : public Component {
 public:
     void Describe(Fields& f) override;
     void OnCreate() override { SetHpFillAmount(1); }
+    void Start() override;
     void LateUpdate() override;
 
     void SetHpFillAmount(float amount);
 
 private:
-    Ref<Object> mBar;         // kept facing the camera
-    Ref<Object> m_CurrentHp;  // shrinks towards its origin, along x
+    Ref<Object> mBar;                  // kept facing the camera
+    Ref<Object> m_CurrentHp;           // shrinks towards its origin, along x
+    Vector3 mBarScale = Vector3::ONE;  // the bar's own, at the distance where it is drawn as it is
 };
 
 }  // namespace zy
