@@ -216,5 +216,34 @@ TEST(EnemyShot, SplashesNearItsImpactUnlessAWallIsBetween) {
     EXPECT_EQ(drop({27, 3, 30}, EnemyType::CRIMSON_QUEEN), 40);
 }
 
+// A BigBee's ball splashes: one that strikes him hurts him straight on and then in its splash, once each, so that it
+// costs twice its damage, and one that lands beside him only its splash. An elite's volley of three, which it fires
+// seven times in ten, therefore costs six times its damage in under half a second, and never more.
+TEST(EnemyShot, ABigBeesBallCountsOnceStraightOnAndOnceInItsSplash) {
+    OpenBattle battle;
+    const auto drop = [&](Vector3 from, Vector3 to) {
+        const int before = battle.Soldier().Hp();
+        const Ref<EnemyShotScript> shot =
+            EnemyShotScript::Launch(EnemyType::BIGBEE, from, (to - from).Normalized() * 12, nullptr);
+        shot->attackDamage = shot->areaDamage = 50;
+        battle.Step(2);
+        EXPECT_FALSE(shot);
+        return before - battle.Soldier().Hp();
+    };
+    EXPECT_EQ(drop({0, 2, 9}, {0, 1.2f, 0}), 100);
+    EXPECT_EQ(drop({2, 2, 9}, {2, 0, 0}), 50) << "on the floor two metres off";
+
+    MakeTough(battle.Soldier());
+    Enemy& bee = *battle.World().SpawnEnemy(EnemyType::BIGBEE, 1, {0, 0.2f, 14}, true, true, 1, 0);
+    ASSERT_TRUE(battle.StepUntil([&] { return bee.GetPosition().y > 3; }));
+    bee.SetState(Enemy::STUN_STATE());
+    battle.Step(1);
+    const int before = battle.Soldier().Hp();
+    bee.SetState(BigBee::BIGBEE_3_SHOT_STATE());
+    ASSERT_TRUE(Enters(battle, bee, Enemy::IDLE_STATE(), 4));
+    battle.Step(2);
+    EXPECT_EQ(before - battle.Soldier().Hp(), 6 * bee.attackDamage);
+}
+
 }  // namespace
 }  // namespace zy
