@@ -133,13 +133,15 @@ GoalBehind MarkAGoalBehind(Battle& battle) {
             *newOne(arrows, Scene::FindComponents<IndicationEffect>())};
 }
 
-// How much a goal's marker changes the picture, moved over the middle of a piece of a screen.
+// How much a goal's marker changes the picture, its picture's middle moved over the middle of a piece of a screen.
 int ChangeOfAMarkerOver(Object& marker, const Object& piece) {
     const Vector2 screen = gui::Root::Of(piece)->WorldToScreen(piece.Position());
     marker.SetActive(false);
     const Image without = Display::Capture();
     marker.SetActive(true);
-    marker.SetPosition(gui::Root::Of(marker)->ScreenToWorld(screen));
+    const Rect picture = marker.GetComponent<gui::Widget>()->LocalRect();
+    const Vector3 middle = marker.TransformPoint({picture.x + picture.width / 2, picture.y + picture.height / 2, 0});
+    marker.SetPosition(marker.Position() + gui::Root::Of(marker)->ScreenToWorld(screen) - middle);
     return MostChange(without, Display::Capture(), screen, 10);
 }
 
@@ -216,26 +218,28 @@ TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
     }
 }
 
-// A goal high up ahead puts its arrow at the top of the picture, over the mission's line, whose button still gets
-// the finger's tap under it.
+// A goal seen just where the mission's line lies at the top of the picture has its arrow over that line, whose button
+// still gets the finger's tap under it.
 TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
     InputEvents::SetTouchPlatform(true);
     Battle battle(FirstMission());
     battle.Step(1);
+    const Object& line = HudPiece("MainMission");
+    const Vector2 onLine = gui::Root::Of(line)->WorldToScreen(line.Position());
     const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition(battle.Soldier().GetPosition() + battle.Soldier().GetTransform()->Forward() * 20 +
-                      Vector3::UP * 40);
+    goal->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(onLine).WithZ(8)) - Vector3{0, 2, 0});
     battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "high", goal, true);
     battle.Step(0.5f);
     Ref<IndicationEffect> arrow;
     for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
-        if (gui::Root::Of(each->Owner())->WorldToScreen(each->Owner().Position()).y > Screen::Height() * 0.85f)
+        if ((gui::Root::Of(each->Owner())->WorldToScreen(each->Owner().Position()) - onLine).Length() <
+            Screen::Height() * 0.05f)
             arrow = each;
     }
-    ASSERT_TRUE(arrow) << "no arrow at the top of the picture";
+    ASSERT_TRUE(arrow) << "no arrow over the mission's line";
     const Vector2 at = gui::Root::Of(arrow->Owner())->WorldToScreen(arrow->Owner().Position());
     const Ref<Object> hit = gui::Pointers::Pick(at);
-    EXPECT_TRUE(hit == &HudPiece("MainMission")) << "the arrow's middle goes to " << (hit ? hit->Path() : "nothing");
+    EXPECT_TRUE(hit == &HudPiece("MainMission")) << "the arrow's point goes to " << (hit ? hit->Path() : "nothing");
     const std::string sideGoal = "Finish within 150 s";
     ASSERT_FALSE(Reads(sideGoal)) << "the side goals are folded away at the start";
     Tap("MainMission");

@@ -141,55 +141,87 @@ TEST(Radar, AGlanceAwayStartsTheMarkersWaitAgain) {
     EXPECT_TRUE(flying()) << "faced for a second";
 }
 
-// A goal high up and ahead to the right would put both its markers on the radar's corner.
-TEST(Radar, MarkersAtTheEdgeKeepOffTheRadar) {
-    Battle battle;
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({40, 60, 40});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
-    battle.Step(0.5f);
-    const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal->Position());
-    ASSERT_GT(seen.x, 1);
-    ASSERT_GT(seen.y, 1);
-    const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
-    const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
-    ASSERT_TRUE(marker && arrow);
-    ASSERT_TRUE(arrow->Owner().ActiveInHierarchy());
-    const Rect radar = ScreenShareOf(*UIRadar::mInstance->Owner().FindDescendant("Radar"));
-    const Rect pause = ScreenShareOf(HudPiece("PauseButton"));
-    for (const Object* piece : {&marker->Owner(), &arrow->Owner()}) {
-        const Vector2 at = OnScreen(*piece);
-        EXPECT_FALSE(radar.Contains(at)) << piece->Name() << " at " << at.x << ", " << at.y;
-        EXPECT_FALSE(pause.Contains(at)) << piece->Name() << " at " << at.x << ", " << at.y;
-        EXPECT_TRUE(at.x > 0.6f && (at.x > 0.9f || at.y > 0.9f)) << piece->Name() << ": still at the edge, near the corner";
-    }
+// Where a marker stands in the picture of its own HUD lens: shares of its width and height, and depth before it.
+Vector3 InItsLens(const Object& marker) {
+    return gui::Root::Of(marker)->GetCamera()->WorldToViewportPoint(marker.Position());
 }
 
-// A goal beside him to the left puts its marker at the left edge, halfway up: where the radio's panel lies while it
-// speaks. The marker stands wholly above or below the panel, still at the edge, and back halfway once it is quiet.
-TEST(Radar, AMarkerAtTheLeftEdgeKeepsOffTheRadio) {
-    for (const bool speaking : {true, false}) {
+// A goal beside him or behind him has its marker pinned to a side edge by its angle from his facing: up to 70 degrees
+// at the height it is seen at, beyond that halfway up; within 40 degrees it stands on the goal. Beyond the lens the
+// picture is mirrored, and the marker still takes the goal's own side. It stands 2 before the HUD's lens. Nothing
+// moves it off the radar's corner or the radio's panel, which it is drawn over.
+TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
+    constexpr float GOAL = -1;  // where the goal itself is seen, brought into the picture
+    struct Case {
+        float degrees;  // from his facing, to the right
+        float height;
+        float x, y;
+        bool radio = false;  // someone speaks on the radio at the left edge
+    };
+    for (const Case c : {Case{0, 0, GOAL, GOAL}, Case{35, 0, GOAL, GOAL}, Case{45, 0, 1, GOAL},
+                         Case{-45, 0, 0, GOAL}, Case{65, 0, 1, GOAL}, Case{-65, 0, 0, GOAL},
+                         Case{75, 0, 1, 0.5f}, Case{-75, 0, 0, 0.5f}, Case{-100, 0, 0, 0.5f},
+                         Case{100, 0, 1, 0.5f}, Case{150, 0, 1, 0.5f}, Case{-150, 0, 0, 0.5f},
+                         Case{45, 20, 1, 1},  // high up: in the radar's corner
+                         Case{-80, 0, 0, 0.5f, true}, Case{-60, 4, 0, GOAL, true}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.height << " up"
+                                        << (c.radio ? ", the radio speaking" : ""));
         Battle battle;
-        if (speaking) UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
-        battle.Step(1);
-        const Ref<Object> plate = HudPiece("FightDialog").FindDescendant("Plate");
-        ASSERT_TRUE(plate);
-        ASSERT_EQ(plate->ActiveInHierarchy(), speaking);
+        if (c.radio) {
+            UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+            battle.Step(1);
+            ASSERT_TRUE(HudPiece("FightDialog").FindDescendant("Plate")->ActiveInHierarchy());
+        }
         const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition(Vector3{-std::sin(100 * DEG_TO_RAD), 0, std::cos(100 * DEG_TO_RAD)} * 20);
+        const float radians = c.degrees * DEG_TO_RAD;
+        goal->SetPosition(Vector3{std::sin(radians) * 20, c.height, std::cos(radians) * 20});
         battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
         battle.Step(0.5f);
         const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
         ASSERT_TRUE(marker);
-        const Vector2 at = OnScreen(marker->Owner());
-        EXPECT_LT(at.x, 0.1f) << speaking;
-        const Rect panel = ScreenShareOf(*plate);
-        if (speaking) {
-            const Rect marked = ScreenShareOf(marker->Owner());
-            EXPECT_TRUE(marked.y >= panel.Top() || marked.Top() <= panel.y)
-                << "marker " << marked.y << " to " << marked.Top() << ", panel " << panel.y << " to " << panel.Top();
-        } else {
-            EXPECT_NEAR(at.y, 0.5f, 0.01f);
+        const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal->Position());
+        const Vector3 at = InItsLens(marker->Owner());
+        EXPECT_NEAR(at.x, c.x == GOAL ? Clamp01(seen.x) : c.x, 0.002f);
+        EXPECT_NEAR(at.y, c.y == GOAL ? Clamp01(seen.y) : c.y, 0.002f);
+        EXPECT_NEAR(at.z, 2, 0.001f);
+        if (c.y == GOAL && c.x != GOAL) {
+            EXPECT_GT(std::abs(seen.y - 0.5f), 0.05f) << "a case that tells the height it is seen at from halfway";
+        }
+    }
+}
+
+// A goal's arrow stands at the goal, 2 over it, where it is seen, brought into the picture (an edge for a goal off
+// it; depth 0 to 1 before the HUD's lens), and bobs by a fiftieth along its own up at 3 radians a second. Behind the
+// lens it waits halfway up the goal's side.
+TEST(Radar, AGoalsArrowStandsAtItsGoalAndBobs) {
+    constexpr float GOAL = -1;  // where the goal's point is seen
+    struct Case {
+        Vector3 goal;
+        float x, y, z;  // z: its depth before the HUD's lens
+    };
+    // He stands at the origin facing +z; the arrow's point is 2 over the goal.
+    for (const Case c : {Case{{0, -2, 16}, GOAL, GOAL, 1}, Case{{0, -2, 4}, GOAL, GOAL, 1},
+                         Case{{40, -2, 30}, 1, GOAL, 1}, Case{{-40, -2, 30}, 0, GOAL, 1},
+                         Case{{0, 38, 30}, GOAL, 1, 1},  // high up, at the top, over the mission's line
+                         Case{{50, 38, 30}, 1, 1, 1},    // the radar's corner
+                         Case{{-6, -2, -30}, 0, 0.5f, 0}, Case{{6, -2, -30}, 1, 0.5f, 0}}) {
+        SCOPED_TRACE(testing::Message() << "a goal at " << c.goal.x << ", " << c.goal.y << ", " << c.goal.z);
+        Battle battle;
+        battle.Step(1);  // the lens settled behind him
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(c.goal);
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        ASSERT_TRUE(battle.StepUntil([] { return bool(Scene::FindComponent<IndicationEffect>()); }, 1));
+        const float start = Time::Now();
+        const Object& arrow = Scene::FindComponent<IndicationEffect>()->Owner();
+        for (const float after : {0.25f, 0.5f, 1.3f}) {
+            battle.Step(after - (Time::Now() - start));
+            const float bob = std::sin((Time::Now() - start) * 3) / 50;
+            const Vector3 seen = Camera::Main()->WorldToViewportPoint(c.goal + Vector3{0, 2, 0});
+            const Vector3 place{c.x == GOAL ? Clamp01(seen.x) : c.x, c.y == GOAL ? Clamp01(seen.y) : c.y, c.z};
+            const Vector3 wanted = gui::Root::Of(arrow)->GetCamera()->ViewportToWorldPoint(place) + arrow.Up() * bob;
+            EXPECT_LT((arrow.Position() - wanted).Length(), 0.0015f)
+                << after << " s: at " << InItsLens(arrow).x << ", " << InItsLens(arrow).y << ", " << InItsLens(arrow).z;
         }
     }
 }
