@@ -13,11 +13,9 @@ public:
     void Init(const std::string& key, Vector3 position);
     void SelfDestroy();
 
-    void Describe(Fields& f) override;
     void Update() override;
 
 private:
-    Vector2 mScaleLimits{0, 8};
     std::string mKey;
     Vector3 mTargetPositionInScene;
     float startTime = 0;

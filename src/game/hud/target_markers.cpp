@@ -54,8 +54,6 @@ void PlaceInViewport(Object& marker, Vector3 viewport) {
 
 }  // namespace
 
-void IndicationEffect::Describe(Fields& f) { f("ScaleLimits", mScaleLimits); }
-
 void IndicationEffect::Init(const std::string& key, Vector3 position) {
     mKey = key;
     mTargetPositionInScene = position + ARROW_LIFT;
@@ -77,15 +75,13 @@ void IndicationEffect::Update() {
     const Vector2 towards =
         projected.z > 0 ? projected.XY() : Vector2{Dot(fromLens, camera->Owner().Right()) < 0 ? 0.0f : 1.0f, 0.5f};
     PlaceInViewport(Owner(), OnScreen({towards.x, towards.y, projected.z}));
-    // Over the goal it points down at it; at the edge it points out of the screen towards it, at its full size.
+    // Over the goal it points down at it; at the edge it points out of the screen towards it.
     const Vector2 out = towards - Vector2{0.5f, 0.5f};
-    const bool onScreen = InPicture(projected);
-    const float turn = onScreen ? 0 : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
+    const float turn = InPicture(projected) ? 0 : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
     Owner().SetLocalEulerAngles({0, 0, turn});
     Owner().Translate({0, std::sin((Time::Now() - startTime) * BOB_RADIANS_PER_SECOND) * BOB_HEIGHT, 0});
     const float distance = Distance(Soldier()->GetPosition(), mTargetPositionInScene);
-    const float scale = !onScreen ? 1 : distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1;
-    Owner().SetLocalScale(Vector3::ONE * Clamp(scale, mScaleLimits.x, mScaleLimits.y));
+    Owner().SetLocalScale(Vector3::ONE * (distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1));
 }
 
 void RadarTargetEffect::Init(const std::string& key, Vector3 position) {

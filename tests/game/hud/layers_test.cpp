@@ -109,7 +109,8 @@ TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
     }
 }
 
-// A goal far behind him, whose marker waits at the side of the picture and never flies to the radar; it has an arrow.
+// A goal behind him, whose marker waits at the side of the picture and never flies to the radar; it has an arrow, near
+// enough to be drawn at its whole size.
 struct GoalBehind {
     RadarTargetEffect& marker;
     IndicationEffect& arrow;
@@ -119,7 +120,7 @@ GoalBehind MarkAGoalBehind(Battle& battle) {
     const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
     const std::vector<Ref<IndicationEffect>> arrows = Scene::FindComponents<IndicationEffect>();
     const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition(battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    goal->SetPosition(battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 8);
     battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "behind", goal, true);
     battle.Step(0.2f);
     // Its own, not the level's.

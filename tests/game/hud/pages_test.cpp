@@ -191,20 +191,23 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
 }
 
 // A goal's arrow stands at the goal, 2 over it, where it is seen, brought into the picture (an edge for a goal off
-// it; depth 0 to 1 before the HUD's lens), and bobs by a fiftieth along its own up at 3 radians a second. Behind the
-// lens it waits halfway up the goal's side.
-TEST(Radar, AGoalsArrowStandsAtItsGoalAndBobs) {
+// it; depth 0 to 1 before the HUD's lens). It bobs by a fiftieth along its own up at 3 radians a second, and is drawn
+// at 8 / distance, or at 1 within 1 of him. Behind the lens it waits halfway up the goal's side.
+TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
     constexpr float GOAL = -1;  // where the goal's point is seen
     struct Case {
         Vector3 goal;
         float x, y, z;  // z: its depth before the HUD's lens
+        float scale;
     };
     // He stands at the origin facing +z; the arrow's point is 2 over the goal.
-    for (const Case c : {Case{{0, -2, 16}, GOAL, GOAL, 1}, Case{{0, -2, 4}, GOAL, GOAL, 1},
-                         Case{{40, -2, 30}, 1, GOAL, 1}, Case{{-40, -2, 30}, 0, GOAL, 1},
-                         Case{{0, 38, 30}, GOAL, 1, 1},  // high up, at the top, over the mission's line
-                         Case{{50, 38, 30}, 1, 1, 1},    // the radar's corner
-                         Case{{-6, -2, -30}, 0, 0.5f, 0}, Case{{6, -2, -30}, 1, 0.5f, 0}}) {
+    for (const Case c : {Case{{0, -2, 16}, GOAL, GOAL, 1, 0.5f}, Case{{0, -2, 4}, GOAL, GOAL, 1, 2},
+                         Case{{0, -2, 0.5f}, GOAL, GOAL, 1, 1}, Case{{0, -2, 1.25f}, GOAL, GOAL, 1, 6.4f},
+                         Case{{40, -2, 30}, 1, GOAL, 1, 0.16f}, Case{{-40, -2, 30}, 0, GOAL, 1, 0.16f},
+                         Case{{0, 38, 30}, GOAL, 1, 1, 0.16f},  // high up, at the top, over the mission's line
+                         Case{{50, 38, 30}, 1, 1, 1, 8 / Vector3{50, 40, 30}.Length()},  // the radar's corner
+                         Case{{-6, -2, -30}, 0, 0.5f, 0, 8 / Vector3{6, 0, 30}.Length()},
+                         Case{{6, -2, -30}, 1, 0.5f, 0, 8 / Vector3{6, 0, 30}.Length()}}) {
         SCOPED_TRACE(testing::Message() << "a goal at " << c.goal.x << ", " << c.goal.y << ", " << c.goal.z);
         Battle battle;
         battle.Step(1);  // the lens settled behind him
@@ -222,12 +225,13 @@ TEST(Radar, AGoalsArrowStandsAtItsGoalAndBobs) {
             const Vector3 wanted = gui::Root::Of(arrow)->GetCamera()->ViewportToWorldPoint(place) + arrow.Up() * bob;
             EXPECT_LT((arrow.Position() - wanted).Length(), 0.0015f)
                 << after << " s: at " << InItsLens(arrow).x << ", " << InItsLens(arrow).y << ", " << InItsLens(arrow).z;
+            EXPECT_NEAR(arrow.LocalScale().x, c.scale, 0.01f);
         }
     }
 }
 
 // A goal with an arrow that has fallen behind the lens, or beside it off the screen: the arrow waits at the edge on the
-// goal's side, full size, and points out of the screen towards it; over a goal in view it points down at it.
+// goal's side and points out of the screen towards it; over a goal in view it points down at it.
 TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
     struct Case {
         float degrees;  // from his facing, to the right
@@ -247,9 +251,6 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
         ASSERT_TRUE(arrow->Owner().GetComponent<gui::Widget>()->Enabled()) << c.degrees << " degrees: shown";
         EXPECT_NEAR(OnScreen(arrow->Owner()).x, c.x, 0.1f) << c.degrees << " degrees";
         EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), c.turn, 1) << c.degrees << " degrees";
-        if (c.degrees != 0) {
-            EXPECT_NEAR(arrow->Owner().LocalScale().x, 1, 0.01f) << c.degrees << " degrees: full size";
-        }
     }
 }
 
