@@ -27,11 +27,15 @@ constexpr float MOVE_STEP = 0.03f;     // it turns and bobs at most this often
 
 // A pickup, or its stand, that lies between the lens and what he aims at, or beside the lens, is drawn large and solid
 // over the crosshair or over the controls at the foot of the picture: it gives way as a whole, down to a ghost that
-// still tells what it is. One that stands level with him or beyond, off the crosshair, is drawn as it is.
+// still tells what it is. One that stands level with him or beyond, off the crosshair, or that he looks down at, is
+// drawn as it is.
 constexpr float LENS_REACH = 2.5f;     // from the lens: this near it is at the lens, wherever the lens is pressed in
 constexpr float NEARER_THAN_HIM = 0.3f;  // nearer the lens than his middle by more than this, it is nearer than he is
 constexpr float SIGHT_BEYOND = 4;      // how far beyond him one on the crosshair's line still hides what he aims at
 constexpr float SIGHT_MARGIN = 0.1f;   // round its box, for the crosshair's own size
+// Looked down at, the crosshair's line comes down to the floor under it within this of where it leaves it: it hides
+// nothing there but that floor, and it is what he looks at.
+constexpr float FLOOR_BEYOND = 1;
 constexpr float GHOST_ALPHA = 0.35f;
 constexpr float GIVE_WAY_SPEED = 4;    // alpha a second
 constexpr const char* ALPHA = "_Alpha";
@@ -54,8 +58,12 @@ std::optional<Bounds> DrawnBox(const Object& item, const Object* stand) {
     return box;
 }
 
-// How far along the ray it first meets the box, none if it misses it.
-std::optional<float> Meets(const Bounds& box, const Vector3& from, const Vector3& direction) {
+struct Span {
+    float enter, leave;
+};
+
+// How far along the ray it first meets the box and leaves it again, none if it misses it.
+std::optional<Span> Meets(const Bounds& box, const Vector3& from, const Vector3& direction) {
     float enter = 0, leave = INFINITE;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(direction[axis]) < 1e-6f) {
@@ -69,7 +77,14 @@ std::optional<float> Meets(const Bounds& box, const Vector3& from, const Vector3
         leave = std::min(leave, far);
     }
     if (enter > leave) return std::nullopt;
-    return enter;
+    return Span{enter, leave};
+}
+
+// Whether the line comes down to the floor under the box, at its foot, soon after it leaves the box.
+bool LooksDownAt(const Bounds& box, const Vector3& from, const Vector3& direction, const Span& crossed) {
+    if (direction.y >= 0) return false;
+    const float toFloor = (box.min.y - from.y) / direction.y;
+    return toFloor < crossed.leave + FLOOR_BEYOND;
 }
 
 bool CanTake(const LocalPlayer& player, LootType loot) {
@@ -137,8 +152,9 @@ bool ItemScript::InTheWayOfTheLens() const {
     if (Distance(eye, Min(Max(eye, box->min), box->max)) < LENS_REACH) return true;
     if (Dot(box->Center() - eye, forward) < camera->focusDistance - NEARER_THAN_HIM) return true;
     const Bounds wider{box->min - Vector3::ONE * SIGHT_MARGIN, box->max + Vector3::ONE * SIGHT_MARGIN};
-    const std::optional<float> onTheCrosshair = Meets(wider, eye, forward);
-    return onTheCrosshair && *onTheCrosshair < camera->focusDistance + SIGHT_BEYOND;
+    const std::optional<Span> onTheCrosshair = Meets(wider, eye, forward);
+    return onTheCrosshair && onTheCrosshair->enter < camera->focusDistance + SIGHT_BEYOND &&
+           !LooksDownAt(*box, eye, forward, *onTheCrosshair);
 }
 
 void ItemScript::GiveWayToTheLens() {
