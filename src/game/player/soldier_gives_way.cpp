@@ -49,6 +49,8 @@ constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
 // Covers the rounding of the boxes' arithmetic, so that the cheap test never turns away an enemy that would count.
 constexpr float REACH_SLACK = 0.01f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
+constexpr const char* NEAR_FLOOR = "_NearFloor";
+constexpr float OUTLINE_SPEED = 1;  // of his outline's share a second
 
 // Another effect, such as a cloak, has him see-through already.
 bool FadedByOthers(const Player& soldier) {
@@ -67,8 +69,9 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         const bool acrossTheMiddle =
             SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
-        return {Lerp(SEE_THROUGH_ALPHA, acrossTheMiddle ? PRESSED_ALPHA : PRESSED_ASIDE_ALPHA, pressed),
-                acrossTheMiddle ? PRESSED_NEAR_FADE * pressed : 0};
+        if (!acrossTheMiddle) return {Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed), 0};
+        return {Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed,
+                Lerp(OUTLINE_KEPT, PRESSED_OUTLINE_KEPT, pressed)};
     }
     if (fighting && HidesAnEnemy(soldier, lens, shin, crown)) return {SEE_THROUGH_ALPHA, 0};
     return {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
@@ -128,12 +131,14 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
     // A seat fades its rider itself.
-    if (soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) return Restore();
+    if (soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) return Restore(soldier);
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
     if (soldier.mZyVoid && soldier.mZyVoid->IsIn(ZyVoidSpy::INVISIBLE_STATE())) {
+        if (mFade.IsHiding()) KeepNear(soldier, 0);
         mFade.LetGo();
         mAlpha = 1;
         mNearFade = 0;
+        mOutline = OUTLINE_KEPT;
         return;
     }
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
@@ -142,18 +147,31 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
     const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState());
     mAlpha = MoveTowards(mAlpha, goal.alpha, FADE_SPEED * Time::Delta());
     mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
+    mOutline = MoveTowards(mOutline, goal.outline, OUTLINE_SPEED * Time::Delta());
     if (mAlpha < 1) {
-        const float outline = OUTLINE_KEPT * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
+        const float outline = mOutline * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
         mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline, mNearFade);
+        KeepNear(soldier, NEAR_KEPT);
     } else {
-        Restore();
+        Restore(soldier);
     }
 }
 
-void SoldierGivesWay::Restore() {
+void SoldierGivesWay::KeepNear(const Player& soldier, float kept) const {
+    for (const Ref<Object>& piece :
+         {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        const Ref<Renderer> renderer = piece ? piece->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
+        if (!renderer) continue;
+        for (const auto& material : renderer->GetMaterials()) material->SetFloat(NEAR_FLOOR, kept);
+    }
+}
+
+void SoldierGivesWay::Restore(const Player& soldier) {
     mNearFade = 0;
+    mOutline = OUTLINE_KEPT;
     if (mAlpha == 1 && !mFade.IsHiding()) return;
     mAlpha = 1;
+    if (mFade.IsHiding()) KeepNear(soldier, 0);
     mFade.Show();
 }
 

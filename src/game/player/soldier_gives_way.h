@@ -25,6 +25,12 @@ public:
     // Pressed, with his body across the middle of the picture, what of him comes within this of the lens fades further,
     // gone at a third of it: his helmet and pack right at the lens, which would lie over the crosshair as a big ghost.
     static constexpr float PRESSED_NEAR_FADE = 1.5f;
+    // How much of his strength that fade leaves him at the least. With the lens right behind his head, as against a
+    // boulder at his back, all of him is that near: let go whole, he would vanish, and where he stands and faces would
+    // no longer read. What is left is a trace that the crosshair is seen through, with his outline stronger over it.
+    static constexpr float NEAR_KEPT = 0.6f;
+    // How much of his strength his outline keeps there, within that fade.
+    static constexpr float PRESSED_OUTLINE_KEPT = 0.85f;
 
     // Once a frame, after the lens has been placed.
     void Step(Player& soldier, Vector3 lens, Vector3 forward);
@@ -35,14 +41,18 @@ private:
     struct Look {
         float alpha;
         float nearFade;
+        float outline = OUTLINE_KEPT;
     };
     static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting);
     static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
-    void Restore();
+    // What the near fade leaves of the four pieces of his body.
+    void KeepNear(const Player& soldier, float kept) const;
+    void Restore(const Player& soldier);
 
     RiderFade mFade;
     float mAlpha = 1;
     float mNearFade = 0;
+    float mOutline = OUTLINE_KEPT;
 };
 
 }  // namespace zy

@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/math/shapes.h"
@@ -13,6 +15,7 @@
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/weapons/weapon.h"
 #include "soldier_fixture.h"
+#include "support/pictures.h"
 
 namespace zy {
 namespace {
@@ -351,6 +354,60 @@ float LensGap(const Object& eye, const Player& soldier) {
     const Vector3 feet = soldier.GetPosition();
     return SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
 }
+
+// Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
+// him is within a metre and a half of it and his body lies across the middle of the picture. What of him is that near
+// fades further, so that the crosshair is seen through his helmet and shoulders; it used to fade to nothing, and he
+// vanished. A trace of him stays, with his outline the stronger. Beside a boulder at his left, the lens looks past his
+// shoulder as at a wall, and he is the ghost that reads.
+TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
+    struct Case {
+        const char* where;
+        float boulderX;
+        bool acrossTheMiddle;
+    };
+    for (const Case& c : {Case{"behind him at his right", 1, true}, Case{"behind him at his left", -0.8f, false}}) {
+        SCOPED_TRACE(c.where);
+        const Ref<Object> boulder = Object::Create("Boulder");
+        boulder->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+        boulder->SetPosition({c.boulderX, 1.2f, -2.35f});
+        const Ref<CapsuleCollider> rock = boulder->AddComponent<CapsuleCollider>();
+        rock->SetRadius(1.9f);
+        rock->SetHeight(3.4f);
+        script.SetHeading(0);
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetPosition({});
+            battle.Step();
+        }
+        const Vector3 feet = soldier.GetPosition();
+        ASSERT_LT(LensGap(eye, soldier), 1.1f) << "not backed against it";
+        const float fromMiddle = SegmentDistance(eye.Position(), eye.Position() + eye.Forward() * 10,
+                                                 feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
+        ASSERT_EQ(fromMiddle < 0.35f, c.acrossTheMiddle) << fromMiddle;
+        // How much of the picture he changes, against the same picture without him.
+        const Image with = Display::Capture();
+        std::vector<Ref<Renderer>> shown;
+        for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
+            if (!piece->Enabled()) continue;
+            piece->SetEnabled(false);
+            shown.push_back(piece);
+        }
+        const Image without = Display::Capture();
+        for (const Ref<Renderer>& piece : shown) piece->SetEnabled(true);
+        const float share = ChangedPixels(with, without, 24) / float(with.width * with.height);
+        EXPECT_GT(share, 0.02f) << "he vanished";
+        if (c.acrossTheMiddle) {
+            EXPECT_LT(BodyAlpha(soldier), 0.4f) << "over the crosshair, a ghost too strong to aim through";
+            EXPECT_GT(BodyNearFade(soldier), 0.5f) << "his helmet at the lens does not fade further";
+        } else {
+            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f);
+        }
+        DestroyNow(boulder);
+        soldier.SetPosition({0, 0, 10});
+        battle.Step(0.5f);
+    }
+}
+
 
 // Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
 // in it, and the middle, where the crosshair is and what he faces, is clear of him. Faded, he keeps his outline, and
