@@ -1,5 +1,6 @@
 #include "game/player/soldier_gives_way.h"
 
+#include <algorithm>
 #include <numbers>
 #include <optional>
 
@@ -61,10 +62,12 @@ bool FadedByOthers(const Player& soldier) {
 
 }  // namespace
 
-SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting) {
+SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting,
+                                               float enlarged) {
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
-    const float gap = SegmentDistance(lens, lens, shin, crown);
+    // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
+    const float gap = SegmentDistance(lens, lens, shin, crown) / std::max(1.0f, enlarged);
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         const bool acrossTheMiddle =
@@ -129,7 +132,7 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
     return false;
 }
 
-void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
+void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {
     // A seat fades its rider itself.
     if (soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) return Restore(soldier);
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
@@ -144,7 +147,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
     // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
     // as the camera circles him, fades him.
-    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState());
+    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged);
     mAlpha = MoveTowards(mAlpha, goal.alpha, FADE_SPEED * Time::Delta());
     mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
     mOutline = MoveTowards(mOutline, goal.outline, OUTLINE_SPEED * Time::Delta());
@@ -160,7 +163,8 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward) {
 void SoldierGivesWay::KeepNear(const Player& soldier, float kept) const {
     for (const Ref<Object>& piece :
          {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
-        const Ref<Renderer> renderer = piece ? piece->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
+        const Ref<Renderer> renderer =
+            piece ? piece->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
         if (!renderer) continue;
         for (const auto& material : renderer->GetMaterials()) material->SetFloat(NEAR_FLOOR, kept);
     }

@@ -32,8 +32,9 @@ public:
     // How much of his strength his outline keeps there, within that fade.
     static constexpr float PRESSED_OUTLINE_KEPT = 0.85f;
 
-    // Once a frame, after the lens has been placed.
-    void Step(Player& soldier, Vector3 lens, Vector3 forward);
+    // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
+    // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
+    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:
@@ -43,7 +44,7 @@ private:
         float nearFade;
         float outline = OUTLINE_KEPT;
     };
-    static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting);
+    static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged);
     static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     // What the near fade leaves of the four pieces of his body.
     void KeepNear(const Player& soldier, float kept) const;

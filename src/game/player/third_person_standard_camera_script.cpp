@@ -434,7 +434,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
 
     if (circling) CirclePlayer();
-    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward());
+    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged());
     // What lies nearer the lens than his middle may fade before him.
     mCamera->focusDistance =
         std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));
@@ -442,6 +442,16 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
         const float yaw = playing ? TempAngelH + angleDirectionalLight : self.EulerAngles().y;
         directionalLight->Owner().SetEulerAngles(directionalLightTilt.WithY(yaw));
     }
+}
+
+// Drawn in by a wall, the lens keeps the view's field: the firing view's narrower one then shows him taller than the
+// normal view would from the same place. At its own distance the firing view shows him about as large as the normal
+// view does from its own.
+float ThirdPersonStandardCameraScript::Enlarged() const {
+    constexpr float DRAWN_IN = 0.1f;  // nearer the pivot than the view's distance by more than this
+    const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
+    if (DistanceBehind(pivotPoint, Owner().Forward(), Owner().Position()) > cameraDistance - DRAWN_IN) return 1;
+    return std::tan(IDLE_VIEW.fieldOfView * DEG_TO_RAD / 2) / std::tan(mCamera->fieldOfView * DEG_TO_RAD / 2);
 }
 
 void ThirdPersonStandardCameraScript::TurnByInput() {

@@ -88,6 +88,7 @@ private:
     Vector3 SeatPivot(const Vector3& seat) const;
     void InitDirectionalLight();
     void TurnByInput();
+    float Enlarged() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 LensGoal(const Vector3& forward);

@@ -355,6 +355,59 @@ float LensGap(const Object& eye, const Player& soldier) {
     return SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
 }
 
+// How tall the picture shows his body, from shin to crown, as a share of its height.
+float TallInPicture(const Player& soldier) {
+    const Vector3 feet = soldier.GetPosition();
+    const Camera& camera = *Camera::Main();
+    return camera.WorldToViewportPoint(feet + Vector3::UP * 1.8f).y -
+           camera.WorldToViewportPoint(feet + Vector3::UP * 0.3f).y;
+}
+
+// Drawn in by a wall behind him, the lens keeps the firing view's narrower field, which shows him taller than the
+// normal view does from the same place: a metre and a half from the wall, nearly as solid as in the open, he filled a
+// quarter of the picture beside the crosshair. He fades by how tall he is seen, whichever the view: where the picture
+// shows him taller he is drawn no stronger. A faded soldier keeps his outline.
+TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
+    Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 2, -40.2f}, {40, 4, 0.4f});
+    struct Seen {
+        float fromWall;
+        bool firing;
+        float tall, alpha;
+    };
+    std::vector<Seen> seen;
+    for (const bool firing : {false, true}) {
+        for (const float fromWall : {1.0f, 1.2f, 1.4f, 1.6f, 2.0f, 2.4f, 3.0f}) {
+            script.SetHeading(0);
+            battle.Fire(firing);
+            for (int frame = 0; frame < 60; ++frame) {
+                soldier.SetPosition({0, 0, -40 + fromWall});
+                battle.Step();
+            }
+            seen.push_back({fromWall, firing, TallInPicture(soldier), BodyAlpha(soldier)});
+            const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+            if (BodyAlpha(soldier) <= SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) {
+                EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << fromWall;
+            }
+            battle.Fire(false);
+            battle.Step(0.5f);
+        }
+    }
+    int taller = 0;
+    for (const Seen& fired : seen) {
+        if (!fired.firing) continue;
+        for (const Seen& plain : seen) {
+            if (plain.firing || plain.tall > fired.tall) continue;
+            ++taller;
+            EXPECT_LE(fired.alpha, plain.alpha + 0.02f) << "firing " << fired.fromWall << " m from the wall, seen taller "
+                                                        << "than the normal view " << plain.fromWall << " m from it";
+        }
+    }
+    EXPECT_GE(taller, 10) << "the firing view did not show him taller";
+    const auto firingAt = std::ranges::find_if(seen, [](const Seen& s) { return s.firing && s.fromWall == 1.6f; });
+    EXPECT_LE(firingAt->alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "as tall as 1.2 m from it, not faded so";
+    EXPECT_EQ(seen.back().alpha, 1) << "at its own distance the firing view leaves him solid";
+}
+
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
 // him is within a metre and a half of it and his body lies across the middle of the picture. What of him is that near
 // fades further, so that the crosshair is seen through his helmet and shoulders; it used to fade to nothing, and he
