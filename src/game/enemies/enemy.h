@@ -419,9 +419,9 @@ private:
     Ref<Renderer> mSkin;  // the body's renderer, whose material that is
     mutable float mSkinReach = -1;  // how far its drawn body reaches from its position at its rest, at a scale of 1
     std::string mLivingShader;
-    float alpha = 1;
-    bool mSeeThrough = false;  // it stands in the camera's way
-    float mCameraAlpha = 1;
+    float alpha = 1;  // what is left of the body as it fades after death, at its own pace
+    bool mSeeThrough = false;  // drawn with the fading shader: it gives way to the camera, or its body fades
+    float mCameraAlpha = 1;  // how strongly it is drawn for the camera's sake, over `alpha`; it changes only the picture
     // Below 1 while limbs of it stand nearer the lens than the soldier, beside the line to him: those fade by their
     // depth down to this, and what stands level with him stays solid.
     float mLensFloor = 1;

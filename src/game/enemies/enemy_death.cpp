@@ -165,11 +165,9 @@ void Enemy::StartFadeOut() {
         Destroy();
         return;
     }
-    // A body that stood in the camera's way fades on from where it was.
-    if (!mSeeThrough) mLivingShader = mMaterial->ShaderName();
-    mSeeThrough = false;
-    alpha = std::min(alpha, mCameraAlpha);
-    mMaterial->SetShader(FADING_SHADER);
+    // The body fades from whole and at its own pace. However faint the camera has it drawn meanwhile, that changes
+    // only the picture, over the fade: the body goes back to its pool when its own fade is done.
+    ShowHowItGivesWay();
 }
 
 void Enemy::DoFadeOut() {
@@ -178,7 +176,7 @@ void Enemy::DoFadeOut() {
         return;
     }
     alpha -= FADE_SPEED * Time::Delta();
-    mMaterial->SetFloat(FADE_PROPERTY, alpha);
+    ShowHowItGivesWay();
 }
 
 // A body between the camera and the soldier, or about the lens, would hide him: it is drawn see-through meanwhile.
@@ -193,8 +191,9 @@ void Enemy::GiveWayToTheCamera() {
     ShowHowItGivesWay();
 }
 
+// A body given back to its pool is another's to draw.
 bool Enemy::CanGiveWayToTheCamera() const {
-    return mMaterial && mMaterial->HasProperty(BUMP_MAP) && !IsIn(FADE_OUT_STATE());
+    return mMaterial && mMaterial->HasProperty(BUMP_MAP) && entityObject && entityObject->ActiveSelf();
 }
 
 void Enemy::LookBesideTheLens(const View& view) {
@@ -216,7 +215,7 @@ void Enemy::LookBesideTheLens() {
 }
 
 void Enemy::ShowHowItGivesWay() {
-    const bool fading = mCameraAlpha < 1 || mLensFloor < 1;
+    const bool fading = IsIn(FADE_OUT_STATE()) || mCameraAlpha < 1 || mLensFloor < 1;
     if (fading && !mSeeThrough) {
         mSeeThrough = true;
         mLivingShader = mMaterial->ShaderName();
@@ -230,7 +229,7 @@ void Enemy::ShowHowItGivesWay() {
         mMaterial->SetShader(mLivingShader);
     }
     if (mSeeThrough) {
-        mMaterial->SetFloat(FADE_PROPERTY, mCameraAlpha);
+        mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
         mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
     }
 }
@@ -301,6 +300,7 @@ bool Enemy::StandsBesideTheLens(const View& view) const {
 
 void Enemy::Destroy() {
     ParkBody();
+    mSeeThrough = false;
     if (mLivingShader.empty()) return;
     mMaterial->SetFloat(FADE_PROPERTY, 1);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);

@@ -179,8 +179,7 @@ TEST(Enemy, AStunHoldsThroughHitsForTenSeconds) {
     EXPECT_TRUE(Enters(battle, drone, Enemy::CATCHING_STATE(), 1));
 }
 
-// A body between the camera and the soldier would hide him: it is drawn see-through until it has moved on, and a
-// body that dies so fades on from there.
+// A body between the camera and the soldier would hide him: it is drawn see-through until it has moved on.
 TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     OpenBattle battle;
     MakeTough(battle.Soldier());
@@ -202,17 +201,60 @@ TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     battle.Step(0.4f);
     EXPECT_EQ(skinOf(behind)->ShaderName(), living);
     EXPECT_EQ(skinOf(behind)->GetFloat("_AlphaAfterDead"), 1);
-    // Out of the way, it would still charge him as soon as its attack came due, and so move him off the line.
-    Strike(battle, behind, behind.Hp());
+}
 
-    ahead.SetPosition(soldier + towardLens * 3);
-    battle.Step(0.4f);
-    Strike(battle, ahead, ahead.Hp());
-    ASSERT_TRUE(Enters(battle, ahead, Enemy::FADE_OUT_STATE(), 5));
-    battle.Step(0.1f);
-    EXPECT_LT(skinOf(ahead)->GetFloat("_AlphaAfterDead"), 0.3f);
-    ASSERT_TRUE(battle.StepUntil([&] { return !ahead.GetObject()->ActiveSelf(); }, 2));
-    EXPECT_EQ(skinOf(ahead)->ShaderName(), living) << "the pooled body is whole again";
+// A body that dies in the camera's way lies and fades as long as any other, from whole, and goes back to its pool no
+// sooner: the camera only draws it fainter meanwhile, as much fainter as while it lived, and no longer once the body
+// lies out of the way.
+TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 inTheWay = soldier + (Camera::Main()->Owner().Position() - soldier).Flat().Normalized() * 3;
+    constexpr float FADE_SECONDS = 2;
+    constexpr float SEE_THROUGH = 0.3f;
+    struct Case {
+        const char* how;
+        float movedOffAt;  // seconds into the fade, or never
+    };
+    for (const Case& c : {Case{"in the way throughout", 10}, Case{"moved out of the way half way", 1}}) {
+        SCOPED_TRACE(c.how);
+        Enemy& tank = battle.Spawn(EnemyType::TANK, inTheWay);
+        const std::shared_ptr<Material> skin = tank.GetObject()->Find<Renderer>(tank.GetMeshPath())->GetMaterial();
+        const std::string living = skin->ShaderName();
+        battle.Step(0.4f);
+        ASSERT_NEAR(skin->GetFloat("_AlphaAfterDead"), SEE_THROUGH, 0.01f);
+        Strike(battle, tank, tank.Hp());
+        ASSERT_TRUE(Enters(battle, tank, Enemy::DEAD_STATE(), 1));
+        ASSERT_TRUE(Enters(battle, tank, Enemy::FADE_OUT_STATE(), 3.1f));
+        EXPECT_NEAR(skin->GetFloat("_AlphaAfterDead"), SEE_THROUGH, 0.01f) << "it lay faded for the camera";
+
+        // How far from what the fade and the camera make of it the body is drawn, at the worst, and when.
+        float worst = 0;
+        float worstAt = 0;
+        const float from = Time::Now();
+        while (tank.GetObject()->ActiveSelf() && Time::Now() - from < FADE_SECONDS + 1) {
+            if (Time::Now() - from >= c.movedOffAt && Distance(tank.GetPosition(), inTheWay) < 1) {
+                tank.SetPosition(soldier + Vector3{20, 0, 0});
+            }
+            battle.Step();
+            const float into = Time::Now() - from;
+            if (!tank.GetObject()->ActiveSelf()) break;
+            // The camera comes back to a body out of its way within a fifth of a second.
+            const bool cameraSettled = into < c.movedOffAt || into > c.movedOffAt + 0.25f;
+            const float camera = into < c.movedOffAt ? SEE_THROUGH : 1;
+            const float off = std::abs(skin->GetFloat("_AlphaAfterDead") - camera * (1 - into / FADE_SECONDS));
+            if (cameraSettled && off > worst) {
+                worst = off;
+                worstAt = into;
+            }
+        }
+        EXPECT_LT(worst, 0.02f) << "drawn so " << worstAt << " s into the fade";
+        EXPECT_NEAR(Time::Now() - from, FADE_SECONDS, 0.05f) << "back in its pool after that long";
+        EXPECT_EQ(skin->ShaderName(), living) << "the pooled body is whole again";
+        EXPECT_EQ(skin->GetFloat("_AlphaAfterDead"), 1);
+    }
 }
 
 // A big body that bites him from behind, beside the lens, stands off the line to him, but its legs and claws reach
