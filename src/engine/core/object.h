@@ -203,6 +203,8 @@ private:
     Quaternion mLocalRotation;
     Vector3 mLocalScale = Vector3::ONE;
     mutable bool mPoseStale = true;
+    // False while every child's world pose is stale, so that a change need not look at them.
+    mutable bool mFreshBelow = false;
     int mPoseWatchers = 0;
 
     Object* mParent = nullptr;

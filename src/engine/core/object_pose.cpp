@@ -1,13 +1,17 @@
+#include <utility>
+
 #include "engine/core/lifecycle.h"
 #include "engine/core/object.h"
 
 namespace zy {
 
-// Below a stale object everything is stale already, so posing a skeleton marks each bone once.
+// Below a stale object everything is stale already, so posing a skeleton marks each bone once. Nor does a body that
+// moves every step look at bones that nothing has placed in the world since the last step.
 void Object::PoseChanged() {
     if (mPoseStale) return;
     mPoseStale = true;
     if (mPoseWatchers > 0) Lifecycle::Get().moved.emplace_back(this);
+    if (!std::exchange(mFreshBelow, false)) return;
     for (const auto& child : mChildren) child->PoseChanged();
 }
 
@@ -17,6 +21,7 @@ void Object::UpdateWorldPose() const {
     if (mParent) {
         mLocalToWorld = mParent->LocalToWorld() * mLocalToWorld;
         mWorldRotation = mParent->mWorldRotation * mLocalRotation;
+        if (!mParent->mFreshBelow) mParent->mFreshBelow = true;
     }
     mPoseStale = false;
     ++mPoseVersion;

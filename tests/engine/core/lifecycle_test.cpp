@@ -238,6 +238,52 @@ TEST(Pose, ReparentingKeepsTheWorldPose) {
     EXPECT_LT((Quaternion::Euler(20, 0, 0) * Vector3::FORWARD).y, 0);
 }
 
+// A change of pose looks only at the parts below whose world pose was worked out since the last change; each part
+// still follows, whichever of them were looked at in between, and a watched part that was looked at is listed.
+TEST(Pose, AMoveCarriesEveryPartBelowWhicheverWereLookedAt) {
+    const Ref<Object> root = Object::Create("root"), arm = Object::Create("arm", root);
+    const Ref<Object> hand = Object::Create("hand", arm), leg = Object::Create("leg", root);
+    arm->SetLocalPosition({1, 0, 0});
+    hand->SetLocalPosition({0, 1, 0});
+    leg->SetLocalPosition({0, 0, 1});
+    hand->WatchPose(true);
+    const auto moved = [] {
+        std::vector<std::string> names;
+        for (const Ref<Object>& object : TakeMovedObjects()) names.push_back(object->Name());
+        return Join(names, " ");
+    };
+    EXPECT_EQ(hand->Position(), Vector3(1, 1, 0));
+    moved();
+
+    root->SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(moved(), "hand");
+    EXPECT_EQ(leg->Position(), Vector3(10, 0, 1));
+    root->SetLocalPosition({20, 0, 0});
+    EXPECT_EQ(moved(), "");  // not looked at since it was last listed
+    EXPECT_EQ(arm->Position(), Vector3(21, 0, 0));
+    EXPECT_EQ(hand->Position(), Vector3(21, 1, 0));
+    EXPECT_EQ(leg->Position(), Vector3(20, 0, 1));
+
+    arm->SetLocalRotation(Quaternion::Euler(0, 0, 180));
+    EXPECT_EQ(moved(), "hand");
+    EXPECT_EQ(leg->Position(), Vector3(20, 0, 1));
+    EXPECT_EQ(hand->Position(), Vector3(21, -1, 0));
+    root->SetLocalPosition({0, 5, 0});
+    root->SetLocalPosition({0, 6, 0});
+    EXPECT_EQ(moved(), "hand");
+    EXPECT_EQ(hand->Position(), Vector3(1, 5, 0));
+    EXPECT_EQ(leg->Position(), Vector3(0, 6, 1));
+
+    // A part hung below one that was looked at, and one taken from there to a part that was not.
+    const Ref<Object> finger = Object::Create("finger", hand);
+    finger->SetLocalPosition({0, 1, 0});
+    EXPECT_LT(Distance(finger->Position(), {1, 4, 0}), 1e-5f);
+    finger->SetParentKeepingLocal(leg);
+    root->SetLocalPosition({0, 0, 0});
+    EXPECT_LT(Distance(finger->Position(), {0, 1, 1}), 1e-5f);
+    hand->WatchPose(false);
+}
+
 // A search below an object may be kept while its content stamp stays: each change that such a search could see
 // gives the object and everything above it a new stamp, and nothing else does.
 TEST_F(Lifecycle, AContentStampChangesWithWhatASearchBelowCouldFind) {
