@@ -6,18 +6,23 @@
 #include "engine/animation/poser.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/core/ref_list.h"
 #include "engine/core/time.h"
 
 namespace zy {
 namespace {
 
-std::vector<Ref<Animation>>& RunningAnimations() {
-    static std::vector<Ref<Animation>>& running = *new std::vector<Ref<Animation>>;
+RefList<Animation>& RunningAnimations() {
+    static RefList<Animation>& running = *new RefList<Animation>;
     return running;
 }
 
 void AdvanceAnimations() {
-    for (const Ref<Animation>& animation : RunningAnimations()) animation->Advance(Time::Delta());
+    RefList<Animation>& running = RunningAnimations();
+    running.TakePointers();
+    for (size_t i = 0; i < running.Size(); ++i) {
+        if (Animation* animation = running.At(i)) animation->Advance(Time::Delta());
+    }
 }
 
 float FractionOf(const AnimationState& state, WrapMode mode) {
@@ -98,13 +103,13 @@ void Animation::Describe(Fields& f) {
 }
 
 void Animation::OnEnable() {
-    RunningAnimations().emplace_back(this);
+    RunningAnimations().Add(this);
     if (!mPoser) mPoser = std::make_unique<Poser>(Owner());
     if (mPlayOnEnable && !mDefaultClip.empty() && !IsPlaying()) Play();
 }
 
 void Animation::OnDisable() {
-    std::erase(RunningAnimations(), this);
+    RunningAnimations().EraseIf([this](const Ref<Animation>& each) { return each == this; });
     if (!Owner().ActiveInHierarchy()) Stop();
 }
 

@@ -231,8 +231,8 @@ void Lifecycle::MergeNewcomers() {
         std::vector<const void*> stopped;
         for (const Ref<Component>& component : mStopped) stopped.push_back(component.Identity());
         std::sort(stopped.begin(), stopped.end());
-        for (std::vector<Ref<Component>>* list : {&mUpdaters, &mLateUpdaters}) {
-            std::erase_if(*list, [&](const Ref<Component>& component) {
+        for (RefList<Component>* list : {&mUpdaters, &mLateUpdaters}) {
+            list->EraseIf([&](const Ref<Component>& component) {
                 if (!std::binary_search(stopped.begin(), stopped.end(), component.Identity())) return false;
                 if (component && !component->mRunning) component->mListed = false;
                 return !component || !component->mRunning;
@@ -240,8 +240,9 @@ void Lifecycle::MergeNewcomers() {
         }
         mStopped.clear();
     }
-    const auto insert = [](std::vector<Ref<Component>>& list, const Ref<Component>& component) {
-        list.insert(std::upper_bound(list.begin(), list.end(), component, UpdatesEarlier), component);
+    const auto insert = [](RefList<Component>& list, const Ref<Component>& component) {
+        const std::vector<Ref<Component>>& refs = list.Refs();
+        list.Insert(std::upper_bound(refs.begin(), refs.end(), component, UpdatesEarlier) - refs.begin(), component);
     };
     for (const Ref<Component>& component : mNewcomers) {
         if (component->mType->updates) insert(mUpdaters, component);
@@ -254,8 +255,10 @@ void Lifecycle::MergeNewcomers() {
 
 void Lifecycle::RunUpdates(bool late) {
     MergeNewcomers();
-    for (const Ref<Component>& listed : late ? mLateUpdaters : mUpdaters) {
-        Component* component = listed.Get();
+    RefList<Component>& list = late ? mLateUpdaters : mUpdaters;
+    list.TakePointers();
+    for (size_t i = 0; i < list.Size(); ++i) {
+        Component* component = list.At(i);
         if (!component) continue;
         if (!component->mStarted) RunStart(*component);
         if (component->mRunning) RunHook(*component, late ? &Component::LateUpdate : &Component::Update);

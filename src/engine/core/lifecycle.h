@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/ref_list.h"
 
 namespace zy {
 
@@ -72,7 +73,7 @@ private:
     std::vector<std::unique_ptr<Object>> mTemplates;
     std::vector<Ref<Component>> mPendingStarts;
     // Those that have an Update, and those that have a LateUpdate, each by update order, then by first start.
-    std::vector<Ref<Component>> mUpdaters, mLateUpdaters;
+    RefList<Component> mUpdaters, mLateUpdaters;
     std::vector<Ref<Component>> mNewcomers;
     std::vector<Ref<Component>> mStopped;  // listed ones that stopped running since the lists were last merged
     std::vector<Doom> mDooms;

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/core/ref_list.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_surface.h"
 
@@ -23,14 +24,14 @@ constexpr float MOST_JOSTLE = 0.7f;
 constexpr float OBSTACLE_LOOKAHEAD = 2;
 
 template <class T>
-std::vector<Ref<T>>& Running() {
-    static std::vector<Ref<T>> components;
+RefList<T>& Running() {
+    static RefList<T> components;
     return components;
 }
 
 template <class T>
 void StopRunning(const T* component) {
-    std::erase_if(Running<T>(), [component](const Ref<T>& each) { return !each || each == component; });
+    Running<T>().EraseIf([component](const Ref<T>& each) { return !each || each == component; });
 }
 
 // An agent or an obstacle, as the others see it.
@@ -207,11 +208,14 @@ public:
         const float seconds = Time::Delta();
         if (seconds <= 0) return;
         std::vector<NavAgent::Motion*> motions;
-        for (const Ref<NavAgent>& agent : Running<NavAgent>()) {
-            if (agent->mMotion->Refresh()) motions.push_back(agent->mMotion.get());
+        RefList<NavAgent>& agents = Running<NavAgent>();
+        agents.TakePointers();
+        for (size_t i = 0; i < agents.Size(); ++i) {
+            NavAgent* agent = agents.At(i);
+            if (agent && agent->mMotion->Refresh()) motions.push_back(agent->mMotion.get());
         }
         std::vector<Cylinder> obstacles;
-        for (const Ref<NavObstacle>& obstacle : Running<NavObstacle>()) {
+        for (const Ref<NavObstacle>& obstacle : Running<NavObstacle>().Refs()) {
             // It reaches a little down, for an origin that floats above the floor.
             const Vector3 base = obstacle->Owner().Position() + Vector3::DOWN;
             obstacles.push_back({base, obstacle->Radius, obstacle->Height + 1});
@@ -278,7 +282,7 @@ void NavAgent::Describe(Fields& f) {
     f("Avoidance", Avoidance);
 }
 
-void NavAgent::OnEnable() { Running<NavAgent>().emplace_back(this); }
+void NavAgent::OnEnable() { Running<NavAgent>().Add(this); }
 
 void NavAgent::OnDisable() {
     StopRunning(this);
@@ -359,7 +363,7 @@ void NavObstacle::Describe(Fields& f) {
     f("Height", Height);
 }
 
-void NavObstacle::OnEnable() { Running<NavObstacle>().emplace_back(this); }
+void NavObstacle::OnEnable() { Running<NavObstacle>().Add(this); }
 void NavObstacle::OnDisable() { StopRunning(this); }
 
 }  // namespace zy

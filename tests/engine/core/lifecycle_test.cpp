@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/core/engine.h"
 #include "engine/core/fields.h"
+#include "engine/core/ref_list.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "support/errors.h"
@@ -282,6 +283,34 @@ TEST(Pose, AMoveCarriesEveryPartBelowWhicheverWereLookedAt) {
     root->SetLocalPosition({0, 0, 0});
     EXPECT_LT(Distance(finger->Position(), {0, 1, 1}), 1e-5f);
     hand->WatchPose(false);
+}
+
+// A walk reads plain pointers while nothing has gone, and none for what goes, before or during the walk.
+TEST(RefList, GivesNoneForWhatHasGoneAndKeepsItsOrderThroughChanges) {
+    RefList<Object> list;
+    const Ref<Object> a = Object::Create("a"), b = Object::Create("b"), c = Object::Create("c");
+    list.Add(a);
+    list.Add(c);
+    const auto names = [&] {
+        list.TakePointers();
+        std::vector<std::string> found;
+        for (size_t i = 0; i < list.Size(); ++i) found.push_back(list.At(i) ? list.At(i)->Name() : "-");
+        return Join(found, " ");
+    };
+    EXPECT_EQ(names(), "a c");
+    list.Insert(1, b);
+    EXPECT_EQ(names(), "a b c");
+    list.TakePointers();
+    DestroyNow(b);
+    EXPECT_EQ(list.At(1), nullptr);
+    EXPECT_EQ(list.At(2), c.Get());
+    EXPECT_EQ(names(), "a - c");
+    list.EraseIf([](const Ref<Object>& each) { return !each; });
+    list.Add(Object::Create("d"));
+    EXPECT_EQ(names(), "a c d");
+    list.EraseIf([&](const Ref<Object>& each) { return each == a; });
+    DestroyNow(c);
+    EXPECT_EQ(names(), "- d");
 }
 
 // A search below an object may be kept while its content stamp stays: each change that such a search could see
