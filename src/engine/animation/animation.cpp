@@ -236,7 +236,9 @@ void Animation::Rebind() {
 }
 
 void Animation::Sample() {
-    std::vector<Poser::Playing> playing;
+    // One list serves every body: posing never reaches game code, so no other pose begins while one is made.
+    static thread_local std::vector<Poser::Playing> playing;
+    playing.clear();
     for (AnimationState* state : mEnabled) {
         if (state->enabled && state->weight > 0) playing.push_back({state, FractionOf(*state, ModeOf(*state))});
     }

@@ -116,16 +116,23 @@ void Poser::AddOnTop(const Playing& playing, std::span<Sum> sums) const {
     }
 }
 
-// An object that no clip keys is left alone without a look at it.
+// An object that no clip keys is left alone without a look at it. A bone, which is written whole, is set in one go.
 void Poser::Write(const Channel& channel, const Rest& rest, const Sum& sum) {
     if (!channel.Keyed()) return;
     Object* bone = channel.Bone();
     if (!bone) return;
+    const auto turned = [&] {
+        const Quaternion turn = Accumulated(sum.turn, Quaternion::IDENTITY, std::max(sum.remaining, 0.0f));
+        return sum.addedTurn * turn * rest.rotation;
+    };
+    const auto grown = [&] { return Scale(rest.scale, Vector3::ONE + sum.grow); };
+    if (channel.Moves() && channel.Turns()) {
+        bone->SetLocalPose(rest.position + sum.move, turned(), channel.Grows() ? grown() : bone->LocalScale());
+        return;
+    }
     if (channel.Moves()) bone->SetLocalPosition(rest.position + sum.move);
-    if (channel.Grows()) bone->SetLocalScale(Scale(rest.scale, Vector3::ONE + sum.grow));
-    if (!channel.Turns()) return;
-    const Quaternion turn = Accumulated(sum.turn, Quaternion::IDENTITY, std::max(sum.remaining, 0.0f));
-    bone->SetLocalRotation(sum.addedTurn * turn * rest.rotation);
+    if (channel.Grows()) bone->SetLocalScale(grown());
+    if (channel.Turns()) bone->SetLocalRotation(turned());
 }
 
 void Poser::Pose(std::vector<Playing>& playing) {
@@ -145,8 +152,12 @@ void Poser::Pose(std::vector<Playing>& playing) {
         if (entry.state->additive) AddOnTop(entry, sums);
     }
     std::erase_if(playing, [](const Playing& entry) { return entry.state->additive; });
-    std::stable_sort(playing.begin(), playing.end(),
-                     [](const Playing& a, const Playing& b) { return a.state->layer > b.state->layer; });
+    // The highest layer first, each layer in the order given. A body plays a few clips at a time, and a sort that
+    // takes memory of its own would cost more than the sorting.
+    for (size_t i = 1; i < playing.size(); ++i) {
+        for (size_t j = i; j > 0 && playing[j - 1].state->layer < playing[j].state->layer; --j)
+            std::swap(playing[j - 1], playing[j]);
+    }
     for (auto first = playing.begin(); first != playing.end();) {
         const auto last = std::find_if(first, playing.end(),
                                        [&](const Playing& entry) { return entry.state->layer != first->state->layer; });
