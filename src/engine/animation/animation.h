@@ -66,7 +66,9 @@ private:
 
     std::string mName;
     std::vector<Mask> mMasks;
-    std::vector<int> mChannels;  // the poser's channel for each track, -1 where masked or missing
+    // The poser's channel for each track, -1 where masked or missing. Bodies built alike share one list.
+    std::shared_ptr<const std::vector<int>> mChannels;
+    const int* mChannelOf = nullptr;  // the list's first
 };
 
 enum class PlayMode { StopSameLayer, StopAll };

@@ -18,6 +18,19 @@ Quaternion TurnOf(const AnimationClip::Track& track, const BoneOffset& offset) {
     return track.turns ? Quaternion::Euler(offset.turn) : Quaternion::IDENTITY;
 }
 
+// The same list, to the bit, is kept once while anything holds it: a crowd of one kind reads a single one.
+template <class T>
+std::shared_ptr<const std::vector<T>> Interned(std::vector<T> items) {
+    static std::unordered_map<std::string, std::weak_ptr<const std::vector<T>>>& known =
+        *new std::unordered_map<std::string, std::weak_ptr<const std::vector<T>>>;
+    std::string bytes(reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T));
+    if (std::shared_ptr<const std::vector<T>> same = known[bytes].lock()) return same;
+    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
+    auto shared = std::make_shared<const std::vector<T>>(std::move(items));
+    known[std::move(bytes)] = shared;
+    return shared;
+}
+
 }  // namespace
 
 Poser::Poser(Object& root) : mRoot(root) {
@@ -41,17 +54,13 @@ int Poser::ChannelOf(Object& bone) {
     return Count(mChannels) - 1;
 }
 
-// The same rests, to the bit, are kept once: a crowd of one kind reads a single list.
 std::shared_ptr<const Poser::Rests> Poser::Shared(Rests rests) {
     static_assert(sizeof(Rest) == 10 * sizeof(float), "rests are told apart by their bytes");
-    static std::unordered_map<std::string, std::weak_ptr<const Rests>>& known =
-        *new std::unordered_map<std::string, std::weak_ptr<const Rests>>;
-    std::string bytes(reinterpret_cast<const char*>(rests.data()), rests.size() * sizeof(Rest));
-    if (std::shared_ptr<const Rests> same = known[bytes].lock()) return same;
-    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
-    auto shared = std::make_shared<const Rests>(std::move(rests));
-    known[std::move(bytes)] = shared;
-    return shared;
+    return Interned(std::move(rests));
+}
+
+std::shared_ptr<const std::vector<int>> Poser::Shared(std::vector<int> channels) {
+    return Interned(std::move(channels));
 }
 
 const Poser::Rest& Poser::RestOf(size_t channel) const {
@@ -61,7 +70,7 @@ const Poser::Rest& Poser::RestOf(size_t channel) const {
 
 void Poser::Bind(AnimationState& state) {
     state.mBound = true;
-    state.mChannels.clear();
+    std::vector<int> channels;
     for (const AnimationClip::Track& track : state.Clip()->Tracks()) {
         Ref<Object> bone = mRoot.Find(track.bone);
         for (int i = 0; !bone && i < mRoot.ChildCount(); ++i) bone = mRoot.Child(i).FindDescendant(track.bone);
@@ -73,12 +82,14 @@ void Poser::Bind(AnimationState& state) {
         };
         const bool moved =
             bone && (state.mMasks.empty() || std::any_of(state.mMasks.begin(), state.mMasks.end(), covers));
-        state.mChannels.push_back(moved ? ChannelOf(*bone) : -1);
+        channels.push_back(moved ? ChannelOf(*bone) : -1);
         if (!moved) continue;
-        Channel& channel = mChannels[state.mChannels.back()];
+        Channel& channel = mChannels[channels.back()];
         const bool whole = bone != &mRoot;
         channel.Add(track.moves || whole, track.turns || whole, track.grows);
     }
+    state.mChannels = Shared(std::move(channels));
+    state.mChannelOf = state.mChannels->data();
 }
 
 // A layer takes its weight of the bones that it keys. The lowest takes all that is left, however faint it is.
@@ -89,8 +100,9 @@ void Poser::BlendLayer(std::span<const Playing> layer, bool isLowest, std::span<
     for (const Playing& playing : layer) {
         const std::vector<AnimationClip::Track>& tracks = playing.state->Clip()->Tracks();
         for (size_t i = 0; i < tracks.size(); ++i) {
-            if (playing.state->mChannels[i] < 0) continue;
-            Sum& sum = sums[playing.state->mChannels[i]];
+            const int channel = playing.state->mChannelOf[i];
+            if (channel < 0) continue;
+            Sum& sum = sums[channel];
             const float share = playing.state->weight * norm * sum.remaining;
             if (share <= 0) continue;
             const BoneOffset offset = tracks[i].Evaluate(playing.fraction);
@@ -106,8 +118,9 @@ void Poser::BlendLayer(std::span<const Playing> layer, bool isLowest, std::span<
 void Poser::AddOnTop(const Playing& playing, std::span<Sum> sums) const {
     const std::vector<AnimationClip::Track>& tracks = playing.state->Clip()->Tracks();
     for (size_t i = 0; i < tracks.size(); ++i) {
-        if (playing.state->mChannels[i] < 0) continue;
-        Sum& sum = sums[playing.state->mChannels[i]];
+        const int channel = playing.state->mChannelOf[i];
+        if (channel < 0) continue;
+        Sum& sum = sums[channel];
         const BoneOffset change =
             (tracks[i].Evaluate(playing.fraction) + tracks[i].Evaluate(0) * -1) * playing.state->weight;
         sum.move += change.move;

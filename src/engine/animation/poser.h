@@ -72,6 +72,7 @@ private:
     const Rest& RestOf(size_t channel) const;
     static void Write(const Channel& channel, const Rest& rest, const Sum& sum);
     static std::shared_ptr<const Rests> Shared(Rests rests);
+    static std::shared_ptr<const std::vector<int>> Shared(std::vector<int> channels);
 
     Object& mRoot;
     std::vector<Channel> mChannels;
