@@ -134,6 +134,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string_v
 void Animation::RemoveClip(std::string_view name) {
     const AnimationState* state = State(name).Get();
     if (!state) return;
+    mLastFound = nullptr;
     mByName.erase(NamedAt(name));
     std::erase(mEnabled, state);
     std::erase_if(mStates, [&](const auto& owned) { return owned.get() == state; });
@@ -145,13 +146,13 @@ std::vector<std::pair<std::string, AnimationState*>>::iterator Animation::NamedA
                             [](const auto& entry, std::string_view key) { return entry.first < key; });
 }
 
-// Game rules ask for the same clip several times in a row, so the last one found is tried first.
 Ref<AnimationState> Animation::State(std::string_view name) {
     AddAuthoredClips();
-    if (HasIndex(mByName, mLastFound) && mByName[mLastFound].first == name) return mByName[mLastFound].second;
+    if (mLastFound && mLastFoundName == name) return mLastFound;
     const auto found = NamedAt(name);
     if (found == mByName.end() || found->first != name) return nullptr;
-    mLastFound = static_cast<int>(found - mByName.begin());
+    mLastFound = found->second;
+    mLastFoundName = found->first;
     return found->second;
 }
 

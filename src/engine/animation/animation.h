@@ -118,17 +118,20 @@ private:
     WrapMode ModeOf(const AnimationState& state) const;
     void Enlist(AnimationState& state);
 
-    std::vector<std::string> mClipPaths;
-    std::string mDefaultClip;
-    bool mPlayOnEnable = true;
+    // What a step reads comes first, side by side.
     bool mAuthoredClipsAdded = false;
-    std::vector<std::unique_ptr<AnimationState>> mStates;
+    bool mPlayOnEnable = true;
     // Every enabled state, and those that stopped since the last step, in the order of mStates: a step reads these
     // and not the others.
     std::vector<AnimationState*> mEnabled;
-    std::vector<std::pair<std::string, AnimationState*>> mByName;  // sorted by name, for a look-up in a few lines
-    int mLastFound = 0;
     std::unique_ptr<Poser> mPoser;
+    // Game rules ask for the same clip several times in a row, so the last one found is tried first.
+    AnimationState* mLastFound = nullptr;
+    std::string mLastFoundName;
+    std::vector<std::pair<std::string, AnimationState*>> mByName;  // sorted by name, for a look-up in a few lines
+    std::vector<std::unique_ptr<AnimationState>> mStates;
+    std::vector<std::string> mClipPaths;
+    std::string mDefaultClip;
 };
 
 }  // namespace zy

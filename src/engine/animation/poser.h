@@ -74,13 +74,14 @@ private:
     static std::shared_ptr<const Rests> Shared(Rests rests);
     static std::shared_ptr<const std::vector<int>> Shared(std::vector<int> channels);
 
-    Object& mRoot;
+    // What a pose reads comes first.
     std::vector<Channel> mChannels;
-    std::vector<Ref<Object>> mBones;  // of each channel
     uint64_t mBonesCheckedAt = UINT64_MAX;
     // The rests of the objects that were under the root when it was first posed, and of those found later.
     std::shared_ptr<const Rests> mSharedRests;
     Rests mLaterRests;
+    std::vector<Ref<Object>> mBones;  // of each channel
+    Object& mRoot;
 };
 
 }  // namespace zy
