@@ -7,9 +7,17 @@
 
 namespace zy {
 
+namespace gui {
+class Widget;
+}
+
 // The marker that flies from a new goal in the world to its place on the radar, once the player has faced it.
 class RadarTargetEffect : public Component {
 public:
+    // The marker's picture, a child that hangs from its point so that at the screen's edge it is seen whole.
+    Ref<gui::Widget> Icon;
+
+    void Describe(Fields& f) override;
     void Init(const std::string& key, Vector3 position);
     // Between the way the player faces and the way to the target.
     float RelativeAngle() const;
@@ -26,6 +34,8 @@ private:
     bool mIsMoving = false;
     float mStartTime = 0;
     float mStartMoveTime = 1;  // seconds the goal is faced before the flight
+    Vector3 mFlightHang;       // where the picture hung from the point as the flight began
+    float mFlightStart = 0;
 };
 
 }  // namespace zy

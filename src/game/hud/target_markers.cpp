@@ -1,6 +1,8 @@
 // The markers that the radar puts over goals in the world.
+#include <algorithm>
 #include <optional>
 
+#include "engine/core/fields.h"
 #include "engine/render/camera.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/indication_effect.h"
@@ -52,6 +54,22 @@ void PlaceInViewport(Object& marker, Vector3 viewport) {
     marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint(viewport));
 }
 
+// Where a marker's picture hangs from the marker's point, in the marker's own space, for the picture to be seen whole:
+// centred on it, but within half the picture of the screen's edge pushed in just as far as it takes.
+Vector3 HangSeenWhole(const Object& marker, const gui::Widget& picture) {
+    const Camera& camera = *gui::Root::Of(marker)->GetCamera();
+    const Rect local = picture.LocalRect();
+    const Vector3 low = camera.WorldToViewportPoint(marker.TransformPoint({local.x, local.y, 0}));
+    const Vector3 high = camera.WorldToViewportPoint(marker.TransformPoint({local.Right(), local.Top(), 0}));
+    const auto pushIn = [](float low, float high, float localSize) {
+        const float size = high - low, middle = (low + high) / 2;
+        if (size <= 0) return 0.0f;
+        const float wanted = size >= 1 ? 0.5f : std::clamp(middle, size / 2, 1 - size / 2);
+        return (wanted - middle) / size * localSize;
+    };
+    return {pushIn(low.x, high.x, local.width), pushIn(low.y, high.y, local.height), 0};
+}
+
 }  // namespace
 
 void IndicationEffect::Init(const std::string& key, Vector3 position) {
@@ -84,6 +102,8 @@ void IndicationEffect::Update() {
     Owner().SetLocalScale(Vector3::ONE * (distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1));
 }
 
+void RadarTargetEffect::Describe(Fields& f) { f("Icon", Icon).Required(); }
+
 void RadarTargetEffect::Init(const std::string& key, Vector3 position) {
     mKey = key;
     mTargetPositionInScene = position;
@@ -101,8 +121,14 @@ bool RadarTargetEffect::IsTimeToMove() const { return RelativeAngle() < FACING_A
 void RadarTargetEffect::SelfDestroy() { Destroy(Owner()); }
 
 void RadarTargetEffect::Update() {
+    if (mIsMoving) {
+        // In flight the picture comes back onto the marker's point, so that it lands on its icon.
+        const float left = 1 - Clamp01((Time::Now() - mFlightStart) / FLIGHT_SECONDS);
+        Icon->Owner().SetLocalPosition(mFlightHang * left);
+        return;
+    }
     const Ref<Camera> camera = Camera::Main();
-    if (mIsMoving || !camera || !Soldier()) return;
+    if (!camera || !Soldier()) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     Vector3 point = OnScreen(projected).WithZ(MARKER_DEPTH);
     if (!IsTimeToMove()) {
@@ -114,11 +140,14 @@ void RadarTargetEffect::Update() {
         if (RelativeAngle() > BESIDE_ANGLE) point.y = 0.5f;
     }
     PlaceInViewport(Owner(), point);
+    Icon->Owner().SetLocalPosition(HangSeenWhole(Owner(), *Icon));
     if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
 }
 
 void RadarTargetEffect::MoveToRadar() {
     mIsMoving = true;
+    mFlightHang = Icon->Owner().LocalPosition();
+    mFlightStart = Time::Now();
     mTargetTransformOnRadar =
         UIRadar::mInstance ? UIRadar::mInstance->m_UIMiniMap->GetSpriteWorldPosition(mKey) : nullptr;
     const Ref<Object>& icon = mTargetTransformOnRadar;
@@ -126,7 +155,7 @@ void RadarTargetEffect::MoveToRadar() {
     gui::TweenTransform& flight = gui::TweenTransform::Begin(Owner(), FLIGHT_SECONDS, nullptr, icon);
     flight.gameTime = true;
     // It lands as large as the icon it flies to, and crosses the radar's frame shrinking, not at its full size.
-    const std::optional<Rect> marker = ShareOf(Ref<Object>(Owner())), target = ShareOf(icon);
+    const std::optional<Rect> marker = ShareOf(Ref<Object>(Icon->Owner())), target = ShareOf(icon);
     if (marker && target && marker->width > 0) flight.endScale = Owner().LocalScale() * (target->width / marker->width);
     flight.onFinished.Add(*this, &RadarTargetEffect::SelfDestroy);
 }

@@ -140,8 +140,10 @@ int ChangeOfAMarkerOver(Object& marker, const Object& piece) {
     marker.SetActive(false);
     const Image without = Display::Capture();
     marker.SetActive(true);
-    const Rect picture = marker.GetComponent<gui::Widget>()->LocalRect();
-    const Vector3 middle = marker.TransformPoint({picture.x + picture.width / 2, picture.y + picture.height / 2, 0});
+    const gui::Widget& widget = *marker.GetComponentInChildren<gui::Widget>();
+    const Rect picture = widget.LocalRect();
+    const Vector3 middle =
+        widget.Owner().TransformPoint({picture.x + picture.width / 2, picture.y + picture.height / 2, 0});
     marker.SetPosition(marker.Position() + gui::Root::Of(marker)->ScreenToWorld(screen) - middle);
     return MostChange(without, Display::Capture(), screen, 10);
 }

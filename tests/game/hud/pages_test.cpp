@@ -27,6 +27,7 @@
 #include "game/fx/tutorial_manager.h"
 #include "game/fx/tutorial_script.h"
 #include "hud_fixture.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
@@ -107,16 +108,16 @@ TEST(Radar, AFacedGoalsMarkerShrinksIntoItsIcon) {
     const Ref<Object> icon = UIRadar::mInstance->m_UIMiniMap->GetSpriteWorldPosition("goal");
     ASSERT_TRUE(icon && icon->ActiveInHierarchy());
     const float iconWidth = ScreenShareOf(*icon).width;
-    EXPECT_GT(ScreenShareOf(marker->Owner()).width, 1.5f * iconWidth) << "over the goal it is drawn large";
+    EXPECT_GT(ScreenShareOf(marker->Icon->Owner()).width, 1.5f * iconWidth) << "over the goal it is drawn large";
     battle.Step(1.0f);  // halfway through its flight
     ASSERT_TRUE(marker);
-    const float halfway = ScreenShareOf(marker->Owner()).width;
+    const float halfway = ScreenShareOf(marker->Icon->Owner()).width;
     battle.Step(0.45f);  // nearly landed
     ASSERT_TRUE(marker) << "still flying";
-    const float landing = ScreenShareOf(marker->Owner()).width;
+    const float landing = ScreenShareOf(marker->Icon->Owner()).width;
     EXPECT_LT(landing, halfway);
     EXPECT_NEAR(landing, iconWidth, 0.2f * iconWidth) << "lands as large as its icon";
-    EXPECT_LT((OnScreen(marker->Owner()) - OnScreen(*icon)).Length(), 0.1f) << "on its icon";
+    EXPECT_LT((OnScreen(marker->Icon->Owner()) - OnScreen(*icon)).Length(), 0.1f) << "on its icon";
     battle.Step(0.2f);
     EXPECT_FALSE(Scene::FindComponent<RadarTargetEffect>()) << "gone once landed";
 }
@@ -251,6 +252,54 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
         ASSERT_TRUE(arrow->Owner().GetComponent<gui::Widget>()->Enabled()) << c.degrees << " degrees: shown";
         EXPECT_NEAR(OnScreen(arrow->Owner()).x, c.x, 0.1f) << c.degrees << " degrees";
         EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), c.turn, 1) << c.degrees << " degrees";
+    }
+}
+
+// A goal's marker off to the side, behind him, high in the radar's corner or low under the picture stands on the
+// screen's edge, where the rule puts its point; its picture hangs from that point into the screen, so that the whole
+// diamond is seen, not half of it (a quarter in a corner). Over a goal in the middle it is centred on the goal.
+TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
+    struct Case {
+        float degrees;  // from his facing, to the right
+        float height;
+        int across, up;  // the edge it lies against: -1 left or bottom, 1 right or top, 0 none
+    };
+    const KeptScreenSize kept;
+    for (const Case c : {Case{0, 0, 0, 0}, Case{65, 0, 1, 0}, Case{-65, 0, -1, 0}, Case{100, 0, 1, 0},
+                         Case{-150, 0, -1, 0}, Case{45, 20, 1, 1}, Case{0, -14, 0, -1}})
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.height << " up" << (tablet ? ", a tablet" : ""));
+        Screen::SetSize(tablet ? 1024 : 1280, tablet ? 768 : 720);
+        Battle battle;
+        const Ref<Object> goal = Object::Create("Goal");
+        const float radians = c.degrees * DEG_TO_RAD;
+        goal->SetPosition(Vector3{std::sin(radians) * 20, c.height, std::cos(radians) * 20});
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+        battle.Step(0.5f);
+        const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+        ASSERT_TRUE(marker);
+        const Vector2 point = InItsLens(marker->Owner()).XY();
+        const Rect picture = ScreenShareOf(marker->Icon->Owner());
+        constexpr float NEAR = 0.003f;
+        EXPECT_GT(picture.width, 0.02f);
+        EXPECT_GE(picture.x, -NEAR);
+        EXPECT_GE(picture.y, -NEAR);
+        EXPECT_LE(picture.Right(), 1 + NEAR);
+        EXPECT_LE(picture.Top(), 1 + NEAR);
+        // It hangs from its point: the point lies on the picture, at its middle away from the edges.
+        EXPECT_TRUE(picture.x - NEAR <= point.x && point.x <= picture.Right() + NEAR) << point.x;
+        EXPECT_TRUE(picture.y - NEAR <= point.y && point.y <= picture.Top() + NEAR) << point.y;
+        const Vector2 middle{picture.x + picture.width / 2, picture.y + picture.height / 2};
+        if (c.across == 0) {
+            EXPECT_NEAR(middle.x, point.x, NEAR);
+        } else {
+            EXPECT_NEAR(c.across < 0 ? picture.x : picture.Right(), c.across < 0 ? 0 : 1, NEAR);
+        }
+        if (c.up != 0) {
+            EXPECT_NEAR(c.up < 0 ? picture.y : picture.Top(), c.up < 0 ? 0 : 1, NEAR);
+        } else if (std::abs(point.y - 0.5f) < 0.4f) {
+            EXPECT_NEAR(middle.y, point.y, NEAR);
+        }
     }
 }
 
