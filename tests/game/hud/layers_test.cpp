@@ -21,8 +21,10 @@
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/ui_radar.h"
 #include "game/missions/item_script.h"
+#include "game/missions/kinds/destination.h"
 #include "gui/pointers.h"
 #include "hud_fixture.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
@@ -249,6 +251,43 @@ TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
     battle.Step(0.3f);
     EXPECT_TRUE(Reads(sideGoal));
     InputEvents::SetTouchPlatform(false);
+}
+
+// Where a widget lies on the screen, as shares of its width and height from the bottom left.
+Rect ShareOnScreen(const Object& piece) {
+    const Rect local = piece.GetComponent<gui::Widget>()->LocalRect();
+    const Camera& camera = *gui::Root::Of(piece)->GetCamera();
+    const Vector3 low = camera.WorldToViewportPoint(piece.TransformPoint({local.x, local.y, 0}));
+    const Vector3 high = camera.WorldToViewportPoint(piece.TransformPoint({local.Right(), local.Top(), 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The bar of how long he has stood in a ring hangs right under the mission's line that asks for it, within its width,
+// at the top of the picture: not over the crosshair, where it read as the bar of the enemy he fights. On every shape
+// of screen.
+TEST(HudLayers, TheRingsBarHangsUnderTheMissionsLine) {
+    const KeptScreenSize kept;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 640}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::SetSize(width, height);
+        Battle battle(FirstMission());
+        battle.Step(1);
+        Ref<MissionDestinationCheckScript> ring;
+        for (const Ref<MissionDestinationCheckScript>& point : Scene::FindComponents<MissionDestinationCheckScript>()) {
+            if (point->Owner().ActiveInHierarchy()) ring = point;
+        }
+        ASSERT_TRUE(ring);
+        battle.Soldier().SetPosition(ring->Owner().Position());
+        const Object& bar = HudPiece("Progress");
+        ASSERT_TRUE(battle.StepUntil([&] { return bar.ActiveInHierarchy(); }, 1)) << "shown in the ring";
+        const Rect shown = ShareOnScreen(bar), line = ShareOnScreen(HudPiece("MainMission"));
+        const float pixel = 1.0f / gui::Root::ViewSize().y;  // of the design, in shares of the height
+        EXPECT_LE(shown.Top(), line.y + pixel) << "under the line";
+        EXPECT_GT(shown.Top(), line.y - 8 * pixel) << "right under it";
+        EXPECT_GE(shown.x, line.x);
+        EXPECT_LE(shown.Right(), line.Right());
+        EXPECT_GT(shown.y, 0.8f) << "at the top of the picture";
+    }
 }
 
 // An ally he escorts, squeezing past the lens, would carry his bar right in front of it, where it lay over the picture
