@@ -290,6 +290,49 @@ TEST(HudLayers, TheRingsBarHangsUnderTheMissionsLine) {
     }
 }
 
+// A run of kills is counted right of the crosshair, where a goal's arrow, grown as he stands in its ring, may lie: the
+// count is drawn over the arrow, and the arrow over the HUD's other pieces; the pages that cover the battle lie over
+// both. Each picture is taken in the same frame, so nothing moves between them.
+TEST(HudLayers, TheComboIsReadOverAGoalsArrow) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    for (int kill = 0; kill < 3; ++kill) battle.Soldier().MakeCombo();
+    battle.Step(0.6f);  // its flash is over
+    Object& number = *HudPiece("Combo").Find("Number");
+    ASSERT_TRUE(number.ActiveInHierarchy());
+    const GoalBehind goal = MarkAGoalBehind(battle);
+    goal.marker.Owner().SetActive(false);
+    Object& arrow = goal.arrow.Owner();
+    const Image neither = (arrow.SetActive(false), number.SetActive(false), Display::Capture());
+    const Image count = (number.SetActive(true), Display::Capture());
+    arrow.SetActive(true);
+    ChangeOfAMarkerOver(arrow, number);  // its middle over the count's
+    const Image both = Display::Capture();
+    const Image arrowAlone = (number.SetActive(false), Display::Capture());
+    number.SetActive(true);
+
+    // The count's own pixels where the arrow would be drawn: they stay the count's.
+    const Rect box = ShareOnScreen(number);
+    int under = 0, kept = 0;
+    const auto differ = [](const Image& a, const Image& b, int x, int y, int by) {
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])) > by) return true;
+        }
+        return false;
+    };
+    for (int y = ToInt((1 - box.Top()) * count.height); y < ToInt((1 - box.y) * count.height); ++y) {
+        for (int x = ToInt(box.x * count.width); x < ToInt(box.Right() * count.width); ++x) {
+            if (!differ(count, neither, x, y, 80) || !differ(arrowAlone, neither, x, y, 80)) continue;
+            ++under;
+            kept += !differ(both, count, x, y, 24);
+        }
+    }
+    ASSERT_GT(under, 40) << "the arrow lies over the count's figures";
+    EXPECT_GT(kept, 0.9f * under) << kept << " of " << under << " of the count's pixels under the arrow";
+    EXPECT_LT(gui::Root::Of(arrow)->depth, gui::Root::Of(number)->depth);
+    EXPECT_EQ(gui::Root::Of(number), gui::Root::Of(HudPiece("RebirthPage"))) << "under the pages that cover the battle";
+}
+
 // An ally he escorts, squeezing past the lens, would carry his bar right in front of it, where it lay over the picture
 // and the timer as a slab of green. A bar that near the lens goes; a few metres off it is drawn, and comes back as soon
 // as it is that far again.
