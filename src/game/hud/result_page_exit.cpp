@@ -149,6 +149,8 @@ void ResultPageUI::TryAgain() {
     UserState& profile = DeviceProfile();
     if (profile.GetSelectedSubStageIndex() == Global::BOSS_FINAL_SUB_STAGE_ID) CurrentMode().ModePlay = Mode::PRE_BOSS;
     CampaignProgress::RecordLoss(profile);
+    // An endless run played again keeps its kills in the record, as one left by Continue does.
+    profile.Achievement->SetInfiniteKillRecord();
     profile.Achievement->AddWeaponUsed();
     ReloadSelectedLevel();
 }

@@ -17,6 +17,7 @@
 #include "game/hud/result_rows.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
+#include "game/profile/achievement_state.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "hud_fixture.h"
 
@@ -133,6 +134,30 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     Tap("Continue");
     EXPECT_TRUE(battle->StepUntil([] { return !ResultPageUI::mInstance; }));
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
+}
+
+// The endless level's record is the most kills of any run, whether the run was left for the hangar or played again.
+TEST(ResultPage, TheEndlessRecordKeepsTheBestRunHoweverItWasLeft) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    struct Run {
+        int kills;
+        const char* leave;
+        int record;  // what the hangar shows after it
+    };
+    for (const Run& run : {Run{11, "TryAgain", 11}, Run{5, "TryAgain", 11}, Run{8, "Continue", 11}}) {
+        ASSERT_TRUE(battle.StepUntil([] { return IsBattleRunning(); }, 60)) << run.kills;
+        battle.Step(0.2f);
+        profile.SetSelectedSubStageIndex(Global::SURVIVAL_SUB_STAGE_ID);
+        GameApp::GetInstance().GetGameMode().ModePlay = Mode::Survival;
+        battle.Soldier().Kills = run.kills;
+        battle.Soldier().UnderAttack(1'000'000);
+        AwaitResult(battle);
+        if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
+        Tap(run.leave);
+        ASSERT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; }, 60)) << run.kills;
+        EXPECT_EQ(profile.Achievement->GetInfiniteKills()[0], run.record) << run.kills << " kills, " << run.leave;
+    }
 }
 
 // Where a won battle shows its stars and chest, a lost one says that it failed and what may help next time. Replaying
