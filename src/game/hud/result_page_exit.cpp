@@ -134,7 +134,8 @@ void ResultPageUI::Continue() {
     }
     if (ShowUnlockPage()) return;
     const bool offerFollows = IsGoToRookiePackage || IsGoToExpertPackage;
-    if (!NeedsBetterGear() || offerFollows || ++mMissionFailTimeDuringAppRun <= LOSSES_BETWEEN_STORE_HINTS)
+    if (!NeedsBetterGear() || offerFollows || std::exchange(mLossCounted, true) ||
+        ++mMissionFailTimeDuringAppRun <= LOSSES_BETWEEN_STORE_HINTS)
         return Exit();
     mMissionFailTimeDuringAppRun = 0;
     mAskedForArmour = Random::Range(0, 2) != 0;

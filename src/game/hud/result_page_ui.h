@@ -48,6 +48,8 @@ public:
     static inline bool IsGoToRookiePackage = false;
     static inline bool IsGoToExpertPackage = false;
     static inline bool IsGoToTrialWeaponBuy = false;
+    // Losses counted towards the shop's question, for the run of the program.
+    static inline int mMissionFailTimeDuringAppRun = 2;
 
     // The battle's controller calls this in every frame.
     void OnUpdate();
@@ -141,8 +143,6 @@ private:
     Ref<Object> EnemyKillInfoTemplate, KillInfoInitPosition;
     std::vector<Ref<Object>> KillInfoPositions;
 
-    static inline int mMissionFailTimeDuringAppRun = 2;
-
     bool mIsInited = false;
     State mState = State::INIT;
     float mStateStayedTime = 0;
@@ -156,6 +156,7 @@ private:
     bool rateShowed = false;
     bool mHasLeft = false;
     bool mAskedForArmour = false;  // the store query spoke of armour, so the shop opens on it
+    bool mLossCounted = false;     // a second Continue, after a question, counts the same loss no more
 };
 
 }  // namespace zy

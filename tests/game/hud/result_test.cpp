@@ -160,6 +160,28 @@ TEST(ResultPage, TheEndlessRecordKeepsTheBestRunHoweverItWasLeft) {
     }
 }
 
+// A loss is counted once towards the shop's question, however often its page is asked to leave: the rating question
+// between two presses of Continue does not make the question come a loss early.
+TEST(ResultPage, ARatingBetweenTwoContinuesCountsTheLossOnce) {
+    ResultPageUI::mMissionFailTimeDuringAppRun = 1;
+    Battle battle(FirstMission([](UserState& profile) {
+        profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
+        for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
+    }));
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
+    Tap("Continue");
+    ASSERT_EQ(UIMsgBox::instance->GetCurrentMessageEventID(), UIMsgBox::EVENT_REVIEW);
+    Tap("MsgCancel");
+    EXPECT_EQ(ResultPageUI::mMissionFailTimeDuringAppRun, 2);
+    Tap("Continue");
+    EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << "the shop's question waits for the next loss";
+    EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; }));
+    EXPECT_EQ(ResultPageUI::mMissionFailTimeDuringAppRun, 2);
+}
+
 // Where a won battle shows its stars and chest, a lost one says that it failed and what may help next time. Replaying
 // an earlier mission for gold is offered only to a player who has won one; a new player is told what comes next.
 TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
