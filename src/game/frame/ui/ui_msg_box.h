@@ -36,6 +36,7 @@ private:
 
     void Answer(UIMsgButton button);
     void FitToText();
+    void KeepTheLastWordInCompany();
 
     uint8_t mType = 0;
     Ref<gui::Label> mLabel;
@@ -47,6 +48,7 @@ private:
     std::weak_ptr<void> mListenerLife;
     bool mIgnoreOthers = false;
     float mSecondsLeft = 0;  // 0: it stays
+    int mTextWidth = 0;      // the label's own width, before a text narrowed it
 };
 
 // A screen derives from this to receive answers. One that has gone is not called, and the box then just closes.
