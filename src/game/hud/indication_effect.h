@@ -7,9 +7,17 @@
 
 namespace zy {
 
+namespace gui {
+class Widget;
+}
+
 // The arrow that bobs over a mission's goal, and grows as the player comes near.
 class IndicationEffect : public Component {
 public:
+    // The arrow's picture, a child that hangs from its tip so that near the screen's edge it is seen whole.
+    Ref<gui::Widget> Icon;
+
+    void Describe(Fields& f) override;
     void Init(const std::string& key, Vector3 position);
     void SelfDestroy();
 

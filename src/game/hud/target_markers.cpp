@@ -83,6 +83,8 @@ Vector3 HangSeenWhole(const Object& marker, const gui::Widget& picture) {
 
 }  // namespace
 
+void IndicationEffect::Describe(Fields& f) { f("Icon", Icon).Required(); }
+
 void IndicationEffect::Init(const std::string& key, Vector3 position) {
     mKey = key;
     mTargetPositionInScene = position + ARROW_LIFT;
@@ -95,7 +97,7 @@ void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 void IndicationEffect::Update() {
     const Ref<Camera> camera = Camera::Main();
     const bool shown = camera && Soldier() && GoalStands(mKey);
-    Owner().GetComponent<gui::Widget>()->SetEnabled(shown);
+    Icon->SetEnabled(shown);
     if (!shown) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     // Behind the lens the projection is mirrored: the arrow waits at the side edge that the goal lies on, halfway up,
@@ -111,6 +113,9 @@ void IndicationEffect::Update() {
     Owner().Translate({0, std::sin((Time::Now() - startTime) * BOB_RADIANS_PER_SECOND) * BOB_HEIGHT, 0});
     const float distance = Distance(Soldier()->GetPosition(), mTargetPositionInScene);
     Owner().SetLocalScale(Vector3::ONE * (distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1));
+    // Over a goal seen just under the top edge the arrow, hung from its tip, would stand above the picture. Pointing
+    // out from an edge it lies inside the picture already.
+    Icon->Owner().SetLocalPosition(turn == 0 ? HangSeenWhole(Owner(), *Icon) : Vector3::ZERO);
 }
 
 void RadarTargetEffect::Describe(Fields& f) { f("Icon", Icon).Required(); }

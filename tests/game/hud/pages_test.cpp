@@ -250,7 +250,7 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
         battle.Step(0.5f);
         const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
         ASSERT_TRUE(arrow) << c.degrees;
-        ASSERT_TRUE(arrow->Owner().GetComponent<gui::Widget>()->Enabled()) << c.degrees << " degrees: shown";
+        ASSERT_TRUE(arrow->Icon->Enabled()) << c.degrees << " degrees: shown";
         EXPECT_NEAR(OnScreen(arrow->Owner()).x, c.x, 0.1f) << c.degrees << " degrees";
         EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), c.turn, 1) << c.degrees << " degrees";
     }
@@ -304,11 +304,56 @@ TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
     }
 }
 
+// An arrow over a goal seen just under the top edge, or just within a side edge, points down at it and is seen whole:
+// its picture is pushed in from its point, while the point and the size stay where the goal puts them. Away from the
+// edges the arrow's tip is on its point.
+TEST(Radar, AGoalsArrowIsSeenWholeNearTheScreensEdge) {
+    struct Case {
+        Vector2 seen;  // where the arrow's point is seen
+        bool pushed;
+    };
+    const KeptScreenSize kept;
+    for (const Case c : {Case{{0.5f, 0.97f}, true}, Case{{0.5f, 0.995f}, true}, Case{{0.01f, 0.6f}, true},
+                         Case{{0.99f, 0.6f}, true}, Case{{0.5f, 0.5f}, false}, Case{{0.3f, 0.2f}, false}})
+    for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "seen at " << c.seen.x << ", " << c.seen.y << (tablet ? ", a tablet" : ""));
+        Screen::SetSize(tablet ? 1024 : 1280, tablet ? 768 : 720);
+        Battle battle;
+        battle.Step(1);  // the lens settled behind him
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(Camera::Main()->ViewportToWorldPoint(ToVector3(c.seen).WithZ(12)) - Vector3{0, 2, 0});
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        ASSERT_TRUE(battle.StepUntil([] { return bool(Scene::FindComponent<IndicationEffect>()); }, 1));
+        battle.Step(0.3f);
+        const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
+        ASSERT_TRUE(arrow->Icon->Enabled());
+        EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), 0, 0.01f) << "it points down at the goal";
+        const float distance = Distance(battle.Soldier().GetPosition(), goal->Position() + Vector3{0, 2, 0});
+        EXPECT_NEAR(arrow->Owner().LocalScale().x, 8 / distance, 0.01f);
+        const Vector2 point = InItsLens(arrow->Owner()).XY();
+        EXPECT_NEAR(point.x, Camera::Main()->WorldToViewportPoint(goal->Position() + Vector3{0, 2, 0}).x, 0.01f);
+        const Rect picture = ScreenShareOf(arrow->Icon->Owner());
+        constexpr float NEAR = 0.003f;
+        EXPECT_GT(picture.height, 0.03f);
+        EXPECT_GE(picture.x, -NEAR);
+        EXPECT_LE(picture.Right(), 1 + NEAR);
+        EXPECT_LE(picture.Top(), 1 + NEAR);
+        EXPECT_GE(picture.y, -NEAR);
+        if (c.pushed) {
+            EXPECT_TRUE(picture.Top() > 1 - NEAR || picture.x < NEAR || picture.Right() > 1 - NEAR)
+                << "it lies against the edge it is pushed from";
+        } else {
+            EXPECT_NEAR(picture.y, point.y, NEAR) << "its tip is on its point";
+            EXPECT_NEAR(picture.x + picture.width / 2, point.x, NEAR);
+        }
+    }
+}
+
 // Which of the goals' arrows are drawn.
 int ShownArrows() {
     int shown = 0;
     for (const Ref<IndicationEffect>& arrow : Scene::FindComponents<IndicationEffect>()) {
-        shown += arrow->Owner().ActiveInHierarchy() && arrow->Owner().GetComponent<gui::Widget>()->Enabled();
+        shown += arrow->Owner().ActiveInHierarchy() && arrow->Icon->Enabled();
     }
     return shown;
 }
