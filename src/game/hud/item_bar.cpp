@@ -23,6 +23,7 @@ using namespace HudContext;
 ZY_COMPONENT(StateItem);
 ZY_COMPONENT(ItemButton);
 ZY_COMPONENT(UsedItemCell);
+ZY_COMPONENT(UsedItemNote);
 ZY_COMPONENT(FoldedItemCell);
 ZY_COMPONENT(ItemBarTab);
 ZY_COMPONENT(ItemTween);
@@ -37,8 +38,10 @@ constexpr int TAB_ARROW_WIDTH = 24;
 constexpr float TAB_TOUCH_HEIGHT = 44;
 constexpr float USED_ALPHA = 0.45f;
 constexpr Color USED_ICON_COLOR{0.55f, 0.58f, 0.62f, 0.4f};
+constexpr float USED_NOTE_SECONDS = 2;
 
 Ref<ItemTween> slidingBar;
+Ref<UsedItemNote> usedItemNote;
 
 void CenterRow(gui::Grid& grid) {
     Object& row = grid.Owner();
@@ -165,8 +168,48 @@ void ItemButton::LeaveUsed() {
     MarkUsed();
     const Ref<UsedItemCell> used = Owner().AddComponent<UsedItemCell>();
     used->itemId = m_ItemID;
+    used->place = mPlace;
     used->words = UsedMark ? UsedMark->GetComponent<gui::Label>() : nullptr;
     DestroyNow(Ref<Component>(*this));
+}
+
+void UsedItemCell::Update() {
+    if (CurrentMode().IsVSMode() || Time::Scale() == 0 || !Input::ButtonDown("Item" + std::to_string(place + 1))) return;
+    const Ref<LocalPlayer> player = Soldier();
+    if (!player || !player->InPlayingState()) return;
+    PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
+    const Ref<Item> item = DeviceProfile().GetItemById(itemId);
+    const bool more = item && item->GetCount() > 0;
+    if (usedItemNote) usedItemNote->Show(itemId, more ? "LOC_HUD_ITEM_NEXT_BATTLE" : "LOC_HUD_ITEM_USED");
+}
+
+Ref<UsedItemNote> UsedItemNote::GetInstance() { return usedItemNote; }
+
+void UsedItemNote::Describe(Fields& f) {
+    f("Icon", Icon).Required();
+    f("Words", Words).Required();
+}
+
+void UsedItemNote::OnCreate() {
+    usedItemNote = this;
+    SetShown(Icon->Owner(), false);
+    SetShown(Words->Owner(), false);
+}
+
+void UsedItemNote::Show(int itemId, const std::string& wordsKey) {
+    const Ref<Item> item = DeviceProfile().GetItemById(itemId);
+    if (item) Icon->SetSpriteName(item->GetIconName());
+    SetShown(Icon->Owner(), bool(item));
+    Words->SetKey(wordsKey);
+    SetShown(Words->Owner(), true);
+    mShownUntil = Time::Now() + USED_NOTE_SECONDS;
+}
+
+void UsedItemNote::Update() {
+    if (mShownUntil == 0 || Time::Now() < mShownUntil) return;
+    mShownUntil = 0;
+    SetShown(Icon->Owner(), false);
+    SetShown(Words->Owner(), false);
 }
 
 void UsedItemCell::LateUpdate() {

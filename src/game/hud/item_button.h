@@ -3,6 +3,8 @@
 // boss are one battle for items: the boss's row shows the cells used before it as used too.
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "gui/event_listener.h"
 
@@ -40,13 +42,33 @@ private:
 class UsedItemCell : public Component {
 public:
     int itemId = 0;
+    int place = 0;  // its key's place, as the button had it
     Ref<gui::Label> words;
 
+    // Its key pressed again is answered, not ignored: a short refusal and a note over the bar of what the cell says.
+    void Update() override;
     void LateUpdate() override;
 
 private:
     bool mShowsMore = false;
     bool mWritten = false;
+};
+
+// The note over the item bar that answers the key of a used cell, even while the bar is away: the item and its cell's
+// words, for a moment.
+class UsedItemNote : public Component {
+public:
+    static Ref<UsedItemNote> GetInstance();
+    void Show(int itemId, const std::string& wordsKey);
+
+    void Describe(Fields& f) override;
+    void OnCreate() override;
+    void Update() override;
+
+private:
+    Ref<gui::Sprite> Icon;
+    Ref<gui::Label> Words;
+    float mShownUntil = 0;
 };
 
 // A cell of the folded bar's tab: an item still to use, and the key it takes.

@@ -20,6 +20,8 @@
 #include "game/weapons/weapon.h"
 #include "game/vehicles/vehicle.h"
 #include "game/frame/game_world.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/audio_name.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -364,9 +366,46 @@ TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
     Press(battle, "2");
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1) << "once a battle";
     Battle::Profile().GetItemById(HYPER_CLIP)->SetCount(0);
-    battle.Step(0.1f);
+    battle.Step(2.5f);  // past the note that answered the key
     EXPECT_TRUE(Reads("USED"));
     EXPECT_FALSE(Reads("NEXT BATTLE"));
+}
+
+// The key of a used cell is answered, even with the bar away: a refusal sounds, and a note over the bar shows the item
+// and what its cell says, for two seconds. A key that uses an item, or a paused battle, shows no note.
+TEST(ItemBar, TheKeyOfAUsedCellIsAnswered) {
+    Battle battle({.prepare = [](UserState& profile) {
+        CarryItems(profile);
+        profile.SetItemHide(true);
+    }});
+    battle.Step(0.1f);
+    const Object& note = HudPiece("UsedNote");
+    const auto noteReads = [&note] {
+        const Object& words = *note.Find("Words");
+        return words.ActiveInHierarchy() ? words.GetComponent<gui::Label>()->Text() : std::string();
+    };
+    const auto refused = [] { return AudioManager::GetInstance()->IsPlayingSound(AudioName::MENU_BOTTON_CANCEL); };
+    Press(battle, "1");
+    EXPECT_EQ(noteReads(), "") << "a key that uses its item";
+    battle.Step(6);
+    ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf()) << "the bar is away";
+    ASSERT_FALSE(refused());
+    Press(battle, "1");
+    EXPECT_TRUE(refused());
+    EXPECT_EQ(noteReads(), "NEXT BATTLE");
+    EXPECT_TRUE(note.Find("Icon")->ActiveInHierarchy());
+    EXPECT_EQ(note.Find("Icon")->GetComponent<gui::Sprite>()->SpriteName(),
+              Battle::Profile().GetItemById(MEDKIT)->GetIconName());
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1) << "nothing more is used";
+    battle.Step(2.2f);
+    EXPECT_EQ(noteReads(), "");
+    Battle::Profile().GetItemById(MEDKIT)->SetCount(0);
+    Time::SetScale(0);
+    Press(battle, "1");
+    EXPECT_EQ(noteReads(), "") << "paused";
+    Time::SetScale(1);
+    Press(battle, "1");
+    EXPECT_EQ(noteReads(), "USED");
 }
 
 // Key 2 stays the second item when the first has been used, and its cap still reads 2, in the bar and on its tab once
