@@ -148,6 +148,17 @@ Vector3 InItsLens(const Object& marker) {
     return gui::Root::Of(marker)->GetCamera()->WorldToViewportPoint(marker.Position());
 }
 
+// A goal 20 m off at a bearing from his facing (degrees, to the right) and a height, marked as a destination, with
+// half a second for its marker to stand.
+Ref<Object> MarkGoal(Battle& battle, float degrees, float height) {
+    const Ref<Object> goal = Object::Create("Goal");
+    const float radians = degrees * DEG_TO_RAD;
+    goal->SetPosition(Vector3{std::sin(radians) * 20, height, std::cos(radians) * 20});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+    battle.Step(0.5f);
+    return goal;
+}
+
 // A goal beside him or behind him has its marker pinned to a side edge by its angle from his facing: up to 70 degrees
 // at the height it is seen at, beyond that halfway up; within 40 degrees it stands on the goal. Beyond the lens the
 // picture is mirrored, and the marker still takes the goal's own side. It stands 2 before the HUD's lens. Nothing
@@ -174,11 +185,7 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
             battle.Step(1);
             ASSERT_TRUE(HudPiece("FightDialog").FindDescendant("Plate")->ActiveInHierarchy());
         }
-        const Ref<Object> goal = Object::Create("Goal");
-        const float radians = c.degrees * DEG_TO_RAD;
-        goal->SetPosition(Vector3{std::sin(radians) * 20, c.height, std::cos(radians) * 20});
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
-        battle.Step(0.5f);
+        const Ref<Object> goal = MarkGoal(battle, c.degrees, c.height);
         const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
         ASSERT_TRUE(marker);
         const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal->Position());
@@ -272,11 +279,7 @@ TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.height << " up" << (tablet ? ", a tablet" : ""));
         Screen::SetSize(tablet ? 1024 : 1280, tablet ? 768 : 720);
         Battle battle;
-        const Ref<Object> goal = Object::Create("Goal");
-        const float radians = c.degrees * DEG_TO_RAD;
-        goal->SetPosition(Vector3{std::sin(radians) * 20, c.height, std::cos(radians) * 20});
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
-        battle.Step(0.5f);
+        MarkGoal(battle, c.degrees, c.height);
         const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
         ASSERT_TRUE(marker);
         const Vector2 point = InItsLens(marker->Owner()).XY();
