@@ -1,6 +1,7 @@
 #include "game/missions/protected_item.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -38,8 +39,20 @@ void ProtectedItemHpScript::Describe(Fields& f) {
 
 void ProtectedItemHpScript::Start() { mBarScale = mBar->LocalScale(); }
 
+// The camera whose picture shows the bar: the last to draw on the screen that sees it. A cut-scene shot is drawn over
+// the battle's camera, so while it runs the bar faces the shot and is sized by its distance from it.
+Ref<Camera> ProtectedItemHpScript::SeenBy() const {
+    const std::vector<Ref<Camera>> cameras = Camera::All();
+    for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
+        const Camera& it = **camera;
+        if (it.targetTexture || !it.cullingMask.Has(mBar->Layer()) || !it.SharesStageWith(*mBar)) continue;
+        return *camera;
+    }
+    return nullptr;
+}
+
 void ProtectedItemHpScript::LateUpdate() {
-    const Ref<Camera> camera = Camera::Main();
+    const Ref<Camera> camera = SeenBy();
     if (!camera) return;
     mBar->SetRotation(camera->Owner().Rotation());
     const float distance = Distance(mBar->Position(), camera->Owner().Position());

@@ -5,6 +5,8 @@
 
 namespace zy {
 
+class Camera;
+
 // The hit-point bar over a protected object, an escorted ally, a marked enemy or something breakable.
 class ProtectedItemHpScript : public Component {
 public:
@@ -16,6 +18,8 @@ public:
     void SetHpFillAmount(float amount);
 
 private:
+    Ref<Camera> SeenBy() const;
+
     Ref<Object> mBar;                  // kept facing the camera
     Ref<Object> m_CurrentHp;           // shrinks towards its origin, along x
     Vector3 mBarScale = Vector3::ONE;  // the bar's own, at the distance where it is drawn as it is

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "support/battle.h"
@@ -35,6 +37,47 @@ TEST(HpBar, KeepsAReadableSizeOnTheScreenAtEveryDistance) {
     for (const float depth : {24.f, 40.f, 70.f}) EXPECT_NEAR(widthAt(depth), smallest, 0.02f * smallest) << depth;
     EXPECT_GT(widthAt(12), smallest * 1.2f);
     EXPECT_LT(widthAt(12), largest * 0.8f);
+}
+
+// A cut-scene shot is drawn over the battle's camera. While it runs, a bar across the level from the soldier faces the
+// shot, not the soldier's lens, and is as large as the shot's distance makes it: it no longer stands as a tilted slab
+// grown for the soldier's distance of it. When the shot is over it faces the soldier's lens again.
+TEST(HpBar, FacesTheCutSceneShotThatIsDrawnOverTheBattle) {
+    Battle battle;
+    battle.Step(0.5f);
+    Camera& lens = *Camera::Main();
+    const Ref<Object> unit = Instantiate("Mission/Protected/ShiftHPBar");
+    ASSERT_TRUE(unit);
+    const Ref<Object> bar = unit->Find("Bar");
+    const Ref<Object> fill = unit->Find("Bar/Fill");
+    constexpr float BAR_WIDTH = 2;  // its template's
+    const Vector3 flatAhead = lens.Owner().Forward().WithY(0).Normalized();
+    unit->SetPosition(lens.Owner().Position().WithY(0) + flatAhead * 60);
+
+    // From the side of the bar, 12 metres off, looking a little down, as a shot's camera does.
+    const Ref<Object> shotObject = Object::Create("Shot");
+    const Vector3 side = Cross(Vector3::UP, flatAhead);
+    const Vector3 eye = bar->Position() + side * 12 + Vector3::UP * 2;
+    shotObject->SetPose(eye, Quaternion::LookRotation(bar->Position() - eye));
+    Camera& shot = *shotObject->AddComponent<Camera>();
+    shot.depth = 0.5f;
+    shot.fieldOfView = 50;
+    battle.Step();
+
+    EXPECT_LT(Angle(bar->Forward(), shotObject->Forward()), 1) << "faces the shot";
+    EXPECT_GT(Angle(bar->Forward(), lens.Owner().Forward()), 30);
+    const Vector3 left = shot.WorldToScreenPoint(fill->TransformPoint(Vector3::ZERO));
+    const Vector3 right = shot.WorldToScreenPoint(fill->TransformPoint({BAR_WIDTH, 0, 0}));
+    EXPECT_NEAR(left.y, right.y, 1) << "level in the shot's picture";
+    // At 12 metres it is drawn as the world is.
+    const float distance = Distance(bar->Position(), eye);
+    const float asTheWorldIs =
+        BAR_WIDTH / (2 * std::tan(shot.fieldOfView * DEG_TO_RAD / 2) * distance) * static_cast<float>(shot.PixelHeight());
+    EXPECT_NEAR(Distance(left.WithZ(0), right.WithZ(0)), asTheWorldIs, 0.03f * asTheWorldIs);
+
+    shotObject->SetActive(false);
+    battle.Step();
+    EXPECT_LT(Angle(bar->Forward(), lens.Owner().Forward()), 1) << "faces the soldier's lens once the shot is over";
 }
 
 }  // namespace
