@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -9,6 +12,7 @@
 #include "engine/render/display.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
+#include "engine/render/studio.h"
 #include "game/fx/alpha_animation_script.h"
 #include "game/fx/ambient_spawners.h"
 #include "game/fx/defent_one_by_one_script.h"
@@ -159,6 +163,33 @@ TEST(Lifetimes, AShieldPieceAppearsAtATimeSetBeforeItsStart) {
     EXPECT_FALSE(piece->GetComponent<Renderer>()->Enabled());
     Engine::StepFor(0.15f);
     EXPECT_TRUE(piece->GetComponent<Renderer>()->Enabled());
+}
+
+// The Crimson Queen's rocket flies at the soldier nose first, often through a blast. Its nose is shell with a hot
+// seeker at its point: seen head on, with the camera's glow, it reads as a rocket's nose, where a wholly glowing nose
+// was a flat pure-white hexagon that stood in the picture like a hole; side on, it was a white cone.
+TEST(Effects, TheQueensRocketSeenHeadOnIsNoFlatWhiteHole) {
+    Studio studio("Enemy/L1/Boss/Weapon/TrackingRPG");
+    studio.AddBackdrop(-2);
+    const auto whiteAndGlowing = [&](float yaw) {
+        studio.Frame(studio.SubjectBounds(), 1, yaw, 0);
+        const Image picture = studio.Photograph(200, 200);
+        int white = 0, glowing = 0;
+        for (int y = 0; y < picture.height; y++) {
+            for (int x = 0; x < picture.width; x++) {
+                const uint8_t* pixel = picture.At(x, y);
+                white += std::min({pixel[0], pixel[1], pixel[2]}) >= 235;
+                glowing += pixel[0] >= 235 && pixel[1] < 160;
+            }
+        }
+        return std::pair(white, glowing);
+    };
+    const auto [headOnWhite, headOnGlowing] = whiteAndGlowing(0);
+    EXPECT_LT(headOnWhite, 40) << "of 40,000 pixels";
+    EXPECT_GT(headOnGlowing, 10) << "the seeker";
+    const auto [sideOnWhite, sideOnGlowing] = whiteAndGlowing(90);
+    EXPECT_LT(sideOnWhite, 40);
+    EXPECT_GT(sideOnGlowing, 10) << "the seeker";
 }
 
 }  // namespace
