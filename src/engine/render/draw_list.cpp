@@ -73,7 +73,29 @@ void DrawList::Add(Renderer& renderer, const Mesh* mesh, const Mesh::Part* part,
         {&renderer, material, mesh, part, bounds, material->GetRenderQueue(), mView.Depth(bounds.Center())});
 }
 
+namespace {
+
+// After the world's effects, before what is laid over the picture.
+constexpr int OVER_THE_EFFECTS = 3999;
+// How far beyond the middle of what the camera follows its own paints reach: a soldier who gives way is nearer too.
+constexpr float FOCUS_DEPTH = 1;
+
+// A see-through body nearer the lens than what the camera follows, such as a body in the camera's way or the soldier
+// himself giving way to the lens, lies faintly over much of the picture. Drawn in its own queue, before the effects,
+// its depth would hide every ring, beam and smoke behind it: it is drawn after them, and over them. Further off it
+// keeps its queue, so that what flies in front of it stays in front.
+int QueueOf(const DrawItem& item, const View& view) {
+    const Shader& shader = *item.material->GetShader();
+    const bool seeThroughBody = shader.blend == BlendMode::Alpha && shader.depthWrite;
+    const bool givesWay = view.focus > 0 && item.distance < view.focus + FOCUS_DEPTH;
+    const bool beforeTheEffects = item.queue >= RenderQueue::TRANSPARENT && item.queue < OVER_THE_EFFECTS;
+    return seeThroughBody && givesWay && beforeTheEffects ? OVER_THE_EFFECTS : item.queue;
+}
+
+}  // namespace
+
 void DrawList::Sort() {
+    for (DrawItem& item : mItems) item.queue = QueueOf(item, mView);
     // Solid things go near to far, so that what is hidden is not shaded. Light looks much the same in any order, so it
     // is left together by material.
     const auto key = [](const DrawItem& item) {

@@ -146,6 +146,32 @@ TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
     EXPECT_EQ(Seen({0, 2, -1}), Color::GREEN);
 }
 
+// A see-through body nearer the lens than what the camera follows is drawn over the light behind it and leaves it
+// seen, where its depth used to hide it. Further off it keeps its place, and light in front of it stays in front.
+TEST_F(Drawing, ASeeThroughBodyNearTheLensIsDrawnOverTheLightBehindIt) {
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/SeeThroughBody" base="Alpha" depthWrite="true" queue="2900"/>
+    </Resources>)");
+    const Ref<Object> light = MakeObject("<Model shader='Additive' bevel='0'><Box size='4 4 .1' color='#0f0'/></Model>");
+    light->SetPosition({0, 0, 5});
+    const float alone = Seen({0, 0, 5}).g;
+    ASSERT_GT(alone, 0.3f);
+    const Ref<Object> body =
+        MakeObject("<Model shader='Test/SeeThroughBody' bevel='0' _Alpha='.5'><Box size='2' color='#f00'/></Model>");
+    camera->focusDistance = 5;
+    for (const float z : {-7.f, -5.5f}) {
+        body->SetPosition({0, 0, z});
+        const Color seen = Seen({0, 0, 5});
+        EXPECT_GT(seen.g, alone * 0.4f) << z;
+        EXPECT_GT(seen.r, 0.3f) << z;
+        EXPECT_LT(seen.g, alone * 0.8f) << z << ": covered by the body";
+    }
+    body->SetPosition({0, 0, 8});
+    const Color behind = Seen({0, 0, 5});
+    EXPECT_NEAR(behind.g, alone, 0.03f);
+    EXPECT_GT(behind.r, 0.2f);
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);
