@@ -4,8 +4,6 @@
 
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
-#include "game/frame/game_world.h"
-#include "game/frame/radar_point.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mini_map.h"
@@ -49,15 +47,6 @@ bool InPicture(Vector3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
-// The radar keeps the last point of a route when it is reached, its object switched off: a goal that is done is no
-// longer pointed at.
-bool GoalStands(const std::string& key) {
-    for (const Ref<RadarPoint>& point : World()->GetRadarPointList()) {
-        if (point->Key == key) return point->Transform && point->Transform->ActiveInHierarchy();
-    }
-    return false;
-}
-
 // A point of the picture, brought onto the screen: a goal off it is marked at the nearest edge.
 Vector3 OnScreen(Vector3 viewport) { return {Clamp01(viewport.x), Clamp01(viewport.y), Clamp01(viewport.z)}; }
 
@@ -96,7 +85,7 @@ void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 
 void IndicationEffect::Update() {
     const Ref<Camera> camera = Camera::Main();
-    const bool shown = camera && Soldier() && GoalStands(mKey);
+    const bool shown = camera && Soldier();
     Icon->SetEnabled(shown);
     if (!shown) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);

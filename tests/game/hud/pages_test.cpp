@@ -16,7 +16,6 @@
 #include "game/hud/ui_radar.h"
 #include "gui/layers.h"
 #include "gui/text/text_layout.h"
-#include "game/missions/kinds/destination.h"
 #include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
@@ -350,59 +349,6 @@ TEST(Radar, AGoalsArrowIsSeenWholeNearTheScreensEdge) {
             EXPECT_NEAR(picture.x + picture.width / 2, point.x, NEAR);
         }
     }
-}
-
-// Which of the goals' arrows are drawn.
-int ShownArrows() {
-    int shown = 0;
-    for (const Ref<IndicationEffect>& arrow : Scene::FindComponents<IndicationEffect>()) {
-        shown += arrow->Owner().ActiveInHierarchy() && arrow->Icon->Enabled();
-    }
-    return shown;
-}
-
-// The last point of a route keeps its place on the radar once it is reached, but its object is switched off: the goal
-// is done, and its arrow goes, while the radar keeps the point.
-TEST(Radar, AGoalsArrowGoesWhenTheGoalIsSwitchedOff) {
-    Battle battle;
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({0, 0, 20});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
-    battle.Step(0.3f);
-    EXPECT_EQ(ShownArrows(), 1);
-    MissionManager::SetMissionSceneObjectState(*goal, false);
-    battle.Step(0.1f);
-    EXPECT_EQ(ShownArrows(), 0);
-    EXPECT_TRUE(UIRadar::mInstance->m_UIMiniMap->GetSprite("goal")) << "the radar keeps the point";
-}
-
-// The first mission's route, walked point by point to the relay: an arrow shows the way to each, and none is left
-// bobbing over him when the relay is reached and the mission is won.
-TEST(Radar, NoArrowIsLeftOverHimWhenTheRouteIsDone) {
-    Battle battle(FirstMission());
-    battle.Step(1);
-    int reached = 0;
-    for (int guard = 0; guard < 20; ++guard) {
-        Ref<MissionDestinationCheckScript> next;
-        for (const Ref<MissionDestinationCheckScript>& point : Scene::FindComponents<MissionDestinationCheckScript>()) {
-            if (!point->Arrived() && point->Owner().ActiveInHierarchy()) next = point;
-        }
-        if (!next) break;
-        battle.Step(0.1f);
-        EXPECT_EQ(ShownArrows(), 1) << "on the way to point " << reached;
-        battle.Soldier().SetPosition(next->Owner().Position());
-        ASSERT_TRUE(battle.StepUntil([&] { return next->Arrived(); }, 10))
-            << "point " << reached << " at " << Distance(battle.Soldier().GetPosition(), next->Owner().Position())
-            << (battle.Soldier().InPlayingState() ? " playing" : " not playing");
-        ++reached;
-    }
-    EXPECT_EQ(reached, 9);
-    battle.Step(0.1f);
-    EXPECT_EQ(ShownArrows(), 0) << "the relay is reached";
-    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::WIN_STATE; }, 3));
-    battle.Step(1);
-    EXPECT_EQ(ShownArrows(), 0) << "the mission is won";
-    EXPECT_EQ(battle.World().GetRadarPointList().size(), 1u) << "the radar keeps the relay's point";
 }
 
 // The pause menu's map lies north up, its picture under the icons as the level lies: ground where there is ground.
