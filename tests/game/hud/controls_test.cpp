@@ -51,6 +51,12 @@ void CarryItems(UserState& profile) {
     profile.SaveCurrentCustomize(true, 0);
 }
 
+// The same, with the bar slid out of the way as the battle starts.
+void CarryItemsWithTheBarAway(UserState& profile) {
+    CarryItems(profile);
+    profile.SetItemHide(true);
+}
+
 TEST(Hud, TheHealthBarTurnsRedAndTrailsALoss) {
     Battle battle;
     battle.Step(0.1f);
@@ -374,10 +380,7 @@ TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
 // The key of a used cell is answered, even with the bar away: a refusal sounds, and a note over the bar shows the item
 // and what its cell says, for two seconds. A key that uses an item, or a paused battle, shows no note.
 TEST(ItemBar, TheKeyOfAUsedCellIsAnswered) {
-    Battle battle({.prepare = [](UserState& profile) {
-        CarryItems(profile);
-        profile.SetItemHide(true);
-    }});
+    Battle battle({.prepare = CarryItemsWithTheBarAway});
     battle.Step(0.1f);
     const Object& note = HudPiece("UsedNote");
     const auto noteReads = [&note] {
@@ -411,10 +414,7 @@ TEST(ItemBar, TheKeyOfAUsedCellIsAnswered) {
 // Key 2 stays the second item when the first has been used, and its cap still reads 2, in the bar and on its tab once
 // it has slid away; a controller takes whichever comes first.
 TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
-    Battle battle({.prepare = [](UserState& profile) {
-        CarryItems(profile);
-        profile.SetItemHide(true);
-    }});
+    Battle battle({.prepare = CarryItemsWithTheBarAway});
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
     const auto cap = [](const Object& button) {
@@ -525,10 +525,7 @@ TEST(ItemBar, ABossLevelShowsWhatTheLevelBeforeUsedAsUsed) {
 }
 
 TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
-    Battle battle({.prepare = [](UserState& profile) {
-        CarryItems(profile);
-        profile.SetItemHide(true);
-    }});
+    Battle battle({.prepare = CarryItemsWithTheBarAway});
     battle.Step(0.1f);
     HUDBase::instance->m_StateItem->Init();
     const auto takesTouches = [] { return HudPiece("ItemGrid").Child(0).GetComponent<gui::HitBox>()->Enabled(); };
@@ -547,10 +544,7 @@ TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
 // its key while the bar is away takes that item off the tab; with the last gone the tab keeps only its arrow, to slide
 // the bar back.
 TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
-    Battle battle({.prepare = [](UserState& profile) {
-        CarryItems(profile);
-        profile.SetItemHide(true);
-    }});
+    Battle battle({.prepare = CarryItemsWithTheBarAway});
     battle.Step(5.5f);
     const Object& tab = HudPiece("ItemBarButton");
     ASSERT_TRUE(tab.ActiveSelf());

@@ -9,14 +9,26 @@
 namespace zy {
 namespace {
 
+// A bar from its template, put in a battle whose lens has had half a second to settle behind the soldier.
+Ref<Object> BarInABattle(Battle& battle, const char* path) {
+    battle.Step(0.5f);
+    return Instantiate(path);
+}
+
+// How wide a bar's fill of that width is drawn by a camera, in pixels.
+float DrawnWidth(const Camera& camera, const Object& fill, float width) {
+    const Vector3 left = camera.WorldToScreenPoint(fill.TransformPoint(Vector3::ZERO));
+    const Vector3 right = camera.WorldToScreenPoint(fill.TransformPoint({width, 0, 0}));
+    return Distance(left.WithZ(0), right.WithZ(0));
+}
+
 // The bar over an ally he guards is drawn in the world, yet keeps a size on the screen that reads at every distance:
 // with the ally at the lens it is no wider than a few metres off, where it lay over the picture as a wide slab before,
 // and across the level no narrower than at a middling distance. Between those it grows and shrinks as the world does.
 TEST(HpBar, KeepsAReadableSizeOnTheScreenAtEveryDistance) {
     Battle battle;
-    battle.Step(0.5f);
+    const Ref<Object> unit = BarInABattle(battle, "Mission/Protected/BillBoard");
     Camera& camera = *Camera::Main();
-    const Ref<Object> unit = Instantiate("Mission/Protected/BillBoard");
     ASSERT_TRUE(unit);
     const Ref<Object> fill = unit->Find("Bar/Fill");
     constexpr float BAR_WIDTH = 1.2f;  // its template's
@@ -26,9 +38,7 @@ TEST(HpBar, KeepsAReadableSizeOnTheScreenAtEveryDistance) {
         const Vector3 centre = camera.Owner().Position() + camera.Owner().Forward() * depth;
         unit->SetPosition(centre - Vector3::UP * BAR_HEIGHT);
         battle.Step();
-        const Vector3 left = camera.WorldToScreenPoint(fill->TransformPoint(Vector3::ZERO));
-        const Vector3 right = camera.WorldToScreenPoint(fill->TransformPoint({BAR_WIDTH, 0, 0}));
-        return Distance(left.WithZ(0), right.WithZ(0));
+        return DrawnWidth(camera, *fill, BAR_WIDTH);
     };
     const float largest = widthAt(8);
     const float smallest = widthAt(16);
@@ -44,9 +54,8 @@ TEST(HpBar, KeepsAReadableSizeOnTheScreenAtEveryDistance) {
 // grown for the soldier's distance of it. When the shot is over it faces the soldier's lens again.
 TEST(HpBar, FacesTheCutSceneShotThatIsDrawnOverTheBattle) {
     Battle battle;
-    battle.Step(0.5f);
+    const Ref<Object> unit = BarInABattle(battle, "Mission/Protected/ShiftHPBar");
     Camera& lens = *Camera::Main();
-    const Ref<Object> unit = Instantiate("Mission/Protected/ShiftHPBar");
     ASSERT_TRUE(unit);
     const Ref<Object> bar = unit->Find("Bar");
     const Ref<Object> fill = unit->Find("Bar/Fill");
@@ -73,7 +82,7 @@ TEST(HpBar, FacesTheCutSceneShotThatIsDrawnOverTheBattle) {
     const float distance = Distance(bar->Position(), eye);
     const float asTheWorldIs =
         BAR_WIDTH / (2 * std::tan(shot.fieldOfView * DEG_TO_RAD / 2) * distance) * static_cast<float>(shot.PixelHeight());
-    EXPECT_NEAR(Distance(left.WithZ(0), right.WithZ(0)), asTheWorldIs, 0.03f * asTheWorldIs);
+    EXPECT_NEAR(DrawnWidth(shot, *fill, BAR_WIDTH), asTheWorldIs, 0.03f * asTheWorldIs);
 
     shotObject->SetActive(false);
     battle.Step();
