@@ -59,13 +59,6 @@ Characters Shape(std::string_view text, const TextBox& box) {
 // Chinese and Japanese are written without spaces, and may break between any two characters.
 bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
 
-bool MayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view NEVER_FIRST = U" ,.!?:;)%、。，．！？：；）」』】》ー…っゃゅょッャュョ";
-    constexpr std::u32string_view NEVER_LAST = U"(（「『【《";
-    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
-    return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
-}
-
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, const TextBox& box) : mLayout(layout), mText(layout.characters), mBox(box) {}
@@ -140,6 +133,13 @@ TextLayout TextLayout::Fit(std::string_view text, const TextBox& box) {
     for (const Line& line : layout.lines) layout.width = std::max(layout.width, line.width);
     layout.height = HeightOf(layout.lines.size(), layout.fontSize, box);
     return layout;
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view NEVER_FIRST = U" ,.!?:;)%、。，．！？：；）」』】》ー…っゃゅょッャュョ";
+    constexpr std::u32string_view NEVER_LAST = U"(（「『【《";
+    if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
+    return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
 std::string StripMarkup(std::string_view text) {

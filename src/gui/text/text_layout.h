@@ -51,4 +51,7 @@ struct TextLayout {
 // The text as a reader sees it.
 std::string StripMarkup(std::string_view text);
 
+// Whether a line may end between these two characters.
+bool MayBreakBetween(char32_t before, char32_t after);
+
 }  // namespace zy::gui

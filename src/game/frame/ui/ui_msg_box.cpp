@@ -7,10 +7,10 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/ui/last_word.h"
 #include "game/net/lobby.h"
 #include "game/profile/user_state.h"
 #include "gui/gui.h"
-#include "gui/text/text_layout.h"
 
 namespace zy {
 namespace {
@@ -21,7 +21,6 @@ constexpr float PURCHASE_WAIT_SECONDS = 120;
 // The window grows with its text between these heights of the label; a longer text shrinks.
 constexpr int LOWEST_TEXT = 70;
 constexpr int HIGHEST_TEXT = 340;
-constexpr int NARROWING_STEP = 8;
 
 float SecondsShown(uint8_t type, uint8_t eventId) {
     if (type != UIMsgBox::TYPE_WAIT && type != UIMsgBox::TYPE_WAIT_ROLLING) return 0;
@@ -62,45 +61,11 @@ void UIMsg::Answer(UIMsgButton button) {
     mListener->OnMsgButtonClick(*this, button);
 }
 
-namespace {
-
-bool HasSpace(const gui::TextLayout& layout, const gui::TextLayout::Line& line) {
-    for (size_t at = line.begin; at + 1 < line.end; ++at) {
-        if (layout.characters[at].code == U' ') return true;
-    }
-    return false;
-}
-
-// Whether the last of several lines holds a single word, in a language that parts its words with spaces.
-bool EndsInALoneWord(const gui::TextLayout& layout) {
-    if (layout.lines.size() < 2 || HasSpace(layout, layout.lines.back())) return false;
-    return HasSpace(layout, layout.lines[layout.lines.size() - 2]);
-}
-
-}  // namespace
-
-// A word left alone on the last line reads as an afterthought: the lines are narrowed, as little as it takes and
-// never by more than a third, until it has company, with as many lines and the same letters as before.
-void UIMsg::KeepTheLastWordInCompany() {
-    if (mTextWidth == 0) mTextWidth = mLabel->Width();
-    mLabel->SetWidth(mTextWidth);
-    const gui::TextLayout& full = mLabel->Layout();
-    if (!EndsInALoneWord(full)) return;
-    const size_t lines = full.lines.size();
-    const float fontSize = full.fontSize;
-    for (int width = mTextWidth - NARROWING_STEP; width >= mTextWidth * 2 / 3; width -= NARROWING_STEP) {
-        mLabel->SetWidth(width);
-        const gui::TextLayout& narrower = mLabel->Layout();
-        if (narrower.lines.size() != lines || narrower.fontSize != fontSize) break;
-        if (!EndsInALoneWord(narrower)) return;
-    }
-    mLabel->SetWidth(mTextWidth);
-}
-
 void UIMsg::FitToText() {
     const int before = mLabel->Height();
     mLabel->SetHeight(HIGHEST_TEXT);
-    KeepTheLastWordInCompany();
+    if (mTextWidth == 0) mTextWidth = mLabel->Width();
+    KeepTheLastWordInCompany(*mLabel, mTextWidth);
     mLabel->SetHeight(Clamp(CeilToInt(mLabel->NaturalSize().y / 2) * 2, LOWEST_TEXT, HIGHEST_TEXT));
 
     const int growth = mLabel->Height() - before;

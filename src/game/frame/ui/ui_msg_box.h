@@ -36,7 +36,6 @@ private:
 
     void Answer(UIMsgButton button);
     void FitToText();
-    void KeepTheLastWordInCompany();
 
     uint8_t mType = 0;
     Ref<gui::Label> mLabel;
