@@ -1,6 +1,7 @@
 #include "game/hud/dialogs.h"
 
 #include "game/frame/localization_manager.h"
+#include "game/frame/ui/last_word.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_context.h"
@@ -43,11 +44,22 @@ void UIDialogBubble::ShowDialog(const UIDialogData& page) {
     if (m_NameLabel) m_NameLabel->SetText(Localize(page.SpeakerName));
 
     Owner().SetActive(true);
-    m_UIWord->SetText(mDialogList.front());
+    TypeLine(mDialogList.front());
     m_PanelOpening = true;
     m_DialogOpenPanel->clipRange.w = 1;
     m_DialogOpenLines->SetActive(true);
     for (const Ref<gui::Tween>& tween : m_DialogOpenLines->GetComponentsInChildren<gui::Tween>()) tween->Replay();
+}
+
+// The line is laid out whole before it is typed, so that its last word does not end up alone.
+void UIDialogBubble::TypeLine(const std::string& line) {
+    if (!line.empty()) {
+        gui::Label& words = *m_UIWord->m_DialogLabel;
+        if (mTextWidth == 0) mTextWidth = words.Width();
+        words.SetText(line);
+        KeepTheLastWordInCompany(words, mTextWidth);
+    }
+    m_UIWord->SetText(line);
 }
 
 void UIDialogBubble::Update() {
@@ -73,7 +85,7 @@ void UIDialogBubble::OnClickThumb(Ref<Object> button) {
 }
 
 void UIDialogBubble::NextDialog() {
-    if (++mIndexInList < Count(mDialogList)) return m_UIWord->SetText(mDialogList[mIndexInList]);
+    if (++mIndexInList < Count(mDialogList)) return TypeLine(mDialogList[mIndexInList]);
     if (m_DisableWhenDialogEnd) Owner().SetActive(false);
     if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd();
 }

@@ -30,6 +30,8 @@ public:
     void Update() override;
 
 private:
+    void TypeLine(const std::string& line);
+
     Ref<gui::Label> m_NameLabel;
     Ref<gui::Sprite> m_Avatar;
     Ref<UIWord> m_UIWord;
@@ -44,6 +46,7 @@ private:
     std::vector<std::string> mDialogList;
     int mIndexInList = 0;
     bool m_PanelOpening = false;
+    int mTextWidth = 0;  // the typed label's own width, before a line narrowed it
 };
 
 class UIStoryDialog : public GameUI {

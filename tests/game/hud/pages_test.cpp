@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/tag_name.h"
+#include "game/hud/dialogs.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_manager.h"
 #include "game/hud/mini_map.h"
@@ -606,6 +607,48 @@ TEST(Dialogs, EveryStoryAndRadioLineFitsItsBox) {
         }
     }
     EXPECT_GT(lines, 9 * 100);
+}
+
+// Whether the last line holds one word alone under a line of several, as a reader sees it.
+bool EndsInALoneWord(const gui::TextLayout& layout) {
+    if (layout.lines.size() < 2) return false;
+    const auto breaksWithin = [&layout](const gui::TextLayout::Line& line) {
+        for (size_t at = line.begin + 1; at < line.end; ++at) {
+            if (gui::MayBreakBetween(layout.characters[at - 1].code, layout.characters[at].code)) return true;
+        }
+        return false;
+    };
+    return !breaksWithin(layout.lines.back()) && breaksWithin(layout.lines[layout.lines.size() - 2]);
+}
+
+// A line of the story or of the radio, typed out whole in its bubble, does not end on a word alone, in any language.
+TEST(Dialogs, NoStoryOrRadioLineEndsOnAWordAlone) {
+    Battle battle;
+    GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Ann", {"One"}}});
+    battle.Step(0.5f);
+    const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
+    ASSERT_TRUE(dialog);
+    UIDialogBubble& story = *dialog->Owner().FindDescendant("LeftBubble")->GetComponent<UIDialogBubble>();
+    UIDialogBubble& radio = *HudPiece("FightDialog").GetComponent<UIDialogBubble>();
+    int lines = 0;
+    std::vector<std::string> alone;
+    for (const std::string& file : Resources::ListFiles("text", ".csv")) {
+        const std::vector<CsvRow> rows = ParseCsv(*Resources::ReadFile(file), file);
+        for (const CsvRow& row : rows) {
+            const bool isStory = row.cells[0].starts_with("LOC_STORY_");
+            if (!isStory && !row.cells[0].starts_with("LOC_RADIO_")) continue;
+            UIDialogBubble& bubble = isStory ? story : radio;
+            gui::Label& words = *bubble.Owner().FindDescendant("Words")->GetComponent<gui::Label>();
+            for (size_t language = 1; language < row.cells.size(); ++language) {
+                bubble.ShowDialog({"", "Left", "", {row.cells[language]}});
+                words.SetText(row.cells[language]);  // as the typewriter leaves it
+                if (EndsInALoneWord(words.Layout())) alone.push_back(row.cells[0] + " in " + rows[0].cells[language]);
+                ++lines;
+            }
+        }
+    }
+    EXPECT_GT(lines, 9 * 100);
+    EXPECT_EQ(alone, std::vector<std::string>());
 }
 
 TEST(PauseMenu, StopsResumesAndRestarts) {
