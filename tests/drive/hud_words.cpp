@@ -62,13 +62,13 @@ std::string Buffs() {
 }
 ZY_SCRIPT_KEY("buffs", Buffs);
 
-// The ids of the item bar's buttons, left to right, 0 for the cell of one that has been used.
+// The ids of the item bar's buttons, left to right; none when it has no button left.
 std::string ItemBar() {
     const Ref<HUDBase> hud = HUDBase::instance;
     if (!hud || !hud->m_StateItem) return "";
     std::vector<std::string> ids;
     for (const int id : hud->m_StateItem->GetRemainedItemArray()) ids.push_back(std::to_string(id));
-    return Join(ids, ",");
+    return ids.empty() ? "none" : Join(ids, ",");
 }
 ZY_SCRIPT_KEY("itembar", ItemBar);
 

@@ -22,7 +22,6 @@ void GlobalData::DropCarriedPlayers() {
     RemotePlayerList.clear();
     Companions.clear();
     ItemArray.reset();
-    UsedItemArray.clear();
 }
 
 }  // namespace zy

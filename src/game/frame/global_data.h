@@ -43,9 +43,6 @@ public:
     std::vector<std::shared_ptr<RemotePlayer>> RemotePlayerList;
     std::vector<std::shared_ptr<GameUnit>> Companions;
     std::optional<std::vector<int16_t>> ItemArray;
-    // Beside ItemArray, cell for cell: the item that was used in each cell of the bar, 0 where none was. A boss level
-    // shows those cells as used, where they stood.
-    std::vector<int16_t> UsedItemArray;
 };
 
 }  // namespace zy

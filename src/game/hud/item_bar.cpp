@@ -22,9 +22,6 @@ using namespace HudContext;
 
 ZY_COMPONENT(StateItem);
 ZY_COMPONENT(ItemButton);
-ZY_COMPONENT(UsedItemCell);
-ZY_COMPONENT(UsedItemNote);
-ZY_COMPONENT(FoldedItemCell);
 ZY_COMPONENT(ItemBarTab);
 ZY_COMPONENT(ItemTween);
 ZY_COMPONENT(KillStreakHUDManager);
@@ -36,12 +33,8 @@ constexpr float SECONDS_BEFORE_HIDING = 5;
 constexpr int TAB_PADDING = 8;
 constexpr int TAB_ARROW_WIDTH = 24;
 constexpr float TAB_TOUCH_HEIGHT = 44;
-constexpr float USED_ALPHA = 0.45f;
-constexpr Color USED_ICON_COLOR{0.55f, 0.58f, 0.62f, 0.4f};
-constexpr float USED_NOTE_SECONDS = 2;
 
 Ref<ItemTween> slidingBar;
-Ref<UsedItemNote> usedItemNote;
 
 void CenterRow(gui::Grid& grid) {
     Object& row = grid.Owner();
@@ -59,29 +52,6 @@ std::vector<int16_t> CarriedItemIds() {
     return GlobalData::GetInstance().ItemArray.value_or(std::vector<int16_t>());
 }
 
-// The key of each carried item is its slot in the loadout. A boss level is handed the row of the level before, where
-// empty slots had no cell, so there each item takes the key of the loadout slot that holds it.
-std::vector<int> KeysOf(const std::vector<int16_t>& ids) {
-    std::vector<int> keys;
-    std::vector<int16_t> slots = DeviceProfile().GetBattleItemIDs();
-    const bool handedOver = CurrentMode().ModePlay == Mode::BOSS_FINAL;
-    for (int place = 0; place < Count(ids); ++place) {
-        const auto slot = std::find(slots.begin(), slots.end(), ids[place]);
-        const bool inLoadout = handedOver && ids[place] != 0 && slot != slots.end();
-        keys.push_back(inLoadout ? static_cast<int>(slot - slots.begin()) : place);
-        if (inLoadout) *slot = 0;  // a second item of that id takes the next slot that holds it
-    }
-    return keys;
-}
-
-// What the level before used, cell for cell with what it handed over: a boss level shows those cells as used.
-std::vector<int16_t> UsedInTheLevelBefore(int cells) {
-    std::vector<int16_t> used;
-    if (CurrentMode().ModePlay == Mode::BOSS_FINAL) used = GlobalData::GetInstance().UsedItemArray;
-    used.resize(cells, 0);
-    return used;
-}
-
 }  // namespace
 
 void StateItem::Describe(Fields& f) {
@@ -91,34 +61,14 @@ void StateItem::Describe(Fields& f) {
 
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
-    const std::vector<int16_t> ids = CarriedItemIds();
-    const std::vector<int16_t> used = UsedInTheLevelBefore(Count(ids));
-    std::vector<int16_t> held = ids;
-    for (int place = 0; place < Count(ids); ++place) held[place] = ids[place] != 0 ? ids[place] : used[place];
-    const std::vector<int> keys = KeysOf(held);
-    for (int place = 0; place < Count(ids); ++place) {
-        const Ref<Item> item = DeviceProfile().GetItemById(ids[place]);
-        if (item && item->GetCount() > 0) {
-            gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[place], keys[place]);
-        } else if (ids[place] == 0 && used[place] != 0 && DeviceProfile().GetItemById(used[place])) {
-            const Ref<ItemButton> cell = gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>();
-            cell->Init(used[place], keys[place]);
-            cell->LeaveUsed();
-        }
+    for (const int id : CarriedItemIds()) {
+        const Ref<Item> item = DeviceProfile().GetItemById(id);
+        if (item && item->GetCount() > 0) gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id);
     }
     Reposition();
 }
 
 void StateItem::Reposition() { CenterRow(*ItemsGrid->GetComponent<gui::Grid>()); }
-
-std::vector<int> StateItem::GetUsedItemArray() const {
-    std::vector<int> ids;
-    for (const Ref<Object>& child : ItemsGrid->Children()) {
-        const Ref<UsedItemCell> cell = child->GetComponent<UsedItemCell>();
-        ids.push_back(cell ? cell->itemId : 0);
-    }
-    return ids;
-}
 
 std::vector<int> StateItem::GetRemainedItemArray() const {
     std::vector<int> ids;
@@ -129,26 +79,11 @@ std::vector<int> StateItem::GetRemainedItemArray() const {
     return ids;
 }
 
-void ItemButton::Describe(Fields& f) {
-    f("Icon", Icon).Required();
-    f("UsedMark", UsedMark);
-    f("KeyCap", KeyCap);
-}
+void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }
 
-void ItemButton::Init(int itemId, int place) {
+void ItemButton::Init(int itemId) {
     m_ItemID = itemId;
-    mPlace = place;
     Icon->SetSpriteName(DeviceProfile().GetItemById(itemId)->GetIconName());
-}
-
-// The cell stays where it was, greyed, with no key and no touch, and says that its item is used.
-void ItemButton::MarkUsed() {
-    Object& cell = Owner();
-    if (const Ref<gui::HitBox> touch = cell.GetComponent<gui::HitBox>()) DestroyNow(touch);
-    SetShown(KeyCap, false);
-    if (const Ref<gui::Sprite> slot = cell.GetComponent<gui::Sprite>()) slot->color = slot->color.WithAlpha(USED_ALPHA);
-    Icon->color = USED_ICON_COLOR;
-    SetShown(UsedMark, true);
 }
 
 void ItemButton::OnClick() {
@@ -160,66 +95,8 @@ void ItemButton::OnClick() {
     } else {
         player->UseItem(m_ItemID, false);
     }
-    LeaveUsed();
+    DestroyNow(Owner());
     LayOutBar();
-}
-
-void ItemButton::LeaveUsed() {
-    MarkUsed();
-    const Ref<UsedItemCell> used = Owner().AddComponent<UsedItemCell>();
-    used->itemId = m_ItemID;
-    used->place = mPlace;
-    used->words = UsedMark ? UsedMark->GetComponent<gui::Label>() : nullptr;
-    DestroyNow(Ref<Component>(*this));
-}
-
-void UsedItemCell::Update() {
-    if (CurrentMode().IsVSMode() || Time::Scale() == 0 || !Input::ButtonDown("Item" + std::to_string(place + 1))) return;
-    const Ref<LocalPlayer> player = Soldier();
-    if (!player || !player->InPlayingState()) return;
-    PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
-    const Ref<Item> item = DeviceProfile().GetItemById(itemId);
-    const bool more = item && item->GetCount() > 0;
-    if (usedItemNote) usedItemNote->Show(itemId, more ? "LOC_HUD_ITEM_NEXT_BATTLE" : "LOC_HUD_ITEM_USED");
-}
-
-Ref<UsedItemNote> UsedItemNote::GetInstance() { return usedItemNote; }
-
-void UsedItemNote::Describe(Fields& f) {
-    f("Icon", Icon).Required();
-    f("Words", Words).Required();
-}
-
-void UsedItemNote::OnCreate() {
-    usedItemNote = this;
-    SetShown(Icon->Owner(), false);
-    SetShown(Words->Owner(), false);
-}
-
-void UsedItemNote::Show(int itemId, const std::string& wordsKey) {
-    const Ref<Item> item = DeviceProfile().GetItemById(itemId);
-    if (item) Icon->SetSpriteName(item->GetIconName());
-    SetShown(Icon->Owner(), bool(item));
-    Words->SetKey(wordsKey);
-    SetShown(Words->Owner(), true);
-    mShownUntil = Time::Now() + USED_NOTE_SECONDS;
-}
-
-void UsedItemNote::Update() {
-    if (mShownUntil == 0 || Time::Now() < mShownUntil) return;
-    mShownUntil = 0;
-    SetShown(Icon->Owner(), false);
-    SetShown(Words->Owner(), false);
-}
-
-void UsedItemCell::LateUpdate() {
-    if (!words) return;
-    const Ref<Item> item = DeviceProfile().GetItemById(itemId);
-    const bool more = item && item->GetCount() > 0;
-    if (mWritten && more == mShowsMore) return;
-    mWritten = true;
-    mShowsMore = more;
-    words->SetKey(more ? "LOC_HUD_ITEM_NEXT_BATTLE" : "LOC_HUD_ITEM_USED");
 }
 
 void ItemBarTab::Describe(Fields& f) {
@@ -238,20 +115,18 @@ void ItemBarTab::OnCreate() {
 void ItemBarTab::LateUpdate() {
     std::vector<int> shown;
     for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
-        shown.insert(shown.end(), {button->ItemID(), button->Place()});
+        shown.push_back(button->ItemID());
     }
     if (mBuilt && shown == mShown) return;
     mBuilt = true;
     mShown = shown;
     gui::DestroyChildren(*Row);
-    for (size_t i = 0; i + 1 < shown.size(); i += 2) {
-        const Ref<Object> cell = gui::AddCell(*Cell, *Row);
-        cell->AddComponent<FoldedItemCell>()->place = shown[i + 1];
-        cell->Find("Icon")->GetComponent<gui::Sprite>()->SetSpriteName(
-            DeviceProfile().GetItemById(shown[i])->GetIconName());
+    for (const int id : shown) {
+        gui::Sprite& icon = *gui::AddCell(*Cell, *Row)->Find("Icon")->GetComponent<gui::Sprite>();
+        icon.SetSpriteName(DeviceProfile().GetItemById(id)->GetIconName());
     }
     gui::Grid& grid = *Row->GetComponent<gui::Grid>();
-    const int cells = Count(shown) / 2;
+    const int cells = Count(shown);
     const int width = cells * static_cast<int>(grid.cell.x) + TAB_ARROW_WIDTH + TAB_PADDING;
     gui::Sprite& plate = *Owner().GetComponent<gui::Sprite>();
     plate.SetWidth(std::max(width, plate.Height() * 2));

@@ -52,7 +52,7 @@ private:
     Ref<Object> Cell;         // the template of one
     Ref<Object> Arrow;
     float mTouchCellWidth = 0;
-    std::vector<int> mShown;  // the items and places shown, in pairs
+    std::vector<int> mShown;  // the items shown
     bool mBuilt = false;
 };
 

@@ -14,8 +14,6 @@ public:
     void Reposition();
     // The ids of the items not yet used, in the bar's order.
     std::vector<int> GetRemainedItemArray() const;
-    // For each cell, the id of the item used in it, or 0.
-    std::vector<int> GetUsedItemArray() const;
 
     void Describe(Fields& f) override;
     void Start() override { Init(); }

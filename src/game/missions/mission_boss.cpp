@@ -69,8 +69,6 @@ void HandOverToBossLevel(GameWorld& world) {
     if (HUDBase::instance && HUDBase::instance->m_StateItem) {
         const auto items = HUDBase::instance->m_StateItem->GetRemainedItemArray();
         next.ItemArray.emplace(items.begin(), items.end());
-        const auto used = HUDBase::instance->m_StateItem->GetUsedItemArray();
-        next.UsedItemArray.assign(used.begin(), used.end());
     }
     GameApp& app = GameApp::GetInstance();
     app.GetGameMode().ModePlay = Mode::BOSS_FINAL;

@@ -4,11 +4,8 @@
 namespace zy::HudShortcuts {
 
 void ClickSkill(int index);
-// Kill streaks in a versus match, in the order of the bar; otherwise the battle item that was built at that place,
-// which keeps its key when another item has been used.
+// In the order of the bar as it now stands: kill streaks in a versus match, battle items otherwise.
 void ClickBarButton(int index);
-// The first button of the bar, whichever it is now.
-void ClickFirstBarButton();
 void NextWeapon();
 // Only a single-player battle can be paused. False when this one was not.
 bool Pause();

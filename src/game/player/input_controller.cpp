@@ -284,7 +284,7 @@ void InputController::ReadController() {
     }
     if (Input::KeyUp("joystick button 0")) HudShortcuts::NextWeapon();
     if (Input::KeyUp("joystick button 10")) HudShortcuts::Pause();
-    if (Input::KeyUp("joystick button 4")) HudShortcuts::ClickFirstBarButton();
+    if (Input::KeyUp("joystick button 4")) HudShortcuts::ClickBarButton(0);
 }
 
 void InputController::ReadControllerFire() {

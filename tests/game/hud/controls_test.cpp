@@ -349,98 +349,48 @@ TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
     EXPECT_FALSE(fires());
 }
 
-// Each slot is used once a battle, though more of its item are owned: its cell stays, marked as used, with no key and
-// no touch, and the row does not move. While more are owned the cell says that the item comes back in the next battle,
-// so that a stack of them is not taken for uses in this one; with none left it says that it is used.
-TEST(ItemBar, AUsedItemLeavesItsCellMarkedAsUsed) {
+// Two items are carried in, two of each owned. A tap uses one and its button goes in the same frame, though another
+// of that item is owned; the row closes up about the middle, and what is left takes the first key. A key with no
+// button left does nothing, and the last button goes by its key as the first did.
+TEST(ItemBar, AUsedButtonGoesAtOnceAndTheRowClosesUp) {
     Battle battle({.prepare = CarryItems});
     battle.Step(0.1f);
-    const float rowX = HudPiece("ItemGrid").LocalPosition().x;
-    Press(battle, "2");
-    battle.Step(0.1f);
-    EXPECT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
-    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
-    const Object& used = HudPiece("ItemGrid").Child(1);
-    EXPECT_FALSE(used.GetComponent<ItemButton>());
-    EXPECT_FALSE(used.GetComponent<gui::HitBox>());
-    EXPECT_TRUE(used.Find("Used")->ActiveSelf());
-    EXPECT_FALSE(used.Find("Key")->ActiveSelf());
-    EXPECT_FALSE(HudPiece("ItemGrid").Child(0).Find("Used")->ActiveSelf());
-    EXPECT_TRUE(Reads("NEXT BATTLE"));
-    EXPECT_FALSE(Reads("USED"));
-    EXPECT_FLOAT_EQ(HudPiece("ItemGrid").LocalPosition().x, rowX);
-    Press(battle, "2");
-    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1) << "once a battle";
-    Battle::Profile().GetItemById(HYPER_CLIP)->SetCount(0);
-    battle.Step(2.5f);  // past the note that answered the key
-    EXPECT_TRUE(Reads("USED"));
-    EXPECT_FALSE(Reads("NEXT BATTLE"));
-}
-
-// The key of a used cell is answered, even with the bar away: a refusal sounds, and a note over the bar shows the item
-// and what its cell says, for two seconds. A key that uses an item, or a paused battle, shows no note.
-TEST(ItemBar, TheKeyOfAUsedCellIsAnswered) {
-    Battle battle({.prepare = CarryItemsWithTheBarAway});
-    battle.Step(0.1f);
-    const Object& note = HudPiece("UsedNote");
-    const auto noteReads = [&note] {
-        const Object& words = *note.Find("Words");
-        return words.ActiveInHierarchy() ? words.GetComponent<gui::Label>()->Text() : std::string();
-    };
-    const auto refused = [] { return AudioManager::GetInstance()->IsPlayingSound(AudioName::MENU_BOTTON_CANCEL); };
-    Press(battle, "1");
-    EXPECT_EQ(noteReads(), "") << "a key that uses its item";
-    battle.Step(6);
-    ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf()) << "the bar is away";
-    ASSERT_FALSE(refused());
-    Press(battle, "1");
-    EXPECT_TRUE(refused());
-    EXPECT_EQ(noteReads(), "NEXT BATTLE");
-    EXPECT_TRUE(note.Find("Icon")->ActiveInHierarchy());
-    EXPECT_EQ(note.Find("Icon")->GetComponent<gui::Sprite>()->SpriteName(),
-              Battle::Profile().GetItemById(MEDKIT)->GetIconName());
-    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1) << "nothing more is used";
-    battle.Step(2.2f);
-    EXPECT_EQ(noteReads(), "");
-    Battle::Profile().GetItemById(MEDKIT)->SetCount(0);
-    Time::SetScale(0);
-    Press(battle, "1");
-    EXPECT_EQ(noteReads(), "") << "paused";
-    Time::SetScale(1);
-    Press(battle, "1");
-    EXPECT_EQ(noteReads(), "USED");
-}
-
-// Key 2 stays the second item when the first has been used, and its cap still reads 2, in the bar and on its tab once
-// it has slid away; a controller takes whichever comes first.
-TEST(ItemBar, EachItemKeepsItsKeyForTheWholeBattle) {
-    Battle battle({.prepare = CarryItemsWithTheBarAway});
-    battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
-    const auto cap = [](const Object& button) {
-        return button.Find("Key")->GetComponentInChildren<gui::Label>()->Text();
+    Object& row = HudPiece("ItemGrid");
+    const auto cap = [&row](int place) {
+        return row.Child(place).Find("Key")->GetComponentInChildren<gui::Label>()->Text();
     };
-    Press(battle, "1");
-    battle.Step(6);
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
-    EXPECT_EQ(cap(HudPiece("ItemGrid").Child(1)), "2");
-    ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
-    ASSERT_EQ(HudPiece("Left").ChildCount(), 1);
-    EXPECT_EQ(cap(HudPiece("Left").Child(0)), "2");
-    Press(battle, "1");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
+    ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    EXPECT_FLOAT_EQ(row.LocalPosition().x, -35);
+    EXPECT_EQ(cap(1), "2");
+
+    row.Child(0).GetComponent<ItemButton>()->OnClick();
+    EXPECT_EQ(row.ChildCount(), 1) << "gone in the frame of its use";
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+    EXPECT_FLOAT_EQ(row.LocalPosition().x, 0);
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1);
+    battle.Step(0.1f);
+    EXPECT_EQ(cap(0), "1");
+
     Press(battle, "2");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, 0}));
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP}) << "key 2 has no button now";
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 2);
+    Press(battle, "1");
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+    Press(battle, "1");
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1) << "a used item is not used again";
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
 
+    // A controller's item button takes whichever comes first.
     bar.Init();
-    Press(battle, "1");
-    HudShortcuts::ClickFirstBarButton();
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, 0}));
+    ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    HudShortcuts::ClickBarButton(0);
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
 }
 
-// The keys are the loadout's slots: with the middle one empty, the last item is on key 3 and key 2 uses nothing.
-TEST(ItemBar, TheKeysAreTheLoadoutsSlots) {
+// An empty slot of the loadout leaves no gap: the third slot's item is the second button, on key 2.
+TEST(ItemBar, AnEmptySlotLeavesNoGap) {
     Battle battle({.prepare = [](UserState& profile) {
         CarryItems(profile);
         profile.SetBattleItemID(1, 0);
@@ -450,78 +400,31 @@ TEST(ItemBar, TheKeysAreTheLoadoutsSlots) {
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
     ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
-    EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "3");
+    EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "2");
     Press(battle, "2");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
-    Press(battle, "3");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{MEDKIT});
 }
 
+// A boss is fought with what the level before left in the bar, not with the loadout: an item used there has no button,
+// though more of it are owned.
 TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
     Battle battle({.prepare = CarryItems});
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
+    Press(battle, "1");
+    const std::vector<int> left = bar.GetRemainedItemArray();
+    ASSERT_EQ(left, std::vector{HYPER_CLIP});
+
     GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
     bar.Init();
-    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
-    GlobalData::GetInstance().ItemArray = {{HYPER_CLIP}};
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty()) << "nothing handed over";
+    GlobalData::GetInstance().ItemArray.emplace(left.begin(), left.end());
     bar.Init();
     EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
-
-    // Each keeps the key of its loadout slot, though the level before had no cell for the empty slot between them.
-    Battle::Profile().SetBattleItemID(1, 0);
-    Battle::Profile().SetBattleItemID(2, HYPER_CLIP);
-    GlobalData::GetInstance().ItemArray = {{MEDKIT, HYPER_CLIP}};
-    bar.Init();
-    battle.Step(0.1f);
-    EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "3");
-    Press(battle, "2");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
-    Press(battle, "3");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, 0}));
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1);
+    Press(battle, "1");
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
     GlobalData::GetInstance().ItemArray.reset();  // as the way back to the hub drops it
-}
-
-// The level before a boss and the boss are one battle for items: what was used there shows in the boss's row as used,
-// in its place, even when it was the last one owned; what is left keeps its key.
-TEST(ItemBar, ABossLevelShowsWhatTheLevelBeforeUsedAsUsed) {
-    Battle battle({.prepare = CarryItems});
-    battle.Step(0.1f);
-    StateItem& bar = *HUDBase::instance->m_StateItem;
-    Press(battle, "1");
-    ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
-    ASSERT_EQ(bar.GetUsedItemArray(), (std::vector{MEDKIT, 0}));
-
-    GlobalData& handed = GlobalData::GetInstance();
-    handed.ItemArray = {{0, HYPER_CLIP}};
-    handed.UsedItemArray = {MEDKIT, 0};
-    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
-    for (const int medkitsLeft : {1, 0}) {
-        Battle::Profile().GetItemById(MEDKIT)->SetCount(medkitsLeft);
-        bar.Init();
-        battle.Step(0.1f);
-        ASSERT_EQ(HudPiece("ItemGrid").ChildCount(), 2) << medkitsLeft;
-        const Object& used = HudPiece("ItemGrid").Child(0);
-        EXPECT_FALSE(used.GetComponent<ItemButton>());
-        EXPECT_FALSE(used.GetComponent<gui::HitBox>());
-        EXPECT_TRUE(used.Find("Used")->ActiveSelf());
-        EXPECT_FALSE(used.Find("Key")->ActiveSelf());
-        EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "2");
-        EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, HYPER_CLIP}));
-    }
-    Battle::Profile().GetItemById(MEDKIT)->SetCount(1);
-    Press(battle, "1");
-    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1) << "used before the boss";
-    Press(battle, "2");
-    EXPECT_EQ(bar.GetRemainedItemArray(), (std::vector{0, 0}));
-    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
-
-    // Outside a boss level the row is the loadout again, whatever was handed over.
-    GameApp::GetInstance().GetGameMode().ModePlay = Mode::CamPain;
-    bar.Init();
-    EXPECT_EQ(bar.GetUsedItemArray(), (std::vector{0, 0}));
-    handed.DropCarriedPlayers();
-    EXPECT_TRUE(handed.UsedItemArray.empty());
 }
 
 TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
