@@ -7,6 +7,8 @@
 
 namespace zy {
 
+class Camera;
+
 namespace gui {
 class Widget;
 }
@@ -14,6 +16,8 @@ class Widget;
 // The arrow that bobs over a mission's goal, and grows as the player comes near.
 class IndicationEffect : public Component {
 public:
+    // The HUD camera that places the arrow; unset, the camera of the page it is drawn on.
+    Ref<Camera> TargetCamera;
     // The arrow's picture, a child that hangs from its tip so that near the screen's edge it is seen whole.
     Ref<gui::Widget> Icon;
 

@@ -7,6 +7,8 @@
 
 namespace zy {
 
+class Camera;
+
 namespace gui {
 class Widget;
 }
@@ -14,6 +16,8 @@ class Widget;
 // The marker that flies from a new goal in the world to its place on the radar, once the player has faced it.
 class RadarTargetEffect : public Component {
 public:
+    // The interface camera in whose space the marker is placed; unset, the camera of the page it is drawn on.
+    Ref<Camera> TargetCamera;
     // The marker's picture, a child that hangs from its point so that at the screen's edge it is seen whole.
     Ref<gui::Widget> Icon;
 

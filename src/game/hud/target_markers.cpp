@@ -50,14 +50,16 @@ bool InPicture(Vector3 viewport) {
 // A point of the picture, brought onto the screen: a goal off it is marked at the nearest edge.
 Vector3 OnScreen(Vector3 viewport) { return {Clamp01(viewport.x), Clamp01(viewport.y), Clamp01(viewport.z)}; }
 
-void PlaceInViewport(Object& marker, Vector3 viewport) {
-    marker.SetPosition(gui::Root::Of(marker)->GetCamera()->ViewportToWorldPoint(viewport));
+// The camera that places a marker: the one its template names, or else that of the page it is drawn on.
+Ref<Camera> PlacingCamera(const Ref<Camera>& target, const Object& marker) {
+    if (target) return target;
+    const Ref<gui::Root> root = gui::Root::Of(marker);
+    return root ? root->GetCamera() : nullptr;
 }
 
 // Where a marker's picture hangs from the marker's point, in the marker's own space, for the picture to be seen whole:
 // centred on it, but within half the picture of the screen's edge pushed in just as far as it takes.
-Vector3 HangSeenWhole(const Object& marker, const gui::Widget& picture) {
-    const Camera& camera = *gui::Root::Of(marker)->GetCamera();
+Vector3 HangSeenWhole(const Camera& camera, const Object& marker, const gui::Widget& picture) {
     const Rect local = picture.LocalRect();
     const Vector3 low = camera.WorldToViewportPoint(marker.TransformPoint({local.x, local.y, 0}));
     const Vector3 high = camera.WorldToViewportPoint(marker.TransformPoint({local.Right(), local.Top(), 0}));
@@ -72,7 +74,10 @@ Vector3 HangSeenWhole(const Object& marker, const gui::Widget& picture) {
 
 }  // namespace
 
-void IndicationEffect::Describe(Fields& f) { f("Icon", Icon).Required(); }
+void IndicationEffect::Describe(Fields& f) {
+    f("TargetCamera", TargetCamera);
+    f("Icon", Icon).Required();
+}
 
 void IndicationEffect::Init(const std::string& key, Vector3 position) {
     mKey = key;
@@ -84,8 +89,8 @@ void IndicationEffect::Init(const std::string& key, Vector3 position) {
 void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 
 void IndicationEffect::Update() {
-    const Ref<Camera> camera = Camera::Main();
-    const bool shown = camera && Soldier();
+    const Ref<Camera> camera = Camera::Main(), placing = PlacingCamera(TargetCamera, Owner());
+    const bool shown = camera && placing && Soldier();
     Icon->SetEnabled(shown);
     if (!shown) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
@@ -94,7 +99,7 @@ void IndicationEffect::Update() {
     const Vector3 fromLens = mTargetPositionInScene - camera->Owner().Position();
     const Vector2 towards =
         projected.z > 0 ? projected.XY() : Vector2{Dot(fromLens, camera->Owner().Right()) < 0 ? 0.0f : 1.0f, 0.5f};
-    PlaceInViewport(Owner(), OnScreen({towards.x, towards.y, projected.z}));
+    Owner().SetPosition(placing->ViewportToWorldPoint(OnScreen({towards.x, towards.y, projected.z})));
     // Over the goal it points down at it; at the edge it points out of the screen towards it.
     const Vector2 out = towards - Vector2{0.5f, 0.5f};
     const float turn = InPicture(projected) ? 0 : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
@@ -104,10 +109,13 @@ void IndicationEffect::Update() {
     Owner().SetLocalScale(Vector3::ONE * (distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1));
     // Over a goal seen just under the top edge the arrow, hung from its tip, would stand above the picture. Pointing
     // out from an edge it lies inside the picture already.
-    Icon->Owner().SetLocalPosition(turn == 0 ? HangSeenWhole(Owner(), *Icon) : Vector3::ZERO);
+    Icon->Owner().SetLocalPosition(turn == 0 ? HangSeenWhole(*placing, Owner(), *Icon) : Vector3::ZERO);
 }
 
-void RadarTargetEffect::Describe(Fields& f) { f("Icon", Icon).Required(); }
+void RadarTargetEffect::Describe(Fields& f) {
+    f("TargetCamera", TargetCamera);
+    f("Icon", Icon).Required();
+}
 
 void RadarTargetEffect::Init(const std::string& key, Vector3 position) {
     mKey = key;
@@ -132,8 +140,8 @@ void RadarTargetEffect::Update() {
         Icon->Owner().SetLocalPosition(mFlightHang * left);
         return;
     }
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !Soldier()) return;
+    const Ref<Camera> camera = Camera::Main(), placing = PlacingCamera(TargetCamera, Owner());
+    if (!camera || !placing || !Soldier()) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     Vector3 point = OnScreen(projected).WithZ(MARKER_DEPTH);
     if (!IsTimeToMove()) {
@@ -144,8 +152,8 @@ void RadarTargetEffect::Update() {
         point.x = (point.x < 0.5f) != mirrored ? 0.0f : 1.0f;
         if (RelativeAngle() > BESIDE_ANGLE) point.y = 0.5f;
     }
-    PlaceInViewport(Owner(), point);
-    Icon->Owner().SetLocalPosition(HangSeenWhole(Owner(), *Icon));
+    Owner().SetPosition(placing->ViewportToWorldPoint(point));
+    Icon->Owner().SetLocalPosition(HangSeenWhole(*placing, Owner(), *Icon));
     if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
 }
 

@@ -239,6 +239,56 @@ TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
     }
 }
 
+// A goal's marker and arrow are placed by the camera that their template names, the one of the markers' layer; with
+// another camera named they stand in its space, where the goal is seen through his lens, and with none they fall back to
+// the camera of the layer that draws them.
+TEST(Radar, AGoalsMarkerAndArrowArePlacedByTheCameraTheyName) {
+    enum Named { TEMPLATES, ANOTHER, NONE };
+    for (const Named named : {TEMPLATES, ANOTHER, NONE}) {
+        SCOPED_TRACE(named == TEMPLATES ? "the template's camera" : named == ANOTHER ? "another camera" : "none named");
+        Battle battle;
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition({2, 0, 20});
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        battle.Step(0.3f);
+        const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
+        const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
+        ASSERT_TRUE(marker && arrow);
+        const Ref<Camera> layers = gui::Root::Of(marker->Owner())->GetCamera();
+        EXPECT_EQ(marker->TargetCamera, layers);
+        EXPECT_EQ(arrow->TargetCamera, layers);
+        Ref<Camera> placing = layers;
+        if (named == ANOTHER) {
+            // A lens that looks at nothing of the battle, far off, turned and narrower.
+            const Ref<Object> lens = Object::Create("Another lens");
+            lens->SetPosition({300, 700, -50});
+            lens->SetEulerAngles({0, 90, 0});
+            placing = lens->AddComponent<Camera>();
+            placing->orthographic = true;
+            placing->orthographicSize = 3;
+        }
+        marker->TargetCamera = arrow->TargetCamera = named == NONE ? nullptr : placing;
+        battle.Step();
+
+        // Where they stand in the picture of the camera that placed them, and how deep before it.
+        const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal->Position());
+        const Vector3 markerAt = placing->WorldToViewportPoint(marker->Owner().Position());
+        EXPECT_NEAR(markerAt.x, Clamp01(seen.x), 0.002f);
+        EXPECT_NEAR(markerAt.y, Clamp01(seen.y), 0.002f);
+        EXPECT_NEAR(markerAt.z, 2, 0.001f);
+        const Vector3 tip = Camera::Main()->WorldToViewportPoint(goal->Position() + Vector3{0, 2, 0});
+        const Vector3 arrowAt = placing->WorldToViewportPoint(arrow->Owner().Position());
+        EXPECT_NEAR(arrowAt.x, Clamp01(tip.x), 0.002f);
+        // It bobs by a fiftieth along its own up.
+        const Vector3 bobbed = placing->WorldToViewportPoint(arrow->Owner().Position() + arrow->Owner().Up() / 50);
+        EXPECT_NEAR(arrowAt.y, Clamp01(tip.y), std::abs(bobbed.y - arrowAt.y) + 0.002f);
+        EXPECT_NEAR(arrowAt.z, Clamp01(tip.z), 0.03f);
+        if (named == ANOTHER) {
+            EXPECT_GT(Distance(arrow->Owner().Position(), layers->ViewportToWorldPoint(tip)), 100) << "not in the layer's";
+        }
+    }
+}
+
 // A goal with an arrow that has fallen behind the lens, or beside it off the screen: the arrow waits at the edge on the
 // goal's side and points out of the screen towards it; over a goal in view it points down at it.
 TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
