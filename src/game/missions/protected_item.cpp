@@ -8,6 +8,8 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "game/frame/damage_property.h"
+#include "game/frame/physics_layer.h"
+#include "game/hud/unit_bars_lens.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/protected_item_hp_script.h"
@@ -37,16 +39,23 @@ void ProtectedItemHpScript::Describe(Fields& f) {
     f("Fill", m_CurrentHp).Required();
 }
 
-void ProtectedItemHpScript::Start() { mBarScale = mBar->LocalScale(); }
+// On the layer that the bars' own camera draws over the HUD's widgets.
+void ProtectedItemHpScript::Start() {
+    mBarScale = mBar->LocalScale();
+    mBar->SetLayerInSubtree(PhysicsLayer::UNIT_BARS);
+}
 
-// The camera whose picture shows the bar: the last to draw on the screen that sees it. A cut-scene shot is drawn over
-// the battle's camera, so while it runs the bar faces the shot and is sized by its distance from it.
+// The camera whose picture shows the bar: the last to draw on the screen that sees it, or the one whose picture the
+// bars' own camera draws it over. A cut-scene shot is drawn over the battle's camera, so while it runs the bar faces the
+// shot and is sized by its distance from it.
 Ref<Camera> ProtectedItemHpScript::SeenBy() const {
     const std::vector<Ref<Camera>> cameras = Camera::All();
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
         const Camera& it = **camera;
-        if (it.targetTexture || !it.cullingMask.Has(mBar->Layer()) || !it.SharesStageWith(*mBar)) continue;
-        return *camera;
+        if (it.targetTexture || !it.SharesStageWith(*mBar)) continue;
+        const Ref<UnitBarsLens> lens = it.Owner().GetComponent<UnitBarsLens>();
+        if (lens && mBar->Layer() == PhysicsLayer::UNIT_BARS) return lens->ShownUnder();
+        if (!lens && it.cullingMask.Has(mBar->Layer())) return *camera;
     }
     return nullptr;
 }

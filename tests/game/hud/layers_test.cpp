@@ -1,5 +1,4 @@
-// What the world draws over its units lies under the HUD's own widgets, the goals' markers lie over them, and what
-// comes close to the lens gives way.
+// The bars over units and the goals' markers lie over the HUD's own widgets, and what comes close to the lens gives way.
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -20,6 +19,7 @@
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/ui_radar.h"
+#include "game/hud/user_state_ui.h"
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/destination.h"
 #include "gui/pointers.h"
@@ -74,41 +74,38 @@ int ChangeOfAThingAt(Camera& camera, const Image& without, const char* path, Vec
     return change;
 }
 
-// A guarded unit's bar held right behind the key caps of the top corners and the skill button, close to the lens so
-// that it is large on the screen: the bar shows round each and not on it. (The plates under the caps are see-through
-// by design, and show the world behind them, bars and all.)
-TEST(HudLayers, AUnitsBarPassesBehindTheHudsCornerWidgets) {
+// A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
+// them: the mission's line, the key cap of the pause button, a skill button and the radio's panel. What covers the
+// battle, as the pause menu does, covers it too.
+TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
     Battle battle(FirstMission());
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
     battle.Step(1);
     Camera& camera = *Camera::Main();
     const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
     ASSERT_TRUE(bar);
-
-    struct Case {
-        const char* widget;
-        float halfSide;  // of an opaque square at its middle, in design pixels
-        float besideX;   // a point of open world next to it, in design pixels from its middle
-    };
-    for (const Case& c :
-         {Case{"MainMission/Key", 6, 24}, Case{"PauseButton/Key", 6, -34}, Case{"Skill1/Icon", 8, -48}}) {
-        const std::string path = c.widget;
-        const size_t slash = path.find('/');
-        Object& widget = slash == std::string::npos ? HudPiece(path) : *HudPiece(path.substr(0, slash)).Find(path.substr(slash + 1));
-        ASSERT_TRUE(widget.ActiveInHierarchy()) << c.widget;
-        const Vector2 screen = gui::Root::Of(widget)->WorldToScreen(widget.Position());
+    // How much the bar changes the picture at the middle of a piece of the screen, its fill held 5 m along the lens's
+    // line through there, facing the lens.
+    const auto changeOver = [&](const Object& piece, float step) {
+        const Vector2 screen = gui::Root::Of(piece)->WorldToScreen(piece.Position());
         bar->SetActive(false);
+        battle.Step(step);
         const Image without = Display::Capture();
         bar->SetActive(true);
-        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(1.5f)));
-        bar->SetRotation(camera.Owner().Rotation());
-        const Image with = Display::Capture();
-
-        // The bar is drawn just beside the widget, so the world draws it there ...
-        const Vector2 beside = screen + Vector2{c.besideX * gui::Root::PixelScale(), 0};
-        EXPECT_GT(MostChange(without, with, beside, 2), 60) << c.widget;
-        // ... and the widget keeps its own colours.
-        EXPECT_LE(MostChange(without, with, screen, c.halfSide), 8) << c.widget;
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(5)));
+        battle.Step(step);
+        return MostChange(without, Display::Capture(), screen, 2);
+    };
+    for (const char* path : {"MainMission/Key", "PauseButton/Key", "Skill1/Icon", "FightDialog/Plate"}) {
+        const std::string name = path;
+        const Object& piece = *HudPiece(name.substr(0, name.find('/'))).FindDescendant(name.substr(name.find('/') + 1));
+        ASSERT_TRUE(piece.ActiveInHierarchy()) << path;
+        EXPECT_GT(changeOver(piece, 0.02f), 60) << path;
     }
+    Press(battle, "escape");
+    battle.Step(0.3f);
+    ASSERT_TRUE(HudPiece("PauseMenu").ActiveInHierarchy());
+    EXPECT_LE(changeOver(HudPiece("Resume"), 0), 8) << "under the pause menu";
 }
 
 // A goal behind him, whose marker waits at the side of the picture and never flies to the radar; it has an arrow, near
