@@ -330,6 +330,31 @@ TEST(HudLayers, TheComboIsReadOverAGoalsArrow) {
     EXPECT_EQ(gui::Root::Of(number), gui::Root::Of(HudPiece("RebirthPage"))) << "under the pages that cover the battle";
 }
 
+// The bar of an enemy on a route hangs 3.5 over it and the route's beacon 4 over it. On the Tank that walks the routes,
+// elite or not, the bar stands clear over the spikes of its back, where it stood among them, and under the beacon.
+TEST(HudLayers, ARouteEnemysBarStandsOverTheTanksSpikesAndUnderItsBeacon) {
+    const auto heights = [](const Object& object) {
+        Bounds all = object.GetComponentInChildren<Renderer>()->WorldBounds();
+        for (const Ref<Renderer>& part : object.GetComponentsInChildren<Renderer>()) all.Include(part->WorldBounds());
+        return all;
+    };
+    Battle battle;
+    battle.Step(0.2f);
+    for (const char* path : {"Enemy/L1/Tank", "Enemy/L1/Tank_Elite"}) {
+        const Ref<Object> tank = Instantiate(path);
+        tank->SetPosition({0, 0, 12});
+        battle.Step(0.5f);  // into its idle pose
+        const float back = heights(*tank).max.y;
+        const Ref<Object> bar = Instantiate("Mission/Protected/ShiftHPBar", *tank);
+        bar->SetLocalPosition({0, 3.5f, 0});
+        const Ref<Object> beacon = Instantiate("ZY2_Effect/M_EnemyTop", *tank);
+        beacon->SetLocalPosition({0, 4, 0});
+        battle.Step();
+        EXPECT_GT(heights(*bar).min.y, back) << path;
+        EXPECT_LT(heights(*bar).max.y, heights(*beacon).min.y) << path;
+    }
+}
+
 // An ally he escorts, squeezing past the lens, would carry his bar right in front of it, where it lay over the picture
 // and the timer as a slab of green. A bar that near the lens goes; a few metres off it is drawn, and comes back as soon
 // as it is that far again.
