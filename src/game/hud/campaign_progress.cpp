@@ -1,5 +1,7 @@
 #include "game/hud/campaign_progress.h"
 
+#include <optional>
+
 #include "game/profile/achievement_state.h"
 #include "game/profile/game_analysis_manager.h"
 #include "game/profile/user_state.h"
@@ -27,6 +29,69 @@ void UnlockUpTo(UserState& profile, int stage, int subStage) {
     profile.SetUnlockedSubStageId(subStage);
 }
 
+// Where the win of the selected sub-stage leads: to the next sub-stage, after a stage's boss to the next stage, and
+// after the last stage's boss back to the way to it.
+struct Next {
+    int stage;
+    int subStage;
+    // The fourth stage's boss, and the last one, lead on at the heroic difficulty, which begins again from the first
+    // stage for a player who comes from the normal one.
+    bool heroic;
+};
+
+Next After(const UserState& profile) {
+    int stage = profile.GetSelectedStageIndex();
+    int next = profile.GetSelectedSubStageIndex() + 1;
+    const bool beatBoss = next >= TOTAL_SUB_STAGE;
+    if (beatBoss) {
+        const bool lastStage = stage + 1 >= TOTAL_ACTIVATED_STAGE;
+        next = lastStage ? BOSS_SUB_STAGE_ID : FIRST_SUB_STAGE;
+        if (!lastStage) ++stage;
+    }
+    return {stage, next, beatBoss && stage == IRREGULAR_STAGE_ID + 1};
+}
+
+int HeroicStage(const UserState& profile, const Next& next) {
+    return profile.GetSelectedDifficultMode() == EDifficultMode::NORMAL ? 0 : next.stage;
+}
+
+void Open(UserState& profile, const Next& next) {
+    UnlockUpTo(profile, next.stage, next.subStage);
+    if (!next.heroic || profile.GetUnlockedDifficultMode() != EDifficultMode::NORMAL) return;
+    const EDifficultMode selected = profile.GetSelectedDifficultMode();
+    const int stage = HeroicStage(profile, next);
+    profile.SetUnlockedDifficultMode(EDifficultMode::HEROIC);
+    // The profile opens levels of the selected difficulty only.
+    profile.SetSelectedDifficultMode(EDifficultMode::HEROIC);
+    profile.SetUnlockedStageId(stage);
+    profile.SetUnlockedSubStageId(FIRST_SUB_STAGE);
+    profile.SetSelectedDifficultMode(selected);
+}
+
+bool IsFrontier(const UserState& profile) {
+    return profile.GetSelectedDifficultMode() == profile.GetUnlockedDifficultMode() &&
+           profile.GetSelectedStageIndex() == profile.GetUnlockedStageId() &&
+           profile.GetSelectedSubStageIndex() >= profile.GetUnlockedSubStageId();
+}
+
+// The level whose win was kept last, and whether it was the furthest open one before.
+struct KeptWin {
+    EDifficultMode difficulty;
+    int stage;
+    int subStage;
+    bool atFrontier;
+
+    bool IsSelectedIn(const UserState& profile) const {
+        return difficulty == profile.GetSelectedDifficultMode() && stage == profile.GetSelectedStageIndex() &&
+               subStage == profile.GetSelectedSubStageIndex();
+    }
+};
+
+std::optional<KeptWin>& LastKeptWin() {
+    static std::optional<KeptWin> kept;
+    return kept;
+}
+
 // The package that suits the player's stage and armour, whether or not it was offered before.
 Offer SuitableOffer(const UserState& profile) {
     if (profile.GetSelectedDifficultMode() != EDifficultMode::NORMAL) return Offer::None;
@@ -41,39 +106,38 @@ Offer SuitableOffer(const UserState& profile) {
 
 }  // namespace
 
+void KeepWin(UserState& profile) {
+    if (profile.GetSelectedStageIndex() >= TOTAL_STAGE) return;
+    LastKeptWin() = KeptWin{profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
+                            profile.GetSelectedSubStageIndex(), IsFrontier(profile)};
+    Open(profile, After(profile));
+}
+
+bool WonAtTheFrontier(const UserState& profile) {
+    const std::optional<KeptWin>& kept = LastKeptWin();
+    return kept && kept->IsSelectedIn(profile) ? kept->atFrontier : IsFrontier(profile);
+}
+
 void RecordWin(UserState& profile) {
-    int stage = profile.GetSelectedStageIndex();
-    if (stage >= TOTAL_STAGE) return;
-    const bool normal = profile.GetSelectedDifficultMode() == EDifficultMode::NORMAL;
+    if (profile.GetSelectedStageIndex() >= TOTAL_STAGE) return;
     CountPlay(profile, true);
-    if (normal) {
-        profile.Achievement->CheckAchievement_Mission(stage);
+    if (profile.GetSelectedDifficultMode() == EDifficultMode::NORMAL) {
+        profile.Achievement->CheckAchievement_Mission(profile.GetSelectedStageIndex());
     } else {
-        profile.Achievement->CheckAchievement_HeroMission(stage);
+        profile.Achievement->CheckAchievement_HeroMission(profile.GetSelectedStageIndex());
     }
 
-    int next = profile.GetSelectedSubStageIndex() + 1;
-    const bool beatBoss = next >= TOTAL_SUB_STAGE;
-    if (beatBoss) {
-        const bool lastStage = stage + 1 >= TOTAL_ACTIVATED_STAGE;
-        next = lastStage ? BOSS_SUB_STAGE_ID : FIRST_SUB_STAGE;
-        if (!lastStage) ++stage;
-    }
-    UnlockUpTo(profile, stage, next);
-
-    // The last stage is played at the heroic difficulty, which begins again from the first.
-    if (beatBoss && stage == IRREGULAR_STAGE_ID + 1) {
-        if (normal) stage = 0;
-        next = FIRST_SUB_STAGE;
+    // Open since the win; opening it again changes nothing.
+    const Next next = After(profile);
+    Open(profile, next);
+    if (next.heroic) {
+        profile.SetSelectedStageIndex(HeroicStage(profile, next));
+        profile.SetSelectedSubStageIndex(FIRST_SUB_STAGE);
         profile.SetSelectedDifficultMode(EDifficultMode::HEROIC);
-        if (profile.GetUnlockedDifficultMode() == EDifficultMode::NORMAL) {
-            profile.SetUnlockedDifficultMode(EDifficultMode::HEROIC);
-            profile.SetUnlockedStageId(stage);
-            profile.SetUnlockedSubStageId(next);
-        }
+    } else {
+        profile.SetSelectedStageIndex(next.stage);
+        profile.SetSelectedSubStageIndex(next.subStage);
     }
-    profile.SetSelectedStageIndex(stage);
-    profile.SetSelectedSubStageIndex(next);
     profile.UnlockEquipsByLevel();
 }
 

@@ -7,6 +7,11 @@ class UserState;
 
 namespace CampaignProgress {
 
+// Opens what the win of the selected sub-stage opens, at the moment it is won, so that a player who closes the game on
+// the result page keeps it. The selection stays until the page is left.
+void KeepWin(UserState& profile);
+// Whether the selected sub-stage was the furthest open one of its difficulty before its win opened what follows it.
+bool WonAtTheFrontier(const UserState& profile);
 // Selects, and unlocks, what comes after the selected sub-stage.
 void RecordWin(UserState& profile);
 // A lost boss is fought again from the level that leads to it.

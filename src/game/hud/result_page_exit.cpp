@@ -161,8 +161,8 @@ bool ResultPageUI::ShowUnlockPage() {
     const EDifficultMode difficulty = profile.GetSelectedDifficultMode();
     const int stage = profile.GetSelectedStageIndex();
     const int subStage = profile.GetSelectedSubStageIndex();
-    const bool furthest = difficulty == profile.GetUnlockedDifficultMode() && stage == profile.GetUnlockedStageId() &&
-                          subStage >= profile.GetUnlockedSubStageId() && stage < Global::TOTAL_STAGE;
+    // The win has opened what follows already: what counts is where the campaign stood before it.
+    const bool furthest = CampaignProgress::WonAtTheFrontier(profile) && stage < Global::TOTAL_STAGE;
     if (!IsWon() || !CurrentMode().IsSingle() || !furthest || subStage != Global::BOSS_FINAL_SUB_STAGE_ID) return false;
     if (!UnlockPage) UnlockPage = Instantiate(UNLOCK_PAGE, Owner())->GetComponent<UnlockListPageScript>();
     SetShown(UnlockPage, true);

@@ -5,9 +5,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "game/frame/damage_property.h"
+#include "game/frame/game_app.h"
 #include "game/frame/game_mode.h"
 #include "game/frame/game_world.h"
 #include "game/frame/in_game_ui_script.h"
+#include "game/hud/campaign_progress.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_context.h"
@@ -238,6 +240,11 @@ void MissionManager::Win() {
     }
     for (const Slot& slot : AllSlots(place.mode)) {
         Profile().SetMissionStatus(slot.place.stage, slot.place.subStage, slot.index, slot.mission.IsComplete());
+    }
+    // Kept at once: a player who closes the game on the result page has still won, and finds the next level open.
+    if (TheMode().IsSingle()) {
+        CampaignProgress::KeepWin(Profile());
+        GameApp::GetInstance().Save();
     }
 }
 

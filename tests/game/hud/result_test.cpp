@@ -77,6 +77,29 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
     EXPECT_EQ(profile.GetSaveNum(), saves + 1);
 }
 
+// A phone may end the game on the result page, before the player has pressed anything: the win is saved as it is won.
+TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            for (const Ref<RadarPoint>& goal : battle.World().GetRadarPointList()) {
+                battle.Soldier().SetPosition(goal->Transform->Position());
+            }
+            return MissionManager::GetInstance().MainMissionFinished();
+        },
+        100));
+    AwaitResult(battle);
+    EXPECT_EQ(profile.GetSelectedSubStageIndex(), 1) << "the page still tells of the level that was won";
+
+    profile.Init();
+    ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(profile.GetUnlockedSubStageId(NORMAL), 2);
+    EXPECT_TRUE(profile.GetMissionStatus(0, 1, 0, NORMAL));
+}
+
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
     Battle battle(FirstMission());
     battle.Step(0.2f);
@@ -363,18 +386,44 @@ TEST(CampaignProgress, AWinSelectsAndUnlocksWhatComesNext) {
     };
     EnsureProfile();
     UserState& profile = Battle::Profile();
+    const auto selected = [&] {
+        return Level(profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
+                     profile.GetSelectedSubStageIndex());
+    };
+    const auto unlocked = [&] {
+        return std::tuple(profile.GetUnlockedDifficultMode(), profile.GetUnlockedStageId(NORMAL),
+                          profile.GetUnlockedSubStageId(NORMAL), profile.GetUnlockedStageId(HEROIC),
+                          profile.GetUnlockedSubStageId(HEROIC));
+    };
     for (const auto& [won, next] : steps) {
         profile.SetSelectedDifficultMode(std::get<0>(won));
         profile.SetSelectedStageIndex(std::get<1>(won));
         profile.SetSelectedSubStageIndex(std::get<2>(won));
+        // The win opens what follows as it is won; leaving the page only moves the selection on.
+        CampaignProgress::KeepWin(profile);
+        EXPECT_EQ(selected(), won);
+        const auto opened = unlocked();
         CampaignProgress::RecordWin(profile);
-        EXPECT_EQ(Level(profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
-                        profile.GetSelectedSubStageIndex()),
-                  next);
+        EXPECT_EQ(unlocked(), opened);
+        EXPECT_EQ(selected(), next);
     }
     EXPECT_EQ(profile.GetUnlockedDifficultMode(), HEROIC);
     EXPECT_EQ(profile.GetUnlockedStageId(NORMAL), 4) << "a replay locks nothing";
     EXPECT_EQ(profile.GetUnlockedSubStageId(HEROIC), 6);
+}
+
+// The page that shows what a stage's clear brings is for the first clear: the win has opened the next stage by then.
+TEST(CampaignProgress, AWinAtTheFrontierIsToldFromAReplay) {
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    profile.SetSelectedStageIndex(0);
+    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+    profile.SetUnlockedSubStageId(Global::BOSS_FINAL_SUB_STAGE_ID);
+    CampaignProgress::KeepWin(profile);
+    EXPECT_EQ(profile.GetUnlockedStageId(), 1);
+    EXPECT_TRUE(CampaignProgress::WonAtTheFrontier(profile));
+    CampaignProgress::KeepWin(profile);
+    EXPECT_FALSE(CampaignProgress::WonAtTheFrontier(profile));
 }
 
 TEST(CampaignProgress, LossesBringEachOfferTwice) {
