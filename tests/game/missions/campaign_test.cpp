@@ -6,12 +6,15 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/kinds/hold_zone.h"
 #include "game/missions/mission_markers.h"
 #include "game/missions/sheet_row.h"
 #include "game/player/local_player.h"
@@ -99,6 +102,38 @@ void CheckMission(const Mission& mission) {
     }
 }
 
+// The level's own floors and props, not a marker's look nor a unit.
+bool IsScenery(const Object& object) {
+    if (object.GetComponent<HoldZone>() || &object == Soldier()->GetObject().Get()) return false;
+    const Ref<Object> parent = object.Parent();
+    return !parent || IsScenery(*parent);
+}
+
+// A floor that glows all round a place where the soldier takes or plants a charge reads as that place's ring: no such
+// ring lies on the floor beyond the radius where standing counts.
+void ExpectNoGlowingRingBeyond(const HoldZone& zone) {
+    constexpr float FAR = 3;  // a ring up to this many times as wide still reads as the place's own
+    constexpr float FLOOR_SLACK = 0.2f;
+    const Object& marker = zone.Owner();
+    const Vector3 middle = marker.Position();
+    int sides = 0;  // a bit for each quarter round the middle where such a floor glows
+    float nearest = INFINITY;
+    std::string what;
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->mesh || !IsScenery(renderer->Owner())) continue;
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            if (vertex.glow == 0) continue;
+            const Vector3 at = renderer->Owner().TransformPoint(vertex.position) - middle;
+            const float away = Vector2(at.x, at.z).Length();
+            if (std::abs(at.y) > FLOOR_SLACK || away <= zone.Distance || away > zone.Distance * FAR) continue;
+            sides |= 1 << ((at.x > 0) + 2 * (at.z > 0));
+            if (away < nearest) nearest = away, what = renderer->Owner().Path();
+        }
+    }
+    EXPECT_NE(sides, 0b1111) << marker.Path() << " counts " << zone.Distance << " m round it, and " << what
+                             << " glows all round it on its floor from " << nearest << " m out";
+}
+
 // A marker that its mission has switched off counts too.
 void CheckMarkersIn(const Object& object) {
     static const std::vector<std::string> WALKED_TO = {TagName::MISSION_DESTINATION,   TagName::MISSION_ENEMY_AREA,
@@ -106,6 +141,9 @@ void CheckMarkersIn(const Object& object) {
                                                        TagName::MISSION_POWER_CHARGER, TagName::MISSION_PROTECTED_ITEM,
                                                        TagName::MISSION_ACTION_PICKUP};
     if (Contains(WALKED_TO, object.Tag())) ExpectReachable(object, 2);
+    const bool charge = object.Tag() == TagName::MISSION_BOMB || object.Tag() == TagName::MISSION_ENEMY_BASE ||
+                        object.Tag() == TagName::MISSION_POWER_CHARGER;
+    if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>(); zone && charge) ExpectNoGlowingRingBeyond(*zone);
     if (!object.ActiveSelf()) return;
     for (const Ref<Object>& child : object.Children()) CheckMarkersIn(*child);
 }

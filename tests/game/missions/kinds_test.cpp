@@ -171,6 +171,33 @@ TEST_F(MissionKinds, ARingHoldsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
     EXPECT_TRUE(Wins(3));
 }
 
+// A bomb and a charge are taken once the soldier's boots are on the ring drawn round them, and not a step beyond it.
+class HeldRings : public MissionRange {
+protected:
+    void ExpectTakenOnlyWithinTheDrawnLine(const std::string& zone, const std::function<bool()>& taken) {
+        const Vector3 middle = Scene::Find(zone)->Position();
+        const float edge = DrawnEdge(zone);
+        EXPECT_GT(edge, 2);
+        StandAt(middle + Vector3{edge + 0.45f, 0, 0}, 3);
+        EXPECT_FALSE(taken()) << "boots clear of the line of a ring drawn " << edge << " m out";
+        // Held for two seconds, counted in half-second ticks from the first one inside.
+        StandAt(middle + Vector3{edge + 0.3f, 0, 0}, 3.6f);
+        EXPECT_TRUE(taken()) << "boots on the line of a ring drawn " << edge << " m out";
+    }
+};
+
+TEST_F(HeldRings, ABomb) {
+    Start("131,BASE_DESTRUCTION,true,0", {{"BASE_DESTRUCTION", "131,1,1,0,0,0,0,1,1"}},
+          R"(<BombCache number="1" position="-20 0 0"/><EnemyBase number="1" position="20 0 0"/>)");
+    ExpectTakenOnlyWithinTheDrawnLine("Bomb_1", [&] { return OnRadar("enemyBase"); });
+}
+
+TEST_F(HeldRings, ACharge) {
+    Start("131,CHARGE_DESTROY,true,0", {{"CHARGE_DESTROY", "131,1,1,2"}},
+          R"(<PowerCharger number="1" position="10 0 0"/><ChargeTarget number="2" position="0 0 15"/>)");
+    ExpectTakenOnlyWithinTheDrawnLine("Power_Charger_1", [&] { return Soldier().isPowerful; });
+}
+
 TEST_F(MissionKinds, ADefendersDeathLoses) {
     Start("131,KILL_ENEMIES_AREA,true,0",
           {{"KILL_ENEMIES_AREA", "131,true,true,1,1,9,0,0,0,0,3"}, {"ROBOT_PROPERTY", "131,1,1,500,1"}},
