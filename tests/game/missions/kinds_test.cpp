@@ -135,6 +135,27 @@ TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
     EXPECT_TRUE(Wins());
 }
 
+// What a level puts in an area, such as the marks of the way to it, is shown only while that area is the one to hold.
+TEST_F(MissionKinds, AnAreasOwnMarksShowOnlyWhileItIsTheOneToHold) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,3,1,1,2,1,3,1,3"}},
+          R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0">
+               <Object name="Way" active="false" position="0 0 5"/></KillArea><KillArea number="3" position="0 0 25"/>)");
+    Ref<Object> way;  // its area waits switched off, where a search does not see it
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (root->Name() == "Enemy_Area_2") way = root->Find("Way");
+    }
+    ASSERT_TRUE(way);
+    const auto shownAfter = [&](Vector3 area) {
+        StandAt(area, 0.6f);
+        Kill(1);
+        mBattle->Step(1.5f);
+        return way->ActiveInHierarchy();
+    };
+    EXPECT_FALSE(way->ActiveInHierarchy());
+    EXPECT_TRUE(shownAfter({25, 0, 0}));
+    EXPECT_FALSE(shownAfter({-25, 0, 0}));
+}
+
 // How far the drawn edge of a zone's ring lies from its middle.
 float DrawnEdge(const std::string& zone) {
     Object& ring = *Scene::Find(zone)->FindDescendant("Ring");
