@@ -89,6 +89,9 @@ public:
 
     // States. Setting the current state again ends and restarts it.
     virtual void DoLogic(float deltaTime);
+    // Once a frame, after every move of the frame: the navigation walks its agents after the units' step, and would
+    // otherwise carry a body that closes in back into the soldier.
+    void KeepClearOfTheSoldier();
     virtual void SetState(EnemyState& newState, bool changeConditionState = true);
     void SetState(const std::string& stateTag);
     EnemyState* GetState() const { return mState; }
@@ -391,7 +394,6 @@ private:
     // reach from there at the most) lets the body be looked at limb by limb.
     template <class Gate, class Test>
     bool AnyLimb(Gate gate, Test test) const;
-    void KeepClearOfTheSoldier();
     // The body's collider as a segment and a radius, in the world.
     struct Capsule {
         Vector3 from, to;

@@ -64,7 +64,6 @@ void Enemy::DoLogic(float deltaTime) {
         mIsSlowDown = false;
         mRunSpeed /= SLOW_DOWN_EFFECT;
     }
-    KeepClearOfTheSoldier();
     GiveWayToTheCamera();
 }
 

@@ -5,13 +5,16 @@
 #include "engine/assets/resources.h"
 #include "engine/core/scene.h"
 #include "engine/math/shapes.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy_scaling.h"
+#include "game/enemies/kinds/stalker.h"
 #include "game/frame/game_data_manager.h"
 #include "game/missions/item_script.h"
 #include "support/pictures.h"
@@ -21,6 +24,34 @@ namespace zy {
 namespace {
 
 void SetDroneRow(const std::string& cells) { SetTestSheet("EnemyList", "EnemyAll", "DRONE," + cells); }
+
+// How deep the enemy's body stands inside the soldier's, in metres: 0 while they do not overlap.
+float DepthInside(const Enemy& enemy, LocalPlayer& soldier) {
+    const auto own = std::get<geometry::Capsule>(*WorldShape(*soldier.GetCharacterController()).AsConvex());
+    float depth = 0;
+    for (const Ref<Collider>& body : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+        if (body->IsTrigger() || !WorldShape(*body).AsConvex()) continue;
+        depth = std::max(depth, -geometry::GapBetween(own, *WorldShape(*body).AsConvex()).distance);
+    }
+    return depth;
+}
+
+// Steps for that long and tells how deep any of them stood inside the soldier at the end of a frame.
+float DeepestInside(OpenBattle& battle, const std::vector<Enemy*>& enemies, float seconds) {
+    float deepest = 0;
+    std::ignore = battle.StepUntil(
+        [&] {
+            for (const Enemy* enemy : enemies) {
+                if (enemy->InPlayingState()) deepest = std::max(deepest, DepthInside(*enemy, battle.Soldier()));
+            }
+            return false;
+        },
+        seconds);
+    return deepest;
+}
+
+// Bodies that are pushed apart meet exactly, give or take a rounding.
+constexpr float TOUCHING = 0.01f;
 
 // Where the soldier stands against the lens, for placing a body beside it: `back` runs from him towards the lens along
 // the ground and `right` to his right.
@@ -387,6 +418,48 @@ TEST(Enemy, NoBodyStandsInsideTheSoldier) {
         EXPECT_GT(least, radius) << EnumName(type);
         enemy.Destroy();
     }
+}
+
+// A biter that runs up to him, and a Stalker that leaps onto him, stop where their bodies meet his: at the end of no
+// frame does one stand inside him, whatever moved it in that frame.
+TEST(Enemy, AMeleeEnemyClosingInStopsAtHisBody) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    for (const EnemyType type : {EnemyType::DRONE, EnemyType::STALKER, EnemyType::SCORPION, EnemyType::DEMSTER}) {
+        Enemy& enemy = battle.Spawn(type, battle.Soldier().GetPosition() + Vector3{0, 0, 7});
+        EXPECT_LT(DeepestInside(battle, {&enemy}, 8), TOUCHING) << EnumName(type);
+        enemy.Destroy();
+        battle.Step();
+    }
+}
+
+// A leap aims at the middle of him; it lands with the Stalker's body against his.
+TEST(Stalker, LandsALeapBesideHimAndNotOnHim) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    for (const float distance : {3.0f, 6.0f}) {
+        Enemy& stalker = battle.Spawn(EnemyType::STALKER, battle.Soldier().GetPosition() + Vector3{0, 0, distance});
+        ASSERT_TRUE(battle.StepUntil([&] { return static_cast<bool>(stalker.GetCurrentTarget()); }, 2));
+        stalker.SetState(Stalker::JUMP_ATTACK_STATE());
+        EXPECT_LT(DeepestInside(battle, {&stalker}, StalkerParameter::JUMP_ATTACK_DURATION), TOUCHING) << distance;
+        EXPECT_LT(Distance(stalker.GetPosition().Flat(), battle.Soldier().GetPosition().Flat()), 2.5f)
+            << "it still lands within reach of him";
+        stalker.Destroy();
+        battle.Step();
+    }
+}
+
+// A swarm that closes in from all round crowds about him, each body at his and none inside it.
+TEST(Enemy, SeveralAtOnceDoNotStackInsideHim) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    std::vector<Enemy*> swarm;
+    for (int i = 0; i < 10; ++i) {
+        const Vector3 offset = Quaternion::Euler(0, 36.0f * i, 0) * Vector3{0, 0, 6};
+        swarm.push_back(
+            &battle.Spawn(i % 2 ? EnemyType::STALKER : EnemyType::DRONE, battle.Soldier().GetPosition() + offset));
+    }
+    EXPECT_LT(DeepestInside(battle, swarm, 10), TOUCHING);
 }
 
 }  // namespace

@@ -176,6 +176,11 @@ void GameWorld::LateLoop(float deltaTime) {
     for (const Ref<Robot>& robot : GetRobotList()) {
         if (!robot->hasBeenDestroyed()) robot->AdjustAnimationInLateUpdate(deltaTime);
     }
+    if (State != GameState::Playing) return;
+    for (const std::string& key : mParts->enemies.Keys()) {
+        if (const Ref<Enemy> enemy = GetEnemyByID(key))
+            Engine::Guarded(nullptr, [&] { enemy->KeepClearOfTheSoldier(); });
+    }
 }
 
 void GameWorld::StartMissionClock() {
