@@ -26,6 +26,7 @@ class Material;
 class MissionEnemyRouteScript;
 class Player;
 class Renderer;
+class SkinnedMeshRenderer;
 struct CreatureConditionInfo;
 struct MonsterConfig;
 struct RayHit;
@@ -419,6 +420,7 @@ private:
     Timer mHitTargetTimer;
     std::shared_ptr<Material> mMaterial;
     Ref<Renderer> mSkin;  // the body's renderer, whose material that is
+    Ref<SkinnedMeshRenderer> mSkinned;  // the same, when its mesh follows bones
     mutable float mSkinReach = -1;  // how far its drawn body reaches from its position at its rest, at a scale of 1
     std::string mLivingShader;
     float alpha = 1;  // what is left of the body as it fades after death, at its own pace

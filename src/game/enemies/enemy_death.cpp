@@ -182,7 +182,7 @@ void Enemy::DoFadeOut() {
 // A body between the camera and the soldier, or about the lens, would hide him: it is drawn see-through meanwhile.
 void Enemy::GiveWayToTheCamera() {
     if (!CanGiveWayToTheCamera()) return;
-    const Ref<ThirdPersonStandardCameraScript> camera = ThirdPersonStandardCameraScript::OnMainCamera();
+    const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
     const float seeThrough = camera && camera->IsSoldierSeeThrough() ? BEFORE_A_FADED_SOLDIER_ALPHA : SEE_THROUGH_ALPHA;
     mInTheCamerasWay = IsInTheCamerasWay();
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
@@ -251,8 +251,8 @@ bool Enemy::IsInTheCamerasWay() const {
 template <class Gate, class Test>
 bool Enemy::AnyLimb(Gate gate, Test test) const {
     if (!mSkin || !entityObject) return false;
-    const float scale = std::max({std::abs(entityObject->WorldScale().x), std::abs(entityObject->WorldScale().y),
-                                  std::abs(entityObject->WorldScale().z)});
+    const Vector3 size = Abs(entityObject->WorldScale());
+    const float scale = std::max({size.x, size.y, size.z});
     if (scale <= 0) return false;
     const Vector3 at = GetPosition();
     if (mSkinReach < 0) {
@@ -261,10 +261,11 @@ bool Enemy::AnyLimb(Gate gate, Test test) const {
         mSkinReach = Max(Abs(box.min - at), Abs(box.max - at)).Length() / scale;
     }
     if (!gate(at, mSkinReach * scale * LIMB_STRETCH)) return false;
-    auto* skin = dynamic_cast<SkinnedMeshRenderer*>(mSkin.Get());
+    SkinnedMeshRenderer* skin = mSkinned.Get();
     if (!skin || !skin->mesh || skin->Bones().empty()) return test(mSkin->WorldBounds());
     const std::vector<Bounds>& bones = skin->mesh->BoneBounds();
-    for (int bone = 0; bone < Count(bones) && bone < Count(skin->Bones()); ++bone) {
+    const int limbs = std::min(Count(bones), Count(skin->Bones()));
+    for (int bone = 0; bone < limbs; ++bone) {
         if (bones[bone].Size() != Vector3::ZERO && test(bones[bone].Transformed(skin->BoneMatrix(bone)))) return true;
     }
     return false;

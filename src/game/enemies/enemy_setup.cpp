@@ -146,6 +146,7 @@ void Enemy::PrepareBody() {
     }
     if (body) mMaterial = body->GetMaterial();
     mSkin = body;
+    mSkinned = body.As<SkinnedMeshRenderer>();
     mSkinReach = -1;
     if (IsBoss()) return;
     SetBodyLayer(PhysicsLayer::ENEMY);
