@@ -1,5 +1,7 @@
 #include "game/frame/game_world.h"
 
+#include <unordered_set>
+
 #include "base/log.h"
 #include "base/random.h"
 #include "engine/core/engine.h"
@@ -55,6 +57,27 @@ std::unique_ptr<VsModeLogic> CreateRules(Mode mode) {
         case Mode::Domination: return std::make_unique<DominationModeLogic>();
         case Mode::GIANT_BETRAYAL: return std::make_unique<GiantBetrayalModeLogic>();
         default: return nullptr;
+    }
+}
+
+// A step can kill or spawn. Those who were there when the walk began take their turns in their order; one who has left
+// meanwhile is passed over, and one who has come waits for the next step. `changes` counts every coming and going.
+void TakeTurns(const OrderedMap<std::string, Ref<Enemy>>& roster, const uint64_t& changes,
+               std::vector<Ref<Enemy>>& turns, const std::function<void(Enemy&)>& turn) {
+    turns.clear();
+    for (const auto& [key, enemy] : roster) turns.push_back(enemy);
+    const uint64_t atStart = changes;
+    uint64_t listed = atStart;
+    std::unordered_set<const void*> present;  // who is there, once the roster has changed
+    for (size_t next = 0; next < turns.size(); ++next) {
+        const Ref<Enemy> enemy = turns[next];
+        if (changes != listed) {
+            listed = changes;
+            present.clear();
+            for (const auto& [key, each] : roster) present.insert(each.Identity());
+        }
+        if (listed != atStart && !present.contains(enemy.Identity())) continue;
+        if (enemy) turn(*enemy);
     }
 }
 
@@ -141,9 +164,8 @@ void GameWorld::StepUnits(float deltaTime) {
     step([&] { GetLocalPlayer()->Loop(deltaTime); });
     for (const Ref<RemotePlayer>& player : GetRemotePlayers()) step([&] { player->Loop(deltaTime); });
     if (State == GameState::Playing) {
-        for (const std::string& key : mParts->enemies.Keys()) {
-            if (const Ref<Enemy> enemy = GetEnemyByID(key)) step([&] { enemy->DoLogic(deltaTime); });
-        }
+        TakeTurns(mParts->enemies, mParts->rosterChanges, mParts->enemyTurns,
+                  [&](Enemy& enemy) { step([&] { enemy.DoLogic(deltaTime); }); });
     }
     for (const Ref<ProtectedItem>& item : GetProtectedItemList()) step([&] { item->Update(); });
     for (const Ref<Robot>& robot : GetRobotList()) step([&] { robot->Loop(deltaTime); });

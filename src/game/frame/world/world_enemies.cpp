@@ -136,10 +136,11 @@ Ref<Enemy> GameWorld::AddEnemy(const std::string& name, std::unique_ptr<Enemy> e
     const Ref<Enemy> added = enemy.get();
     mParts->otherUnits.push_back(std::move(enemy));
     mParts->enemies[name] = added;
+    ++mParts->rosterChanges;
     return added;
 }
 
-void GameWorld::RemoveEnemy(const std::string& name) { mParts->enemies.Remove(name); }
+void GameWorld::RemoveEnemy(const std::string& name) { mParts->rosterChanges += mParts->enemies.Remove(name); }
 
 std::vector<Ref<Enemy>> GameWorld::GetEnemies() const { return mParts->enemies.Values(); }
 
@@ -181,6 +182,7 @@ void GameWorld::ReleaseAllEnemies() {
         if (enemy->GetObject()) enemy->Destroy();
     }
     mParts->enemies.Clear();
+    ++mParts->rosterChanges;
 }
 
 void GameWorld::SetBoosCoop(std::shared_ptr<BossCoop> coop) { mBossCoop = std::move(coop); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/ordered_map.h"
 #include "game/frame/game_world.h"
@@ -27,6 +29,8 @@ struct GameWorld::Parts {
     std::vector<std::shared_ptr<Robot>> robots;
     std::vector<std::shared_ptr<GameUnit>> companions;
     OrderedMap<std::string, Ref<Enemy>> enemies;
+    uint64_t rosterChanges = 0;  // how often an enemy has come or left
+    std::vector<Ref<Enemy>> enemyTurns;  // the order of a step's turns, kept to spare its memory
     OrderedMap<std::string, std::shared_ptr<ProtectedItem>> protectedItems;
     OrderedMap<std::string, Ref<Robot>> protectedNPCs;
     OrderedMap<std::string, Ref<DestructibleObjectScript>> destructibles;
