@@ -12,6 +12,8 @@ namespace zy {
 View::View(const Camera& camera)
     : View(camera.Owner().Position(), camera.Owner().Rotation(), camera.ProjectionMatrix(), camera.orthographic) {
     focus = camera.focusDistance;
+    if (!camera.orthographic)
+        pixelsAtOneMetre = camera.ProjectionMatrix()(1, 1) * static_cast<float>(camera.PixelHeight()) / 2;
 }
 
 View::View(Vector3 eye, Quaternion rotation, const Matrix4& projection, bool orthographic)

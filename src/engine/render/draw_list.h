@@ -22,6 +22,7 @@ struct View {
     Matrix4 viewProjection;
     bool orthographic;
     float focus = 0;  // the camera's focus distance
+    float pixelsAtOneMetre = 0;  // how many pixels high a metre is drawn one metre ahead, or 0 when not known
 
 private:
     std::array<Vector4, 6> mPlanes;

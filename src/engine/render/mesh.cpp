@@ -41,6 +41,13 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
     indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+void Mesh::AddConvex(std::span<const Vertex> corners) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (uint32_t corner = 2; corner < corners.size(); ++corner)
+        indices.insert(indices.end(), {first, first + corner - 1, first + corner});
+}
+
 void Mesh::Changed(std::vector<Part> parts) {
     mStale = true;
     mParts = std::move(parts);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     void Clear();
     // The corners go round: bottom left, top left, top right, bottom right.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    // A convex polygon, its corners going round as a quad's do.
+    void AddConvex(std::span<const Vertex> corners);
     // Without `parts`, everything is one part in the first material. Their bounds are worked out here.
     void Changed(std::vector<Part> parts = {});
 

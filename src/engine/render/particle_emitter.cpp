@@ -1,8 +1,12 @@
 #include "engine/render/particle_emitter.h"
 
+#include <array>
+#include <span>
+
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/stock_images.h"
 
 namespace zy {
 namespace {
@@ -10,6 +14,10 @@ namespace {
 constexpr int MAX_PARTICLES = 400;
 // A billboard is drawn this share of its size nearer, so that floors and walls do not slice it.
 constexpr float LIFT = 0.35f;
+// A billboard this many pixels across or more is drawn from the sprite's own texels, not from a smaller copy whose
+// smoothing spreads further. Cut down to the outline of what shows of them, it looks the same and leaves out the
+// corners, which are clear and would be blended over much of the screen for nothing.
+constexpr float OUTLINED_PIXELS = stock_images::SPRITE_SIZE * 1.5f;
 // Each particle leaves this much further round than the last, so that a few of them still fill the circle.
 constexpr float GOLDEN_ANGLE = 137.5f;
 
@@ -179,10 +187,23 @@ void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& n
             centre = Lerp(centre, view.eye, nearer);
             across *= 1 - Clamp01(nearer);
             along *= 1 - Clamp01(nearer);
+            const float pixels = now.size * std::min(aspect, 1.0f) / depth * view.pixelsAtOneMetre;
+            if (pixels >= OUTLINED_PIXELS) return AddOutlined(batch, centre, across, along, tint);
         }
     }
     batch.AddQuad({centre - across - along, sprite.Uv(0, 0), tint}, {centre - across + along, sprite.Uv(0, 1), tint},
                   {centre + across + along, sprite.Uv(1, 1), tint}, {centre + across - along, sprite.Uv(1, 0), tint});
+}
+
+void ParticleEmitter::AddOutlined(Mesh& batch, Vector3 centre, Vector3 across, Vector3 along, Color tint) const {
+    std::array<Vertex, 8> corners;
+    const std::span<const Vector2> outline = sprite.Outline();
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 place = outline[i];
+        corners[i] = {centre + across * (place.x * 2 - 1) + along * (place.y * 2 - 1), sprite.Uv(place.x, place.y),
+                      tint};
+    }
+    batch.AddConvex(std::span(corners).first(outline.size()));
 }
 
 }  // namespace zy

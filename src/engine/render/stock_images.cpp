@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "engine/render/noise.h"
 
 namespace zy::stock_images {
 namespace {
 
-constexpr int SPRITE_SIZE = 128;
 constexpr int SHEET_COLUMNS = 4;
+constexpr int SPRITE_MARGIN = 2;  // texels of the sheet round each sprite, which keep its neighbours from bleeding in
 constexpr float SQRT3 = 1.7320508f;
 
 float Saturate(float value) { return std::clamp(value, 0.0f, 1.0f); }
@@ -346,6 +347,68 @@ std::string SpriteNames() {
 
 std::optional<int> FindSprite(std::string_view name) { return IndexOf(SPRITES, name); }
 
+namespace {
+
+using Polygon = std::vector<Vector2>;
+
+// What lies on the side of the line `Dot(across, place) == limit` where the dot product is smaller.
+Polygon Clipped(const Polygon& polygon, Vector2 across, float limit) {
+    Polygon kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Vector2 from = polygon[i];
+        const Vector2 to = polygon[(i + 1) % polygon.size()];
+        const float a = Dot(across, from) - limit;
+        const float b = Dot(across, to) - limit;
+        if (a <= 0) kept.push_back(from);
+        if ((a < 0 && b > 0) || (a > 0 && b < 0)) kept.push_back(from + (to - from) * (a / (a - b)));
+    }
+    return kept;
+}
+
+// Bounded across, up, and along both diagonals: eight sides at the most.
+Outline OutlineOf(const Image& sprite) {
+    // A texel is smoothed into places less than a texel away along each axis.
+    constexpr float SPAN = SPRITE_SIZE - 2 * SPRITE_MARGIN;
+    constexpr float REACH = 1 / SPAN;
+    const std::array<Vector2, 4> sides{{{1, 0}, {0, 1}, {1, 1}, {1, -1}}};
+    std::array<float, 4> low, high;
+    low.fill(INFINITY);
+    high.fill(-INFINITY);
+    for (int y = 0; y < sprite.height; ++y) {
+        for (int x = 0; x < sprite.width; ++x) {
+            if (sprite.At(x, y)[3] == 0) continue;
+            const Vector2 place{(x + 0.5f - SPRITE_MARGIN) / SPAN, (sprite.height - y - 0.5f - SPRITE_MARGIN) / SPAN};
+            for (size_t side = 0; side < sides.size(); ++side) {
+                low[side] = std::min(low[side], Dot(sides[side], place));
+                high[side] = std::max(high[side], Dot(sides[side], place));
+            }
+        }
+    }
+    Polygon polygon{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    if (low[0] > high[0]) polygon.clear();
+    for (size_t side = 0; side < sides.size() && !polygon.empty(); ++side) {
+        const float reach = REACH * (std::fabs(sides[side].x) + std::fabs(sides[side].y));
+        polygon = Clipped(polygon, sides[side], high[side] + reach);
+        polygon = Clipped(polygon, -sides[side], -(low[side] - reach));
+    }
+    Outline outline;
+    if (polygon.size() > outline.corners.size()) polygon = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (const Vector2 corner : polygon) outline.corners[outline.count++] = corner;
+    return outline;
+}
+
+std::optional<Outline>& KnownOutline(int index) {
+    static std::array<std::optional<Outline>, std::size(SPRITES)> outlines;
+    return outlines.at(index);
+}
+
+// The sheet is painted before a frame needs the outlines, so they are taken from it.
+void TakeOutline(int index, const Image& sprite) {
+    if (!KnownOutline(index)) KnownOutline(index) = OutlineOf(sprite);
+}
+
+}  // namespace
+
 Image Sprite(int index) {
     const NamedSprite& sprite = SPRITES[index];
     return Paint(SPRITE_SIZE, [&](float u, float v, uint8_t* pixel) {
@@ -361,14 +424,22 @@ Image Sprite(int index) {
 Image SpriteSheet() {
     Image sheet(SPRITE_SIZE * SHEET_COLUMNS, SPRITE_SIZE * SHEET_COLUMNS);
     for (int i = 0; i < static_cast<int>(std::size(SPRITES)); ++i) {
-        sheet.Paste(Sprite(i), i % SHEET_COLUMNS * SPRITE_SIZE, i / SHEET_COLUMNS * SPRITE_SIZE);
+        const Image sprite = Sprite(i);
+        TakeOutline(i, sprite);
+        sheet.Paste(sprite, i % SHEET_COLUMNS * SPRITE_SIZE, i / SHEET_COLUMNS * SPRITE_SIZE);
     }
     return sheet;
 }
 
+const Outline& SpriteOutline(int index) {
+    std::optional<Outline>& outline = KnownOutline(index);
+    if (!outline) outline = OutlineOf(Sprite(index));
+    return *outline;
+}
+
 Region SpriteRegion(int index) {
     constexpr float CELL = 1.0f / SHEET_COLUMNS;
-    constexpr float MARGIN = CELL * 2 / SPRITE_SIZE;  // keeps the neighbours from bleeding in
+    constexpr float MARGIN = CELL * SPRITE_MARGIN / SPRITE_SIZE;
     const float left = index % SHEET_COLUMNS * CELL;
     const float top = 1 - index / SHEET_COLUMNS * CELL;
     return {left + MARGIN, top - CELL + MARGIN, left + CELL - MARGIN, top - MARGIN};

@@ -1,6 +1,7 @@
 // One of the built-in particle sprites, as a field that content sets by name.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/math/vector.h"
@@ -14,8 +15,11 @@ public:
 
     // A place in the sprite (0 to 1) as a place in the sheet "Textures/sprites".
     Vector2 Uv(float u, float v) const { return {mCorner.x + mSize.x * u, mCorner.y + mSize.y * v}; }
+    // The corners of a polygon round all of it that shows, as places in the sprite.
+    std::span<const Vector2> Outline() const;
 
 private:
+    int mIndex = 0;
     Vector2 mCorner;
     Vector2 mSize;
 };

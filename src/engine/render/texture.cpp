@@ -123,9 +123,15 @@ gl::Canvas& RenderTexture::GetCanvas() const {
 StockSprite::StockSprite(std::string_view name) {
     const std::optional<int> index = stock_images::FindSprite(name);
     if (!index) throw std::invalid_argument("needs one of: " + stock_images::SpriteNames());
+    mIndex = *index;
     const stock_images::Region region = stock_images::SpriteRegion(*index);
     mCorner = {region.left, region.bottom};
     mSize = {region.right - region.left, region.top - region.bottom};
+}
+
+std::span<const Vector2> StockSprite::Outline() const {
+    const stock_images::Outline& outline = stock_images::SpriteOutline(mIndex);
+    return {outline.corners.data(), static_cast<size_t>(outline.count)};
 }
 
 void ReadValue(std::string_view text, StockSprite& value) { value = StockSprite(text); }

@@ -1,6 +1,8 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "base/text.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/host/screen.h"
@@ -11,6 +13,7 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/stock_images.h"
 #include "engine/render/texture.h"
 #include "support/pictures.h"
 
@@ -335,6 +338,71 @@ TEST_F(Drawing, EmittersRestartWithTheirSwitchShareADrawAndLeaveTheGamesLuckAlon
     Engine::Step();
     EXPECT_EQ(emitter->ParticleCount(), 5);
     EXPECT_EQ(Random::Value(), expected);
+}
+
+// Cut down to its outline, a sprite loses nothing that smoothing its texels would show: round any place outside the
+// outline, the sprite's texels within a texel's reach are all clear. A round sprite loses its square's corners.
+TEST(SpriteOutlines, HoldAllThatShows) {
+    constexpr int MARGIN = 2;  // texels round each sprite in its sheet
+    constexpr float SPAN = stock_images::SPRITE_SIZE - 2 * MARGIN;
+    const auto area = [](const stock_images::Outline& outline) {
+        float twice = 0;
+        for (int i = 0; i < outline.count; ++i) {
+            const Vector2 a = outline.corners[i], b = outline.corners[(i + 1) % outline.count];
+            twice += a.y * b.x - a.x * b.y;  // the corners go round clockwise
+        }
+        return twice / 2;
+    };
+    for (const std::string& name : SplitWords(stock_images::SpriteNames())) {
+        const int index = stock_images::FindSprite(name).value();
+        const Image sprite = stock_images::Sprite(index);
+        const stock_images::Outline& outline = stock_images::SpriteOutline(index);
+        ASSERT_GE(outline.count, 3) << name;
+        EXPECT_GT(area(outline), 0.1f) << name;
+        const auto inside = [&](Vector2 place) {
+            for (int i = 0; i < outline.count; ++i) {
+                const Vector2 a = outline.corners[i], b = outline.corners[(i + 1) % outline.count];
+                if ((b.x - a.x) * (place.y - a.y) - (b.y - a.y) * (place.x - a.x) > 1e-4f) return false;
+            }
+            return true;
+        };
+        int shown = 0;
+        for (int i = 0; i <= 120; ++i) {
+            for (int j = 0; j <= 120; ++j) {
+                const Vector2 place{i / 120.0f, j / 120.0f};
+                // In texels of the sprite's picture, from its left and from its foot.
+                const float x = MARGIN + place.x * SPAN, y = MARGIN + place.y * SPAN;
+                bool shows = false;
+                for (int column = static_cast<int>(x) - 1; column <= static_cast<int>(x) + 1; ++column) {
+                    for (int row = static_cast<int>(y) - 1; row <= static_cast<int>(y) + 1; ++row) {
+                        if (column < 0 || row < 0 || column >= sprite.width || row >= sprite.height) continue;
+                        const bool near = std::fabs(column + 0.5f - x) < 1 && std::fabs(row + 0.5f - y) < 1;
+                        shows = shows || (near && sprite.At(column, sprite.height - 1 - row)[3] > 0);
+                    }
+                }
+                shown += shows;
+                EXPECT_TRUE(!shows || inside(place)) << name << " at " << place.x << ", " << place.y;
+            }
+        }
+        EXPECT_GT(shown, 0) << name;
+    }
+    EXPECT_LT(area(stock_images::SpriteOutline(stock_images::FindSprite("soft").value())), 0.9f);
+    EXPECT_LT(area(stock_images::SpriteOutline(stock_images::FindSprite("splat").value())), 0.8f);
+}
+
+// A billboard that stands large on the screen is drawn as its sprite's outline; a small one is a square.
+TEST_F(Drawing, ALargeBillboardIsDrawnAsItsSpritesOutline) {
+    Screen::SetSize(480, 320);
+    const int corners = stock_images::SpriteOutline(stock_images::FindSprite("soft").value()).count;
+    ASSERT_GT(corners, 4);
+    for (const auto& [size, triangles] : {std::pair{8, corners - 2}, std::pair{2, 2}}) {
+        const Ref<Object> effect = MakeObject(
+            fmt::format("<ParticleEmitter burst='1' life='9' speed='0' size='{}' sprite='soft' color='#fff'/>", size));
+        Engine::Step();
+        EXPECT_GT(Brightness(Seen({0, 0, 0})), 0.5f) << size;
+        EXPECT_EQ(Display::LastFrame().triangles, triangles) << size;
+        DestroyNow(effect);
+    }
 }
 
 TEST_F(Drawing, ATrailFollowsItsObjectUntilItIsRestarted) {
