@@ -63,18 +63,31 @@ const std::string& Label::Text() const {
 void Label::SetText(std::string text) {
     mKey.clear();
     mText = std::move(text);
+    mWhole.clear();
+    mWholeShown = -1;
+}
+
+void Label::SetText(std::string text, std::string_view whole) {
+    if (!whole.starts_with(text) || whole.size() == text.size()) return SetText(std::move(text));
+    mWholeShown = static_cast<int>(CharactersIn(whole, text.size(), markup));
+    mKey.clear();
+    mText = std::move(text);
+    mWhole = whole;
 }
 
 void Label::SetKey(std::string key) {
     mKey = std::move(key);
     mText.clear();
+    mWhole.clear();
+    mWholeShown = -1;
     mLanguageVersion = -1;
 }
 
 const TextLayout& Label::Layout() const {
     const TextBox box{font, static_cast<float>(fontSize), lineSpacing, GivenSize().x, GivenSize().y, maxLines, markup};
-    if (!mCache || mCache->box != box || mCache->text != Text()) {
-        mCache = std::make_unique<Cache>(Cache{Text(), box, TextLayout::Fit(Text(), box)});
+    const std::string& text = mWhole.empty() ? Text() : mWhole;
+    if (!mCache || mCache->box != box || mCache->text != text) {
+        mCache = std::make_unique<Cache>(Cache{text, box, TextLayout::Fit(text, box)});
     }
     return mCache->layout;
 }
@@ -109,10 +122,13 @@ void Label::PaintGlyphs(Painter& painter, TextEffect pass) const {
     float baseline = std::round(area.Top() - em * (1 + Font::CAP_HEIGHT) / 2);
     if (pass == TextEffect::Shadow) baseline -= em * SHADOW_DROP;
 
+    const int shown = visibleCharacters < 0 ? mWholeShown
+                      : mWholeShown < 0     ? visibleCharacters
+                                            : std::min(visibleCharacters, mWholeShown);
     for (const TextLayout::Line& line : layout.lines) {
         float pen = area.x + (area.width - line.width) * AlignShare();
         for (size_t i = line.begin; i < line.end; i++) {
-            if (visibleCharacters >= 0 && i >= static_cast<size_t>(visibleCharacters)) return;
+            if (shown >= 0 && i >= static_cast<size_t>(shown)) return;
             const TextLayout::Character& character = layout.characters[i];
             const Color tint = character.rgb ? Color::FromHex(*character.rgb).WithAlpha(color.a) : color;
             painter.DrawGlyph(*character.glyph, {pen, baseline}, em, ColorOfPass(pass, tint), InkOfPass(pass));

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "gui/text/font_face.h"
 #include "gui/widget.h"
@@ -34,6 +35,10 @@ public:
     // As it was set, markup included; or the key's text in the current language.
     const std::string& Text() const;
     void SetText(std::string text);
+    // A text that begins a longer one, as a typewriter shows it: the label is laid out as the whole, and only the
+    // text's own characters are drawn, each where it stands in the whole, so that none moves to another line or size as
+    // the rest comes. A text that does not begin the whole is set as it stands.
+    void SetText(std::string text, std::string_view whole);
     void SetNumber(int64_t number) { SetText(std::to_string(number)); }
     // Shows the key's text from now on, in whichever language is current, until a text is set.
     void SetKey(std::string key);
@@ -54,6 +59,8 @@ private:
 
     std::string mKey;
     mutable std::string mText;
+    std::string mWhole;    // what the text begins, when it is laid out as that
+    int mWholeShown = -1;  // how many of the whole's characters the text holds
     mutable int mLanguageVersion = -1;
     mutable std::unique_ptr<Cache> mCache;
 };

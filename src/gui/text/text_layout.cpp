@@ -142,6 +142,21 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
+size_t CharactersIn(std::string_view text, size_t bytes, bool markup) {
+    size_t count = 0;
+    const auto countRun = [&](std::string_view run, std::optional<uint32_t> = {}) {
+        const size_t begin = static_cast<size_t>(run.data() - text.data());
+        if (begin >= bytes) return;
+        for (const char32_t code : DecodeUtf8(run.substr(0, bytes - begin))) count += code != U'\r';
+    };
+    if (markup) {
+        ForEachRun(text, countRun);
+    } else {
+        countRun(text);
+    }
+    return count;
+}
+
 std::string StripMarkup(std::string_view text) {
     std::string plain;
     ForEachRun(text, [&](std::string_view run, std::optional<uint32_t>) { plain += run; });

@@ -48,6 +48,9 @@ struct TextLayout {
     bool cutOff = false;  // even the smallest font was too large: the last lines are left out
 };
 
+// How many of the text's laid-out characters its first bytes make. A colour tag that they cut short makes none.
+size_t CharactersIn(std::string_view text, size_t bytes, bool markup = true);
+
 // The text as a reader sees it.
 std::string StripMarkup(std::string_view text);
 

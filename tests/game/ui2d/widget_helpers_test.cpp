@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "engine/render/mesh.h"
 #include "game/frame/game_app.h"
 #include "game/frame/global.h"
 #include "game/profile/user_state.h"
@@ -11,7 +12,9 @@
 #include "game/ui2d/widgets/ui_widget_set.h"
 #include "game/ui2d/widgets/ui_word.h"
 #include "game/weapons/weapon.h"
+#include "gui/drawing/painter.h"
 #include "gui/gui.h"
+#include "gui/text/text_layout.h"
 #include "support/page.h"
 #include "support/screen_size.h"
 #include "support/time_scale.h"
@@ -70,6 +73,59 @@ TEST(UIWord, TypesACharacterAFrameWhilePausedAndThenCallsOnce) {
     EXPECT_FALSE(called.Enabled());
     Engine::StepFor(0.2f);
     EXPECT_TRUE(called.Enabled());
+}
+
+// Where the label draws each of its characters, in the order of the text.
+std::vector<Vector3> DrawnCharacters(gui::Label& label) {
+    Mesh mesh;
+    gui::Painter painter(mesh, 1);
+    painter.Paint({.widget = &label});
+    std::vector<Vector3> corners;
+    for (size_t quad = 0; quad + 3 < mesh.vertices.size(); quad += 4) corners.push_back(mesh.vertices[quad].position);
+    return corners;
+}
+
+// The characters of a text that a reader sees, spaces aside. A colour tag that is only begun is none of them.
+size_t Readable(std::string text) {
+    if (const size_t tag = text.rfind('['); tag != std::string::npos && text.find(']', tag) == std::string::npos) {
+        text.resize(tag);
+    }
+    const std::string plain = gui::StripMarkup(text);
+    return plain.size() - std::ranges::count(plain, ' ');
+}
+
+// A word that is being typed at the end of a line stands where the whole text puts it, on the next line if it goes
+// there, and no character moves, nor changes its size, as the rest comes: in a box that wraps and grows, and in one
+// whose font shrinks to hold the whole.
+TEST(UIWord, EachCharacterIsTypedWhereTheWholeTextPutsIt) {
+    const KeptTimeScale keptTime;
+    Time::SetScale(0);
+    const std::string text = "Hold the ramp until [e4ce00]the convoy[-] is through, then fall back to the gate.";
+    for (const char* size : {"260 0", "260 60"}) {
+        SCOPED_TRACE(size);
+        const Page page(fmt::format(R"(<UiText size="{}" pivot="TopLeft" fontSize="21" effect="None">
+            <UIWord m_DialogLabel="."/></UiText>)",
+                                    size));
+        auto& word = page.Get<UIWord>("Label");
+        gui::Label& label = *word.m_DialogLabel;
+        label.SetText(text);
+        const std::vector<Vector3> whole = DrawnCharacters(label);
+        ASSERT_EQ(whole.size(), Readable(text));
+        ASSERT_GE(label.Layout().lines.size(), 3u);
+
+        word.SetText(text);
+        std::string typed;
+        for (int length = 1; word.IsPrintingText(); ++length) {
+            Engine::Step();
+            typed = label.Text();
+            EXPECT_EQ(typed, text.substr(0, length));
+            const std::vector<Vector3> shown = DrawnCharacters(label);
+            ASSERT_EQ(shown.size(), Readable(typed)) << typed;
+            for (size_t i = 0; i < shown.size(); ++i) ASSERT_EQ(shown[i], whole[i]) << typed << " moves its " << i;
+        }
+        EXPECT_EQ(typed, text);
+        EXPECT_EQ(DrawnCharacters(label), whole);
+    }
 }
 
 TEST(UITweenPlayer, PlaysItsGroupAndWaitsForEveryTween) {

@@ -45,7 +45,7 @@ void UIWord::Update() {
 
 void UIWord::TypeNext() {
     if (const Ref<AudioManager> audio = AudioManager::GetInstance()) audio->PlaySound(AudioName::MENU_MISSION_TEXT);
-    m_DialogLabel->SetText(m_DialogLabel->Text() + Substring(mDialogText, mIndexInDialog, 1));
+    m_DialogLabel->SetText(m_DialogLabel->Text() + Substring(mDialogText, mIndexInDialog, 1), mDialogText);
     mLastUpdateTime = Time::RealNow();
     mIsRefreshDialog = ++mIndexInDialog < CharacterCount(mDialogText);
 }
@@ -57,7 +57,7 @@ void UIWord::SetText(const std::string& text) {
     mIsCloseDialog = false;
     mIsRefreshDialog = true;
     mLastUpdateTime = Time::RealNow();
-    m_DialogLabel->SetText({});
+    m_DialogLabel->SetText({}, mDialogText);
 }
 
 void UIWord::TextEnd() {
