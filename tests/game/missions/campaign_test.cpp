@@ -11,10 +11,11 @@
 #include "game/frame/game_data_manager.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
+#include "game/missions/kinds/hold_zone.h"
+#include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_manager.h"
-#include "game/missions/kinds/hold_zone.h"
 #include "game/missions/mission_markers.h"
 #include "game/missions/sheet_row.h"
 #include "game/player/local_player.h"
@@ -109,29 +110,46 @@ bool IsScenery(const Object& object) {
     return !parent || IsScenery(*parent);
 }
 
-// A floor that glows all round a place where the soldier takes or plants a charge reads as that place's ring: no such
-// ring lies on the floor beyond the radius where standing counts.
-void ExpectNoGlowingRingBeyond(const HoldZone& zone) {
+// A floor that glows all round a place where the soldier must stand (a destination, a bomb, a base, a charger, an area
+// to hold) reads as that place's ring: no such ring lies on the floor beyond the radius where standing counts. A ring
+// is glow in every direction from the middle at about one distance: a line or a lane that runs by, or past the middle,
+// is none.
+void ExpectNoGlowingRingBeyond(const Object& marker, float radius) {
     constexpr float FAR = 3;  // a ring up to this many times as wide still reads as the place's own
     constexpr float FLOOR_SLACK = 0.2f;
-    const Object& marker = zone.Owner();
+    constexpr int SECTORS = 8;
+    constexpr float ROUND = 1.5f;  // a square's corners lie 1.41 times as far as its sides
+    constexpr float STEP = 0.25f;  // metres between the points taken along an edge of a glowing triangle
     const Vector3 middle = marker.Position();
-    int sides = 0;  // a bit for each quarter round the middle where such a floor glows
-    float nearest = INFINITY;
+    std::array<float, SECTORS> nearest;
+    nearest.fill(INFINITY);
     std::string what;
+    const auto take = [&](Vector3 at, const Object& owner) {
+        const float away = Vector2(at.x, at.z).Length();
+        if (std::abs(at.y) > FLOOR_SLACK || away <= radius || away > radius * FAR) return;
+        const int sector = std::min(SECTORS - 1, static_cast<int>((std::atan2(at.z, at.x) / PI + 1) / 2 * SECTORS));
+        if (away < nearest[sector]) nearest[sector] = away, what = owner.Path();
+    };
     for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
         if (!renderer->mesh || !IsScenery(renderer->Owner())) continue;
-        for (const Vertex& vertex : renderer->mesh->vertices) {
-            if (vertex.glow == 0) continue;
-            const Vector3 at = renderer->Owner().TransformPoint(vertex.position) - middle;
-            const float away = Vector2(at.x, at.z).Length();
-            if (std::abs(at.y) > FLOOR_SLACK || away <= zone.Distance || away > zone.Distance * FAR) continue;
-            sides |= 1 << ((at.x > 0) + 2 * (at.z > 0));
-            if (away < nearest) nearest = away, what = renderer->Owner().Path();
+        const std::vector<Vertex>& vertices = renderer->mesh->vertices;
+        const std::vector<uint32_t>& indices = renderer->mesh->indices;
+        for (size_t triangle = 0; triangle + 2 < indices.size(); triangle += 3) {
+            if (vertices[indices[triangle]].glow == 0) continue;
+            for (int side = 0; side < 3; ++side) {
+                const Vector3 from = renderer->Owner().TransformPoint(vertices[indices[triangle + side]].position);
+                const Vector3 to =
+                    renderer->Owner().TransformPoint(vertices[indices[triangle + (side + 1) % 3]].position);
+                const int steps = std::max(1, CeilToInt(Distance(from, to) / STEP));
+                for (int step = 0; step < steps; ++step)
+                    take(Lerp(from, to, static_cast<float>(step) / steps) - middle, renderer->Owner());
+            }
         }
     }
-    EXPECT_NE(sides, 0b1111) << marker.Path() << " counts " << zone.Distance << " m round it, and " << what
-                             << " glows all round it on its floor from " << nearest << " m out";
+    const auto [closest, farthest] = std::minmax_element(nearest.begin(), nearest.end());
+    EXPECT_FALSE(*farthest < *closest * ROUND)
+        << marker.Path() << " counts " << radius << " m round it, and " << what
+        << " glows all round it on its floor from " << *closest << " to " << *farthest << " m out";
 }
 
 // A marker that its mission has switched off counts too.
@@ -141,9 +159,10 @@ void CheckMarkersIn(const Object& object) {
                                                        TagName::MISSION_POWER_CHARGER, TagName::MISSION_PROTECTED_ITEM,
                                                        TagName::MISSION_ACTION_PICKUP};
     if (Contains(WALKED_TO, object.Tag())) ExpectReachable(object, 2);
-    const bool charge = object.Tag() == TagName::MISSION_BOMB || object.Tag() == TagName::MISSION_ENEMY_BASE ||
-                        object.Tag() == TagName::MISSION_POWER_CHARGER;
-    if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>(); zone && charge) ExpectNoGlowingRingBeyond(*zone);
+    if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>()) ExpectNoGlowingRingBeyond(object, zone->Distance);
+    if (const Ref<MissionEnemiesAreaScript> area = object.GetComponent<MissionEnemiesAreaScript>()) {
+        ExpectNoGlowingRingBeyond(object, area->Distance);
+    }
     if (!object.ActiveSelf()) return;
     for (const Ref<Object>& child : object.Children()) CheckMarkersIn(*child);
 }
