@@ -390,6 +390,7 @@ private:
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
     bool ReachesTheLens(Vector3 lens) const;
+    bool StandsBeyondHim() const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
     // reach from there at the most) lets the body be looked at limb by limb.

@@ -46,9 +46,12 @@ constexpr const char* DECAL_STEM = "_Old/_Effect/Blood_Ground";
 constexpr const char* BUMP_MAP = "_BumpMap";
 // A body in the camera's way fades to this in a fifth of a second,
 constexpr float SEE_THROUGH_ALPHA = 0.3f;
-// and further while the soldier gives way to the lens too: two ghosts over each other leave nothing to read, so it is
-// him that is seen, and the body only as a trace.
+// and further while the soldier gives way to the lens too and it stands between them: two ghosts over each other leave
+// nothing to read, so it is him that is seen, and the body only as a trace.
 constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
+// A body that stands beyond him and yet reaches round the lens, as a boss does that has rolled him into a wall, is what
+// he must watch, with his ghost over it: it keeps half its strength.
+constexpr float BEYOND_HIM_ALPHA = 0.5f;
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
@@ -183,8 +186,12 @@ void Enemy::DoFadeOut() {
 void Enemy::GiveWayToTheCamera() {
     if (!CanGiveWayToTheCamera()) return;
     const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
-    const float seeThrough = camera && camera->IsSoldierSeeThrough() ? BEFORE_A_FADED_SOLDIER_ALPHA : SEE_THROUGH_ALPHA;
     mInTheCamerasWay = IsInTheCamerasWay();
+    const bool faded = camera && camera->IsSoldierSeeThrough();
+    const float seeThrough = !mInTheCamerasWay   ? SEE_THROUGH_ALPHA
+                             : StandsBeyondHim() ? BEYOND_HIM_ALPHA
+                             : faded             ? BEFORE_A_FADED_SOLDIER_ALPHA
+                                                 : SEE_THROUGH_ALPHA;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
     // Limbs beside the lens change only the picture: they are looked at when a frame is drawn, for the time since.
     mBesideTheLensDue = std::min(mBesideTheLensDue + Time::Delta(), 1 / SEE_THROUGH_SPEED);
@@ -232,6 +239,17 @@ void Enemy::ShowHowItGivesWay() {
         mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
         mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
     }
+}
+
+// A body whose middle stands farther from the lens than his is what he fights: his ghost lies over it, not it over him,
+// even where its head or flank reaches round the lens, as a boss's does when it lands on him or rolls him into a wall
+// that has drawn the lens in against his back.
+bool Enemy::StandsBeyondHim() const {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
+    const Object& lens = camera->Owner();
+    const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
+    return Dot(GetPosition() - lens.Position(), lens.Forward()) > Dot(chest - lens.Position(), lens.Forward());
 }
 
 bool Enemy::IsInTheCamerasWay() const {

@@ -668,6 +668,29 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
     }
 }
 
+// Rolled or knocked back against a wall by the Frost Stone, he has the lens pressed against his back and is drawn
+// see-through, and the boss's head and flank reach round the lens. The boss stands beyond him, though: his ghost lies
+// over it, not it over him, and it is what he must watch. It keeps half its strength, where as a trace he saw nothing
+// of either.
+TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
+    const auto alphaOf = [](Enemy& enemy) {
+        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
+    };
+    constexpr float WALL_Z = -40;
+    Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
+    for (int frame = 0; frame < 60; ++frame) {
+        soldier.SetHp(soldier.MaxHp());
+        soldier.SetPosition({0, 0, WALL_Z + 0.6f});
+        boss.SetPosition({0.4f, 0, WALL_Z + 3.7f});
+        boss.LookAtPointHorizontalAtOnce(soldier.GetPosition());
+        battle.Step();
+    }
+    ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
+    ASSERT_LT(BodyAlpha(soldier), 1);
+    EXPECT_NEAR(alphaOf(boss), 0.5f, 0.02f);
+}
+
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
     const Ref<Object> turret = Object::Create("Turret");
     turret->SetEulerAngles({0, 350, 0});
