@@ -389,7 +389,7 @@ private:
     void LookBesideTheLens(const View& view);
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
-    bool ReachesTheLens(Vector3 lens) const;
+    bool ReachesTheLens(Vector3 lens, float room) const;
     bool StandsBeyondHim() const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs

@@ -57,6 +57,10 @@ constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
 // A limb nearer the lens than this fills a good part of the picture.
 constexpr float LENS_ROOM = 1.2f;
+// A body drawn see-through for the camera is drawn solid again only once it is clear of the lens and of the line to him
+// by this much more: a tank that sways or turns on its tracks beside the lens, a few centimetres either side of where it
+// starts to count, would otherwise go solid over half the picture for a fifth of a second at a time.
+constexpr float LET_GO_SLACK = 0.6f;
 constexpr float LIMB_STRETCH = 1.5f;
 // A limb that stands nearer the lens than the soldier's middle by more than this, within `BESIDE_ROOM` of the lens,
 // lies large over the side of the picture although the body is off the line to him. Then the body fades by depth as
@@ -256,14 +260,15 @@ bool Enemy::IsInTheCamerasWay() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
     const Vector3 lens = camera->Owner().Position();
-    if (ReachesTheLens(lens)) return true;
+    const float slack = mInTheCamerasWay ? LET_GO_SLACK : 0;
+    if (ReachesTheLens(lens, LENS_ROOM + slack)) return true;
     const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
     // The body lies within its reach of its position: farther than that from the line of sight, it cannot be in it.
     const Vector3 at = GetPosition();
-    if (SegmentDistance(at, at, lens, chest) > BodyReach() + CLEARANCE + REACH_SLACK) return false;
+    if (SegmentDistance(at, at, lens, chest) > BodyReach() + CLEARANCE + slack + REACH_SLACK) return false;
     const std::optional<Capsule> body = BodyCapsule();
     if (!body) return false;
-    return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE;
+    return SegmentDistance(lens, chest, body->from, body->to) < body->radius + CLEARANCE + slack;
 }
 
 template <class Gate, class Test>
@@ -291,10 +296,9 @@ bool Enemy::AnyLimb(Gate gate, Test test) const {
 
 // Legs, claws and tails reach out well past the body that shots meet. Beside the soldier, a big one's reach can take in
 // the lens even though its body stands off the line to him: among its limbs the lens sees nothing else.
-bool Enemy::ReachesTheLens(Vector3 lens) const {
-    return AnyLimb(
-        [&](Vector3 at, float reach) { return SqrDistance(lens, at) <= Square(reach + LENS_ROOM); },
-        [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < LENS_ROOM * LENS_ROOM; });
+bool Enemy::ReachesTheLens(Vector3 lens, float room) const {
+    return AnyLimb([&](Vector3 at, float reach) { return SqrDistance(lens, at) <= Square(reach + room); },
+                   [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < room * room; });
 }
 
 // A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank

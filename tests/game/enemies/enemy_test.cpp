@@ -320,6 +320,49 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
     }
 }
 
+// A tank that reaches the lens is drawn see-through, and stays so while it sways on its tracks a few decimetres either
+// side of where it starts to count: back and forth there it went solid over half the picture for a fifth of a second
+// at a time. Well clear of the lens it is solid again, and where it sways it is solid too for one that comes from afar.
+TEST(Enemy, ATankSwayingBesideTheLensDoesNotFlickerSolid) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const BesideTheLens at(battle);
+    const auto [soldier, lens, back, right] = at;
+    Enemy& tank = battle.Spawn(EnemyType::TANK, soldier + right * 20);
+    const Ref<Renderer> skin = tank.GetObject()->Find<Renderer>(tank.GetMeshPath());
+    const std::string living = skin->GetMaterial()->ShaderName();
+    const auto alpha = [&] {
+        return skin->GetMaterial()->ShaderName() == living ? 1.0f : skin->GetMaterial()->GetFloat("_AlphaAfterDead");
+    };
+    // Where, on the line out to his right from the lens, its drawn body comes that near the lens.
+    const Vector3 start = lens.WithY(soldier.y) + right * 6;
+    at.Hold(battle, tank, start, 0.2f);
+    const Bounds body = skin->WorldBounds();
+    const auto spotAt = [&](float gap) {
+        float out = 6;
+        while (out > 0 && Distance(lens, Bounds{body.min - right * (6 - out), body.max - right * (6 - out)}
+                                             .ClosestPoint(lens)) > gap) {
+            out -= 0.02f;
+        }
+        return lens.WithY(soldier.y) + right * out;
+    };
+    const Vector3 near = spotAt(0.7f), edge = spotAt(1.4f), far = spotAt(4);
+
+    at.Hold(battle, tank, edge, 0.5f);
+    EXPECT_EQ(alpha(), 1) << "come from afar, it does not count there";
+    at.Hold(battle, tank, near, 0.5f);
+    ASSERT_NEAR(alpha(), 0.3f, 0.01f);
+    float most = 0;
+    for (int sway = 0; sway < 10; ++sway) {
+        at.Hold(battle, tank, sway % 2 ? near : edge, 0.1f);
+        most = std::max(most, alpha());
+    }
+    EXPECT_LT(most, 0.32f) << "swaying beside the lens";
+    at.Hold(battle, tank, far, 0.5f);
+    EXPECT_EQ(alpha(), 1);
+}
+
 // A Stalker beside the soldier and nearer the lens than he is stands off the line to him, and its limbs keep clear of
 // the lens, but solid it would fill that side of the picture. It fades where it stands nearer the lens than he does,
 // down to a ghost, so that it still shows; the same body level with him at his side stays solid.
