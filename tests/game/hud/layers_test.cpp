@@ -472,13 +472,14 @@ TEST(HudLayers, APickupOverTheCrosshairOrPastHimGivesWayAndOneLevelWithHimDoesNo
 }
 
 // Big things that a soldier walks past stand between the lens and him, or run past the lens beside him: the crawler he
-// escorts, the crates and containers of the streets, the parts of a body that bursts at his side, and the hive's growth
-// over a deck's rail. Each is solid at his depth and faint a metre nearer the lens, wherever it shows low in the picture.
+// escorts, the crates and containers of the streets, the boulders of the open ground, the parts of a
+// body that bursts at his side, and the hive's growth over a deck's rail. Each is solid at his depth and faint a metre nearer the lens, wherever it shows low in the picture.
 TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
     Resources::Define(R"(<Resources>
       <Template path="Test/Crates"><Model shader="Level" bevel="0"><HarrowCrates at="0 0 0"/></Model></Template>
       <Template path="Test/Container"><Model shader="Level" bevel="0"><HarrowContainer at="0 0 0"/></Model></Template>
       <Template path="Test/Blight"><Model shader="Level" bevel="0"><CrownBlight pos="0 0 0" yaw="0"/></Model></Template>
+      <Template path="Test/Boulder"><Model shader="Level" bevel="0"><HarrowBoulder at="0 0 0"/></Model></Template>
     </Resources>)");
     Battle battle;
     // Scenery casts the sun's shadow, and a faded prop's shadow on the floor behind it is no part of it.
@@ -495,7 +496,7 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
     // The container shows its long side: its end would let the far end's inside show through the faded near one.
     for (const Kind& kind : {Kind{"Mission/Protected/Tank", {0.4f, 1.1f, -2.9f}}, Kind{"Test/Crates", {0.85f, 0.7f, -0.55f}},
                              Kind{"Test/Container", {1.4f, 0.8f, -1}, 90}, Kind{"Enemy/Parts/Baneling", {}},
-                             Kind{"Test/Blight", {0, 1, -0.2f}}}) {
+                             Kind{"Test/Blight", {0, 1, -0.2f}}, Kind{"Test/Boulder", {0, 1.2f, -1.6f}}}) {
         for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.75f, 0.3f}}) {
             const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
             SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
