@@ -119,6 +119,15 @@ std::string BossLook() {
 }
 ZY_SCRIPT_KEY("bosslook", BossLook);
 
+// Where the boss stands: "none" without one.
+std::string BossAt() {
+    const Ref<EnemyBoss> boss = FindBoss();
+    if (!boss || !boss->GetObject()) return "none";
+    const Vector3 at = boss->GetPosition();
+    return fmt::format("{:.2f} {:.2f} {:.2f}", at.x, at.y, at.z);
+}
+ZY_SCRIPT_KEY("bossat", BossAt);
+
 // The pose that the boss has begun: how a player sees what it is about to do.
 std::string BossPose() { return FindBoss() ? FindBoss()->CurrentAnimationName() : ""; }
 ZY_SCRIPT_KEY("bosspose", BossPose);

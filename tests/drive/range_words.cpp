@@ -8,11 +8,14 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
 #include "game/weapons/weapon.h"
 
@@ -192,6 +195,30 @@ std::string LensGap() {
     return FloatText(Distance(camera->Owner().Position(), Soldier()->GetPosition() + Vector3::UP), 2);
 }
 ZY_SCRIPT_KEY("lensgap", LensGap);
+
+// How much of the picture, from 0 to 1, the scenery fills within a metre and a half of the lens, counted on a grid of
+// rays through the picture: near 1, the player sees one slab of wall, crate or rock.
+std::string Slab() {
+    constexpr int COLUMNS = 16, ROWS = 12;
+    constexpr float NEAR = 1.5f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "0";
+    int near = 0;
+    std::string what;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
+            const Ray ray = camera->ScreenPointToRay(point);
+            const auto hit =
+                Physics::Raycast(ray, NEAR, PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::WALL_AGAINST_PALYER));
+            if (!hit) continue;
+            ++near;
+            if (what.empty()) what = hit->collider->Owner().Name();
+        }
+    }
+    return FloatText(static_cast<float>(near) / (COLUMNS * ROWS), 2) + (what.empty() ? "" : " " + what);
+}
+ZY_SCRIPT_KEY("slab", Slab);
 
 // How the soldier and what he holds are drawn: the pieces in a solid shader, and those faded below full strength.
 // Effects about him, which are see-through by nature, count as neither.

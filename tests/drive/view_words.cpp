@@ -13,6 +13,9 @@
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -37,6 +40,33 @@ std::string ViewYaw() {
     return FloatText(yaw < 0 ? yaw + 360 : yaw, 1);
 }
 ZY_SCRIPT_KEY("yaw", ViewYaw);
+
+// Each living enemy whose drawn body comes within two metres of the lens, as KIND:STRENGTH@GAP: the strength it is
+// drawn at ("solid" for its own shader, else its strength and the least strength that its parts near the lens keep) and
+// the gap in metres from the lens to its body's box.
+std::string AtTheLens() {
+    constexpr float NEAR = 2;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World()) return "";
+    const Vector3 lens = camera->Owner().Position();
+    std::vector<std::string> found;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy->InPlayingState() || !enemy->GetObject()) continue;
+        const Ref<SkinnedMeshRenderer> skin = enemy->GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        if (!skin || !skin->GetMaterial()) continue;
+        const Bounds box = skin->WorldBounds();
+        const float gap = Distance(lens, box.ClosestPoint(lens));
+        if (gap > NEAR) continue;
+        const Material& paint = *skin->GetMaterial();
+        const std::string look = paint.GetShader()->blend == BlendMode::Opaque
+                                     ? "solid"
+                                     : FloatText(paint.HasProperty("_AlphaAfterDead") ? paint.GetFloat("_AlphaAfterDead") : 1, 2) +
+                                           "/" + FloatText(paint.HasProperty("_NearFloor") ? paint.GetFloat("_NearFloor") : 1, 2);
+        found.push_back(fmt::format("{}:{}@{:.1f}", EnumName(enemy->EnemyType), look, gap));
+    }
+    return Join(found, " ");
+}
+ZY_SCRIPT_KEY("atlens", AtTheLens);
 
 // mark: remembers the view's heading, from which `turned` counts the degrees turned since, negative to the left.
 std::optional<float> gMarkedHeading;
@@ -98,6 +128,14 @@ void Swing(const ScriptLine&) {
     }
 }
 ZY_SCRIPT_WORD("swing", Swing);
+
+// heading YAW: the view turns at once to that heading, in degrees clockwise from the scene's north, and he with it.
+void SetViewHeading(const ScriptLine& line) {
+    const auto script = ThirdPersonStandardCameraScript::OnMainCamera();
+    if (!script || !script->Enable) throw ScriptFailure("there is no battle camera");
+    script->SetHeading(line.Number(0));
+}
+ZY_SCRIPT_WORD("heading", SetViewHeading);
 
 // put KIND RIGHT AHEAD: one enemy at that place in the soldier's frame, in metres from his feet.
 void Put(const ScriptLine& line) {
