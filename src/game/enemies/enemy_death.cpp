@@ -61,6 +61,8 @@ constexpr float LENS_ROOM = 1.2f;
 // by this much more: a tank that sways or turns on its tracks beside the lens, a few centimetres either side of where it
 // starts to count, would otherwise go solid over half the picture for a fifth of a second at a time.
 constexpr float LET_GO_SLACK = 0.6f;
+// A limb this near the lens lies over all the picture.
+constexpr float AT_THE_LENS = 0.5f;
 constexpr float LIMB_STRETCH = 1.5f;
 // A limb that stands nearer the lens than the soldier's middle by more than this, within `BESIDE_ROOM` of the lens,
 // lies large over the side of the picture although the body is off the line to him. Then the body fades by depth as
@@ -197,6 +199,11 @@ void Enemy::GiveWayToTheCamera() {
                              : faded             ? BEFORE_A_FADED_SOLDIER_ALPHA
                                                  : SEE_THROUGH_ALPHA;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
+    // One that leaps or rushes right onto the lens fills all the picture: it does not wait out the fifth of a second.
+    if (mInTheCamerasWay && mCameraAlpha > seeThrough && Camera::Main() &&
+        ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS)) {
+        mCameraAlpha = seeThrough;
+    }
     // Limbs beside the lens change only the picture: they are looked at when a frame is drawn, for the time since.
     mBesideTheLensDue = std::min(mBesideTheLensDue + Time::Delta(), 1 / SEE_THROUGH_SPEED);
     ShowHowItGivesWay();

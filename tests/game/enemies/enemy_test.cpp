@@ -363,6 +363,25 @@ TEST(Enemy, ATankSwayingBesideTheLensDoesNotFlickerSolid) {
     EXPECT_EQ(alpha(), 1);
 }
 
+// A Stalker that leaps onto the lens lies over all the picture: it is see-through in the frame it lands there, where
+// one that comes near the lens fades over a fifth of a second.
+TEST(Enemy, ABodyThatLandsOnTheLensIsSeeThroughAtOnce) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const BesideTheLens at(battle);
+    const auto [soldier, lens, back, right] = at;
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, soldier + right * 20);
+    const Ref<Renderer> skin = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath());
+    const std::string living = skin->GetMaterial()->ShaderName();
+    at.Hold(battle, stalker, soldier + right * 20, 0.3f);
+    ASSERT_EQ(skin->GetMaterial()->ShaderName(), living);
+    stalker.SetPosition(lens.WithY(soldier.y));
+    battle.Step();
+    ASSERT_NE(skin->GetMaterial()->ShaderName(), living);
+    EXPECT_NEAR(skin->GetMaterial()->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f);
+}
+
 // A Stalker beside the soldier and nearer the lens than he is stands off the line to him, and its limbs keep clear of
 // the lens, but solid it would fill that side of the picture. It fades where it stands nearer the lens than he does,
 // down to a ghost, so that it still shows; the same body level with him at his side stays solid.
