@@ -11,6 +11,7 @@
 #include "game/player/input_controller.h"
 #include "game/player/remote_player.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/weapons/bullet_script.h"
 #include "game/weapons/charge_double_pistol.h"
 #include "game/weapons/rail_gun.h"
 #include "gui/gui.h"
@@ -49,7 +50,11 @@ Ref<Object> ObjectUnderReticle() {
     const Vector3 eye = camera->Owner().Position();
     const Vector3 direction =
         camera->ScreenPointToRay({reticle.x, static_cast<float>(Screen::Height()) - reticle.y, 0}).direction;
-    const auto hit = Physics::Raycast({eye + direction * RAY_LEAD_IN, direction}, RAY_LENGTH, RAY_MASK);
+    const Vector3 start = eye + direction * RAY_LEAD_IN;
+    // As a shot would, the ray strikes a body that it starts in.
+    if (const auto bodies = BulletRay::BodiesHolding(start); !bodies.empty())
+        return Ref<Object>(bodies.front()->Owner());
+    const auto hit = Physics::Raycast({start, direction}, RAY_LENGTH, RAY_MASK);
     return hit ? Ref<Object>(hit->collider->Owner()) : nullptr;
 }
 

@@ -26,6 +26,8 @@ using namespace PhysicsLayer;
 constexpr float LONGEST_SHOT = 1000;
 constexpr float REPEATED_HIT_SECONDS = 0.3f;
 constexpr LayerMask SHOT_MASK = SCENERY_MASK | MaskOf(ENEMY, REMOTE_PLAYER, VOID_SHIELD, DESTRUCTIBLE);
+// The bodies that a shot strikes when it starts inside them.
+constexpr LayerMask BODY_MASK = MaskOf(ENEMY, REMOTE_PLAYER);
 constexpr int FUNNEL_KEY = 0;
 constexpr int NO_KEY = -1;
 
@@ -41,8 +43,17 @@ struct Reached {
     std::vector<Vector3> points;
 };
 
+// A ray with no direction goes nowhere, and starts in nothing.
+std::vector<Ref<Collider>> BodiesHoldingTheStart(const Ray& ray) {
+    if (ray.direction == Vector3::ZERO) return {};
+    return BulletRay::BodiesHolding(ray.origin);
+}
+
 void Pierce(const Ray& ray, DamageProperty& record, Reached& reached) {
+    const std::vector<Ref<Collider>> holders = BodiesHoldingTheStart(ray);
+    for (const Ref<Collider>& body : holders) reached.Add(body, ray.origin);
     for (const RayHit& hit : Physics::RaycastAll(ray, LONGEST_SHOT, SHOT_MASK)) {
+        if (Contains(holders, hit.collider)) continue;
         reached.Add(hit.collider, hit.point);
         const int layer = LayerOf(hit);
         if (layer == WALL_AGAINST_BULLET || layer == DESTRUCTIBLE || layer == VOID_SHIELD) {
@@ -161,6 +172,9 @@ void BulletRay::ShootDetect(DamageProperty& damageProperty, const std::vector<Ra
     for (const Ray& ray : rays) {
         if (isPenerating) {
             Pierce(ray, damageProperty, reached);
+        } else if (const std::vector<Ref<Collider>> holders = BodiesHoldingTheStart(ray); !holders.empty()) {
+            reached.Add(holders.front(), ray.origin);
+            damageProperty.hitpoint = ray.origin;
         } else if (const auto hit = Physics::Raycast(ray, LONGEST_SHOT, SHOT_MASK)) {
             reached.Add(hit->collider, hit->point);
             damageProperty.hitpoint = hit->point;
@@ -168,6 +182,16 @@ void BulletRay::ShootDetect(DamageProperty& damageProperty, const std::vector<Ra
     }
     DamageDetect(damageProperty, reached.colliders, reached.points, criticalRate, sparksObjectPool, range,
                  damageDeductRate, pvpDamageRate);
+}
+
+// A ray passes out of a solid that holds its start without meeting it. A shot does not: one fired from inside the body
+// of an enemy pressed against the soldier's back, between him and the lens, strikes that body. A mesh is left to the
+// ray, which meets it from inside too.
+std::vector<Ref<Collider>> BulletRay::BodiesHolding(Vector3 point) {
+    std::vector<Ref<Collider>> bodies = Physics::OverlapSphere(point, 0, BODY_MASK);
+    std::erase_if(
+        bodies, [](const Ref<Collider>& body) { return body->IsTrigger() || body->GetForm() == Collider::Form::MESH; });
+    return bodies;
 }
 
 Ref<BulletProjectile> BulletProjectile::For(Ref<GameUnit> owner) {

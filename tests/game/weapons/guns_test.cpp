@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/enemies/allies/robot.h"
+#include "game/hud/state_aim.h"
 #include "game/skills/player_skill.h"
 #include "game/weapons/charge_double_pistol.h"
 #include "game/weapons/fire_line_script.h"
@@ -154,6 +155,40 @@ TEST(Rays, BulletsStopAtTheFirstBodyAndLasersAtTheFirstWall) {
     EXPECT_EQ(first.hits.size(), 2u);
     EXPECT_EQ(second.hits.size(), 1u);
     EXPECT_TRUE(covered.hits.empty());
+}
+
+// A shot starts ahead of the lens, behind the soldier. An enemy's body round that start takes the shot, a bullet's
+// alone and a laser's on its way to what stands beyond; a wall round it does not stop the shot.
+TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
+    struct Case {
+        const char* what;
+        int gun;
+        bool body;
+    };
+    for (const Case& c : {Case{"bullet, body", 1, true}, Case{"laser, body", 5, true}, Case{"bullet, wall", 1, false},
+                          Case{"laser, wall", 5, false}}) {
+        SCOPED_TRACE(c.what);
+        FiringRange range(c.gun);
+        Battle::Profile().SetPVEAutoAim(false);
+        StateAim::mInstance->RefreshToggle();
+        Dummy& ahead = range.AddDummy({0, 0, 8}, BROAD);
+        range.TakeAim({0, 1.5f, 8});
+        Vector3 way;
+        const Ray shot = range.Gun().GetWeaponRay(*range.Gun().GunFire, way);
+        const Vector3 middle = range.Soldier().GetPosition() + Vector3::UP;
+        ASSERT_GT(Dot(middle - shot.origin, shot.direction), 0.5f) << "the shot starts behind him";
+        Dummy* around = nullptr;
+        if (c.body) {
+            around = &range.AddDummy({shot.origin.x, 0, shot.origin.z}, {1.2f, shot.origin.y + 0.6f, 1.2f});
+        } else {
+            range.AddWall(shot.origin, {1.2f, 1.2f, 1.2f});
+        }
+        range.Tap();
+        if (around) {
+            EXPECT_EQ(around->hits.size(), 1u);
+        }
+        EXPECT_EQ(ahead.hits.size(), c.body && c.gun == 1 ? 0u : 1u);
+    }
 }
 
 TEST(Shotgun, PelletsSpreadAndABossTakesAtMostFour) {
