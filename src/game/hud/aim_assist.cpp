@@ -15,6 +15,7 @@
 #include "game/hud/state_aim.h"
 #include "game/player/input_controller.h"
 #include "game/player/remote_player.h"
+#include "game/weapons/bullet_script.h"
 #include "game/weapons/weapon.h"
 
 namespace zy {
@@ -93,11 +94,23 @@ std::optional<std::pair<Vector3, float>> FacedByHim(const Camera& camera, const 
     return std::pair{Vector3{MIDDLE + share * aside / ahead, viewportPoint.y, viewportPoint.z}, share * radius / ahead};
 }
 
-// A body whose middle is nearer the lens than where the shots through it start, between the lens and the soldier's
-// back, is not hit: held, it would draw the lock-on mark and take the shots, which fly on past it.
-bool IsBeforeTheShot(Vector3 eye, Vector3 point, const Player& player) {
+// Whether a shot that starts at the point starts inside one of the unit's bodies, and so strikes it.
+bool IsStartedIn(const GameUnit& unit, Vector3 point) {
+    for (const Ref<Collider>& body : BulletRay::BodiesHolding(point)) {
+        for (Ref<Object> part = body->Owner(); part; part = part->Parent()) {
+            if (part == unit.GetObject()) return true;
+        }
+    }
+    return false;
+}
+
+// A body between the lens and the soldier's back whose middle is nearer the lens than where the shots through it start
+// is not hit, unless the shots start inside it: held, it would draw the lock-on mark and take the shots, which fly on
+// past it.
+bool IsBeforeTheShot(Vector3 eye, Vector3 point, const Player& player, const GameUnit& unit) {
     const Vector3 aim = (point - eye).Normalized();
-    return Dot(Weapon::ShotFromCamera(eye, aim, player).origin - point, aim) >= 0;
+    const Vector3 start = Weapon::ShotFromCamera(eye, aim, player).origin;
+    return Dot(start - point, aim) >= 0 && !IsStartedIn(unit, start);
 }
 
 bool IsInSight(Vector3 eye, Vector3 point, float distance) {
@@ -166,7 +179,7 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         }
         const float offset = std::abs(judged.x - MIDDLE);
         if (!IsNearMiddle(judged, reach) || offset > bestOffset) continue;
-        if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player)) continue;
+        if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player, *unit)) continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
         target = unit;
         bestOffset = offset;

@@ -29,6 +29,9 @@ constexpr float SHOT_SECONDS = 0.3f;
 constexpr float RAPID_FIRE_INTERVAL = 0.4f;
 constexpr float ON_TARGET_INTERVAL = 0.2f;
 constexpr float CROSSHAIR_DEPTH = 4.1f;
+// The crosshair and the lock-on mark stay this far inside the screen's edges, in shares of it, so that they are drawn
+// whole on a body that is held by the part of it in the picture, while its middle lies below the screen.
+constexpr float CROSSHAIR_EDGE = 0.1f;
 
 // The lock-on mark shrinks with the distance.
 constexpr float LOCK_NEAR = 5, LOCK_NEAR_SCALE = 0.7f;
@@ -191,7 +194,9 @@ void StateAim::UpdateLockOn() {
     Object& mark = LockonMark->Owner();
     if (!HasAimAssisted()) return mark.SetActive(false);
     const Camera& hudCamera = *gui::Root::Of(Owner())->GetCamera();
-    CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(mAssistedAimPositionInViewport.WithZ(CROSSHAIR_DEPTH)));
+    const Vector3 shown{Clamp(mAssistedAimPositionInViewport.x, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE),
+                        Clamp(mAssistedAimPositionInViewport.y, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE), CROSSHAIR_DEPTH};
+    CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(shown));
     const float distance = Distance(player->GetPosition(), mAimAssistedTarget->GetPosition());
     mark.SetLocalScale(Vector3::ONE *
                        Lerp(LOCK_NEAR_SCALE, LOCK_FAR_SCALE, InverseLerp(LOCK_NEAR, LOCK_FAR, distance)));

@@ -22,6 +22,7 @@
 #include "game/frame/game_world.h"
 #include "game/fx/audio_manager.h"
 #include "game/fx/audio_name.h"
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -244,6 +245,47 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
         battle.Step(0.25f);
         EXPECT_FALSE(aim.HasAimAssisted()) << "let go";
         drone.SetPosition({0, 0, 60});
+    }
+}
+
+// An enemy pressed to his back, between him and the lens, or one at his right flank: the crosshair holds it while he
+// fires, and his shots, which start inside the one at his back, strike it until it falls, without his turning. The
+// lock-on mark stays in the picture, though the middle of the body at his back lies below it.
+TEST(AimAssist, HoldsAnEnemyAtHisBackOrFlankWhileHeFiresItDown) {
+    struct Case {
+        const char* where;
+        float right, ahead;
+    };
+    for (const Case& c : {Case{"at his back", 0.3f, -1.3f}, Case{"at his flank", 1.5f, 0}}) {
+        SCOPED_TRACE(c.where);
+        Battle battle({.weapon = 1});
+        battle.Step(0.5f);
+        const Vector3 place = battle.Soldier().GetObject()->TransformPoint({c.right, 0, c.ahead});
+        Enemy& stalker = battle.Spawn(EnemyType::STALKER, place);
+        stalker.LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
+        stalker.SetState(Enemy::STUN_STATE());
+        battle.Step(0.3f);
+        StateAim& aim = *StateAim::mInstance;
+        ASSERT_EQ(aim.GetAssistedTarget().Get(), &stalker);
+        battle.Fire(true);
+        float letGo = -1;
+        float left = INFINITE, bottom = INFINITE, right = -INFINITE, top = -INFINITE;
+        const Object& mark = HudPiece("LockOn");
+        const bool fell = battle.StepUntil(
+            [&] {
+                if (stalker.Hp() <= 0) return true;
+                if (letGo < 0 && aim.GetAssistedTarget().Get() != &stalker) letGo = Time::Now();
+                const Vector2 onScreen = gui::Root::Of(mark)->WorldToScreen(mark.Position());
+                left = std::min(left, onScreen.x), right = std::max(right, onScreen.x);
+                bottom = std::min(bottom, onScreen.y), top = std::max(top, onScreen.y);
+                return false;
+            },
+            4);
+        battle.Fire(false);
+        EXPECT_TRUE(fell);
+        EXPECT_LT(letGo, 0) << "let go at " << letGo;
+        EXPECT_TRUE(left > 0 && bottom > 0 && right < Screen::Width() && top < Screen::Height())
+            << "the lock-on mark went as far as " << left << ", " << bottom << " to " << right << ", " << top;
     }
 }
 
