@@ -24,6 +24,7 @@
 #include "game/menus/loadout/unlock_list_page_script.h"
 #include "game/menus/loadout/weapon_armor_status_script.h"
 #include "game/profile/user_state.h"
+#include "game/shop/shop_item_manager.h"
 #include "game/skills/armor.h"
 #include "game/skills/item.h"
 #include "game/weapons/fire_line_script.h"
@@ -329,6 +330,36 @@ TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
             EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
                 << weapon->Description << " in " << EnumName(language) << " shrinks to "
                 << description.Layout().fontSize;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// The name over the description is the goods' whole name, on one line and in letters that still read as a title,
+// whichever goods and language: a long one shrinks, none loses its end.
+TEST(Shop, EveryGoodsNameFitsItsTitleInEveryLanguage) {
+    OpenHub();
+    Open("ShopButton");
+    gui::Label& title = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Name");
+    constexpr float SMALLEST_TITLE = 20;  // the title is set at 26, the description below it at 18
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        std::vector<std::string> names;
+        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) names.push_back(Localize(pack.mName));
+        for (const auto& [id, weapon] : Profile().GetWeapons()) names.push_back(weapon->Info());
+        for (const auto& part : Profile().GetArmor()) {
+            for (const auto& piece : part) names.push_back(piece->Name());
+        }
+        ASSERT_GT(names.size(), 20u);
+        for (const std::string& name : names) {
+            ASSERT_FALSE(name.empty()) << "a goods name in " << EnumName(language);
+            title.SetText(name);
+            const gui::TextLayout& layout = title.Layout();
+            EXPECT_FALSE(layout.cutOff) << name << " in " << EnumName(language);
+            EXPECT_EQ(layout.lines.size(), 1u) << name << " in " << EnumName(language);
+            EXPECT_LE(layout.width, static_cast<float>(title.Width())) << name << " in " << EnumName(language);
+            EXPECT_GE(layout.fontSize, SMALLEST_TITLE)
+                << name << " in " << EnumName(language) << " shrinks to " << layout.fontSize;
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
