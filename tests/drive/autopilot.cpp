@@ -139,6 +139,13 @@ constexpr float MEDKIT_AHEAD = 10;  // metres
 constexpr float KEYS_LEAST = 0.25f, KEYS_MOST = 0.45f;  // seconds he keeps to the keys he has pressed
 constexpr float CROWD_CLEARANCE = 2;  // metres: he backs off from the crowd only when it is in his face
 constexpr float FELT = 2.5f;          // metres within which he knows of an enemy out of view
+// A new player, for the slowest pace, has that hand and eye and dawdles besides: every so often he stops walking and
+// looks aside, at the place or the radar, before he goes on. He still shoots at what he sees while he stands.
+constexpr float STROLL_LEAST = 1.5f, STROLL_MOST = 2.5f;   // seconds he walks on
+constexpr float DAWDLE_LEAST = 2.0f, DAWDLE_MOST = 4.0f;   // seconds he stands
+constexpr float GLANCE_LEAST = 40, GLANCE_MOST = 120;      // degrees aside that he looks while he stands
+constexpr float NEW_REACTION_LEAST = 0.8f, NEW_REACTION_MOST = 1.5f;  // he is slower to turn to a new enemy
+constexpr float NEW_WOBBLE = 8;                                       // and his aim wanders more
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -180,7 +187,7 @@ bool IsBossKind(const Enemy& enemy) { return Enemy::IsBoss(enemy.EnemyType); }
 
 class Pilot {
 public:
-    explicit Pilot(bool person = false) : mPerson(person) {}
+    explicit Pilot(bool person = false, bool slow = false) : mPerson(person || slow), mSlow(slow) {}
 
     void Step() {
         mWorld = GameApp::GetInstance().GetGameWorld();
@@ -227,6 +234,8 @@ private:
         }
         if (mRing && danger.Length() < 1) steer = KeepInside(steer);
         const Heading* heading = BestHeading(steer);
+        const bool dawdling = Dawdling();
+        if (dawdling) heading = nullptr;
         if (mPerson) {
             // His fingers change keys only so fast.
             if (heading != mHeading && Time::Now() >= mKeysUntil) {
@@ -246,6 +255,8 @@ private:
             const float off = atHisSide ? Face(target->point) : TurnTo(target->point);
             if (off < (atHisSide ? FACING_SLACK : 6) && !mHoldFire && Trigger()) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
+        } else if (dawdling) {
+            TurnTo(ReticleRay().origin + mGlance * 100);
         } else if (way != Vector3::ZERO) {
             TurnTo(ReticleRay().origin + way * 100);
         }
@@ -523,7 +534,7 @@ private:
         if (error.Length() < SETTLING) {
             // His hand wanders a little about where he means to aim.
             if (now >= mWobbleUntil) {
-                const float angle = Between(0, 2 * PI), size = Between(0, WOBBLE);
+                const float angle = Between(0, 2 * PI), size = Between(0, mSlow ? NEW_WOBBLE : WOBBLE);
                 mWobble = {std::cos(angle) * size, std::sin(angle) * size, 0};
                 mWobbleUntil = now + WOBBLE_SECONDS;
             }
@@ -542,7 +553,7 @@ private:
         const float now = Time::Now();
         if (target.unit != mNoticed) {
             mNoticed = target.unit;
-            mReactedAt = now + Between(REACTION_LEAST, REACTION_MOST);
+            mReactedAt = now + (mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST) : Between(REACTION_LEAST, REACTION_MOST));
             mStrokeLeft = 0;
         }
         return now >= mReactedAt;
@@ -558,6 +569,19 @@ private:
                 now + (mTriggerDown ? Between(BURST_LEAST, BURST_MOST) : Between(BREATH_LEAST, BREATH_MOST));
         }
         return mTriggerDown;
+    }
+
+    // At the slowest pace, whether he stands still now, looking aside.
+    bool Dawdling() {
+        if (!mSlow) return false;
+        const float now = Time::Now();
+        if (now < mDawdleUntil) return true;
+        if (now < mStrollUntil) return false;
+        mDawdleUntil = now + Between(DAWDLE_LEAST, DAWDLE_MOST);
+        mStrollUntil = mDawdleUntil + Between(STROLL_LEAST, STROLL_MOST);
+        const float aside = Between(GLANCE_LEAST, GLANCE_MOST) * (Between(0, 1) < 0.5f ? -1.0f : 1.0f);
+        mGlance = Quaternion::Euler(0, aside, 0) * ReticleRay().direction.Flat().Normalized();
+        return true;
     }
 
     float Between(float least, float most) { return std::uniform_real_distribution<float>(least, most)(mRandom); }
@@ -1017,6 +1041,10 @@ private:
     }
 
     bool mPerson;
+    bool mSlow;
+    float mDawdleUntil = 0;
+    float mStrollUntil = 0;
+    Vector3 mGlance;  // where he looks while he stands
     std::mt19937 mRandom{27};
     Ref<GameUnit> mNoticed;  // the enemy he last turned to
     float mReactedAt = 0;
@@ -1079,11 +1107,12 @@ private:
 
 std::optional<Pilot> gPilot;
 
-// autopilot on|person|off
+// autopilot on|person|slow|off
 void Autopilot(const ScriptLine& line) {
     if (gPilot) gPilot->Hold({});
     gPilot.reset();
-    if (line.Word(0) == "on" || line.Word(0) == "person") gPilot.emplace(line.Word(0) == "person");
+    const std::string pace = line.Word(0);
+    if (pace == "on" || pace == "person" || pace == "slow") gPilot.emplace(pace == "person", pace == "slow");
 }
 
 void Fly() {

@@ -1,6 +1,8 @@
 #include "drive/battle_steps.h"
 
+#include <algorithm>
 #include <climits>
+#include <set>
 
 #include "base/log.h"
 #include "base/text.h"
@@ -8,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/bosses/enemy_special.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
@@ -164,15 +167,44 @@ ZY_SCRIPT_KEY("loading", Loading);
 std::string MaxHp() { return std::to_string(Soldier() ? Soldier()->MaxHp() : 0); }
 ZY_SCRIPT_KEY("maxhp", MaxHp);
 
+// Where the enemies came up, as the soldier looked when each first stood: how many, how many behind his back, and
+// how many within 8 m of him.
+std::set<const Enemy*> gLastFrame;  // a body may be used again, but not from one frame to the next
+int gSpawned = 0, gBehind = 0, gClose = 0;
+void WatchSpawns() {
+    const Ref<Camera> camera = Camera::Main();
+    std::set<const Enemy*> frame;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        frame.insert(&*enemy);
+        if (gLastFrame.contains(&*enemy) || !camera) continue;
+        const Vector3 offset = (enemy->GetPosition() - Soldier()->GetPosition()).Flat();
+        ++gSpawned;
+        if (Dot(offset, camera->Owner().Forward().Flat()) < 0) ++gBehind;
+        if (offset.Length() < 8) ++gClose;
+    }
+    gLastFrame = std::move(frame);
+}
+std::string Spawns() { return fmt::format("{}/{}/{}", gSpawned, gBehind, gClose); }
+ZY_SCRIPT_KEY("spawns", Spawns);
+
 // Of the whole run, so a script of one battle reads that battle's.
 std::optional<int> gLowestHp;
+size_t gCrowd = 0;
 void WatchHp() {
-    if (IsBattleRunning() && Soldier() && World()->State == GameState::Playing)
+    if (IsBattleRunning() && Soldier() && World()->State == GameState::Playing) {
         gLowestHp = std::min(gLowestHp.value_or(INT_MAX), Soldier()->Hp());
+        const auto& enemies = World()->GetEnemies();
+        const auto alive = std::count_if(enemies.begin(), enemies.end(), [](const Ref<Enemy>& e) { return e->Hp() > 0; });
+        gCrowd = std::max(gCrowd, static_cast<size_t>(alive));
+        WatchSpawns();
+    }
 }
 ZY_SCRIPT_STEP_HOOK(WatchHp);
 std::string LowestHp() { return std::to_string(gLowestHp.value_or(0)); }
 ZY_SCRIPT_KEY("lowest", LowestHp);
+// The most enemies that have stood at once while he played, over the whole run as `lowest`.
+std::string Crowd() { return std::to_string(gCrowd); }
+ZY_SCRIPT_KEY("crowd", Crowd);
 
 // The lowest share of its hit points, in per cent, that what the soldier protects has had in this battle.
 std::string Ward() { return std::to_string(ToInt(MissionManager::GetInstance().ProtectedItemHpPercentage)); }
