@@ -1,5 +1,7 @@
 #include "game/ui2d/widgets/ui_word.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -7,12 +9,20 @@
 #include "game/fx/audio_manager.h"
 #include "game/profile/user_state.h"
 #include "gui/label.h"
+#include "gui/text/text_layout.h"
 
 namespace zy {
 namespace {
 
 // Other scripts need many more characters than Chinese to say the same.
 constexpr float NON_CHINESE_INTERVAL = 0.1f;
+// A Chinese or Japanese character, or a Korean syllable, is read about as slowly as two and a half letters.
+constexpr float WIDE_READING = 2.5f;
+
+bool IsWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 }  // namespace
 
@@ -22,6 +32,7 @@ void UIWord::Describe(Fields& f) {
     f("m_DialogLabel", m_DialogLabel).Required();
     f("m_WordSpeed", m_WordSpeed);
     f("m_DialogDuration", m_DialogDuration);
+    f("m_ReadingSpeed", m_ReadingSpeed);
     f("m_CallBackWhenDialogEnd", m_CallBackWhenDialogEnd);
     f("m_Function", m_Function);
 }
@@ -37,10 +48,18 @@ void UIWord::Update() {
     const float elapsed = Time::RealNow() - mLastUpdateTime;
     if (mIsRefreshDialog) {
         if (elapsed > m_WordSpeed) TypeNext();
-    } else if (!mIsCloseDialog && elapsed > m_DialogDuration) {
+    } else if (!mIsCloseDialog && elapsed > StaySeconds()) {
         mIsCloseDialog = true;
         if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd->Call(m_Function);
     }
+}
+
+float UIWord::StaySeconds() const {
+    if (m_ReadingSpeed <= 0) return m_DialogDuration;
+    float letters = 0;
+    for (const char32_t character : DecodeUtf8(gui::StripMarkup(mDialogText)))
+        letters += IsWide(character) ? WIDE_READING : 1;
+    return std::max(m_DialogDuration, letters / m_ReadingSpeed);
 }
 
 void UIWord::TypeNext() {

@@ -1,4 +1,5 @@
-// Types a text into a label a character at a time, and some seconds after the end calls a method by name.
+// Types a text into a label a character at a time, and some seconds after the end calls a method by name: at least
+// m_DialogDuration, and, with a reading speed, as long as it takes to read the whole text at that speed.
 // It goes by real time, so it carries on while the game is paused.
 #pragma once
 
@@ -18,6 +19,7 @@ public:
     Ref<gui::Label> m_DialogLabel;
     float m_WordSpeed = 0.02f;  // seconds from one character to the next
     float m_DialogDuration = 2;
+    float m_ReadingSpeed = 0;  // characters a second; 0 keeps m_DialogDuration alone
     Ref<Object> m_CallBackWhenDialogEnd;
     std::string m_Function;
 
@@ -31,6 +33,8 @@ public:
     void TextEnd();
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
+    // Seconds from the end of the typing to the close.
+    float StaySeconds() const;
 
 private:
     void TypeNext();
