@@ -2,11 +2,13 @@
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "game/frame/physics_layer.h"
@@ -758,6 +760,81 @@ TEST_F(BattleCamera, TheWinCameraKeepsItsDistanceFromAWallByHisSideOrFadesHim) {
     EXPECT_LT(gapToHim(), 1.3f) << "no room anywhere round him";
     EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
     EXPECT_GT(BodyAlpha(soldier), 0);
+}
+
+// Where a ray from `from` along `along` (a unit) first meets a triangle that the renderer draws, within `reach`, and
+// whether it met its back: from inside a drawn rock every ray meets a back first.
+struct DrawnHit {
+    float distance;
+    bool back = false;
+};
+
+DrawnHit FirstDrawn(const MeshRenderer& renderer, const Vector3& from, const Vector3& along, float reach) {
+    DrawnHit first{reach};
+    const Mesh& mesh = *renderer.mesh;
+    const Matrix4 toWorld = renderer.Owner().LocalToWorld();
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vector3 a = toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position);
+        const Vector3 ab = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position) - a;
+        const Vector3 ac = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position) - a;
+        const Vector3 p = Cross(along, ac);
+        const float det = Dot(ab, p);
+        if (std::abs(det) < 1e-9f) continue;
+        const Vector3 t = from - a;
+        const float u = Dot(t, p) / det;
+        const Vector3 q = Cross(t, ab);
+        const float v = Dot(along, q) / det;
+        const float at = Dot(ac, q) / det;
+        if (u < 0 || v < 0 || u + v > 1 || at <= 0 || at >= first.distance) continue;
+        first = {at, Dot(Cross(ab, ac), along) > 0};
+    }
+    return first;
+}
+
+// How many of 26 rays out from the point first meet the back of something that the renderer draws within 4 m.
+int RaysFromInside(const MeshRenderer& renderer, const Vector3& point) {
+    int inside = 0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                if (x == 0 && y == 0 && z == 0) continue;
+                if (FirstDrawn(renderer, point, Vector3(x, y, z).Normalized(), 4).back) ++inside;
+            }
+        }
+    }
+    return inside;
+}
+
+// Beside a crystal outcrop of Shaft Nine, with the rock behind him at his side, looking up at the roof: the lens that
+// comes in to the rock stays out of it, where it used to stand inside the rock's drawn flank, which reached half a
+// metre past what stopped the lens, and the picture was the rock's faces all round.
+TEST(OutcropCamera, LookingUpBesideAnOutcropTheLensStaysOutOfTheRock) {
+    Battle battle({.scene = "Campaign02_01", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(1);
+                       profile.SetSelectedSubStageIndex(3);
+                   }});
+    battle.Step(1);
+    LocalPlayer& soldier = battle.Soldier();
+    ThirdPersonStandardCameraScript& script = *ThirdPersonStandardCameraScript::OnMainCamera();
+    const Object& eye = script.Owner();
+    const Ref<Object> rock = Scene::Find("Rock");
+    ASSERT_TRUE(rock);
+    const MeshRenderer& drawn = *rock->GetComponent<MeshRenderer>();
+    // The outcrop stands at (-14, 0, 24); he stands 3.7 m from its middle.
+    const Vector3 where{-12.73f, 0, 27.48f};
+    for (const float heading : {0.0f, 20.0f, 40.0f}) {
+        SCOPED_TRACE(testing::Message() << "heading " << heading);
+        script.SetHeading(heading);
+        InputEvents::MouseLook({0, 250});
+        for (int frame = 0; frame < 30; ++frame) {
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition(where);
+            battle.Step();
+        }
+        EXPECT_LT(RaysFromInside(drawn, eye.Position()), 6) << "the lens inside the rock";
+        InputEvents::MouseLook({0, -250});
+        battle.Step(0.2f);
+    }
 }
 
 // Backed against a Crucible deck's railing, its unseen wall a hand's breadth behind him and the lava beyond it, the lens looks
