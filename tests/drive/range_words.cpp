@@ -10,7 +10,10 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
+#include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "game/frame/game_app.h"
@@ -195,6 +198,121 @@ std::string LensGap() {
     return FloatText(Distance(camera->Owner().Position(), Soldier()->GetPosition() + Vector3::UP), 2);
 }
 ZY_SCRIPT_KEY("lensgap", LensGap);
+
+// The drawn scenery, triangle by triangle (a prop's collider may be smaller than its look): where a ray from `from`
+// along `along` first meets it within `reach`, whether it met a face from behind, and what it met.
+struct DrawnHit {
+    float distance = INFINITE;
+    bool fromBehind = false;
+    std::string what;
+};
+
+DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
+    DrawnHit best;
+    best.distance = reach;
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+        const Object& owner = renderer->Owner();
+        if (owner.Layer() != PhysicsLayer::DEFAULT) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const Matrix4 toWorld = owner.LocalToWorld();
+        const auto& materials = renderer->GetMaterials();
+        for (const Mesh::Part& part : mesh.Parts()) {
+            const auto& material = materials[std::min<size_t>(part.material, materials.size() - 1)];
+            if (!material->GetShader()->scenery) continue;
+            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+                const Vector3 a = toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position);
+                const Vector3 b = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position);
+                const Vector3 c = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position);
+                const Vector3 ab = b - a, ac = c - a;
+                const Vector3 p = Cross(along, ac);
+                const float det = Dot(ab, p);
+                if (std::abs(det) < 1e-9f) continue;
+                const Vector3 t = from - a;
+                const float u = Dot(t, p) / det;
+                if (u < 0 || u > 1) continue;
+                const Vector3 q = Cross(t, ab);
+                const float v = Dot(along, q) / det;
+                if (v < 0 || u + v > 1) continue;
+                const float at = Dot(ac, q) / det;
+                if (at <= 0 || at >= best.distance) continue;
+                best.distance = at;
+                best.fromBehind = Dot(Cross(ab, ac), along) > 0;
+                best.what = owner.Name() + (material->ShaderName().find("Fad") != std::string::npos ? "/fading" : "");
+            }
+        }
+    }
+    return best;
+}
+
+// How shut in the lens is by drawn scenery: of 26 rays out from it, how many first meet a face from behind within
+// 4 m (26 inside a closed rock), and what they met.
+std::string Shut() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "0";
+    const Vector3 lens = camera->Owner().Position();
+    int behind = 0;
+    std::string what;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            for (int z = -1; z <= 1; ++z) {
+                if (x == 0 && y == 0 && z == 0) continue;
+                const DrawnHit hit = FirstDrawn(lens, Vector3{float(x), float(y), float(z)}.Normalized(), 4);
+                if (!hit.fromBehind) continue;
+                ++behind;
+                what = hit.what;
+            }
+        }
+    }
+    return std::to_string(behind) + (what.empty() ? "" : " " + what);
+}
+ZY_SCRIPT_KEY("shut", Shut);
+
+// What of the drawn scenery lies on the line from the lens to the soldier's middle, short of his body: its name and how
+// far from the lens, or none.
+std::string Veiled() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "none";
+    const Vector3 lens = camera->Owner().Position();
+    const Vector3 middle = Soldier()->GetPosition() + Vector3::UP;
+    const float gap = Distance(lens, middle);
+    if (gap < 0.6f) return "none";
+    const DrawnHit hit = FirstDrawn(lens, (middle - lens) / gap, gap - 0.5f);
+    return hit.what.empty() ? "none" : hit.what + " " + FloatText(hit.distance, 2) + (hit.fromBehind ? " behind" : "");
+}
+ZY_SCRIPT_KEY("veiled", Veiled);
+
+// overhang X Z RADIUS [LOWEST HIGHEST]: how far the drawn scenery round that point reaches out past the walls and floors
+// that stop bodies and the lens, on
+// rays from RADIUS out in towards the point at heights from 0.3 m to 3 m (key `overhang`: the most, in metres, and
+// the height and heading where it is).
+std::string gOverhang = "0";
+void MeasureOverhang(const ScriptLine& line) {
+    const Vector3 centre{line.Number(0), 0, line.Number(1)};
+    const float radius = line.Number(2);
+    float most = 0;
+    std::string where = "";
+    for (int heading = 0; heading < 360; heading += 5) {
+        const float angle = heading * DEG_TO_RAD;
+        const Vector3 out{std::sin(angle), 0, std::cos(angle)};
+        for (float height = line.Number(3, 0.3f); height <= line.Number(4, 3.0f) + 0.01f; height += 0.3f) {
+            const Vector3 from = centre + out * radius + Vector3::UP * height;
+            const DrawnHit drawn = FirstDrawn(from, -out, radius);
+            if (drawn.what.empty() || drawn.fromBehind) continue;
+            const auto solid =
+                Physics::Raycast(Ray{from, -out}, radius, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR));
+            const float beyond = (solid ? solid->distance : radius) - drawn.distance;
+            if (beyond > most) {
+                most = beyond;
+                where = " at " + FloatText(height, 1) + " m, heading " + std::to_string(heading);
+            }
+        }
+    }
+    gOverhang = FloatText(most, 2) + where;
+}
+ZY_SCRIPT_WORD("overhang", MeasureOverhang);
+std::string Overhang() { return gOverhang; }
+ZY_SCRIPT_KEY("overhang", Overhang);
 
 // How much of the picture, from 0 to 1, the scenery fills within a metre and a half of the lens, counted on a grid of
 // rays through the picture: near 1, the player sees one slab of wall, crate or rock.
