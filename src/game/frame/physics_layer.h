@@ -25,7 +25,7 @@ inline constexpr int TRIGGER = 21;
 inline constexpr int DESTRUCTIBLE = 23;
 inline constexpr int FLY_AREA = 24;
 inline constexpr int PROTECTED_ITEM = 25;
-// The bars over guarded and marked units, drawn over the HUD's own widgets by a camera of their own.
+// The bars over the units he guards, drawn over the HUD's own widgets by a camera of their own.
 inline constexpr int UNIT_BARS = 28;
 inline constexpr int VEHICLE = 29;
 inline constexpr int BOSS_BODY = 30;

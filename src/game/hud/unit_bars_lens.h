@@ -6,7 +6,7 @@ namespace zy {
 
 class Camera;
 
-// Draws the bars over guarded and marked units after the HUD's own widgets, so that a corner's panel, a button or the
+// Draws the bars over the units he guards after the HUD's own widgets, so that a corner's panel, a button or the
 // radio never hides how the unit fares: a camera that sees only the bars' layer, standing where the camera that shows
 // the battle stands and seeing as it sees.
 class UnitBarsLens : public Component {

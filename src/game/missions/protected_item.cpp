@@ -37,12 +37,13 @@ ZY_COMPONENT(ProtectedItemHpScript);
 void ProtectedItemHpScript::Describe(Fields& f) {
     f("Bar", mBar).Required();
     f("Fill", m_CurrentHp).Required();
+    f("OverHud", mOverHud);
 }
 
-// On the layer that the bars' own camera draws over the HUD's widgets.
+// Over the HUD, on the layer that the bars' own camera draws over the HUD's widgets.
 void ProtectedItemHpScript::Start() {
     mBarScale = mBar->LocalScale();
-    mBar->SetLayerInSubtree(PhysicsLayer::UNIT_BARS);
+    if (mOverHud) mBar->SetLayerInSubtree(PhysicsLayer::UNIT_BARS);
 }
 
 // The camera whose picture shows the bar: the last to draw on the screen that sees it, or the one whose picture the

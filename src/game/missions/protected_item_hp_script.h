@@ -22,6 +22,9 @@ private:
 
     Ref<Object> mBar;                  // kept facing the camera
     Ref<Object> m_CurrentHp;           // shrinks towards its origin, along x
+    // The bar of something the player guards is drawn over the HUD's widgets, and so through walls; the bar of
+    // something he has to destroy stays in the world, where what stands before it hides it.
+    bool mOverHud = false;
     Vector3 mBarScale = Vector3::ONE;  // the bar's own, at the distance where it is drawn as it is
 };
 

@@ -108,6 +108,41 @@ TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
     EXPECT_LE(changeOver(HudPiece("Resume"), 0), 8) << "under the pause menu";
 }
 
+// The bar of what he must destroy (a barricade, a spire, an enemy on a route) stays in the world: a rock that stands
+// before it hides it, as it hides the thing itself, where it was tracked through walls and posts across the level. The
+// bar of what he guards is drawn over the rock, as it is over the HUD's widgets.
+TEST(HudLayers, ABarOfWhatHeMustDestroyIsHiddenBehindARockAndOneOfWhatHeGuardsIsNot) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Vector2 screen{Screen::Width() * 0.3f, Screen::Height() * 0.7f};
+    const Quaternion facing = Quaternion::LookRotation(camera.Owner().Forward().Flat());
+    // How much the bar changes the picture, its middle 16 m along the lens's line through that point of the screen,
+    // with or without a rock 10 m along it, past the soldier.
+    const auto changeOf = [&](const char* path, float height, bool rock) {
+        Ref<Object> wall;
+        if (rock) {
+            wall = Instantiate("Mission/Look/Barricade");
+            wall->SetRotation(facing);
+            wall->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(10)) - Vector3{0, 1.5f, 0});
+        }
+        battle.Step();
+        const Image without = Display::Capture();
+        const Ref<Object> bar = Instantiate(path);
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(16)) - Vector3{0, height, 0});
+        battle.Step();
+        const int change = MostChange(without, Display::Capture(), screen, 2);
+        DestroyNow(bar);
+        if (wall) DestroyNow(wall);
+        return change;
+    };
+    // Each template stands its bar that high over its unit.
+    EXPECT_GT(changeOf("Mission/Protected/ShiftHPBar", 0.9f, false), 60) << "in open view";
+    EXPECT_LE(changeOf("Mission/Protected/ShiftHPBar", 0.9f, true), 8) << "behind the rock";
+    EXPECT_GT(changeOf("Mission/Protected/WideBar", 0, true), 60) << "a guarded object's, behind the rock";
+    EXPECT_GT(changeOf("Mission/Protected/BillBoard", 2.4f, true), 60) << "an ally's, behind the rock";
+}
+
 // A goal behind him, whose marker waits at the side of the picture and never flies to the radar; it has an arrow, near
 // enough to be drawn at its whole size.
 struct GoalBehind {
