@@ -186,11 +186,13 @@ void BulletRay::ShootDetect(DamageProperty& damageProperty, const std::vector<Ra
 
 // A ray passes out of a solid that holds its start without meeting it. A shot does not: one fired from inside the body
 // of an enemy pressed against the soldier's back, between him and the lens, strikes that body. A mesh is left to the
-// ray, which meets it from inside too.
+// ray, which meets it from inside too. A partner or a team-mate standing there, whom the shot would not hurt, lets it
+// fly on: he is behind the soldier, unseen.
 std::vector<Ref<Collider>> BulletRay::BodiesHolding(Vector3 point) {
     std::vector<Ref<Collider>> bodies = Physics::OverlapSphere(point, 0, BODY_MASK);
-    std::erase_if(
-        bodies, [](const Ref<Collider>& body) { return body->IsTrigger() || body->GetForm() == Collider::Form::MESH; });
+    std::erase_if(bodies, [](const Ref<Collider>& body) {
+        return body->IsTrigger() || body->GetForm() == Collider::Form::MESH || Targets::Spares(*body);
+    });
     return bodies;
 }
 

@@ -51,16 +51,6 @@ Ref<Detector> Shared(const char* resource) {
     return detector;
 }
 
-// A vehicle that is hit stands for its rider.
-int ChannelIdOnPlayerLayer(const Object& object) {
-    if (object.Tag() == TagName::PLAYER_ROOT) return Targets::ChannelIdOf(object).value_or(0);
-    if (object.Tag() != TagName::VEHICLE_ROOT) return 0;
-    for (const Ref<Object>& child : object.Children()) {
-        if (child->Tag() == TagName::PLAYER_ROOT) return Targets::ChannelIdOf(*child).value_or(0);
-    }
-    return 0;
-}
-
 int DirectHitFactor(WeaponType type) {
     if (type == WeaponType::Myth370Fist) return MYTH_FIST_DIRECT_HIT;
     return type == WeaponType::SplitRPG ? 2 : 1;  // factor 1 already marks a small rocket of a split
@@ -81,7 +71,7 @@ public:
 
     void Add(Collider& collider) {
         switch (collider.Owner().Layer()) {
-            case PhysicsLayer::REMOTE_PLAYER: AddPlayerBody(collider.Owner()); break;
+            case PhysicsLayer::REMOTE_PLAYER: AddPlayerBody(collider); break;
             case PhysicsLayer::ENEMY: AddEnemyBody(collider); break;
             case PhysicsLayer::DESTRUCTIBLE: AddBreakable(collider.Owner()); break;
             case PhysicsLayer::VOID_SHIELD: HitShield(collider); break;
@@ -118,17 +108,11 @@ private:
         sum.damage += record.damage;
     }
 
-    void AddPlayerBody(const Object& body) {
-        const int channelId = ChannelIdOnPlayerLayer(body);
-        if (Targets::Rules().IsTeamMode()) {
-            const auto player = world.GetRemotePlayerByUserID(channelId);
-            if (!player || player->Team == local.Team) return;
-        }
-        AddPlayer(channelId);
+    void AddPlayerBody(Collider& body) {
+        if (!Targets::Spares(body)) AddPlayer(Targets::ChannelIdOnPlayerLayer(body.Owner()));
     }
 
     void AddPlayer(int channelId) {
-        if (!Targets::Rules().IsVSMode()) return;
         if (!Contains(players, channelId)) {
             players.push_back(channelId);
             CountNewTarget();
@@ -140,7 +124,8 @@ private:
     void AddEnemyBody(Collider& collider) {
         const Ref<Object> root = Enemy::GetRootObjectByCollider(collider);
         if (root->Tag() == TagName::PLAYER_ROOT) {
-            if (const auto channelId = Targets::ChannelIdOf(*root)) AddPlayer(*channelId);
+            if (const auto channelId = Targets::ChannelIdOf(*root); channelId && !Targets::Spares(collider))
+                AddPlayer(*channelId);
             return;
         }
         const Ref<Enemy> enemy = Targets::UnitOnEnemyLayer(collider).As<Enemy>();

@@ -36,11 +36,12 @@ public:
     static Ref<BulletRay> For(Ref<GameUnit> owner);
 
     // A penetrating ray passes units and floors, up to the first wall, destructible or shield. A ray that starts inside
-    // the body of an enemy or another player hits that body first.
+    // the body of an enemy, or of another player whom it can hurt, hits that body first.
     void ShootDetect(DamageProperty& damageProperty, const std::vector<Ray>& rays, int criticalRate,
                      Ref<ObjectPool> sparksObjectPool, float range, float damageDeductRate, float pvpDamageRate,
                      bool isPenerating);
-    // The solid bodies of enemies and other players that hold the point, where a shot starting there hits them.
+    // The solid bodies of enemies, and of other players whom his shots can hurt, that hold the point, where a shot
+    // starting there hits them.
     static std::vector<Ref<Collider>> BodiesHolding(Vector3 point);
 };
 

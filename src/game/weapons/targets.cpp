@@ -34,6 +34,31 @@ Ref<RemotePlayer> RemotePlayerOf(const Object& object) {
     return id ? World()->GetRemotePlayerByUserID(*id) : nullptr;
 }
 
+int ChannelIdOnPlayerLayer(const Object& object) {
+    if (object.Tag() == TagName::PLAYER_ROOT) return ChannelIdOf(object).value_or(0);
+    if (object.Tag() != TagName::VEHICLE_ROOT) return 0;
+    for (const Ref<Object>& child : object.Children()) {
+        if (child->Tag() == TagName::PLAYER_ROOT) return ChannelIdOf(*child).value_or(0);
+    }
+    return 0;
+}
+
+bool Spares(Collider& body) {
+    switch (body.Owner().Layer()) {
+        case PhysicsLayer::REMOTE_PLAYER: {
+            if (!Rules().IsVSMode()) return true;
+            if (!Rules().IsTeamMode()) return false;
+            const Ref<RemotePlayer> player =
+                World() ? World()->GetRemotePlayerByUserID(ChannelIdOnPlayerLayer(body.Owner())) : nullptr;
+            return !player || !Local() || player->Team == Local()->Team;
+        }
+        // A player in a boss's form, whom only a versus mode lets him hurt.
+        case PhysicsLayer::ENEMY:
+            return !Rules().IsVSMode() && Enemy::GetRootObjectByCollider(body)->Tag() == TagName::PLAYER_ROOT;
+        default: return false;
+    }
+}
+
 Ref<GameUnit> UnitOnEnemyLayer(Collider& collider) {
     const Ref<Object> root = Enemy::GetRootObjectByCollider(collider);
     if (root->Tag() == TagName::ENEMY_ROOT) return World()->GetEnemyByID(root->Name());

@@ -27,6 +27,12 @@ Ref<LocalPlayer> Local();
 // A player's object is named by his channel id.
 std::optional<int> ChannelIdOf(const Object& object);
 Ref<RemotePlayer> RemotePlayerOf(const Object& object);
+// The channel id of the player whose object is on the remote players' layer: a vehicle stands for its rider. 0 for none.
+int ChannelIdOnPlayerLayer(const Object& object);
+// Whether the collider is the body of another player whom the local player's shots cannot hurt: any outside a versus
+// mode, and a team-mate (or one not in the battle) in a team mode. Such a body does not take his shots' damage, nor,
+// holding where a shot starts, the shot.
+bool Spares(Collider& body);
 // Something on the enemy layer belongs to an enemy, or to a player in a boss's form.
 Ref<GameUnit> UnitOnEnemyLayer(Collider& collider);
 // The destructible or funnel that the object is a part of.

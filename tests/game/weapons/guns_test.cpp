@@ -7,8 +7,10 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/enemies/allies/robot.h"
+#include "game/frame/physics_layer.h"
 #include "game/hud/state_aim.h"
 #include "game/skills/player_skill.h"
 #include "game/weapons/charge_double_pistol.h"
@@ -188,6 +190,44 @@ TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
             EXPECT_EQ(around->hits.size(), 1u);
         }
         EXPECT_EQ(ahead.hits.size(), c.body && c.gun == 1 ? 0u : 1u);
+    }
+}
+
+// Another player standing right behind the soldier, where his shot starts, is unseen between him and the lens. One
+// whom the shot can hurt takes it, as an enemy there does: an opponent in a versus battle, one of the other team in a
+// team battle. A partner in a co-operative battle, or a team-mate, does not stop it: it flies on to the enemy beyond.
+TEST(Rays, AShotStartingInsideAPartnerFliesOnAndOneStartingInsideAnOpponentStrikesHim) {
+    // Online, a hit on an enemy is told to the server, which holds his hit points.
+    constexpr int ENEMY_HIT = 108;
+    constexpr int HIT_PLAYER = 115;
+    struct Case {
+        const char* what;
+        Mode mode;
+        TeamName team;
+        bool struck;
+    };
+    for (const Case& c : {Case{"co-operative partner", Mode::Survival, TeamName::Red, false},
+                          Case{"team-mate", Mode::VS_TDM, TeamName::Blue, false},
+                          Case{"opponent of the other team", Mode::VS_TDM, TeamName::Red, true},
+                          Case{"opponent, each for himself", Mode::VS_FFA, TeamName::Red, true}}) {
+        SCOPED_TRACE(c.what);
+        FiringRange range(1);
+        Battle::Profile().SetPVEAutoAim(false);
+        StateAim::mInstance->RefreshToggle();
+        range.AddDummy({0, 0, 8}, BROAD);
+        range.TakeAim({0, 1.5f, 8});
+        Vector3 way;
+        const Ray shot = range.Gun().GetWeaponRay(*range.Gun().GunFire, way);
+        // A little higher than he stands, as on the slope behind him, so that the start is in his body's middle.
+        RemotePlayer& other = range.AddOpponent(c.mode, {shot.origin.x, shot.origin.y - 1, shot.origin.z});
+        other.Team = c.team;
+        range.Step();
+        ASSERT_FALSE(Physics::OverlapSphere(shot.origin, 0, MaskOf(PhysicsLayer::REMOTE_PLAYER)).empty())
+            << "he holds the start";
+        range.Tap();
+        range.Step(0.3f);
+        EXPECT_EQ(range.Sent(HIT_PLAYER).size(), c.struck ? 1u : 0u);
+        EXPECT_EQ(range.Sent(ENEMY_HIT).size(), c.struck ? 0u : 1u) << "the enemy beyond";
     }
 }
 
