@@ -35,6 +35,18 @@ void PrepareBossFight(UserState& profile) {
     GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
 }
 
+// Puts the soldier on each goal's point in turn until the level's main mission is done.
+bool WinByStandingAtEveryGoal(Battle& battle) {
+    return battle.StepUntil(
+        [&] {
+            for (const Ref<RadarPoint>& goal : battle.World().GetRadarPointList()) {
+                battle.Soldier().SetPosition(goal->Transform->Position());
+            }
+            return MissionManager::GetInstance().MainMissionFinished();
+        },
+        100);
+}
+
 void AwaitResult(Battle& battle) {
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
     battle.Step(0.6f);
@@ -50,14 +62,7 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
     for (int row = 0; row < Global::MISSION_SIZE; ++row) cash += MissionAt(row).GetRewardCash();
     for (int row = 1; row < Global::MISSION_SIZE; ++row) MissionAt(row).SetHalfComplete();
     battle.Soldier().AddMonsterCash(300);
-    ASSERT_TRUE(battle.StepUntil(
-        [&] {
-            for (const Ref<RadarPoint>& goal : battle.World().GetRadarPointList()) {
-                battle.Soldier().SetPosition(goal->Transform->Position());
-            }
-            return MissionManager::GetInstance().MainMissionFinished();
-        },
-        100));
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
     const int chest = MissionAt(0).GetRewardMithril();
     AwaitResult(battle);
     cash +=
@@ -83,14 +88,7 @@ TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
     UserState& profile = Battle::Profile();
     battle.Soldier().ToggleInvincible();
     battle.Step(0.5f);
-    ASSERT_TRUE(battle.StepUntil(
-        [&] {
-            for (const Ref<RadarPoint>& goal : battle.World().GetRadarPointList()) {
-                battle.Soldier().SetPosition(goal->Transform->Position());
-            }
-            return MissionManager::GetInstance().MainMissionFinished();
-        },
-        100));
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
     AwaitResult(battle);
     EXPECT_EQ(profile.GetSelectedSubStageIndex(), 1) << "the page still tells of the level that was won";
 
