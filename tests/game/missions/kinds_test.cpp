@@ -3,11 +3,13 @@
 #include "game/companions/attractive_force.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/localization_manager.h"
+#include "game/hud/mission_details_hud.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
 #include "game/skills/skill_targets.h"
 #include "game/vehicles/vehicle_types.h"
+#include "gui/sprite.h"
 #include "mission_range.h"
 #include "support/errors.h"
 #include "support/sheets.h"
@@ -217,6 +219,29 @@ TEST_F(HeldRings, ACharge) {
     Start("131,CHARGE_DESTROY,true,0", {{"CHARGE_DESTROY", "131,1,1,2"}},
           R"(<PowerCharger number="1" position="10 0 0"/><ChargeTarget number="2" position="0 0 15"/>)");
     ExpectTakenOnlyWithinTheDrawnLine("Power_Charger_1", [&] { return Soldier().isPowerful; });
+}
+
+// Standing at the charger fills the bar under the mission's line, so the soldier sees it take him; once he is charged
+// the bar goes, and stepping off half way empties it.
+TEST_F(HeldRings, AChargeFillsTheMissionLinesBarAsItTakesHim) {
+    Start("131,CHARGE_DESTROY,true,0", {{"CHARGE_DESTROY", "131,1,1,2"}},
+          R"(<PowerCharger number="1" position="10 0 0"/><ChargeTarget number="2" position="0 0 15"/>)");
+    Object& bar = *MissionDetailsHUD::mInstance->Owner().FindDescendant("Progress");
+    const gui::Sprite& fill = *bar.FindDescendant("Fill")->GetComponent<gui::Sprite>();
+    EXPECT_FALSE(bar.ActiveInHierarchy());
+    StandAt({10, 0, 0}, 1.1f);
+    ASSERT_TRUE(bar.ActiveInHierarchy()) << "no bar while he stands on the charger";
+    const float early = fill.FillAmount();
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 1);
+    StandAt({10, 0, 0}, 0.6f);
+    EXPECT_GT(fill.FillAmount(), early) << "the bar stands still as he holds";
+    StandAt({30, 0, 0}, 0.6f);
+    EXPECT_FALSE(bar.ActiveInHierarchy()) << "the bar stays after he steps off";
+    EXPECT_FALSE(Soldier().isPowerful);
+    StandAt({10, 0, 0}, 3.6f);
+    EXPECT_TRUE(Soldier().isPowerful);
+    EXPECT_FALSE(bar.ActiveInHierarchy()) << "the bar stays once he is charged";
 }
 
 TEST_F(MissionKinds, ADefendersDeathLoses) {
