@@ -335,6 +335,28 @@ TEST(SkillButton, FiresShowsItsBuffAndCoolsDown) {
     EXPECT_TRUE(button.IsSkillCoolDown());
 }
 
+// The button wears the picture of the skill it holds, on the icon and on its dimmed copy alike, and keeps it frame
+// after frame: adrenaline and the supply drop look different, and both pictures are in the sprite library.
+TEST(SkillButton, ShowsThePictureOfTheSkillItHolds) {
+    constexpr int SUPPLIES = 2026;
+    Battle battle;
+    StateSkill& button = GiveSkill(battle);
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    skills.AdoptSkill(SUPPLIES, "test");
+    const auto icon = [&](const char* part) { return button.Owner().Find<gui::Sprite>(part)->SpriteName(); };
+    std::vector<std::string> shown;
+    for (const int id : {ADRENALINE, SUPPLIES}) {
+        const Ref<AdvancedSkill> skill = skills.GetAdvancedSkill(id);
+        button.SetAdvancedSkill(skill);
+        battle.Step(0.5f);
+        EXPECT_EQ(icon("Icon"), skill->GetIconName()) << id;
+        EXPECT_EQ(icon("Dimmed"), skill->GetIconName()) << id;
+        EXPECT_TRUE(gui::SpriteExists(icon("Icon"))) << icon("Icon");
+        shown.push_back(icon("Icon"));
+    }
+    EXPECT_NE(shown[0], shown[1]);
+}
+
 // The mean light of the screen over the middle of a widget, a square of that many design pixels on either side.
 float MeanLight(const Object& widget, float halfSide) {
     const Image picture = Display::Capture();
