@@ -233,6 +233,8 @@ void UIRadar::ShowPickups(Keys& keys) {
         const std::string key = point->Owner().Name() + point->mItem->Name();
         m_UIMiniMap->ActivateSpriteIfNot(key, UIMiniMap::TYPE_PICKUP_POINT_KEY);
         MoveSpriteTo(key, point->mItem->Position(), false);
+        // Upright like the radar points: a cross turned with the map would read as another mark.
+        if (!m_IsForPauseMenu) m_UIMiniMap->UpdateSpriteAngle(key, mLocalPlayer->EulerAngles().y);
         keys.push_back(key);
     }
 }

@@ -519,6 +519,24 @@ TEST(Radar, SizesAnAreaAndShowsThePickups) {
         EXPECT_TRUE(board.HasKeyAndType(name + point.mItem->Name(), UIMiniMap::TYPE_PICKUP_POINT_KEY)) << name;
     }
     EXPECT_GT(OnRadar(std::string("Pickup_Point_2") + Scene::Find("Pickup_Point_2")->GetComponent<DynamicPickUpScript>()->mItem->Name()).Length(), 69) << "beyond the edge";
+
+    // Turned aside, the map turns under the marks and each cross stays upright on the screen.
+    battle.AimAt({30, 0, 12});
+    battle.Step(2);
+    const float view = UIRadar::mInstance->Owner().FindDescendant("View")->EulerAngles().z;
+    for (const char* name : {"Pickup_Point_1", "Pickup_Point_2"}) {
+        const DynamicPickUpScript& point = *Scene::Find(name)->GetComponent<DynamicPickUpScript>();
+        const std::string key = name + point.mItem->Name();
+        EXPECT_NEAR(DeltaAngle(view, board.GetSpriteWorldPosition(key)->EulerAngles().z), 0, 0.5f) << name;
+    }
+
+    // A point whose pickup was taken has no mark until it holds one again.
+    const DynamicPickUpScript& near = *Scene::Find("Pickup_Point_1")->GetComponent<DynamicPickUpScript>();
+    const std::string taken = std::string("Pickup_Point_1") + near.mItem->Name();
+    battle.Soldier().GetTransform()->SetPosition(near.mItem->Position());
+    ASSERT_TRUE(battle.StepUntil([&] { return !near.isHasItem(); }, 2));
+    battle.Step(0.1f);
+    EXPECT_FALSE(board.GetSprite(taken));
 }
 
 // In a co-operative battle each partner has a row with his name and health, and an arrow on the radar.
