@@ -91,7 +91,8 @@ void PushCompareScript::InitForWeaponUpgradePush(const Weapon& weapon, int oldLe
         BaseSprite->SetFillAmount(present / best);
         UpSprite->SetFillAmount(offered / best);
         BaseValueLabel->SetText(ValueText(type, std::ceil(present)));
-        UpValueLabel->SetText("+" + ValueText(type, std::ceil(offered - present)));
+        // The gain between the two rounded figures, so that they add up to what the weapon will read.
+        UpValueLabel->SetText("+" + ValueText(type, std::ceil(offered) - std::ceil(present)));
     } else if (type == ECompareType::FireRate || type == ECompareType::Speed) {
         // Levels change neither.
         const Equipment::WeaponFigures figures = Equipment::FiguresOfWeapon(weapon.GetGunID());

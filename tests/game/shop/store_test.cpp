@@ -494,7 +494,8 @@ TEST_F(StoreTest, AShotgunsPowerReadsAlikeInTheShopTheOfferAndTheUpgradedWindow)
     };
     EXPECT_EQ(text("DamageBars", "Present"), atLevel1);
     const int goal = gun.Level() + Global::WEAPON_UPGRADE_PUSH_UP_LEVELS[0];
-    const float gain = gun.ShownDamageByLevel(goal) - gun.SimpleDamage();
+    // The gain is told between the rounded figures, so that the two add up to what the gun reads after.
+    const float gain = std::ceil(gun.ShownDamageByLevel(goal)) - std::ceil(gun.SimpleDamage());
     EXPECT_FLOAT_EQ(gun.ShownDamageByLevel(goal), 2 * gun.GetDamageByLevel(goal));
     EXPECT_EQ(text("DamageBars", "Gain"), "+" + shown(gain));
     Script::Run("tap Plan00/TakeOffer\nwait 2.5");

@@ -70,8 +70,10 @@ void WeaponLevelUpWindow::Init(Ref<Weapon> weapon, int oldLevel, int newLevel) {
     mDeltaDamageFill = (after - before) / (m_TotalIncreaseTime * mMaxDamage);
     DamageBaseSprite->SetFillAmount(before / mMaxDamage);
     DamageUpSprite->SetFillAmount(before / mMaxDamage);
+    // Each figure is rounded up as every menu shows Power, and the gain is told between the two, so that the figure
+    // and its gain add up to the Power the weapon now reads.
     DamageBaseLabel->SetNumber(CeilToInt(before));
-    DamageUpLabel->SetText("+" + std::to_string(CeilToInt(after - before)));
+    DamageUpLabel->SetText("+" + std::to_string(CeilToInt(after) - CeilToInt(before)));
 
     FireRateBaseSprite->SetFillAmount(fireRate / mMaxFireRate);
     FireRateBaseLabel->SetText(FloatText(fireRate, 2));

@@ -274,6 +274,22 @@ TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
     }
 }
 
+// The window's Power and its gain add up to the Power the weapon reads after the upgrade: the Sentinel's 25.2 at level
+// 3 reads 26 and its 28.4 at level 4 reads 29, so the gain reads +3, though the step itself is 3.2.
+TEST(Loadout, TheUpgradedWindowsPowerAndGainAddUpToTheNewPower) {
+    OpenHub(100000);
+    Weapon& gun = *Profile().GetWeaponById(1);
+    while (gun.Level() < 3) gun.Upgrade();
+    Open("CustomButton");
+    Play("tap Weapon0\ntap Upgrade\nwait 2.5");
+    ASSERT_EQ(gun.Level(), 4);
+    ASSERT_TRUE(Scene::Find("LevelUpDone"));
+    EXPECT_EQ(Scene::Find("Damage")->Find<gui::Label>("Value")->Text(), "26");
+    EXPECT_EQ(Scene::Find("Damage")->Find<gui::Label>("Gained")->Text(), "+3");
+    EXPECT_EQ(CeilToInt(gun.SimpleDamage()), 29);
+    Play("tap LevelUpDone");
+}
+
 // A pellet gun's Power counts two of its pellets, as in every menu, so the Doorbreaker reads below a rifle at level 6;
 // its description says how the figure is counted.
 TEST(Shop, APelletGunsPowerCountsTwoPelletsAndItsDescriptionSaysSo) {
