@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/frame/game_data_manager.h"
@@ -152,6 +153,47 @@ void ExpectNoGlowingRingBeyond(const Object& marker, float radius) {
         << " glows all round it on its floor from " << *closest << " to " << *farthest << " m out";
 }
 
+// A destination's drawn ring shows where standing counts: a soldier on the level's floor with his boots on the line
+// (a boot reaches some 0.35 m from his middle) is held, wherever the floor under the line lies, and one whose boots are
+// clear of it is not.
+void ExpectRingDrawnAtItsRadius(const Object& marker, float radius) {
+    const Ref<Object> ring = marker.FindDescendant("Ring");
+    if (!ring) return ADD_FAILURE() << marker.Path() << " draws no ring";
+    const Vector3 middle = marker.Position();
+    float edge = 0;  // a marker waits switched off, so its drawing is read from its meshes
+    for (const Ref<MeshRenderer>& renderer : ring->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+        if (!renderer->mesh) continue;
+        for (const Vertex& vertex : renderer->mesh->vertices) {
+            const Vector3 at = renderer->Owner().TransformPoint(vertex.position) - middle;
+            edge = std::max(edge, Vector2(at.x, at.z).Length());
+        }
+    }
+    if (edge == 0) return ADD_FAILURE() << marker.Path() << " draws an empty ring";
+    constexpr int SIDES = 8;
+    for (int side = 0; side < SIDES; ++side) {
+        const float angle = 2 * PI * side / SIDES;
+        const Vector3 way{std::cos(angle), 0, std::sin(angle)};
+        const auto standing = [&](float out) -> std::optional<Vector3> {
+            const Vector3 above = middle + way * out + Vector3::UP * 4;
+            const auto floor = Physics::Raycast({above, -Vector3::UP}, 8, MaskOf(PhysicsLayer::FLOOR));
+            if (!floor) return std::nullopt;
+            return floor->point;
+        };
+        const auto on = standing(edge + 0.25f);
+        if (on) {
+            EXPECT_LT(Distance(*on, middle), radius)
+                << marker.Path() << " holds no soldier on the floor with his boots on its ring's line, drawn " << edge
+                << " m out, towards " << way.x << " " << way.z << ": his feet stand " << on->y - middle.y
+                << " m above its middle, " << Distance(*on, middle) << " m from it, past its radius of " << radius;
+        }
+        if (const auto off = standing(edge + 0.45f)) {
+            EXPECT_GE(Distance(*off, middle), radius - 0.2f)
+                << marker.Path() << " holds a soldier whose boots are clear of its ring's line, drawn " << edge
+                << " m out, towards " << way.x << " " << way.z;
+        }
+    }
+}
+
 // A marker that its mission has switched off counts too.
 void CheckMarkersIn(const Object& object) {
     static const std::vector<std::string> WALKED_TO = {TagName::MISSION_DESTINATION,   TagName::MISSION_ENEMY_AREA,
@@ -160,6 +202,9 @@ void CheckMarkersIn(const Object& object) {
                                                        TagName::MISSION_ACTION_PICKUP};
     if (Contains(WALKED_TO, object.Tag())) ExpectReachable(object, 2);
     if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>()) ExpectNoGlowingRingBeyond(object, zone->Distance);
+    if (object.Tag() == TagName::MISSION_DESTINATION && object.GetComponent<HoldZone>()) {
+        ExpectRingDrawnAtItsRadius(object, object.GetComponent<HoldZone>()->Distance);
+    }
     if (const Ref<MissionEnemiesAreaScript> area = object.GetComponent<MissionEnemiesAreaScript>()) {
         ExpectNoGlowingRingBeyond(object, area->Distance);
     }
