@@ -469,6 +469,22 @@ TEST(ItemBar, AnEmptySlotLeavesNoGap) {
     EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{MEDKIT});
 }
 
+// Keys 1 and 2 pressed in the same frame use the two buttons that stood under them, though the first goes at once.
+TEST(ItemBar, TwoKeysPressedTogetherTakeTheButtonsUnderThem) {
+    Battle battle({.prepare = CarryItems});
+    battle.Step(0.1f);
+    ASSERT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    battle.Key("1", true);
+    battle.Key("2", true);
+    battle.Step();
+    battle.Key("1", false);
+    battle.Key("2", false);
+    battle.Step();
+    EXPECT_TRUE(HUDBase::instance->m_StateItem->GetRemainedItemArray().empty());
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1);
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+}
+
 // A boss is fought with what the level before left in the bar, not with the loadout: an item used there has no button,
 // though more of it are owned.
 TEST(ItemBar, ABossLevelHasOnlyWhatWasHandedOver) {
