@@ -21,8 +21,8 @@ namespace {
 
 struct Nearest {
     EnemyType kind;
-    float gap;
-    std::string clip;  // what it is doing  // metres between the two bodies' surfaces, negative while they overlap
+    float gap;         // metres between the two bodies' surfaces, negative while they overlap
+    std::string clip;  // what it is doing
 };
 
 // The enemy body nearest the soldier's while he fights, measured between the colliders that shots and walkers meet.
