@@ -1,5 +1,7 @@
 #include "game/hud/dialogs.h"
 
+#include <algorithm>
+
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/last_word.h"
 #include "game/fx/audio_name.h"
@@ -26,6 +28,7 @@ void UIDialogBubble::Describe(Fields& f) {
     f("m_DialogOpenLines", m_DialogOpenLines).Required();
     f("m_PanelOpenHeight", m_PanelOpenHeight);
     f("m_OpenPanelDuration", m_OpenPanelDuration);
+    f("m_ReadingSpeed", m_ReadingSpeed);
     f.Method("NextDialog", [this] { NextDialog(); });
 }
 
@@ -51,13 +54,18 @@ void UIDialogBubble::ShowDialog(const UIDialogData& page) {
     for (const Ref<gui::Tween>& tween : m_DialogOpenLines->GetComponentsInChildren<gui::Tween>()) tween->Replay();
 }
 
-// The line is laid out whole before it is typed, so that its last word does not end up alone.
+// The line is laid out whole before it is typed, so that its last word does not end up alone, and the typewriter
+// keeps it, once typed, for as long as it takes to read.
 void UIDialogBubble::TypeLine(const std::string& line) {
     if (!line.empty()) {
         gui::Label& words = *m_UIWord->m_DialogLabel;
         if (mTextWidth == 0) mTextWidth = words.Width();
         words.SetText(line);
         KeepTheLastWordInCompany(words, mTextWidth);
+        if (m_ReadingSpeed > 0) {
+            if (mLeastStay < 0) mLeastStay = m_UIWord->m_DialogDuration;
+            m_UIWord->m_DialogDuration = std::max(mLeastStay, SecondsToRead(line, m_ReadingSpeed));
+        }
     }
     m_UIWord->SetText(line);
 }

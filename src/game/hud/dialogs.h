@@ -42,11 +42,15 @@ private:
     Ref<Object> m_DialogOpenLines;
     float m_PanelOpenHeight = 140;
     float m_OpenPanelDuration = 0.3f;
+    // Letters a second: a line then stays, once typed, until it can be read whole, and no less than the typewriter's
+    // own stay. 0 leaves the typewriter's stay as it is.
+    float m_ReadingSpeed = 0;
 
     std::vector<std::string> mDialogList;
     int mIndexInList = 0;
     bool m_PanelOpening = false;
     int mTextWidth = 0;  // the typed label's own width, before a line narrowed it
+    float mLeastStay = -1;  // the typewriter's own stay, before a long line lengthened it
 };
 
 class UIStoryDialog : public GameUI {

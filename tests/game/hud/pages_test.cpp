@@ -8,6 +8,7 @@
 #include "game/frame/localization_manager.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
+#include "game/ui2d/widgets/ui_word.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_manager.h"
 #include "game/hud/mini_map.h"
@@ -627,6 +628,26 @@ TEST(Dialogs, ARadioCallReplacesAWaitingOneAndGoesByItself) {
     EXPECT_TRUE(Reads("Not enough mithril"));
     battle.Step(4);
     EXPECT_FALSE(Reads("Not enough mithril"));
+}
+
+// A long radio line stays, once typed, until it can be read whole at the radio's reading speed; a short one for the
+// typewriter's own four seconds; and the next long one again as long as it takes.
+TEST(Dialogs, ALongRadioLineStaysUntilItCanBeRead) {
+    Battle battle;
+    battle.Step(0.5f);
+    UIDialogBubble& radio = *HudPiece("FightDialog").GetComponent<UIDialogBubble>();
+    const UIWord& typewriter = *HudPiece("FightDialog").FindDescendant("Words")->GetComponent<UIWord>();
+    const std::string longLine = "Long " + std::string(73, 'a');  // 78 letters: 6.5 s at twelve a second
+    for (const auto& [line, seconds] : {std::pair{longLine, 6.5f}, std::pair{std::string("Go."), 4.0f},
+                                        std::pair{longLine, 6.5f}}) {
+        radio.ShowDialog({"", "Left", "", {line}});
+        ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
+        EXPECT_TRUE(Reads(line));
+        battle.Step(seconds - 0.2f);
+        EXPECT_TRUE(Reads(line)) << line << " is gone before it can be read";
+        battle.Step(0.4f);
+        EXPECT_FALSE(Reads(line)) << line << " stays on";
+    }
 }
 
 TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {

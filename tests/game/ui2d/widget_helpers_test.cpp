@@ -128,34 +128,17 @@ TEST(UIWord, EachCharacterIsTypedWhereTheWholeTextPutsIt) {
     }
 }
 
-// A line with a reading speed stays until it can be read whole, and never less than its duration; a Chinese
-// character or a Korean syllable takes as long as two and a half letters, and a colour tag is not read.
-TEST(UIWord, ALongLineStaysUntilItCanBeRead) {
-    const KeptTimeScale keptTime;
-    const Page page(R"(<UiText><UIWord m_DialogLabel="." m_DialogDuration="4" m_ReadingSpeed="12"
-        m_CallBackWhenDialogEnd="../Next" m_Function="Play"/></UiText>
-        <Object name="Next"><UITweenPlayer/><TweenScale duration="100" enabled="false"/></Object>)");
-    auto& word = page.Get<UIWord>("Label");
+// The time to read a text: a Chinese character or a Korean syllable takes as long as two and a half letters, and a
+// colour tag is not read.
+TEST(SecondsToRead, CountsWhatAReaderReads) {
     const std::pair<std::string, float> cases[] = {
-        {"Go.", 4},
+        {"Go.", 3 / 12.0f},
         {std::string(78, 'a'), 6.5f},
-        {std::string(72, 'a') + "[e4ce00]bcdefg[-]", 6.5f},  // a colour tag is not read
-        {"走进绿色光圈并停留片刻。", 2.5f},  // twelve wide characters: 2.5 s, so the duration holds
+        {std::string(72, 'a') + "[e4ce00]bcdefg[-]", 6.5f},
+        {"走进绿色光圈并停留片刻。", 2.5f},  // twelve wide characters
         {"녹색 원 안에 들어가 서 계세요 녹색 원 안에 들어가 서 계세요", (24 * 2.5f + 11) / 12},
     };
-    for (const auto& [text, seconds] : cases) {
-        word.SetText(text);
-        EXPECT_FLOAT_EQ(word.StaySeconds(), std::max(4.0f, seconds)) << text;
-    }
-
-    auto& called = page.Get<gui::Tween>("Next");
-    word.SetText(std::string(78, 'a'));
-    word.TextEnd();
-    called.SetEnabled(false);
-    Engine::StepFor(6.3f);
-    EXPECT_FALSE(called.Enabled()) << "gone before its end could be read";
-    Engine::StepFor(0.4f);
-    EXPECT_TRUE(called.Enabled());
+    for (const auto& [text, seconds] : cases) EXPECT_FLOAT_EQ(SecondsToRead(text, 12), seconds) << text;
 }
 
 TEST(UITweenPlayer, PlaysItsGroupAndWaitsForEveryTween) {

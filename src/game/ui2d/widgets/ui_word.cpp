@@ -1,7 +1,5 @@
 #include "game/ui2d/widgets/ui_word.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -32,7 +30,6 @@ void UIWord::Describe(Fields& f) {
     f("m_DialogLabel", m_DialogLabel).Required();
     f("m_WordSpeed", m_WordSpeed);
     f("m_DialogDuration", m_DialogDuration);
-    f("m_ReadingSpeed", m_ReadingSpeed);
     f("m_CallBackWhenDialogEnd", m_CallBackWhenDialogEnd);
     f("m_Function", m_Function);
 }
@@ -48,18 +45,10 @@ void UIWord::Update() {
     const float elapsed = Time::RealNow() - mLastUpdateTime;
     if (mIsRefreshDialog) {
         if (elapsed > m_WordSpeed) TypeNext();
-    } else if (!mIsCloseDialog && elapsed > StaySeconds()) {
+    } else if (!mIsCloseDialog && elapsed > m_DialogDuration) {
         mIsCloseDialog = true;
         if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd->Call(m_Function);
     }
-}
-
-float UIWord::StaySeconds() const {
-    if (m_ReadingSpeed <= 0) return m_DialogDuration;
-    float letters = 0;
-    for (const char32_t character : DecodeUtf8(gui::StripMarkup(mDialogText)))
-        letters += IsWide(character) ? WIDE_READING : 1;
-    return std::max(m_DialogDuration, letters / m_ReadingSpeed);
 }
 
 void UIWord::TypeNext() {
@@ -82,6 +71,12 @@ void UIWord::SetText(const std::string& text) {
 void UIWord::TextEnd() {
     m_DialogLabel->SetText(mDialogText);
     mIsRefreshDialog = false;
+}
+
+float SecondsToRead(const std::string& text, float lettersPerSecond) {
+    float letters = 0;
+    for (const char32_t character : DecodeUtf8(gui::StripMarkup(text))) letters += IsWide(character) ? WIDE_READING : 1;
+    return letters / lettersPerSecond;
 }
 
 }  // namespace zy

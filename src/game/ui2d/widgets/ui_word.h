@@ -1,5 +1,4 @@
-// Types a text into a label a character at a time, and some seconds after the end calls a method by name: at least
-// m_DialogDuration, and, with a reading speed, as long as it takes to read the whole text at that speed.
+// Types a text into a label a character at a time, and some seconds after the end calls a method by name.
 // It goes by real time, so it carries on while the game is paused.
 #pragma once
 
@@ -19,7 +18,6 @@ public:
     Ref<gui::Label> m_DialogLabel;
     float m_WordSpeed = 0.02f;  // seconds from one character to the next
     float m_DialogDuration = 2;
-    float m_ReadingSpeed = 0;  // characters a second; 0 keeps m_DialogDuration alone
     Ref<Object> m_CallBackWhenDialogEnd;
     std::string m_Function;
 
@@ -33,8 +31,6 @@ public:
     void TextEnd();
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
-    // Seconds from the end of the typing to the close.
-    float StaySeconds() const;
 
 private:
     void TypeNext();
@@ -45,5 +41,9 @@ private:
     int mIndexInDialog = 0;
     float mLastUpdateTime = -INFINITE;
 };
+
+// How long it takes to read the whole text at that many letters a second: a Chinese or Japanese character, or a Korean
+// syllable, is read about as slowly as two and a half letters, and a colour tag is not read.
+float SecondsToRead(const std::string& text, float lettersPerSecond);
 
 }  // namespace zy
