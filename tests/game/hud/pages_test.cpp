@@ -446,6 +446,36 @@ TEST(PauseMap, ShowsTheSoldierWhereHeStands) {
     EXPECT_LT(agreeFlipped, 0.85f * points) << "the check tells a map turned upside down";
 }
 
+// The pause menu's map lies still, north up, so his arrow alone tells which way he faces: a goal at his back lies
+// behind the arrow's tip, whichever way he has turned.
+TEST(PauseMap, AGoalBehindHimLiesBehindHisArrow) {
+    for (const float degrees : {0.0f, 45.0f, 90.0f, 135.0f, 180.0f, -90.0f, -45.0f}) {
+        SCOPED_TRACE(testing::Message() << "facing " << degrees << " degrees right of north");
+        Battle battle;
+        const Vector3 facing = Quaternion::Euler(0, degrees, 0) * Vector3{0, 0, 1};
+        battle.AimAt(facing * 40);
+        battle.Step(2.5f);
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(battle.Soldier().GetPosition() - facing * 60);
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        battle.Step(0.3f);
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        const Ref<UIRadar> map = HudPiece("PauseMap").GetComponentInChildren<UIRadar>();
+        ASSERT_TRUE(map && map->Owner().ActiveInHierarchy());
+        const Object& view = *map->Owner().FindDescendant("View");
+        const Object& arrow = *map->m_UIMiniMap->GetSpriteWorldPosition("Player");
+        const Vector2 tip = view.InverseTransformDirection(arrow.TransformDirection({0, 1, 0})).XY().Normalized();
+        const Vector2 toGoal = (view.InverseTransformPoint(map->m_UIMiniMap->GetSpriteWorldPosition("goal")->Position()) -
+                                view.InverseTransformPoint(arrow.Position()))
+                                   .XY()
+                                   .Normalized();
+        EXPECT_LT(Dot(tip, toGoal), -0.95f) << "tip " << tip.x << " " << tip.y << ", goal " << toGoal.x << " " << toGoal.y;
+        // North up and east right: his facing on the map is his facing in the world.
+        EXPECT_GT(Dot(tip, Vector2{facing.x, facing.z}), 0.95f);
+    }
+}
+
 TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
     Battle battle;
     const Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
@@ -475,6 +505,29 @@ TEST(Radar, AnEnemyAtHisHeelsIsDrawnOverHisArrow) {
     }
     ASSERT_TRUE(dotAt && arrowAt);
     EXPECT_GT(*dotAt, *arrowAt);
+}
+
+// On the pause menu's map the same Drone lies under the arrow: there a dot over its tip would turn it round.
+TEST(PauseMap, HisArrowIsDrawnOverAnEnemyAtItsTip) {
+    Battle battle;
+    const Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 1.5f});
+    battle.Step(1.2f);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    const Ref<UIRadar> map = HudPiece("PauseMap").GetComponentInChildren<UIRadar>();
+    ASSERT_TRUE(map && map->Owner().ActiveInHierarchy());
+    const Ref<gui::Sprite> dot = map->m_UIMiniMap->GetSprite(drone.Name);
+    const Ref<gui::Sprite> arrow = map->m_UIMiniMap->GetSprite("Player");
+    ASSERT_TRUE(dot && arrow);
+    const gui::Layers layers(*map->Owner().FindDescendant("View")->GetComponent<gui::Panel>());
+    std::optional<size_t> dotAt, arrowAt;
+    for (size_t i = 0; i < layers.Items().size(); ++i) {
+        const gui::Widget* widget = layers.Items()[i].widget;
+        if (widget == dot.Get()) dotAt = i;
+        if (widget == arrow.Get()) arrowAt = i;
+    }
+    ASSERT_TRUE(dotAt && arrowAt);
+    EXPECT_GT(*arrowAt, *dotAt);
 }
 
 TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
