@@ -99,6 +99,19 @@ ZY_SCRIPT_KEY("crowded", Crowded);
 std::string Hug() { return Describe(NearestBody()); }
 ZY_SCRIPT_KEY("hug", Hug);
 
+// Every living enemy's health, as KIND:HP, in the battle's order: whether shots that do not kill land.
+std::string Wounds() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!world) return "none";
+    std::string all;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy->InPlayingState()) continue;
+        all += fmt::format("{}{}:{}", all.empty() ? "" : " ", EnumName(enemy->EnemyType), enemy->Hp());
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("wounds", Wounds);
+
 // The deepest overlap of the run as KIND:GAP:CLIP (negative), none if no body ever stood inside his.
 std::string Deepest() { return Describe(gDeepest); }
 ZY_SCRIPT_KEY("deepest", Deepest);
