@@ -486,6 +486,19 @@ TEST(Radar, ShowsEnemiesFromTheNextSweepOverAMapOfTheGround) {
     EXPECT_EQ(map.At(0, 0)[3], 0);
 }
 
+// Where two of a radar's sprites come in the order its view draws them.
+std::pair<std::optional<size_t>, std::optional<size_t>> DrawnPlaces(const UIRadar& radar, const gui::Sprite& first,
+                                                                     const gui::Sprite& second) {
+    std::pair<std::optional<size_t>, std::optional<size_t>> places;
+    const gui::Layers layers(*radar.Owner().FindDescendant("View")->GetComponent<gui::Panel>());
+    for (size_t i = 0; i < layers.Items().size(); ++i) {
+        const gui::Widget* widget = layers.Items()[i].widget;
+        if (widget == &first) places.first = i;
+        if (widget == &second) places.second = i;
+    }
+    return places;
+}
+
 // A Drone biting at his back stands a step behind him, which on the radar is under his arrow.
 TEST(Radar, AnEnemyAtHisHeelsIsDrawnOverHisArrow) {
     Battle battle;
@@ -496,13 +509,7 @@ TEST(Radar, AnEnemyAtHisHeelsIsDrawnOverHisArrow) {
     const Ref<gui::Sprite> arrow = radar.m_UIMiniMap->GetSprite("Player");
     ASSERT_TRUE(dot && arrow);
     ASSERT_LT((OnRadar(drone.Name) - OnRadar("Player")).Length(), arrow->Height() / 2.0f) << "they overlap";
-    const gui::Layers layers(*radar.Owner().FindDescendant("View")->GetComponent<gui::Panel>());
-    std::optional<size_t> dotAt, arrowAt;
-    for (size_t i = 0; i < layers.Items().size(); ++i) {
-        const gui::Widget* widget = layers.Items()[i].widget;
-        if (widget == dot.Get()) dotAt = i;
-        if (widget == arrow.Get()) arrowAt = i;
-    }
+    const auto [dotAt, arrowAt] = DrawnPlaces(radar, *dot, *arrow);
     ASSERT_TRUE(dotAt && arrowAt);
     EXPECT_GT(*dotAt, *arrowAt);
 }
@@ -519,13 +526,7 @@ TEST(PauseMap, HisArrowIsDrawnOverAnEnemyAtItsTip) {
     const Ref<gui::Sprite> dot = map->m_UIMiniMap->GetSprite(drone.Name);
     const Ref<gui::Sprite> arrow = map->m_UIMiniMap->GetSprite("Player");
     ASSERT_TRUE(dot && arrow);
-    const gui::Layers layers(*map->Owner().FindDescendant("View")->GetComponent<gui::Panel>());
-    std::optional<size_t> dotAt, arrowAt;
-    for (size_t i = 0; i < layers.Items().size(); ++i) {
-        const gui::Widget* widget = layers.Items()[i].widget;
-        if (widget == dot.Get()) dotAt = i;
-        if (widget == arrow.Get()) arrowAt = i;
-    }
+    const auto [dotAt, arrowAt] = DrawnPlaces(*map, *dot, *arrow);
     ASSERT_TRUE(dotAt && arrowAt);
     EXPECT_GT(*arrowAt, *dotAt);
 }
