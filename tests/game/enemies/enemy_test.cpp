@@ -55,7 +55,25 @@ constexpr float TOUCHING = 0.01f;
 
 // Where the soldier stands against the lens, for placing a body beside it: `back` runs from him towards the lens along
 // the ground and `right` to his right.
+// An enemy's skin and the shader it wears while solid: how strongly it is drawn, 1 while solid.
+struct Skin {
+    explicit Skin(Enemy& enemy)
+        : renderer(enemy.GetObject()->Find<Renderer>(enemy.GetMeshPath())),
+          living(renderer->GetMaterial()->ShaderName()) {}
+    bool Solid() const { return renderer->GetMaterial()->ShaderName() == living; }
+    float Strength() const { return Solid() ? 1.0f : renderer->GetMaterial()->GetFloat("_AlphaAfterDead"); }
+
+    Ref<Renderer> renderer;
+    std::string living;
+};
+
 struct BesideTheLens {
+    // Makes him hard to kill, lets the battle settle for half a second, and reads where he and the lens then stand.
+    static BesideTheLens Settled(OpenBattle& battle) {
+        MakeTough(battle.Soldier());
+        battle.Step(0.5f);
+        return BesideTheLens(battle);
+    }
     explicit BesideTheLens(OpenBattle& battle)
         : soldier(battle.Soldier().GetPosition()),
           lens(Camera::Main()->Owner().Position()),
@@ -293,9 +311,7 @@ TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
 // lens, stays solid.
 TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const BesideTheLens at(battle);
+    const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
     struct Case {
         const char* where;
@@ -325,20 +341,15 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
 // at a time. Well clear of the lens it is solid again, and where it sways it is solid too for one that comes from afar.
 TEST(Enemy, ATankSwayingBesideTheLensDoesNotFlickerSolid) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const BesideTheLens at(battle);
+    const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
     Enemy& tank = battle.Spawn(EnemyType::TANK, soldier + right * 20);
-    const Ref<Renderer> skin = tank.GetObject()->Find<Renderer>(tank.GetMeshPath());
-    const std::string living = skin->GetMaterial()->ShaderName();
-    const auto alpha = [&] {
-        return skin->GetMaterial()->ShaderName() == living ? 1.0f : skin->GetMaterial()->GetFloat("_AlphaAfterDead");
-    };
+    const Skin skin(tank);
+    const auto alpha = [&] { return skin.Strength(); };
     // Where, on the line out to his right from the lens, its drawn body comes that near the lens.
     const Vector3 start = lens.WithY(soldier.y) + right * 6;
     at.Hold(battle, tank, start, 0.2f);
-    const Bounds body = skin->WorldBounds();
+    const Bounds body = skin.renderer->WorldBounds();
     const auto spotAt = [&](float gap) {
         float out = 6;
         while (out > 0 && Distance(lens, Bounds{body.min - right * (6 - out), body.max - right * (6 - out)}
@@ -367,19 +378,16 @@ TEST(Enemy, ATankSwayingBesideTheLensDoesNotFlickerSolid) {
 // one that comes near the lens fades over a fifth of a second.
 TEST(Enemy, ABodyThatLandsOnTheLensIsSeeThroughAtOnce) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const BesideTheLens at(battle);
+    const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, soldier + right * 20);
-    const Ref<Renderer> skin = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath());
-    const std::string living = skin->GetMaterial()->ShaderName();
+    const Skin skin(stalker);
     at.Hold(battle, stalker, soldier + right * 20, 0.3f);
-    ASSERT_EQ(skin->GetMaterial()->ShaderName(), living);
+    ASSERT_TRUE(skin.Solid());
     stalker.SetPosition(lens.WithY(soldier.y));
     battle.Step();
-    ASSERT_NE(skin->GetMaterial()->ShaderName(), living);
-    EXPECT_NEAR(skin->GetMaterial()->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f);
+    ASSERT_FALSE(skin.Solid());
+    EXPECT_NEAR(skin.Strength(), 0.3f, 0.01f);
 }
 
 // A Stalker beside the soldier and nearer the lens than he is stands off the line to him, and its limbs keep clear of
@@ -387,9 +395,7 @@ TEST(Enemy, ABodyThatLandsOnTheLensIsSeeThroughAtOnce) {
 // down to a ghost, so that it still shows; the same body level with him at his side stays solid.
 TEST(Enemy, ALimbNearerTheLensThanTheSoldierIsDrawnFaint) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const BesideTheLens at(battle);
+    const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
     // Pixels of the picture that the body changes by more than a third of the scale.
     const auto changed = [](const Image& a, const Image& b) { return ChangedPixels(a, b, 85); };
@@ -440,9 +446,7 @@ TEST(Enemy, ALimbNearerTheLensThanTheSoldierIsDrawnFaint) {
 // drawn again without a step between fades it no further.
 TEST(Enemy, LimbsBesideTheLensAreLookedAtOnlyWhenAFrameIsDrawn) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const BesideTheLens at(battle);
+    const BesideTheLens at = BesideTheLens::Settled(battle);
     const Vector3 spot = at.soldier + at.right * 2.8f + at.back * 2.2f;
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, spot);
     const std::shared_ptr<Material> material = stalker.GetObject()->Find<Renderer>(stalker.GetMeshPath())->GetMaterial();
