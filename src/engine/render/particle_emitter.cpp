@@ -20,8 +20,23 @@ constexpr float LIFT = 0.35f;
 constexpr float OUTLINED_PIXELS = stock_images::SPRITE_SIZE * 1.5f;
 // Each particle leaves this much further round than the last, so that a few of them still fill the circle.
 constexpr float GOLDEN_ANGLE = 137.5f;
+// One that stands this much nearer the lens than what the camera follows is gone, as a body in the camera's way fades,
+// and it is whole again from a quarter of that.
+constexpr float FOCUS_FADE = 1.2f;
+// Its size for each metre from the lens: from the first it counts as large, from the second it gives way wholly. A
+// spark or a mote of an aura about the soldier stays as it is.
+constexpr float LOOMS_LARGE = 0.25f;
+constexpr float LOOMS_LARGEST = 0.6f;
 
 float EaseOut(float t) { return 1 - Square(1 - t); }
+
+// A particle that faces the lens from before what the camera follows, large for how near it is, would lie over the
+// picture and hide him: blood from shots at a body beside the lens, a burst of snow thrown into it.
+float GivenWay(const View& view, float depth, float size) {
+    if (view.focus <= 0 || depth <= 0) return 1;
+    const float before = SmoothStep(0, 1, InverseLerp(view.focus - FOCUS_FADE, view.focus - FOCUS_FADE / 4, depth));
+    return Lerp(1, before, SmoothStep(0, 1, InverseLerp(LOOMS_LARGE, LOOMS_LARGEST, size / depth)));
+}
 
 }  // namespace
 
@@ -164,6 +179,11 @@ void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& n
     Vector3 centre = now.position;
     const float half = now.size / 2;
     const Vector3 toEye = view.ToEye(centre);
+    const bool facesTheLens = align != ParticleAlignment::Direction || stretch > 0;
+    if (facesTheLens && !view.orthographic) {
+        tint.a *= GivenWay(view, view.Depth(centre), now.size * std::max(aspect, 1.0f));
+        if (tint.a <= 0) return;
+    }
     Vector3 across, along;
     if (stretch > 0 || align == ParticleAlignment::Along) {
         const Vector3 heading = stretch > 0 ? now.velocity.Normalized() : now.axis;

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/dev_panel.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_emitter.h"
@@ -401,6 +402,42 @@ TEST_F(Drawing, ALargeBillboardIsDrawnAsItsSpritesOutline) {
         Engine::Step();
         EXPECT_GT(Brightness(Seen({0, 0, 0})), 0.5f) << size;
         EXPECT_EQ(Display::LastFrame().triangles, triangles) << size;
+        DestroyNow(effect);
+    }
+}
+
+// With the camera following someone 4 m ahead, a particle nearer the lens than he is and large for how near it is gives
+// way, as a body in the camera's way does; beyond him, small, laid flat or with no one followed, it is drawn as it is.
+TEST_F(Drawing, AParticleThatLoomsBeforeWhatTheCameraFollowsGivesWay) {
+    struct Case {
+        const char* what;
+        float depth;
+        float size;
+        const char* extra;
+        float focus;
+        float strength;
+    };
+    const Case cases[] = {
+        {"a splat at the lens", 1, 1, "", 4, 0},
+        {"a puff that fills the picture", 2, 3, "", 4, 0},
+        {"a splat level with him", 4, 1, "", 4, 1},
+        {"a splat beyond him", 7, 1, "", 4, 1},
+        {"a spark at the lens", 1.5f, 0.1f, "", 4, 1},
+        {"a streak at the lens", 1, 1, "stretch='.1' speed='1'", 4, 0},
+        {"a ring laid on the floor", 1, 1, "align='Direction' direction='0 1 0'", 4, 1},
+        {"a splat at the lens, no one followed", 1, 1, "", 0, 1},
+    };
+    for (const Case& c : cases) {
+        camera->focusDistance = c.focus;
+        const Ref<Object> effect = MakeObject(fmt::format(
+            "<ParticleEmitter burst='1' life='9' size='{}' sprite='splat' color='#fff' {}/>", c.size, c.extra));
+        effect->SetPosition(camera->Owner().Position() + Vector3::FORWARD * c.depth);
+        Engine::Step();
+        Mesh batch;
+        effect->GetComponent<ParticleEmitter>()->Generate(batch, View(*camera));
+        float strength = 0;
+        for (const Vertex& corner : batch.vertices) strength = std::max(strength, corner.color[3] / 255.0f);
+        EXPECT_NEAR(strength, c.strength, 0.02f) << c.what;
         DestroyNow(effect);
     }
 }
