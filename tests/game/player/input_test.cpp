@@ -92,6 +92,38 @@ TEST_F(Controls, AFreedPointerNeitherAimsNorFires) {
     EXPECT_FALSE(Input::IsPointerCaptured()) << "the rebirth page wants a click";
 }
 
+// The tip to keep turning comes after a battle in which the right stick was used for less than a tenth of the time. A
+// mouse reports a turn only in the frames in which it moves, so each turn counts as the stick held for half a second:
+// a player who looks round in flicks every few seconds has turned, one who turns twice a battle has not.
+TEST_F(Controls, TheTipToKeepTurningFollowsHowOftenTheMouseTurned) {
+    constexpr float PLAY = 20;
+    struct Case {
+        const char* what;
+        float every;  // seconds between flicks of one frame; 0 never
+        bool tip;
+    };
+    const Case cases[] = {
+        {"never turns", 0, true},                   // turning counted: 0 s
+        {"turns all the time", Time::STEP, false},  // 20 s
+        {"a flick every 2 s", 2, false},            // 10 flicks, 5 s of the 20
+        {"a flick every 4 s", 4, false},            // 5 flicks, 2.5 s
+        {"a flick every 8 s", 8, true},             // 3 flicks, 1.5 s
+    };
+    InputController& controller = *soldier.inputController;
+    for (const Case& c : cases) {
+        controller.ResetJoystickControlTime();
+        const int frames = RoundToInt(PLAY / Time::STEP);
+        const int apart = c.every > 0 ? RoundToInt(c.every / Time::STEP) : frames + 1;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % apart == 0) InputEvents::MouseLook({12, 0});
+            battle.Step();
+        }
+        EXPECT_NEAR(controller.TotalTime, PLAY, 0.1f) << c.what;
+        EXPECT_EQ(controller.NeedShowContorlTip(), c.tip)
+            << c.what << ", turning " << controller.RightJoystickControlTime;
+    }
+}
+
 TEST_F(Controls, AControllerMovesFiresAndTurnsSlowerWhileFiring) {
     InputEvents::SetJoysticks({"Pad"});
     ASSERT_TRUE(battle.StepUntil([] { return GameAppScript::IsControllerConnected; }, 4));
