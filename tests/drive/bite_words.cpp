@@ -1,0 +1,163 @@
+// Where what bites the soldier stands when it bites, seen from him and from the lens, and whether the picture
+// shows it.
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <utility>
+
+#include "base/enum_names.h"
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics_body.h"
+#include "engine/render/camera.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
+#include "game/hud/state_aim.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+namespace {
+
+constexpr float BITING_GAP = 3;  // metres between the bodies' surfaces, within which an enemy counts as the biter
+constexpr size_t KEPT = 12;      // bites listed by `bitelog`
+
+enum class Seen { WHOLE, PART, NOT };
+
+struct Bite {
+    EnemyType kind;
+    float fromHim;   // degrees from his facing, negative on his left
+    float fromLens;  // degrees from the view's heading, as the lens sees its middle
+    float gap;       // metres between the bodies
+    Seen seen;
+    bool held;  // the crosshair held it
+};
+
+struct Tally {
+    int bites = 0;  // each frame in which his hit points fell
+    int whole = 0;  // its middle in the picture
+    int part = 0;   // only some of its body
+    int unseen = 0;
+    int held = 0;
+    int unknown = 0;  // no enemy body near him: a shot, a burst, the ground
+    int lost = 0;        // hit points, of all of them
+    int lostUnseen = 0;  // to enemies that the picture did not show at all
+    std::deque<Bite> recent;
+};
+
+Tally gTally;
+std::optional<int> gLastHp;
+
+float Bearing(Vector3 ahead, Vector3 toward) {
+    const Vector3 a = ahead.Flat();
+    const Vector3 b = toward.Flat();
+    return std::atan2(a.x * b.z - a.z * b.x, Dot(a, b)) * -RAD_TO_DEG;
+}
+
+bool InPicture(const Camera& camera, Vector3 point) {
+    const Vector3 at = camera.WorldToViewportPoint(point);
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+}
+
+Seen HowSeen(const Camera& camera, const Enemy& enemy) {
+    if (InPicture(camera, enemy.GetColliderCenterPosition())) return Seen::WHOLE;
+    for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger() || collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
+        const Bounds box = collider->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                corner & 4 ? box.max.z : box.min.z};
+            if (InPicture(camera, point)) return Seen::PART;
+        }
+    }
+    return Seen::NOT;
+}
+
+// The enemy whose body is nearest his, within biting reach.
+std::optional<std::pair<Ref<Enemy>, float>> NearestBiter(const GameWorld& world, const LocalPlayer& soldier) {
+    const Ref<CharacterController> own = soldier.GetCharacterController();
+    if (!own || !own->IsRunning()) return std::nullopt;
+    const auto capsule = std::get<geometry::Capsule>(*WorldShape(*own).AsConvex());
+    std::optional<std::pair<Ref<Enemy>, float>> nearest;
+    for (const Ref<Enemy>& enemy : world.GetEnemies()) {
+        if (!enemy->InPlayingState() || !enemy->GetObject()) continue;
+        for (const Ref<Collider>& collider : enemy->GetObject()->GetComponentsInChildren<Collider>()) {
+            if (collider->IsTrigger() || collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
+            const WorldShape shape(*collider);
+            if (!shape.AsConvex()) continue;
+            const float gap = geometry::GapBetween(capsule, *shape.AsConvex()).distance;
+            if (gap <= BITING_GAP && (!nearest || gap < nearest->second)) nearest = std::pair{enemy, gap};
+        }
+    }
+    return nearest;
+}
+
+// Runs before every step, so it sees the frame in which his hit points fell as it was drawn.
+void WatchBites() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!IsBattleRunning() || !soldier || !soldier->GetObject()) {
+        gLastHp.reset();
+        return;
+    }
+    // The bite that fells him counts too; out of the fight, his hit points are nobody's doing.
+    const int hp = soldier->Hp();
+    const std::optional<int> before =
+        std::exchange(gLastHp, soldier->InPlayingState() ? std::optional<int>(hp) : std::nullopt);
+    const Ref<Camera> camera = Camera::Main();
+    if (!before || hp >= *before || !camera) return;
+    ++gTally.bites;
+    gTally.lost += *before - hp;
+    const auto biter = NearestBiter(*world, *soldier);
+    if (!biter) {
+        ++gTally.unknown;
+        return;
+    }
+    const Enemy& enemy = *biter->first;
+    const Object& eye = camera->Owner();
+    const Ref<GameUnit> held = StateAim::mInstance ? StateAim::mInstance->GetAssistedTarget() : nullptr;
+    const Bite bite{enemy.EnemyType,
+                    Bearing(soldier->GetObject()->Forward(), enemy.GetPosition() - soldier->GetPosition()),
+                    Bearing(eye.Forward(), enemy.GetColliderCenterPosition() - eye.Position()),
+                    biter->second,
+                    HowSeen(*camera, enemy),
+                    held == biter->first};
+    (bite.seen == Seen::WHOLE ? gTally.whole : bite.seen == Seen::PART ? gTally.part : gTally.unseen)++;
+    if (bite.seen == Seen::NOT) gTally.lostUnseen += *before - hp;
+    if (bite.held) ++gTally.held;
+    gTally.recent.push_back(bite);
+    if (gTally.recent.size() > KEPT) gTally.recent.pop_front();
+}
+ZY_SCRIPT_STEP_HOOK(WatchBites);
+
+}  // namespace
+
+// Of the run: the frames in which his hit points fell, and how the picture showed the enemy nearest his body then:
+// its middle in the picture, only part of it, none of it; how many the crosshair held; how many had no body near him;
+// the hit points lost in all, and to what the picture did not show.
+std::string Bites() {
+    return fmt::format("{} whole {} part {} unseen {} held {} far {} lost {} unseenlost {}", gTally.bites, gTally.whole,
+                       gTally.part, gTally.unseen, gTally.held, gTally.unknown, gTally.lost, gTally.lostUnseen);
+}
+ZY_SCRIPT_KEY("bites", Bites);
+
+// The last bites, as KIND:FROM_HIM/FROM_LENS@GAP:SEEN, the angles in degrees (negative on the left), SEEN `whole`,
+// `part` or `unseen`, with `+held` when the crosshair held it.
+std::string BiteLog() {
+    std::string all;
+    for (const Bite& bite : gTally.recent) {
+        constexpr std::array SEEN = {"whole", "part", "unseen"};
+        all += fmt::format("{}{}:{:.0f}/{:.0f}@{:.2f}:{}{}", all.empty() ? "" : " ", EnumName(bite.kind), bite.fromHim,
+                           bite.fromLens, bite.gap, SEEN[static_cast<int>(bite.seen)], bite.held ? "+held" : "");
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("bitelog", BiteLog);
+
+}  // namespace zy
