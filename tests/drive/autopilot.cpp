@@ -118,11 +118,12 @@ constexpr float ROLLER_REACH = 9;
 constexpr float ROLLER_RUN = 6;  // nearer than this he runs with his gun down
 constexpr float ROLLER_COST = 4;
 
-// A person's hand and eye, for the slower pace: he takes a moment to react to a new enemy, turns by strokes of the
-// mouse with a pause between them to see where he has got, settles his aim over a few frames and a little off,
-// fires in bursts, changes keys only so fast, aims with the crosshair even at what bites his side, keeps clear only
-// of what he sees or feels and only when it is in his face, steps out of the way only of what he has watched a
-// while, and takes a medkit only when it lies ahead of him.
+// A person's hand and eye, for the slower pace: he fights what the picture shows him, and the nearest enemy when what
+// it does not show hurts him, takes a moment to react to a new enemy, turns by strokes of the mouse with a pause
+// between them to see where he has got, settles his aim over a few frames and a little off, fires in bursts, changes
+// keys only so fast, turns to face what bites his side and fires at it once the picture shows it, keeps clear only of
+// what he sees or feels and only when it is in his face, steps out of the way only of what he has watched a while,
+// and takes a medkit only when it lies ahead of him.
 constexpr float REACTION_LEAST = 0.3f, REACTION_MOST = 0.5f;  // seconds before he turns to a new enemy
 constexpr float STROKE_LEAST = 200, STROKE_MOST = 350;        // pixels
 constexpr float HAND_PIXELS_A_DEGREE = 7;  // as the view turns for a stroke with the game's own sensitivity
@@ -250,10 +251,12 @@ private:
             // Running for it, he turns so that the way out lies between two keys, the fastest way he runs.
             TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * run.Flat().Normalized() * 100);
         } else if (target && React(*target)) {
-            // At a person's pace he aims with the crosshair at what bites him too, as a hand does.
-            const bool atHisSide = !mPerson && (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
+            // What stands at his side he faces, and at a person's pace he fires at it as soon as the picture shows
+            // it, as a hand does, and lets the crosshair's assist take it as he comes round.
+            const bool atHisSide = (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
             const float off = atHisSide ? Face(target->point) : TurnTo(target->point);
-            if (off < (atHisSide ? FACING_SLACK : 6) && !mHoldFire && Trigger()) keys.insert("mouse 0");
+            const bool onIt = atHisSide ? off < FACING_SLACK || (mPerson && InView(target->point)) : off < 6;
+            if (onIt && !mHoldFire && Trigger()) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
         } else if (dawdling) {
             TurnTo(ReticleRay().origin + mGlance * 100);
@@ -454,11 +457,13 @@ private:
             if (distance < reach && (!best || cost < best->cost) && CanSee(point)) best = Target{point, cost, unit};
         };
         const float range = mSoldier->GetWeapon()->range * 0.8f;
-        for (const Ref<Enemy>& enemy : mEnemies)
+        for (const Ref<Enemy>& enemy : mEnemies) {
+            if (!Noticed(*enemy)) continue;
             consider(BodyCenter(*enemy),
                      (IsMarked(*enemy->GetObject()) ? 0.3f : 1) * (Rolling(*enemy) ? ROLLER_COST : 1) *
                          (AtWhatHeProtects(*enemy) ? AT_WARD_COST : 1),
                      range, enemy);
+        }
         for (const Ref<DestructibleObjectScript>& thing : mWorld->GetDestructibleDic()) {
             if (!thing || thing->mDestroyed || !thing->IsRunning() || thing->MaxHp <= 0) continue;
             const bool marked = IsMarked(thing->Owner());
@@ -474,6 +479,14 @@ private:
             }
         }
         return best;
+    }
+
+    // At a person's pace he knows of an enemy that he sees or is already fighting. Hurt by what he does not see, a
+    // bite at his back or a shot from afar, he looks for it as the radar and the blow tell him, and turns to the
+    // nearest once he has taken it in.
+    bool Noticed(const Enemy& enemy) const {
+        if (!mPerson || &enemy == mLastTarget.Get()) return true;
+        return Struck() || InView(BodyCenter(enemy));
     }
 
     // An enemy at what he protects is biting it.
