@@ -148,6 +148,30 @@ TEST_F(VerezaroziTest, IsHurtByGunfireAndDies) {
     EXPECT_TRUE(fight.RunUntil([&] { return boss.IsDead(); }, 4));
 }
 
+// What the boss turns to after it has twice begun the attack on a soldier who stands still that far in front of it,
+// and each time hurt him.
+const EnemyState* AfterTwoBlows(EDifficultMode difficulty, EnemyState& attack, float distance) {
+    BossFight fight(EnemyType::VEREZAROZI, "VerezaroziHall", difficulty);
+    EnemyBoss& boss = fight.Boss();
+    for (int blow = 0; blow < 2; ++blow) {
+        fight.PlaceSoldier({0, 0.1f, 0});
+        fight.Start(attack, {0, 0, distance});
+        fight.TakeHarm();
+        EXPECT_TRUE(fight.RunUntilIn(Enemy::IDLE_STATE()));
+        EXPECT_GT(fight.TakeHarm(), 0) << "blow " << blow;
+    }
+    EXPECT_TRUE(fight.RunUntil([&] { return !boss.IsIn(Enemy::IDLE_STATE()); }, 2));
+    return boss.GetState();
+}
+
+TEST(VerezaroziSteps, BackAfterTwoBlowsOfItsBodyLandButNotOnHeroicNorForFireBalls) {
+    const EnemyState& back = EnemyBoss::BOSS_STEP_BACK_STATE();
+    EXPECT_EQ(AfterTwoBlows(EDifficultMode::NORMAL, Verezarozi::VEREZAROZI_MELEE_ATTACK_STATEO1(), 4.8f), &back);
+    EXPECT_EQ(AfterTwoBlows(EDifficultMode::NORMAL, Verezarozi::VEREZAROZI_THREE_ATTACK_PRE(), 24), &back);
+    EXPECT_NE(AfterTwoBlows(EDifficultMode::HEROIC, Verezarozi::VEREZAROZI_MELEE_ATTACK_STATEO1(), 4.8f), &back);
+    EXPECT_NE(AfterTwoBlows(EDifficultMode::NORMAL, Verezarozi::VEREZAROZI_BIG_FIRE_BALL(), 10), &back);
+}
+
 // How far a push carries a soldier who stands 20 in front of the boss, and how fast a cyclone then comes for him.
 struct Blowing {
     float push;

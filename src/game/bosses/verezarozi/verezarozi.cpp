@@ -10,6 +10,7 @@
 #include "game/enemies/enemy_factory.h"
 #include "game/frame/bone_name.h"
 #include "game/fx/audio_name.h"
+#include "game/player/player.h"
 
 namespace zy {
 namespace {
@@ -115,6 +116,13 @@ void Verezarozi::Init(Object& body) {
     DeadSoundName = AudioName::VEREZAROZI_DEAD;
 
     BuildBody<Tuning>(body, mSkill, AGENT_RADIUS);
+}
+
+// A blow of its claws, heads or body that lands on the soldier counts towards its step back, and after two it backs
+// off. That is on normal only: heroic steps back by the blows begun, which it does not count, so there it presses on.
+void Verezarozi::OnHitTarget(GameUnit& target, const CreatureSkill& skill, int count) {
+    EnemyBoss::OnHitTarget(target, skill, count);
+    if (mLocalPlayer == &target && count == 0) ++mMeleeAttackHasHitPlayer;
 }
 
 float Verezarozi::GetBreathInSpeed() {

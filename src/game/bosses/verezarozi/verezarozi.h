@@ -49,6 +49,7 @@ public:
 
     void Init(Object& body) override;
     EnemyState& BirthState() const override { return VEREZAROZI_INIT_STATE(); }
+    void OnHitTarget(GameUnit& target, const CreatureSkill& skill, int count) override;
 
     Skill mSkill;
 
