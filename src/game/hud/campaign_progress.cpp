@@ -106,6 +106,19 @@ Offer SuitableOffer(const UserState& profile) {
 
 }  // namespace
 
+void PayFirstClear(UserState& profile, const MissionManager::Reward& reward) {
+    profile.MainMissionRewardPaidGold = reward.gold;
+    profile.MainMissionRewardPaidMithril = reward.mithril;
+    PVEStageAnalysisInfo& info = profile.AnalysisManager->GetCurrentPVEStageInfo();
+    profile.AddCash(reward.gold);
+    profile.Achievement->AddTotalCash(reward.gold);
+    info.goldCollect += reward.gold;
+    // Past the limit the chest's mithril is not paid, nor kept for later.
+    if (profile.AnalysisManager->IsMissionMithrilLimited()) return;
+    profile.AddMithril(reward.mithril);
+    info.mithrilCollect += reward.mithril;
+}
+
 void KeepWin(UserState& profile) {
     if (profile.GetSelectedStageIndex() >= TOTAL_STAGE) return;
     LastKeptWin() = KeptWin{profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),

@@ -172,8 +172,11 @@ bool ResultPageUI::ShowUnlockPage() {
 
 void ResultPageUI::PayMainMissionReward() {
     UserState& profile = DeviceProfile();
-    const int gold = std::exchange(profile.MainMissionRewardGold, 0);
-    const int mithril = std::exchange(profile.MainMissionRewardMithril, 0);
+    // The win has paid its share already.
+    const int gold = profile.UnpaidMainMissionGold();
+    const int mithril = profile.UnpaidMainMissionMithril();
+    profile.MainMissionRewardGold = profile.MainMissionRewardMithril = 0;
+    profile.MainMissionRewardPaidGold = profile.MainMissionRewardPaidMithril = 0;
     profile.AddCash(gold);
     profile.Achievement->AddTotalCash(gold);
     StageInfo().goldCollect += gold;

@@ -241,11 +241,33 @@ void MissionManager::Win() {
     for (const Slot& slot : AllSlots(place.mode)) {
         Profile().SetMissionStatus(slot.place.stage, slot.place.subStage, slot.index, slot.mission.IsComplete());
     }
-    // Kept at once: a player who closes the game on the result page has still won, and finds the next level open.
+    // Kept at once: a player who closes the game on the result page has still won, finds the next level open and has
+    // been paid what the first clear brings.
     if (TheMode().IsSingle()) {
+        CampaignProgress::PayFirstClear(Profile(), FirstClearReward());
         CampaignProgress::KeepWin(Profile());
         GameApp::GetInstance().Save();
     }
+}
+
+MissionManager::Reward MissionManager::FirstClearReward() const {
+    const Ref<Mission> main = GetCurrentStageMission(0);
+    if (!main || !main->IsComplete()) return {};
+    const auto isFirst = [this](int row) { return Contains(mFirstCompleteSubMissionIdList, row); };
+    bool anyFirst = false;
+    bool allDone = true;
+    bool allThere = true;
+    for (int row = 0; row < Global::MISSION_SIZE; ++row) {
+        Ref<Mission> mission = GetCurrentStageMission(row);
+        // An empty row is no mission: the page shows none there.
+        if (mission && mission->Type == MissionType::EMPTY) mission = nullptr;
+        allThere = allThere && mission;
+        allDone = allDone && (!mission || mission->IsComplete());
+        anyFirst = anyFirst || (mission && isFirst(row));
+    }
+    // A campaign level's chest opens on its fifth star; a boss's page asks for its own first win.
+    const bool chest = TheMode().ModePlay == Mode::CamPain ? allThere && allDone && anyFirst : isFirst(0) && allDone;
+    return {isFirst(0) ? main->GetRewardCash() : 0, chest ? main->GetRewardMithril() : 0};
 }
 
 // Where the goal is to hold out, the clock only shows how long.

@@ -58,6 +58,15 @@ public:
     void UpdateAction();
     const std::vector<int>& GetFirstCompleteSubMissionIdList() const { return mFirstCompleteSubMissionIdList; }
 
+    struct Reward {
+        int gold = 0;
+        int mithril = 0;
+    };
+    // What the level's first clear brings on top of the battle's own earnings, once it is won: the main mission's gold
+    // when it is done for the first time, and its mithril when the win makes every mission of the level done (the
+    // chest of a campaign level; the boss's own first win on the other pages).
+    Reward FirstClearReward() const;
+
     int TimeLimitation() const { return mTimeLimitation; }
     bool MainMissionFinished() const { return mMainMissionFinished; }
     bool IsProtection() const { return mIsProtection; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -464,6 +465,13 @@ public:
     EnemyType CoopBossType = EnemyType::NA;
     int MainMissionRewardGold = 0;
     int MainMissionRewardMithril = 0;
+    // How much of those the win paid as it was won; the rest is paid when the result page is left.
+    int MainMissionRewardPaidGold = 0;
+    int MainMissionRewardPaidMithril = 0;
+    int UnpaidMainMissionGold() const { return std::max(0, MainMissionRewardGold - MainMissionRewardPaidGold); }
+    int UnpaidMainMissionMithril() const {
+        return std::max(0, MainMissionRewardMithril - MainMissionRewardPaidMithril);
+    }
     bool mReadyToShowRate = false;
     bool showRewardMsg = false;
     int rewardNumber = 0;

@@ -98,6 +98,41 @@ TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
     EXPECT_TRUE(profile.GetMissionStatus(0, 1, 0, NORMAL));
 }
 
+// The first clear's gold and the chest's mithril are paid as the level is won, so that a player who closes the game on
+// the result page has them too; the page still counts them up, and shows the purse as it stands, with nothing twice.
+TEST(ResultPage, AFirstClearIsPaidAtTheWinAndTheQuitterKeepsIt) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    const int cash = profile.GetCash();
+    const int mithril = profile.GetMithril();
+    const int gold = MissionAt(0).GetRewardCash();
+    const int chest = MissionAt(0).GetRewardMithril();
+    ASSERT_GT(gold, 0);
+    ASSERT_GT(chest, 0);
+    int counted = gold;
+    for (int row = 1; row < Global::MISSION_SIZE; ++row) {
+        MissionAt(row).SetHalfComplete();
+        counted += MissionAt(row).GetRewardCash();
+    }
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
+    EXPECT_EQ(profile.GetCash(), cash + gold);
+    EXPECT_EQ(profile.GetMithril(), mithril + chest);
+    AwaitResult(battle);
+    const Player& soldier = battle.Soldier();
+    counted += soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash();
+    EXPECT_TRUE(Reads(GroupedText(counted))) << "the page's total";
+    EXPECT_TRUE(Reads(GroupedText(profile.GetCash()))) << "the purse, paid all but nothing twice";
+    EXPECT_EQ(profile.GetCash(), cash + counted);
+
+    // The game closes here, on the page.
+    profile.Init();
+    ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(profile.GetCash(), cash + gold);
+    EXPECT_EQ(profile.GetMithril(), mithril + chest);
+}
+
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
     Battle battle(FirstMission());
     battle.Step(0.2f);
@@ -248,6 +283,19 @@ TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// The shop sells weapons but upgrades none: the tip after a loss sends the player to the page where a weapon's slot
+// upgrades it, by the name its tab carries, in every language.
+TEST(ResultPage, TheUpgradeTipNamesThePageWhereWeaponsAreUpgraded) {
+    EnsureProfile();
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        const std::string tab = Localize("LOC_HUB_LOADOUT");
+        ASSERT_FALSE(tab.empty());
+        EXPECT_TRUE(HasText(Localize("LOC_TIP_UPGRADE"), tab)) << EnumName(language) << ": " << tab;
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 // Each tip that a lost page can give fits the emblem's words, and the words below a star window, in every language.
 TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
     Battle battle(FirstMission());
@@ -283,6 +331,7 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
     battle.Soldier().ToggleInvincible();
     const int cash = Battle::Profile().GetCash();
+    const int mithrilBefore = Battle::Profile().GetMithril();
     auto drop = std::make_shared<ZyVoidGetRewardResponseData>();
     drop->materialTypeArray = {3, 5, 3, 999};
     battle.World().VoidRewardData = drop;

@@ -23,8 +23,8 @@ void UIMoneyStatus::Update() {
 
 void UIMoneyStatus::Refresh() {
     const UserState& profile = GameApp::GetInstance().GetUserState();
-    GoldLabel->SetText(GroupedText(int64_t{profile.GetCash()} + profile.MainMissionRewardGold));
-    MithrilLabel->SetText(GroupedText(int64_t{profile.GetMithril()} + profile.MainMissionRewardMithril));
+    GoldLabel->SetText(GroupedText(int64_t{profile.GetCash()} + profile.UnpaidMainMissionGold()));
+    MithrilLabel->SetText(GroupedText(int64_t{profile.GetMithril()} + profile.UnpaidMainMissionMithril()));
 }
 
 }  // namespace zy
