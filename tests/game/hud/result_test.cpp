@@ -342,6 +342,11 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
         for (const Ref<Enemy>& enemy : battle.World().GetEnemies()) enemy->HitEnemy(battle.Soldier(), hit);
         return MissionManager::GetInstance().MainMissionFinished();
     }));
+    // The boss's own reward, which the map showed, is paid as it is won.
+    const Mission& boss = MissionAt(0);
+    ASSERT_GT(boss.GetRewardCash(), 0);
+    EXPECT_EQ(Battle::Profile().GetCash(), cash + boss.GetRewardCash());
+    EXPECT_EQ(Battle::Profile().GetMithril(), mithrilBefore + boss.GetRewardMithril());
     AwaitResult(battle);
     EXPECT_TRUE(Reads("Slasher"));
     EXPECT_TRUE(Reads("No other enemies were killed"));
@@ -356,14 +361,12 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     UserState& profile = Battle::Profile();
     EXPECT_GE(profile.GetCash(), cash + battle.Soldier().GetBossCash());
 
-    // The boss's own reward, which the map showed, is paid on the way out, once; the first clear shows what it unlocked.
-    const Mission& boss = MissionAt(0);
-    ASSERT_GT(boss.GetRewardCash(), 0);
+    // Leaving pays it no second time; the first clear shows what it unlocked.
     const int paid = profile.GetCash();
     const int mithril = profile.GetMithril();
-    // The total, and the boss's bounty, read grouped, as the gold in the top bar does.
-    ASSERT_GE(paid - cash + boss.GetRewardCash(), 1000);
-    EXPECT_TRUE(Reads(GroupedText(paid - cash + boss.GetRewardCash())));
+    // The total, which counts the boss's reward in, and the boss's bounty, read grouped, as the gold in the top bar does.
+    ASSERT_GE(paid - cash, 1000);
+    EXPECT_TRUE(Reads(GroupedText(paid - cash)));
     EXPECT_TRUE(Reads(GroupedText(battle.Soldier().GetBossCash())));
     Tap("Skip");
     Tap("Continue");
@@ -371,8 +374,8 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     EXPECT_EQ(profile.GetCash(), paid);
     Tap("UnlockDone");
     if (ResultPageUI::mInstance) ResultPageUI::mInstance->Exit();
-    EXPECT_EQ(profile.GetCash(), paid + boss.GetRewardCash());
-    EXPECT_EQ(profile.GetMithril(), mithril + boss.GetRewardMithril());
+    EXPECT_EQ(profile.GetCash(), paid);
+    EXPECT_EQ(profile.GetMithril(), mithril);
     EXPECT_EQ(profile.GetSelectedStageIndex(), 1);
     EXPECT_EQ(profile.GetUnlockedStageId(), 1);
 }
