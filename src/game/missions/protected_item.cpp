@@ -1,12 +1,15 @@
 #include "game/missions/protected_item.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/unit_bars_lens.h"
@@ -43,6 +46,7 @@ void ProtectedItemHpScript::Describe(Fields& f) {
 // Over the HUD, on the layer that the bars' own camera draws over the HUD's widgets.
 void ProtectedItemHpScript::Start() {
     mBarScale = mBar->LocalScale();
+    mBarPosition = mBar->LocalPosition();
     if (mOverHud) mBar->SetLayerInSubtree(PhysicsLayer::UNIT_BARS);
 }
 
@@ -68,7 +72,32 @@ void ProtectedItemHpScript::LateUpdate() {
     const float distance = Distance(mBar->Position(), camera->Owner().Position());
     const bool shown = distance >= BAR_NEAR_LENS;
     if (mBar->ActiveSelf() != shown) mBar->SetActive(shown);
-    if (shown) mBar->SetLocalScale(mBarScale * (distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
+    if (!shown) return;
+    mBar->SetLocalScale(mBarScale * (distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
+    if (mOverHud) KeepOffTheRadar(*camera);
+}
+
+void ProtectedItemHpScript::KeepOffTheRadar(const Camera& camera) {
+    mBar->SetLocalPosition(mBarPosition);
+    const Ref<MeshRenderer> back = mBar->GetComponent<MeshRenderer>();
+    if (!back || !back->mesh) return;
+    const Bounds box = back->mesh->GetBounds();
+    std::optional<Rect> onScreen;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                            corner & 4 ? box.max.z : box.min.z};
+        const Vector3 screen = camera.WorldToScreenPoint(mBar->TransformPoint(local));
+        if (screen.z <= 0) return;  // behind the lens, it is not drawn
+        const Rect point{screen.x, screen.y, 0, 0};
+        onScreen = !onScreen ? point
+                             : Rect{std::min(onScreen->x, point.x), std::min(onScreen->y, point.y),
+                                    std::max(onScreen->Right(), point.x) - std::min(onScreen->x, point.x),
+                                    std::max(onScreen->Top(), point.y) - std::min(onScreen->y, point.y)};
+    }
+    const Vector2 way = UnitBarsLens::WayClear(*onScreen);
+    if (way == Vector2::ZERO) return;
+    const Vector3 centre = camera.WorldToScreenPoint(mBar->Position());
+    mBar->SetPosition(camera.ScreenToWorldPoint({centre.x + way.x, centre.y + way.y, centre.z}));
 }
 
 void ProtectedItemHpScript::SetHpFillAmount(float amount) {

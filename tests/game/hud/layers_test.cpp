@@ -108,6 +108,51 @@ TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
     EXPECT_LE(changeOver(HudPiece("Resume"), 0), 8) << "under the pause menu";
 }
 
+// The pixels of a guarded unit's bar within a box of the screen (from its bottom left), told by its fill's green.
+int BarPixelsWithin(const Image& picture, Vector2 low, Vector2 high) {
+    int count = 0;
+    for (int y = std::max(0, ToInt(low.y)); y <= std::min(picture.height - 1, ToInt(high.y)); y++) {
+        for (int x = std::max(0, ToInt(low.x)); x <= std::min(picture.width - 1, ToInt(high.x)); x++) {
+            const uint8_t* pixel = picture.At(x, picture.height - 1 - y);
+            count += std::abs(pixel[0] - 0x5d) < 40 && pixel[1] > 0xd0 && std::abs(pixel[2] - 0x9b) < 40;
+        }
+    }
+    return count;
+}
+
+// A guarded unit's bar is drawn over the HUD, but not over the radar's map, which it would hide with the soldier's
+// arrow and the enemies round him, nor over the clock under it: where its unit stands behind them on the screen, as
+// the uplink does at the right of 5-2, the bar stands aside, whole, by the shortest way.
+TEST(HudLayers, AGuardedUnitsBarStandsAsideFromTheRadarAndTheClock) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
+    const Object& clock = HudPiece("Clock");
+    ASSERT_TRUE(radar.ActiveInHierarchy());
+    ASSERT_TRUE(clock.ActiveInHierarchy());
+    const Vector2 middle = gui::Root::Of(radar)->WorldToScreen(radar.Position());
+    const float half = 84 * gui::Root::PixelScale();  // the map's frame is 168 design pixels square
+    const Vector2 low = middle - Vector2{half, half}, high = middle + Vector2{half, half};
+    const Vector2 clockAt = gui::Root::Of(clock)->WorldToScreen(clock.Position());
+    const Vector2 clockHalf = Vector2{60, 16} * gui::Root::PixelScale();
+    const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+    ASSERT_TRUE(bar);
+    for (const Vector2 at : {middle, middle + Vector2{-half * 0.8f, 0}, middle - Vector2{0, half * 0.9f}, clockAt}) {
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(at).WithZ(10)));
+        battle.Step(0.05f);
+        const Image picture = Display::Capture();
+        EXPECT_EQ(BarPixelsWithin(picture, low, high), 0) << "on the map, placed at " << at.x << " " << at.y;
+        EXPECT_EQ(BarPixelsWithin(picture, clockAt - clockHalf, clockAt + clockHalf), 0) << "on the clock";
+        EXPECT_GT(BarPixelsWithin(picture, {0, 0}, {float(picture.width), float(picture.height)}), 200) << "shown";
+    }
+    // Clear of them, it stands over its unit.
+    const Vector2 free{Screen::Width() * 0.3f, Screen::Height() * 0.5f};
+    bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(free).WithZ(10)));
+    battle.Step(0.05f);
+    EXPECT_GT(BarPixelsWithin(Display::Capture(), free - Vector2{20, 5}, free + Vector2{20, 5}), 100);
+}
+
 // The bar of what he must destroy (a barricade, a spire, an enemy on a route) stays in the world: a rock that stands
 // before it hides it, as it hides the thing itself, where it was tracked through walls and posts across the level. The
 // bar of what he guards is drawn over the rock, as it is over the HUD's widgets.
