@@ -23,6 +23,7 @@ public:
 
     void Describe(Fields& f) override;
     void Init(const std::string& key, Vector3 position);
+    const std::string& Key() const { return mKey; }
     // Between the way the player faces and the way to the target.
     float RelativeAngle() const;
     bool IsTimeToMove() const;

@@ -128,6 +128,16 @@ Ref<Object> UIRadar::LaunchTargetEffect(const std::string& key, Vector3 position
 
 void UIRadar::RefreshTargetEffect(const std::string& key, Vector3 position) { LaunchTargetEffect(key, position); }
 
+// A reminder is registered nowhere, so the world's removal of the point does not reach it: waiting at the screen's edge
+// it would point back at a ring already reached.
+void UIRadar::ForgetTargetEffect(const std::string& key) {
+    std::erase(mTargetEffectKeys, key);
+    if (!TargetEffects) return;
+    for (const Ref<RadarTargetEffect>& effect : TargetEffects->GetComponentsInChildren<RadarTargetEffect>()) {
+        if (effect->Key() == key) effect->SelfDestroy();
+    }
+}
+
 void UIRadar::AddTargetEffect(const std::string& key, Vector3 position, bool needArrow) {
     if (m_IsForPauseMenu) return;
     World()->RemoveIndication(key);  // what is left of an earlier point of that key

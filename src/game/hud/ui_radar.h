@@ -32,8 +32,8 @@ public:
     void AddTargetEffect(const std::string& key, Vector3 position, bool needArrow);
     // Shows a goal that has moved on.
     void RefreshTargetEffect(const std::string& key, Vector3 position);
-    // The next point of that key gets a new effect.
-    void ForgetTargetEffect(const std::string& key) { std::erase(mTargetEffectKeys, key); }
+    // Its point is gone: the next point of that key gets a new effect, and the reminders of this one go with it.
+    void ForgetTargetEffect(const std::string& key);
 
     Vector2 TransformWorldPointToLocalPoint(Vector3 worldPoint) const;
     void MovePlayerTo(Vector3 point);

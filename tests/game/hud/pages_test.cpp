@@ -61,6 +61,29 @@ TEST(Radar, TurnsWithThePlayerAndPinsAFarGoalToItsEdge) {
     EXPECT_FALSE(UIRadar::mInstance->m_UIMiniMap->GetSprite("goal"));
 }
 
+// The reminder that a goal is still waiting (a second marker, launched now and then for the same goal) goes with the
+// goal: a ring reached while its reminder waited at the screen's edge leaves no marker there, pointing back at it.
+TEST(Radar, AGoalsReminderGoesWithTheGoal) {
+    Battle battle;
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition({300, 0, 0});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    battle.Step(0.5f);
+    UIRadar::mInstance->RefreshTargetEffect("goal", goal->Position());
+    battle.Step(0.5f);
+    ASSERT_EQ(Scene::FindComponents<RadarTargetEffect>().size(), 2u) << "the goal's marker and its reminder";
+    const Ref<Object> other = Object::Create("Other");
+    other->SetPosition({-300, 0, 0});
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "other", other, false);
+    UIRadar::mInstance->RefreshTargetEffect("RefreshMissionBaseDestruction", other->Position());
+    battle.Step(0.5f);
+    ASSERT_EQ(Scene::FindComponents<RadarTargetEffect>().size(), 4u);
+
+    battle.World().RemoveRadarPointByKey("goal");
+    battle.Step(0.5f);
+    EXPECT_EQ(Scene::FindComponents<RadarTargetEffect>().size(), 2u) << "the other goal's, and a reminder of no point";
+}
+
 // Where a HUD object stands on the screen, as shares of its width and height from the bottom left.
 Vector2 OnScreen(const Object& piece) {
     return gui::Root::Of(piece)->GetCamera()->WorldToViewportPoint(piece.Position()).XY();
