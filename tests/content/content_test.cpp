@@ -10,6 +10,8 @@
 #include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 
 namespace zy {
 namespace {
@@ -81,6 +83,32 @@ TEST(Content, EveryAuthoredClipFindsItsBones) {
             }
         }
     }
+}
+
+// A running soldier kicks each foot back under the lens, its sole facing it: in every suit the sole reads as part of the
+// boot, lit metal, not as a slab of the dark cloth between the plates.
+TEST(Content, EverySuitsSolesAreMetalThatTheLensSeesAtEveryStride) {
+    int suits = 0;
+    for (const std::string& path : Resources::Paths("Template")) {
+        if (!path.starts_with("Character/Avatar/L1/") || !path.ends_with("/Foot")) continue;
+        const Ref<Object> foot = Resources::LoadTemplate(path);
+        const Ref<MeshRenderer> model = foot ? foot->GetComponentInChildren<MeshRenderer>(Search::IncludeInactive) : nullptr;
+        ASSERT_TRUE(model && model->mesh) << path;
+        const Mesh& mesh = *model->mesh;
+        double light = 0;
+        int faces = 0;
+        for (const Vertex& vertex : mesh.vertices) {
+            const bool onAFoot = vertex.bone < mesh.boneNames.size() && HasText(mesh.boneNames[vertex.bone], "Foot");
+            // The soles' bottoms: facing down, at the bottom of the foot's own space.
+            if (!onAFoot || vertex.normal[1] > -120 || vertex.position.y > -0.125f) continue;
+            light += (0.3 * vertex.color[0] + 0.59 * vertex.color[1] + 0.11 * vertex.color[2]) / 255;
+            ++faces;
+        }
+        ASSERT_GT(faces, 0) << path;
+        EXPECT_GT(light / faces, 0.22) << path;
+        ++suits;
+    }
+    EXPECT_EQ(suits, 12) << "the twelve suits";
 }
 
 TEST(Content, EveryResourcePathThatIsNamedExists) {
