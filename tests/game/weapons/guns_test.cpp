@@ -193,6 +193,69 @@ TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
     }
 }
 
+// The field that the gate's pylons hold up stops him as a wall does, and keeps the lens on his side of it as a wall
+// does. With his back pressed to it, the shots at an enemy on his side start on his side and strike it, every one, the
+// lens zoomed in for firing or not; facing it, his shots at an enemy beyond it stop at the field.
+TEST(Rays, AtTheGatesFieldHisShotsStrikeWhatIsOnHisSideAndStopAtTheFieldForWhatIsBeyond) {
+    constexpr float FIELD_DEPTH = 0.4f;
+    FiringRange range(1);
+    Battle::Profile().SetPVEAutoAim(false);
+    StateAim::mInstance->RefreshToggle();
+    LocalPlayer& soldier = range.Soldier();
+    const Vector3 where = soldier.GetPosition();
+    const Object& eye = Camera::Main()->Owner();
+    const auto holdAndAim = [&](Vector3 point, float seconds) {
+        const float until = Time::Now() + seconds;
+        do {
+            soldier.SetPosition(where);
+            range.AimAt(point);
+            range.Step();
+        } while (Time::Now() < until);
+    };
+
+    {
+        SCOPED_TRACE("his back to the field, the enemy before him");
+        const float face = where.z - 0.6f;  // the field's face on his side, a little behind his body
+        const Ref<Object> field = Instantiate("Mission/Object/Field", {where.x, 0, face - FIELD_DEPTH / 2});
+        ASSERT_TRUE(field);
+        Dummy& near = range.AddDummy({where.x, 0, where.z + 1.6f});
+        const Vector3 middle{where.x, 1.2f, where.z + 1.6f};
+        holdAndAim(middle, 0.5f);
+        EXPECT_GT(eye.Position().z, face) << "the lens beyond the field";
+        range.Fire(true);
+        int attacks = 0, lensBeyond = 0;
+        for (float last = range.Gun().GetLastAttackTime(), until = Time::Now() + 1.5f; Time::Now() < until;) {
+            holdAndAim(middle, 0);
+            if (range.Gun().GetLastAttackTime() > last) ++attacks, last = range.Gun().GetLastAttackTime();
+            if (eye.Position().z <= face) ++lensBeyond;
+        }
+        range.Fire(false);
+        EXPECT_EQ(lensBeyond, 0) << "frames with the lens beyond the field while he fires";
+        ASSERT_GE(attacks, 5);
+        EXPECT_EQ(Count(near.hits), attacks);
+        Destroy(field);
+        near.SetPosition({where.x + 30, 0, where.z});  // out of the way of the shots that follow
+        range.Step();
+    }
+    {
+        SCOPED_TRACE("facing the field, the enemy beyond it");
+        const float face = where.z + 1.0f;
+        const Ref<Object> field = Instantiate("Mission/Object/Field", {where.x, 0, face + FIELD_DEPTH / 2});
+        Dummy& beyond = range.AddDummy({where.x, 0, where.z + 4});
+        const Vector3 middle{where.x, 1.2f, where.z + 4};
+        holdAndAim(middle, 0.5f);
+        EXPECT_LT(eye.Position().z, where.z) << "the lens behind him";
+        range.Tap();
+        range.Step(0.3f);
+        EXPECT_TRUE(beyond.hits.empty()) << "a shot through the field";
+        Destroy(field);
+        range.Step();
+        range.Tap();
+        range.Step(0.3f);
+        EXPECT_EQ(Count(beyond.hits), 1) << "once the field has fallen";
+    }
+}
+
 // Another player standing right behind the soldier, where his shot starts, is unseen between him and the lens. One
 // whom the shot can hurt takes it, as an enemy there does: an opponent in a versus battle, one of the other team in a
 // team battle. A partner in a co-operative battle, or a team-mate, does not stop it: it flies on to the enemy beyond.
