@@ -82,6 +82,8 @@ void UIDialogBubble::Update() {
     clipHeight = 0;  // which clips nothing
 }
 
+void UIDialogBubble::Hold(bool held) { m_UIWord->Hold(held); }
+
 void UIDialogBubble::OnClickThumb(Ref<Object> button) {
     if (button != m_NextDialogButton) return;
     PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);

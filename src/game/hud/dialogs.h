@@ -22,6 +22,8 @@ class UIDialogBubble : public ComponentUI {
 public:
     void ShowDialog(const UIDialogData& page);
     void NextDialog();
+    // A held line is neither typed on nor put away, so that none is spent behind a page that covers the battle.
+    void Hold(bool held);
     // Completes the line that is being typed, or else goes on.
     void OnClickThumb(Ref<Object> button) override;
 

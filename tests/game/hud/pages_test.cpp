@@ -727,6 +727,48 @@ TEST(Dialogs, ALongRadioLineStaysUntilItCanBeRead) {
     }
 }
 
+// The pause menu covers the battle and the radio with it: a line neither types on nor runs out behind it, and once
+// the battle goes on it is typed to its end and stays its whole time.
+TEST(Dialogs, ARadioLineWaitsBehindThePauseMenu) {
+    Battle battle;
+    battle.Step(0.5f);
+    UIDialogBubble& radio = *HudPiece("FightDialog").GetComponent<UIDialogBubble>();
+    const UIWord& typewriter = *HudPiece("FightDialog").FindDescendant("Words")->GetComponent<UIWord>();
+    const std::string line = "Thirty seconds. They are digging up by the antenna!";  // 4.25 s to read: it stays 4.25 s
+    radio.ShowDialog({"", "Left", "", {line}});
+    battle.Step(0.1f);
+    ASSERT_TRUE(typewriter.IsPrintingText());
+    const std::string typed = typewriter.m_DialogLabel->Text();
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    ASSERT_EQ(Time::Scale(), 0);
+    const std::string paused = typewriter.m_DialogLabel->Text();
+    EXPECT_LT(paused.size(), line.size());
+    EXPECT_GE(paused.size(), typed.size());
+    battle.Step(20);
+    EXPECT_EQ(typewriter.m_DialogLabel->Text(), paused) << "typed on behind the pause menu";
+    EXPECT_TRUE(HudPiece("FightDialog").ActiveSelf());
+    Press(battle, "escape");
+    ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
+    EXPECT_EQ(Time::Scale(), 1);
+    battle.Step(4.0f);
+    EXPECT_TRUE(Reads(line)) << "gone before it can be read: " << typewriter.m_DialogLabel->Text();
+    battle.Step(0.5f);
+    EXPECT_FALSE(Reads(line)) << "stays on";
+
+    // Typed whole and read for a while before the pause: the rest of its stay comes after it.
+    radio.ShowDialog({"", "Left", "", {line}});
+    ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
+    battle.Step(3);
+    Press(battle, "escape");
+    battle.Step(30);
+    Press(battle, "escape");
+    battle.Step(0.9f);
+    EXPECT_TRUE(Reads(line)) << "its stay ran on behind the pause menu";
+    battle.Step(0.6f);
+    EXPECT_FALSE(Reads(line));
+}
+
 TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {
     Battle battle;
     GameUIManager& screens = *GameUIManager::GetInstance();

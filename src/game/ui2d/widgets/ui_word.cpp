@@ -42,6 +42,10 @@ void UIWord::OnCreate() {
 }
 
 void UIWord::Update() {
+    if (mIsHeld) {
+        mLastUpdateTime += Time::RealDelta();
+        return;
+    }
     const float elapsed = Time::RealNow() - mLastUpdateTime;
     if (mIsRefreshDialog) {
         if (elapsed > m_WordSpeed) TypeNext();

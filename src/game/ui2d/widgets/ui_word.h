@@ -31,12 +31,15 @@ public:
     void TextEnd();
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
+    // While held it neither types nor counts its stay: for a line that something covers for a while.
+    void Hold(bool held) { mIsHeld = held; }
 
 private:
     void TypeNext();
 
     bool mIsRefreshDialog = false;
     bool mIsCloseDialog = false;
+    bool mIsHeld = false;
     std::string mDialogText;
     int mIndexInDialog = 0;
     float mLastUpdateTime = -INFINITE;
