@@ -19,6 +19,7 @@
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/ui_radar.h"
+#include "game/hud/user_state_hud.h"
 #include "game/hud/user_state_ui.h"
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/destination.h"
@@ -72,6 +73,57 @@ int ChangeOfAThingAt(Camera& camera, const Image& without, const char* path, Vec
     const int change = MostChange(without, Display::Capture(), screen, 2);
     DestroyNow(thing);
     return change;
+}
+
+// Where a widget lies on the screen, in pixels from the bottom left.
+Rect ScreenRectOf(const gui::Widget& widget) {
+    const Rect local = widget.LocalRect();
+    const gui::Root& root = *gui::Root::Of(widget.Owner());
+    const Vector2 low = root.WorldToScreen(widget.Owner().TransformPoint({local.x, local.y, 0}));
+    const Vector2 high = root.WorldToScreen(widget.Owner().TransformPoint({local.Right(), local.Top(), 0}));
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+// Where the models under an object are drawn on the screen.
+Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
+    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    for (const Ref<Renderer>& model : object.GetComponentsInChildren<Renderer>()) {
+        const Bounds box = model->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 seen = camera.WorldToScreenPoint({corner & 1 ? box.max.x : box.min.x,
+                                                            corner & 2 ? box.max.y : box.min.y,
+                                                            corner & 4 ? box.max.z : box.min.z});
+            low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+            high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// What a pickup gave him is written where nothing of the soldier stands, over the picture above the crosshair, and
+// stays long enough to be read whole.
+TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    const std::string line = "Hyper Clip: Damage +50% for 20 s";
+    UserStateHUD::GetInstance().InfoBox().SetPrivateAchieveWithoutNum(line);
+    battle.Step(0.5f);
+    const Ref<gui::Label> written = [&] {
+        for (const Ref<gui::Label>& label : HudPiece("Feats").GetComponentsInChildren<gui::Label>()) {
+            if (label->Text() == line) return label;
+        }
+        return Ref<gui::Label>();
+    }();
+    ASSERT_TRUE(written);
+    const Rect words = ScreenRectOf(*written);
+    const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
+    EXPECT_FALSE(words.Overlaps(soldier)) << "written across the soldier";
+    EXPECT_GT(words.y, Screen::Height() / 2.0f) << "under the crosshair";
+    EXPECT_LT(words.Top(), Screen::Height() * 0.8f) << "among the top panels";
+    battle.Step(2.5f);  // 35 letters: three seconds at twelve a second
+    EXPECT_TRUE(Reads(line)) << "gone before it can be read";
+    battle.Step(1.5f);
+    EXPECT_FALSE(Reads(line));
 }
 
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
