@@ -1,39 +1,32 @@
 #include "game/hud/unit_bars_lens.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
+#include <array>
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/render/camera.h"
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "game/frame/physics_layer.h"
-#include "game/hud/hud_base.h"
-#include "game/hud/ui_radar.h"
-#include "gui/panel.h"
-#include "gui/widget.h"
+#include "gui/gui.h"
 
 namespace zy {
 namespace {
 
-constexpr float CLEARANCE = 6;  // design pixels between a bar and the radar
+// The gap left between a bar and the panel it keeps off, in design pixels.
+constexpr float KEEP_OFF_GAP = 4;
 
-// A widget's rectangle on the screen; none when it is not shown.
-std::optional<Rect> OnScreen(const Ref<Object>& object) {
-    const Ref<gui::Widget> widget = object ? object->GetComponent<gui::Widget>() : nullptr;
-    const Ref<gui::Root> root = widget ? gui::Root::Of(*object) : nullptr;
-    if (!widget || !object->ActiveInHierarchy() || !root || !root->IsShown()) return std::nullopt;
-    const Rect local = widget->LocalRect();
-    const Vector2 corner = root->WorldToScreen(object->TransformPoint({local.x, local.y, 0}));
-    const Vector2 across = root->WorldToScreen(object->TransformPoint({local.Right(), local.Top(), 0}));
-    return Rect{std::min(corner.x, across.x), std::min(corner.y, across.y), std::abs(across.x - corner.x),
-                std::abs(across.y - corner.y)};
+std::vector<UnitBarsKeepOff*>& KeptOff() {
+    static std::vector<UnitBarsKeepOff*> panels;
+    return panels;
 }
+
+Rect Moved(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
 }  // namespace
 
 ZY_COMPONENT(UnitBarsLens);
+ZY_COMPONENT(UnitBarsKeepOff);
 
 void UnitBarsLens::OnCreate() {
     mCamera = Owner().GetOrAddComponent<Camera>();
@@ -50,40 +43,6 @@ Ref<Camera> UnitBarsLens::ShownUnder() const {
     return under;
 }
 
-std::vector<Rect> UnitBarsLens::KeptClear() {
-    std::vector<Rect> rects;
-    const float clearance = CLEARANCE * gui::Root::PixelScale();
-    const auto keep = [&](const Ref<Object>& object) {
-        if (const std::optional<Rect> rect = OnScreen(object)) {
-            rects.push_back({rect->x - clearance, rect->y - clearance, rect->width + clearance * 2,
-                             rect->height + clearance * 2});
-        }
-    };
-    if (UIRadar::mInstance) keep(UIRadar::mInstance->Owner().FindDescendant("Radar"));
-    if (HUDBase::instance) keep(HUDBase::instance->Owner().FindDescendant("Clock"));
-    return rects;
-}
-
-Vector2 UnitBarsLens::WayClear(const Rect& rect) {
-    const std::vector<Rect> kept = KeptClear();
-    const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-    const auto isClear = [&](const Rect& moved) {
-        return std::ranges::none_of(kept, [&](const Rect& k) { return k.Overlaps(moved); });
-    };
-    if (isClear(rect)) return Vector2::ZERO;
-    // Every way out runs to an edge of one of the rectangles; the nearest that leaves it clear of all and on the screen.
-    std::optional<Vector2> best;
-    for (const Rect& k : kept) {
-        for (const Vector2 way : {Vector2{0, k.y - rect.Top()}, Vector2{0, k.Top() - rect.y},
-                                  Vector2{k.x - rect.Right(), 0}, Vector2{k.Right() - rect.x, 0}}) {
-            const Rect moved{rect.x + way.x, rect.y + way.y, rect.width, rect.height};
-            const bool onScreen = moved.x >= 0 && moved.y >= 0 && moved.Right() <= screen.x && moved.Top() <= screen.y;
-            if (onScreen && isClear(moved) && (!best || way.Length() < best->Length())) best = way;
-        }
-    }
-    return best.value_or(Vector2::ZERO);
-}
-
 void UnitBarsLens::StandIn() {
     const Ref<Camera> shown = ShownUnder();
     mCamera->cullingMask = shown ? MaskOf(PhysicsLayer::UNIT_BARS) : LayerMask();
@@ -96,6 +55,58 @@ void UnitBarsLens::StandIn() {
     mCamera->nearClipPlane = shown->nearClipPlane;
     mCamera->farClipPlane = shown->farClipPlane;
     mCamera->focusDistance = shown->focusDistance;
+}
+
+
+void UnitBarsKeepOff::OnEnable() { KeptOff().push_back(this); }
+
+void UnitBarsKeepOff::OnDisable() { std::erase(KeptOff(), this); }
+
+std::vector<Rect> UnitBarsKeepOff::ScreenRects() {
+    std::vector<Rect> rects;
+    for (const UnitBarsKeepOff* panel : KeptOff()) {
+        const Ref<gui::Widget> widget = panel->Owner().GetComponent<gui::Widget>();
+        const Ref<gui::Root> root = gui::Root::Of(panel->Owner());
+        if (!widget || !root || !root->IsShown()) continue;
+        const Rect local = widget->LocalRect();
+        const float gap = KEEP_OFF_GAP * gui::Root::PixelScale();
+        Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+        for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.Top()}}) {
+            const Vector2 screen = root->WorldToScreen(panel->Owner().TransformPoint(ToVector3(corner)));
+            low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+            high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+        }
+        rects.push_back({low.x - gap, low.y - gap, high.x - low.x + 2 * gap, high.y - low.y + 2 * gap});
+    }
+    return rects;
+}
+
+// Off each panel it lies on, by the shortest of the four ways that keeps it on the screen; a panel that it comes to
+// lie on by that is then left by the way it came, so that it does not go back and forth.
+Vector2 UnitBarsKeepOff::WayClear(Rect bar) {
+    const std::vector<Rect> panels = ScreenRects();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const auto onScreen = [&screen](const Rect& r) {
+        return r.x >= screen.x && r.Right() <= screen.Right() && r.y >= screen.y && r.Top() <= screen.Top();
+    };
+    Vector2 moved;
+    Vector2 way;  // the way taken so far; none yet
+    for (int pass = 0; pass < Count(panels) + 1; ++pass) {
+        const Rect now = Moved(bar, moved);
+        const auto on = std::ranges::find_if(panels, [&now](const Rect& panel) { return panel.Overlaps(now); });
+        if (on == panels.end()) return moved;
+        const std::array<Vector2, 4> ways{Vector2{0, on->y - now.Top()}, Vector2{0, on->Top() - now.y},
+                                          Vector2{on->x - now.Right(), 0}, Vector2{on->Right() - now.x, 0}};
+        Vector2 best{INFINITY, INFINITY};
+        for (const Vector2 step : ways) {
+            const bool sameWay = way == Vector2{} || Dot(step, way) > 0;
+            if (sameWay && onScreen(Moved(now, step)) && step.Length() < best.Length()) best = step;
+        }
+        if (best.x == INFINITY) return moved;  // no way clear that the screen holds: it stays where it is
+        moved += best;
+        way = best;
+    }
+    return moved;
 }
 
 }  // namespace zy

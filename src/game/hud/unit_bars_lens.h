@@ -20,17 +20,23 @@ public:
     // screen, which is a cut-scene shot's while it runs and the soldier's lens otherwise; none when there is none.
     Ref<Camera> ShownUnder() const;
 
-    // Where on the screen, in its pixels, a bar drawn over the HUD must not lie: the radar's map, and the mission's clock
-    // under it while that shows. What the map shows is read at a glance, and a bar across it hides the soldier's own
-    // arrow and the enemies round him; the rest of the HUD may lie under a bar.
-    static std::vector<Rect> KeptClear();
-    // How far a rectangle of the screen must go, by the shortest way that keeps it on the screen, to lie clear of them.
-    static Vector2 WayClear(const Rect& rect);
-
 private:
     void StandIn();
 
     Ref<Camera> mCamera;
+};
+
+// A panel of the HUD that the bars drawn over it keep off, so that what it says is never written over: a bar that
+// would lie on it is drawn beside it instead, on the nearest side that the screen holds.
+class UnitBarsKeepOff : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The screen rectangles (in pixels, from the bottom left) of those on screen now.
+    static std::vector<Rect> ScreenRects();
+    // How far a bar that covers `bar` on the screen moves to lie clear of every one of them: none when it is clear.
+    static Vector2 WayClear(Rect bar);
 };
 
 }  // namespace zy

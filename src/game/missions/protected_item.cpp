@@ -1,7 +1,6 @@
 #include "game/missions/protected_item.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -46,7 +45,7 @@ void ProtectedItemHpScript::Describe(Fields& f) {
 // Over the HUD, on the layer that the bars' own camera draws over the HUD's widgets.
 void ProtectedItemHpScript::Start() {
     mBarScale = mBar->LocalScale();
-    mBarPosition = mBar->LocalPosition();
+    mBarPlace = mBar->LocalPosition();
     if (mOverHud) mBar->SetLayerInSubtree(PhysicsLayer::UNIT_BARS);
 }
 
@@ -68,36 +67,35 @@ Ref<Camera> ProtectedItemHpScript::SeenBy() const {
 void ProtectedItemHpScript::LateUpdate() {
     const Ref<Camera> camera = SeenBy();
     if (!camera) return;
+    mBar->SetLocalPosition(mBarPlace);
     mBar->SetRotation(camera->Owner().Rotation());
     const float distance = Distance(mBar->Position(), camera->Owner().Position());
     const bool shown = distance >= BAR_NEAR_LENS;
     if (mBar->ActiveSelf() != shown) mBar->SetActive(shown);
     if (!shown) return;
     mBar->SetLocalScale(mBarScale * (distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
-    if (mOverHud) KeepOffTheRadar(*camera);
+    if (mBar->Layer() == PhysicsLayer::UNIT_BARS) KeepOffThePanels(*camera);
 }
 
-void ProtectedItemHpScript::KeepOffTheRadar(const Camera& camera) {
-    mBar->SetLocalPosition(mBarPosition);
-    const Ref<MeshRenderer> back = mBar->GetComponent<MeshRenderer>();
-    if (!back || !back->mesh) return;
-    const Bounds box = back->mesh->GetBounds();
-    std::optional<Rect> onScreen;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 local{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                            corner & 4 ? box.max.z : box.min.z};
-        const Vector3 screen = camera.WorldToScreenPoint(mBar->TransformPoint(local));
-        if (screen.z <= 0) return;  // behind the lens, it is not drawn
-        const Rect point{screen.x, screen.y, 0, 0};
-        onScreen = !onScreen ? point
-                             : Rect{std::min(onScreen->x, point.x), std::min(onScreen->y, point.y),
-                                    std::max(onScreen->Right(), point.x) - std::min(onScreen->x, point.x),
-                                    std::max(onScreen->Top(), point.y) - std::min(onScreen->y, point.y)};
+// Drawn over the HUD, the bar would write over the panels that keep it off: it is moved on the screen, at its own
+// depth, to lie beside the one it would cover.
+void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
+    const Ref<MeshRenderer> plate = mBar->GetComponent<MeshRenderer>();
+    if (!plate || !plate->mesh) return;
+    const Bounds bounds = plate->mesh->GetBounds();
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const float x : {bounds.min.x, bounds.max.x}) {
+        for (const float y : {bounds.min.y, bounds.max.y}) {
+            const Vector3 screen = camera.WorldToScreenPoint(mBar->TransformPoint({x, y, 0}));
+            if (screen.z <= 0) return;  // behind the lens: not on the screen
+            low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+            high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+        }
     }
-    const Vector2 way = UnitBarsLens::WayClear(*onScreen);
-    if (way == Vector2::ZERO) return;
-    const Vector3 centre = camera.WorldToScreenPoint(mBar->Position());
-    mBar->SetPosition(camera.ScreenToWorldPoint({centre.x + way.x, centre.y + way.y, centre.z}));
+    const Vector2 way = UnitBarsKeepOff::WayClear({low.x, low.y, high.x - low.x, high.y - low.y});
+    if (way == Vector2{}) return;
+    const Vector3 at = camera.WorldToScreenPoint(mBar->Position());
+    mBar->SetPosition(camera.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
 }
 
 void ProtectedItemHpScript::SetHpFillAmount(float amount) {

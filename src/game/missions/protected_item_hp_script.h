@@ -19,8 +19,7 @@ public:
 
 private:
     Ref<Camera> SeenBy() const;
-    // A bar over the HUD stands aside from the radar's map, on the screen of the camera that shows it.
-    void KeepOffTheRadar(const Camera& camera);
+    void KeepOffThePanels(const Camera& camera);
 
     Ref<Object> mBar;                  // kept facing the camera
     Ref<Object> m_CurrentHp;           // shrinks towards its origin, along x
@@ -28,7 +27,7 @@ private:
     // something he has to destroy stays in the world, where what stands before it hides it.
     bool mOverHud = false;
     Vector3 mBarScale = Vector3::ONE;  // the bar's own, at the distance where it is drawn as it is
-    Vector3 mBarPosition;              // the bar's own place over its unit
+    Vector3 mBarPlace;                 // the bar's own place over its unit, before it keeps off a panel
 };
 
 }  // namespace zy

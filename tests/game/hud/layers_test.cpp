@@ -127,8 +127,7 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
 }
 
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
-// them: the mission's line, the key cap of the pause button, a skill button and the radio's panel. What covers the
-// battle, as the pause menu does, covers it too.
+// them: a skill button and the radio's panel. What covers the battle, as the pause menu does, covers it too.
 TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
     Battle battle(FirstMission());
     UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
@@ -148,7 +147,7 @@ TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
         battle.Step(step);
         return MostChange(without, Display::Capture(), screen, 2);
     };
-    for (const char* path : {"MainMission/Key", "PauseButton/Key", "Skill1/Icon", "FightDialog/Plate"}) {
+    for (const char* path : {"Skill1/Icon", "FightDialog/Plate"}) {
         const std::string name = path;
         const Object& piece = *HudPiece(name.substr(0, name.find('/'))).FindDescendant(name.substr(name.find('/') + 1));
         ASSERT_TRUE(piece.ActiveInHierarchy()) << path;
@@ -203,6 +202,38 @@ TEST(HudLayers, AGuardedUnitsBarStandsAsideFromTheRadarAndTheClock) {
     bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(free).WithZ(10)));
     battle.Step(0.05f);
     EXPECT_GT(BarPixelsWithin(Display::Capture(), free - Vector2{20, 5}, free + Vector2{20, 5}), 100);
+}
+
+// Over the mission's line, the radar or the clock a guarded unit's bar would write across their words and marks: it
+// is drawn beside the panel instead, still on the screen, and the panel reads as it does with no bar about.
+TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
+    Battle battle(FirstMission());
+    battle.Step(6);
+    Camera& camera = *Camera::Main();
+    const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+    ASSERT_TRUE(bar);
+    const Vector2 screenLow{0, 0}, screenHigh{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (const char* name : {"MainMission", "Radar", "Clock"}) {
+        SCOPED_TRACE(name);
+        const Object& panel = std::string(name) == "Radar" ? *UIRadar::mInstance->Owner().FindDescendant(name)
+                                                            : HudPiece(name);
+        ASSERT_TRUE(panel.ActiveInHierarchy());
+        const Rect area = ScreenRectOf(*panel.GetComponent<gui::Widget>());
+        // The radar's sweep goes round by itself: it is stopped, so that only the bar could change the picture.
+        if (const Ref<Object> sweep = UIRadar::mInstance->Owner().FindDescendant("Sweep")) sweep->SetActive(false);
+        const Rect still = area;
+        bar->SetActive(false);
+        battle.Step(0.02f);
+        const Image without = Display::Capture();
+        bar->SetActive(true);
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(area.Center()).WithZ(12)));
+        battle.Step(0.02f);
+        const Image with = Display::Capture();
+        EXPECT_LE(ChangeWithin(without, with, {still.x, still.y}, {still.Right() - 1, still.Top() - 1}), 4 * 60)
+            << "written over";
+        EXPECT_GT(ChangeWithin(without, with, screenLow, screenHigh), 2000) << "not drawn at all";
+    }
+    DestroyNow(bar);
 }
 
 // The bar of what he must destroy (a barricade, a spire, an enemy on a route) stays in the world: a rock that stands
