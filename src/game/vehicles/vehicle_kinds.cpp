@@ -2,6 +2,16 @@
 
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/math/shapes.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
 #include "game/frame/effect_name.h"
 #include "game/fx/audio_name.h"
 #include "game/player/input_controller.h"
@@ -23,6 +33,21 @@ const std::string ZAVE_TURNTABLE = "root/Point11/body_contr/Point_Rot";
 const std::string ZAVE_GUN = ZAVE_TURNTABLE + "/Point_UD/Bone01";
 const std::string RPG_TURNTABLE = "root/Point10/Point_Rot";
 const std::string RPG_GUN = RPG_TURNTABLE + "/Bone08/Point_UD/Bone09";
+
+// A turret's bulk in its turntable's space: from the gunner's well up to the guns, and as wide as its shields.
+constexpr Vector3 BULK_LOW{0, -0.45f, 0.3f};
+constexpr Vector3 BULK_HIGH{0, 0.65f, 1.25f};
+constexpr float BULK_RADIUS = 0.75f;
+// What stands farther from it than this is too small in the picture to hide behind it.
+constexpr float HIDING_RANGE = 20;
+// The point of a body, between its middle and its top, that shows its back.
+constexpr float BACK_SHARE = 0.6f;
+constexpr float GIVE_WAY_SPEED = 5;  // alpha a second
+// How much of its strength it keeps along its outline, where its plates are seen side on.
+constexpr float OUTLINE_STRENGTH = 0.6f;
+const std::string MODEL_ROOT = "root";
+constexpr const char* SOLID_SHADER = "Lit";
+constexpr const char* FADING_SHADER = "LitAlpha";
 
 }  // namespace
 
@@ -103,6 +128,73 @@ std::string Turret::GetOpenSoundName() const { return AudioName::ZAVE_TURRET_OPE
 Vector3 Turret::GetForward() const { return mRotationTransform->Forward(); }
 
 void Turret::AttachRider() { rider->GetObject()->SetParent(mRotationTransform); }
+
+void Turret::Loop() {
+    Cannon::Loop();
+    if (mState != EInnerState::FinishGetOn || !rider->IsLocal()) return;
+    const float goal = HidesAnEnemy() ? SEE_THROUGH_ALPHA : 1;
+    DrawWithStrength(MoveTowards(mStrength, goal, GIVE_WAY_SPEED * Time::Delta()));
+}
+
+void Turret::ShowHead() {
+    Cannon::ShowHead();
+    DrawWithStrength(1);
+}
+
+// Its turntable, well, shields and guns, seen from the lens, stand before an enemy's middle or its back.
+bool Turret::HidesAnEnemy() const {
+    const Ref<Camera> lens = Camera::Main();
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!lens || !world) return false;
+    const Vector3 eye = lens->Owner().Position();
+    const Vector3 low = mRotationTransform->TransformPoint(BULK_LOW);
+    const Vector3 high = mRotationTransform->TransformPoint(BULK_HIGH);
+    const float beyond = Distance(eye, mRotationTransform->Position());
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || enemy->IsDead() || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy()) continue;
+        if (Distance(enemy->GetPosition(), GetPosition()) > HIDING_RANGE) continue;
+        for (const Ref<Collider>& collider : enemy->GetObject()->GetComponentsInChildren<Collider>()) {
+            if (collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
+            const Bounds body = collider->WorldBounds();
+            const Vector3 middle = body.Center();
+            for (const Vector3& point : {middle, Lerp(middle, middle.WithY(body.max.y), BACK_SHARE)}) {
+                if (Distance(eye, point) > beyond && SegmentDistance(eye, point, low, high) < BULK_RADIUS) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Only the solid paint gives way; its lights glow through whatever alpha they have.
+void Turret::DrawWithStrength(float strength) {
+    if (strength == mStrength) return;
+    mStrength = strength;
+    // The gunner and his gun stand on the turntable too: only the model's own paints.
+    const Ref<Renderer> model = entityObject ? Part(MODEL_ROOT).GetComponent<Renderer>() : nullptr;
+    if (!model) return;
+    if (mPaints.empty() && strength < 1) {
+        for (const auto& material : model->GetMaterials()) {
+            if (material->ShaderName() == SOLID_SHADER) mPaints.push_back({material, material->ShaderName()});
+        }
+    }
+    for (const Paint& paint : mPaints) {
+        if (strength < 1) {
+            paint.material->SetShader(FADING_SHADER);
+            paint.material->SetFloat("_Alpha", strength);
+            paint.material->SetFloat("_GhostEdge", OUTLINE_STRENGTH);
+        } else {
+            paint.material->SetFloat("_Alpha", 1);
+            paint.material->SetFloat("_GhostEdge", 0);
+            paint.material->SetShader(paint.shader);
+        }
+    }
+    if (strength == 1) mPaints.clear();
+    // His boots stand in the well, out of sight only while it is solid.
+    const Ref<Object> feet = rider ? rider->GetFootObj() : nullptr;
+    if (const Ref<Renderer> boots = feet ? feet->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr) {
+        boots->SetEnabled(strength == 1);
+    }
+}
 
 void Turret::AdjustAnimationAfterFrame(float /*deltaTime*/) {
     for (const Ref<Object>& cradle : mUpDownTransformList) {

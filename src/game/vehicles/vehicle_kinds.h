@@ -45,19 +45,41 @@ private:
     void InitWeapons() override;
 };
 
-// What the fixed turrets share: the rider stands on the part that turns.
+// What the fixed turrets share: the rider stands on the part that turns. Seen from behind its gunner, the turret
+// stands in the lower middle of the picture, where what rushes at its foot comes: while it hides an enemy, it is drawn
+// see-through, its outline kept.
 class Turret : public Cannon {
 public:
+    // How much of its strength it keeps while it hides an enemy.
+    static constexpr float SEE_THROUGH_ALPHA = 0.3f;
+
     std::string GetNamePrefex() const override { return "ZAVE_Turret"; }
     std::string GetOpenSoundName() const override;
     Vector3 GetForward() const override;
     void AdjustAnimationAfterFrame(float deltaTime) override;
+    void Loop() override;
+    // 1 while it is drawn solid.
+    float Strength() const { return mStrength; }
 
 protected:
     using Cannon::Cannon;
 
     void InitParts(const std::string& turntable, const std::string& cradle);
     void AttachRider() override;
+    void ShowHead() override;
+
+private:
+    // A paint of its model as it was before it gave way.
+    struct Paint {
+        std::shared_ptr<Material> material;
+        std::string shader;
+    };
+
+    bool HidesAnEnemy() const;
+    void DrawWithStrength(float strength);
+
+    std::vector<Paint> mPaints;
+    float mStrength = 1;
 };
 
 class VehicleZaveTurret : public Turret {

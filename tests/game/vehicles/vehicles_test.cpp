@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
@@ -20,6 +22,7 @@
 #include "game/player/input_controller.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/vehicles/vehicle_kinds.h"
 #include "game/vehicles/vehicle_long_sword.h"
 #include "game/weapons/projectile_script.h"
 #include "game/weapons/weapon_fx.h"
@@ -177,6 +180,58 @@ TEST(Turret, TheGunnersBootsStandInItsWellOutOfSight) {
         EXPECT_LE(changed, with.width * with.height / 1000);
     }
 }
+
+// Seen from behind its gunner, a turret stands in the lower middle of the picture, where what rushes at it comes: while
+// it hides one at its foot, it is drawn see-through, and his boots in its well go with it.
+class EveryTurret : public testing::TestWithParam<EVehicleType> {};
+
+TEST_P(EveryTurret, IsSeeThroughWhileItHidesAnEnemyAtItsFoot) {
+    Garage garage;
+    LocalPlayer& soldier = garage.Soldier();
+    Turret& turret = dynamic_cast<Turret&>(garage.Ride(GetParam()));
+    garage.Step(2.5f);
+    Renderer& boots = *soldier.GetFootObj()->GetComponentInChildren<Renderer>(Search::IncludeInactive);
+    const Renderer& model = *turret.GetObject()->FindDescendant("root")->GetComponent<Renderer>();
+    const auto paintsIn = [&](std::string_view shader) {
+        return std::count_if(model.SharedMaterials().begin(), model.SharedMaterials().end(),
+                             [&](const auto& material) { return material->ShaderName() == shader; });
+    };
+    const long solidPaints = paintsIn("Lit");
+    ASSERT_GT(solidPaints, 0);
+    const Vector3 ahead = turret.GetForward().Flat().Normalized();
+    const Vector3 foot = turret.GetPosition() + ahead * 2.5f;
+    // Nothing behind it yet: it stays solid.
+    garage.TakeAim(foot + ahead * 10 + Vector3::UP);
+    garage.Step(0.5f);
+    EXPECT_EQ(turret.Strength(), 1);
+    EXPECT_TRUE(boots.Enabled());
+
+    garage.World().SpawnEnemy(EnemyType::SCORPION, 1, foot, false, false, 1, 0);
+    garage.Step(0.5f);
+    EXPECT_EQ(turret.Strength(), Turret::SEE_THROUGH_ALPHA);
+    EXPECT_EQ(paintsIn("LitAlpha"), solidPaints);
+    EXPECT_FALSE(boots.Enabled());
+
+    // Turned away, it hides nothing.
+    garage.TakeAim(turret.GetPosition() - ahead * 12 + Vector3::UP);
+    garage.Step(0.5f);
+    EXPECT_EQ(turret.Strength(), 1);
+    EXPECT_EQ(paintsIn("Lit"), solidPaints);
+    EXPECT_TRUE(boots.Enabled());
+
+    // He leaves while it is see-through: it is solid again for whoever mans it next.
+    garage.TakeAim(foot + Vector3::UP * 0.5f);
+    garage.Step(0.5f);
+    ASSERT_LT(turret.Strength(), 1);
+    soldier.GetOffVehicleImmediately(true);
+    soldier.ChangeToIdleState();
+    garage.ExpectOnFoot(soldier);
+    EXPECT_EQ(turret.Strength(), 1);
+    EXPECT_EQ(paintsIn("Lit"), solidPaints);
+    EXPECT_TRUE(boots.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, EveryTurret, testing::Values(ZAVE_TURRET, RPG_TURRET, ZAVE_TURRET_FOR_MISSION));
 
 TEST(Vehicle, TakesHitsFromItsFrontArcAndPaysInTime) {
     Garage garage;
