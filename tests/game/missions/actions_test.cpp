@@ -134,6 +134,26 @@ TEST_F(MissionActions, ATurretSpotSeatsThePlayerAndThenRests) {
     EXPECT_TRUE(onRadar()) << "ready again";
 }
 
+// What a level puts in a spot, such as the marks of the way up to it, shows at its own size and where the level put it,
+// only while the spot can seat him.
+TEST_F(MissionActions, ATurretSpotsOwnMarksShowAtTheirSizeWhileItIsReady) {
+    Start(ENDLESS, {}, R"(<TurretSpot position="10 0 0" cooldown="4"><Object name="Way" position="0 0 5"/></TurretSpot>)");
+    Step(0.5f);
+    const Ref<Object> way = Scene::Find("Turret Spot")->FindDescendant("Way");
+    ASSERT_TRUE(way);
+    EXPECT_TRUE(way->ActiveInHierarchy());
+    EXPECT_LT(Distance(way->Position(), {10, 0, 5}), 0.01f);
+    EXPECT_LT(Distance(way->WorldScale(), Vector3::ONE), 0.001f);
+    StandAt({10, 0, 0}, 3);
+    ASSERT_TRUE(Soldier().IsInVehicleState());
+    Soldier().GetOffVehicleImmediately(true);
+    Soldier().ChangeToIdleState();
+    StandAt({0, 0, 0}, 0.5f);
+    EXPECT_FALSE(way->ActiveInHierarchy()) << "resting";
+    Step(4);
+    EXPECT_TRUE(way->ActiveInHierarchy()) << "ready again";
+}
+
 // A boot reaches some 0.35 m from his middle: once it is on the spot's drawn line he is seated, and not before. The
 // plate fills the ring, so that he is seated once his boots are on it, wherever the ring seems to stand round him.
 TEST_F(MissionActions, ATurretSpotSeatsThePlayerOnceHisBootsAreOnItsDrawnLine) {
