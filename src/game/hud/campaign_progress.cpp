@@ -2,9 +2,14 @@
 
 #include <optional>
 
+#include "base/numbers.h"
+#include "game/frame/game_app.h"
+#include "game/missions/mission.h"
+#include "game/player/player.h"
 #include "game/profile/achievement_state.h"
 #include "game/profile/game_analysis_manager.h"
 #include "game/profile/user_state.h"
+#include "game/skills/player_skill.h"
 
 namespace zy::CampaignProgress {
 namespace {
@@ -105,6 +110,50 @@ Offer SuitableOffer(const UserState& profile) {
 }
 
 }  // namespace
+
+Earnings EarningsOf(const Player& soldier) {
+    const int pickups = soldier.GetPickupCash() + soldier.GetBonusCash();
+    const int earned = soldier.GetBossCash() + soldier.GetMonsterCash() + pickups;
+    const float skill = soldier.GetSkills().GetSkill(SkillsType::MONEY_BOOTH);
+    return {soldier.GetBossCash(), soldier.GetMonsterCash(), pickups, ToInt(static_cast<float>(earned) * skill)};
+}
+
+MissionManager::Reward BattleReward(const MissionManager& missions, const Player& soldier) {
+    const Mode mode = GameApp::GetInstance().GetGameMode().ModePlay;
+    const Earnings earnings = EarningsOf(soldier);
+    MissionManager::Reward reward{earnings.kills + earnings.pickups + earnings.boost, 0};
+    // Only the final boss's page counts the boss's bounty in, and pays his mithril with it.
+    if (mode == Mode::BOSS_FINAL) {
+        reward.gold += earnings.boss;
+        reward.mithril += soldier.GetBossMithril();
+    }
+    if (mode != Mode::CamPain) return reward;
+    // A campaign level's page pays each side mission done for the first time its gold or, without gold, its mithril.
+    const bool mithrilLimited = GameApp::GetInstance().GetUserState().AnalysisManager->IsMissionMithrilLimited();
+    const std::vector<int>& first = missions.GetFirstCompleteSubMissionIdList();
+    for (int row = 1; row < MISSION_SIZE; ++row) {
+        const Ref<Mission> mission = missions.GetCurrentStageMission(row);
+        if (!mission || mission->Type == MissionType::EMPTY || !mission->IsComplete() || !Contains(first, row))
+            continue;
+        if (mission->GetRewardCash() >= 1) {
+            reward.gold += mission->GetRewardCash();
+        } else if (!mithrilLimited) {
+            reward.mithril += mission->GetRewardMithril();
+        }
+    }
+    return reward;
+}
+
+void PayBattle(UserState& profile, const MissionManager::Reward& reward) {
+    profile.BattleRewardPaidGold += reward.gold;
+    profile.BattleRewardPaidMithril += reward.mithril;
+    PVEStageAnalysisInfo& info = profile.AnalysisManager->GetCurrentPVEStageInfo();
+    profile.AddCash(reward.gold);
+    profile.Achievement->AddTotalCash(reward.gold);
+    info.goldCollect += reward.gold;
+    profile.AddMithril(reward.mithril);
+    info.mithrilCollect += reward.mithril;
+}
 
 void PayFirstClear(UserState& profile, const MissionManager::Reward& reward) {
     profile.MainMissionRewardPaidGold = reward.gold;

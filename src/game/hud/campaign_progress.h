@@ -5,9 +5,26 @@
 
 namespace zy {
 
+class Player;
 class UserState;
 
 namespace CampaignProgress {
+
+// The battle's own gold as the result page's tiles show it: the boss's bounty (on the final boss's page), the kills,
+// the loot and bonuses, and the money skill's share of all of it.
+struct Earnings {
+    int boss = 0;
+    int kills = 0;
+    int pickups = 0;
+    int boost = 0;
+};
+Earnings EarningsOf(const Player& soldier);
+// What the result page will pay of the battle just won, beside the main mission's own reward: the gold of its tiles and
+// of the side missions done for the first time, the mithril of those that pay no gold and of the final boss.
+MissionManager::Reward BattleReward(const MissionManager& missions, const Player& soldier);
+// Pays that, or what came in of it since the last payment, as the battle is won, and keeps it as paid for the result
+// page, which counts it up as ever and pays only what it finds beyond it.
+void PayBattle(UserState& profile, const MissionManager::Reward& reward);
 
 // Opens what the win of the selected sub-stage opens, at the moment it is won, so that a player who closes the game on
 // the result page keeps it. The selection stays until the page is left.

@@ -14,6 +14,7 @@
 #include "game/frame/ui/ui_money_status.h"
 #include "game/fx/audio_name.h"
 #include "game/fx/tutorial_manager.h"
+#include "game/hud/campaign_progress.h"
 #include "game/hud/coop_result_page_ui.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_context.h"
@@ -311,13 +312,11 @@ void ResultPageUI::InitZyVoidRewardInfo() {
 
 void ResultPageUI::ShowReward(State state) {
     const Player& player = *Soldier();
-    const int pickups = player.GetPickupCash() + player.GetBonusCash();
-    const int earned = player.GetBossCash() + player.GetMonsterCash() + pickups;
-    const int boost = ToInt(static_cast<float>(earned) * player.GetSkills().GetSkill(SkillsType::MONEY_BOOTH));
-    const auto [tile, amount] = state == BOSS           ? std::pair(&BossReward, player.GetBossCash())
-                                : state == ELIMINATE    ? std::pair(&KillReward, player.GetMonsterCash())
-                                : state == PICKUP_COMBO ? std::pair(&PickupComboReward, pickups)
-                                                        : std::pair(&EquipReward, boost);
+    const CampaignProgress::Earnings earnings = CampaignProgress::EarningsOf(player);
+    const auto [tile, amount] = state == BOSS           ? std::pair(&BossReward, earnings.boss)
+                                : state == ELIMINATE    ? std::pair(&KillReward, earnings.kills)
+                                : state == PICKUP_COMBO ? std::pair(&PickupComboReward, earnings.pickups)
+                                                        : std::pair(&EquipReward, earnings.boost);
     if (!HasIndex(RewardInitPosition, mRewardShowIndex) || std::exchange(tile->shown, true)) return;
 
     tile->Amount->SetText(GroupedText(amount));
@@ -328,8 +327,9 @@ void ResultPageUI::ShowReward(State state) {
     slide.Replay();
     UpdateTotalMoneyRewardEffect(amount, 0);
     if (state == BOSS) {
-        DeviceProfile().AddMithril(player.GetBossMithril());
-        StageInfo().mithrilCollect += player.GetBossMithril();
+        const int mithril = DeviceProfile().TakeUnpaidBattleMithril(player.GetBossMithril());
+        DeviceProfile().AddMithril(mithril);
+        StageInfo().mithrilCollect += mithril;
     }
 }
 
@@ -342,16 +342,21 @@ void ResultPageUI::UpdateTotalMoneyRewardEffect(int gold, int mithril) {
     }
     if (gold >= 1) return ReplayTweens(TotalRewardMoneyEffect->Owner());
     if (mithril >= 1 && !profile.AnalysisManager->IsMissionMithrilLimited()) {
-        profile.AddMithril(mithril);
-        StageInfo().mithrilCollect += mithril;
+        const int unpaid = profile.TakeUnpaidBattleMithril(mithril);
+        profile.AddMithril(unpaid);
+        StageInfo().mithrilCollect += unpaid;
         MoneyStatus->Refresh();
     }
 }
 
+// The win paid what it found of this already; the purse shows all of it from here on.
 void ResultPageUI::SetTotalReward() {
-    DeviceProfile().AddCash(mCurrentMoney);
-    DeviceProfile().Achievement->AddTotalCash(mCurrentMoney);
-    StageInfo().goldCollect += mCurrentMoney;
+    UserState& profile = DeviceProfile();
+    const int unpaid = std::max(0, mCurrentMoney - profile.BattleRewardPaidGold);
+    profile.BattleRewardPaidGold = profile.BattleRewardPaidMithril = 0;
+    profile.AddCash(unpaid);
+    profile.Achievement->AddTotalCash(unpaid);
+    StageInfo().goldCollect += unpaid;
     MoneyStatus->Refresh();
 }
 

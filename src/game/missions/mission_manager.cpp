@@ -141,11 +141,13 @@ bool MissionManager::IsCurrentMissionKillingEnemy() const {
 
 void MissionManager::LevelInit() {
     if (TheMode().IsVSMode()) return;
-    mIsLevelStarted = mMainMissionFinished = mIsSurvival = mIsProtection = mSpecialBossLeave = false;
+    mIsLevelStarted = mMainMissionFinished = mWon = mIsSurvival = mIsProtection = mSpecialBossLeave = false;
     mTimeLimitation = 0;
     mFirstCompleteSubMissionIdList.clear();
     mActionList.clear();
     ResetCounters();
+    // Nothing that the last battle's win paid is left for this one's result page to count.
+    Profile().BattleRewardPaidGold = Profile().BattleRewardPaidMithril = 0;
     if (World()) World()->RemoveAllRadarPoints();
 
     // What was achieved in a battle that was restarted or left does not count.
@@ -178,7 +180,11 @@ void MissionManager::LevelStart() {
 void MissionManager::Update() {
     if (TheMode().IsVSMode()) return;
     if (!mIsLevelStarted && InGameUIScript::bInited) LevelStart();
-    if (!mIsLevelStarted || mMainMissionFinished || World()->State != GameState::Playing) return;
+    if (!mIsLevelStarted || World()->State != GameState::Playing) return;
+    // The enemies that the win fells leave their loot a moment later, while he strikes his pose: that is paid, and
+    // kept, as it comes in. Once the battle is over the result page counts the rest.
+    if (mWon && PayTheBattleSoFar()) GameApp::GetInstance().Save();
+    if (mMainMissionFinished) return;
 
     const Ref<Mission> first = GetCurrentStageMission(0);
     if (first && Time::Now() - LastRefreshTime > first->mMissionRefreshInterval) first->ReFreshMissionTarget();
@@ -242,12 +248,26 @@ void MissionManager::Win() {
         Profile().SetMissionStatus(slot.place.stage, slot.place.subStage, slot.index, slot.mission.IsComplete());
     }
     // Kept at once: a player who closes the game on the result page has still won, finds the next level open and has
-    // been paid what the first clear brings.
+    // been paid what the first clear and the battle itself bring.
     if (TheMode().IsSingle()) {
         CampaignProgress::PayFirstClear(Profile(), FirstClearReward());
+        mWon = true;
+        PayTheBattleSoFar();
         CampaignProgress::KeepWin(Profile());
         GameApp::GetInstance().Save();
     }
+}
+
+bool MissionManager::PayTheBattleSoFar() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!soldier || !TheMode().IsSingle()) return false;
+    const Reward due = CampaignProgress::BattleReward(*this, *soldier);
+    const UserState& profile = Profile();
+    const Reward more{std::max(0, due.gold - profile.BattleRewardPaidGold),
+                      std::max(0, due.mithril - profile.BattleRewardPaidMithril)};
+    if (more.gold == 0 && more.mithril == 0) return false;
+    CampaignProgress::PayBattle(Profile(), more);
+    return true;
 }
 
 MissionManager::Reward MissionManager::FirstClearReward() const {

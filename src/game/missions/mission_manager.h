@@ -66,6 +66,8 @@ public:
     // when it is done for the first time, and its mithril when the win makes every mission of the level done (the
     // chest of a campaign level; the boss's own first win on the other pages).
     Reward FirstClearReward() const;
+    // Pays what the battle won has brought beyond what was paid of it so far; false when nothing more came in.
+    bool PayTheBattleSoFar();
 
     int TimeLimitation() const { return mTimeLimitation; }
     bool MainMissionFinished() const { return mMainMissionFinished; }
@@ -133,6 +135,7 @@ private:
     bool mIsSurvival = false;
     int mTimeLimitation = 0;
     bool mMainMissionFinished = false;
+    bool mWon = false;
     bool mIsProtection = false;
     bool mSpecialBossLeave = false;
     std::vector<int> mFirstCompleteSubMissionIdList;

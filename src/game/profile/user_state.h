@@ -472,6 +472,16 @@ public:
     int UnpaidMainMissionMithril() const {
         return std::max(0, MainMissionRewardMithril - MainMissionRewardPaidMithril);
     }
+    // What the win paid of the battle's own earnings before the result page counted them up. The page pays only what it
+    // counts beyond that, and shows the purse without it until it has counted it.
+    int BattleRewardPaidGold = 0;
+    int BattleRewardPaidMithril = 0;
+    // How much of that mithril is still to be paid, taking what the win paid of it as counted.
+    int TakeUnpaidBattleMithril(int mithril) {
+        const int paid = std::clamp(BattleRewardPaidMithril, 0, std::max(0, mithril));
+        BattleRewardPaidMithril -= paid;
+        return mithril - paid;
+    }
     bool mReadyToShowRate = false;
     bool showRewardMsg = false;
     int rewardNumber = 0;

@@ -47,6 +47,22 @@ bool WinByStandingAtEveryGoal(Battle& battle) {
         100);
 }
 
+// Marks the level's side missions done in the battle, and tells what the page pays for them: a side mission pays its
+// gold, or its mithril when it has no gold.
+struct SideRewards {
+    int gold = 0;
+    int mithril = 0;
+};
+SideRewards DoEverySideMission() {
+    SideRewards rewards;
+    for (int row = 1; row < Global::MISSION_SIZE; ++row) {
+        MissionAt(row).SetHalfComplete();
+        rewards.gold += MissionAt(row).GetRewardCash();
+        if (MissionAt(row).GetRewardCash() < 1) rewards.mithril += MissionAt(row).GetRewardMithril();
+    }
+    return rewards;
+}
+
 void AwaitResult(Battle& battle) {
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
     battle.Step(0.6f);
@@ -98,9 +114,11 @@ TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
     EXPECT_TRUE(profile.GetMissionStatus(0, 1, 0, NORMAL));
 }
 
-// The first clear's gold and the chest's mithril are paid as the level is won, so that a player who closes the game on
-// the result page has them too; the page still counts them up, and shows the purse as it stands, with nothing twice.
-TEST(ResultPage, AFirstClearIsPaidAtTheWinAndTheQuitterKeepsIt) {
+// What a win brings is paid as the level is won: the first clear's gold and the chest's mithril, and the battle's own
+// gold (kills, loot, the side missions done for the first time) and the mithril of the side missions that pay no gold.
+// A player who closes the game on the result page has all of it; the page still counts it up, shows the purse as it
+// stands, and pays only what came in after the win, nothing twice.
+TEST(ResultPage, AWinIsPaidAsItIsWonAndTheQuitterKeepsIt) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
     battle.Soldier().ToggleInvincible();
@@ -111,26 +129,66 @@ TEST(ResultPage, AFirstClearIsPaidAtTheWinAndTheQuitterKeepsIt) {
     const int chest = MissionAt(0).GetRewardMithril();
     ASSERT_GT(gold, 0);
     ASSERT_GT(chest, 0);
-    int counted = gold;
-    for (int row = 1; row < Global::MISSION_SIZE; ++row) {
-        MissionAt(row).SetHalfComplete();
-        counted += MissionAt(row).GetRewardCash();
-    }
+    const SideRewards side = DoEverySideMission();
+    const int sides = side.gold;
+    const int sideMithril = side.mithril;
+    ASSERT_GT(sides, 0);
+    Player& soldier = battle.Soldier();
+    soldier.AddMonsterCash(300);
+    soldier.AddPickupCash(70);
     ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
-    EXPECT_EQ(profile.GetCash(), cash + gold);
-    EXPECT_EQ(profile.GetMithril(), mithril + chest);
+    const auto earned = [&] { return soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash(); };
+    EXPECT_GE(profile.GetCash(), cash + gold + sides + 370);
+    EXPECT_EQ(profile.GetMithril(), mithril + chest + sideMithril);
+    // What comes in while he strikes his pose (the loot of the enemies that the win fells, here 25 more) is paid as it
+    // comes; what comes in on the page, the page pays.
+    soldier.AddMonsterCash(25);
+    battle.Step(0.1f);
+    ASSERT_FALSE(ResultPageUI::mInstance);
+    EXPECT_EQ(profile.GetCash(), cash + gold + sides + earned());
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
+    EXPECT_FALSE(ResultPageUI::mInstance->IsFinished());
+    soldier.AddMonsterCash(10);
     AwaitResult(battle);
-    const Player& soldier = battle.Soldier();
-    counted += soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash();
+    const int counted = gold + sides + earned();
     EXPECT_TRUE(Reads(GroupedText(counted))) << "the page's total";
     EXPECT_TRUE(Reads(GroupedText(profile.GetCash()))) << "the purse, paid all but nothing twice";
     EXPECT_EQ(profile.GetCash(), cash + counted);
+    EXPECT_EQ(profile.GetMithril(), mithril + chest + sideMithril);
+    Tap("Skip");
+    for (int click = 0; click < 2; ++click) gui::Pointers::Click(*Scene::Find("Continue"));
+    EXPECT_EQ(profile.GetCash(), cash + counted) << "leaving pays nothing again";
 
-    // The game closes here, on the page.
     profile.Init();
     ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
-    EXPECT_EQ(profile.GetCash(), cash + gold);
-    EXPECT_EQ(profile.GetMithril(), mithril + chest);
+    EXPECT_EQ(profile.GetCash(), cash + counted);
+}
+
+// The save that a player who closes the game on the page leaves behind is the win's.
+TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGold) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    const int cash = profile.GetCash();
+    const int mithril = profile.GetMithril();
+    const int sides = DoEverySideMission().gold;
+    battle.Soldier().AddMonsterCash(300);
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
+    battle.Step(1);
+    ASSERT_FALSE(ResultPageUI::mInstance->IsFinished());
+    // The kills of the enemies that the win felled are in it too.
+    const Player& soldier = battle.Soldier();
+    ASSERT_GT(soldier.GetMonsterCash(), 300);
+    const int earned = soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash();
+    const int counted = MissionAt(0).GetRewardCash() + sides + earned;
+    const int chest = MissionAt(0).GetRewardMithril();
+
+    profile.Init();
+    ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(profile.GetCash(), cash + counted);
+    EXPECT_GE(profile.GetMithril(), mithril + chest);
 }
 
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
@@ -345,8 +403,17 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     // The boss's own reward, which the map showed, is paid as it is won.
     const Mission& boss = MissionAt(0);
     ASSERT_GT(boss.GetRewardCash(), 0);
-    EXPECT_EQ(Battle::Profile().GetCash(), cash + boss.GetRewardCash());
-    EXPECT_EQ(Battle::Profile().GetMithril(), mithrilBefore + boss.GetRewardMithril());
+    // So is what the battle brought, the boss's bounty and mithril with it.
+    const Player& soldier = battle.Soldier();
+    const int battleGold =
+        soldier.GetBossCash() + soldier.GetMonsterCash() + soldier.GetPickupCash() + soldier.GetBonusCash();
+    EXPECT_EQ(Battle::Profile().GetCash(), cash + boss.GetRewardCash() + battleGold);
+    EXPECT_EQ(Battle::Profile().GetMithril(), mithrilBefore + boss.GetRewardMithril() + soldier.GetBossMithril());
+    // Until the page has counted the battle's gold, its purse shows the gold he had, and the boss's reward.
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
+    battle.Step(0.1f);
+    ASSERT_FALSE(ResultPageUI::mInstance->IsFinished());
+    EXPECT_TRUE(Reads(GroupedText(cash + boss.GetRewardCash()))) << "the purse";
     AwaitResult(battle);
     EXPECT_TRUE(Reads("Slasher"));
     EXPECT_TRUE(Reads("No other enemies were killed"));

@@ -23,8 +23,11 @@ void UIMoneyStatus::Update() {
 
 void UIMoneyStatus::Refresh() {
     const UserState& profile = GameApp::GetInstance().GetUserState();
-    GoldLabel->SetText(GroupedText(int64_t{profile.GetCash()} + profile.UnpaidMainMissionGold()));
-    MithrilLabel->SetText(GroupedText(int64_t{profile.GetMithril()} + profile.UnpaidMainMissionMithril()));
+    // What the win paid of the battle's earnings shows once the result page has counted it.
+    GoldLabel->SetText(
+        GroupedText(int64_t{profile.GetCash()} + profile.UnpaidMainMissionGold() - profile.BattleRewardPaidGold));
+    MithrilLabel->SetText(GroupedText(int64_t{profile.GetMithril()} + profile.UnpaidMainMissionMithril() -
+                                      profile.BattleRewardPaidMithril));
 }
 
 }  // namespace zy
