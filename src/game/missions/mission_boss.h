@@ -1,6 +1,8 @@
 // The two missions of a boss fight: the approach, and the fight itself.
 #pragma once
 
+#include <algorithm>
+
 #include "game/missions/mission.h"
 
 namespace zy {
@@ -39,12 +41,16 @@ class MissionPreBoss : public Mission {
 public:
     void LoadConfig(int row) override;
     EMissionProcess CheckIfComplete() override;
-    std::string GetProgressText() const override { return SummaryWith(GetKilledCount(), mTargetAmount); }
-    float GetProgressPercentage() const override { return Share(GetKilledCount(), mTargetAmount); }
+    // The tally stops at its goal: the kills made before the check that opens the way to the boss still count, but
+    // "41 / 40" is no figure to show.
+    std::string GetProgressText() const override { return SummaryWith(ShownCount(), mTargetAmount); }
+    float GetProgressPercentage() const override { return Share(ShownCount(), mTargetAmount); }
 
     int GetKilledCount() const;
 
 private:
+    int ShownCount() const { return std::min(GetKilledCount(), mTargetAmount); }
+
     int mTargetAmount = 0;
 };
 

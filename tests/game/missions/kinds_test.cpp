@@ -526,6 +526,18 @@ TEST_F(MissionKinds, TheApproachLeadsToTheBossWhoseDeathCompletesBoth) {
     EXPECT_TRUE(Saved(0, 6) && Saved(0, 7));
 }
 
+// Kills made between two checks go past the goal; the line still reads the goal, and the bar stops full.
+TEST_F(MissionKinds, TheApproachTallyStopsAtItsGoal) {
+    Start("161,PRE_BOSS,true,0;171,BOSS,true,0", {{"PRE_BOSS", "161,2"}, {"BOSS", "171,SLASHER"}},
+          R"(<BossSpawn position="0 0 30"/>)", 6);
+    const Ref<Mission> approach = Manager().GetCurrentStageMission(0);
+    Kill(1);
+    EXPECT_NE(approach->GetProgressText().find("(1 / 2)"), std::string::npos) << approach->GetProgressText();
+    Kill(3);
+    EXPECT_NE(approach->GetProgressText().find("(2 / 2)"), std::string::npos) << approach->GetProgressText();
+    EXPECT_EQ(approach->GetProgressPercentage(), 1);
+}
+
 TEST_F(MissionKinds, BadRowsAreLoggedAndLeftOut) {
     const CaughtErrors errors;
     Start("131,INFINITE,true,0;132,survival,false,0;133,NUM,false,0;130,EMPTY,false,0",
