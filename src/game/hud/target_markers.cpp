@@ -9,6 +9,7 @@
 #include "game/hud/mini_map.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/ui_radar.h"
+#include "game/hud/unit_bars_lens.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -72,6 +73,29 @@ Vector3 HangSeenWhole(const Camera& camera, const Object& marker, const gui::Wid
     return {pushIn(low.x, high.x, local.width), pushIn(low.y, high.y, local.height), 0};
 }
 
+// A marker whose picture would lie on one of the HUD's panels that say how the battle goes, or on his health, is drawn
+// beside it instead, whole and on the screen, as the guarded units' bars are: moved at its own depth, its turn kept.
+// Where it lies is told by the whole reach of its bob (`bob` now, up to `reach` either way), so that bobbing at a panel's
+// side it neither dips onto the panel nor jumps round it and back.
+void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& picture, Vector3 bob = Vector3::ZERO,
+                      Vector3 reach = Vector3::ZERO) {
+    const Rect local = picture.LocalRect();
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
+                                 Vector2{local.Right(), local.Top()}}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector3 world = picture.Owner().TransformPoint(ToVector3(corner)) - bob + reach * side;
+            const Vector3 screen = placing.WorldToScreenPoint(world);
+            low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+            high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+        }
+    }
+    const Vector2 way = UnitBarsKeepOff::WayClear({low.x, low.y, high.x - low.x, high.y - low.y});
+    if (way == Vector2{}) return;
+    const Vector3 at = placing.WorldToScreenPoint(marker.Position());
+    marker.SetPosition(placing.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
+}
+
 }  // namespace
 
 void IndicationEffect::Describe(Fields& f) {
@@ -104,12 +128,15 @@ void IndicationEffect::Update() {
     const Vector2 out = towards - Vector2{0.5f, 0.5f};
     const float turn = InPicture(projected) ? 0 : std::atan2(out.y, out.x) * RAD_TO_DEG + 90;
     Owner().SetLocalEulerAngles({0, 0, turn});
-    Owner().Translate({0, std::sin((Time::Now() - startTime) * BOB_RADIANS_PER_SECOND) * BOB_HEIGHT, 0});
+    const Vector3 bob =
+        Owner().TransformDirection({0, std::sin((Time::Now() - startTime) * BOB_RADIANS_PER_SECOND) * BOB_HEIGHT, 0});
+    Owner().Translate(bob, Space::World);
     const float distance = Distance(Soldier()->GetPosition(), mTargetPositionInScene);
     Owner().SetLocalScale(Vector3::ONE * (distance > 1 ? ARROW_FULL_SIZE_DISTANCE / distance : 1));
     // Over a goal seen just under the top edge the arrow, hung from its tip, would stand above the picture. Pointing
     // out from an edge it lies inside the picture already.
     Icon->Owner().SetLocalPosition(turn == 0 ? HangSeenWhole(*placing, Owner(), *Icon) : Vector3::ZERO);
+    KeepOffThePanels(*placing, Owner(), *Icon, bob, Owner().TransformDirection({0, BOB_HEIGHT, 0}));
 }
 
 void RadarTargetEffect::Describe(Fields& f) {
@@ -154,6 +181,8 @@ void RadarTargetEffect::Update() {
     }
     Owner().SetPosition(placing->ViewportToWorldPoint(point));
     Icon->Owner().SetLocalPosition(HangSeenWhole(*placing, Owner(), *Icon));
+    // Waiting, it keeps off the panels; in flight it is bound for the radar, and lands on it.
+    KeepOffThePanels(*placing, Owner(), *Icon);
     if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
 }
 

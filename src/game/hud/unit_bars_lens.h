@@ -26,8 +26,8 @@ private:
     Ref<Camera> mCamera;
 };
 
-// A panel of the HUD that the bars drawn over it keep off, so that what it says is never written over: a bar that
-// would lie on it is drawn beside it instead, on the nearest side that the screen holds.
+// A panel of the HUD that the bars and the goals' markers drawn over it keep off, so that what it says is never written
+// over: one that would lie on it is drawn beside it instead, on the nearest side that the screen holds.
 class UnitBarsKeepOff : public Component {
 public:
     void OnEnable() override;
@@ -35,7 +35,8 @@ public:
 
     // The screen rectangles (in pixels, from the bottom left) of those on screen now.
     static std::vector<Rect> ScreenRects();
-    // How far a bar that covers `bar` on the screen moves to lie clear of every one of them: none when it is clear.
+    // How far a bar or marker that covers `bar` on the screen moves to lie clear of every one of them: none when it is
+    // clear.
     static Vector2 WayClear(Rect bar);
 };
 

@@ -383,34 +383,101 @@ TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
     }
 }
 
-// A goal seen just where the mission's line lies at the top of the picture has its arrow over that line, whose button
-// still gets the finger's tap under it.
+// A goal seen just where the pause button lies at the top of the picture has its arrow over that button, which still
+// gets the finger's tap under it.
 TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
     InputEvents::SetTouchPlatform(true);
     Battle battle(FirstMission());
     battle.Step(1);
-    const Object& line = HudPiece("MainMission");
-    const Vector2 onLine = gui::Root::Of(line)->WorldToScreen(line.Position());
+    const Object& button = HudPiece("PauseButton");
+    const Vector2 onButton = gui::Root::Of(button)->WorldToScreen(button.Position());
     const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(onLine).WithZ(8)) - Vector3{0, 2, 0});
+    goal->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(onButton).WithZ(8)) - Vector3{0, 2, 0});
     battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "high", goal, true);
     battle.Step(0.5f);
     Ref<IndicationEffect> arrow;
     for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
-        if ((gui::Root::Of(each->Owner())->WorldToScreen(each->Owner().Position()) - onLine).Length() <
+        if ((gui::Root::Of(each->Owner())->WorldToScreen(each->Owner().Position()) - onButton).Length() <
             Screen::Height() * 0.05f)
             arrow = each;
     }
-    ASSERT_TRUE(arrow) << "no arrow over the mission's line";
+    ASSERT_TRUE(arrow) << "no arrow over the pause button";
     const Vector2 at = gui::Root::Of(arrow->Owner())->WorldToScreen(arrow->Owner().Position());
     const Ref<Object> hit = gui::Pointers::Pick(at);
-    EXPECT_TRUE(hit == &HudPiece("MainMission")) << "the arrow's point goes to " << (hit ? hit->Path() : "nothing");
-    const std::string sideGoal = "Finish within 150 s";
-    ASSERT_FALSE(Reads(sideGoal)) << "the side goals are folded away at the start";
-    Tap("MainMission");
+    EXPECT_TRUE(hit == &button) << "the arrow's point goes to " << (hit ? hit->Path() : "nothing");
+    ASSERT_FALSE(HudPiece("PauseMenu").ActiveInHierarchy());
+    Tap("PauseButton");
     battle.Step(0.3f);
-    EXPECT_TRUE(Reads(sideGoal));
+    EXPECT_TRUE(HudPiece("PauseMenu").ActiveInHierarchy());
     InputEvents::SetTouchPlatform(false);
+}
+
+// Where a goal's arrow's picture is drawn on the screen, in pixels from the bottom left: the box round its four corners.
+Rect ScreenRectOfArrow(const IndicationEffect& arrow) {
+    const gui::Widget& picture = *arrow.Icon;
+    const Rect local = picture.LocalRect();
+    const gui::Root& root = *gui::Root::Of(arrow.Owner());
+    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
+                                 Vector2{local.Right(), local.Top()}}) {
+        const Vector2 screen = root.WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner)));
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// A goal seen just where his health or the clock lies on the screen has its arrow drawn beside that panel, whole and on
+// the screen, and the panel's bar and numbers read as they do with no arrow about: a ring up at the top left, at the end
+// of a fight, put its arrow across the numbers of his last hit points.
+TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Rect screenRect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    // What must stay clear, each panel as a whole.
+    std::vector<std::pair<const char*, Rect>> panels;
+    for (const char* name : {"HpBack", "HpLabel", "Clock"}) {
+        const Object& panel = HudPiece(name);
+        ASSERT_TRUE(panel.ActiveInHierarchy()) << name;
+        panels.emplace_back(name, ScreenRectOf(*panel.GetComponent<gui::Widget>()));
+    }
+    int number = 0;
+    for (const auto& [name, area] : panels) {
+        SCOPED_TRACE(name);
+        const std::vector<Ref<IndicationEffect>> before = Scene::FindComponents<IndicationEffect>();
+        // The arrow marks a point 2 m over its goal: that point lies 9 m along the lens's line through the panel.
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(area.Center()).WithZ(9)) - Vector3{0, 2, 0});
+        const std::string key = "behind " + std::to_string(number++);
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, key, goal, true);
+        battle.Step(0.3f);
+        Ref<IndicationEffect> arrow;
+        for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
+            if (!Contains(before, each)) arrow = each;
+        }
+        ASSERT_TRUE(arrow) << "the goal has no arrow";
+        ASSERT_TRUE(arrow->Icon->Enabled());
+        const Rect drawn = ScreenRectOfArrow(*arrow);
+        EXPECT_GT(drawn.width, 10) << "drawn at all";
+        for (const auto& [other, clear] : panels) EXPECT_FALSE(drawn.Overlaps(clear)) << "across " << other;
+        EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.Right() <= screenRect.Right() &&
+                    drawn.Top() <= screenRect.Top())
+            << "cut by the screen's edge: " << drawn.x << " " << drawn.y << " " << drawn.width << " " << drawn.height;
+        // Still beside its goal: moved off the panel no further than the panel and the arrow are large.
+        const Vector2 point = gui::Root::Of(arrow->Owner())->WorldToScreen(arrow->Owner().Position());
+        EXPECT_LT((point - area.Center()).Length(), area.width + area.height + drawn.width + drawn.height);
+        // The panel's pixels are those it shows with no arrow.
+        const Image with = Display::Capture();
+        arrow->Owner().SetActive(false);
+        const Image without = Display::Capture();
+        arrow->Owner().SetActive(true);
+        EXPECT_LE(ChangeWithin(without, with, {area.x, area.y}, {area.Right() - 1, area.Top() - 1}), 4 * 60)
+            << "written over";
+        EXPECT_GT(ChangeWithin(without, with, {0, 0}, {screenRect.width, screenRect.height}), 1000) << "not drawn";
+        battle.World().RemoveIndication(key);
+        battle.Step(0.1f);
+    }
 }
 
 // Where a widget lies on the screen, as shares of its width and height from the bottom left.

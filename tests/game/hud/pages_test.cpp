@@ -172,6 +172,35 @@ Vector3 InItsLens(const Object& marker) {
     return gui::Root::Of(marker)->GetCamera()->WorldToViewportPoint(marker.Position());
 }
 
+// Where a turned picture lies on the screen, as shares from the bottom left: the box round its four corners.
+Rect TurnedShareOf(const Object& piece) {
+    const Rect local = piece.GetComponent<gui::Widget>()->LocalRect();
+    const Camera& camera = *gui::Root::Of(piece)->GetCamera();
+    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
+                                 Vector2{local.Right(), local.Top()}}) {
+        const Vector3 seen = camera.WorldToViewportPoint(piece.TransformPoint(ToVector3(corner)));
+        low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
+        high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// The radar's map, as shares of the screen.
+Rect RadarsMap() { return ScreenShareOf(*UIRadar::mInstance->Owner().FindDescendant("Radar")); }
+
+// A picture that lies off the radar's map and whole on the screen, give or take `slack` (an arrow's bob at the edge).
+void ExpectBesideTheRadarWhole(const Rect& picture, float slack = 0.003f) {
+    const float NEAR = slack;
+    const Rect map = RadarsMap();
+    EXPECT_FALSE(picture.Overlaps(map)) << "on the radar's map";
+    EXPECT_TRUE(picture.x >= -NEAR && picture.y >= -NEAR && picture.Right() <= 1 + NEAR && picture.Top() <= 1 + NEAR)
+        << "cut by the screen's edge: " << picture.x << " " << picture.y << " " << picture.Right() << " " << picture.Top();
+    // Beside it, not flung across the screen.
+    EXPECT_GT(picture.Right(), map.x - 0.1f);
+    EXPECT_GT(picture.Top(), map.y - 0.2f);
+}
+
 // A goal 20 m off at a bearing from his facing (degrees, to the right) and a height, marked as a destination, with
 // half a second for its marker to stand.
 Ref<Object> MarkGoal(Battle& battle, float degrees, float height) {
@@ -185,10 +214,11 @@ Ref<Object> MarkGoal(Battle& battle, float degrees, float height) {
 
 // A goal beside him or behind him has its marker pinned to a side edge by its angle from his facing: up to 70 degrees
 // at the height it is seen at, beyond that halfway up; within 40 degrees it stands on the goal. Beyond the lens the
-// picture is mirrored, and the marker still takes the goal's own side. It stands 2 before the HUD's lens. Nothing
-// moves it off the radar's corner or the radio's panel, which it is drawn over.
+// picture is mirrored, and the marker still takes the goal's own side. It stands 2 before the HUD's lens. High in the
+// radar's corner it is drawn beside the radar's map; nothing moves it off the radio's panel, which it is drawn over.
 TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
-    constexpr float GOAL = -1;  // where the goal itself is seen, brought into the picture
+    constexpr float GOAL = -1;          // where the goal itself is seen, brought into the picture
+    constexpr float BESIDE_RADAR = -2;  // beside the radar's map, where the corner it is put in lies
     struct Case {
         float degrees;  // from his facing, to the right
         float height;
@@ -199,7 +229,7 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
                          Case{-45, 0, 0, GOAL}, Case{65, 0, 1, GOAL}, Case{-65, 0, 0, GOAL},
                          Case{75, 0, 1, 0.5f}, Case{-75, 0, 0, 0.5f}, Case{-100, 0, 0, 0.5f},
                          Case{100, 0, 1, 0.5f}, Case{150, 0, 1, 0.5f}, Case{-150, 0, 0, 0.5f},
-                         Case{45, 20, 1, 1},  // high up: in the radar's corner
+                         Case{45, 20, BESIDE_RADAR, BESIDE_RADAR},  // high up: in the radar's corner
                          Case{-80, 0, 0, 0.5f, true}, Case{-60, 4, 0, GOAL, true}}) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.height << " up"
                                         << (c.radio ? ", the radio speaking" : ""));
@@ -214,9 +244,13 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
         ASSERT_TRUE(marker);
         const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal->Position());
         const Vector3 at = InItsLens(marker->Owner());
+        EXPECT_NEAR(at.z, 2, 0.001f);
+        if (c.x == BESIDE_RADAR) {
+            ExpectBesideTheRadarWhole(ScreenShareOf(marker->Icon->Owner()));
+            continue;
+        }
         EXPECT_NEAR(at.x, c.x == GOAL ? Clamp01(seen.x) : c.x, 0.002f);
         EXPECT_NEAR(at.y, c.y == GOAL ? Clamp01(seen.y) : c.y, 0.002f);
-        EXPECT_NEAR(at.z, 2, 0.001f);
         if (c.y == GOAL && c.x != GOAL) {
             EXPECT_GT(std::abs(seen.y - 0.5f), 0.05f) << "a case that tells the height it is seen at from halfway";
         }
@@ -225,9 +259,11 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
 
 // A goal's arrow stands at the goal, 2 over it, where it is seen, brought into the picture (an edge for a goal off
 // it; depth 0 to 1 before the HUD's lens). It bobs by a fiftieth along its own up at 3 radians a second, and is drawn
-// at 8 / distance, or at 1 within 1 of him. Behind the lens it waits halfway up the goal's side.
+// at 8 / distance, or at 1 within 1 of him. Behind the lens it waits halfway up the goal's side. Put in the radar's
+// corner it is drawn beside the radar's map.
 TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
-    constexpr float GOAL = -1;  // where the goal's point is seen
+    constexpr float GOAL = -1;          // where the goal's point is seen
+    constexpr float BESIDE_RADAR = -2;  // beside the radar's map, where the corner it is put in lies
     struct Case {
         Vector3 goal;
         float x, y, z;  // z: its depth before the HUD's lens
@@ -238,7 +274,7 @@ TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
                          Case{{0, -2, 0.5f}, GOAL, GOAL, 1, 1}, Case{{0, -2, 1.25f}, GOAL, GOAL, 1, 6.4f},
                          Case{{40, -2, 30}, 1, GOAL, 1, 0.16f}, Case{{-40, -2, 30}, 0, GOAL, 1, 0.16f},
                          Case{{0, 38, 30}, GOAL, 1, 1, 0.16f},  // high up, at the top, over the mission's line
-                         Case{{50, 38, 30}, 1, 1, 1, 8 / Vector3{50, 40, 30}.Length()},  // the radar's corner
+                         Case{{50, 38, 30}, BESIDE_RADAR, BESIDE_RADAR, 1, 8 / Vector3{50, 40, 30}.Length()},
                          Case{{-6, -2, -30}, 0, 0.5f, 0, 8 / Vector3{6, 0, 30}.Length()},
                          Case{{6, -2, -30}, 1, 0.5f, 0, 8 / Vector3{6, 0, 30}.Length()}}) {
         SCOPED_TRACE(testing::Message() << "a goal at " << c.goal.x << ", " << c.goal.y << ", " << c.goal.z);
@@ -253,12 +289,16 @@ TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
         for (const float after : {0.25f, 0.5f, 1.3f}) {
             battle.Step(after - (Time::Now() - start));
             const float bob = std::sin((Time::Now() - start) * 3) / 50;
+            EXPECT_NEAR(arrow.LocalScale().x, c.scale, 0.01f);
+            if (c.x == BESIDE_RADAR) {
+                ExpectBesideTheRadarWhole(TurnedShareOf(arrow.GetComponent<IndicationEffect>()->Icon->Owner()), 0.015f);
+                continue;
+            }
             const Vector3 seen = Camera::Main()->WorldToViewportPoint(c.goal + Vector3{0, 2, 0});
             const Vector3 place{c.x == GOAL ? Clamp01(seen.x) : c.x, c.y == GOAL ? Clamp01(seen.y) : c.y, c.z};
             const Vector3 wanted = gui::Root::Of(arrow)->GetCamera()->ViewportToWorldPoint(place) + arrow.Up() * bob;
             EXPECT_LT((arrow.Position() - wanted).Length(), 0.0015f)
                 << after << " s: at " << InItsLens(arrow).x << ", " << InItsLens(arrow).y << ", " << InItsLens(arrow).z;
-            EXPECT_NEAR(arrow.LocalScale().x, c.scale, 0.01f);
         }
     }
 }
@@ -337,18 +377,20 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
     }
 }
 
-// A goal's marker off to the side, behind him, high in the radar's corner or low under the picture stands on the
-// screen's edge, where the rule puts its point; its picture hangs from that point into the screen, so that the whole
-// diamond is seen, not half of it (a quarter in a corner). Over a goal in the middle it is centred on the goal.
+// A goal's marker off to the side, behind him or low under the picture stands on the screen's edge, where the rule puts
+// its point; its picture hangs from that point into the screen, so that the whole diamond is seen, not half of it (a
+// quarter in a corner). Over a goal in the middle it is centred on the goal. High in the radar's corner it is drawn
+// beside the radar's map, whole.
 TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
     struct Case {
         float degrees;  // from his facing, to the right
         float height;
         int across, up;  // the edge it lies against: -1 left or bottom, 1 right or top, 0 none
+        bool radar = false;  // put in the radar's corner
     };
     const KeptScreenSize kept;
     for (const Case c : {Case{0, 0, 0, 0}, Case{65, 0, 1, 0}, Case{-65, 0, -1, 0}, Case{100, 0, 1, 0},
-                         Case{-150, 0, -1, 0}, Case{45, 20, 1, 1}, Case{0, -14, 0, -1}})
+                         Case{-150, 0, -1, 0}, Case{45, 20, 1, 1, true}, Case{0, -14, 0, -1}})
     for (const bool tablet : {false, true}) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees, " << c.height << " up" << (tablet ? ", a tablet" : ""));
         Screen::SetSize(tablet ? 1024 : 1280, tablet ? 768 : 720);
@@ -367,6 +409,10 @@ TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
         // It hangs from its point: the point lies on the picture, at its middle away from the edges.
         EXPECT_TRUE(picture.x - NEAR <= point.x && point.x <= picture.Right() + NEAR) << point.x;
         EXPECT_TRUE(picture.y - NEAR <= point.y && point.y <= picture.Top() + NEAR) << point.y;
+        if (c.radar) {
+            ExpectBesideTheRadarWhole(picture);
+            continue;
+        }
         const Vector2 middle{picture.x + picture.width / 2, picture.y + picture.height / 2};
         if (c.across == 0) {
             EXPECT_NEAR(middle.x, point.x, NEAR);
