@@ -702,14 +702,17 @@ TEST(HudLayers, APickupOverTheCrosshairOrPastHimGivesWayAndOneLevelWithHimDoesNo
 }
 
 // Big things that a soldier walks past stand between the lens and him, or run past the lens beside him: the crawler he
-// escorts, the crates and containers of the streets, the boulders of the open ground, the parts of a
-// body that bursts at his side, and the hive's growth over a deck's rail. Each is solid at his depth and faint a metre nearer the lens, wherever it shows low in the picture.
+// escorts, the crates and containers of the streets, the boulders of the open ground, the lamp posts of the streets and
+// the knee-high posts that light a way, the parts of a body that bursts at his side, and the hive's growth over a deck's
+// rail. Each is solid at his depth and faint a metre nearer the lens, wherever it shows low in the picture.
 TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
     Resources::Define(R"(<Resources>
       <Template path="Test/Crates"><Model shader="Level" bevel="0"><HarrowCrates at="0 0 0"/></Model></Template>
       <Template path="Test/Container"><Model shader="Level" bevel="0"><HarrowContainer at="0 0 0"/></Model></Template>
       <Template path="Test/Blight"><Model shader="Level" bevel="0"><CrownBlight pos="0 0 0" yaw="0"/></Model></Template>
       <Template path="Test/Boulder"><Model shader="Level" bevel="0"><HarrowBoulder at="0 0 0"/></Model></Template>
+      <Template path="Test/Lamp"><Model shader="Level" bevel="0"><HarrowLamp at="0 0 0"/></Model></Template>
+      <Template path="Test/WayPost"><Model shader="Level" bevel="0"><WayPosts at="0 0 0"/></Model></Template>
     </Resources>)");
     Battle battle;
     // Scenery casts the sun's shadow, and a faded prop's shadow on the floor behind it is no part of it.
@@ -722,11 +725,13 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
         const char* path;
         Vector3 point;  // on the face it turns to the lens, in its own space
         float yaw = 0;  // turned so from facing away from the lens
+        float nearer = 1;  // how much nearer the lens than him it is faint: a thin post is, a little nearer than the rest
     };
     // The container shows its long side: its end would let the far end's inside show through the faded near one.
     for (const Kind& kind : {Kind{"Mission/Protected/Tank", {0.4f, 1.1f, -2.9f}}, Kind{"Test/Crates", {0.85f, 0.7f, -0.55f}},
                              Kind{"Test/Container", {1.4f, 0.8f, -1}, 90}, Kind{"Enemy/Parts/Baneling", {}},
-                             Kind{"Test/Blight", {0, 1, -0.2f}}, Kind{"Test/Boulder", {0, 1.2f, -1.6f}}}) {
+                             Kind{"Test/Blight", {0, 1, -0.2f}}, Kind{"Test/Boulder", {0, 1.2f, -1.6f}},
+                             Kind{"Test/Lamp", {0, 1.6f, -0.22f}}, Kind{"Test/WayPost", {0, 0.7f, -0.1f}, 0, 1.3f}}) {
         for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.75f, 0.3f}}) {
             const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
             SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
@@ -736,7 +741,7 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
             };
             const int level = changeAt(soldierDepth);
             EXPECT_GT(level, 40);
-            EXPECT_LT(changeAt(soldierDepth - 1), level / 3);
+            EXPECT_LT(changeAt(soldierDepth - kind.nearer), level / 3);
         }
     }
     QualitySettings::Current().level = quality;
