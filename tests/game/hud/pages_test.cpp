@@ -1053,6 +1053,18 @@ TEST(Rebirth, TheRadioWaitsWhileTheSoldierIsDown) {
     EXPECT_TRUE(Reads(Localize("LOC_HUD_RESTART")));
 }
 
+// The key that works a button is shown at the button's right end, on the fallen soldier's offer as in the pause menu
+// and on the result page, so that the eye finds it in one place.
+TEST(Rebirth, TheKeyCapSitsAtTheButtonsRightEnd) {
+    Battle battle(FirstMission());
+    battle.Step(0.1f);
+    for (const char* button : {"RebirthButton", "Resume"}) {
+        const Ref<Object> key = HudPiece(button).Find("Key");
+        ASSERT_TRUE(key) << button;
+        EXPECT_GT(key->LocalPosition().x, 0) << button;
+    }
+}
+
 class VideoRebirth : public testing::TestWithParam<bool> {};
 
 TEST_P(VideoRebirth, TimeRunsAgainWithOrWithoutTheReward) {
