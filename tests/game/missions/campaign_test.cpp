@@ -72,7 +72,12 @@ void CheckParameters(const Mission& mission, const SheetRow& row) {
     const int id = mission.ID;
     switch (mission.Type) {
         case MissionType::DESTINATION: return ExpectMarkerNumbers(row, 1, id);
-        case MissionType::KILL_SPECIAL_ENEMY: return ExpectSteps(row, 4, id);
+        case MissionType::KILL_SPECIAL_ENEMY:
+            // The goal line names the kills that the mission counts to.
+            EXPECT_NE(mission.GetProgressText().find(std::to_string(row.Int(3))), std::string::npos)
+                << "mission " << id << " asks for " << row.Int(3) << " kills and says \"" << mission.GetProgressText()
+                << "\"";
+            return ExpectSteps(row, 4, id);
         case MissionType::BASE_DESTRUCTION: ExpectMarkerNumbers(row, 1, id); return ExpectMarkerNumbers(row, 7, id);
         case MissionType::PROTECTION: return ExpectMarkerNumbers(row, 2, id);
         case MissionType::PROTECTION_MOVE:
