@@ -171,8 +171,11 @@ void RadarTargetEffect::Update() {
     if (!camera || !placing || !Soldier()) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     Vector3 point = OnScreen(projected).WithZ(MARKER_DEPTH);
-    if (!IsTimeToMove()) {
-        mStartTime = Time::Now();
+    if (!IsTimeToMove()) mStartTime = Time::Now();  // the second's wait starts again
+    // A goal he does not face yet is marked at the side edge it lies on, unless it is in the picture: the lens stands
+    // behind him and sees wider than his forty degrees, and a marker pointing out of the screen at a goal seen in it
+    // sends the player away from it. Seen, it is marked on the goal, and still waits until he faces it.
+    if (!IsTimeToMove() && !InPicture(projected)) {
         // The projection of a point behind the lens is mirrored. The lens stands behind the soldier, so a goal a
         // little behind him may still lie before it: his own angle to the goal cannot tell which side is which.
         const bool mirrored = projected.z < 0;

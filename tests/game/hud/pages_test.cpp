@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/radar_point.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
 #include "game/ui2d/widgets/ui_word.h"
@@ -213,7 +214,8 @@ Ref<Object> MarkGoal(Battle& battle, float degrees, float height) {
 }
 
 // A goal beside him or behind him has its marker pinned to a side edge by its angle from his facing: up to 70 degrees
-// at the height it is seen at, beyond that halfway up; within 40 degrees it stands on the goal. Beyond the lens the
+// at the height it is seen at, beyond that halfway up; within 40 degrees it stands on the goal, and so it does wherever
+// the lens sees the goal (45 degrees off, 20 m away, is still in the picture). Beyond the lens the
 // picture is mirrored, and the marker still takes the goal's own side. It stands 2 before the HUD's lens. High in the
 // radar's corner it is drawn beside the radar's map; nothing moves it off the radio's panel, which it is drawn over.
 TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
@@ -225,8 +227,8 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
         float x, y;
         bool radio = false;  // someone speaks on the radio at the left edge
     };
-    for (const Case c : {Case{0, 0, GOAL, GOAL}, Case{35, 0, GOAL, GOAL}, Case{45, 0, 1, GOAL},
-                         Case{-45, 0, 0, GOAL}, Case{65, 0, 1, GOAL}, Case{-65, 0, 0, GOAL},
+    for (const Case c : {Case{0, 0, GOAL, GOAL}, Case{35, 0, GOAL, GOAL}, Case{45, 0, GOAL, GOAL},
+                         Case{-45, 0, GOAL, GOAL}, Case{65, 0, 1, GOAL}, Case{-65, 0, 0, GOAL},
                          Case{75, 0, 1, 0.5f}, Case{-75, 0, 0, 0.5f}, Case{-100, 0, 0, 0.5f},
                          Case{100, 0, 1, 0.5f}, Case{150, 0, 1, 0.5f}, Case{-150, 0, 0, 0.5f},
                          Case{45, 20, BESIDE_RADAR, BESIDE_RADAR},  // high up: in the radar's corner
@@ -254,6 +256,41 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
         if (c.y == GOAL && c.x != GOAL) {
             EXPECT_GT(std::abs(seen.y - 0.5f), 0.05f) << "a case that tells the height it is seen at from halfway";
         }
+    }
+}
+
+// The uplink of the moon base's second level stands at his left as the level opens, 8 m off, in plain view, further
+// from his facing than forty degrees. Its marker stands on it as soon as the HUD shows, and stays there while he does
+// not face it, never at the screen's edge pointing out of the picture.
+TEST(Radar, AGoalInViewAtALevelsStartIsMarkedOnIt) {
+    Battle battle({.scene = "Campaign05_01", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(4);
+                       profile.SetSelectedSubStageIndex(2);
+                   }});
+    const auto markerOf = [](const std::string& key) {
+        for (const Ref<RadarTargetEffect>& marker : Scene::FindComponents<RadarTargetEffect>()) {
+            if (marker->Key() == key) return marker;
+        }
+        return Ref<RadarTargetEffect>();
+    };
+    Ref<Object> uplink;
+    for (const Ref<RadarPoint>& point : battle.World().GetRadarPointList()) {
+        if (point->Tag == TagName::MISSION_PROTECTED_ITEM) uplink = point->Transform;
+    }
+    ASSERT_TRUE(uplink) << "the level guards its uplink";
+    ASSERT_TRUE(battle.StepUntil([&] { return markerOf("PortectedItem0") != nullptr; }, 5)) << "the HUD shows";
+    for (const float after : {1.0f, 2.0f, 3.0f}) {
+        battle.Step(1);
+        SCOPED_TRACE(testing::Message() << after << " s after the HUD showed");
+        const Ref<RadarTargetEffect> marker = markerOf("PortectedItem0");
+        ASSERT_TRUE(marker) << "it waits until he faces the uplink";
+        EXPECT_GT(marker->RelativeAngle(), 40) << "a case of a goal he does not face";
+        const Vector3 seen = Camera::Main()->WorldToViewportPoint(uplink->Position());
+        ASSERT_TRUE(seen.z > 0 && seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f)
+            << "in plain view: " << seen.x << ", " << seen.y;
+        const Vector3 at = InItsLens(marker->Owner());
+        EXPECT_NEAR(at.x, seen.x, 0.01f) << "not at the edge";
+        EXPECT_NEAR(at.y, seen.y, 0.01f);
     }
 }
 
