@@ -48,9 +48,6 @@ constexpr std::array CONTROLLER_SKILL_BUTTONS = {"joystick button 1", "joystick 
 constexpr float VERSUS_BACKWARD_FACTOR = 0.9f;
 constexpr Vector3 DOWNWARD_PULL{0, -1.9f, 0};
 constexpr float MIN_STICK_USE = 0.1f;
-// The mouse reports a turn only in the frames in which it moves; a hand that turns in flicks is still on it between
-// them. Each turn counts as the right stick held for this long.
-constexpr float MOUSE_TURN_HOLD = 0.5f;
 
 JoystickHUD& Sticks() { return UserStateHUD::GetInstance().Joystick(); }
 
@@ -88,10 +85,7 @@ void InputController::ResetSensitivity(uint8_t level, bool isPadBoss) {
         Global::MIN_SENSITIVITY * std::pow(Global::SENSITIVITY_STEP, static_cast<float>(steps));
 }
 
-void InputController::ResetJoystickControlTime() {
-    LeftJoystickControlTime = RightJoystickControlTime = TotalTime = 0;
-    mMouseTurnHeld = 0;
-}
+void InputController::ResetJoystickControlTime() { LeftJoystickControlTime = RightJoystickControlTime = TotalTime = 0; }
 
 bool InputController::NeedShowContorlTip() const {
     return LeftJoystickControlTime / TotalTime < MIN_STICK_USE || RightJoystickControlTime / TotalTime < MIN_STICK_USE;
@@ -120,8 +114,7 @@ void InputController::Process() {
     inputInfo.moveDirection = moveDirection;
 
     if (moveDirection != Vector3::ZERO) LeftJoystickControlTime += Time::Delta();
-    if (CameraRotation != Vector2::ZERO || mMouseTurnHeld > 0) RightJoystickControlTime += Time::Delta();
-    mMouseTurnHeld = std::max(mMouseTurnHeld - Time::Delta(), 0.0f);
+    if (CameraRotation != Vector2::ZERO) RightJoystickControlTime += Time::Delta();
     TotalTime += Time::Delta();
 }
 
@@ -246,7 +239,6 @@ void InputController::ReadKeyboardAndMouse() {
     Input::CapturePointer();
     inputInfo.fire |= Input::Button("Fire1");
     CameraRotation = Vector2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")};
-    if (CameraRotation != Vector2::ZERO) mMouseTurnHeld = MOUSE_TURN_HOLD;
     // With a controller, the factor is applied once both turns are merged.
     if (!GameAppScript::IsControllerConnected) CameraRotation *= sensitivityFactor;
 }

@@ -38,8 +38,7 @@ public:
     void ResetJoystickStatus();
     void ResetSensitivity(uint8_t level, bool isPadBoss = false);
     void ResetJoystickControlTime();
-    // True when one of the sticks was used for less than a tenth of the time. With a mouse, each turn counts as the
-    // right stick held for a moment.
+    // True when one of the sticks was used for less than a tenth of the time.
     bool NeedShowContorlTip() const;
 
 private:
@@ -73,7 +72,6 @@ private:
     int moveTouchFingerId2 = NO_FINGER;
     Timer fireSwitchTimer;
     bool mPointerFreed = false;  // by the player, to click on the HUD
-    float mMouseTurnHeld = 0;    // seconds for which the last turn of the mouse still counts as the right stick held
     bool isFireing = false;      // the fire latch of a controller without an analogue trigger
 };
 

@@ -92,30 +92,34 @@ TEST_F(Controls, AFreedPointerNeitherAimsNorFires) {
     EXPECT_FALSE(Input::IsPointerCaptured()) << "the rebirth page wants a click";
 }
 
-// The tip to keep turning comes after a battle in which the right stick was used for less than a tenth of the time. A
-// mouse reports a turn only in the frames in which it moves, so each turn counts as the stick held for half a second:
-// a player who looks round in flicks every few seconds has turned, one who turns twice a battle has not.
+// The tip to keep turning comes after a battle in which the right stick was used for less than a tenth of the time.
+// With a mouse, that is the time in which it turned the view: a hand that looks round in strokes of a few frames every
+// second or so has turned, one that turns every few seconds, or by a frame at a time, has not.
 TEST_F(Controls, TheTipToKeepTurningFollowsHowOftenTheMouseTurned) {
     constexpr float PLAY = 20;
     struct Case {
         const char* what;
-        float every;  // seconds between flicks of one frame; 0 never
+        float every;   // seconds from the start of one stroke to the next; 0 never
+        float stroke;  // seconds that each stroke turns the view
         bool tip;
     };
     const Case cases[] = {
-        {"never turns", 0, true},                   // turning counted: 0 s
-        {"turns all the time", Time::STEP, false},  // 20 s
-        {"a flick every 2 s", 2, false},            // 10 flicks, 5 s of the 20
-        {"a flick every 4 s", 4, false},            // 5 flicks, 2.5 s
-        {"a flick every 8 s", 8, true},             // 3 flicks, 1.5 s
+        {"never turns", 0, 0, true},
+        {"turns all the time", Time::STEP, Time::STEP, false},
+        {"a stroke of 0.15 s every second", 1, 0.15f, false},  // 15 % of the time
+        {"a stroke of 0.15 s every 2 s", 2, 0.15f, true},      // 7.5 %
+        {"a one-frame flick every 2 s", 2, Time::STEP, true},
     };
     InputController& controller = *soldier.inputController;
+    controller.ResetJoystickControlTime();
+    EXPECT_FALSE(controller.NeedShowContorlTip()) << "no time played";
     for (const Case& c : cases) {
         controller.ResetJoystickControlTime();
         const int frames = RoundToInt(PLAY / Time::STEP);
         const int apart = c.every > 0 ? RoundToInt(c.every / Time::STEP) : frames + 1;
+        const int strokeFrames = RoundToInt(c.stroke / Time::STEP);
         for (int frame = 0; frame < frames; ++frame) {
-            if (frame % apart == 0) InputEvents::MouseLook({12, 0});
+            if (frame % apart < strokeFrames) InputEvents::MouseLook({12, 0});
             battle.Step();
         }
         EXPECT_NEAR(controller.TotalTime, PLAY, 0.1f) << c.what;
