@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "game/frame/data_names.h"
+#include "game/frame/game_data_manager.h"
 #include "game/missions/item_script.h"
+#include "game/missions/sheet_row.h"
 #include "support/battle.h"
 
 namespace zy {
@@ -78,6 +81,30 @@ TEST(Supplies, TheSlashersPitGivesMedkitsNearTheSoldierOnlyOnNormal) {
     const PitMedkits heroic = MedkitsInTheSlashersPit(EDifficultMode::HEROIC);
     EXPECT_GT(heroic.nearest, 18);
     EXPECT_EQ(heroic.atHisFeet, 0);
+}
+
+// Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
+// fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
+// list, so an eased normal mission reaches heroic unless heroic lists its own.
+TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
+    const auto medkits = [](const char* file, int mission) {
+        int count = 0;
+        for (const SheetRow& row : SheetRow::All(GetSheet(file, DataSheetName::ACTION_OVERALL), mission))
+            count += row.Text(5) == "ACT_PICKUP";
+        return count;
+    };
+    for (const int mission : {111, 131, 141, 161, 171, 211, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
+        EXPECT_LT(medkits(DataFileName::ACTION_LIST_HEROIC, mission), medkits(DataFileName::ACTION_LIST, mission))
+            << "mission " << mission;
+    }
+    const auto minutes = [](const char* file, int mission) {
+        const std::optional<SheetRow> row = SheetRow::First(GetSheet(file, DataSheetName::MISSION_OVERALL), mission);
+        return row ? row->Int(3) / 60.0f : 0;
+    };
+    for (const int mission : {111, 221, 331, 431}) {
+        EXPECT_EQ(minutes(DataFileName::MISSION_LIST_HEROIC, mission), 6) << "mission " << mission;
+        EXPECT_GT(minutes(DataFileName::MISSION_LIST, mission), 6) << "mission " << mission;
+    }
 }
 
 }  // namespace
