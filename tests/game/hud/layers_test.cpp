@@ -84,20 +84,33 @@ Rect ScreenRectOf(const gui::Widget& widget) {
     return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
+// The box round the points of the screen it is given.
+class ScreenBox {
+public:
+    void Take(Vector2 point) {
+        mLow = {std::min(mLow.x, point.x), std::min(mLow.y, point.y)};
+        mHigh = {std::max(mHigh.x, point.x), std::max(mHigh.y, point.y)};
+    }
+    Rect Box() const { return {mLow.x, mLow.y, mHigh.x - mLow.x, mHigh.y - mLow.y}; }
+
+private:
+    Vector2 mLow{INFINITE, INFINITE}, mHigh{-INFINITE, -INFINITE};
+};
+
 // Where the models under an object are drawn on the screen.
 Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
-    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    ScreenBox box;
     for (const Ref<Renderer>& model : object.GetComponentsInChildren<Renderer>()) {
-        const Bounds box = model->WorldBounds();
+        const Bounds bounds = model->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 seen = camera.WorldToScreenPoint({corner & 1 ? box.max.x : box.min.x,
-                                                            corner & 2 ? box.max.y : box.min.y,
-                                                            corner & 4 ? box.max.z : box.min.z});
-            low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
-            high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
+            box.Take(camera
+                         .WorldToScreenPoint({corner & 1 ? bounds.max.x : bounds.min.x,
+                                              corner & 2 ? bounds.max.y : bounds.min.y,
+                                              corner & 4 ? bounds.max.z : bounds.min.z})
+                         .XY());
         }
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return box.Box();
 }
 
 // What a pickup gave him is written where nothing of the soldier stands, over the picture above the crosshair, and
@@ -417,14 +430,12 @@ Rect ScreenRectOfArrow(const IndicationEffect& arrow) {
     const gui::Widget& picture = *arrow.Icon;
     const Rect local = picture.LocalRect();
     const gui::Root& root = *gui::Root::Of(arrow.Owner());
-    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    ScreenBox box;
     for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
                                  Vector2{local.Right(), local.Top()}}) {
-        const Vector2 screen = root.WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner)));
-        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
-        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+        box.Take(root.WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner))));
     }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
+    return box.Box();
 }
 
 // A goal seen just where his health or the clock lies on the screen has its arrow drawn beside that panel, whole and on
