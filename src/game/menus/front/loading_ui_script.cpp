@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
@@ -179,12 +180,19 @@ std::string LoadingUIScript::WrapTip(const std::string& text, int width, int cha
     return EncodeUtf8(characters);
 }
 
+// A tip that names a finger's gesture has a "_KEYS" wording for the mouse, used where there is no touch screen.
+std::string LoadingUIScript::ForInput(const std::string& tip) {
+    const std::string keys = tip + "_KEYS";
+    const bool hasKeys = LocalizationManager::GetInstance().HasString(keys);
+    return !Input::IsTouchPlatform() && hasKeys ? keys : tip;
+}
+
 void LoadingUIScript::StartLoading(const std::string& fixedTip, const std::string& randomTip) {
     const bool isWide = HasWideCharacters(LocalizationManager::GetInstance().currentLanguage());
     const int characterWidth = isWide ? Random_Tip->fontSize : Random_Tip->fontSize / 2;
     Fixed_Tip->SetWidth(FixedTipWidth());
-    Fixed_Tip->SetText(Localize(fixedTip));
-    Random_Tip->SetText(WrapTip(Localize(randomTip), RANDOM_TIP_WIDTH, characterWidth, !isWide));
+    Fixed_Tip->SetText(Localize(ForInput(fixedTip)));
+    Random_Tip->SetText(WrapTip(Localize(ForInput(randomTip)), RANDOM_TIP_WIDTH, characterWidth, !isWide));
 
     mIsLoading = true;
     mStartLoadingTime = Time::RealNow();

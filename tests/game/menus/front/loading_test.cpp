@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/frame/game_data_manager.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "gui/gui.h"
@@ -49,6 +50,20 @@ TEST_F(LoadingTest, ShowsTheFirstTipThatIsDueAndSuitsTheMission) {
     screen.ShowAfterMissionTip(GameState::GameOverUIWin, MissionType::BOSS, false, false);
     EXPECT_EQ(screen.Fixed_Tip->Text(), "only");
     EXPECT_EQ(screen.Random_Tip->Text(), "only");
+}
+
+TEST_F(LoadingTest, TipsSayClickWithTheMouseAndTapOnATouchScreen) {
+    OpenTitle();
+    LoadingUIScript& screen = *LoadingUIScript::mInstance;
+    for (const bool touch : {false, true}) {
+        InputEvents::SetTouchPlatform(touch);
+        screen.StartLoading("LOC_TIP_UPGRADE", "LOC_TIP_UPGRADE");
+        for (const std::string& text : {screen.Fixed_Tip->Text(), screen.Random_Tip->Text()}) {
+            EXPECT_EQ(text.find("tap") != std::string::npos, touch) << text;
+            EXPECT_EQ(text.find("click") != std::string::npos, !touch) << text;
+        }
+    }
+    InputEvents::SetTouchPlatform(false);
 }
 
 }  // namespace
