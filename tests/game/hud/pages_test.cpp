@@ -42,11 +42,17 @@ Vector2 OnRadar(const std::string& key) {
     return radar.Owner().FindDescendant("View")->InverseTransformPoint(icon).XY();
 }
 
+// A goal standing at a place of the arena, on the radar as the mission's destination (with its arrow, or not).
+Ref<Object> MarkGoalAt(Battle& battle, Vector3 place, bool needArrow) {
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(place);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, needArrow);
+    return goal;
+}
+
 TEST(Radar, TurnsWithThePlayerAndPinsAFarGoalToItsEdge) {
     Battle battle;
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({300, 0, 0});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    const Ref<Object> goal = MarkGoalAt(battle, {300, 0, 0}, true);
     battle.Step(2);
     EXPECT_NEAR(OnRadar("goal").x, 69, 1) << "to the right";
     EXPECT_TRUE(Scene::FindComponent<RadarTargetEffect>()) << "waits until it is faced";
@@ -66,9 +72,7 @@ TEST(Radar, TurnsWithThePlayerAndPinsAFarGoalToItsEdge) {
 // goal: a ring reached while its reminder waited at the screen's edge leaves no marker there, pointing back at it.
 TEST(Radar, AGoalsReminderGoesWithTheGoal) {
     Battle battle;
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({300, 0, 0});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    const Ref<Object> goal = MarkGoalAt(battle, {300, 0, 0}, true);
     battle.Step(0.5f);
     UIRadar::mInstance->RefreshTargetEffect("goal", goal->Position());
     battle.Step(0.5f);
@@ -108,10 +112,8 @@ TEST(Radar, AnUnfacedGoalIsMarkedOnItsOwnSide) {
     for (const Case c : {Case{60, true}, Case{-60, false}, Case{-100, false}, Case{100, true}, Case{-150, false},
                          Case{150, true}, Case{-178, false}}) {
         Battle battle;
-        const Ref<Object> goal = Object::Create("Goal");
         const float radians = c.degrees * DEG_TO_RAD;
-        goal->SetPosition(Vector3{std::sin(radians), 0, std::cos(radians)} * 20);
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+        const Ref<Object> goal = MarkGoalAt(battle, Vector3{std::sin(radians), 0, std::cos(radians)} * 20, false);
         battle.Step(0.5f);
         const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
         ASSERT_TRUE(marker) << c.degrees;
@@ -125,9 +127,7 @@ TEST(Radar, AnUnfacedGoalIsMarkedOnItsOwnSide) {
 // radar's frame shrinking and lands as large as the icon, not as a big diamond lying over the radar.
 TEST(Radar, AFacedGoalsMarkerShrinksIntoItsIcon) {
     Battle battle;
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({0, 0, 20});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+    const Ref<Object> goal = MarkGoalAt(battle, {0, 0, 20}, false);
     battle.Step(0.5f);
     const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
     ASSERT_TRUE(marker);
@@ -151,9 +151,7 @@ TEST(Radar, AFacedGoalsMarkerShrinksIntoItsIcon) {
 // The marker waits for a whole second of the goal being faced: a glance away starts the second again.
 TEST(Radar, AGlanceAwayStartsTheMarkersWaitAgain) {
     Battle battle;
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({0, 0, 20});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+    const Ref<Object> goal = MarkGoalAt(battle, {0, 0, 20}, false);
     battle.Step(0.6f);
     const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
     ASSERT_TRUE(marker);
@@ -205,10 +203,8 @@ void ExpectBesideTheRadarWhole(const Rect& picture, float slack = 0.003f) {
 // A goal 20 m off at a bearing from his facing (degrees, to the right) and a height, marked as a destination, with
 // half a second for its marker to stand.
 Ref<Object> MarkGoal(Battle& battle, float degrees, float height) {
-    const Ref<Object> goal = Object::Create("Goal");
     const float radians = degrees * DEG_TO_RAD;
-    goal->SetPosition(Vector3{std::sin(radians) * 20, height, std::cos(radians) * 20});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, false);
+    const Ref<Object> goal = MarkGoalAt(battle, Vector3{std::sin(radians) * 20, height, std::cos(radians) * 20}, false);
     battle.Step(0.5f);
     return goal;
 }
@@ -317,9 +313,7 @@ TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
         SCOPED_TRACE(testing::Message() << "a goal at " << c.goal.x << ", " << c.goal.y << ", " << c.goal.z);
         Battle battle;
         battle.Step(1);  // the lens settled behind him
-        const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition(c.goal);
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        const Ref<Object> goal = MarkGoalAt(battle, c.goal, true);
         ASSERT_TRUE(battle.StepUntil([] { return bool(Scene::FindComponent<IndicationEffect>()); }, 1));
         const float start = Time::Now();
         const Object& arrow = Scene::FindComponent<IndicationEffect>()->Owner();
@@ -348,9 +342,7 @@ TEST(Radar, AGoalsMarkerAndArrowArePlacedByTheCameraTheyName) {
     for (const Named named : {TEMPLATES, ANOTHER, NONE}) {
         SCOPED_TRACE(named == TEMPLATES ? "the template's camera" : named == ANOTHER ? "another camera" : "none named");
         Battle battle;
-        const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition({2, 0, 20});
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        const Ref<Object> goal = MarkGoalAt(battle, {2, 0, 20}, true);
         battle.Step(0.3f);
         const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
         const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
@@ -401,10 +393,8 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
     for (const Case c :
          {Case{0, 0.5f, 0}, Case{-100, 0, -90}, Case{100, 1, 90}, Case{-170, 0, -90}, Case{170, 1, 90}}) {
         Battle battle;
-        const Ref<Object> goal = Object::Create("Goal");
         const float radians = c.degrees * DEG_TO_RAD;
-        goal->SetPosition(Vector3{std::sin(radians), 0, std::cos(radians)} * 20);
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        const Ref<Object> goal = MarkGoalAt(battle, Vector3{std::sin(radians), 0, std::cos(radians)} * 20, true);
         battle.Step(0.5f);
         const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
         ASSERT_TRUE(arrow) << c.degrees;
@@ -480,9 +470,7 @@ TEST(Radar, AGoalsArrowIsSeenWholeNearTheScreensEdge) {
         Screen::SetSize(tablet ? 1024 : 1280, tablet ? 768 : 720);
         Battle battle;
         battle.Step(1);  // the lens settled behind him
-        const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition(Camera::Main()->ViewportToWorldPoint(ToVector3(c.seen).WithZ(12)) - Vector3{0, 2, 0});
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        const Ref<Object> goal = MarkGoalAt(battle, Camera::Main()->ViewportToWorldPoint(ToVector3(c.seen).WithZ(12)) - Vector3{0, 2, 0}, true);
         ASSERT_TRUE(battle.StepUntil([] { return bool(Scene::FindComponent<IndicationEffect>()); }, 1));
         battle.Step(0.3f);
         const Ref<IndicationEffect> arrow = Scene::FindComponent<IndicationEffect>();
@@ -561,9 +549,7 @@ TEST(PauseMap, AGoalBehindHimLiesBehindHisArrow) {
         const Vector3 facing = Quaternion::Euler(0, degrees, 0) * Vector3{0, 0, 1};
         battle.AimAt(facing * 40);
         battle.Step(2.5f);
-        const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition(battle.Soldier().GetPosition() - facing * 60);
-        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+        const Ref<Object> goal = MarkGoalAt(battle, battle.Soldier().GetPosition() - facing * 60, true);
         battle.Step(0.3f);
         Press(battle, "escape");
         battle.Step(0.2f);
@@ -640,9 +626,7 @@ TEST(PauseMap, HisArrowIsDrawnOverAnEnemyAtItsTip) {
 TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
     Battle battle;
     const Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
-    const Ref<Object> goal = Object::Create("Goal");
-    goal->SetPosition({0, 0, 30});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "goal", goal, true);
+    const Ref<Object> goal = MarkGoalAt(battle, {0, 0, 30}, true);
     battle.Step(1);
     UIRadar& radar = *UIRadar::mInstance;
     ASSERT_TRUE(radar.m_UIMiniMap->GetSprite(tank.Name));

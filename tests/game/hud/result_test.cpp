@@ -114,6 +114,18 @@ TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
     EXPECT_TRUE(profile.GetMissionStatus(0, 1, 0, NORMAL));
 }
 
+// What the profile held.
+struct Purse {
+    int cash, mithril;
+};
+
+// The soldier made invincible and the battle half a second on: the purse as it then stands.
+Purse InvincibleAndSettled(Battle& battle) {
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    return {Battle::Profile().GetCash(), Battle::Profile().GetMithril()};
+}
+
 // What a win brings is paid as the level is won: the first clear's gold and the chest's mithril, and the battle's own
 // gold (kills, loot, the side missions done for the first time) and the mithril of the side missions that pay no gold.
 // A player who closes the game on the result page has all of it; the page still counts it up, shows the purse as it
@@ -121,10 +133,7 @@ TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
 TEST(ResultPage, AWinIsPaidAsItIsWonAndTheQuitterKeepsIt) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
-    battle.Soldier().ToggleInvincible();
-    battle.Step(0.5f);
-    const int cash = profile.GetCash();
-    const int mithril = profile.GetMithril();
+    const Purse start = InvincibleAndSettled(battle);
     const int gold = MissionAt(0).GetRewardCash();
     const int chest = MissionAt(0).GetRewardMithril();
     ASSERT_GT(gold, 0);
@@ -138,14 +147,14 @@ TEST(ResultPage, AWinIsPaidAsItIsWonAndTheQuitterKeepsIt) {
     soldier.AddPickupCash(70);
     ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
     const auto earned = [&] { return soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash(); };
-    EXPECT_GE(profile.GetCash(), cash + gold + sides + 370);
-    EXPECT_EQ(profile.GetMithril(), mithril + chest + sideMithril);
+    EXPECT_GE(profile.GetCash(), start.cash + gold + sides + 370);
+    EXPECT_EQ(profile.GetMithril(), start.mithril + chest + sideMithril);
     // What comes in while he strikes his pose (the loot of the enemies that the win fells, here 25 more) is paid as it
     // comes; what comes in on the page, the page pays.
     soldier.AddMonsterCash(25);
     battle.Step(0.1f);
     ASSERT_FALSE(ResultPageUI::mInstance);
-    EXPECT_EQ(profile.GetCash(), cash + gold + sides + earned());
+    EXPECT_EQ(profile.GetCash(), start.cash + gold + sides + earned());
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
     EXPECT_FALSE(ResultPageUI::mInstance->IsFinished());
     soldier.AddMonsterCash(10);
@@ -153,25 +162,22 @@ TEST(ResultPage, AWinIsPaidAsItIsWonAndTheQuitterKeepsIt) {
     const int counted = gold + sides + earned();
     EXPECT_TRUE(Reads(GroupedText(counted))) << "the page's total";
     EXPECT_TRUE(Reads(GroupedText(profile.GetCash()))) << "the purse, paid all but nothing twice";
-    EXPECT_EQ(profile.GetCash(), cash + counted);
-    EXPECT_EQ(profile.GetMithril(), mithril + chest + sideMithril);
+    EXPECT_EQ(profile.GetCash(), start.cash + counted);
+    EXPECT_EQ(profile.GetMithril(), start.mithril + chest + sideMithril);
     Tap("Skip");
     for (int click = 0; click < 2; ++click) gui::Pointers::Click(*Scene::Find("Continue"));
-    EXPECT_EQ(profile.GetCash(), cash + counted) << "leaving pays nothing again";
+    EXPECT_EQ(profile.GetCash(), start.cash + counted) << "leaving pays nothing again";
 
     profile.Init();
     ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
-    EXPECT_EQ(profile.GetCash(), cash + counted);
+    EXPECT_EQ(profile.GetCash(), start.cash + counted);
 }
 
 // The save that a player who closes the game on the page leaves behind is the win's.
 TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGold) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
-    battle.Soldier().ToggleInvincible();
-    battle.Step(0.5f);
-    const int cash = profile.GetCash();
-    const int mithril = profile.GetMithril();
+    const Purse start = InvincibleAndSettled(battle);
     const int sides = DoEverySideMission().gold;
     battle.Soldier().AddMonsterCash(300);
     ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
@@ -187,8 +193,8 @@ TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGold) {
 
     profile.Init();
     ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
-    EXPECT_EQ(profile.GetCash(), cash + counted);
-    EXPECT_GE(profile.GetMithril(), mithril + chest);
+    EXPECT_EQ(profile.GetCash(), start.cash + counted);
+    EXPECT_GE(profile.GetMithril(), start.mithril + chest);
 }
 
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
