@@ -158,6 +158,23 @@ TEST_F(MissionKinds, AnAreasOwnMarksShowOnlyWhileItIsTheOneToHold) {
     EXPECT_FALSE(shownAfter({-25, 0, 0}));
 }
 
+// And what a level puts in a destination, only while that destination is the one to reach.
+TEST_F(MissionKinds, ADestinationsOwnMarksShowOnlyWhileItIsTheOneToReach) {
+    Start("131,DESTINATION,true,0", {{"DESTINATION", "131,3,1,2,3"}},
+          R"(<Destination number="1" position="10 0 0"/><Destination number="2" position="20 0 0">
+               <Object name="Way" active="false" position="0 0 5"/></Destination><Destination number="3" position="30 0 0"/>)");
+    Ref<Object> way;
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (root->Name() == "Mission_Destination_2") way = root->Find("Way");
+    }
+    ASSERT_TRUE(way);
+    EXPECT_FALSE(way->ActiveInHierarchy()) << "while the first is the one to reach";
+    StandAt({10, 0, 0}, 1.5f);
+    EXPECT_TRUE(way->ActiveInHierarchy());
+    StandAt({20, 0, 0}, 1.5f);
+    EXPECT_FALSE(way->ActiveInHierarchy()) << "once he has reached it";
+}
+
 // How far the drawn edge of a zone's ring lies from its middle.
 float DrawnEdge(const std::string& zone) {
     Object& ring = *Scene::Find(zone)->FindDescendant("Ring");
