@@ -119,8 +119,10 @@ std::string Mission::SummaryWith(const std::string& tally) const {
     return fmt::format("{} [e4ce00]({})[-]", SummaryText, tally);
 }
 
+// A tally stops at its goal: what was done between reaching it and the check that settles the mission still counts,
+// but "3 / 1" is no figure to show.
 std::string Mission::SummaryWith(int count, int target) const {
-    return SummaryWith(fmt::format("{} / {}", count, target));
+    return SummaryWith(fmt::format("{} / {}", std::min(count, target), target));
 }
 
 }  // namespace zy

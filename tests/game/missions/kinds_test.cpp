@@ -112,13 +112,13 @@ TEST_F(MissionKinds, TheGoalLineSaysWhileTheSoldierStandsOutsideThePresentArea) 
     EXPECT_TRUE(reads(outside, 0)) << "the next area is elsewhere: " << Slot().GetProgressText();
     StandAt({-25, 0, 0}, 0.6f);
     EXPECT_TRUE(reads(Slot().SummaryText, 0));
-    // The line counts every kill since the ring opened, past its target too.
+    // Three kills before the check that settles the ring: the line stops at its target, though each of them counts.
     Kill(3);
-    EXPECT_TRUE(reads(Slot().SummaryText, 3)) << Slot().GetProgressText();
+    EXPECT_TRUE(reads(Slot().SummaryText, 1)) << Slot().GetProgressText();
     EXPECT_EQ(Slot().GetProgressPercentage(), 3);
     ASSERT_TRUE(Wins());
     StandAt({0, 0, 0}, 0.6f);
-    EXPECT_TRUE(reads(Slot().SummaryText, 3)) << "a won mission says nothing of where he stands";
+    EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "a won mission says nothing of where he stands";
 }
 
 // The soldier who has just cleared a ring stands outside the next one from the moment it comes on: a kill he makes

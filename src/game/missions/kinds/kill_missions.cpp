@@ -148,7 +148,8 @@ bool MissionKillEnemiesArea::IsSoldierOutside() const {
 std::string MissionKillEnemiesArea::GetProgressText() const {
     if (mIsBossAppeared) return Localize("LOC_MISSOION_SPECIAL_BOSS");
     if (IsSoldierOutside())
-        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY), KillsHere(), TargetHere());
+        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY),
+                           std::min(KillsHere(), TargetHere()), TargetHere());
     return SummaryWith(KillsHere(), TargetHere());
 }
 
