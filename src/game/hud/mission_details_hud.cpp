@@ -56,6 +56,7 @@ void MissionDetailsHUD::Row::Describe(Fields& f) {
     f("Holder", Holder).Required();
     f("Summary", Summary).Required();
     f("Progress", Progress).Required();
+    f("Track", Track);
 }
 
 void MissionDetailsHUD::Banner::Describe(Fields& f) {
@@ -111,6 +112,10 @@ void MissionDetailsHUD::BindRow(int index) {
     row.Summary->SetText(index == 0 ? WithoutLineBreaks(mission.SummaryText) : mission.SummaryText);
     row.settled = mission.IsComplete();
     row.process = mission.Process();
+    // An endless battle is never done, so its row has no bar that could fill: its count of kills is all it shows.
+    const bool measured = mission.Type != MissionType::INFINITE;
+    row.Progress->Owner().SetActive(measured);
+    SetShown(row.Track, measured);
     row.Summary->color = !row.settled ? UIConstant::COLOR_MISSION_SUMMARY_IN_PROGRESS
                          : index == 0 ? UIConstant::COLOR_MISSION_SUMMARY_SUCCESS
                                       : UIConstant::COLOR_SUB_MISSION_SUMMARY_SUCCESS;

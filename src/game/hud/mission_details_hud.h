@@ -51,6 +51,7 @@ private:
         Ref<Object> Holder;
         Ref<gui::Label> Summary;
         Ref<gui::Sprite> Progress;
+        Ref<Object> Track;  // what the fill runs along, where the row has one
         Ref<Mission> mission;
         bool settled = false;  // it keeps its colour from now on
         EMissionProcess process = EMissionProcess::NORMAL;

@@ -727,6 +727,23 @@ TEST(Hud, PartnersHaveRowsThatFollowThem) {
     mode.TypeOfNetwork = NetworkType::Single;
 }
 
+// The endless level is never done: its line says that the number after it counts his kills, and it has no bar that
+// would stay empty. A level with a goal keeps its bar.
+TEST(MissionPanel, TheEndlessLineSaysItCountsKillsAndHasNoBar) {
+    for (const int subStage : {0, 1}) {
+        Battle battle(FirstMission([=](UserState& profile) { profile.SetSelectedSubStageIndex(subStage); }));
+        battle.Step(0.5f);
+        battle.Soldier().Kills = 25;
+        battle.Step(1.1f);
+        const bool endless = subStage == 0;
+        const std::string line = HudPiece("MainSummary").GetComponent<gui::Label>()->Text();
+        EXPECT_EQ(HasText(line, "kills [e4ce00](25)"), endless) << line;
+        for (const char* bar : {"MainProgress", "MainTrack"}) {
+            EXPECT_EQ(HudPiece(bar).ActiveInHierarchy(), !endless) << bar << " in " << line;
+        }
+    }
+}
+
 // With less than 30 s left the clock turns yellow and blinks, from then on.
 TEST(MissionPanel, TheClockHurriesThePlayer) {
     Battle battle(FirstMission());
