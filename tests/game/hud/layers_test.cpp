@@ -139,6 +139,35 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     EXPECT_FALSE(Reads(line));
 }
 
+// A side goal just done is named where nothing of the soldier stands and the goal ahead seldom does: right under the
+// mission's line and the ring's bar, at the top of the picture, across neither, and whole inside the window it scrolls
+// through.
+TEST(HudLayers, ADoneSideGoalIsNamedUnderTheMissionsLine) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    MissionDetailsHUD::mInstance->OnSubMissionComplete({1});
+    battle.Step(0.8f);  // scrolled in
+    const gui::Label& notice = *HudPiece("Notice").GetComponent<gui::Label>();
+    ASSERT_FALSE(notice.Text().empty());
+    const Rect words = ScreenRectOf(notice);
+    const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
+    EXPECT_FALSE(words.Overlaps(soldier)) << "written across the soldier";
+    const Rect line = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+    const Rect ring = ScreenRectOf(*HudPiece("Progress").GetComponent<gui::Widget>());
+    EXPECT_FALSE(words.Overlaps(line)) << "across the mission's line";
+    EXPECT_FALSE(words.Overlaps(ring)) << "across the ring's bar";
+    EXPECT_LT(words.Top(), ring.y + 1) << "over the ring's bar";
+    EXPECT_GT(words.Top(), line.y - 0.1f * Screen::Height()) << "far under the mission's line";
+    EXPECT_TRUE(words.x < line.Center().x && words.Right() > line.Center().x) << "not under the line's middle";
+    const Object& holder = HudPiece("NoticeWindow");
+    const Vector4 clip = holder.GetComponent<gui::Panel>()->clipRange;
+    const gui::Root& root = *gui::Root::Of(holder);
+    const float low = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y - clip.w / 2, 0})).y;
+    const float high = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y + clip.w / 2, 0})).y;
+    EXPECT_GE(words.y, low - 2) << "cut by the window it scrolls through";
+    EXPECT_LE(words.Top(), high + 2) << "cut by the window it scrolls through";
+}
+
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
 // them: a skill button and the radio's panel. What covers the battle, as the pause menu does, covers it too.
 TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
