@@ -557,9 +557,68 @@ TEST(HudLayers, TheRingsBarHangsUnderTheMissionsLine) {
     }
 }
 
-// A run of kills is counted right of the crosshair, where a goal's arrow, grown as he stands in its ring, may lie: the
-// count is drawn over the arrow, and the arrow over the HUD's other pieces; the pages that cover the battle lie over
-// both. Each picture is taken in the same frame, so nothing moves between them.
+// A run of kills is counted out of the middle of the picture, where the goal ahead and the enemies he aims at are, and
+// across none of the HUD's panels and buttons, with a mouse or on a touch screen. A goal seen just where it lies has
+// its arrow drawn beside it, whole.
+TEST(HudLayers, TheComboIsCountedAsideAndAGoalsArrowBesideIt) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        InputEvents::SetTouchPlatform(touch);
+        Battle battle(FirstMission());
+        battle.Step(1);
+        for (int kill = 0; kill < 3; ++kill) battle.Soldier().MakeCombo();
+        battle.Step(0.6f);  // its flash is over
+        const Object& combo = HudPiece("Combo");
+        std::vector<Rect> count;
+        for (const char* part : {"Number", "Caption"}) {
+            const Ref<Object> piece = combo.Find(part);
+            ASSERT_TRUE(piece && piece->ActiveInHierarchy()) << part;
+            count.push_back(ScreenRectOf(*piece->GetComponent<gui::Widget>()));
+        }
+        const float width = static_cast<float>(Screen::Width());
+        for (const Rect& part : count) {
+            EXPECT_TRUE(part.x > 0.7f * width || part.Right() < 0.3f * width) << "in the middle: " << part.x;
+            EXPECT_TRUE(part.x >= 0 && part.Right() <= width && part.y >= 0 && part.Top() <= Screen::Height());
+        }
+        std::vector<std::pair<std::string, Rect>> others;
+        for (const char* name : {"Clock", "PauseButton", "GunPlate", "HpBack", "MainMission"}) {
+            others.emplace_back(name, ScreenRectOf(*HudPiece(name).GetComponent<gui::Widget>()));
+        }
+        for (const char* skill : {"Skill1", "Skill2", "Skill3"}) {
+            const Object& button = HudPiece(skill);
+            if (button.ActiveInHierarchy()) others.emplace_back(skill, ScreenRectOf(*button.Find("Ring")->GetComponent<gui::Widget>()));
+        }
+        const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
+        const Vector2 middle = gui::Root::Of(radar)->WorldToScreen(radar.Position());
+        const float half = 84 * gui::Root::PixelScale();  // the map's frame is 168 design pixels square
+        others.emplace_back("radar", Rect{middle.x - half, middle.y - half, 2 * half, 2 * half});
+        for (const Rect& part : count) {
+            for (const auto& [name, area] : others) EXPECT_FALSE(part.Overlaps(area)) << "across " << name;
+        }
+
+        // A goal 2 m under the point its arrow marks, 9 m along the lens's line through the count.
+        const std::vector<Ref<IndicationEffect>> before = Scene::FindComponents<IndicationEffect>();
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(count[0].Center()).WithZ(9)) - Vector3{0, 2, 0});
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "at the count", goal, true);
+        battle.Step(0.3f);
+        Ref<IndicationEffect> arrow;
+        for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
+            if (!Contains(before, each)) arrow = each;
+        }
+        ASSERT_TRUE(arrow) << "the goal has no arrow";
+        const Rect drawn = ScreenRectOfArrow(*arrow);
+        EXPECT_GT(drawn.width, 10) << "drawn at all";
+        for (const Rect& part : count) EXPECT_FALSE(drawn.Overlaps(part)) << "the arrow across the count";
+        EXPECT_TRUE(drawn.x >= 0 && drawn.Right() <= width && drawn.y >= 0 && drawn.Top() <= Screen::Height())
+            << "cut by the screen's edge";
+    }
+    InputEvents::SetTouchPlatform(false);
+}
+
+// Where the count and a goal's arrow meet, in the frames before the arrow stands beside it, the count is drawn over
+// the arrow, and the arrow over the HUD's other pieces; the pages that cover the battle lie over both. Each picture is
+// taken in the same frame, so nothing moves between them.
 TEST(HudLayers, TheComboIsReadOverAGoalsArrow) {
     Battle battle(FirstMission());
     battle.Step(1);
