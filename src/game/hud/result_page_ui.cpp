@@ -113,6 +113,7 @@ void ResultPageUI::Describe(Fields& f) {
     f("MithrilRewardTitles", MithrilRewardTitles)("MithrilRewardAlreadyGetTitles", MithrilRewardAlreadyGetTitles);
     f("BossInfoObject", BossInfoObject)("BossIcon", BossIcon)("BossName", BossName);
     f("NoKillsNote", NoKillsNote)("FirstWinReward", FirstWinReward)("FirstWinRewardAmount", FirstWinRewardAmount);
+    f("FirstWinMithril", FirstWinMithril)("FirstWinMithrilAmount", FirstWinMithrilAmount);
     f("Emblem", Emblem)("EmblemTitle", EmblemTitle)("EmblemNote", EmblemNote);
     f("EmblemBelow", EmblemBelow)("EmblemBelowTitle", EmblemBelowTitle)("EmblemBelowNote", EmblemBelowNote);
     f("EnemyKillInfoTemplate", EnemyKillInfoTemplate)("KillInfoInitPosition", KillInfoInitPosition);
@@ -255,6 +256,16 @@ void ResultPageUI::TakeFirstWinReward() {
     UpdateTotalMoneyRewardEffect(0, 0);
     SetShown(FirstWinReward, profile.MainMissionRewardGold >= 1);
     if (FirstWinRewardAmount) FirstWinRewardAmount->SetText(GroupedText(profile.MainMissionRewardGold));
+    // The mithril is shown beside the gold, as the purse gains it; past the limit it is not paid, so not shown either.
+    const bool paysMithril =
+        profile.MainMissionRewardMithril >= 1 && !profile.AnalysisManager->IsMissionMithrilLimited();
+    SetShown(FirstWinMithril, paysMithril);
+    if (FirstWinMithrilAmount) FirstWinMithrilAmount->SetText(GroupedText(profile.MainMissionRewardMithril));
+    // Without it the words and the gold stand in the middle of the row on their own.
+    if (FirstWinReward && FirstWinMithril && !paysMithril) {
+        const float room = FirstWinMithril->GetComponent<gui::Widget>()->LocalRect().width;
+        FirstWinReward->SetLocalPosition(FirstWinReward->LocalPosition() + Vector3{room / 2, 0, 0});
+    }
 }
 
 void ResultPageUI::ShowKilledEnemies() {

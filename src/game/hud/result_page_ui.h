@@ -134,6 +134,8 @@ private:
     Ref<Object> NoKillsNote;  // in place of an empty list of kills
     Ref<Object> FirstWinReward;  // the gold of a boss's first defeat
     Ref<gui::Label> FirstWinRewardAmount;
+    Ref<Object> FirstWinMithril;  // and its mithril, once every mission of the level is done
+    Ref<gui::Label> FirstWinMithrilAmount;
     // The panel that shows where neither stars nor a defeated boss do: it says why. Where the stars of a level won
     // before come over it, the same words stand below the rewards instead.
     Ref<Object> Emblem, EmblemTitle;

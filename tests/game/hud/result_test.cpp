@@ -423,6 +423,15 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     AwaitResult(battle);
     EXPECT_TRUE(Reads("Slasher"));
     EXPECT_TRUE(Reads("No other enemies were killed"));
+    // The first clear shows both what its gold and what its mithril brought, side by side.
+    ASSERT_GT(boss.GetRewardMithril(), 0);
+    const Object& firstClear = *Scene::Find("FirstClear");
+    ASSERT_TRUE(firstClear.ActiveInHierarchy());
+    EXPECT_EQ(firstClear.Find<gui::Label>("Price/Amount")->Text(), GroupedText(boss.GetRewardCash()));
+    const Ref<Object> firstMithril = firstClear.Find("Mithril");
+    ASSERT_TRUE(firstMithril);
+    EXPECT_TRUE(firstMithril->ActiveInHierarchy()) << "the mithril of the first clear is paid unseen";
+    EXPECT_EQ(firstClear.Find<gui::Label>("Mithril/Amount")->Text(), std::to_string(boss.GetRewardMithril()));
     EXPECT_TRUE(gui::SpriteExists("enemy_SLASHER"));
     // What the boss left for a companion, one cell for each material that there is.
     const Object& materials = *Scene::Find("MaterialGrid");
