@@ -151,6 +151,35 @@ TEST(Content, EveryTextHasNineLanguagesWithTheSamePlaceholders) {
     }
 }
 
+// A text that asks for a tap has a wording for the mouse beside it, which asks for a click: a desktop shows that one.
+// The texts of the touch screen's own panels say tap alone.
+TEST(Content, EveryTextThatSaysTapHasOneThatSaysClick) {
+    std::map<std::string, std::string> english;
+    for (const auto& [where, row] : RowsUnder("text")) english[row.cells[0]] = row.cells.size() > 1 ? row.cells[1] : "";
+    // The word on its own, in any case: "Tap" and "tap," but not "tape".
+    const auto says = [](std::string text, const std::string& word) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        const auto isLetter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const size_t end = at + word.size();
+            if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end]))) return true;
+        }
+        return false;
+    };
+    int asked = 0;
+    for (const auto& [key, text] : english) {
+        if (key.ends_with("_TOUCH") || key.ends_with("_KEYS") || !says(text, "tap")) continue;
+        ++asked;
+        const auto keys = english.find(key + "_KEYS");
+        if (keys == english.end()) {
+            ADD_FAILURE() << key << " says tap and has no wording for the mouse: " << text;
+        } else if (says(keys->second, "tap") || !says(keys->second, "click")) {
+            ADD_FAILURE() << key << "_KEYS does not ask for a click: " << keys->second;
+        }
+    }
+    EXPECT_GE(asked, 4);
+}
+
 // The soldier is Sergeant Dray, call sign Spur: the story's lines call him so, and none of his own does.
 TEST(Content, TheSoldierDoesNotSpeakToHimselfInTheStory) {
     std::map<std::string, std::string> english;

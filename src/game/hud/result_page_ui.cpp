@@ -11,6 +11,7 @@
 #include "game/companions/zy_void_response_data.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/words_for_input.h"
 #include "game/frame/ui/ui_money_status.h"
 #include "game/fx/audio_name.h"
 #include "game/fx/tutorial_manager.h"
@@ -217,7 +218,7 @@ void ResultPageUI::ExplainEmblem() {
     const Ref<gui::Label> words = starsCome ? EmblemBelowNote : EmblemNote;
     SetShown(title, !endless && !IsWon());
     SetShown(words, !note.empty());
-    if (words && !note.empty()) words->SetKey(note);
+    if (words && !note.empty()) words->SetKey(ForInput(note));
 }
 
 void ResultPageUI::ShowChestOpen() {

@@ -315,7 +315,8 @@ TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
         EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL"))) << wonTheFirst;
         EXPECT_EQ(Reads(Localize("LOC_TIP_FAIL")), wonTheFirst);
         if (!wonTheFirst) {
-            EXPECT_TRUE(Reads(Localize("LOC_TIP_UPGRADE")) || Reads(Localize("LOC_TIP_NEXT_STAGE")));
+            // With a mouse, as the tests play, the upgrade's tip says click.
+            EXPECT_TRUE(Reads(Localize("LOC_TIP_UPGRADE_KEYS")) || Reads(Localize("LOC_TIP_NEXT_STAGE")));
         }
     }
 }
@@ -355,7 +356,9 @@ TEST(ResultPage, TheUpgradeTipNamesThePageWhereWeaponsAreUpgraded) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
         const std::string tab = Localize("LOC_HUB_LOADOUT");
         ASSERT_FALSE(tab.empty());
-        EXPECT_TRUE(HasText(Localize("LOC_TIP_UPGRADE"), tab)) << EnumName(language) << ": " << tab;
+        for (const char* tip : {"LOC_TIP_UPGRADE", "LOC_TIP_UPGRADE_KEYS"}) {
+            EXPECT_TRUE(HasText(Localize(tip), tab)) << tip << " in " << EnumName(language) << ": " << tab;
+        }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
@@ -368,7 +371,10 @@ TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
     AwaitResult(battle);
     std::vector<std::string> tips{"LOC_TIP_LEVEL_ENDLESS"};
     const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
-    for (int row = 0; row < sheet.Count(); ++row) tips.push_back(sheet.GetString(row, 1));
+    for (int row = 0; row < sheet.Count(); ++row) {
+        tips.push_back(sheet.GetString(row, 1));
+        if (LocalizationManager::GetInstance().HasString(tips.back() + "_KEYS")) tips.push_back(tips.back() + "_KEYS");
+    }
     ASSERT_GE(tips.size(), 8u);
     constexpr float SMALLEST_READABLE = 13;  // the words are set at 17 and 16
     for (const char* place : {"EmblemNote", "EmblemBelow/Note"}) {

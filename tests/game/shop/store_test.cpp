@@ -132,6 +132,10 @@ TEST_F(StoreTest, AChestListsItsMaterialsAndEachGroupKeepsItsWishes) {
     Shop().OpenPage(IapType::Package);
     CheckLayout();
     ASSERT_TRUE(Part("ChestList")->ActiveInHierarchy());
+    // With a mouse the list asks for a click on the materials.
+    const std::string words = Join(gui::Inspection::Labels(), "|");
+    EXPECT_TRUE(HasText(words, "Click the materials you want")) << words;
+    EXPECT_FALSE(HasText(words, "Tap the materials you want"));
     EXPECT_EQ(Shop().GetCenterGoods()->mIndex, 6);
     EXPECT_EQ(Shop().GetMaterialCells().size(), 20u);
     EXPECT_EQ(Shop().GetGroupCells().size(), 4u);

@@ -9,6 +9,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/words_for_input.h"
 #include "game/hud/result_page_ui.h"
 #include "game/menus/front/front_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
@@ -178,13 +179,6 @@ std::string LoadingUIScript::WrapTip(const std::string& text, int width, int cha
         used = characterWidth;
     }
     return EncodeUtf8(characters);
-}
-
-// A tip that names a finger's gesture has a "_KEYS" wording for the mouse, used where there is no touch screen.
-std::string LoadingUIScript::ForInput(const std::string& tip) {
-    const std::string keys = tip + "_KEYS";
-    const bool hasKeys = LocalizationManager::GetInstance().HasString(keys);
-    return !Input::IsTouchPlatform() && hasKeys ? keys : tip;
 }
 
 void LoadingUIScript::StartLoading(const std::string& fixedTip, const std::string& randomTip) {

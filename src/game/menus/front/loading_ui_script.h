@@ -37,7 +37,6 @@ public:
     bool IsLoading() const { return mIsLoading; }
 
     // Breaks a text into lines, at spaces where the script has them.
-    static std::string ForInput(const std::string& tip);
     static std::string WrapTip(const std::string& text, int width, int characterWidth, bool atSpaces);
 
     void Describe(Fields& f) override;

@@ -6,6 +6,7 @@
 #include "base/unbuilt.h"
 #include "drive/script.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
@@ -48,6 +49,18 @@ protected:
         return PlayerInfoUI::mLocalInstance->Owner().FindDescendant(name);
     }
 };
+
+// The titles page asks a player with a mouse to click a title, and one on a touch screen to tap it.
+TEST_F(ProfileTest, TheTitlesLineSaysClickWithAMouseAndTapOnATouchScreen) {
+    for (const bool touch : {false, true}) {
+        InputEvents::SetTouchPlatform(touch);
+        SetUp();
+        Open();
+        EXPECT_EQ(Part("TitleSprite")->GetComponent<gui::Label>()->Text(),
+                  touch ? "Tap a title to wear it." : "Click a title to wear it.");
+    }
+    InputEvents::SetTouchPlatform(false);
+}
 
 // Every "most" of a fresh profile is the first of a tie, and no rate is made of nothing.
 TEST_F(ProfileTest, AFreshProfileShowsTheFirstOfEveryTieAndNoRate) {

@@ -314,6 +314,15 @@ TEST(Shop, APelletGunsPowerCountsTwoPelletsAndItsDescriptionSaysSo) {
     EXPECT_EQ(pelletGuns, 6);
 }
 
+// The bow-sword changes form by how its trigger is pressed: with a mouse its description says click, not tap.
+TEST(Shop, TheBowSwordsDescriptionSaysClickWithAMouse) {
+    OpenHub();
+    Open("ShopButton");
+    CenterGoods(14);
+    const std::string text = Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Text")->Text();
+    EXPECT_EQ(text, "Twin blast arrows. Double-click for a blade; hold the button for the bow.");
+}
+
 // The centred goods' name is typed in at ten letters a second, and its description far faster.
 TEST(Shop, TypesTheNameOfTheGoodsInAtTenLettersASecond) {
     OpenHub();
@@ -341,11 +350,14 @@ TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
         for (const auto& [id, weapon] : Profile().GetWeapons()) {
-            description.SetText(Localize(weapon->Description));
-            EXPECT_FALSE(description.Layout().cutOff) << weapon->Description << " in " << EnumName(language);
-            EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
-                << weapon->Description << " in " << EnumName(language) << " shrinks to "
-                << description.Layout().fontSize;
+            // The mouse's wording too, where it has one.
+            for (const std::string& key : {weapon->Description, weapon->Description + "_KEYS"}) {
+                if (!LocalizationManager::GetInstance().HasString(key)) continue;
+                description.SetText(Localize(key));
+                EXPECT_FALSE(description.Layout().cutOff) << key << " in " << EnumName(language);
+                EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
+                    << key << " in " << EnumName(language) << " shrinks to " << description.Layout().fontSize;
+            }
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/words_for_input.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/menus/loadout/suit_state_script.h"
@@ -147,7 +148,7 @@ void ShopDescriptionScript::DescribeArmor() {
 
 void ShopDescriptionScript::DescribeWeapon() {
     const Weapon& weapon = *Profile().GetWeaponById(ShopUI->CurrentEquipID);
-    Write(weapon.Info(), *EquipDescription, Localize(weapon.Description));
+    Write(weapon.Info(), *EquipDescription, Localize(ForInput(weapon.Description)));
     SetCaption(Equipment::IsOwned(weapon.Level()), Contains(Profile().GetBattleWeaponIDs(), weapon.GetGunID()));
     Status->CompareWeapons(Equipment::WornOutfit()[OUTFIT_WEAPON], weapon.GetGunID(), true);
     if (const PlayerDamageType type = weapon.GetDamageType(); type != PlayerDamageType::NORMAL) {
