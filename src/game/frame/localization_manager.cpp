@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/assets/resources.h"
-#include "game/frame/words_for_input.h"
 #include "gui/hooks.h"
 
 namespace zy {
@@ -36,10 +35,8 @@ void ReadTexts(const std::string& path, std::map<std::string, LocalizationManage
     }
 }
 
-// Labels may ask for their texts before any game code has. A label says "click" where there is a mouse and "tap" on
-// a touch screen, where its text has both.
-[[maybe_unused]] const bool widgetsLocalized =
-    (gui::SetLocalizer([](const std::string& key) { return Localize(ForInput(key)); }), true);
+// Labels may ask for their texts before any game code has.
+[[maybe_unused]] const bool widgetsLocalized = (gui::SetLocalizer(Localize), true);
 
 }  // namespace
 
