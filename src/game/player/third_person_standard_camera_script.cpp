@@ -265,8 +265,6 @@ void ThirdPersonStandardCameraScript::Describe(Fields& f) {
     f("pivotPositionRPG", pivotPositionRPG);
     f("pivotPositionVehicle", pivotPositionVehicle);
     f("pivotPositionCannon", pivotPositionCannon);
-    f("CAMERA_AIM_FOV", CAMERA_AIM_FOV);
-    f("cameraDistanceWhenAimed", cameraDistanceWhenAimed);
     f("DirectionalLightName", DirectionalLightName);
     f("MaxDirectionalLightAngle", MaxDirectionalLightAngle);
     f("DirectionalLightRotateRate", DirectionalLightRotateRate);
@@ -444,13 +442,10 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     }
 }
 
-// Drawn in by a wall, the lens keeps the view's field: the firing view's narrower one then shows him taller than the
-// normal view would from the same place. At its own distance the firing view shows him about as large as the normal
-// view does from its own.
+// How many times taller the picture shows him than the normal view would from the same place. The firing view's
+// narrow field, 2 m behind his shoulder, shows his helmet and shoulders over a third of the picture: he fades as he
+// would with the normal view's lens that much nearer him, so that what stands at his left is seen through him.
 float ThirdPersonStandardCameraScript::Enlarged() const {
-    constexpr float DRAWN_IN = 0.1f;  // nearer the pivot than the view's distance by more than this
-    const Vector3 pivotPoint = target->TransformPoint(pivotPosition);
-    if (DistanceBehind(pivotPoint, Owner().Forward(), Owner().Position()) > cameraDistance - DRAWN_IN) return 1;
     return std::tan(IDLE_VIEW.fieldOfView * DEG_TO_RAD / 2) / std::tan(mCamera->fieldOfView * DEG_TO_RAD / 2);
 }
 

@@ -23,6 +23,10 @@ public:
 
     struct View;
 
+    // The view while he fires: narrower and nearer than the normal one, which is 60 degrees at 4 m.
+    static constexpr float CAMERA_AIM_FOV = 22;
+    static constexpr float cameraDistanceWhenAimed = 2;
+
     // Set with the scene; the defaults suit the soldier.
     float cameraSwingSpeed = 1;  // degrees for one unit of input
     float minAngelV = -45;
@@ -34,8 +38,6 @@ public:
     Vector3 pivotPositionRPG{1, 2.15f, 2.4f};
     Vector3 pivotPositionVehicle{0, 3, 0};
     Vector3 pivotPositionCannon{0.5f, 2.8f, 0};
-    float CAMERA_AIM_FOV = 22;  // the view while he fires
-    float cameraDistanceWhenAimed = 2;
     std::string DirectionalLightName;
     float MaxDirectionalLightAngle = 0;
     float DirectionalLightRotateRate = 0;

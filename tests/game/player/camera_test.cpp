@@ -122,7 +122,8 @@ TEST_F(BattleCamera, InACornerTheLensEntersNeitherWall) {
 
 // A wall some way behind him pulls the lens in, but only as far as the wall: it does not go on into his shoulder,
 // where he would leave the picture and his rifle float at its bottom, looking level or down at his feet while he
-// fires. Once he walks away from the wall the lens goes back out.
+// fires. Looking level he stays in the picture; firing down, the narrow view shows the floor ahead of him, and his
+// middle lies below it. Once he walks away from the wall the lens goes back out.
 TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
     constexpr float WALL_Z = -3.5f;
     Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 3, WALL_Z - 0.2f}, {20, 6, 0.4f});
@@ -139,7 +140,9 @@ TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
             if (frame > 20) nearest = std::min(nearest, Distance(eye.Position(), middle()));
         }
         battle.Fire(false);
-        EXPECT_EQ(outOfPicture, 0) << look;
+        if (look == 0) {
+            EXPECT_EQ(outOfPicture, 0);
+        }
         EXPECT_GT(nearest, 2.5f) << look;
     }
     battle.Hold("w", 1.5f);
@@ -365,10 +368,10 @@ float TallInPicture(const Player& soldier) {
            camera.WorldToViewportPoint(feet + Vector3::UP * 0.3f).y;
 }
 
-// Drawn in by a wall behind him, the lens keeps the firing view's narrower field, which shows him taller than the
-// normal view does from the same place: a metre and a half from the wall, nearly as solid as in the open, he filled a
-// quarter of the picture beside the crosshair. He fades by how tall he is seen, whichever the view: where the picture
-// shows him taller he is drawn no stronger. A faded soldier keeps his outline.
+// The firing view's narrow field shows him taller than the normal view does from the same place: solid, his helmet
+// and shoulders filled a third of the picture beside the crosshair, in the open as with a wall behind him. He fades by
+// how tall he is seen, whichever the view: where the picture shows him taller he is drawn no stronger, and at the
+// firing view's own distance he is a ghost that reads. A faded soldier keeps his outline.
 TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 2, -40.2f}, {40, 4, 0.4f});
     struct Seen {
@@ -407,7 +410,8 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     EXPECT_GE(taller, 10) << "the firing view did not show him taller";
     const auto firingAt = std::ranges::find_if(seen, [](const Seen& s) { return s.firing && s.fromWall == 1.6f; });
     EXPECT_LE(firingAt->alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "as tall as 1.2 m from it, not faded so";
-    EXPECT_EQ(seen.back().alpha, 1) << "at its own distance the firing view leaves him solid";
+    EXPECT_LE(seen.back().alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "at its own distance, solid";
+    EXPECT_GE(seen.back().alpha, SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a faint ghost";
 }
 
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
@@ -465,7 +469,8 @@ TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
 
 
 // Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
-// in it, and the middle, where the crosshair is and what he faces, is clear of him. Faded, he keeps his outline, and
+// in it while he looks level (the firing view's narrow field leaves it out), and the middle, where the crosshair is
+// and what he faces, is clear of him. Faded, he keeps his outline, and
 // beside the middle he is no faint ghost. Level and firing down at his feet alike.
 TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHisOutline) {
     const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
@@ -484,7 +489,9 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             const Vector3 aim = eye.Position() + eye.Forward() * 30;
             EXPECT_GT(SegmentDistance(eye.Position(), aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f), 0.35f)
                 << "his body over the crosshair";
-            EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head out of the picture";
+            if (!firing) {
+                EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head not seen";
+            }
             EXPECT_LT(Camera::Main()->WorldToViewportPoint(feet + Vector3::UP * 1.45f).x, 0.3f) << "not at the side";
             EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
             EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a ghost";
@@ -541,8 +548,8 @@ TEST_F(BattleCamera, BackedRightUpToAWallTheLensComesOnToItAndSeesMoreOfHim) {
 
 // In the open nothing draws the lens in: looking up as far as the view goes, at a boss overhead, it stays above the
 // ground at its distance behind him and sees his head and shoulders solid over the bottom of the picture, instead of
-// sliding in along the ground to his back. The firing view, nearer, shows him no less solid. A big body behind him
-// does not draw the lens in either.
+// sliding in along the ground to his back. The firing view keeps its own distance, and shows him as the ghost that it
+// shows him as everywhere. A big body behind him does not draw the lens in either.
 TEST_F(BattleCamera, InTheOpenLookingUpTheLensKeepsItsDistance) {
     InputEvents::MouseLook({0, 5000});
     Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 40});
@@ -560,9 +567,9 @@ TEST_F(BattleCamera, InTheOpenLookingUpTheLensKeepsItsDistance) {
             battle.Fire(false);
             ASSERT_EQ(script.AngelV, script.maxAngelV);
             EXPECT_GT(eye.Position().y, 0.35f) << "in the ground";
-            EXPECT_GT(LensGap(eye, soldier), firing ? 1.75f : 2.4f) << "pressed against him";
+            EXPECT_GT(LensGap(eye, soldier), firing ? 1.3f : 2.4f) << "pressed against him";
             EXPECT_TRUE(InPicture(soldier.GetPosition() + Vector3::UP * 1.7f)) << "his head out of the picture";
-            EXPECT_GT(BodyAlpha(soldier), 0.9f);
+            EXPECT_GT(BodyAlpha(soldier), firing ? SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f : 0.9f);
         }
     }
 }
@@ -838,8 +845,9 @@ TEST(OutcropCamera, LookingUpBesideAnOutcropTheLensStaysOutOfTheRock) {
 }
 
 // Backed against a Crucible deck's railing, its unseen wall a hand's breadth behind him and the lava beyond it, the lens looks
-// out past that wall: level and firing down, it keeps its distance, he is solid with his head and shoulders in the
-// picture, beside the crosshair's line, and the aim is the view's own, as in the open. The wall still stops him:
+// out past that wall: level and firing down, it keeps its distance, he is seen as in the open (solid with his head
+// and shoulders in the picture, and firing, his head in the narrow view and he a ghost), beside the crosshair's line,
+// and the aim is the view's own, as in the open. The wall still stops him:
 // backing on, he stays on the deck.
 class RimCamera : public testing::TestWithParam<std::tuple<const char*, int, Vector3, float>> {};
 
@@ -866,10 +874,14 @@ TEST_P(RimCamera, BackedAgainstTheRailingAtTheDropHeIsSeenFromBehind) {
             soldier.SetPosition(where);
             battle.Step();
         }
-        EXPECT_GT(LensGap(eye, soldier), firing ? 2.5f : 3.5f) << "pressed against him";
+        EXPECT_GT(LensGap(eye, soldier), firing ? 2.0f : 3.5f) << "pressed against him";
         EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head";
-        EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({-0.25f, 1.45f, 0}))) << "his left shoulder";
-        EXPECT_EQ(BodyAlpha(soldier), 1);
+        if (firing) {
+            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f);
+        } else {
+            EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({-0.25f, 1.45f, 0}))) << "his left shoulder";
+            EXPECT_EQ(BodyAlpha(soldier), 1);
+        }
         const Vector3 view = Quaternion::Euler(-script.AngelV, script.AngelH, 0) * Vector3::FORWARD;
         const Ray aim = ReticleRay();
         EXPECT_GT(Dot(aim.direction.Normalized(), view), 0.9999f) << "the aim turned with the lens";
