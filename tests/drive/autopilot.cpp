@@ -61,6 +61,7 @@ constexpr float KEEP_TARGET_COST = 0.7f;
 
 constexpr float ENEMY_CLEARANCE = 7;
 constexpr float BOSS_CLEARANCE = 17;
+constexpr float LEAST_WISH = 0.15f;  // how strong a wish to go somewhere must be for him to hold a key for it
 // Far enough off the Verezarozi that its big fire ball flies long enough to be outrun.
 constexpr float FIRE_BALL_CLEARANCE = 26;
 constexpr float FIGHTING_DISTANCE = 20;
@@ -408,9 +409,10 @@ private:
         return ClampLength(away, 2) + round;
     }
 
-    // When he has got nowhere for a while he tries another direction for a moment.
+    // When he has got nowhere for a while he tries another direction for a moment. Any wish that has him hold a key
+    // counts, so that keys changed to and fro between two wishes, which leave him standing, count as getting nowhere.
     Vector3 Unstuck(Vector3 wish) {
-        if (wish.Length() < 0.3f || Distance(mHere, mLastProgress) > 1) {
+        if (wish.Length() < LEAST_WISH || Distance(mHere, mLastProgress) > 1) {
             mLastProgress = mHere;
             mLastProgressTime = Time::Now();
         }
@@ -428,7 +430,7 @@ private:
     const Heading* BestHeading(Vector3 wish) const {
         const Quaternion facing = Quaternion::LookRotation(Camera::Main()->Owner().Forward().Flat());
         const Heading* best = nullptr;
-        float bestScore = 0.15f;
+        float bestScore = LEAST_WISH;
         for (const Heading& heading : HEADINGS) {
             const Vector3 direction = facing * heading.direction.Normalized();
             const float score = Dot(direction, wish) * Lerp(0.15f, 1.0f, Clearance(direction) * 2);
