@@ -15,7 +15,9 @@ using geometry::Convex;
 // The gap that a character keeps to everything, so that rounding never puts it inside.
 constexpr float SKIN = 0.01f;
 constexpr float SHORTEST_MOVE = 1e-5f;
-constexpr int MAX_SLIDES = 4;
+// Each solid met in a move takes a slide, and so does each seam of a mesh on the way, though it stops him for no
+// distance: where two rails meet in a bend, four were used up before he left the bend along the second rail.
+constexpr int MAX_SLIDES = 8;
 // How fast a character is eased out of another that walked into it, in units a move.
 constexpr float MAX_SHOVE = 0.15f;
 

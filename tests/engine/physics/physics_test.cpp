@@ -194,6 +194,33 @@ TEST_P(Character, NeverLeavesASharpCorneredRoom) {
     }
 }
 
+// Walked into at a slant, the end of a wall, a post and the bend where two rails meet all let him by along them.
+TEST_P(Character, GoesRoundCornersHeWalksIntoAtASlant) {
+    struct Case {
+        const char* what;
+        float x;  // where he starts, 30 units from the last one; the solids stand beyond him
+        Vector3 step;
+        Vector3 beyond;  // where he is once he is past, in his own units from the start
+    };
+    const std::vector<Case> cases = {
+        {"a wall's end", 0, {0.02f, 0, 0.1f}, {0, 0, 6}},
+        {"a post", 30, {0, 0, 0.1f}, {0, 0, 6}},
+        {"a bend of 135 degrees", 60, {0.1f, 0, 0.05f}, {7, 0, 0}},
+    };
+    Enter(Block("-50.5 2 3", "100 4 1") + Block("30.2 1 3", "0.3 2 0.3") + Block("60 2 3", "10.2 4 1") +
+          Block("68.5 2 0", "10.2 4 1", "0 45 0"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walker->SetPosition({c.x, 0, 0});
+        bool passed = false;
+        for (int i = 0; i < 200 && !passed; ++i) {
+            const Vector3 at = Walk(c.step, 1) - Vector3{c.x, 0, 0};
+            passed = c.beyond.z != 0 ? at.z > c.beyond.z : at.x > c.beyond.x;
+        }
+        EXPECT_TRUE(passed) << walker->Position().x - c.x << " " << walker->Position().z;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoxesAndMeshes, Character, testing::Bool());
 
 TEST(FallingBody, BouncesAndComesToRestOnTheFloor) {
