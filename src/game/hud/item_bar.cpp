@@ -22,6 +22,7 @@ using namespace HudContext;
 
 ZY_COMPONENT(StateItem);
 ZY_COMPONENT(ItemButton);
+ZY_COMPONENT(FoldedItemCell);
 ZY_COMPONENT(ItemBarTab);
 ZY_COMPONENT(ItemTween);
 ZY_COMPONENT(KillStreakHUDManager);
@@ -61,9 +62,12 @@ void StateItem::Describe(Fields& f) {
 
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
+    int place = 0;
     for (const int id : CarriedItemIds()) {
         const Ref<Item> item = DeviceProfile().GetItemById(id);
-        if (item && item->GetCount() > 0) gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id);
+        if (item && item->GetCount() > 0) {
+            gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id, place++);
+        }
     }
     Reposition();
 }
@@ -81,8 +85,9 @@ std::vector<int> StateItem::GetRemainedItemArray() const {
 
 void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }
 
-void ItemButton::Init(int itemId) {
+void ItemButton::Init(int itemId, int place) {
     m_ItemID = itemId;
+    mPlace = place;
     Icon->SetSpriteName(DeviceProfile().GetItemById(itemId)->GetIconName());
 }
 
@@ -113,17 +118,18 @@ void ItemBarTab::OnCreate() {
 }
 
 void ItemBarTab::LateUpdate() {
-    std::vector<int> shown;
+    std::vector<std::pair<int, int>> shown;  // each item and its key's place
     for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
-        shown.push_back(button->ItemID());
+        shown.emplace_back(button->ItemID(), button->Place());
     }
     if (mBuilt && shown == mShown) return;
     mBuilt = true;
     mShown = shown;
     gui::DestroyChildren(*Row);
-    for (const int id : shown) {
-        gui::Sprite& icon = *gui::AddCell(*Cell, *Row)->Find("Icon")->GetComponent<gui::Sprite>();
-        icon.SetSpriteName(DeviceProfile().GetItemById(id)->GetIconName());
+    for (const auto& [id, place] : shown) {
+        const Ref<Object> cell = gui::AddCell(*Cell, *Row);
+        cell->AddComponent<FoldedItemCell>()->place = place;
+        cell->Find("Icon")->GetComponent<gui::Sprite>()->SetSpriteName(DeviceProfile().GetItemById(id)->GetIconName());
     }
     gui::Grid& grid = *Row->GetComponent<gui::Grid>();
     const int cells = Count(shown);

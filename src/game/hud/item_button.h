@@ -1,5 +1,6 @@
 // The HUD button of one battle item. A tap uses the item once and the button goes at once, however many of that item
-// are owned: the row closes up, and each key is the place of its button in the row as it now stands.
+// are owned, and the row closes up. Each button keeps the key it had when the bar was built, so that one going does
+// not move the others' keys.
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,8 +14,10 @@ class Sprite;
 
 class ItemButton : public Component, public gui::PointerHandler {
 public:
-    void Init(int itemId);
+    // The place is the button's place in the row as the bar was built: its key, for the whole battle.
+    void Init(int itemId, int place);
     int ItemID() const { return m_ItemID; }
+    int Place() const { return mPlace; }
     void OnClick() override;
 
     void Describe(Fields& f) override;
@@ -22,6 +25,13 @@ public:
 private:
     Ref<gui::Sprite> Icon;
     int m_ItemID = 0;
+    int mPlace = 0;
+};
+
+// A cell of the folded bar's tab: an item still to use, and the key it takes.
+class FoldedItemCell : public Component {
+public:
+    int place = 0;
 };
 
 }  // namespace zy

@@ -1,6 +1,7 @@
 // Slides the HUD's item bar out of the way and back.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -52,7 +53,7 @@ private:
     Ref<Object> Cell;         // the template of one
     Ref<Object> Arrow;
     float mTouchCellWidth = 0;
-    std::vector<int> mShown;  // the items shown
+    std::vector<std::pair<int, int>> mShown;  // the items shown, each with its key's place
     bool mBuilt = false;
 };
 

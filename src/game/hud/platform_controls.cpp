@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/bindings.h"
 #include "engine/input/input.h"
+#include "game/hud/item_button.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
 
@@ -67,8 +68,11 @@ private:
         return {};
     }
 
+    // A battle item keeps the key it had when the bar was built, in the bar and on the folded bar's tab.
     int PlaceInRow() const {
         const Ref<Object> button = Owner().Parent();
+        if (const Ref<ItemButton> item = button->GetComponent<ItemButton>()) return item->Place();
+        if (const Ref<FoldedItemCell> folded = button->GetComponent<FoldedItemCell>()) return folded->place;
         return IndexOf(button->Parent()->Children(), button);
     }
 

@@ -44,8 +44,19 @@ void ClickBarButton(int index) {
     if (!hud) return;
     if (CurrentMode().IsVSMode()) {
         if (hud->m_KillStreakHUDManager) Click(hud->m_KillStreakHUDManager->mSkillList, index);
+        return;
+    }
+    for (const Ref<ItemButton>& button : ItemButtons()) {
+        if (button->Place() == index && button->Owner().ActiveSelf()) return button->OnClick();
+    }
+}
+
+void ClickFirstBarButton() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (hud && CurrentMode().IsVSMode()) {
+        if (hud->m_KillStreakHUDManager) Click(hud->m_KillStreakHUDManager->mSkillList, 0);
     } else {
-        Click(ItemButtons(), index);
+        Click(ItemButtons(), 0);
     }
 }
 

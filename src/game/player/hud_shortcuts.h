@@ -4,8 +4,11 @@
 namespace zy::HudShortcuts {
 
 void ClickSkill(int index);
-// In the order of the bar as it now stands: kill streaks in a versus match, battle items otherwise.
+// The bar's key of that number: in a versus match the kill streak of that place in the row as it now stands; otherwise
+// the battle item that had that place when the bar was built, which a button going before it does not move.
 void ClickBarButton(int index);
+// The controller's item button: whichever button comes first in the row.
+void ClickFirstBarButton();
 void NextWeapon();
 // Only a single-player battle can be paused. False when this one was not.
 bool Pause();

@@ -247,9 +247,7 @@ void InputController::ReadHudKeys() {
     for (int i = 0; i < Count(SKILL_BUTTONS); ++i) {
         if (Input::Button(SKILL_BUTTONS[i])) HudShortcuts::ClickSkill(i);
     }
-    // A used button goes at once and the row closes up: from the last key to the first, two keys pressed together
-    // still take the buttons that stood under them.
-    for (int i = Count(BAR_BUTTONS) - 1; i >= 0; --i) {
+    for (int i = 0; i < Count(BAR_BUTTONS); ++i) {
         if (Input::ButtonDown(BAR_BUTTONS[i])) HudShortcuts::ClickBarButton(i);
     }
     if (Input::ButtonDown("NextWeapon") || Input::MouseWheel() != 0) HudShortcuts::NextWeapon();
@@ -286,7 +284,7 @@ void InputController::ReadController() {
     }
     if (Input::KeyUp("joystick button 0")) HudShortcuts::NextWeapon();
     if (Input::KeyUp("joystick button 10")) HudShortcuts::Pause();
-    if (Input::KeyUp("joystick button 4")) HudShortcuts::ClickBarButton(0);
+    if (Input::KeyUp("joystick button 4")) HudShortcuts::ClickFirstBarButton();
 }
 
 void InputController::ReadControllerFire() {

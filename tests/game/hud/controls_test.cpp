@@ -426,9 +426,9 @@ TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
 }
 
 // Two items are carried in, two of each owned. A tap uses one and its button goes in the same frame, though another
-// of that item is owned; the row closes up about the middle, and what is left takes the first key. A key with no
-// button left does nothing, and the last button goes by its key as the first did.
-TEST(ItemBar, AUsedButtonGoesAtOnceAndTheRowClosesUp) {
+// of that item is owned, and the row closes up about the middle; what is left keeps the key it had as the battle
+// began, so that a key never moves to another item: key 1 now does nothing, and key 2 still takes the clip.
+TEST(ItemBar, AUsedButtonGoesAtOnceAndTheOthersKeepTheirKeys) {
     Battle battle({.prepare = CarryItems});
     battle.Step(0.1f);
     StateItem& bar = *HUDBase::instance->m_StateItem;
@@ -438,6 +438,7 @@ TEST(ItemBar, AUsedButtonGoesAtOnceAndTheRowClosesUp) {
     };
     ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
     EXPECT_FLOAT_EQ(row.LocalPosition().x, -35);
+    EXPECT_EQ(cap(0), "1");
     EXPECT_EQ(cap(1), "2");
 
     row.Child(0).GetComponent<ItemButton>()->OnClick();
@@ -446,23 +447,25 @@ TEST(ItemBar, AUsedButtonGoesAtOnceAndTheRowClosesUp) {
     EXPECT_FLOAT_EQ(row.LocalPosition().x, 0);
     EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1);
     battle.Step(0.1f);
-    EXPECT_EQ(cap(0), "1");
+    EXPECT_EQ(cap(0), "2") << "the clip's cap still reads its own key";
 
-    Press(battle, "2");
-    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP}) << "key 2 has no button now";
-    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 2);
     Press(battle, "1");
+    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP}) << "key 1 was the medkit's, and has no button now";
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 2);
+    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1);
+    Press(battle, "2");
     EXPECT_TRUE(bar.GetRemainedItemArray().empty());
     EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
-    Press(battle, "1");
-    EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 1) << "a used item is not used again";
-    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1);
+    Press(battle, "2");
+    EXPECT_EQ(Battle::Profile().GetItemById(HYPER_CLIP)->GetCount(), 1) << "a used item is not used again";
 
-    // A controller's item button takes whichever comes first.
+    // A controller's item button takes whichever comes first, whatever its key.
     bar.Init();
     ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
-    HudShortcuts::ClickBarButton(0);
-    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+    Press(battle, "1");
+    ASSERT_EQ(bar.GetRemainedItemArray(), std::vector{HYPER_CLIP});
+    HudShortcuts::ClickFirstBarButton();
+    EXPECT_TRUE(bar.GetRemainedItemArray().empty());
 }
 
 // An empty slot of the loadout leaves no gap: the third slot's item is the second button, on key 2.
@@ -556,13 +559,13 @@ TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     EXPECT_EQ(shown(), (std::vector<std::string>{"1 " + medkit, "2 " + clip}));
     const auto width = [&] { return tab.GetComponent<gui::Sprite>()->Width(); };
     const int twoWide = width();
-    Press(battle, "2");
+    Press(battle, "1");
     battle.Step(0.1f);
-    EXPECT_EQ(shown(), std::vector<std::string>{"1 " + medkit});
+    EXPECT_EQ(shown(), std::vector<std::string>{"2 " + clip}) << "the clip keeps its key on the tab";
     EXPECT_LT(width(), twoWide) << "the tab is as wide as what it shows";
     EXPECT_TRUE(tab.ActiveSelf());
     EXPECT_FALSE(HudPiece("ItemGrid").Child(0).GetComponent<gui::HitBox>()->Enabled()) << "the bar is still away";
-    Press(battle, "1");
+    Press(battle, "2");
     battle.Step(0.1f);
     EXPECT_TRUE(shown().empty()) << "no item is left on the tab";
     EXPECT_TRUE(tab.ActiveSelf()) << "the tab still slides the bar back";
