@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/engine.h"
@@ -8,6 +9,11 @@
 #include "engine/render/camera.h"
 
 namespace zy {
+namespace {
+
+void DrawFarEndsLast(std::vector<DrawItem>& items, const View& view, const Shader* replacement);
+
+}  // namespace
 
 View::View(const Camera& camera)
     : View(camera.Owner().Position(), camera.Owner().Rotation(), camera.ProjectionMatrix(), camera.orthographic) {
@@ -61,6 +67,7 @@ DrawList DrawList::Of(const Camera& camera) {
         });
     }
     list.Sort();
+    DrawFarEndsLast(list.mItems, list.mView, camera.replacementShader.get());
     return list;
 }
 
@@ -92,6 +99,38 @@ int QueueOf(const DrawItem& item, const View& view) {
     const bool givesWay = view.focus > 0 && item.distance < view.focus + FOCUS_DEPTH;
     const bool beforeTheEffects = item.queue >= RenderQueue::TRANSPARENT && item.queue < OVER_THE_EFFECTS;
     return seeThroughBody && givesWay && beforeTheEffects ? OVER_THE_EFFECTS : item.queue;
+}
+
+// Whether the thing makes the same picture drawn before or after its neighbours: it is solid, and it and its outline
+// neither blend nor leave the depth alone. A camera's replacement shader is what counts where it has one.
+bool IsOrderFree(const DrawItem& item, const Shader* replacement) {
+    const Shader& shader = (replacement ? *replacement : *item.material->GetShader()).Affordable();
+    const auto solid = [](const Shader& each) {
+        return each.blend == BlendMode::Opaque && each.depthTest && each.depthWrite;
+    };
+    return item.queue < RenderQueue::TRANSPARENT && solid(shader) && (!shader.outline || solid(*shader.outline));
+}
+
+// The middle of the ground, or of a large piece of scenery, lies among the bodies that stand on it, and drawn by its
+// middle it would be shaded under each body drawn after it. So wherever things that make the same picture in any order
+// follow one another, they go by their far ends: what stands on the ground comes first and hides its part of it.
+void DrawFarEndsLast(std::vector<DrawItem>& items, const View& view, const Shader* replacement) {
+    const auto farEnd = [&](const DrawItem& item) {
+        const Vector3 extents = item.bounds.Extents();
+        const Vector3 along = view.forward;
+        return view.Depth(item.bounds.Center()) + std::abs(along.x) * extents.x + std::abs(along.y) * extents.y +
+               std::abs(along.z) * extents.z;
+    };
+    const auto orderFree = [&](const DrawItem& item) { return IsOrderFree(item, replacement); };
+    for (auto first = items.begin(); first != items.end();) {
+        if (!orderFree(*first)) {
+            ++first;
+            continue;
+        }
+        const auto last = std::find_if_not(first, items.end(), orderFree);
+        std::stable_sort(first, last, [&](const DrawItem& a, const DrawItem& b) { return farEnd(a) < farEnd(b); });
+        first = last;
+    }
 }
 
 }  // namespace

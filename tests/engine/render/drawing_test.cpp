@@ -150,6 +150,36 @@ TEST_F(Drawing, NearHidesFarAndALaterCameraDrawsOverBoth) {
     EXPECT_EQ(Seen({0, 2, -1}), Color::GREEN);
 }
 
+// The ground's middle lies among the bodies that stand on it: drawn by its far end it comes after them, so that they
+// hide their part of it before it is shaded. What blends keeps its place among the rest, and nothing crosses it.
+TEST_F(Drawing, TheGroundIsDrawnAfterTheBodiesOnItAndWhatBlendsKeepsItsPlace) {
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/BlendedAmongSolids" base="Alpha" queue="2000"/>
+      <Shader path="Test/BlendedInstead" base="Unlit" blend="Alpha"/>
+    </Resources>)");
+    const auto make = [](const char* name, const char* xml) {
+        const Ref<Object> object = MakeObject(xml);
+        object->SetName(name);
+        return object;
+    };
+    // The camera stands at z = -10 and looks along z: the ground's middle is 10 m ahead.
+    make("ground", "<Model shader='Unlit'><Box size='200 .1 200' pos='0 -1 0'/></Model>");
+    make("near", "<Model shader='Unlit'><Box pos='0 0 -5'/></Model>");
+    make("beyond", "<Model shader='Unlit'><Box pos='0 0 5'/></Model>");
+    make("blended", "<Model shader='Test/BlendedAmongSolids'><Box pos='0 0 10'/></Model>");
+    make("far", "<Model shader='Unlit'><Box pos='0 0 30'/></Model>");
+    const auto order = [&] {
+        const DrawList list = DrawList::Of(*camera);
+        std::vector<std::string> names;
+        for (const DrawItem& item : list.Items()) names.push_back(item.renderer->Owner().Name());
+        return names;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"near", "beyond", "ground", "blended", "far"}));
+    // Drawn with a shader that blends in their stead, they keep the order of their middles.
+    camera->replacementShader = Shader::Find("Test/BlendedInstead");
+    EXPECT_EQ(order(), (std::vector<std::string>{"near", "ground", "beyond", "far"}));
+}
+
 // A see-through body nearer the lens than what the camera follows is drawn over the light behind it and leaves it
 // seen, where its depth used to hide it. Further off it keeps its place, and light in front of it stays in front.
 TEST_F(Drawing, ASeeThroughBodyNearTheLensIsDrawnOverTheLightBehindIt) {
