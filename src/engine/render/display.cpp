@@ -135,9 +135,18 @@ void Draw() {
     painter.BeginFrame();
     // Textures first, whatever their depth: the screen's cameras show them.
     const std::vector<Ref<Camera>> cameras = Camera::All();
+    bool painted = false;
     for (const Ref<Camera>& camera : cameras) {
-        if (camera && camera->targetTexture) PaintIntoTexture(*camera);
+        if (camera && camera->targetTexture) {
+            PaintIntoTexture(*camera);
+            painted = true;
+        }
     }
+    // A software rasteriser asked to read a picture that it may still be painting first finishes all it has been
+    // given. The screen's pass reads these pictures among its own draws, say the shadow that a soldier casts on the
+    // ground: waited for there, the wait would take in every draw of the pass until then, with nothing to do
+    // meanwhile. Waited for here, it takes in only these pictures.
+    if (painted && gl::IsSoftware()) glFinish();
     gl::Canvas& frame = Frame();
     frame.Use();
     painter.Clear(Color::BLACK, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
