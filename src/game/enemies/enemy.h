@@ -390,6 +390,7 @@ private:
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
     bool ReachesTheLens(Vector3 lens, float room) const;
+    bool HasTheLensInside(Vector3 lens) const;
     bool StandsBeyondHim() const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
@@ -431,6 +432,7 @@ private:
     // depth down to this, and what stands level with him stays solid.
     float mLensFloor = 1;
     bool mInTheCamerasWay = false;
+    bool mLensInside = false;
     float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run

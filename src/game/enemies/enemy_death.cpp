@@ -63,6 +63,10 @@ constexpr float LENS_ROOM = 1.2f;
 constexpr float LET_GO_SLACK = 0.6f;
 // A limb this near the lens lies over all the picture.
 constexpr float AT_THE_LENS = 0.5f;
+// A body whose limbs the lens is this near or inside, as a boss's is that has landed on him or rolled over him, shows
+// the lens its inside, faces all round it that draw nothing of its shape: what of it stands nearer the lens than he
+// does goes at once to a trace, as a limb beside the lens goes, so that what is left of it stands beyond him.
+constexpr float INSIDE_IT = 0.05f;
 constexpr float LIMB_STRETCH = 1.5f;
 // A limb that stands nearer the lens than the soldier's middle by more than this, within `BESIDE_ROOM` of the lens,
 // lies large over the side of the picture although the body is off the line to him. Then the body fades by depth as
@@ -194,6 +198,7 @@ void Enemy::GiveWayToTheCamera() {
     const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
     mInTheCamerasWay = IsInTheCamerasWay();
     const bool faded = camera && camera->IsSoldierSeeThrough();
+    mLensInside = mInTheCamerasWay && Camera::Main() && HasTheLensInside(Camera::Main()->Owner().Position());
     const float seeThrough = !mInTheCamerasWay   ? SEE_THROUGH_ALPHA
                              : StandsBeyondHim() ? BEYOND_HIM_ALPHA
                              : faded             ? BEFORE_A_FADED_SOLDIER_ALPHA
@@ -217,7 +222,9 @@ bool Enemy::CanGiveWayToTheCamera() const {
 void Enemy::LookBesideTheLens(const View& view) {
     if (mBesideTheLensDue <= 0 || !CanGiveWayToTheCamera()) return;
     const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
-    mLensFloor = MoveTowards(mLensFloor, beside ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * mBesideTheLensDue);
+    mLensFloor = mLensInside && view.focus > 0
+                     ? SEE_THROUGH_ALPHA
+                     : MoveTowards(mLensFloor, beside ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * mBesideTheLensDue);
     mBesideTheLensDue = 0;
     ShowHowItGivesWay();
 }
@@ -306,6 +313,14 @@ bool Enemy::AnyLimb(Gate gate, Test test) const {
 bool Enemy::ReachesTheLens(Vector3 lens, float room) const {
     return AnyLimb([&](Vector3 at, float reach) { return SqrDistance(lens, at) <= Square(reach + room); },
                    [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < room * room; });
+}
+
+// Only the boxes of its limbs tell that the lens is inside it: the box of a body drawn without them holds much that it
+// is not.
+bool Enemy::HasTheLensInside(Vector3 lens) const {
+    SkinnedMeshRenderer* skin = mSkinned.Get();
+    if (!skin || !skin->mesh || skin->Bones().empty()) return false;
+    return ReachesTheLens(lens, INSIDE_IT);
 }
 
 // A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank
