@@ -18,8 +18,10 @@ void DrawFarEndsLast(std::vector<DrawItem>& items, const View& view, const Shade
 View::View(const Camera& camera)
     : View(camera.Owner().Position(), camera.Owner().Rotation(), camera.ProjectionMatrix(), camera.orthographic) {
     focus = camera.focusDistance;
-    if (!camera.orthographic)
+    if (!camera.orthographic) {
         pixelsAtOneMetre = camera.ProjectionMatrix()(1, 1) * static_cast<float>(camera.PixelHeight()) / 2;
+        halfHeightAtOneMetre = 1 / camera.ProjectionMatrix()(1, 1);
+    }
 }
 
 View::View(Vector3 eye, Quaternion rotation, const Matrix4& projection, bool orthographic)

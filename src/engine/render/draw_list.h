@@ -23,6 +23,7 @@ struct View {
     bool orthographic;
     float focus = 0;  // the camera's focus distance
     float pixelsAtOneMetre = 0;  // how many pixels high a metre is drawn one metre ahead, or 0 when not known
+    float halfHeightAtOneMetre = 0;  // half the height the picture shows one metre ahead, or 0 when not known
 
 private:
     std::array<Vector4, 6> mPlanes;

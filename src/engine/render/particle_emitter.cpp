@@ -28,14 +28,22 @@ constexpr float FOCUS_FADE = 1.2f;
 constexpr float LOOMS_LARGE = 0.25f;
 constexpr float LOOMS_LARGEST = 0.6f;
 
+// Particles are made for a view 60 degrees high; a narrower one, as a gun's sight draws, shows them larger by this.
+constexpr float MADE_FOR_HALF_HEIGHT = 0.57735f;  // tan 30
+
 float EaseOut(float t) { return 1 - Square(1 - t); }
+
+float Enlarged(const View& view) {
+    return view.halfHeightAtOneMetre > 0 ? MADE_FOR_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
+}
 
 // A particle that faces the lens from before what the camera follows, large for how near it is, would lie over the
 // picture and hide him: blood from shots at a body beside the lens, a burst of snow thrown into it.
 float GivenWay(const View& view, float depth, float size) {
     if (view.focus <= 0 || depth <= 0) return 1;
     const float before = SmoothStep(0, 1, InverseLerp(view.focus - FOCUS_FADE, view.focus - FOCUS_FADE / 4, depth));
-    return Lerp(1, before, SmoothStep(0, 1, InverseLerp(LOOMS_LARGE, LOOMS_LARGEST, size / depth)));
+    const float looms = size / depth * Enlarged(view);
+    return Lerp(1, before, SmoothStep(0, 1, InverseLerp(LOOMS_LARGE, LOOMS_LARGEST, looms)));
 }
 
 }  // namespace
@@ -201,7 +209,7 @@ void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& n
         if (billboard && !view.orthographic) {
             // One that would fill the screen fades away instead: it blinds the player and is slow to draw.
             const float depth = view.Depth(centre);
-            tint.a *= Clamp01(depth / now.size * 1.5f - 0.5f);
+            tint.a *= Clamp01(depth / (now.size * Enlarged(view)) * 1.5f - 0.5f);
             if (tint.a <= 0) return;
             const float nearer = LIFT * now.size / depth;
             centre = Lerp(centre, view.eye, nearer);

@@ -438,6 +438,7 @@ TEST_F(Drawing, ALargeBillboardIsDrawnAsItsSpritesOutline) {
 
 // With the camera following someone 4 m ahead, a particle nearer the lens than he is and large for how near it is gives
 // way, as a body in the camera's way does; beyond him, small, laid flat or with no one followed, it is drawn as it is.
+// Small and large are as the picture shows them: a narrow sight shows a particle larger than the wide view does.
 TEST_F(Drawing, AParticleThatLoomsBeforeWhatTheCameraFollowsGivesWay) {
     struct Case {
         const char* what;
@@ -446,6 +447,7 @@ TEST_F(Drawing, AParticleThatLoomsBeforeWhatTheCameraFollowsGivesWay) {
         const char* extra;
         float focus;
         float strength;
+        float field = 60;  // the view's height in degrees
     };
     const Case cases[] = {
         {"a splat at the lens", 1, 1, "", 4, 0},
@@ -456,9 +458,17 @@ TEST_F(Drawing, AParticleThatLoomsBeforeWhatTheCameraFollowsGivesWay) {
         {"a streak at the lens", 1, 1, "stretch='.1' speed='1'", 4, 0},
         {"a ring laid on the floor", 1, 1, "align='Direction' direction='0 1 0'", 4, 1},
         {"a splat at the lens, no one followed", 1, 1, "", 0, 1},
+        // A gun's narrow sight draws all of them about three times larger: one that the 60-degree view leaves alone
+        // lies over the picture there.
+        {"a small splat before him", 2.5f, 0.5f, "", 4, 1},
+        {"a small splat before him in a narrow sight", 2.5f, 0.5f, "", 4, 0, 22},
+        {"a splat beyond him in a narrow sight", 5, 0.5f, "", 4, 1, 22},
+        {"a splat as deep as it is large", 2, 1.5f, "", 0, 1},
+        {"a splat as deep as it is large in a narrow sight", 2, 1.5f, "", 0, 0.17f, 22},
     };
     for (const Case& c : cases) {
         camera->focusDistance = c.focus;
+        camera->fieldOfView = c.field;
         const Ref<Object> effect = MakeObject(fmt::format(
             "<ParticleEmitter burst='1' life='9' size='{}' sprite='splat' color='#fff' {}/>", c.size, c.extra));
         effect->SetPosition(camera->Owner().Position() + Vector3::FORWARD * c.depth);
