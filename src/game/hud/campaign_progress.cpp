@@ -1,6 +1,5 @@
 #include "game/hud/campaign_progress.h"
 
-#include <functional>
 #include <optional>
 
 #include "base/numbers.h"
@@ -61,17 +60,6 @@ int HeroicStage(const UserState& profile, const Next& next) {
     return profile.GetSelectedDifficultMode() == EDifficultMode::NORMAL ? 0 : next.stage;
 }
 
-void Select(UserState& profile, const Next& next) {
-    if (next.heroic) {
-        profile.SetSelectedStageIndex(HeroicStage(profile, next));
-        profile.SetSelectedSubStageIndex(FIRST_SUB_STAGE);
-        profile.SetSelectedDifficultMode(EDifficultMode::HEROIC);
-    } else {
-        profile.SetSelectedStageIndex(next.stage);
-        profile.SetSelectedSubStageIndex(next.subStage);
-    }
-}
-
 void Open(UserState& profile, const Next& next) {
     UnlockUpTo(profile, next.stage, next.subStage);
     if (!next.heroic || profile.GetUnlockedDifficultMode() != EDifficultMode::NORMAL) return;
@@ -107,12 +95,6 @@ struct KeptWin {
 std::optional<KeptWin>& LastKeptWin() {
     static std::optional<KeptWin> kept;
     return kept;
-}
-
-// A win kept whose result page has not been left: the selection moves on only as it is.
-bool& WinAwaitsLeaving() {
-    static bool awaits = false;
-    return awaits;
 }
 
 // The package that suits the player's stage and armour, whether or not it was offered before.
@@ -191,7 +173,6 @@ void KeepWin(UserState& profile) {
     LastKeptWin() = KeptWin{profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
                             profile.GetSelectedSubStageIndex(), IsFrontier(profile)};
     Open(profile, After(profile));
-    WinAwaitsLeaving() = true;
 }
 
 bool WonAtTheFrontier(const UserState& profile) {
@@ -200,7 +181,6 @@ bool WonAtTheFrontier(const UserState& profile) {
 }
 
 void RecordWin(UserState& profile) {
-    WinAwaitsLeaving() = false;
     if (profile.GetSelectedStageIndex() >= TOTAL_STAGE) return;
     CountPlay(profile, true);
     if (profile.GetSelectedDifficultMode() == EDifficultMode::NORMAL) {
@@ -212,23 +192,15 @@ void RecordWin(UserState& profile) {
     // Open since the win; opening it again changes nothing.
     const Next next = After(profile);
     Open(profile, next);
-    Select(profile, next);
+    if (next.heroic) {
+        profile.SetSelectedStageIndex(HeroicStage(profile, next));
+        profile.SetSelectedSubStageIndex(FIRST_SUB_STAGE);
+        profile.SetSelectedDifficultMode(EDifficultMode::HEROIC);
+    } else {
+        profile.SetSelectedStageIndex(next.stage);
+        profile.SetSelectedSubStageIndex(next.subStage);
+    }
     profile.UnlockEquipsByLevel();
-}
-
-void ForgetUnleftWin() { WinAwaitsLeaving() = false; }
-
-bool WriteAsLeft(UserState& profile, const std::function<bool()>& write) {
-    if (!WinAwaitsLeaving()) return write();
-    const EDifficultMode mode = profile.GetSelectedDifficultMode();
-    const int stage = profile.GetSelectedStageIndex();
-    const int subStage = profile.GetSelectedSubStageIndex();
-    Select(profile, After(profile));
-    const bool written = write();
-    profile.SetSelectedDifficultMode(mode);
-    profile.SetSelectedStageIndex(stage);
-    profile.SetSelectedSubStageIndex(subStage);
-    return written;
 }
 
 void RecordLoss(UserState& profile) {

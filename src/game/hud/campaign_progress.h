@@ -1,8 +1,6 @@
 // What the end of a single-player battle does to the profile's place in the campaign, and which offers follow it.
 #pragma once
 
-#include <functional>
-
 #include "game/missions/mission_manager.h"
 
 namespace zy {
@@ -36,12 +34,6 @@ void KeepWin(UserState& profile);
 void PayFirstClear(UserState& profile, const MissionManager::Reward& reward);
 // Whether the selected sub-stage was the furthest open one of its difficulty before its win opened what follows it.
 bool WonAtTheFrontier(const UserState& profile);
-// Writes the profile, by `write`, as it will stand once the result page of a kept win is left: with the level after
-// the won one selected, so that a player who closes the game on the page, or with its rating question open, comes
-// back to the hangar at the next level. The page itself goes on with the won level selected.
-bool WriteAsLeft(UserState& profile, const std::function<bool()>& write);
-// A new battle: no win of an earlier one waits for its page to be left.
-void ForgetUnleftWin();
 // Selects, and unlocks, what comes after the selected sub-stage.
 void RecordWin(UserState& profile);
 // A lost boss is fought again from the level that leads to it.

@@ -146,7 +146,6 @@ void MissionManager::LevelInit() {
     mFirstCompleteSubMissionIdList.clear();
     mActionList.clear();
     ResetCounters();
-    CampaignProgress::ForgetUnleftWin();
     // Nothing that the last battle's win paid is left for this one's result page to count.
     Profile().BattleRewardPaidGold = Profile().BattleRewardPaidMithril = 0;
     if (World()) World()->RemoveAllRadarPoints();
@@ -248,8 +247,8 @@ void MissionManager::Win() {
     for (const Slot& slot : AllSlots(place.mode)) {
         Profile().SetMissionStatus(slot.place.stage, slot.place.subStage, slot.index, slot.mission.IsComplete());
     }
-    // Kept at once: a player who closes the game on the result page has still won, finds the next level open and
-    // chosen in the hangar, and has been paid what the first clear and the battle itself bring.
+    // Kept at once: a player who closes the game on the result page has still won, finds the next level open and has
+    // been paid what the first clear and the battle itself bring.
     if (TheMode().IsSingle()) {
         CampaignProgress::PayFirstClear(Profile(), FirstClearReward());
         mWon = true;

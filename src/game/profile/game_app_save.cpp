@@ -4,7 +4,6 @@
 #include "base/log.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/ui_msg_box.h"
-#include "game/hud/campaign_progress.h"
 #include "game/menus/front/main_menu_2d_script.h"
 #include "game/profile/counting.h"
 #include "game/profile/recordset.h"
@@ -89,7 +88,7 @@ bool GameApp::Save() {
     if (!profile.GetCurrentCustomize().IsPvp) profile.SaveCurrentCustomize(true, 0);
     profile.SetSaveNum(AddClamped(profile.GetSaveNum(), 1));
 
-    const bool saved = CampaignProgress::WriteAsLeft(profile, [&profile] { return WriteProfile(profile); });
+    const bool saved = WriteProfile(profile);
     if (!saved) {
         LogError("The profile could not be saved");
         if (!lastSaveFailed && UIMsgBox::instance) UIMsgBox::instance->ShowConfirmMessage(Localize("LOC_SAVE_FAILED"));

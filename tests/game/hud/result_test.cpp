@@ -190,18 +190,11 @@ TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGold) {
     const int earned = soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash();
     const int counted = MissionAt(0).GetRewardCash() + sides + earned;
     const int chest = MissionAt(0).GetRewardMithril();
-    const int won = profile.GetSelectedSubStageIndex();
-    ASSERT_EQ(won, 1) << "the page is still the won level's";
-    // Closing the game saves once more.
-    GameApp::GetInstance().Save();
-    EXPECT_EQ(profile.GetSelectedSubStageIndex(), won);
 
     profile.Init();
     ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
     EXPECT_EQ(profile.GetCash(), start.cash + counted);
     EXPECT_GE(profile.GetMithril(), start.mithril + chest);
-    // The hangar opens on the level that the win opened, as it does for a player who goes on from the page.
-    EXPECT_EQ(profile.GetSelectedSubStageIndex(), won + 1);
 }
 
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
