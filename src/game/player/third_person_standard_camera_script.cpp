@@ -44,29 +44,32 @@ namespace {
 
 using View = ThirdPersonStandardCameraScript::View;
 
-constexpr View IDLE_VIEW{60, 4, Global::CAMERA_ZOOM_SPEED};
-constexpr View RPG_VIEW{80, 6, Global::CAMERA_ZOOM_SPEED};
+using Script = ThirdPersonStandardCameraScript;
+
+constexpr View IDLE_VIEW{Script::CAMERA_NORMAL_FOV, Script::cameraDistanceWhenIdle, Global::CAMERA_ZOOM_SPEED};
+constexpr View AIM_VIEW{Script::CAMERA_AIM_FOV, Script::cameraDistanceWhenAimed, Global::CAMERA_ZOOM_SPEED};
+constexpr View RPG_VIEW{Script::CAMERA_RPG_FOV, Script::cameraDistanceWhenRPG, Global::CAMERA_ZOOM_SPEED};
 constexpr View SNIPER_VIEW{13.2f, 0.1f, Global::CAMERA_ZOOM_SPEED};
-constexpr View KNOCKED_VIEW{60, 4, Global::CAMERA_ZOOM_SPEED};
-constexpr View VEHICLE_VIEW{60, 6, Global::CAMERA_ZOOM_SPEED_CARRIER};
-constexpr View LONG_SWORD_MAIN_VIEW{45, 3, Global::CAMERA_ZOOM_SPEED_CARRIER};
-constexpr View CANNON_VIEW{40, 4, Global::CAMERA_ZOOM_SPEED_CANNON};
-constexpr View LONG_SWORD_SUB_VIEW{60, 2, Global::CAMERA_ZOOM_SPEED_CANNON};
+constexpr View KNOCKED_VIEW{Script::CAMERA_KNOCKED_FOV, Script::cameraDistanceWhenKnocked, Global::CAMERA_ZOOM_SPEED};
+constexpr View VEHICLE_VIEW{Script::CAMERA_VEHICLE_FOV, Script::cameraDistanceWhenVehicle,
+                            Global::CAMERA_ZOOM_SPEED_CARRIER};
+constexpr View LONG_SWORD_MAIN_VIEW{Script::CAMERA_LONGSWORD_MAIN_FOV, Script::cameraDistanceWhenLongSwordMain,
+                                    Global::CAMERA_ZOOM_SPEED_CARRIER};
+constexpr View CANNON_VIEW{Script::CAMERA_CANNON_ATTACK_FOV, Script::cameraDistanceWhenCannonAttack,
+                           Global::CAMERA_ZOOM_SPEED_CANNON};
+constexpr View LONG_SWORD_SUB_VIEW{Script::CAMERA_LONGSWORD_SUB_FOV, Script::cameraDistanceWhenLongSwordSub,
+                                   Global::CAMERA_ZOOM_SPEED_CANNON};
 
 constexpr Vector3 SNIPER_PIVOT{0.6f, 1.68f, 0};
-constexpr Vector3 LONG_SWORD_MAIN_PIVOT{0, 2.24f, -1};
-constexpr Vector3 LONG_SWORD_SUB_PIVOT{0, 0.7f, 1.5f};
 
 constexpr float BLIND_NEAR_PLANE = 10000;  // shows nothing until there is a player to follow
 constexpr float NEAR_PLANE = 0.3f;
 constexpr float CULL_DISTANCE = 500;
-constexpr float SMOOTH_ROTATION_SECONDS = 0.08f;
 constexpr float CAMERA_DISTANCE_WHEN_COLLIDED = 0.4f;
 constexpr float PULL_IN_RATE = 10;
 constexpr float PIVOT_RETURN_RATE = 10;
 constexpr float FLOOR_CLEARANCE = 0.4f;
 constexpr float HULL_CLEARANCE = 0.4f;  // keeps the near plane out of the ridden vehicle
-constexpr float VEHICLE_TURN_SPEED = 2;  // radians a second
 
 constexpr float CIRCLING_ANGLE_LIMIT = 70;
 constexpr float CIRCLING_LEAD_SECONDS = 1.7f;
@@ -286,7 +289,7 @@ void ThirdPersonStandardCameraScript::Init() {
     target = mLocalPlayer->GetObject();
     SetHeading(target->EulerAngles().y);
     tempAngelV = AngelV;
-    smoothStartTime = Time::Now() + SMOOTH_ROTATION_SECONDS;
+    smoothStartTime = Time::Now() + smoothRotationTime;
     cameraDistance = cameraDistanceCollided =
         mLocalPlayer->IsBoss ? PlayerBossParameter::CameraDistance : IDLE_VIEW.distance;
     Owner().SetEulerAngles({-AngelV, AngelH, 0});
@@ -351,8 +354,7 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 }
 
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
-    ZoomTo({CAMERA_AIM_FOV, cameraDistanceWhenAimed, Global::CAMERA_ZOOM_SPEED}, pivotPositionNormal + pivotOffset,
-           deltaTime);
+    ZoomTo(AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
 }
 
 void ThirdPersonStandardCameraScript::ZoomOut(float deltaTime) {
@@ -380,11 +382,11 @@ void ThirdPersonStandardCameraScript::ZoomToCannonAttack(float deltaTime) {
 }
 
 void ThirdPersonStandardCameraScript::ZoomToLongSwordMain(float deltaTime) {
-    ZoomTo(LONG_SWORD_MAIN_VIEW, SeatPivot(LONG_SWORD_MAIN_PIVOT), deltaTime);
+    ZoomTo(LONG_SWORD_MAIN_VIEW, SeatPivot(pivotPositionLongSwordMain), deltaTime);
 }
 
 void ThirdPersonStandardCameraScript::ZoomToLongSwordSub(float deltaTime) {
-    ZoomTo(LONG_SWORD_SUB_VIEW, SeatPivot(LONG_SWORD_SUB_PIVOT), deltaTime);
+    ZoomTo(LONG_SWORD_SUB_VIEW, SeatPivot(pivotPositionLongSwordSub), deltaTime);
 }
 
 void ThirdPersonStandardCameraScript::ChangeDirectionalLightColor(const Color& newColor) {
@@ -426,7 +428,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     const bool circling = !playing && World() && World()->State != GameState::SwitchBossLevel;
     const Vector3 moveTo = circling ? self.Position() : LensGoal(self.Forward());
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
-        target->SetForward(RotateTowards(carrierForward, target->Forward(), VEHICLE_TURN_SPEED * Time::Delta(), 0));
+        target->SetForward(RotateTowards(carrierForward, target->Forward(), vehicleTurnSpeed * Time::Delta(), 0));
     }
     carrierForward = target->Forward();
     self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
@@ -460,13 +462,13 @@ void ThirdPersonStandardCameraScript::TurnByInput() {
         AngelV += turn.y;
         SwingLight(turn.x);
         smoothStartTime = Time::Now();
-        smoothDeltaH = (AngelH - TempAngelH) / SMOOTH_ROTATION_SECONDS;
-        smoothDeltaV = (AngelV - tempAngelV) / SMOOTH_ROTATION_SECONDS;
+        smoothDeltaH = (AngelH - TempAngelH) / smoothRotationTime;
+        smoothDeltaV = (AngelV - tempAngelV) / smoothRotationTime;
     }
     if (!smooth) {
         TempAngelH = AngelH;
         tempAngelV = AngelV;
-    } else if (Time::Now() - smoothStartTime <= SMOOTH_ROTATION_SECONDS) {
+    } else if (Time::Now() - smoothStartTime <= smoothRotationTime) {
         TempAngelH = MoveTowards(TempAngelH, AngelH, std::abs(smoothDeltaH) * Time::Delta());
         tempAngelV = MoveTowards(tempAngelV, AngelV, std::abs(smoothDeltaV) * Time::Delta());
     }

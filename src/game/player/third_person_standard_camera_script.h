@@ -23,9 +23,30 @@ public:
 
     struct View;
 
-    // The view while he fires: narrower and nearer than the normal one, which is 60 degrees at 4 m.
+    // The views' fields, in degrees, and the lens's distances from the pivot. Firing narrows the normal view to the
+    // aim's and brings the lens nearer.
+    static constexpr float CAMERA_NORMAL_FOV = 60;
     static constexpr float CAMERA_AIM_FOV = 22;
+    static constexpr float CAMERA_RPG_FOV = 80;
+    static constexpr float CAMERA_KNOCKED_FOV = 60;
+    static constexpr float CAMERA_VEHICLE_FOV = 60;
+    static constexpr float CAMERA_CANNON_ATTACK_FOV = 40;
+    static constexpr float CAMERA_LONGSWORD_MAIN_FOV = 45;
+    static constexpr float CAMERA_LONGSWORD_SUB_FOV = 60;
+    static constexpr float cameraDistanceWhenIdle = 4;
     static constexpr float cameraDistanceWhenAimed = 2;
+    static constexpr float cameraDistanceWhenRPG = 6;
+    static constexpr float cameraDistanceWhenKnocked = 4;
+    static constexpr float cameraDistanceWhenVehicle = 6;
+    static constexpr float cameraDistanceWhenCannonAttack = 4;
+    static constexpr float cameraDistanceWhenLongSwordMain = 3;
+    static constexpr float cameraDistanceWhenLongSwordSub = 2;
+    // Where the long sword's two forms are watched from, in the seat's space.
+    static constexpr Vector3 pivotPositionLongSwordMain{0, 2.24f, -1};
+    static constexpr Vector3 pivotPositionLongSwordSub{0, 0.7f, 1.5f};
+    // With smooth moves on, a turn is shown over this many seconds.
+    static constexpr float smoothRotationTime = 0.08f;
+    static constexpr float vehicleTurnSpeed = 2;  // radians a second, as a ridden vehicle turns to the view
 
     // Set with the scene; the defaults suit the soldier.
     float cameraSwingSpeed = 1;  // degrees for one unit of input

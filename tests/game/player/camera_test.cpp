@@ -31,13 +31,46 @@ protected:
     Object& eye = script.Owner();
 };
 
+// Firing narrows the view from 60 degrees to 22 and brings the lens from 4 m behind his shoulder to 2 m; letting go
+// widens it again.
 TEST_F(BattleCamera, ItZoomsInWhileHeFires) {
+    const auto lensOut = [&] {
+        return Distance(eye.Position(), soldier.GetObject()->TransformPoint(script.pivotPositionNormal));
+    };
     battle.Fire(true);
     battle.Step(1);
-    EXPECT_NEAR(Camera::Main()->fieldOfView, script.CAMERA_AIM_FOV, 0.1f);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
+    EXPECT_NEAR(lensOut(), 2, 0.05f);
     battle.Fire(false);
     battle.Step(1.2f);
     EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.1f);
+    EXPECT_NEAR(lensOut(), 4, 0.05f);
+}
+
+// Each view's field, and how fast the camera glides to it: the views on foot at 10 a second, those of the seats and
+// carriers at 5. From the normal view, one step of a hundredth of a second covers that share of the way.
+TEST_F(BattleCamera, EachViewHasItsFieldAndPace) {
+    using Script = ThirdPersonStandardCameraScript;
+    struct Case {
+        const char* view;
+        void (Script::*zoom)(float);
+        float fieldOfView, rate;
+    };
+    for (const Case& c : {Case{"normal", &Script::ZoomOut, 60, 10}, Case{"firing", &Script::ZoomIn, 22, 10},
+                          Case{"rocket", &Script::ZoomToRPG, 80, 10}, Case{"sniper", &Script::ZoomToSniper, 13.2f, 10},
+                          Case{"knocked", &Script::ZoomToKnockedView, 60, 10},
+                          Case{"vehicle", &Script::ZoomToVehicle, 60, 5},
+                          Case{"long sword", &Script::ZoomToLongSwordMain, 45, 5},
+                          Case{"cannon", &Script::ZoomToCannonAttack, 40, 5},
+                          Case{"long sword's other form", &Script::ZoomToLongSwordSub, 60, 5}}) {
+        SCOPED_TRACE(c.view);
+        Camera& lens = *Camera::Main();
+        lens.fieldOfView = 60;
+        (script.*c.zoom)(0.01f);
+        EXPECT_NEAR(lens.fieldOfView, 60 + (c.fieldOfView - 60) * c.rate * 0.01f, 0.001f);
+        for (int frame = 0; frame < 300; ++frame) (script.*c.zoom)(1 / 60.0f);
+        EXPECT_NEAR(lens.fieldOfView, c.fieldOfView, 0.01f);
+    }
 }
 
 TEST_F(BattleCamera, ItNeverEntersAWallOrTheFloor) {
