@@ -18,6 +18,7 @@
 #include "game/hud/indication_effect.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
+#include "game/hud/state_aim.h"
 #include "game/hud/ui_radar.h"
 #include "game/hud/user_state_hud.h"
 #include "game/hud/user_state_ui.h"
@@ -975,6 +976,46 @@ TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
             EXPECT_LT(changeWith(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(gap))), atHisDepth / 4) << gap;
         }
     }
+}
+
+// The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the
+// screen: the bracket is then drawn over the panel and the weapon's picture, whole, not hidden under them.
+TEST(HudLayers, TheLockOnIsDrawnOverTheWeaponsPanel) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    StateAim::mInstance->SetEnabled(false);  // the bracket stays where it is put
+    Object& panel = HudPiece("WeaponButton");
+    Object& gun = HudPiece("Gun");
+    Object& mark = HudPiece("LockOn");
+    HudPiece("Aim").Find("Cross")->SetPosition(gun.Position());
+    mark.SetLocalScale(Vector3::ONE * 0.35f);  // its corners on the weapon's picture
+    const Vector3 home = panel.LocalPosition();
+    const auto shot = [&](bool panelThere, bool markShown) {
+        panel.SetLocalPosition(panelThere ? home : home + Vector3{0, 2000, 0});
+        mark.SetActive(markShown);
+        battle.Step(0.3f);  // the bracket's tween is over
+        return Display::Capture();
+    };
+    const Image neither = shot(false, false), markAlone = shot(false, true), panelAlone = shot(true, false),
+                both = shot(true, true);
+    const auto differ = [](const Image& a, const Image& b, int x, int y, int by) {
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])) > by) return true;
+        }
+        return false;
+    };
+    // Each pixel of the bracket changes the picture over the panel and the weapon's picture as it does over the battle.
+    const Rect box = ShareOnScreen(mark);
+    int drawn = 0, seen = 0;
+    for (int y = ToInt((1 - box.Top()) * both.height); y < ToInt((1 - box.y) * both.height); ++y) {
+        for (int x = ToInt(box.x * both.width); x < ToInt(box.Right() * both.width); ++x) {
+            if (!differ(markAlone, neither, x, y, 60)) continue;
+            ++drawn;
+            seen += differ(both, panelAlone, x, y, 30);
+        }
+    }
+    ASSERT_GT(drawn, 40) << "the bracket is drawn";
+    EXPECT_GT(seen, 0.95f * drawn) << seen << " of " << drawn << " of the bracket's pixels seen on the panel";
 }
 
 }  // namespace
