@@ -183,7 +183,10 @@ void ItemScript::ShowWhole() {
 
 void ItemScript::Destroy() {
     Owner().SetActive(false);
-    if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) world->RemoveItem(*this);
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!world) return;
+    if (itemType == LootType::VEHICLE) world->RemoveRadarPointByTransform(Owner());
+    world->RemoveItem(*this);
 }
 
 }  // namespace zy

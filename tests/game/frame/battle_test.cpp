@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
@@ -15,6 +17,7 @@
 #include "game/frame/in_game_ui_script.h"
 #include "game/frame/object_pool.h"
 #include "game/frame/radar_point.h"
+#include "game/frame/tag_name.h"
 #include "game/missions/item_script.h"
 #include "game/skills/player_skill.h"
 #include "game/skills/skill.h"
@@ -187,6 +190,35 @@ TEST(Battle, APickupBesideTheSoldierIsTakenAndOneFartherOffIsNot) {
         EXPECT_TRUE(off->ActiveSelf());
         EXPECT_EQ(battle.Soldier().GetPickNum(c.type), 1);
     }
+}
+
+// A vehicle to take is on the radar (and so marked on the screen) from the moment it lies there until it is taken, or
+// goes unused; a medkit is not.
+TEST(Battle, AVehicleToTakeIsMarkedUntilItIsTakenOrGoes) {
+    Battle battle;
+    battle.Step(4);  // nothing is picked up straight after spawning
+    GameWorld& world = battle.World();
+    const auto marked = [&world](const Ref<Object>& item) {
+        return std::ranges::count_if(world.GetRadarPointList(), [&item](const Ref<RadarPoint>& point) {
+            return point->Transform == item && point->Tag == TagName::PICKUP_VEHICLE;
+        });
+    };
+    const Vector3 feet = battle.Soldier().GetPosition();
+    const Ref<Object> taken = GameWorld::TryCreatePickUp(LootType::VEHICLE, feet + Vector3{8, 0, 0}, 2, 0);
+    const Ref<Object> left = GameWorld::TryCreatePickUp(LootType::VEHICLE, feet + Vector3{-8, 0, 0}, 2, 0);
+    const Ref<Object> medkit = GameWorld::TryCreatePickUp(LootType::PICKUP, feet + Vector3{0, 0, 8}, 1, 0);
+    ASSERT_TRUE(taken && left && medkit);
+    battle.Step(0.1f);
+    EXPECT_EQ(marked(taken), 1);
+    EXPECT_EQ(marked(left), 1);
+    EXPECT_TRUE(std::ranges::none_of(world.GetRadarPointList(),
+                                     [&medkit](const Ref<RadarPoint>& point) { return point->Transform == medkit; }));
+    taken->SetPosition(feet + Vector3{1, 1, 0});
+    battle.Step(1);
+    ASSERT_FALSE(taken->ActiveSelf()) << "he took it";
+    EXPECT_EQ(marked(taken), 0);
+    left->GetComponent<ItemScript>()->Destroy();  // gone unused, as the oldest on a full level goes
+    EXPECT_EQ(marked(left), 0);
 }
 
 TEST(Battle, RadarPointsGoOneAtATime) {

@@ -8,6 +8,7 @@
 #include "game/frame/effect_pool.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/tag_name.h"
 #include "game/missions/destructible_object_script.h"
 #include "game/missions/item_script.h"
 #include "game/missions/protected_item.h"
@@ -108,6 +109,11 @@ Ref<Object> GameWorld::CreatePickUp(LootType type, const Vector3& position, floa
     const Ref<ItemScript> item = mParts->pickups.Create(type, position, param1, param2, sequenceId);
     if (!item) return nullptr;
     item->SetSpawner(point);
+    // A vehicle to take is shown on the radar, and on the screen when first seen, until it is taken or goes.
+    if (type == LootType::VEHICLE) {
+        static int vehicles = 0;
+        AddRadarPoint(TagName::PICKUP_VEHICLE, "PickupVehicle" + std::to_string(vehicles++), item->Owner());
+    }
     return item->Owner();
 }
 
