@@ -943,6 +943,34 @@ TEST(HudLayers, ANestsRibsAreDrawnFaintNearerTheLensThanTheSoldier) {
     }
 }
 
+// The arrow over the wreck's open end in the first mission shows the way in from afar; seen from under it, from
+// behind, its crossed blades were a glaring star over the top of the picture. Near the lens it fades: eight metres off
+// it covers fourteen times as much of the picture as thirty metres off, and lights it up less than three times as much.
+TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    Ref<Object> way;
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (!way) way = root->FindDescendant("Way in");
+    }
+    ASSERT_TRUE(way);
+    for (Ref<Object> shown = way; shown; shown = shown->Parent()) shown->SetActive(true);
+    Object& arrow = *way->Find("Arrow");
+    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.6f};
+    const auto lightAt = [&](float depth) {
+        arrow.SetActive(false);
+        const Image without = Display::Capture();
+        arrow.SetActive(true);
+        arrow.SetRotation(camera.Owner().Rotation());  // pointing away from the lens, as he walks in under it
+        arrow.SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(depth)));
+        return ChangeWithin(without, Display::Capture(), {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+    };
+    const int afar = lightAt(30);
+    EXPECT_GT(afar, 20'000) << "from afar it shows";
+    EXPECT_LT(lightAt(8), 3 * afar);
+}
+
 // A shield round the soldier is as big as he is: when a wall presses the lens in against his back, the lens stands
 // inside it, and its skin lay over the whole picture as a blue haze. Near the lens it fades; out at his depth it shows.
 TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
