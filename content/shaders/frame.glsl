@@ -15,6 +15,13 @@ float Clearness(float depth) {
 
 // How far ahead of the lens stands the one it follows; 0 when it follows no one.
 uniform float uFocus;
+// Half the height the picture shows one metre ahead; 0 when not known.
+uniform float uHalfHeight;
+
+// How much larger than a view 60 degrees high draws a thing: about three times in a gun's narrow sight.
+float ShownLarger() {
+    return uHalfHeight > 0.0 ? 0.57735 / uHalfHeight : 1.0;
+}
 
 // How much of a surface that fades near the lens is drawn at this depth: nothing nearer than a third of `nearFade`, all
 // of it from `nearFade` out (0 never fades). One that also gives way to the one the lens follows is gone when it

@@ -73,7 +73,13 @@ void main() {
     // The densest part of a light burns out towards white. It also hides some of what lies behind it, so that it
     // keeps its colour against snow and in a heap.
     float strength = color.a * vUv.z;
+#ifdef RIM
+    // A shield round him is as large in the picture as he is: in a narrower view, which draws it larger, it fades
+    // by the share of the picture it covers, as it would that much nearer in a wide one.
+    strength *= Nearness(vDepth, _NearFade * ShownLarger(), _FadeBeforeFocus);
+#else
     strength *= Nearness(vDepth, _NearFade, _FadeBeforeFocus);
+#endif
     float value = max(color.r, max(color.g, color.b));
     vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;
     oColor = vec4(light, min(value, 1.0) * strength * 0.6);

@@ -1006,6 +1006,28 @@ TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
     }
 }
 
+// Firing, the gun's narrow sight draws the shield round him three times larger: its rim ran across the middle of the
+// picture, and half the picture was bubble. It fades by the share of the picture it covers, so that it lights up the
+// picture no more while he fires than it does round him in the wide view.
+TEST(HudLayers, InTheGunsNarrowSightHisShieldIsDrawnFaint) {
+    Battle battle;
+    battle.Step(1);
+    battle.Soldier().AddShield(0, 0.3f);
+    const auto lightOfTheShield = [&] {
+        const Image with = Display::Capture();
+        battle.Soldier().HideShield();
+        const Image without = Display::Capture();
+        battle.Soldier().ShowShield();
+        return ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+    };
+    const int wide = lightOfTheShield();
+    EXPECT_GT(wide, 10'000) << "round him in the wide view it shows";
+    battle.Fire(true);
+    battle.Step(1);
+    ASSERT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
+    EXPECT_LT(lightOfTheShield(), wide);
+}
+
 // The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the
 // screen: the bracket is then drawn over the panel and the weapon's picture, whole, not hidden under them.
 TEST(HudLayers, TheLockOnIsDrawnOverTheWeaponsPanel) {

@@ -225,6 +225,7 @@ void Painter::SetPassUniforms(const Program& program) {
     glUniformMatrix4fv(at.viewProjection, 1, GL_FALSE, view.viewProjection.m);
     glUniform3f(at.eye, eye.x, eye.y, eye.z);
     glUniform1f(at.focus, view.focus);
+    glUniform1f(at.halfHeight, view.halfHeightAtOneMetre);
     glUniform1f(at.time, Time::RealNow());
     glUniform1f(at.glowInAlpha, mPass->glowInAlpha ? 1 : 0);
     glUniform4f(at.fog, fog.x, fog.y, fog.z, fog.w);

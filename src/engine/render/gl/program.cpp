@@ -81,10 +81,11 @@ Program::~Program() {
 
 void Program::FindUniforms() {
     const auto find = [this](const char* name) { return glGetUniformLocation(mId, name); };
-    at = {find("uViewProjection"),  find("uEye"),       find("uFocus"),      find("uTime"),       find("uGlowInAlpha"),
-          find("uFogColor"),        find("uFog"),       find("uAmbient"),    find("uToSun"),      find("uSunColors"),
-          find("uSunShadowMatrix"), find("uLampCount"), find("uLampPlaces"), find("uLampColors"), find("uModel"),
-          find("uBones"),           find("uNoise")};
+    at = {find("uViewProjection"), find("uEye"),         find("uFocus"),      find("uHalfHeight"),
+          find("uTime"),           find("uGlowInAlpha"), find("uFogColor"),   find("uFog"),
+          find("uAmbient"),        find("uToSun"),       find("uSunColors"),  find("uSunShadowMatrix"),
+          find("uLampCount"),      find("uLampPlaces"),  find("uLampColors"), find("uModel"),
+          find("uBones"),          find("uNoise")};
     Use();
     glUniform1i(find("uPatterns"), PATTERNS_UNIT);
     glUniform1i(find("uSunShadowMap"), SUN_SHADOW_UNIT);

@@ -34,7 +34,7 @@ public:
 
     // The uniforms that the engine sets; -1 where the program has none.
     struct Locations {
-        GLint viewProjection, eye, focus, time, glowInAlpha, fogColor, fog;
+        GLint viewProjection, eye, focus, halfHeight, time, glowInAlpha, fogColor, fog;
         GLint ambient, toSun, sunColors, sunShadowMatrix, lampCount, lampPlaces, lampColors;
         GLint model, bones, noise;
     } at{};
