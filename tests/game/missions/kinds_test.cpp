@@ -399,6 +399,43 @@ TEST_F(MissionKinds, EachChargeBreaksOneStage) {
     EXPECT_TRUE(Wins());
 }
 
+// Marks of the way that a zone holds: in its scene, under the marker of that name.
+Ref<Object> WayOf(const char* marker) {
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (root->Name() == marker) return root->Find("Way");
+    }
+    return nullptr;
+}
+
+// A charger's marks of the way to it show while he is to charge, go while he is charged, and come back with the
+// charger when a break spends the charge.
+TEST_F(MissionKinds, AChargersOwnMarksShowWhileHeIsToCharge) {
+    Start("131,CHARGE_DESTROY,true,0", {{"CHARGE_DESTROY", "131,1,1,2"}},
+          R"(<PowerCharger number="1" position="10 0 0"><Object name="Way" active="false"/></PowerCharger>
+             <ChargeTarget number="2" position="0 0 15" hp="100" charges="2"/>)");
+    const Ref<Object> way = WayOf("Power_Charger_1");
+    ASSERT_TRUE(way);
+    EXPECT_TRUE(way->ActiveInHierarchy()) << "before his first charge";
+    StandAt({10, 0, 0}, 3.6f);
+    ASSERT_TRUE(Soldier().isPowerful);
+    EXPECT_FALSE(way->ActiveInHierarchy()) << "while he is charged";
+    Breakable("Destructible_item_2").OnHit(1000, true);
+    EXPECT_TRUE(way->ActiveInHierarchy()) << "once a break has spent the charge";
+}
+
+// A charge cache's marks show until he takes the charge.
+TEST_F(MissionKinds, ACachesOwnMarksShowUntilHeTakesTheCharge) {
+    Start("131,BASE_DESTRUCTION,true,0", {{"BASE_DESTRUCTION", "131,1,1,0,0,0,0,1,1"}},
+          R"(<BombCache number="1" position="-20 0 0"><Object name="Way" active="false"/></BombCache>
+             <EnemyBase number="1" position="20 0 0"/>)");
+    const Ref<Object> way = WayOf("Bomb_1");
+    ASSERT_TRUE(way);
+    EXPECT_TRUE(way->ActiveInHierarchy()) << "before he takes the charge";
+    StandAt({-20, 0, 0}, 3.6f);
+    ASSERT_TRUE(OnRadar("enemyBase"));
+    EXPECT_FALSE(way->ActiveInHierarchy()) << "once he has taken it";
+}
+
 TEST_F(MissionKinds, SurvivalFiresATriggerEachEighthAndOutlastsItsClock) {
     Start("131,SURVIVAL,true,0", {{"SURVIVAL", "131,16"}});
     EXPECT_EQ(Manager().TimeLimitation(), 16);
