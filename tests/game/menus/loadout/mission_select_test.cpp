@@ -141,6 +141,9 @@ TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     EXPECT_EQ(FixedTip(), Localize("LOC_TIP_FAIL_AREA"));
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 4);
     EXPECT_NE(FixedTip(), Localize("LOC_TIP_FAIL_AREA"));
+    // Where charges are fetched and set, it says how before the level.
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 3, 1);
+    EXPECT_EQ(FixedTip(), Localize("LOC_TIP_LEVEL_CHARGES"));
 
     // Without a tip of its own, a level takes the one for the kind of its first mission, here reaching a place.
     SetTestSheet("Tips", "FixedLevel", "0102,LOC_TIP_FAIL_BOSS");
