@@ -93,11 +93,13 @@ std::string CountInField(LootType type) {
                                         [type](const Ref<ItemScript>& item) { return item->itemType == type; }));
 }
 
-// How much gold and how many battle pickups lie in the field.
+// How much gold, how many battle pickups and how many vehicles to take lie in the field.
 std::string Coins() { return CountInField(LootType::MONEY); }
 std::string Pickups() { return CountInField(LootType::PICKUP); }
+std::string Vehicles() { return CountInField(LootType::VEHICLE); }
 ZY_SCRIPT_KEY("coins", Coins);
 ZY_SCRIPT_KEY("pickups", Pickups);
+ZY_SCRIPT_KEY("vehicles", Vehicles);
 
 // How far across the floor the nearest gold lies from the soldier, -1 for none.
 std::string CoinGap() {
