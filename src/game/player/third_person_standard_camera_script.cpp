@@ -152,6 +152,20 @@ Vector3 SlidAlong(const Face& face, const Camera& camera, Vector3 pivotPoint, fl
     return best;
 }
 
+// The corners of the picture's near plane, as offsets from the lens.
+std::array<Vector3, 4> NearPlaneCorners(const Camera& camera) {
+    const Object& eye = camera.Owner();
+    const float halfHeight = std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
+    const float halfWidth = halfHeight * camera.Aspect();
+    std::array<Vector3, 4> corners;
+    for (int corner = 0; corner < 4; ++corner) {
+        const float side = corner & 1 ? 1.0f : -1.0f, up = corner & 2 ? 1.0f : -1.0f;
+        corners[corner] =
+            (eye.Forward() + eye.Right() * (side * halfWidth) + eye.Up() * (up * halfHeight)) * NEAR_PLANE;
+    }
+    return corners;
+}
+
 // The ball keeps the near plane out of the walls that the lens passes. A wall that ends up at the lens's back is
 // not in its picture at all: there the lens may go on along its line towards the wall, as near as the corners of its
 // near plane allow (none of them may reach through the wall), and what it has room to see of him grows by as much.
@@ -177,16 +191,9 @@ Vector3 OnToTheWallAtItsBack(const Camera& camera, const Vector3& from, const Ve
         Dot(lens - onWall, wall->normal) > NEAR_PLANE + THIN) {
         return lens;
     }
-    const float halfHeight = std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
-    const float halfWidth = halfHeight * camera.Aspect();
+    const std::array<Vector3, 4> corners = NearPlaneCorners(camera);
     float need = MARGIN;
-    std::array<Vector3, 4> corners;
-    for (int corner = 0; corner < 4; ++corner) {
-        const float side = corner & 1 ? 1.0f : -1.0f, up = corner & 2 ? 1.0f : -1.0f;
-        const Vector3 towards = eye.Forward() + eye.Right() * (side * halfWidth) + eye.Up() * (up * halfHeight);
-        corners[corner] = towards * NEAR_PLANE;
-        need = std::max(need, MARGIN - Dot(wall->normal, corners[corner]));
-    }
+    for (const Vector3& corner : corners) need = std::max(need, MARGIN - Dot(wall->normal, corner));
     const float stop = wall->distance - std::max(0.0f, need - THIN) / into;
     if (stop <= reached) return lens;
     const Vector3 nearer = from + along * stop;
@@ -194,6 +201,32 @@ Vector3 OnToTheWallAtItsBack(const Camera& camera, const Vector3& from, const Ve
         if (Physics::Linecast(nearer, nearer + corner, SOLID_MASK)) return lens;
     }
     return nearer;
+}
+
+// The ball keeps the lens itself out of what is solid, but the corners of its near plane stand further out from it: in
+// the normal view nearly half a metre, the field's half width to either side and a third of a metre ahead. Beside a
+// face at a slant, a wall that leans over him or a post at his shoulder, a corner would reach through it, and that
+// corner of the picture would show what lies beyond the wall. The lens steps back from the face by as much as the
+// corner reaches in; with no room for that behind it, it stays where it was.
+Vector3 NearPlaneOutOfWalls(const Camera& camera, Vector3 lens) {
+    constexpr int STEPS = 3;  // a corner in a second face, in a corner of two walls
+    constexpr float MARGIN = 0.02f;
+    const std::array<Vector3, 4> corners = NearPlaneCorners(camera);
+    for (int step = 0; step < STEPS; ++step) {
+        float deepest = 0;
+        Vector3 away;
+        for (const Vector3& reach : corners) {
+            const std::optional<RayHit> face = Physics::Linecast(lens, lens + reach, SOLID_MASK);
+            if (!face) continue;
+            const float depth = -Dot(reach, face->normal) * (1 - face->distance / reach.Length());
+            if (depth <= deepest) continue;
+            deepest = depth;
+            away = face->normal * (depth + MARGIN);
+        }
+        if (deepest <= 0 || Physics::Linecast(lens, lens + away, SOLID_MASK)) return lens;
+        lens += away;
+    }
+    return lens;
 }
 
 // How far behind the pivot the lens stands, as the distance along the view that `Behind` takes: across the floor, so
@@ -426,7 +459,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
 
     // Out of the fight the circling places the lens itself, with a ball of its own.
     const bool circling = !playing && World() && World()->State != GameState::SwitchBossLevel;
-    const Vector3 moveTo = circling ? self.Position() : LensGoal(self.Forward());
+    const Vector3 moveTo = circling ? self.Position() : NearPlaneOutOfWalls(*mCamera, LensGoal(self.Forward()));
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), vehicleTurnSpeed * Time::Delta(), 0));
     }

@@ -153,6 +153,53 @@ TEST_F(BattleCamera, InACornerTheLensEntersNeitherWall) {
     EXPECT_EQ(inWall, 0);
 }
 
+// The corners of the picture's near plane stand further out from the lens than the lens keeps from a wall: a third of
+// a metre ahead, and out to the sides by the field's half width. Beside a wall that leans over him, as the wreck's
+// hull does, the lens that keeps its own distance from the face would have a corner of the picture through it, where
+// the picture shows what lies beyond the wall. None of them reaches into the wall, as he turns beside it, in the normal
+// view and while he fires.
+TEST_F(BattleCamera, BesideALeaningWallNoCornerOfThePictureReachesThroughIt) {
+    struct Case {
+        float lean;  // degrees, its top towards him
+        float foot;  // how far to his right its face meets the floor
+    };
+    for (const Case c : {Case{10, 0.8f}, Case{16, 1.1f}, Case{20, 1.2f}, Case{24, 1.5f}}) {
+        const Ref<Object> wall = Object::Create("Hull");
+        wall->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+        const float tilt = c.lean * DEG_TO_RAD;
+        wall->SetPosition({c.foot + 0.2f / std::cos(tilt) - 3 * std::tan(tilt), 3, 0});
+        wall->SetEulerAngles({0, 0, c.lean});
+        wall->AddComponent<BoxCollider>()->SetSize({0.4f, 8, 40});
+        for (const bool firing : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.lean << " degrees, " << c.foot << " m" << (firing ? ", firing" : ""));
+            battle.Fire(firing);
+            int through = 0;
+            for (int frame = 0; frame < 120; ++frame) {
+                soldier.SetPosition({});
+                script.SetHeading(-30 + frame * 0.5f);
+                battle.Step();
+                const Camera& lens = *Camera::Main();
+                const float halfHeight = std::tan(lens.fieldOfView * DEG_TO_RAD / 2) * lens.nearClipPlane;
+                const float halfWidth = halfHeight * lens.Aspect();
+                for (const float side : {-1.0f, 1.0f}) {
+                    for (const float up : {-1.0f, 1.0f}) {
+                        const Vector3 corner = eye.Position() + eye.Forward() * lens.nearClipPlane +
+                                               eye.Right() * (side * halfWidth) + eye.Up() * (up * halfHeight);
+                        through += Physics::Linecast(eye.Position(), corner,
+                                                     MaskOf(PhysicsLayer::WALL_AGAINST_PALYER))
+                                       .has_value();
+                    }
+                }
+            }
+            EXPECT_EQ(through, 0);
+            battle.Fire(false);
+            battle.Step(0.5f);
+        }
+        DestroyNow(wall);
+        battle.Step();
+    }
+}
+
 // A wall some way behind him pulls the lens in, but only as far as the wall: it does not go on into his shoulder,
 // where he would leave the picture and his rifle float at its bottom, looking level or down at his feet while he
 // fires. Looking level he stays in the picture; firing down, the narrow view shows the floor ahead of him, and his
