@@ -1,6 +1,8 @@
 // Words for a firing range in a battle: dummies that note what hits them, walls, and what the weapon in hand did.
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <vector>
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
@@ -245,12 +247,9 @@ DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
     return best;
 }
 
-// How shut in the lens is by drawn scenery: of 26 rays out from it, how many first meet a face from behind within
-// 4 m (26 inside a closed rock), and what they met.
-std::string Shut() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return "0";
-    const Vector3 lens = camera->Owner().Position();
+// How shut in a point is by drawn scenery: of 26 rays out from it, how many first meet a face from behind within 4 m
+// (26 inside a closed rock), and what they met.
+std::string ShutIn(const Vector3& lens) {
     int behind = 0;
     std::string what;
     for (int x = -1; x <= 1; ++x) {
@@ -266,7 +265,112 @@ std::string Shut() {
     }
     return std::to_string(behind) + (what.empty() ? "" : " " + what);
 }
+
+std::string Shut() {
+    const Ref<Camera> camera = Camera::Main();
+    return camera ? ShutIn(camera->Owner().Position()) : "0";
+}
 ZY_SCRIPT_KEY("shut", Shut);
+
+// A grid of points over the camera's near plane, as offsets from the lens.
+std::vector<Vector3> NearPlaneGrid(const Camera& camera) {
+    constexpr int SIDE = 7;
+    const Object& eye = camera.Owner();
+    const float halfHeight = std::tan(camera.fieldOfView * DEG_TO_RAD / 2) * camera.nearClipPlane;
+    const float halfWidth = halfHeight * camera.Aspect();
+    std::vector<Vector3> grid;
+    for (int row = 0; row < SIDE; ++row) {
+        for (int column = 0; column < SIDE; ++column) {
+            const float across = (column / float(SIDE - 1) * 2 - 1) * halfWidth;
+            const float up = (row / float(SIDE - 1) * 2 - 1) * halfHeight;
+            grid.push_back(eye.Forward() * camera.nearClipPlane + eye.Right() * across + eye.Up() * up);
+        }
+    }
+    return grid;
+}
+
+// How much of the near plane lies beyond drawn scenery, seen from the lens: of a grid of points over it, the share
+// whose ray from the lens meets a face first (there the picture shows the inside of a wall, or through it), and what
+// it met.
+std::string NearCut() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "0";
+    const std::vector<Vector3> grid = NearPlaneGrid(*camera);
+    int cut = 0;
+    std::string what;
+    for (const Vector3& point : grid) {
+        const DrawnHit hit = FirstDrawn(camera->Owner().Position(), point.Normalized(), point.Length());
+        if (hit.what.empty()) continue;
+        ++cut;
+        what = hit.what;
+    }
+    return FloatText(static_cast<float>(cut) / Count(grid), 2) + (what.empty() ? "" : " " + what);
+}
+ZY_SCRIPT_KEY("nearcut", NearCut);
+
+// The same for what the lens keeps out of, the walls that stop it and the ground: the share of the near plane beyond
+// them, all of it while the lens stands inside one.
+std::string NearSolid() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "0";
+    const Vector3 lens = camera->Owner().Position();
+    const LayerMask solid = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
+    if (!Physics::OverlapSphere(lens, 0.001f, solid).empty()) return "1";
+    const std::vector<Vector3> grid = NearPlaneGrid(*camera);
+    const auto cut = std::ranges::count_if(
+        grid, [&](const Vector3& point) { return Physics::Linecast(lens, lens + point, solid).has_value(); });
+    return FloatText(static_cast<float>(cut) / Count(grid), 2);
+}
+ZY_SCRIPT_KEY("nearsolid", NearSolid);
+
+// Whether the soldier stands in the open, not placed inside drawn scenery: "yes" or "no".
+std::string Free() {
+    if (!Soldier()) return "no";
+    return std::stoi(ShutIn(Soldier()->GetPosition() + Vector3::UP)) < 3 ? "yes" : "no";
+}
+ZY_SCRIPT_KEY("free", Free);
+
+// How far the lens stands from the soldier's body, taken as a line up his middle from his feet to the top of his
+// helmet: under his radius, the lens is inside him.
+std::string BodyGap() {
+    constexpr float HEIGHT = 1.9f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "0";
+    const Vector3 lens = camera->Owner().Position();
+    const Vector3 feet = Soldier()->GetPosition();
+    const Vector3 onLine = feet.WithY(std::clamp(lens.y, feet.y, feet.y + HEIGHT));
+    return FloatText(Distance(lens, onLine), 2);
+}
+ZY_SCRIPT_KEY("bodygap", BodyGap);
+
+// How high up the soldier's legs the lens sees the top of the nearest shown ring's edge, where that edge runs beyond
+// him on the line from the ring's middle through him: the height at his depth, in metres over his feet, of the sight
+// line to it. Past the edge, or without a ring, "none".
+std::string RingRise() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "none";
+    const Vector3 feet = Soldier()->GetPosition();
+    Ref<MeshRenderer> nearest;
+    for (const Ref<MeshRenderer>& ring : Scene::FindComponents<MeshRenderer>()) {
+        if (ring->Owner().Name() != "Ring" || !ring->Owner().ActiveInHierarchy() || !ring->Enabled()) continue;
+        if (!nearest || Distance(ring->Owner().Position().Flat(), feet.Flat()) <
+                            Distance(nearest->Owner().Position().Flat(), feet.Flat())) {
+            nearest = ring;
+        }
+    }
+    if (!nearest || !nearest->mesh) return "none";
+    // In its own frame: it turns about its middle, and its box in the level's frame would grow as it turns.
+    const Bounds drawn = nearest->mesh->GetBounds();
+    const Vector3 middle = nearest->Owner().Position();
+    const Vector3 outwards = (feet - middle).Flat().Normalized();
+    const Vector3 lip = (middle + outwards * drawn.Extents().x).WithY(middle.y + drawn.max.y);
+    const Vector3 lens = camera->Owner().Position();
+    const Vector3 across = (lip - lens).Flat();
+    const float atHim = Dot((feet - lens).Flat(), across) / Dot(across, across);
+    if (atHim >= 1) return "none";
+    return FloatText(lens.y + (lip.y - lens.y) * atHim - feet.y, 2);
+}
+ZY_SCRIPT_KEY("ringrise", RingRise);
 
 // What of the drawn scenery lies on the line from the lens to the soldier's middle, short of his body: its name and how
 // far from the lens, or none.
