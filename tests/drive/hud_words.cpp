@@ -47,6 +47,33 @@ std::string Assisted() {
 }
 ZY_SCRIPT_KEY("assisted", Assisted);
 
+// Where the crosshair's held point lies in the picture, as X Y in shares of it from its bottom left; none while it
+// holds nothing.
+std::string LockAt() {
+    if (!StateAim::mInstance || !StateAim::mInstance->HasAimAssisted()) return "none";
+    const Vector3 point = StateAim::mInstance->AssistedAimPositionInViewport();
+    return fmt::format("{:.2f} {:.2f}", point.x, point.y);
+}
+ZY_SCRIPT_KEY("lockat", LockAt);
+
+// Every enemy in play with the point of it that the crosshair aims at, in the picture, as KIND:X,Y (shares of it from
+// its bottom left; "behind" for one behind the lens), and its distance from the soldier.
+std::string Onscreen() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!camera || !world || !world->GetLocalPlayer()) return "";
+    std::vector<std::string> found;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy->InPlayingState()) continue;
+        const Vector3 point = camera->WorldToViewportPoint(enemy->GetColliderCenterPosition());
+        const float distance = Distance(world->GetLocalPlayer()->GetPosition(), enemy->GetPosition());
+        found.push_back(point.z > 0 ? fmt::format("{}:{:.2f},{:.2f}@{:.1f}", EnumName(enemy->EnemyType), point.x, point.y, distance)
+                                    : fmt::format("{}:behind@{:.1f}", EnumName(enemy->EnemyType), distance));
+    }
+    return Join(found, " ");
+}
+ZY_SCRIPT_KEY("onscreen", Onscreen);
+
 // How far the radar's map is turned, in whole degrees from 0 to 359; none without a radar.
 std::string Radar() {
     if (!UIRadar::mInstance) return "none";
