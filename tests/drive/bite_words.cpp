@@ -2,24 +2,30 @@
 // shows it.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/enum_names.h"
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/global.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/state_aim.h"
+#include "game/player/input_controller.h"
 #include "game/player/local_player.h"
 
 namespace zy {
@@ -45,7 +51,7 @@ struct Tally {
     int part = 0;   // only some of its body
     int unseen = 0;
     int held = 0;
-    int unknown = 0;  // no enemy body near him: a shot, a burst, the ground
+    int unknown = 0;     // no enemy body near him: a shot, a burst, the ground
     int lost = 0;        // hit points, of all of them
     int lostUnseen = 0;  // to enemies that the picture did not show at all
     std::deque<Bite> recent;
@@ -98,6 +104,54 @@ std::optional<std::pair<Ref<Enemy>, float>> NearestBiter(const GameWorld& world,
     return nearest;
 }
 
+// Each enemy that has stood in this run, as it first stood, and what it bit.
+struct Arrival {
+    int battle;  // of the run, from 1: a pre-boss level goes on into its boss's
+    EnemyType kind;
+    int id;          // the enemy id: the spawner's count for the level's own rounds, an offset one for the others
+    float since;     // game seconds from the first frame of its battle
+    float bearing;   // degrees from his facing, negative on his left
+    float fromWay;   // degrees from his way: where he walks, or where he faces while he stands
+    float distance;  // metres from him
+    int bites = 0;
+    int part = 0;  // bites while the picture showed only some of its body
+    int unseen = 0;
+    int lost = 0;
+    int lostPart = 0;
+    int lostUnseen = 0;
+};
+std::vector<Arrival> gArrivals;
+std::map<const Enemy*, size_t> gStanding;  // a body may be used again, but not from one frame to the next
+Ref<GameWorld> gBattle;                    // empty once that battle's world is gone
+int gBattles = 0;
+float gBattleStart = 0;
+
+Arrival* WatchArrivals(const Ref<GameWorld>& world, const LocalPlayer& soldier, const Enemy* biter) {
+    if (gBattle != world) {
+        gBattle = world;
+        ++gBattles;
+        gBattleStart = Time::Now();
+        gStanding.clear();
+    }
+    std::map<const Enemy*, size_t> standing;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (const auto known = gStanding.find(&*enemy); known != gStanding.end()) {
+            standing.insert(*known);
+            continue;
+        }
+        const Vector3 offset = (enemy->GetPosition() - soldier.GetPosition()).Flat();
+        const InputInfo& input = soldier.inputController->inputInfo;
+        const Vector3 facing = soldier.GetObject()->Forward();
+        standing[&*enemy] = gArrivals.size();
+        gArrivals.push_back({gBattles, enemy->EnemyType, enemy->EnemyID, Time::Now() - gBattleStart,
+                             Bearing(facing, offset), Bearing(input.IsMoving() ? input.moveDirection : facing, offset),
+                             offset.Length()});
+    }
+    gStanding = std::move(standing);
+    const auto found = gStanding.find(biter);
+    return found == gStanding.end() ? nullptr : &gArrivals[found->second];
+}
+
 // Runs before every step, so it sees the frame in which his hit points fell as it was drawn.
 void WatchBites() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
@@ -106,6 +160,7 @@ void WatchBites() {
         gLastHp.reset();
         return;
     }
+    WatchArrivals(world, *soldier, nullptr);
     // The bite that fells him counts too; out of the fight, his hit points are nobody's doing.
     const int hp = soldier->Hp();
     const std::optional<int> before =
@@ -130,6 +185,17 @@ void WatchBites() {
                     held == biter->first};
     (bite.seen == Seen::WHOLE ? gTally.whole : bite.seen == Seen::PART ? gTally.part : gTally.unseen)++;
     if (bite.seen == Seen::NOT) gTally.lostUnseen += *before - hp;
+    if (Arrival* who = WatchArrivals(world, *soldier, &enemy)) {
+        ++who->bites;
+        who->lost += *before - hp;
+        if (bite.seen == Seen::PART) {
+            ++who->part;
+            who->lostPart += *before - hp;
+        } else if (bite.seen == Seen::NOT) {
+            ++who->unseen;
+            who->lostUnseen += *before - hp;
+        }
+    }
     if (bite.held) ++gTally.held;
     gTally.recent.push_back(bite);
     if (gTally.recent.size() > KEPT) gTally.recent.pop_front();
@@ -159,5 +225,62 @@ std::string BiteLog() {
     return all.empty() ? "none" : all;
 }
 ZY_SCRIPT_KEY("bitelog", BiteLog);
+
+// Of the run, each enemy that bit him, as KIND#ID@SINCE:BEARING/DISTANCE:BITES/PART/UNSEEN:LOST/PART/UNSEEN: its
+// enemy id, the game seconds into its battle when it first stood, where it stood then from him (degrees
+// from his facing, negative on his left, and metres), then its bites and the hit points they took: in all, while the
+// picture showed only some of its body, and while it showed none of it; in the order in which they first stood.
+std::string Biters() {
+    std::string all;
+    for (const Arrival& arrival : gArrivals) {
+        if (arrival.bites == 0) continue;
+        all += fmt::format("{}{}#{}@{:.1f}:{:.0f}/{:.1f}:{}/{}/{}:{}/{}/{}", all.empty() ? "" : " ",
+                           EnumName(arrival.kind), arrival.id, arrival.since, arrival.bearing, arrival.distance,
+                           arrival.bites, arrival.part, arrival.unseen, arrival.lost, arrival.lostPart,
+                           arrival.lostUnseen);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("biters", Biters);
+
+// Of the run, every enemy as it first stood, KIND#ID@SINCE:BEARING/DISTANCE as in `biters`.
+std::string Arrivals() {
+    std::string all;
+    for (const Arrival& arrival : gArrivals) {
+        all += fmt::format("{}{}#{}@{:.1f}:{:.0f}/{:.1f}", all.empty() ? "" : " ", EnumName(arrival.kind), arrival.id,
+                           arrival.since, arrival.bearing, arrival.distance);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("arrivals", Arrivals);
+
+// Of the latest battle, the enemies of the level's own rounds (the spawner's, not those a mission or a route brings),
+// as each first stood: how many within 10 m of him, how many more than 60 degrees off his way, and the least game
+// seconds between two of them coming up ("-" with fewer than two).
+constexpr float NEAR_ARRIVAL = 10;
+constexpr float ASIDE_ARRIVAL = 60;
+bool OfTheRounds(const Arrival& arrival) {
+    return arrival.battle == gBattles && arrival.id < At(Global::ENEMY_SPAWN_ID_OFFSET, 1);
+}
+std::string RoundsNear() {
+    return std::to_string(
+        std::ranges::count_if(gArrivals, [](const Arrival& a) { return OfTheRounds(a) && a.distance < NEAR_ARRIVAL; }));
+}
+ZY_SCRIPT_KEY("roundsnear", RoundsNear);
+std::string RoundsAside() {
+    return std::to_string(std::ranges::count_if(
+        gArrivals, [](const Arrival& a) { return OfTheRounds(a) && std::abs(a.fromWay) > ASIDE_ARRIVAL; }));
+}
+ZY_SCRIPT_KEY("roundsaside", RoundsAside);
+std::string RoundsGap() {
+    std::optional<float> least, last;
+    for (const Arrival& arrival : gArrivals) {
+        if (!OfTheRounds(arrival)) continue;
+        if (last) least = std::min(least.value_or(arrival.since - *last), arrival.since - *last);
+        last = arrival.since;
+    }
+    return least ? fmt::format("{:.2f}", *least) : "-";
+}
+ZY_SCRIPT_KEY("roundsgap", RoundsGap);
 
 }  // namespace zy
