@@ -60,6 +60,16 @@ struct Tally {
 Tally gTally;
 std::optional<int> gLastHp;
 
+// Of one kind of biter, or of the biters of one origin.
+struct Share {
+    int bites = 0;
+    int unseen = 0;
+    int lost = 0;
+    int lostUnseen = 0;
+};
+std::map<std::string, Share> gByKind;
+std::map<std::string, Share> gByOrigin;
+
 float Bearing(Vector3 ahead, Vector3 toward) {
     const Vector3 a = ahead.Flat();
     const Vector3 b = toward.Flat();
@@ -152,6 +162,21 @@ Arrival* WatchArrivals(const Ref<GameWorld>& world, const LocalPlayer& soldier, 
     return found == gStanding.end() ? nullptr : &gArrivals[found->second];
 }
 
+// Which list brought an enemy in: the level's own rounds (by the place of the enemy in them), a mission's wave, a
+// route, a boss.
+std::string Source(const GameWorld& world, const Enemy& enemy) {
+    const int id = enemy.EnemyID;
+    if (id >= Global::ENEMY_SPAWN_ID_OFFSET[4]) return "boss";
+    if (id >= Global::ENEMY_SPAWN_ID_OFFSET[2]) return "wave";
+    if (id >= Global::ENEMY_SPAWN_ID_OFFSET[1]) return "route";
+    return fmt::format("list{}", world.TotalEnemyCount > 0 ? id % world.TotalEnemyCount : id);
+}
+
+const char* Side(float fromHim) {
+    const float off = std::abs(fromHim);
+    return off <= 60 ? "ahead" : off <= 120 ? "side" : "behind";
+}
+
 // Runs before every step, so it sees the frame in which his hit points fell as it was drawn.
 void WatchBites() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
@@ -185,7 +210,18 @@ void WatchBites() {
                     held == biter->first};
     (bite.seen == Seen::WHOLE ? gTally.whole : bite.seen == Seen::PART ? gTally.part : gTally.unseen)++;
     if (bite.seen == Seen::NOT) gTally.lostUnseen += *before - hp;
-    if (Arrival* who = WatchArrivals(world, *soldier, &enemy)) {
+    Arrival* who = WatchArrivals(world, *soldier, &enemy);
+    const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy) + "@" +
+                               (who ? Side(who->bearing) : "?") + (who && who->distance < 8 ? "-near" : "");
+    for (Share* share : {&gByKind[std::string(EnumName(enemy.EnemyType))], &gByOrigin[origin]}) {
+        ++share->bites;
+        share->lost += *before - hp;
+        if (bite.seen == Seen::NOT) {
+            ++share->unseen;
+            share->lostUnseen += *before - hp;
+        }
+    }
+    if (who) {
         ++who->bites;
         who->lost += *before - hp;
         if (bite.seen == Seen::PART) {
@@ -225,6 +261,25 @@ std::string BiteLog() {
     return all.empty() ? "none" : all;
 }
 ZY_SCRIPT_KEY("bitelog", BiteLog);
+
+std::string Shares(const std::map<std::string, Share>& shares) {
+    std::string all;
+    for (const auto& [name, share] : shares)
+        all += fmt::format("{}{}:{}/{}/{}/{}", all.empty() ? "" : " ", name, share.bites, share.unseen, share.lost,
+                           share.lostUnseen);
+    return all.empty() ? "none" : all;
+}
+
+// The bites of the run by the biter's kind, as KIND:BITES/UNSEEN/LOST/UNSEENLOST (UNSEEN the bites whose biter the
+// picture did not show, the hit points lost to all of them and to those unseen).
+std::string BiteKinds() { return Shares(gByKind); }
+ZY_SCRIPT_KEY("bitekinds", BiteKinds);
+
+// The same by the biter's kind and where it came from, as KIND/ORIGIN: `listN` the Nth enemy of the level's own
+// rounds, `wave` a mission's, `route`, `boss`; then `@ahead`, `@side` or `@behind`, where it first stood as he faced
+// then (within 60 degrees of his facing, within 120, farther), and `-near` when that was within 8 m of him.
+std::string BiteOrigins() { return Shares(gByOrigin); }
+ZY_SCRIPT_KEY("biteorigins", BiteOrigins);
 
 // Of the run, each enemy that bit him, as KIND#ID@SINCE:BEARING/DISTANCE:BITES/PART/UNSEEN:LOST/PART/UNSEEN: its
 // enemy id, the game seconds into its battle when it first stood, where it stood then from him (degrees
