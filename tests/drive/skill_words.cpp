@@ -101,6 +101,18 @@ ZY_SCRIPT_KEY("coins", Coins);
 ZY_SCRIPT_KEY("pickups", Pickups);
 ZY_SCRIPT_KEY("vehicles", Vehicles);
 
+// How many medkits lie within four metres of the soldier's feet.
+std::string MedkitsAtHisFeet() {
+    if (!PlayerContext::World()) return "0";
+    const Vector3 at = Soldier().GetPosition();
+    const auto items = PlayerContext::World()->GetItemList();
+    return std::to_string(std::count_if(items.begin(), items.end(), [&at](const Ref<ItemScript>& item) {
+        return item->itemType == LootType::PICKUP && item->Param1 == 1 &&
+               (item->Owner().Position() - at).WithY(0).Length() <= 4;
+    }));
+}
+ZY_SCRIPT_KEY("medkitsnear", MedkitsAtHisFeet);
+
 // How far across the floor the nearest gold lies from the soldier, -1 for none.
 std::string CoinGap() {
     float nearest = -1;
