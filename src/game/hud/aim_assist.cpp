@@ -1,7 +1,5 @@
 // The crosshair's search for a target.
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -30,8 +28,6 @@ constexpr LayerMask SIGHT_MASK = MaskOf(PhysicsLayer::DEFAULT, PhysicsLayer::WAL
 constexpr float MIDDLE = 0.5f;
 constexpr float CENTRED = 0.001f;
 constexpr float NOT_TURNING = 0.01f;
-constexpr float BITING_REACH = 2.5f;  // metres between an enemy's body and the soldier, in which it is at his side
-constexpr float SMALL_BODY = 1.3f;    // the widest body, in metres from its middle, that hides below the crosshair
 
 Vector3 AimPointOf(Ref<GameUnit> unit) {
     if (const Ref<Enemy> enemy = unit.As<Enemy>()) return enemy->GetColliderCenterPosition();
@@ -55,43 +51,6 @@ std::vector<Ref<GameUnit>> Candidates(const Player& player) {
     }
     std::erase_if(units, [](Ref<GameUnit> unit) { return !unit || !unit->InPlayingState(); });
     return units;
-}
-
-// An enemy that bites the soldier: a small body within reach of his. Big bodies fill the middle of the screen when they
-// are near, and the assist must not pull the aim off what the player is shooting at.
-bool BitesAtHisSide(Ref<GameUnit> unit, float distance, float& radius) {
-    const Ref<Enemy> enemy = unit.As<Enemy>();
-    const Ref<Object> body = enemy ? enemy->GetObject() : nullptr;
-    const Ref<Collider> collider = body ? body->GetComponentInChildren<Collider>() : nullptr;
-    if (!collider || collider->IsTrigger()) return false;
-    const Vector3 extents = collider->WorldBounds().Extents();
-    radius = std::min(extents.x, extents.z);
-    return radius <= SMALL_BODY && distance <= radius + BITING_REACH;
-}
-
-// How far such a body reaches from its aim point across the screen, in shares of it: a Drone biting at his feet is held
-// while the crosshair is anywhere on it.
-Vector2 BodyReach(const Camera& camera, Vector3 aimPoint, Vector3 viewportPoint, float radius) {
-    const Object& eye = camera.Owner();
-    const Vector3 side = camera.WorldToViewportPoint(aimPoint + eye.Right() * radius);
-    const Vector3 top = camera.WorldToViewportPoint(aimPoint + eye.Up() * radius);
-    return {std::abs(side.x - viewportPoint.x), std::abs(top.y - viewportPoint.y)};
-}
-
-// The lens looks over his shoulder, so the crosshair's line passes beside him: what stands at his body is seen left of
-// it, and a turn towards it hardly moves it across the screen. What bites him is therefore also held when he faces
-// it: where it would be on the screen, and how far its body would reach across it, if the lens stood in him. Nothing
-// at his back is faced.
-std::optional<std::pair<Vector3, float>> FacedByHim(const Camera& camera, const Player& player, Vector3 aimPoint,
-                                                    Vector3 viewportPoint, float radius) {
-    const Object& eye = camera.Owner();
-    const Vector3 fromHim = aimPoint - player.GetPosition();
-    const float ahead = Dot(fromHim, eye.Forward().Flat().Normalized());
-    if (ahead <= radius) return std::nullopt;
-    const float aside = Dot(fromHim, eye.Right());
-    // The share of the screen's width that one unit of sideways slope spans.
-    const float share = camera.WorldToViewportPoint(eye.Position() + eye.Forward() + eye.Right()).x - MIDDLE;
-    return std::pair{Vector3{MIDDLE + share * aside / ahead, viewportPoint.y, viewportPoint.z}, share * radius / ahead};
 }
 
 // Whether a shot that starts at the point starts inside one of the unit's bodies, and so strikes it.
@@ -145,10 +104,10 @@ bool StateAim::IsInRange(float distance) const {
                        [&](float step) { return distance <= step * share; });
 }
 
-bool StateAim::IsNearMiddle(Vector3 viewportPoint, Vector2 reach) const {
-    return viewportPoint.z > 0 && std::abs(viewportPoint.y - MIDDLE) <= AssistAimToleranceY + reach.y &&
+bool StateAim::IsNearMiddle(Vector3 viewportPoint) const {
+    return viewportPoint.z > 0 && std::abs(viewportPoint.y - MIDDLE) <= AssistAimToleranceY &&
            std::any_of(AssistAimToleranceX.begin(), AssistAimToleranceX.end(),
-                       [&](float tolerance) { return std::abs(viewportPoint.x - MIDDLE) <= tolerance + reach.x; });
+                       [&](float tolerance) { return std::abs(viewportPoint.x - MIDDLE) <= tolerance; });
 }
 
 Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
@@ -167,18 +126,8 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         if (!IsInRange(distance)) continue;
         const Vector3 aimPoint = AimPointOf(unit);
         const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
-        float radius = 0;
-        const bool biting = BitesAtHisSide(unit, distance, radius);
-        Vector2 reach = biting ? BodyReach(*camera, aimPoint, viewportPoint, radius) : Vector2{};
-        Vector3 judged = viewportPoint;
-        if (biting && !IsNearMiddle(judged, reach)) {
-            if (const auto faced = FacedByHim(*camera, *player, aimPoint, viewportPoint, radius)) {
-                judged = faced->first;
-                reach.x = faced->second;
-            }
-        }
-        const float offset = std::abs(judged.x - MIDDLE);
-        if (!IsNearMiddle(judged, reach) || offset > bestOffset) continue;
+        const float offset = std::abs(viewportPoint.x - MIDDLE);
+        if (!IsNearMiddle(viewportPoint) || offset > bestOffset) continue;
         if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player, *unit)) continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
         target = unit;

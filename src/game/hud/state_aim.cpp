@@ -30,7 +30,7 @@ constexpr float RAPID_FIRE_INTERVAL = 0.4f;
 constexpr float ON_TARGET_INTERVAL = 0.2f;
 constexpr float CROSSHAIR_DEPTH = 4.1f;
 // The crosshair and the lock-on mark stay this far inside the screen's edges, in shares of it, so that they are drawn
-// whole on a body that is held by the part of it in the picture, while its middle lies below the screen.
+// whole while a target that a quick turn has carried out of the picture is still held.
 constexpr float CROSSHAIR_EDGE = 0.1f;
 
 // The lock-on mark shrinks with the distance.

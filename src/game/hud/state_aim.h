@@ -47,8 +47,8 @@ private:
     bool WeaponHasAssist() const;
     bool HoldsTarget() const;
     bool IsInRange(float distance) const;
-    // Within the tolerances of the middle, widened by how far the body reaches across the screen.
-    bool IsNearMiddle(Vector3 viewportPoint, Vector2 reach) const;
+    // In front of the camera and within the tolerances of the middle of the screen.
+    bool IsNearMiddle(Vector3 viewportPoint) const;
 
     void UpdateScale();
     bool ShowsShot();

@@ -248,18 +248,75 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
     }
 }
 
+// The crosshair holds only what lies in its box about the middle of the picture (0.15 of its width and 0.12 of its
+// height, the HUD's own figures), the one nearest the middle line first, however close another bites him: what stands
+// at his side, right or left, below the narrow firing view, is left to the player, and the crosshair stays in the
+// middle rather than at the picture's edge under the HUD's panels.
+TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
+    struct Put {
+        EnemyType kind;
+        float right, ahead;
+        bool elite = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Put> enemies;
+        bool firing;
+        int held;  // the index of the one held, or -1
+    };
+    const Case cases[] = {
+        {"a Tacorlion a few steps ahead", {{EnemyType::SCORPION, 0.8f, 6}}, false, 0},
+        {"a Tacorlion at his right front, firing", {{EnemyType::SCORPION, 1.6f, 2.6f}}, true, -1},
+        {"a Drone at his left front, firing", {{EnemyType::DRONE, -0.6f, 0.7f}}, true, -1},
+        {"a Drone beside him and a Stalker far ahead", {{EnemyType::DRONE, -1.2f, 0.4f}, {EnemyType::STALKER, 0, 14, true}}, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle battle({.weapon = 1});
+        battle.Step(0.5f);
+        std::vector<Enemy*> enemies;
+        for (const Put& put : c.enemies) {
+            Enemy& enemy = battle.Spawn(put.kind, battle.Soldier().GetObject()->TransformPoint({put.right, 0, put.ahead}), put.elite);
+            enemy.LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
+            enemy.SetState(Enemy::STUN_STATE());
+            enemies.push_back(&enemy);
+        }
+        battle.Fire(c.firing);
+        battle.Step(0.6f);  // the firing view has narrowed, and what was held before it is let go
+        const StateAim& aim = *StateAim::mInstance;
+        const Enemy* wanted = c.held < 0 ? nullptr : enemies[c.held];
+        int frames = 0, right = 0;
+        // Until the one held falls to the shots that the crosshair leads.
+        (void)battle.StepUntil(
+            [&] {
+                if (wanted && wanted->Hp() <= 0) return true;
+                ++frames;
+                if (aim.GetAssistedTarget().Get() != wanted) return false;
+                const Vector3 point = aim.AssistedAimPositionInViewport();
+                right += !wanted || (std::abs(point.x - 0.5f) <= 0.15f && std::abs(point.y - 0.5f) <= 0.12f);
+                return false;
+            },
+            0.5f);
+        battle.Fire(false);
+        EXPECT_GT(frames, 5);
+        EXPECT_EQ(right, frames) << "held " << (aim.GetAssistedTarget() ? "another" : "none") << " at "
+                                 << aim.AssistedAimPositionInViewport().x << ", "
+                                 << aim.AssistedAimPositionInViewport().y;
+    }
+}
+
 // An enemy pressed to his back, between him and the lens: his shots, which start inside it, strike it until it falls,
-// without his turning, though the firing view's narrow field leaves its middle below the picture and the crosshair
-// lets it go. One at his right flank, at arm's length, is held while the view narrows, and then left out of it, below
-// and right of the picture, where no shot finds it: a turn to face it, looking a little down, brings it under the
-// crosshair, which holds it, its lock-on mark in the picture, until it falls.
+// without his turning, though its middle lies below the crosshair's box and the crosshair does not hold it. One at his
+// right flank, at arm's length, is out of the box too, and once the view narrows for firing it is out of the picture,
+// below and right of it, where no shot finds it: a turn to face it, looking down, brings it under the crosshair, which
+// holds it, its lock-on mark in the picture, until it falls.
 TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
     struct Case {
         const char* where;
         float right, ahead;
         Vector2 turn;  // pixels of mouse
     };
-    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}}, Case{"at his flank", 1.5f, 0, {643, -110}}}) {
+    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}}, Case{"at his flank", 1.5f, 0, {530, -255}}}) {
         SCOPED_TRACE(c.where);
         Battle battle({.weapon = 1});
         battle.Step(0.5f);
@@ -269,7 +326,7 @@ TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
         stalker.SetState(Enemy::STUN_STATE());
         battle.Step(0.3f);
         StateAim& aim = *StateAim::mInstance;
-        ASSERT_EQ(aim.GetAssistedTarget().Get(), &stalker) << "standing";
+        EXPECT_FALSE(aim.HasAimAssisted()) << "standing, its middle out of the crosshair's box";
         battle.Fire(true);
         if (c.turn != Vector2::ZERO) {
             battle.Step(1.5f);
