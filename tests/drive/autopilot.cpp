@@ -113,6 +113,9 @@ constexpr float STONE_BIG_SNOWBALL = 1.5f;  // its big snowball leaves
 constexpr float DEAD_EYE_DASH = 1;          // the Dead Eye's crouch before it rushes
 constexpr float SWEEP_LANE = 30;            // the Dead Eye's beam sweeps this far down the lane it marks
 constexpr float SWEEP_CLEARANCE = 2.2f;     // from the middle of its lane: half the beam, half of him, and a step
+constexpr float BEAM_CLEARANCE = 1.6f;      // from a burning beam, at any height of his body: half of each, and a step
+constexpr float BEAM_LOOK_AHEAD = 0.5f;     // seconds of a beam's sweep that he reads ahead
+constexpr std::array BODY_HEIGHTS = {0.2f, 0.9f, 1.6f};
 constexpr float PATCH_SIZE = 12;            // wider than this, a hurting volume is a beam, not a patch of fire
 // A Demster curled into its wheel: his shots barely scratch it, and it rolls at him a little slower than he runs.
 constexpr float ROLLER_REACH = 9;
@@ -221,7 +224,7 @@ private:
         const std::optional<Goal> goal = ChooseGoal();
         const Vector3 way = goal ? WayTo(*goal) : Vector3::ZERO;
         mHoldFire = false;
-        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Blades();
+        const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Beams() + Blades();
         const Vector3 rollers = Rollers();  // which he dodges inside a ring that he holds, never out of it
         const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger + rollers;
         Vector3 steer = Unstuck(wish);
@@ -905,6 +908,52 @@ private:
         return ClampLength(aside, 3);
     }
 
+    // A beam of the Dead Eye's comes down slanting from high on its body to the floor, so at his chest it lies well
+    // aside of the mark that it burns: he reads the whole beam as it sweeps, at the height of his feet, waist and
+    // chest, and steps across its way when it would come through him.
+    Vector3 Beams() {
+        Vector3 aside;
+        std::map<const Object*, Vector3> seen;
+        for (const Ref<Object>& root : Scene::Roots()) {
+            if (root->Name() != "_Pool") continue;
+            for (const Ref<Object>& beam : root->Children()) {
+                if (!beam->Name().starts_with("B2_Range") || beam->Name().find("_Laser(") == std::string::npos) continue;
+                const Ref<Object> look = beam->FindDescendant("Look"), burn = beam->FindDescendant("Burn");
+                if (!beam->ActiveInHierarchy() || !look || !look->ActiveInHierarchy() || !burn) continue;
+                const Vector3 from = beam->Position(), end = burn->Position();
+                seen[&*beam] = end;
+                const auto before = mBeams.find(&*beam);
+                const Vector3 velocity = before != mBeams.end() && Time::Delta() > 0
+                                             ? ((end - before->second) / Time::Delta()).Flat()
+                                             : Vector3::ZERO;
+                if (from.y < end.y + 0.5f) continue;
+                std::optional<Vector3> nearest;
+                float nearestGap = BEAM_CLEARANCE;
+                for (float t = 0; t <= BEAM_LOOK_AHEAD; t += DODGE_STEP) {
+                    const Vector3 floor = end + velocity * t;
+                    for (const float height : BODY_HEIGHTS) {
+                        const float share = (mHere.y + height - floor.y) / (from.y - floor.y);
+                        if (share < 0 || share > 1) continue;
+                        const Vector3 point = floor + (from - floor) * share;
+                        const float gap = (point - mHere).Flat().Length();
+                        if (gap < nearestGap) {
+                            nearest = point;
+                            nearestGap = gap;
+                        }
+                    }
+                }
+                if (!nearest) continue;
+                Vector3 away = (mHere - *nearest).Flat();
+                if (velocity.Length() > 0.5f) away -= velocity.Normalized() * Dot(away, velocity.Normalized());
+                if (away.Length() < 0.1f) away = Cross(Vector3::UP, velocity.Length() > 0.5f ? velocity : from - end).Flat();
+                aside += away.Normalized() * 3;
+                mHoldFire = true;
+            }
+        }
+        mBeams = std::move(seen);
+        return ClampLength(aside, 3);
+    }
+
     // The Dead Eye marks on the floor the lane down which a beam of its will sweep, towards where he stands: he
     // steps out of the lane while it shows.
     Vector3 Lanes() {
@@ -1116,6 +1165,7 @@ private:
     float mBreakChosen = 0;
     std::map<const Enemy*, Windup> mWindups;
     std::map<const Object*, Vector3> mRockets;  // where each was last seen
+    std::map<const Object*, Vector3> mBeams;    // where each beam last burnt the floor
     bool mHoldFire = false;                     // while he runs from what a boss has launched
     bool mRollerClose = false;                  // a Demster rolls at him from close by
 };
