@@ -19,6 +19,7 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/hud/unit_bars_lens.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 
@@ -83,6 +84,41 @@ std::string Turned() {
     return FloatText(DeltaAngle(*gMarkedHeading, Heading(camera->Owner().Forward())), 1);
 }
 ZY_SCRIPT_KEY("turned", Turned);
+
+// The camera whose picture of the battle is on the screen: a level's camera shot while it runs, else the lens.
+Ref<Camera> ShowingTheBattle() {
+    Ref<Camera> shown;
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (!camera->stage && !camera->targetTexture && !camera->Owner().GetComponent<UnitBarsLens>()) shown = camera;
+    }
+    return shown;
+}
+
+// yes while a level's camera shot has the screen.
+std::string InShot() {
+    return World() && World()->GetLocalPlayer() && World()->GetLocalPlayer()->InCutscene ? "yes" : "no";
+}
+ZY_SCRIPT_KEY("inshot", InShot);
+
+// Where the soldier's middle, a metre above his feet, lies in the picture on the screen, as X Y in shares of it from
+// its bottom left; "behind" when it is behind that camera, none without a battle.
+std::string SoldierAt() {
+    const Ref<Camera> camera = ShowingTheBattle();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "none";
+    const Vector3 point = camera->WorldToViewportPoint(World()->GetLocalPlayer()->GetPosition() + Vector3::UP);
+    return point.z <= 0 ? "behind" : fmt::format("{:.2f} {:.2f}", point.x, point.y);
+}
+ZY_SCRIPT_KEY("soldierat", SoldierAt);
+
+// yes while that point lies in the picture, clear of its outer tenth all round, where the HUD's corners sit.
+std::string SoldierShown() {
+    const Ref<Camera> camera = ShowingTheBattle();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "no";
+    const Vector3 point = camera->WorldToViewportPoint(World()->GetLocalPlayer()->GetPosition() + Vector3::UP);
+    const auto within = [](float share) { return share > 0.1f && share < 0.9f; };
+    return point.z > 0 && within(point.x) && within(point.y) ? "yes" : "no";
+}
+ZY_SCRIPT_KEY("soldiershown", SoldierShown);
 
 // Each living enemy as KIND:BEARING@DISTANCE, the bearing in degrees from the view's heading to its body, seen from
 // the soldier (negative on the left), the distance in metres from him.
