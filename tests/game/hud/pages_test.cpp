@@ -4,6 +4,8 @@
 #include "engine/host/desktop_host.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/radar_point.h"
@@ -640,6 +642,46 @@ TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
     EXPECT_FALSE(radar.Owner().FindDescendant("View")->ActiveInHierarchy()) << "the map and the sweep";
 }
 
+// The radar has one mark for every kind of pickup, so the mark says "something to pick up" and no more: it is not
+// drawn in a colour of its own kind, as the health pickup's green cross would be, which sent players at low health to
+// pickups that were not medkits. A medkit and a power-up are marked alike, and the mark's brightest paint is grey.
+TEST(Radar, MarksEveryPickupAlikeAndPromisesNoKind) {
+    Resources::Define(R"(<Resources><Template path="Test/Pickups">
+        <PickupPoints most="2" interval="1">
+          <PickupPoint number="1" position="-8 0 14" loot="P1"/><PickupPoint number="2" position="8 0 14" loot="P3"/>
+        </PickupPoints></Template></Resources>)");
+    Battle battle;
+    Instantiate("Test/Pickups");
+    battle.Step(8);
+    const UIMiniMap& board = *UIRadar::mInstance->m_UIMiniMap;
+    const Image picture = Display::Capture();
+    std::vector<std::string> sprites;
+    for (const char* name : {"Pickup_Point_1", "Pickup_Point_2"}) {
+        const DynamicPickUpScript& point = *Scene::Find(name)->GetComponent<DynamicPickUpScript>();
+        ASSERT_TRUE(point.isHasItem()) << name;
+        const Ref<gui::Sprite> mark = board.GetSprite(name + point.mItem->Name());
+        ASSERT_TRUE(mark) << name;
+        sprites.push_back(mark->SpriteName());
+        const Vector2 screen = gui::Root::Of(mark->Owner())->WorldToScreen(mark->Owner().Position());
+        const int half = ToInt(5 * gui::Root::PixelScale());
+        const int cx = ToInt(screen.x), cy = picture.height - 1 - ToInt(screen.y);
+        int brightest = -1;
+        float saturation = 0;
+        for (int y = cy - half; y <= cy + half; y++) {
+            for (int x = cx - half; x <= cx + half; x++) {
+                const uint8_t* pixel = picture.At(x, y);
+                const int high = std::max({pixel[0], pixel[1], pixel[2]}), low = std::min({pixel[0], pixel[1], pixel[2]});
+                if (high <= brightest) continue;
+                brightest = high;
+                saturation = static_cast<float>(high - low) / static_cast<float>(std::max(high, 1));
+            }
+        }
+        EXPECT_GT(brightest, 180) << name << ": the mark stands out on the map";
+        EXPECT_LT(saturation, 0.2f) << name << ": the mark wears no kind's colour";
+    }
+    EXPECT_EQ(sprites[0], sprites[1]);
+}
+
 // An area to clear is drawn as large as it is; a pickup shows where it lies, even beyond the window's edge.
 TEST(Radar, SizesAnAreaAndShowsThePickups) {
     Resources::Define(R"(<Resources><Template path="Test/Pickups">
@@ -665,7 +707,7 @@ TEST(Radar, SizesAnAreaAndShowsThePickups) {
     }
     EXPECT_GT(OnRadar(std::string("Pickup_Point_2") + Scene::Find("Pickup_Point_2")->GetComponent<DynamicPickUpScript>()->mItem->Name()).Length(), 69) << "beyond the edge";
 
-    // Turned aside, the map turns under the marks and each cross stays upright on the screen.
+    // Turned aside, the map turns under the marks and each mark stays upright on the screen.
     battle.AimAt({30, 0, 12});
     battle.Step(2);
     const float view = UIRadar::mInstance->Owner().FindDescendant("View")->EulerAngles().z;
