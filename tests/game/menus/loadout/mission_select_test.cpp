@@ -14,6 +14,8 @@
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/map_panel_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_manager.h"
 #include "game/profile/user_state.h"
 #include "game/services/online_friend.h"
 #include "game/shop/iap_goods_script.h"
@@ -155,6 +157,30 @@ TEST(MissionSelect, TipsFollowTheLevelThenItsMissionAndNeverRepeat) {
     SetTestSheet("Tips", "Random", "1,LOC_TIP_MISSION_CHARGE\n2,LOC_TIP_MISSION_CHARGE\n3,LOC_TIP_MISSION_CHARGE");
     MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
     EXPECT_EQ(RandomTip(), FixedTip());
+}
+
+// The first level has a time limit, and its loading page says that the clock on the battle screen is the time left;
+// every level that shows the same tip, on either difficulty, has a limit too, so the tip is never wrong.
+TEST(MissionSelect, TheLoadingPageOfATimedLevelTellsOfItsClock) {
+    OpenAt(1, 0, 0, 1);
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 0, 1);
+    const std::string told = FixedTip();
+    EXPECT_NE(told.find("clock"), std::string::npos) << told;
+    EXPECT_NE(told.find("time limit"), std::string::npos) << told;
+    int shown = 0;
+    for (const EDifficultMode difficulty : {EDifficultMode::NORMAL, EDifficultMode::HEROIC}) {
+        for (int stage = 0; stage < Global::TOTAL_STAGE; ++stage) {
+            for (int level = 0; level < Global::TOTAL_SUB_STAGE; ++level) {
+                MissionSelectUIScript::ShowLoadingPage(difficulty, stage, level);
+                if (FixedTip() != told) continue;
+                ++shown;
+                const Ref<Mission> main = MissionManager::GetInstance().GetMission(stage, level, 0, difficulty);
+                ASSERT_TRUE(main) << stage + 1 << "-" << level;
+                EXPECT_GT(main->TimeLimitation, 0) << stage + 1 << "-" << level << (difficulty == EDifficultMode::HEROIC ? " heroic" : " normal");
+            }
+        }
+    }
+    EXPECT_GE(shown, 5) << "1-1 on both difficulties and the other levels of rings";
 }
 
 // Every tip that a level or the kind of its first mission gives the loading page fits its line, in every language.
