@@ -72,6 +72,12 @@ void Tap(const ScriptLine& line) {
     Lift();
 }
 
+// The mouse onto the widget, its buttons as they are: a button held from before is let go over it by `key`.
+void Hover(const ScriptLine& line) {
+    if (Input::IsTouchPlatform()) throw ScriptFailure("a finger cannot hover");
+    Move(PointOf(line.Rest()));
+}
+
 // In screen pixels, with y up.
 void Drag(const ScriptLine& line) {
     const Vector2 start = PointOf(line.Word(0));
@@ -124,6 +130,7 @@ std::string Labels() { return Replace(Join(gui::Inspection::Labels(), " | "), "\
 
 ZY_SCRIPT_WORD("open", Open);
 ZY_SCRIPT_WORD("tap", Tap);
+ZY_SCRIPT_WORD("hover", Hover);
 ZY_SCRIPT_WORD("drag", Drag);
 ZY_SCRIPT_WORD("type", Type);
 ZY_SCRIPT_WORD("tidy", Tidy);
