@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
 #include "game/missions/item_script.h"
@@ -11,6 +14,8 @@
 
 namespace zy {
 namespace {
+
+constexpr int MEDKIT = 1;  // the pickup number of a medkit
 
 // The nearest medkit on the ice of the Frost Stone's arena, how far from its middle, once one has come.
 float FirstMedkitFromTheMiddle(EDifficultMode difficulty) {
@@ -83,6 +88,71 @@ TEST(Supplies, TheSlashersPitGivesMedkitsNearTheSoldierOnlyOnNormal) {
     EXPECT_EQ(heroic.atHisFeet, 0);
 }
 
+// The seconds into a boss's fight at which a medkit fell at the soldier's feet, over its first SECONDS. He cannot be
+// hurt and does not move by himself, so he picks none up unless the boss knocks him onto one.
+std::vector<float> MedkitsAtHisFeet(const char* scene, int stage, EDifficultMode difficulty, float seconds) {
+    Battle battle({.scene = scene, .prepare = [&](UserState& profile) {
+                       profile.SetSelectedStageIndex(stage);
+                       profile.SetSelectedSubStageIndex(7);
+                       profile.SetSelectedDifficultMode(difficulty);
+                   }});
+    LocalPlayer& soldier = battle.Soldier();
+    soldier.ToggleInvincible();
+    const float start = Time::Now();
+    std::vector<float> fell;
+    std::vector<const ItemScript*> lying;  // a taken item goes back to its pool, to be dropped again
+    (void)battle.StepUntil(
+        [&] {
+            std::vector<const ItemScript*> now;
+            for (const Ref<ItemScript>& item : battle.World().GetItemList()) {
+                if (item->itemType != LootType::PICKUP || item->Param1 != MEDKIT) continue;
+                now.push_back(&*item);
+                if (std::ranges::find(lying, &*item) != lying.end()) continue;
+                if (Distance(item->Owner().Position().WithY(0), soldier.GetPosition().WithY(0)) < 4)
+                    fell.push_back(Time::Now() - start);
+            }
+            lying = std::move(now);
+            return false;
+        },
+        seconds);
+    return fell;
+}
+
+// The longest time between FROM and TO seconds into the fight in which no medkit fell.
+float LongestWait(const std::vector<float>& fell, float from, float to) {
+    float longest = 0, last = from;
+    for (const float at : fell) {
+        if (at <= from || at >= to) continue;
+        longest = std::max(longest, at - std::exchange(last, at));
+    }
+    return std::max(longest, to - last);
+}
+
+// A new player who stops to look about takes two to five minutes over a boss of the later stages, and most often falls
+// in its last quarter. On normal a medkit falls at his feet all through such a fight after its first minute (the
+// opening is as it was); heroic keeps its own supplies.
+TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachLaterBoss) {
+    struct Lair {
+        const char* boss;
+        const char* scene;
+        int stage;
+        float fight;    // seconds: as long as a slow player's fight lasts
+        float longest;  // seconds he may wait for the next medkit
+    };
+    const Lair lairs[] = {
+        {"Dead Eye", "Campaign02_boss", 1, 180, 31},
+        {"Verezarozi", "Campaign04_boss", 3, 240, 16},
+    };
+    constexpr float OPENING = 60;  // seconds
+    for (const Lair& lair : lairs) {
+        const std::vector<float> normal = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, lair.fight);
+        EXPECT_LE(LongestWait(normal, OPENING, lair.fight), lair.longest)
+            << lair.boss << ": " << testing::PrintToString(normal);
+        const std::vector<float> heroic = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::HEROIC, lair.fight);
+        EXPECT_LT(heroic.size(), normal.size()) << lair.boss;
+    }
+}
+
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
 // fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
 // list, so an eased normal mission reaches heroic unless heroic lists its own.
@@ -93,7 +163,8 @@ TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
             count += row.Text(5) == "ACT_PICKUP";
         return count;
     };
-    for (const int mission : {111, 131, 141, 161, 171, 211, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
+    for (const int mission :
+         {111, 131, 141, 161, 171, 211, 271, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
         EXPECT_LT(medkits(DataFileName::ACTION_LIST_HEROIC, mission), medkits(DataFileName::ACTION_LIST, mission))
             << "mission " << mission;
     }
