@@ -141,6 +141,7 @@ TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachLaterBoss
     };
     const Lair lairs[] = {
         {"Dead Eye", "Campaign02_boss", 1, 180, 31},
+        {"Frost Stone", "Campaign03_boss", 2, 260, 19},
         {"Verezarozi", "Campaign04_boss", 3, 240, 16},
     };
     constexpr float OPENING = 60;  // seconds
