@@ -143,6 +143,7 @@ TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachLaterBoss
         {"Dead Eye", "Campaign02_boss", 1, 180, 31},
         {"Frost Stone", "Campaign03_boss", 2, 260, 19},
         {"Verezarozi", "Campaign04_boss", 3, 240, 16},
+        {"Crimson Queen", "Campaign05_boss", 4, 290, 13},
     };
     constexpr float OPENING = 60;  // seconds
     for (const Lair& lair : lairs) {
