@@ -120,6 +120,26 @@ std::string SoldierShown() {
 }
 ZY_SCRIPT_KEY("soldiershown", SoldierShown);
 
+// How tall he stands in the picture on the screen: the share of its height from his feet to the top of his helmet, 0
+// when any of him is behind that camera.
+std::string SoldierTall() {
+    constexpr float HEIGHT = 1.9f;
+    const Ref<Camera> camera = ShowingTheBattle();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "0";
+    const Vector3 feet = camera->WorldToViewportPoint(World()->GetLocalPlayer()->GetPosition());
+    const Vector3 head = camera->WorldToViewportPoint(World()->GetLocalPlayer()->GetPosition() + Vector3::UP * HEIGHT);
+    return feet.z <= 0 || head.z <= 0 ? "0" : FloatText(std::abs(head.y - feet.y), 3);
+}
+ZY_SCRIPT_KEY("soldiertall", SoldierTall);
+
+// How far, in metres, the camera whose picture is on the screen stands from his middle.
+std::string ShotGap() {
+    const Ref<Camera> camera = ShowingTheBattle();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "0";
+    return FloatText(Distance(camera->Owner().Position(), World()->GetLocalPlayer()->GetPosition() + Vector3::UP), 1);
+}
+ZY_SCRIPT_KEY("shotgap", ShotGap);
+
 // Each living enemy as KIND:BEARING@DISTANCE, the bearing in degrees from the view's heading to its body, seen from
 // the soldier (negative on the left), the distance in metres from him.
 std::string Bearings() {
