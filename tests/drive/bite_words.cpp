@@ -338,4 +338,38 @@ std::string RoundsGap() {
 }
 ZY_SCRIPT_KEY("roundsgap", RoundsGap);
 
+// The same of the enemies that a mission's waves bring in the latest battle: `wavesnear` counts those that first stood
+// within 10 m of him, and `wavebunch` is, by kind, the most of them that came up within 6 game seconds, as KIND:N ...
+// ("none" before the first).
+constexpr float BUNCH_SECONDS = 6;
+bool OfTheWaves(const Arrival& arrival) {
+    return arrival.battle == gBattles && arrival.id >= At(Global::ENEMY_SPAWN_ID_OFFSET, 2) &&
+           arrival.id < At(Global::ENEMY_SPAWN_ID_OFFSET, 4);
+}
+std::string WavesNear() {
+    return std::to_string(
+        std::ranges::count_if(gArrivals, [](const Arrival& a) { return OfTheWaves(a) && a.distance < NEAR_ARRIVAL; }));
+}
+ZY_SCRIPT_KEY("wavesnear", WavesNear);
+std::string Counts(const std::map<std::string, int>& counts) {
+    std::string all;
+    for (const auto& [kind, count] : counts) all += fmt::format("{}{}:{}", all.empty() ? "" : " ", kind, count);
+    return all.empty() ? "none" : all;
+}
+std::string WaveBunch() {
+    std::map<std::string, std::vector<float>> times;
+    for (const Arrival& arrival : gArrivals)
+        if (OfTheWaves(arrival)) times[std::string(EnumName(arrival.kind))].push_back(arrival.since);
+    std::map<std::string, int> most;
+    for (const auto& [kind, since] : times) {
+        size_t first = 0;
+        for (size_t last = 0; last < since.size(); ++last) {
+            while (since[last] - since[first] > BUNCH_SECONDS) ++first;
+            most[kind] = std::max(most[kind], static_cast<int>(last - first + 1));
+        }
+    }
+    return Counts(most);
+}
+ZY_SCRIPT_KEY("wavebunch", WaveBunch);
+
 }  // namespace zy
