@@ -1,7 +1,6 @@
 #include "game/hud/unit_bars_lens.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -81,32 +80,36 @@ std::vector<Rect> UnitBarsKeepOff::ScreenRects() {
     return rects;
 }
 
-// Off each panel it lies on, by the shortest of the four ways that keeps it on the screen; a panel that it comes to
-// lie on by that is then left by the way it came, so that it does not go back and forth.
+// Off every panel it lies on at once, by the shortest way that keeps it whole on the screen. Where it lies clear of
+// them its edges meet a panel's or the screen's, or stay as they are: those few places are all that need trying. One
+// squeezed between two panels, as between the mission's line and the radar, goes under them rather than onto either.
 Vector2 UnitBarsKeepOff::WayClear(Rect bar) {
     const std::vector<Rect> panels = ScreenRects();
+    const auto clear = [&panels](const Rect& r) {
+        return std::ranges::none_of(panels, [&r](const Rect& panel) { return panel.Overlaps(r); });
+    };
+    if (clear(bar)) return {};
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    std::vector<float> across{0, screen.x - bar.x, screen.Right() - bar.Right()};
+    std::vector<float> up{0, screen.y - bar.y, screen.Top() - bar.Top()};
+    for (const Rect& panel : panels) {
+        // Half a pixel past the edge, so that rounding never leaves it touching the panel.
+        across.insert(across.end(), {panel.x - bar.Right() - 0.5f, panel.Right() - bar.x + 0.5f});
+        up.insert(up.end(), {panel.y - bar.Top() - 0.5f, panel.Top() - bar.y + 0.5f});
+    }
     const auto onScreen = [&screen](const Rect& r) {
         return r.x >= screen.x && r.Right() <= screen.Right() && r.y >= screen.y && r.Top() <= screen.Top();
     };
-    Vector2 moved;
-    Vector2 way;  // the way taken so far; none yet
-    for (int pass = 0; pass < Count(panels) + 1; ++pass) {
-        const Rect now = Moved(bar, moved);
-        const auto on = std::ranges::find_if(panels, [&now](const Rect& panel) { return panel.Overlaps(now); });
-        if (on == panels.end()) return moved;
-        const std::array<Vector2, 4> ways{Vector2{0, on->y - now.Top()}, Vector2{0, on->Top() - now.y},
-                                          Vector2{on->x - now.Right(), 0}, Vector2{on->Right() - now.x, 0}};
-        Vector2 best{INFINITY, INFINITY};
-        for (const Vector2 step : ways) {
-            const bool sameWay = way == Vector2{} || Dot(step, way) > 0;
-            if (sameWay && onScreen(Moved(now, step)) && step.Length() < best.Length()) best = step;
+    Vector2 best{INFINITY, INFINITY};
+    for (const float x : across) {
+        for (const float y : up) {
+            const Vector2 step{x, y};
+            if (step.Length() >= best.Length()) continue;
+            const Rect moved = Moved(bar, step);
+            if (onScreen(moved) && clear(moved)) best = step;
         }
-        if (best.x == INFINITY) return moved;  // no way clear that the screen holds: it stays where it is
-        moved += best;
-        way = best;
     }
-    return moved;
+    return best.x == INFINITY ? Vector2{} : best;  // no place clear that the screen holds: it stays where it is
 }
 
 }  // namespace zy

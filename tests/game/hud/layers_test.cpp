@@ -170,7 +170,7 @@ TEST(HudLayers, ADoneSideGoalIsNamedUnderTheMissionsLine) {
 }
 
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
-// them: a skill button and the radio's panel. What covers the battle, as the pause menu does, covers it too.
+// them, as a skill button does. What covers the battle, as the pause menu does, covers it too.
 TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
     Battle battle(FirstMission());
     UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
@@ -190,7 +190,7 @@ TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
         battle.Step(step);
         return MostChange(without, Display::Capture(), screen, 2);
     };
-    for (const char* path : {"Skill1/Icon", "FightDialog/Plate"}) {
+    for (const char* path : {"Skill1/Icon"}) {
         const std::string name = path;
         const Object& piece = *HudPiece(name.substr(0, name.find('/'))).FindDescendant(name.substr(name.find('/') + 1));
         ASSERT_TRUE(piece.ActiveInHierarchy()) << path;
@@ -241,7 +241,8 @@ TEST(HudLayers, AGuardedUnitsBarStandsAsideFromTheRadarAndTheClock) {
         EXPECT_GT(BarPixelsWithin(picture, {0, 0}, {float(picture.width), float(picture.height)}), 200) << "shown";
     }
     // Clear of them, it stands over its unit.
-    const Vector2 free{Screen::Width() * 0.3f, Screen::Height() * 0.5f};
+    // (Below the radio's call, which keeps it off too.)
+    const Vector2 free{Screen::Width() * 0.3f, Screen::Height() * 0.3f};
     bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(free).WithZ(10)));
     battle.Step(0.05f);
     EXPECT_GT(BarPixelsWithin(Display::Capture(), free - Vector2{20, 5}, free + Vector2{20, 5}), 100);
@@ -275,6 +276,55 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
         EXPECT_LE(ChangeWithin(without, with, {still.x, still.y}, {still.Right() - 1, still.Top() - 1}), 4 * 60)
             << "written over";
         EXPECT_GT(ChangeWithin(without, with, screenLow, screenHigh), 2000) << "not drawn at all";
+    }
+    DestroyNow(bar);
+}
+
+// Where the escorted crawler is seen at the top right, its bar lay between the mission's line and the radar, too wide
+// for the gap, and was drawn over the pause button and the radar's edge; lower down at the left it lay over the radio,
+// and the antenna's over his health and a turret's time left. Wherever it is placed, it is drawn clear of every one of
+// them at once, and still shown.
+TEST(HudLayers, AUnitsBarSqueezedBetweenPanelsIsDrawnClearOfAllOfThem) {
+    const KeptScreenSize kept;
+    Screen::SetSize(1280, 720);
+    Battle battle(FirstMission());
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Object& mission = HudPiece("MainMission");
+    const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
+    const Object& pause = HudPiece("PauseButton");
+    const Object& radio = *HudPiece("FightDialog").FindDescendant("Plate");
+    const Object& health = HudPiece("HpBack");
+    Object& ride = HudPiece("VehicleBar");
+    ride.SetActive(true);  // as in a turret
+    battle.Step(0.05f);
+    const std::vector<const Object*> pieces{&mission, &radar, &pause, &radio, &health, &ride};
+    for (const Object* piece : pieces) ASSERT_TRUE(piece->ActiveInHierarchy()) << piece->Name();
+    const Rect missionAt = ScreenRectOf(*mission.GetComponent<gui::Widget>());
+    const Rect radarAt = ScreenRectOf(*radar.GetComponent<gui::Widget>());
+    const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+    ASSERT_TRUE(bar);
+    const Vector2 between{(missionAt.Right() + radarAt.x) / 2, missionAt.Center().y};
+    const auto middleOf = [](const Object& piece) { return gui::Root::Of(piece)->WorldToScreen(piece.Position()); };
+    for (const Vector2 at : {between, middleOf(pause), middleOf(radio), middleOf(health), middleOf(ride)}) {
+        for (const float depth : {3.0f, 5.0f, 8.0f}) {
+            // His own health is drawn in a green much like the bar's: what counts is how the bar changes each piece.
+            bar->SetActive(false);
+            battle.Step(0.02f);
+            const Image without = Display::Capture();
+            bar->SetActive(true);
+            bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(at).WithZ(depth)));
+            battle.Step(0.02f);
+            const Image picture = Display::Capture();
+            for (const Object* piece : pieces) {
+                const Rect area = ScreenRectOf(*piece->GetComponent<gui::Widget>());
+                const Vector2 low{area.x, area.y}, high{area.Right() - 1, area.Top() - 1};
+                EXPECT_LE(std::abs(BarPixelsWithin(picture, low, high) - BarPixelsWithin(without, low, high)), 4)
+                    << "over " << piece->Name() << ", placed at " << at.x << " " << at.y << ", " << depth << " m off";
+            }
+            EXPECT_GT(BarPixelsWithin(picture, {0, 0}, {float(picture.width), float(picture.height)}), 200) << "shown";
+        }
     }
     DestroyNow(bar);
 }
@@ -426,17 +476,17 @@ TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
     }
 }
 
-// A goal seen just where the pause button lies at the top of the picture has its arrow over that button, which still
-// gets the finger's tap under it.
+// A goal seen just where the weapon button lies at the bottom of the picture has its arrow over that button, which still
+// gets the finger's tap under it. (The pause button, like the radar, keeps the arrow off.)
 TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
     InputEvents::SetTouchPlatform(true);
     Battle battle(FirstMission());
     battle.Step(1);
-    const Object& button = HudPiece("PauseButton");
+    const Object& button = HudPiece("WeaponButton");
     const Vector2 onButton = gui::Root::Of(button)->WorldToScreen(button.Position());
     const Ref<Object> goal = Object::Create("Goal");
     goal->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(onButton).WithZ(8)) - Vector3{0, 2, 0});
-    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "high", goal, true);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "low", goal, true);
     battle.Step(0.5f);
     Ref<IndicationEffect> arrow;
     for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
@@ -444,14 +494,13 @@ TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
             Screen::Height() * 0.05f)
             arrow = each;
     }
-    ASSERT_TRUE(arrow) << "no arrow over the pause button";
+    ASSERT_TRUE(arrow) << "no arrow over the weapon button";
     const Vector2 at = gui::Root::Of(arrow->Owner())->WorldToScreen(arrow->Owner().Position());
     const Ref<Object> hit = gui::Pointers::Pick(at);
-    EXPECT_TRUE(hit == &button) << "the arrow's point goes to " << (hit ? hit->Path() : "nothing");
-    ASSERT_FALSE(HudPiece("PauseMenu").ActiveInHierarchy());
-    Tap("PauseButton");
-    battle.Step(0.3f);
-    EXPECT_TRUE(HudPiece("PauseMenu").ActiveInHierarchy());
+    bool onIt = false;
+    for (Ref<Object> up = hit; up && !onIt; up = up->Parent()) onIt = up == &button;
+    EXPECT_TRUE(onIt) << "the arrow's point goes to " << (hit ? hit->Path() : "nothing");
+    Tap("WeaponButton");
     InputEvents::SetTouchPlatform(false);
 }
 

@@ -215,7 +215,7 @@ Ref<Object> MarkGoal(Battle& battle, float degrees, float height) {
 // at the height it is seen at, beyond that halfway up; within 40 degrees it stands on the goal, and so it does wherever
 // the lens sees the goal (45 degrees off, 20 m away, is still in the picture). Beyond the lens the
 // picture is mirrored, and the marker still takes the goal's own side. It stands 2 before the HUD's lens. High in the
-// radar's corner it is drawn beside the radar's map; nothing moves it off the radio's panel, which it is drawn over.
+// radar's corner it is drawn beside the radar's map; at the radio's panel, beside the panel at the same edge.
 TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
     constexpr float GOAL = -1;          // where the goal itself is seen, brought into the picture
     constexpr float BESIDE_RADAR = -2;  // beside the radar's map, where the corner it is put in lies
@@ -250,6 +250,12 @@ TEST(Radar, AGoalsMarkerStandsWhereItsAngleFromHisFacingPutsIt) {
             continue;
         }
         EXPECT_NEAR(at.x, c.x == GOAL ? Clamp01(seen.x) : c.x, 0.002f);
+        if (c.radio) {
+            // At the same edge, but above or below the radio's words rather than over them.
+            const Rect plate = ScreenShareOf(*HudPiece("FightDialog").FindDescendant("Plate"));
+            EXPECT_FALSE(ScreenShareOf(marker->Icon->Owner()).Overlaps(plate)) << "over the radio's words";
+            continue;
+        }
         EXPECT_NEAR(at.y, c.y == GOAL ? Clamp01(seen.y) : c.y, 0.002f);
         if (c.y == GOAL && c.x != GOAL) {
             EXPECT_GT(std::abs(seen.y - 0.5f), 0.05f) << "a case that tells the height it is seen at from halfway";
