@@ -1023,6 +1023,47 @@ TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
     EXPECT_LT(lightAt(8), 3 * afar);
 }
 
+// The beacon over a ring to clear shows from afar where the ring is. Standing in the ring he has the ring round him and
+// the beacon right over the lens: its pointer was drawn large at the top of the picture, cut by the radar or his
+// health. Near the lens it fades; from across the level it shows as before.
+TEST(HudLayers, ARingsBeaconFadesOverTheLensAndShowsFromAfar) {
+    Resources::Define(R"(<Resources><Template path="Test/Beacon"><ZoneBeacon color="#ff9d1c"/></Template></Resources>)");
+    const KeptScreenSize kept;
+    Screen::SetSize(1280, 720);
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Ref<Object> zone = Instantiate("Test/Beacon");
+    ASSERT_TRUE(zone);
+    const Object& beacon = *zone->Find("Beacon");
+    // How many pixels the beacon's pointer changes plainly, standing at that point of the picture that far off.
+    const auto seenAt = [&](Vector2 screen, float depth) {
+        zone->SetActive(false);
+        battle.Step(0.02f);
+        const Image without = Display::Capture();
+        zone->SetActive(true);
+        zone->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - beacon.LocalPosition());
+        battle.Step(0.02f);
+        const Image with = Display::Capture();
+        int plain = 0;
+        for (int y = 0; y < with.height; y++) {
+            for (int x = 0; x < with.width; x++) {
+                int most = 0;
+                for (int channel = 0; channel < 3; channel++)
+                    most = std::max(most, std::abs(int(without.At(x, y)[channel]) - int(with.At(x, y)[channel])));
+                plain += most > 48;
+            }
+        }
+        return plain;
+    };
+    for (const Vector2 screen : {Vector2{1040, 600}, Vector2{200, 620}, Vector2{640, 500}}) {
+        SCOPED_TRACE(testing::Message() << "at " << screen.x << " " << screen.y);
+        const int afar = seenAt(screen, 30);
+        EXPECT_GT(afar, 100) << "from afar it shows";
+        for (const float near : {4.0f, 6.0f}) EXPECT_LT(seenAt(screen, near), afar) << near << " m off";
+    }
+}
+
 // A shield round the soldier is as big as he is: when a wall presses the lens in against his back, the lens stands
 // inside it, and its skin lay over the whole picture as a blue haze. Near the lens it fades; out at his depth it shows.
 TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
