@@ -150,6 +150,9 @@ uniform float _AlphaAfterDead;
 uniform float _NearFade;
 // And one that fades before the one the lens follows is gone this far nearer the lens than he is. 0 never does.
 uniform float _FadeBeforeFocus;
+// 1 for a surface whose near fade goes by the size the picture shows it at: in a narrower view, which draws it larger,
+// it fades as it would that much nearer the lens in a wide one. 0 keeps the near fade in metres.
+uniform float _FadeAsShown;
 // How much of its strength a faded body keeps on the faces that it shows side on, from 0 (none) to 1 (they stay
 // solid): those faces run along its outline, so that a faint ghost still shows its shape.
 uniform float _GhostEdge;
@@ -210,7 +213,8 @@ void main() {
     clearness += (1.0 - clearness) * min(glow, 1.0) * 0.45;
     color = mix(uFogColor, color, clearness);
 #ifdef FADING
-    float nearness = max(_NearFloor, Nearness(vSunlit.a, _NearFade, _FadeBeforeFocus));
+    float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
+    float nearness = max(_NearFloor, Nearness(vSunlit.a, nearFade, _FadeBeforeFocus));
     float edge = smoothstep(0.35, 0.9, vSideOn);
     float alpha = mix(_Alpha, 1.0, _GhostEdge * edge);
     oColor = vec4(color, alpha * _AlphaAfterDead * nearness);

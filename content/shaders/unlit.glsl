@@ -51,6 +51,8 @@ uniform float _RollFromX;
 uniform float _NearFade;
 // The same for one that fades before the one the lens follows, as lit surfaces do.
 uniform float _FadeBeforeFocus;
+// 1 when the near fade goes by the size the picture shows it at, as lit surfaces may have it.
+uniform float _FadeAsShown;
 
 void main() {
     vec4 color = vColor;
@@ -78,7 +80,7 @@ void main() {
     // by the share of the picture it covers, as it would that much nearer in a wide one.
     strength *= Nearness(vDepth, _NearFade * ShownLarger(), _FadeBeforeFocus);
 #else
-    strength *= Nearness(vDepth, _NearFade, _FadeBeforeFocus);
+    strength *= Nearness(vDepth, _NearFade * mix(1.0, ShownLarger(), _FadeAsShown), _FadeBeforeFocus);
 #endif
     float value = max(color.r, max(color.g, color.b));
     vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;

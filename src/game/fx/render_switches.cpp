@@ -58,6 +58,7 @@ void ParticleFrontScript::SetRenderQueue(Object& object) {
 void FadeNearTheLens::Describe(Fields& f) {
     f("NearFade", NearFade);
     f("BeforeFocus", BeforeFocus);
+    f("AsShown", AsShown);
 }
 
 void FadeNearTheLens::OnCreate() {
@@ -68,6 +69,7 @@ void FadeNearTheLens::OnCreate() {
             if (!material->HasProperty("_NearFade")) continue;
             material->SetFloat("_NearFade", NearFade);
             material->SetFloat("_FadeBeforeFocus", BeforeFocus);
+            material->SetFloat("_FadeAsShown", AsShown ? 1 : 0);
         }
     }
 }

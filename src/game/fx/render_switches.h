@@ -53,6 +53,7 @@ public:
 
     float NearFade = 0;     // metres from the lens at which it begins to fade
     float BeforeFocus = 0;  // how much nearer the lens than the one it follows it is gone; 0 leaves him out
+    bool AsShown = false;   // the near fade goes by the size the picture shows it at, larger in a narrow view
 };
 
 // Hides the outlines of highlighted things behind its object.

@@ -1121,6 +1121,40 @@ TEST(HudLayers, InTheGunsNarrowSightHisShieldIsDrawnFaint) {
     EXPECT_LT(lightOfTheShield(), wide);
 }
 
+// What a kill drops lies about his feet. Firing, the gun's narrow sight draws it three times as large: a medkit and its
+// stand, gold or a vehicle to take, a couple of metres beyond him off the crosshair, took a quarter of the picture
+// beside what he fought.
+// It fades by the size the picture shows it at, so that it covers no more of the picture while he fires than it does
+// in the wide view.
+TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
+    for (const LootType kind : {LootType::PICKUP, LootType::MONEY, LootType::VEHICLE}) {
+        SCOPED_TRACE(EnumName(kind));
+        Battle battle;
+        battle.Step(1);
+        const Ref<ItemScript> item = GameWorld::TryCreatePickUp(
+            kind, battle.Soldier().GetObject()->TransformPoint({1.6f, 0, 2.6f}), 1, 0)->GetComponent<ItemScript>();
+        battle.Step(1.5f);
+        ASSERT_TRUE(item->Owner().ActiveSelf()) << "out of his reach";
+        const auto lightOfIt = [&] {
+            std::vector<Ref<Renderer>> drawn = item->Owner().GetComponentsInChildren<Renderer>();
+            if (item->support) {
+                for (const Ref<Renderer>& part : item->support->GetComponentsInChildren<Renderer>()) drawn.push_back(part);
+            }
+            const Image with = Display::Capture();
+            for (const Ref<Renderer>& part : drawn) part->SetEnabled(false);
+            const Image without = Display::Capture();
+            for (const Ref<Renderer>& part : drawn) part->SetEnabled(true);
+            return ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+        };
+        const int wide = lightOfIt();
+        EXPECT_GT(wide, 20'000) << "in the wide view it shows";
+        battle.Fire(true);
+        battle.Step(1);
+        ASSERT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
+        EXPECT_LT(lightOfIt(), wide);
+    }
+}
+
 // The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the
 // screen: the bracket is then drawn over the panel and the weapon's picture, whole, not hidden under them.
 TEST(HudLayers, TheLockOnIsDrawnOverTheWeaponsPanel) {
