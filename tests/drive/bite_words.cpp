@@ -25,6 +25,8 @@
 #include "game/frame/global.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/state_aim.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_manager.h"
 #include "game/player/input_controller.h"
 #include "game/player/local_player.h"
 
@@ -66,6 +68,8 @@ struct Share {
     int unseen = 0;
     int lost = 0;
     int lostUnseen = 0;
+    int part = 0;  // bites while the picture showed only some of its body
+    int lostPart = 0;
 };
 std::map<std::string, Share> gByKind;
 std::map<std::string, Share> gByOrigin;
@@ -116,7 +120,8 @@ std::optional<std::pair<Ref<Enemy>, float>> NearestBiter(const GameWorld& world,
 
 // Each enemy that has stood in this run, as it first stood, and what it bit.
 struct Arrival {
-    int battle;  // of the run, from 1: a pre-boss level goes on into its boss's
+    int battle;   // of the run, from 1: a pre-boss level goes on into its boss's
+    int trigger;  // of the main mission's triggers, the last that had gone off as it first stood; -1 before any
     EnemyType kind;
     int id;          // the enemy id: the spawner's count for the level's own rounds, an offset one for the others
     float since;     // game seconds from the first frame of its battle
@@ -143,6 +148,8 @@ Arrival* WatchArrivals(const Ref<GameWorld>& world, const LocalPlayer& soldier, 
         gBattleStart = Time::Now();
         gStanding.clear();
     }
+    const Ref<Mission> main = MissionManager::GetInstance().GetCurrentStageMission(0);
+    const int trigger = main ? main->ActionCounter() - 1 : -1;
     std::map<const Enemy*, size_t> standing;
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (const auto known = gStanding.find(&*enemy); known != gStanding.end()) {
@@ -153,7 +160,7 @@ Arrival* WatchArrivals(const Ref<GameWorld>& world, const LocalPlayer& soldier, 
         const InputInfo& input = soldier.inputController->inputInfo;
         const Vector3 facing = soldier.GetObject()->Forward();
         standing[&*enemy] = gArrivals.size();
-        gArrivals.push_back({gBattles, enemy->EnemyType, enemy->EnemyID, Time::Now() - gBattleStart,
+        gArrivals.push_back({gBattles, trigger, enemy->EnemyType, enemy->EnemyID, Time::Now() - gBattleStart,
                              Bearing(facing, offset), Bearing(input.IsMoving() ? input.moveDirection : facing, offset),
                              offset.Length()});
     }
@@ -162,12 +169,12 @@ Arrival* WatchArrivals(const Ref<GameWorld>& world, const LocalPlayer& soldier, 
     return found == gStanding.end() ? nullptr : &gArrivals[found->second];
 }
 
-// Which list brought an enemy in: the level's own rounds (by the place of the enemy in them), a mission's wave, a
-// route, a boss.
-std::string Source(const GameWorld& world, const Enemy& enemy) {
+// Which list brought an enemy in: the level's own rounds (by the place of the enemy in them), a mission's wave (by
+// the trigger that sent it), a route, a boss.
+std::string Source(const GameWorld& world, const Enemy& enemy, const Arrival* who) {
     const int id = enemy.EnemyID;
     if (id >= Global::ENEMY_SPAWN_ID_OFFSET[4]) return "boss";
-    if (id >= Global::ENEMY_SPAWN_ID_OFFSET[2]) return "wave";
+    if (id >= Global::ENEMY_SPAWN_ID_OFFSET[2]) return who ? fmt::format("wave{}", who->trigger) : "wave";
     if (id >= Global::ENEMY_SPAWN_ID_OFFSET[1]) return "route";
     return fmt::format("list{}", world.TotalEnemyCount > 0 ? id % world.TotalEnemyCount : id);
 }
@@ -211,12 +218,15 @@ void WatchBites() {
     (bite.seen == Seen::WHOLE ? gTally.whole : bite.seen == Seen::PART ? gTally.part : gTally.unseen)++;
     if (bite.seen == Seen::NOT) gTally.lostUnseen += *before - hp;
     Arrival* who = WatchArrivals(world, *soldier, &enemy);
-    const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy) + "@" +
+    const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy, who) + "@" +
                                (who ? Side(who->bearing) : "?") + (who && who->distance < 8 ? "-near" : "");
     for (Share* share : {&gByKind[std::string(EnumName(enemy.EnemyType))], &gByOrigin[origin]}) {
         ++share->bites;
         share->lost += *before - hp;
-        if (bite.seen == Seen::NOT) {
+        if (bite.seen == Seen::PART) {
+            ++share->part;
+            share->lostPart += *before - hp;
+        } else if (bite.seen == Seen::NOT) {
             ++share->unseen;
             share->lostUnseen += *before - hp;
         }
@@ -265,19 +275,21 @@ ZY_SCRIPT_KEY("bitelog", BiteLog);
 std::string Shares(const std::map<std::string, Share>& shares) {
     std::string all;
     for (const auto& [name, share] : shares)
-        all += fmt::format("{}{}:{}/{}/{}/{}", all.empty() ? "" : " ", name, share.bites, share.unseen, share.lost,
-                           share.lostUnseen);
+        all += fmt::format("{}{}:{}/{}/{}/{}/{}/{}", all.empty() ? "" : " ", name, share.bites, share.unseen,
+                           share.lost, share.lostUnseen, share.part, share.lostPart);
     return all.empty() ? "none" : all;
 }
 
-// The bites of the run by the biter's kind, as KIND:BITES/UNSEEN/LOST/UNSEENLOST (UNSEEN the bites whose biter the
-// picture did not show, the hit points lost to all of them and to those unseen).
+// The bites of the run by the biter's kind, as KIND:BITES/UNSEEN/LOST/UNSEENLOST/PART/PARTLOST (UNSEEN the bites
+// whose biter the picture did not show, the hit points lost to all of them and to those unseen, then the bites whose
+// biter it showed only some of and the hit points they took).
 std::string BiteKinds() { return Shares(gByKind); }
 ZY_SCRIPT_KEY("bitekinds", BiteKinds);
 
 // The same by the biter's kind and where it came from, as KIND/ORIGIN: `listN` the Nth enemy of the level's own
-// rounds, `wave` a mission's, `route`, `boss`; then `@ahead`, `@side` or `@behind`, where it first stood as he faced
-// then (within 60 degrees of his facing, within 120, farther), and `-near` when that was within 8 m of him.
+// rounds, `waveN` a mission's wave sent by its trigger N, `route`, `boss`; then `@ahead`,
+// `@side` or `@behind`, where it first stood as he faced then (within 60 degrees of his facing, within 120, farther),
+// and `-near` when that was within 8 m of him.
 std::string BiteOrigins() { return Shares(gByOrigin); }
 ZY_SCRIPT_KEY("biteorigins", BiteOrigins);
 
