@@ -1,14 +1,17 @@
 // On normal, the levels of the Crucible and the Crown send their fast biters at the soldier from ahead of his way, and
 // a few at a time: what bites him at his feet, his side or his back is out of the narrow picture he fires in. These
-// are the levels' own rounds, as the game reads them; heroic keeps its own sheets.
+// are the levels' own rounds and their missions' waves, as the game reads them; heroic keeps its own.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
+#include "game/missions/sheet_row.h"
 
 namespace zy {
 namespace {
@@ -81,6 +84,135 @@ TEST(CloseQuarters, OnNormalTheFastBitersComeFromAheadAndAFewAtATime) {
             }
         }
     }
+}
+
+// A mission's wave, by its action id: on normal its fast biters of a kind come a few in a round, each round some
+// seconds after the last, so that he meets them one or two at a time; heroic plays the wave as it always has.
+struct Wave {
+    int id;
+    const char* where;
+    const char* kind;
+    int mostInARound;
+    std::vector<std::string> heroic;  // heroic's rows, cell by cell
+};
+
+constexpr float LEAST_WAIT = 3;  // seconds before each later round of a wave that brings more of them
+
+const Wave WAVES[] = {
+    // The survival's first Drones, eight at once.
+    {4201, "4-2", "DRONE", 4, {"4201,0,DRONE,8,NA,0,NA,0,GROUND,15"}},
+    // The first spire's Stalkers: three together came at his flank with the bees.
+    {5301, "5-3", "STALKER", 2, {"5301,0,STALKER,4,BIGBEE,2,NA,0,GROUND,0"}},
+    // The elite Stalkers on the bearers' way, together at his back and side.
+    {5401, "5-4", "STALKER", 1, {"5401,0,STALKER,2,NA,0,NA,0,GROUND,100"}},
+    // The Stalkers out of the hatches with the Tank.
+    {5502,
+     "5-5",
+     "STALKER",
+     2,
+     {"5502,0,DRONE,6,NA,0,NA,0,NEAR_PROTECT,0", "5502,4,TANK,1,STALKER,3,NA,0,POINT,0",
+      "5502,4,BANELING,4,NA,0,NA,0,GROUND,0"}},
+};
+
+std::string Cells(const SheetRow& row) {
+    std::string all = row.Text(0);
+    for (int column = 1; row.Has(column); ++column) all += "," + row.Text(column);
+    return all;
+}
+
+TEST(CloseQuarters, OnNormalTheMissionWavesSendTheirFastBitersAFewAtATime) {
+    const GameDataTable& sheet = GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN");
+    for (const Wave& wave : WAVES) {
+        SCOPED_TRACE(std::string(wave.where) + ", wave " + std::to_string(wave.id));
+        const std::vector<SheetRow> rounds = SheetRow::All(sheet, wave.id);
+        int inAll = 0;
+        for (size_t round = 0; round < rounds.size(); ++round) {
+            const SheetRow& row = rounds[round];
+            SCOPED_TRACE(Cells(row));
+            int count = 0;
+            for (int pair = 0; pair < 3; ++pair) {
+                if (row.Text(2 + 2 * pair) == wave.kind) count += row.Int(3 + 2 * pair);
+            }
+            EXPECT_LE(count, wave.mostInARound);
+            if (round > 0 && count > 0) {
+                EXPECT_GE(row.Float(1), LEAST_WAIT);
+            }
+            inAll += count;
+        }
+        // Spread, not dropped: the wave still sends more of them than one round may hold.
+        EXPECT_GT(inAll, wave.mostInARound);
+    }
+}
+
+TEST(CloseQuarters, HeroicKeepsItsMissionWavesAsTheyWere) {
+    const GameDataTable& sheet = GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN");
+    for (const Wave& wave : WAVES) {
+        SCOPED_TRACE(std::string(wave.where) + ", wave " + std::to_string(wave.id));
+        std::vector<std::string> rows;
+        for (const SheetRow& row : SheetRow::All(sheet, wave.id)) rows.push_back(Cells(row));
+        EXPECT_EQ(rows, wave.heroic);
+    }
+}
+
+// What the spawn-parameter actions of a mission's trigger set: each cell that some action of it sets, as the last of
+// them sets it (a negative cell keeps the value).
+constexpr int MOST_ALIVE = 1;
+constexpr int AHEAD_MOVING = 4;
+constexpr int AHEAD_STANDING = 5;
+
+std::optional<float> SetAt(const char* file, int mission, int trigger, int cell) {
+    const GameDataTable& params = GetSheet(file, "ACT_SPAWN_PARAM");
+    std::optional<float> set;
+    for (const SheetRow& action : SheetRow::All(GetSheet(file, DataSheetName::ACTION_OVERALL), mission)) {
+        if (action.Int(1) != trigger || action.Text(5) != "ACT_SPAWN_PARAM") continue;
+        const std::optional<SheetRow> row = SheetRow::First(params, action.Int(3));
+        if (row && row->Float(cell) >= 0) set = row->Float(cell);
+    }
+    return set;
+}
+
+float LevelParameter(const std::string& level, int cell) {
+    const GameDataTable& sheet = GetSheet(DataFileName::ENEMY_SPAWN, "SpawnParas");
+    for (int row = 0; row < sheet.Count(); ++row) {
+        if (sheet.GetString(row, 0) == level) return sheet.GetFloat(row, cell);
+    }
+    ADD_FAILURE() << "no spawn parameters for " << level;
+    return 0;
+}
+
+// 4-1's Drone waves come up on the ground ahead of him; on normal farther ahead than the level's rounds do, so that
+// he meets them in his firing view and not at his feet, and the next trigger puts the rounds back where they were.
+// Heroic brings them at the rounds' distance.
+TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
+    constexpr int MISSION = 411;
+    // The triggers that send the first wave's six Drones and the last base's Tank and Drones.
+    for (const int trigger : {1, 7}) {
+        for (const int cell : {AHEAD_MOVING, AHEAD_STANDING}) {
+            SCOPED_TRACE("trigger " + std::to_string(trigger) + ", cell " + std::to_string(cell));
+            EXPECT_GT(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, cell).value_or(0),
+                      LevelParameter("4-1", cell));
+            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, cell));
+        }
+    }
+    for (const int cell : {AHEAD_MOVING, AHEAD_STANDING}) {
+        EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, 2, cell), LevelParameter("4-1", cell));
+    }
+}
+
+// 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his
+// firing view and not a second one at his side while he shoots the first. The trigger after the first wave gives the
+// level its two at a time again. Heroic keeps its crowd.
+TEST(CloseQuarters, OnNormal43sStalkerWavesComeOneAtATime) {
+    constexpr int MISSION = 431;
+    for (const int trigger : {1, 7}) {
+        SCOPED_TRACE("trigger " + std::to_string(trigger));
+        EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE), 1);
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE));
+    }
+    const std::optional<float> opening = SetAt(DataFileName::ACTION_LIST, MISSION, 0, MOST_ALIVE);
+    ASSERT_TRUE(opening);
+    EXPECT_GT(*opening, 1);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, 2, MOST_ALIVE), opening);
 }
 
 }  // namespace
