@@ -13,6 +13,9 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/missions/item_script.h"
+#include "game/missions/mission_boss.h"
+#include "game/missions/mission_manager.h"
+#include "game/frame/global.h"
 #include "game/frame/damage_property.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
@@ -145,6 +148,49 @@ void Hurt(const ScriptLine& line) {
     soldier.SetHp(std::max(1, soldier.Hp() - static_cast<int>(soldier.MaxHp() * line.Number(0))));
 }
 ZY_SCRIPT_WORD("hurt", Hurt);
+
+// down: the soldier takes a blow worth all his health, as from an enemy, and falls.
+void Down(const ScriptLine& /*line*/) {
+    LocalPlayer& soldier = Soldier();
+    soldier.UnderAttack(soldier.Hp());
+}
+ZY_SCRIPT_WORD("down", Down);
+
+Ref<MissionPreBoss> RunUp() {
+    for (int index = 0; index < Global::MISSION_SIZE; ++index) {
+        const Ref<Mission> mission = MissionManager::GetInstance().GetCurrentStageMission(index);
+        if (const Ref<MissionPreBoss> runUp = mission.As<MissionPreBoss>()) return runUp;
+    }
+    return nullptr;
+}
+
+// tally SHORT: the soldier's kills are set to that many below what opens the way to the boss.
+void Tally(const ScriptLine& line) {
+    const Ref<MissionPreBoss> runUp = RunUp();
+    if (!runUp) throw std::runtime_error("This level does not lead to a boss");
+    Soldier().Kills = std::max(0, runUp->TargetAmount() - static_cast<int>(line.Number(0)));
+}
+ZY_SCRIPT_WORD("tally", Tally);
+
+// The kills that open the way to the boss, or 0 on a level that leads to none.
+std::string Goal() {
+    const Ref<MissionPreBoss> runUp = PlayerContext::World() ? RunUp() : nullptr;
+    return std::to_string(runUp ? runUp->TargetAmount() : 0);
+}
+ZY_SCRIPT_KEY("goal", Goal);
+
+// What the soldier is doing, as far as his fall and the way to a boss go.
+std::string Stance() {
+    if (!PlayerContext::World()) return "none";
+    const PlayerState* state = Soldier().State;
+    if (state == Player::DEAD_STATE) return "dead";
+    if (state == Player::WAIT_REBIRTH_STATE) return "waiting";
+    if (state == Player::SWITCH_TO_BOSS_STATE) return "switching";
+    if (state == Player::LOSE_STATE) return "lost";
+    if (state == Player::WIN_STATE) return "won";
+    return Soldier().InPlayingState() ? "playing" : "other";
+}
+ZY_SCRIPT_KEY("stance", Stance);
 
 // stand X Y Z: the soldier is moved to that place of the level.
 void Stand(const ScriptLine& line) {

@@ -47,6 +47,7 @@ public:
     float GetProgressPercentage() const override { return Share(ShownCount(), mTargetAmount); }
 
     int GetKilledCount() const;
+    int TargetAmount() const { return mTargetAmount; }
 
 private:
     int ShownCount() const { return std::min(GetKilledCount(), mTargetAmount); }
