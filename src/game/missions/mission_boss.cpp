@@ -162,7 +162,9 @@ int MissionPreBoss::GetKilledCount() const { return KillsOfTheParty(); }
 EMissionProcess MissionPreBoss::CheckIfComplete() {
     if (!IsOpen() || World()->State == GameState::SwitchBossLevel) return mProcess;
     if (GetKilledCount() >= mTargetAmount) {
-        HandOverToBossLevel(*World());
+        // A soldier who is down as the way opens has his fall settled here first: once he is reborn he is taken
+        // to the boss, and a rebirth let pass loses this battle. He is never carried into the fight dead.
+        if (World()->GetLocalPlayer()->InPlayingState()) HandOverToBossLevel(*World());
     } else if (GetKilledCount() > NextTriggerAt(mTargetAmount)) {
         TriggerAction();
     }
