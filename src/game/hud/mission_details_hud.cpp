@@ -121,6 +121,12 @@ void MissionDetailsHUD::BindRow(int index) {
                                       : UIConstant::COLOR_SUB_MISSION_SUMMARY_SUCCESS;
     if (mission.IsMainMission && mission.Type == MissionType::BOSS) {
         row.Progress->SetSpriteName("bar_51_full");
+        // What the boss has lost is an empty groove of its red, never a dark bar that reads as the health left.
+        if (row.Track) {
+            gui::Sprite& track = *row.Track->GetComponent<gui::Sprite>();
+            track.SetSpriteName("bar_51_empty");
+            track.color = Color::WHITE;
+        }
         m_Boss2Obj->SetActive(DeviceProfile().Boss2Type != EnemyType::NA);
     }
 }

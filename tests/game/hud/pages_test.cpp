@@ -1,4 +1,5 @@
 // The radar, the dialogs, the pause menu and the rebirth page.
+#include <array>
 #include "base/csv.h"
 #include "engine/assets/resources.h"
 #include "engine/host/desktop_host.h"
@@ -11,6 +12,9 @@
 #include "game/frame/radar_point.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
+#include "game/hud/mission_details_hud.h"
+#include "game/enemies/enemy.h"
+#include "game/profile/level_config.h"
 #include "game/ui2d/widgets/ui_word.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/hud_manager.h"
@@ -1167,6 +1171,49 @@ TEST_P(VideoRebirth, TimeRunsAgainWithOrWithoutTheReward) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewarded, VideoRebirth, testing::Bool());
+
+
+// The boss's bar under its line: the red part is the health it has left, and what it has lost is an empty groove of
+// that red, paler than the red part and never darker than the panel it lies on, so that at a tenth of its health left
+// the boss cannot be read as having most of it.
+TEST(MissionPanel, ABossesLostHealthIsAnEmptyGrooveNotADarkBar) {
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    profile.SetSelectedStageIndex(2);
+    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::BOSS_INSTRUCTION, true);
+    GameWorld::LoadLevel(profile.GetLevelConfig(2, Global::BOSS_FINAL_SUB_STAGE_ID)->levelName, ELevelType::GAME);
+    Ref<Enemy> boss;
+    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
+        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
+    }
+    ASSERT_TRUE(boss);
+    boss->SetHp(boss->MaxHp() / 10);
+    Engine::StepFor(0.5f);
+    ASSERT_NEAR(HudPiece("MainProgress").GetComponent<gui::Sprite>()->FillAmount(), 0.1f, 0.01f);
+
+    const Image picture = Display::Capture();
+    const Rect track = ScreenShareOf(HudPiece("MainTrack"));
+    const auto paint = [&](float along, float heightShare) {
+        const int x = ToInt((track.x + track.width * along) * static_cast<float>(picture.width));
+        const int y = picture.height - 1 - ToInt(heightShare * static_cast<float>(picture.height));
+        const uint8_t* pixel = picture.At(x, y);
+        return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+    };
+    const auto light = [](const std::array<int, 3>& c) { return c[0] + c[1] + c[2]; };
+    const float middle = track.y + track.height / 2;
+    const float belowIt = track.y - 4.0f / static_cast<float>(picture.height);
+    const std::array<int, 3> left = paint(0.04f, middle);
+    EXPECT_GT(left[0], 150) << "the health left is plain red";
+    for (const float along : {0.3f, 0.5f, 0.7f, 0.95f}) {
+        const std::array<int, 3> lost = paint(along, middle), panel = paint(along, belowIt);
+        EXPECT_GE(light(lost), light(panel)) << along << ": the lost part is no darker strip on the panel";
+        EXPECT_GT(lost[0], panel[0] + 10) << along << ": the lost part is redder than the panel, a groove of the bar";
+        EXPECT_LT(lost[0] * 2, left[0]) << along << ": and is far paler than the health left";
+    }
+}
 
 }  // namespace
 }  // namespace zy
