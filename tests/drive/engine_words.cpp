@@ -124,6 +124,8 @@ std::string SceneKey() { return Scene::Name(); }
 std::string TimeKey() { return FloatText(Time::Now(), 2); }
 std::string ObjectsKey() { return std::to_string(Scene::ObjectCount()); }
 std::string UnbuiltKey() { return Join(UnbuiltReached(), " "); }
+// Whether the game has been asked to end, as its window's loop would see it.
+std::string QuittingKey() { return Engine::QuitRequested() ? "yes" : "no"; }
 // These two tell of the last picture.
 std::string DrawsKey() { return std::to_string(Display::LastFrame().draws); }
 std::string TrianglesKey() { return std::to_string(Display::LastFrame().triangles); }
@@ -149,6 +151,7 @@ ZY_SCRIPT_KEY("scene", SceneKey);
 ZY_SCRIPT_KEY("time", TimeKey);
 ZY_SCRIPT_KEY("objects", ObjectsKey);
 ZY_SCRIPT_KEY("unbuilt", UnbuiltKey);
+ZY_SCRIPT_KEY("quitting", QuittingKey);
 ZY_SCRIPT_KEY("draws", DrawsKey);
 ZY_SCRIPT_KEY("triangles", TrianglesKey);
 
