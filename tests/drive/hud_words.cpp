@@ -94,9 +94,7 @@ std::string ItemBar() {
     const Ref<HUDBase> hud = HUDBase::instance;
     if (!hud || !hud->m_StateItem) return "";
     std::vector<std::string> ids;
-    for (const int id : hud->m_StateItem->GetRemainedItemArray()) {
-        if (id != 0) ids.push_back(std::to_string(id));  // 0 is the place of one used
-    }
+    for (const int id : hud->m_StateItem->GetRemainedItemArray()) ids.push_back(std::to_string(id));
     return ids.empty() ? "none" : Join(ids, ",");
 }
 ZY_SCRIPT_KEY("itembar", ItemBar);

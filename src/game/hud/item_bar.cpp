@@ -62,16 +62,11 @@ void StateItem::Describe(Fields& f) {
 
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
-    // What is handed over to a boss keeps the keys it had in the level before, where a used item's place is a 0;
-    // an empty slot of the loadout leaves no gap.
-    const bool handedOver = CurrentMode().ModePlay == Mode::BOSS_FINAL;
     int place = 0;
     for (const int id : CarriedItemIds()) {
         const Ref<Item> item = DeviceProfile().GetItemById(id);
         if (item && item->GetCount() > 0) {
             gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id, place++);
-        } else if (handedOver) {
-            ++place;
         }
     }
     Reposition();
@@ -83,13 +78,7 @@ std::vector<int> StateItem::GetRemainedItemArray() const {
     std::vector<int> ids;
     for (const Ref<Object>& child : ItemsGrid->Children()) {
         const Ref<ItemButton> button = child->GetComponent<ItemButton>();
-        if (!button) {
-            ids.push_back(0);
-            continue;
-        }
-        // Each item at its key's place, a 0 where a used one stood.
-        if (Count(ids) < button->Place()) ids.resize(button->Place(), 0);
-        ids.push_back(button->ItemID());
+        ids.push_back(button ? button->ItemID() : 0);
     }
     return ids;
 }

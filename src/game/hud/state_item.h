@@ -12,8 +12,7 @@ class StateItem : public Component {
 public:
     void Init();
     void Reposition();
-    // The ids of the items not yet used, in the bar's order, each at the place of its key: a 0 stands where one was
-    // used before one still there, and nothing after the last one left.
+    // The ids of the items not yet used, in the bar's order.
     std::vector<int> GetRemainedItemArray() const;
 
     void Describe(Fields& f) override;
