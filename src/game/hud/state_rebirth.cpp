@@ -1,5 +1,7 @@
 #include "game/hud/state_rebirth.h"
 
+#include <algorithm>
+
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/fx/audio_name.h"
@@ -178,7 +180,9 @@ void StateRebirth::CountDown(LocalPlayer& player) {
         player.IsCoopRebirthTimerBlock = false;
     } else if (!player.GetRebirthTimer().Ready()) {
         const float span = player.GetRebirthTimer().GetTimeSpan();
-        DrawNumber(span, CurrentMode().IsVSMode() ? player.GetVSRebirthRemainingTime() : COUNTDOWN_START - ToInt(span));
+        // One more than the whole seconds left, so the count reads 5 to 1 and still 1 in the wait's very last frame.
+        const int left = std::min(COUNTDOWN_START, ToInt(COUNTDOWN_START + 1 - span));
+        DrawNumber(span, CurrentMode().IsVSMode() ? player.GetVSRebirthRemainingTime() : left);
     }
 }
 

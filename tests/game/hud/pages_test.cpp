@@ -1130,6 +1130,31 @@ TEST(Rebirth, CostsMoreEachTimeUntilItCannotBePaid) {
     EXPECT_EQ(Battle::Profile().GetMithril(), 5);
 }
 
+// The fallen soldier's count reads 5, 4, 3, 2, 1 over his five seconds, on the whole seconds too: it never reads 0
+// while Revive can still be bought, nor 6.
+TEST(Rebirth, CountsFiveToOneToTheWaitsLastFrame) {
+    Battle battle(FirstMission());
+    battle.Step(0.1f);
+    AwaitRebirthPage(battle);
+    StateRebirth& page = *HUDBase::instance->Owner().GetComponentInChildren<StateRebirth>();
+    const gui::Label& count = *HudPiece("Countdown").GetComponent<gui::Label>();
+    Timer& wait = battle.Soldier().GetRebirthTimer();
+    wait.Do();
+    const struct {
+        float span;
+        const char* reads;
+    } cases[] = {{0, "5"}, {0.5f, "5"}, {1, "5"}, {1.5f, "4"}, {2, "4"}, {3.5f, "2"}, {4, "2"}, {4.5f, "1"}, {5, "1"}};
+    float at = 0;
+    for (const auto& [span, reads] : cases) {
+        Time::Advance(span - at);
+        at = span;
+        ASSERT_EQ(wait.GetTimeSpan(), span) << "the wait stands at that span exactly";
+        ASSERT_FALSE(wait.Ready()) << span;
+        page.Update();
+        EXPECT_EQ(count.Text(), reads) << "after " << span << " s";
+    }
+}
+
 // The radio would talk under the banner of a fallen soldier: it waits until he is up again.
 TEST(Rebirth, TheRadioWaitsWhileTheSoldierIsDown) {
     Battle battle({.prepare = [](UserState& profile) { profile.SetMithril(50); }});
