@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/frame/game_app.h"
+#include "game/frame/ui/last_word.h"
 #include "game/fx/audio_name.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
@@ -72,6 +73,8 @@ void ItemGoodsScript::Init(int itemId) {
     GoodsIcon->SetSpriteName(Pack().GetIconName());
     GoodsAmountLabel->SetText("x" + std::to_string(Pack().mCount));
     DecriptionLabel->SetText(Pack().GetDescription());
+    if (mDescriptionWidth == 0) mDescriptionWidth = DecriptionLabel->Width();
+    KeepTheLastWordInCompany(*DecriptionLabel, mDescriptionWidth);
     GoodsCurrencyIcon->SetSpriteName(cost.isGold ? "dollar1" : "mithril1");
     HasRoom() ? GoodsPriceLabel->SetText(GroupedText(cost.amount)) : GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIP");
     gui::BindClick(*this, &ItemGoodsScript::OnButtonClicked, {BuyButton});

@@ -31,6 +31,7 @@ private:
     Ref<Object> BuyButton;
     int mItemId = 0;
     int mShopItemId = 0;  // its row among the shop's items
+    int mDescriptionWidth = 0;  // the label's own width, before a text narrowed it
 };
 
 class ItemPushScript : public Component, public UIMsgListener {

@@ -31,6 +31,7 @@
 #include "game/shop/item_push_script.h"
 #include "game/shop/mithril_rewards_script.h"
 #include "game/shop/package_push_script.h"
+#include "game/shop/shop_item_manager.h"
 #include "game/shop/ui_daily_reward_info.h"
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
@@ -38,6 +39,7 @@
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
 #include "gui/inspection.h"
+#include "gui/text/text_layout.h"
 
 namespace zy {
 namespace {
@@ -361,6 +363,32 @@ TEST_F(StoreTest, TheItemOfferEquipsWhatIsBoughtAndStartsTheLevel) {
     CheckLayout();
     Script::Run(
         "tap Item6/Purchase\nexpect potions == 0,0,6\nexpect cash == 600\ntap Go\nuntil scene != ShopAndCustomize2 5");
+}
+
+// "Skill recharge +40% for 45 s." once left its "s." alone under the rest.
+TEST_F(StoreTest, TheItemOfferKeepsTheLastWordOfEveryItemInCompany) {
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    ASSERT_TRUE(ItemPushScript::mInstance);
+    ItemGoodsScript& cell = *ItemPushScript::mInstance->Owner().GetComponentInChildren<ItemGoodsScript>();
+    const gui::Label& detail = *cell.Owner().Find<gui::Label>("Detail");
+    const int width = ItemPushScript::mInstance->Owner().FindDescendant("OfferedItem")->Find<gui::Label>("Detail")->Width();
+    using enum EUserLanguage;
+    for (const EUserLanguage language : {ENGLISH, FRENCH, GERMAN, SPANISH, RUSSIAN}) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
+            cell.Init(pack.GetItemID());
+            const gui::TextLayout& layout = detail.Layout();
+            if (layout.lines.size() < 2) continue;
+            const gui::TextLayout::Line& last = layout.lines.back();
+            const bool inCompany = std::any_of(layout.characters.begin() + static_cast<std::ptrdiff_t>(last.begin),
+                                               layout.characters.begin() + static_cast<std::ptrdiff_t>(last.end),
+                                               [](const auto& character) { return character.code == U' '; });
+            // A long word may stand alone; a unit or a figure under the rest reads as an afterthought.
+            EXPECT_TRUE(inCompany || last.width >= static_cast<float>(width) / 3) << EnumName(language) << ": " << detail.Text();
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(ENGLISH);
 }
 
 TEST_F(StoreTest, QuittingFromTheItemOfferKeepsWhatWasBought) {
