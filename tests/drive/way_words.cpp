@@ -1,0 +1,92 @@
+// Whether the straight way from the soldier to a point is open to a body of his size: what a player who walks at a
+// marker without looking at his feet runs into.
+#include <fmt/core.h>
+
+#include <optional>
+#include <string>
+
+#include "base/text.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+namespace {
+
+constexpr float BODY_RADIUS = 0.5f;        // the soldier's capsule
+constexpr float LOW_CENTRE = 0.4f + 0.5f;  // the lowest ball clears what he steps onto
+constexpr float HIGH_CENTRE = 1.5f;        // the ball at his head
+constexpr float SIDE_STEP = 0.5f;          // metres between the ways round that are tried
+constexpr float WIDEST_WAY_ROUND = 12;
+
+std::optional<Vector3> gToward;
+
+Ref<LocalPlayer> Soldier() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    return world ? world->GetLocalPlayer() : nullptr;
+}
+
+struct Block {
+    std::string name;
+    float along = 0;
+    Vector3 point;
+};
+
+std::string Named(const Collider& collider) {
+    const Object& owner = collider.Owner();
+    const Ref<Object> parent = owner.Parent();
+    return parent && !parent->Name().empty() ? parent->Name() + "/" + owner.Name() : owner.Name();
+}
+
+// The first wall that a body walking from one point to the other meets, at his step's height or at his head's.
+std::optional<Block> FirstWall(Vector3 from, Vector3 to) {
+    std::optional<Block> first;
+    for (const float height : {LOW_CENTRE, HIGH_CENTRE}) {
+        const Vector3 start = from + Vector3{0, height, 0};
+        const Vector3 way = to - from;
+        const float length = way.Length();
+        if (length <= 0) return first;
+        const auto hit = Physics::SphereCast(Ray{start, way / length}, BODY_RADIUS, length, PhysicsLayer::WALKER_WALLS);
+        if (hit && (!first || hit->distance < first->along)) first = Block{Named(*hit->collider), hit->distance, hit->point};
+    }
+    return first;
+}
+
+// toward X Y Z: the point that `blocked` looks along the way to, from wherever the soldier then stands.
+void Toward(const ScriptLine& line) {
+    gToward = Vector3{line.Number(0), line.Number(1), line.Number(2)};
+}
+ZY_SCRIPT_WORD("toward", Toward);
+
+// "clear", or what the straight way from the soldier to the point of `toward` runs into, how many metres along it,
+// where it is met, and how far to the left and to the right a way of the same line runs clear ("none" past twelve metres).
+std::string Blocked() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!gToward || !soldier) return "none";
+    const Vector3 from = soldier->GetPosition();
+    const Vector3 to = *gToward;
+    const auto block = FirstWall(from, to);
+    if (!block) return "clear";
+    const Vector3 flat = (to - from).Flat();
+    if (flat.Length() <= 0) return block->name + " overhead";
+    const Vector3 right = Vector3{flat.z, 0, -flat.x} / flat.Length();
+    auto round = [&](float side) -> std::string {
+        for (float offset = SIDE_STEP; offset <= WIDEST_WAY_ROUND; offset += SIDE_STEP) {
+            const Vector3 shift = right * (side * offset);
+            if (!FirstWall(from + shift, to + shift)) return FloatText(offset, 1);
+        }
+        return "none";
+    };
+    return fmt::format("{} at {} of {} ({} {}) left {} right {}", block->name, FloatText(block->along, 1),
+                       FloatText(flat.Length(), 1), FloatText(block->point.x, 1), FloatText(block->point.z, 1),
+                       round(-1), round(1));
+}
+ZY_SCRIPT_KEY("blocked", Blocked);
+
+}  // namespace
+}  // namespace zy
