@@ -1,6 +1,7 @@
 // The bars over units and the goals' markers lie over the HUD's own widgets, and what comes close to the lens gives way.
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "engine/assets/resources.h"
@@ -1099,6 +1100,15 @@ TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
     }
 }
 
+// How much light a thing adds to the whole picture: the screen taken with it, hidden, and without, then shown again.
+int LightOnTheScreen(const std::function<void()>& hide, const std::function<void()>& show) {
+    const Image with = Display::Capture();
+    hide();
+    const Image without = Display::Capture();
+    show();
+    return ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+}
+
 // Firing, the gun's narrow sight draws the shield round him three times larger: its rim ran across the middle of the
 // picture, and half the picture was bubble. It fades by the share of the picture it covers, so that it lights up the
 // picture no more while he fires than it does round him in the wide view.
@@ -1107,11 +1117,7 @@ TEST(HudLayers, InTheGunsNarrowSightHisShieldIsDrawnFaint) {
     battle.Step(1);
     battle.Soldier().AddShield(0, 0.3f);
     const auto lightOfTheShield = [&] {
-        const Image with = Display::Capture();
-        battle.Soldier().HideShield();
-        const Image without = Display::Capture();
-        battle.Soldier().ShowShield();
-        return ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+        return LightOnTheScreen([&] { battle.Soldier().HideShield(); }, [&] { battle.Soldier().ShowShield(); });
     };
     const int wide = lightOfTheShield();
     EXPECT_GT(wide, 10'000) << "round him in the wide view it shows";
@@ -1140,11 +1146,10 @@ TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
             if (item->support) {
                 for (const Ref<Renderer>& part : item->support->GetComponentsInChildren<Renderer>()) drawn.push_back(part);
             }
-            const Image with = Display::Capture();
-            for (const Ref<Renderer>& part : drawn) part->SetEnabled(false);
-            const Image without = Display::Capture();
-            for (const Ref<Renderer>& part : drawn) part->SetEnabled(true);
-            return ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+            const auto show = [&](bool shown) {
+                for (const Ref<Renderer>& part : drawn) part->SetEnabled(shown);
+            };
+            return LightOnTheScreen([&] { show(false); }, [&] { show(true); });
         };
         const int wide = lightOfIt();
         EXPECT_GT(wide, 20'000) << "in the wide view it shows";

@@ -1080,16 +1080,21 @@ TEST(PauseMenu, TheKeyDoesNotOpenOverTheSoldiersDeath) {
     EXPECT_TRUE(escapeLeavesItRunning());
 }
 
+// Loads the boss fight of a stage (counted from 0) as the campaign opens it, its lesson seen or not.
+void LoadBossFight(int stage, bool lessonSeen) {
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    profile.SetSelectedStageIndex(stage);
+    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
+    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
+    TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::BOSS_INSTRUCTION, lessonSeen);
+    GameWorld::LoadLevel(profile.GetLevelConfig(stage, Global::BOSS_FINAL_SUB_STAGE_ID)->levelName, ELevelType::GAME);
+}
+
 // The first time the first boss is reached, his lesson holds the battle still until it is closed; he comes from his
 // gate across the yard, and no sooner than that.
 TEST(BossLesson, HoldsTheFirstBossBattleUntilClosed) {
-    EnsureProfile();
-    UserState& profile = Battle::Profile();
-    profile.SetSelectedStageIndex(0);
-    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
-    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
-    TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::BOSS_INSTRUCTION, false);
-    GameWorld::LoadLevel("Campaign01_boss", ELevelType::GAME);
+    LoadBossFight(0, false);
     const auto step = [](float seconds) { Engine::StepFor(seconds); };
     const auto WaitFor = [](const std::function<bool()>& holds, float seconds) {
         for (const float end = Time::RealNow() + seconds; !holds(); Engine::Step()) {
@@ -1202,13 +1207,7 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, VideoRebirth, testing::Bool());
 // that red, paler than the red part and never darker than the panel it lies on, so that at a tenth of its health left
 // the boss cannot be read as having most of it.
 TEST(MissionPanel, ABossesLostHealthIsAnEmptyGrooveNotADarkBar) {
-    EnsureProfile();
-    UserState& profile = Battle::Profile();
-    profile.SetSelectedStageIndex(2);
-    profile.SetSelectedSubStageIndex(Global::BOSS_FINAL_SUB_STAGE_ID);
-    GameApp::GetInstance().GetGameMode().ModePlay = Mode::BOSS_FINAL;
-    TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::BOSS_INSTRUCTION, true);
-    GameWorld::LoadLevel(profile.GetLevelConfig(2, Global::BOSS_FINAL_SUB_STAGE_ID)->levelName, ELevelType::GAME);
+    LoadBossFight(2, true);
     Ref<Enemy> boss;
     for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
         const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
