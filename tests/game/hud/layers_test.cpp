@@ -1109,6 +1109,17 @@ int LightOnTheScreen(const std::function<void()>& hide, const std::function<void
     return ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())});
 }
 
+// A thing that shows in the wide view (adding more than `leastWide` to the picture) adds less to it once he fires and
+// the gun's narrow sight draws it larger.
+void ExpectFainterFiring(Battle& battle, const std::function<int()>& light, int leastWide) {
+    const int wide = light();
+    EXPECT_GT(wide, leastWide) << "in the wide view it shows";
+    battle.Fire(true);
+    battle.Step(1);
+    ASSERT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
+    EXPECT_LT(light(), wide);
+}
+
 // Firing, the gun's narrow sight draws the shield round him three times larger: its rim ran across the middle of the
 // picture, and half the picture was bubble. It fades by the share of the picture it covers, so that it lights up the
 // picture no more while he fires than it does round him in the wide view.
@@ -1119,12 +1130,7 @@ TEST(HudLayers, InTheGunsNarrowSightHisShieldIsDrawnFaint) {
     const auto lightOfTheShield = [&] {
         return LightOnTheScreen([&] { battle.Soldier().HideShield(); }, [&] { battle.Soldier().ShowShield(); });
     };
-    const int wide = lightOfTheShield();
-    EXPECT_GT(wide, 10'000) << "round him in the wide view it shows";
-    battle.Fire(true);
-    battle.Step(1);
-    ASSERT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
-    EXPECT_LT(lightOfTheShield(), wide);
+    ExpectFainterFiring(battle, lightOfTheShield, 10'000);
 }
 
 // What a kill drops lies about his feet. Firing, the gun's narrow sight draws it three times as large: a medkit and its
@@ -1151,12 +1157,7 @@ TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
             };
             return LightOnTheScreen([&] { show(false); }, [&] { show(true); });
         };
-        const int wide = lightOfIt();
-        EXPECT_GT(wide, 20'000) << "in the wide view it shows";
-        battle.Fire(true);
-        battle.Step(1);
-        ASSERT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
-        EXPECT_LT(lightOfIt(), wide);
+        ExpectFainterFiring(battle, lightOfIt, 20'000);
     }
 }
 
