@@ -33,7 +33,7 @@ TEST(Glowcap, ItsStalkStopsShotsWhereItIsDrawn) {
                        profile.SetSelectedSubStageIndex(1);
                    }});
     battle.Step(0.5f);
-    const Vector3 foot{-24, 0, 10};
+    const Vector3 foot{-25, 0, 1};
     const Quaternion turn = Quaternion::Euler(0, 40, 0);
     const Vector3 lean = turn * Vector3::RIGHT;
     const Vector3 across = turn * Vector3::FORWARD;

@@ -907,8 +907,8 @@ TEST(OutcropCamera, LookingUpBesideAnOutcropTheLensStaysOutOfTheRock) {
     const Ref<Object> rock = Scene::Find("Rock");
     ASSERT_TRUE(rock);
     const MeshRenderer& drawn = *rock->GetComponent<MeshRenderer>();
-    // The outcrop stands at (-14, 0, 24); he stands 3.7 m from its middle.
-    const Vector3 where{-12.73f, 0, 27.48f};
+    // The outcrop stands at (-14, 0, 26.5); he stands 3.7 m from its middle.
+    const Vector3 where{-12.73f, 0, 29.98f};
     for (const float heading : {0.0f, 20.0f, 40.0f}) {
         SCOPED_TRACE(testing::Message() << "heading " << heading);
         script.SetHeading(heading);
