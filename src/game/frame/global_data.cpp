@@ -22,6 +22,7 @@ void GlobalData::DropCarriedPlayers() {
     RemotePlayerList.clear();
     Companions.clear();
     ItemArray.reset();
+    ItemPlaces.reset();
 }
 
 }  // namespace zy

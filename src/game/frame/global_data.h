@@ -43,6 +43,9 @@ public:
     std::vector<std::shared_ptr<RemotePlayer>> RemotePlayerList;
     std::vector<std::shared_ptr<GameUnit>> Companions;
     std::optional<std::vector<int16_t>> ItemArray;
+    // Beside ItemArray, entry for entry: the place of each item's key in the bar of the level before, so that the boss
+    // level's bar keeps its keys. Absent, or of another length, the boss's bar numbers its keys afresh.
+    std::optional<std::vector<int>> ItemPlaces;
 };
 
 }  // namespace zy

@@ -53,6 +53,14 @@ std::vector<int16_t> CarriedItemIds() {
     return GlobalData::GetInstance().ItemArray.value_or(std::vector<int16_t>());
 }
 
+// The keys those items had in the level before, entry for entry; none outside a boss level, or when they do not match.
+std::vector<int> CarriedItemPlaces(size_t count) {
+    if (CurrentMode().ModePlay != Mode::BOSS_FINAL) return {};
+    const std::optional<std::vector<int>>& places = GlobalData::GetInstance().ItemPlaces;
+    if (!places || places->size() != count) return {};
+    return *places;
+}
+
 }  // namespace
 
 void StateItem::Describe(Fields& f) {
@@ -62,12 +70,17 @@ void StateItem::Describe(Fields& f) {
 
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
-    int place = 0;
-    for (const int id : CarriedItemIds()) {
-        const Ref<Item> item = DeviceProfile().GetItemById(id);
-        if (item && item->GetCount() > 0) {
-            gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(id, place++);
-        }
+    // A loadout's buttons take the keys in turn, an empty slot leaving no gap; a boss level's keep the keys they had
+    // in the level before, so that a key used up there does nothing here.
+    const std::vector<int16_t> ids = CarriedItemIds();
+    const std::vector<int> places = CarriedItemPlaces(ids.size());
+    int next = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Ref<Item> item = DeviceProfile().GetItemById(ids[i]);
+        if (!item || item->GetCount() <= 0) continue;
+        const int place = !places.empty() && places[i] >= 0 ? places[i] : next;
+        gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[i], place);
+        ++next;
     }
     Reposition();
 }
@@ -81,6 +94,15 @@ std::vector<int> StateItem::GetRemainedItemArray() const {
         ids.push_back(button ? button->ItemID() : 0);
     }
     return ids;
+}
+
+std::vector<int> StateItem::GetRemainedItemPlaces() const {
+    std::vector<int> places;
+    for (const Ref<Object>& child : ItemsGrid->Children()) {
+        const Ref<ItemButton> button = child->GetComponent<ItemButton>();
+        places.push_back(button ? button->Place() : -1);
+    }
+    return places;
 }
 
 void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }

@@ -12,8 +12,11 @@ class StateItem : public Component {
 public:
     void Init();
     void Reposition();
-    // The ids of the items not yet used, in the bar's order.
+    // The ids of the items not yet used, in the bar's order: one per child of the row, 0 for a child that is not an
+    // item's button.
     std::vector<int> GetRemainedItemArray() const;
+    // Beside it, child for child: the place of each one's key (-1 for a child that is not an item's button).
+    std::vector<int> GetRemainedItemPlaces() const;
 
     void Describe(Fields& f) override;
     void Start() override { Init(); }

@@ -67,8 +67,10 @@ void HandOverToBossLevel(GameWorld& world) {
         if (player->InPlayingState()) player->OnSwitchToBoss();
     }
     if (HUDBase::instance && HUDBase::instance->m_StateItem) {
-        const auto items = HUDBase::instance->m_StateItem->GetRemainedItemArray();
+        const StateItem& bar = *HUDBase::instance->m_StateItem;
+        const auto items = bar.GetRemainedItemArray();
         next.ItemArray.emplace(items.begin(), items.end());
+        next.ItemPlaces = bar.GetRemainedItemPlaces();
     }
     GameApp& app = GameApp::GetInstance();
     app.GetGameMode().ModePlay = Mode::BOSS_FINAL;

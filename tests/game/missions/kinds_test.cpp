@@ -2,13 +2,18 @@
 #include "game/bosses/enemy_boss.h"
 #include "game/companions/attractive_force.h"
 #include "game/enemies/allies/robot.h"
+#include "game/frame/global_data.h"
 #include "game/frame/localization_manager.h"
+#include "game/hud/hud_base.h"
+#include "game/hud/state_item.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
+#include "game/skills/item.h"
 #include "game/skills/skill_targets.h"
 #include "game/vehicles/vehicle_types.h"
+#include "gui/label.h"
 #include "gui/sprite.h"
 #include "mission_range.h"
 #include "support/errors.h"
@@ -578,6 +583,49 @@ TEST_F(MissionKinds, TheApproachLeadsToTheBossWhoseDeathCompletesBoth) {
     ASSERT_TRUE(mBattle->StepUntil([&] { return Strike(boss), boss.Hp() <= 0; }));
     ASSERT_TRUE(Wins(15));
     EXPECT_TRUE(Saved(0, 6) && Saved(0, 7));
+}
+
+// What is left in the bar goes to the boss one id per button, as the bar lists it, and each keeps its key there: the
+// two flasks on keys 1 and 2 used in the approach, the medkit is still on key 3 at the boss, and 1 and 2 do nothing.
+TEST_F(MissionKinds, WhatIsLeftInTheBarComesToTheBossOnTheKeysItHad) {
+    constexpr int FLASK = 1, OTHER_FLASK = 2, MEDKIT = 5;
+    Start("161,PRE_BOSS,true,0;171,BOSS,true,0", {{"PRE_BOSS", "161,2"}, {"BOSS", "171,SLASHER"}},
+          R"(<BossSpawn position="0 0 30"/>)", 6);
+    UserState& profile = Battle::Profile();
+    for (const int id : {FLASK, OTHER_FLASK, MEDKIT}) profile.GetItemById(id)->SetCount(2);
+    profile.SetBattleItemID(0, FLASK);
+    profile.SetBattleItemID(1, OTHER_FLASK);
+    profile.SetBattleItemID(2, MEDKIT);
+    profile.SaveCurrentCustomize(true, 0);
+    const auto bar = [] { return HUDBase::instance->m_StateItem; };
+    const auto count = [&profile](int id) { return profile.GetItemById(id)->GetCount(); };
+    bar()->Init();
+    ASSERT_EQ(bar()->GetRemainedItemArray(), (std::vector{FLASK, OTHER_FLASK, MEDKIT}));
+    mBattle->Hold("1", 0);
+    mBattle->Hold("2", 0);
+    ASSERT_EQ(bar()->GetRemainedItemArray(), std::vector{MEDKIT});
+
+    Kill(2);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return World().State == GameState::SwitchBossLevel; }, 2));
+    ASSERT_TRUE(GlobalData::GetInstance().ItemArray);
+    EXPECT_EQ(*GlobalData::GetInstance().ItemArray, std::vector<int16_t>{MEDKIT}) << "no place kept for the used ones";
+    const Ref<MissionBoss> fight = Manager().GetCurrentStageMission(0).As<MissionBoss>();
+    ASSERT_TRUE(mBattle->StepUntil([&] { return !fight->GetBossList().empty(); }, 10));
+    Step(0.1f);
+    ASSERT_EQ(bar()->GetRemainedItemArray(), std::vector{MEDKIT});
+    Object& row = *HUDBase::instance->Owner().FindDescendant("ItemGrid");
+    ASSERT_EQ(row.ChildCount(), 1);
+    EXPECT_EQ(row.Child(0).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "3");
+    mBattle->Hold("1", 0);
+    mBattle->Hold("2", 0);
+    EXPECT_EQ(count(MEDKIT), 2) << "keys 1 and 2 were the flasks'";
+    EXPECT_EQ(count(FLASK), 1);
+    EXPECT_EQ(count(OTHER_FLASK), 1);
+    mBattle->Hold("3", 0);
+    EXPECT_EQ(count(MEDKIT), 1);
+    EXPECT_TRUE(bar()->GetRemainedItemArray().empty());
+    GlobalData::GetInstance().ItemArray.reset();  // as the way back to the hub drops them
+    GlobalData::GetInstance().ItemPlaces.reset();
 }
 
 // Kills made between two checks go past the goal; the line still reads the goal, and the bar stops full.
