@@ -170,6 +170,26 @@ TEST(HudLayers, ADoneSideGoalIsNamedUnderTheMissionsLine) {
     EXPECT_LE(words.Top(), high + 2) << "cut by the window it scrolls through";
 }
 
+// The fallen soldier's page shows the gold and mithril he has inside its own band, beside the count, not over the
+// battle under the mission's line.
+TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
+    Battle battle(FirstMission([](UserState& profile) { profile.AddMithril(15); }));
+    battle.Step(1);
+    AwaitRebirthPage(battle);
+    Object& page = HudPiece("RebirthPage");
+    ASSERT_TRUE(page.ActiveInHierarchy());
+    const Rect band = ScreenRectOf(*page.FindDescendant("Band")->GetComponent<gui::Widget>());
+    const Rect line = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+    const Rect count = ScreenRectOf(*page.FindDescendant("Countdown")->GetComponent<gui::Widget>());
+    for (const char* part : {"Gold", "Mithril"}) {
+        const Rect drawn = ScreenRectOf(*page.FindDescendant("MoneyStatus")->FindDescendant(part)->GetComponent<gui::Widget>());
+        EXPECT_TRUE(drawn.x >= band.x && drawn.Right() <= band.Right() && drawn.y >= band.y && drawn.Top() <= band.Top())
+            << part << " outside the page's band";
+        EXPECT_FALSE(drawn.Overlaps(line)) << part << " across the mission's line";
+        EXPECT_FALSE(drawn.Overlaps(count)) << part << " across the count";
+    }
+}
+
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
 // them, as a skill button does. What covers the battle, as the pause menu does, covers it too.
 TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
