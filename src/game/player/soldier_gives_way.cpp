@@ -133,8 +133,11 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {
-    // A seat fades its rider itself.
-    if (soldier.IsInVehicleState() || !soldier.GetObject()->ActiveInHierarchy()) return Restore(soldier);
+    // A seat fades its rider itself. While a scripted shot runs, its own camera draws the picture and this lens shows
+    // nothing of him, however near it stands.
+    if (soldier.IsInVehicleState() || soldier.InCutscene || !soldier.GetObject()->ActiveInHierarchy()) {
+        return Restore(soldier);
+    }
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
     if (soldier.mZyVoid && soldier.mZyVoid->IsIn(ZyVoidSpy::INVISIBLE_STATE())) {
         if (mFade.IsHiding()) KeepNear(soldier, 0);

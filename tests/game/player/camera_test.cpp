@@ -376,6 +376,20 @@ TEST_F(BattleCamera, TheSoldierAndHisGunGiveWayToALensPressedAgainstHim) {
     EXPECT_EQ(soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial()->ShaderName(), ownShader);
 }
 
+// A scripted shot draws the picture from its own camera, which stands well off him: a battle lens pressed against him
+// meanwhile does not fade him in it, and does again once the shot is over.
+TEST_F(BattleCamera, TheSoldierStaysSolidInAShotWhateverTheBattleLensDoes) {
+    soldier.SetPosition({0, 0, -40.0f + 0.7f});
+    soldier.InCutscene = true;
+    battle.Step(1);
+    ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1.3f) << "pressed against him";
+    EXPECT_EQ(BodyAlpha(soldier), 1);
+    EXPECT_EQ(GunAlpha(soldier), 1);
+    soldier.InCutscene = false;
+    battle.Step(1);
+    EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
+}
+
 // Drawn in by a wall behind him, the lens first sees his head and pack grow over the lower middle of the picture: he
 // fades by degrees as it nears, from solid at two metres to half see-through where his back fills the picture.
 TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
