@@ -73,6 +73,7 @@ struct Share {
 };
 std::map<std::string, Share> gByKind;
 std::map<std::string, Share> gByOrigin;
+std::map<std::string, Share> gBySide;  // by origin and by where it stood from him as it bit
 
 float Bearing(Vector3 ahead, Vector3 toward) {
     const Vector3 a = ahead.Flat();
@@ -220,7 +221,8 @@ void WatchBites() {
     Arrival* who = WatchArrivals(world, *soldier, &enemy);
     const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy, who) + "@" +
                                (who ? Side(who->bearing) : "?") + (who && who->distance < 8 ? "-near" : "");
-    for (Share* share : {&gByKind[std::string(EnumName(enemy.EnemyType))], &gByOrigin[origin]}) {
+    for (Share* share : {&gByKind[std::string(EnumName(enemy.EnemyType))], &gByOrigin[origin],
+                         &gBySide[origin + ">" + Side(bite.fromHim)]}) {
         ++share->bites;
         share->lost += *before - hp;
         if (bite.seen == Seen::PART) {
@@ -292,6 +294,11 @@ ZY_SCRIPT_KEY("bitekinds", BiteKinds);
 // and `-near` when that was within 8 m of him.
 std::string BiteOrigins() { return Shares(gByOrigin); }
 ZY_SCRIPT_KEY("biteorigins", BiteOrigins);
+
+// The same again, each origin parted by where the biter stood from his facing as it bit: KIND/ORIGIN>AT, AT `ahead`,
+// `side` or `behind` as above. `DRONE/list3@ahead>side` is a Drone that came up ahead of him and bit at his side.
+std::string BiteSides() { return Shares(gBySide); }
+ZY_SCRIPT_KEY("bitesides", BiteSides);
 
 // Of the run, each enemy that bit him, as KIND#ID@SINCE:BEARING/DISTANCE:BITES/PART/UNSEEN:LOST/PART/UNSEEN: its
 // enemy id, the game seconds into its battle when it first stood, where it stood then from him (degrees
