@@ -1,6 +1,6 @@
-// On normal, the levels of the Crucible and the Crown send their fast biters at the soldier from ahead of his way, and
-// a few at a time: what bites him at his feet, his side or his back is out of the narrow picture he fires in. These
-// are the levels' own rounds and their missions' waves, as the game reads them; heroic keeps its own.
+// On normal, the levels of the Crucible and the Crown, and 3-3, send their fast biters at the soldier from ahead of his
+// way, and a few at a time: what bites him at his feet, his side or his back is out of the narrow picture he fires in.
+// These are the levels' own rounds and their missions' waves, as the game reads them; heroic keeps its own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -86,6 +86,35 @@ TEST(CloseQuarters, OnNormalTheFastBitersComeFromAheadAndAFewAtATime) {
     }
 }
 
+// Kinds that a level's doors or burrows sent at his side and back, and that on normal dig up on the ground ahead of his
+// way instead, as many of them as before.
+struct FromAhead {
+    const char* level;
+    const char* kind;
+    int inAll;  // in the level's rounds
+};
+
+const FromAhead FROM_AHEAD[] = {
+    // Out of the doors with the bees, the Stalkers came at his side and back.
+    {"3-3", "STALKER", 3},
+    {"4-1", "STALKER", 4},
+    {"4-3", "STALKER", 3},
+    {"4-4", "BANELING", 2},
+};
+
+TEST(CloseQuarters, OnNormalWhatTheDoorsSentAtHisSideComesUpAheadOfHim) {
+    for (const FromAhead& moved : FROM_AHEAD) {
+        SCOPED_TRACE(std::string(moved.level) + ", " + moved.kind);
+        int inAll = 0;
+        for (const Entry& entry : Rounds(moved.level)) {
+            if (entry.kind != moved.kind) continue;
+            EXPECT_EQ(entry.from, "GROUND");
+            inAll += entry.count;
+        }
+        EXPECT_EQ(inAll, moved.inAll);
+    }
+}
+
 // A mission's wave, by its action id: on normal its fast biters of a kind come a few in a round, each round some
 // seconds after the last, so that he meets them one or two at a time; heroic plays the wave as it always has.
 struct Wave {
@@ -99,6 +128,8 @@ struct Wave {
 constexpr float LEAST_WAIT = 3;  // seconds before each later round of a wave that brings more of them
 
 const Wave WAVES[] = {
+    // The second base's Stalkers, three together.
+    {4102, "4-1", "STALKER", 1, {"4102,3,STALKER,3,DRONE,3,NA,0,GROUND,15"}},
     // The survival's first Drones, eight at once.
     {4201, "4-2", "DRONE", 4, {"4201,0,DRONE,8,NA,0,NA,0,GROUND,15"}},
     // The first spire's Stalkers: three together came at his flank with the bees.
