@@ -100,6 +100,7 @@ const FromAhead FROM_AHEAD[] = {
     {"4-1", "STALKER", 4},
     {"4-3", "STALKER", 3},
     {"4-4", "BANELING", 2},
+    {"4-6", "BANELING", 2},
 };
 
 TEST(CloseQuarters, OnNormalWhatTheDoorsSentAtHisSideComesUpAheadOfHim) {
