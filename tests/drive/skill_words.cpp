@@ -24,6 +24,7 @@
 #include "game/profile/user_state.h"
 #include "game/skills/armor.h"
 #include "game/skills/body_type.h"
+#include "game/vehicles/vehicle.h"
 #include "game/weapons/mine.h"
 
 namespace zy {
@@ -192,9 +193,18 @@ std::string Stance() {
 }
 ZY_SCRIPT_KEY("stance", Stance);
 
-// stand X Y Z: the soldier is moved to that place of the level.
+// stand X Y Z: the soldier is moved to that place of the level. Seated on a vehicle, he is moved with it, so that he
+// keeps his seat.
 void Stand(const ScriptLine& line) {
-    Soldier().SetPosition({line.Number(0), line.Number(1), line.Number(2)});
+    LocalPlayer& soldier = Soldier();
+    const Vector3 place{line.Number(0), line.Number(1), line.Number(2)};
+    const Ref<Vehicle> vehicle = soldier.mVehicle;
+    const Ref<Object> hull = vehicle ? vehicle->GetObject() : nullptr;
+    if (hull && soldier.GetObject()->IsInside(*hull)) {
+        hull->Translate(place - soldier.GetPosition(), Space::World);
+    } else {
+        soldier.SetPosition(place);
+    }
 }
 ZY_SCRIPT_WORD("stand", Stand);
 
