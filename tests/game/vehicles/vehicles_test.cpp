@@ -336,6 +336,33 @@ TEST_P(EveryDrivenVehicle, IsPutBackWhenItFallsOutOfTheLevel) {
     EXPECT_EQ(garage.Soldier().mVehicle->GetObject(), carrier.GetObject()) << "he still drives it";
 }
 
+// Driven flat out at a wall as thick as the cliffs at a level's edge, it stops at the wall with him in his seat.
+TEST_P(EveryDrivenVehicle, StopsAtTheEdgeAtItsTopSpeed) {
+    constexpr float SPEED_PERKS = 1;  // both vehicle-speed perks, 0.5 each
+    constexpr float NEAR_FACE = 13;
+    Garage garage;
+    PlaceSolidWall({0, 5, NEAR_FACE + 2}, {20, 10, 4});
+    Vehicle& carrier = garage.Ride(GetParam());
+    carrier.SetSpeed(carrier.Speed() + SPEED_PERKS);
+    garage.Key("w", true);
+    float farthest = carrier.GetPosition().z;
+    float widestGap = 0;
+    const bool leftTheRange = garage.StepUntil(
+        [&] {
+            farthest = std::max(farthest, carrier.GetPosition().z);
+            const float gap = Distance(garage.Soldier().GetPosition().Flat(), carrier.GetPosition().Flat());
+            widestGap = std::max(widestGap, gap);
+            return !garage.Soldier().mVehicle;
+        },
+        3);
+    garage.Key("w", false);
+    ASSERT_FALSE(leftTheRange) << "the ride ended";
+    EXPECT_GT(farthest, NEAR_FACE - 2) << "it got to the wall";
+    EXPECT_LT(farthest, NEAR_FACE) << "it kept out of the wall";
+    EXPECT_LT(widestGap, 0.5f) << "he kept his seat";
+    EXPECT_LT(garage.Soldier().GetPosition().z, NEAR_FACE);
+}
+
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryDrivenVehicle, testing::Values(ATV_MINI, ATV_LASER, LONG_SWORD));
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryCarrier, testing::Values(ATV_MINI, ATV_LASER));
