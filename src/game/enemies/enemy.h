@@ -367,6 +367,9 @@ protected:
     // Plays one of two clips with equal chance, and later fades the body when it has mostly played.
     void PlayDeathAnimation(const char* first, const char* second);
     void FadeOutAfterDeathAnimation();
+    // What it wears on its limbs, such as a boss's armour, gives way to the camera with the body, as strongly and as
+    // near the lens: left solid, it would hide the soldier where the body no longer does.
+    void GivesWayWithIt(Object& worn);
 
 private:
     void ReadTableRow(MonsterConfig& config);
@@ -425,6 +428,11 @@ private:
     Ref<SkinnedMeshRenderer> mSkinned;  // the same, when its mesh follows bones
     mutable float mSkinReach = -1;  // how far its drawn body reaches from its position at its rest, at a scale of 1
     std::string mLivingShader;
+    struct Worn {
+        std::shared_ptr<Material> material;
+        std::string livingShader;
+    };
+    std::vector<Worn> mWorn;
     float alpha = 1;  // what is left of the body as it fades after death, at its own pace
     bool mSeeThrough = false;  // drawn with the fading shader: it gives way to the camera, or its body fades
     float mCameraAlpha = 1;  // how strongly it is drawn for the camera's sake, over `alpha`; it changes only the picture

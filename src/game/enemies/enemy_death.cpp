@@ -41,6 +41,7 @@ namespace {
 constexpr float BODY_SECONDS = 3;
 constexpr float FADE_SPEED = 0.5f;
 constexpr const char* FADING_SHADER = "Zyrecraft/Enemy/Alpha_Bumped_Specular";
+constexpr const char* WORN_FADING_SHADER = "Zyrecraft/Enemy/Worn_Alpha";
 constexpr const char* FADE_PROPERTY = "_AlphaAfterDead";
 constexpr const char* DECAL_STEM = "_Old/_Effect/Blood_Ground";
 constexpr const char* BUMP_MAP = "_BumpMap";
@@ -239,23 +240,43 @@ void Enemy::LookBesideTheLens() {
     }
 }
 
+void Enemy::GivesWayWithIt(Object& worn) {
+    for (const Ref<Renderer>& piece : worn.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        const std::shared_ptr<Material> material = piece->GetMaterial();
+        if (material) mWorn.push_back({material, material->ShaderName()});
+    }
+}
+
 void Enemy::ShowHowItGivesWay() {
     const bool fading = IsIn(FADE_OUT_STATE()) || mCameraAlpha < 1 || mLensFloor < 1;
+    // The body, and what it wears with it.
+    const auto paints = [&](auto paint) {
+        paint(*mMaterial);
+        for (Worn& worn : mWorn) paint(*worn.material);
+    };
     if (fading && !mSeeThrough) {
         mSeeThrough = true;
         mLivingShader = mMaterial->ShaderName();
         mMaterial->SetShader(FADING_SHADER);
-        mMaterial->SetFloat(NEAR_FADE_PROPERTY, LENS_ROOM);
-        mMaterial->SetFloat(FOCUS_FADE_PROPERTY, FOCUS_FADE);
+        for (Worn& worn : mWorn) worn.material->SetShader(WORN_FADING_SHADER);
+        paints([](Material& paint) {
+            paint.SetFloat(NEAR_FADE_PROPERTY, LENS_ROOM);
+            paint.SetFloat(FOCUS_FADE_PROPERTY, FOCUS_FADE);
+        });
     } else if (!fading && mSeeThrough) {
         mSeeThrough = false;
-        mMaterial->SetFloat(FADE_PROPERTY, 1);
-        mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
+        paints([](Material& paint) {
+            paint.SetFloat(FADE_PROPERTY, 1);
+            paint.SetFloat(NEAR_FLOOR_PROPERTY, 1);
+        });
         mMaterial->SetShader(mLivingShader);
+        for (Worn& worn : mWorn) worn.material->SetShader(worn.livingShader);
     }
     if (mSeeThrough) {
-        mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
-        mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+        paints([&](Material& paint) {
+            paint.SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
+            paint.SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+        });
     }
 }
 
@@ -346,6 +367,11 @@ bool Enemy::StandsBesideTheLens(const View& view) const {
 void Enemy::Destroy() {
     ParkBody();
     mSeeThrough = false;
+    for (Worn& worn : mWorn) {
+        worn.material->SetFloat(FADE_PROPERTY, 1);
+        worn.material->SetFloat(NEAR_FLOOR_PROPERTY, 1);
+        worn.material->SetShader(worn.livingShader);
+    }
     if (mLivingShader.empty()) return;
     mMaterial->SetFloat(FADE_PROPERTY, 1);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);

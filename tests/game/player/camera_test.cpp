@@ -11,6 +11,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "game/bosses/frost_stone/frost_stone.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/player/reticle.h"
@@ -508,6 +509,20 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     EXPECT_GE(seen.back().alpha, SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a faint ghost";
 }
 
+// How much of the picture he changes, against the same picture without him.
+float ShareOfThePicture(Player& soldier) {
+    const Image with = Display::Capture();
+    std::vector<Ref<Renderer>> shown;
+    for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (!piece->Enabled()) continue;
+        piece->SetEnabled(false);
+        shown.push_back(piece);
+    }
+    const Image without = Display::Capture();
+    for (const Ref<Renderer>& piece : shown) piece->SetEnabled(true);
+    return ChangedPixels(with, without, 24) / float(with.width * with.height);
+}
+
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
 // him is within a metre and a half of it and his body lies across the middle of the picture. What of him is that near
 // fades further, so that the crosshair is seen through his helmet and shoulders; it used to fade to nothing, and he
@@ -537,17 +552,7 @@ TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
         const float fromMiddle = SegmentDistance(eye.Position(), eye.Position() + eye.Forward() * 10,
                                                  feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
         ASSERT_EQ(fromMiddle < 0.35f, c.acrossTheMiddle) << fromMiddle;
-        // How much of the picture he changes, against the same picture without him.
-        const Image with = Display::Capture();
-        std::vector<Ref<Renderer>> shown;
-        for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
-            if (!piece->Enabled()) continue;
-            piece->SetEnabled(false);
-            shown.push_back(piece);
-        }
-        const Image without = Display::Capture();
-        for (const Ref<Renderer>& piece : shown) piece->SetEnabled(true);
-        const float share = ChangedPixels(with, without, 24) / float(with.width * with.height);
+        const float share = ShareOfThePicture(soldier);
         EXPECT_GT(share, 0.02f) << "he vanished";
         if (c.acrossTheMiddle) {
             EXPECT_LT(BodyAlpha(soldier), 0.4f) << "over the crosshair, a ghost too strong to aim through";
@@ -792,6 +797,33 @@ TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
     ASSERT_LT(BodyAlpha(soldier), 1);
     EXPECT_NEAR(alphaOf(boss), 0.5f, 0.02f);
+}
+
+// The Frost Stone in its ice armour rolls past him between the lens and his left, or his right. The body gives way to
+// the lens, and so does the armour that it wears: drawn solid, the armour's rock and spikes hid all of him but his
+// gun. Seen through the ghost he still shows most of what he shows with no one near.
+TEST_F(BattleCamera, TheFrostStoneRollingPastBeforeHimInItsArmourLeavesHimInThePicture) {
+    Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, 40});
+    FrostStone::Of(boss).GrowArmor();
+    script.SetHeading(0);
+    const auto standAndLook = [&](Vector3 bossAt) {
+        for (int frame = 0; frame < 40; ++frame) {
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition({});
+            boss.SetPosition(bossAt);
+            boss.LookAtPointHorizontalAtOnce(bossAt + Vector3{0, 0, 1});
+            if (frame == 0) boss.PlayAnimation("dash02", WrapMode::Loop);
+            battle.Step();
+        }
+        return ShareOfThePicture(soldier);
+    };
+    const float alone = standAndLook({0, 0, 40});
+    ASSERT_GT(alone, 0.03f);
+    for (const Vector3 bossAt : {Vector3{-2.6f, 0, -1}, Vector3{1.8f, 0, -1.5f}}) {
+        SCOPED_TRACE(testing::Message() << "the boss at " << bossAt.x << " " << bossAt.z);
+        const float passedBy = standAndLook(bossAt);
+        EXPECT_GT(passedBy, 0.6f * alone) << "hidden behind it, " << alone << " alone";
+    }
 }
 
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {

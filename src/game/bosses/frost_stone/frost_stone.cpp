@@ -167,6 +167,7 @@ void FrostStone::Init(Object& body) {
     mWallCheck = body.GetComponentInChildren<FrostStoneWallCheckScript>();
     for (const ArmorPiece& piece : ARMOR) {
         mArmorList.push_back(Instantiate(piece.look, *body.FindDescendant(piece.bone)));
+        GivesWayWithIt(*mArmorList.back());
         mArmorList.back()->SetActive(false);
     }
 }
