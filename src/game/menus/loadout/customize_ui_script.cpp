@@ -86,7 +86,8 @@ void CustomizeItemButton::Init(int itemID) {
 std::string CustomizeItemButton::ContentName() const {
     if (mItemID == 0) return Localize("LOC_HUB_EMPTY_SLOT");
     if (IsArmorPart(ItemType)) return Profile().GetArmor(static_cast<int>(ItemType), mItemID)->Name();
-    if (ItemType == CustomizeItemType::Item) return "x" + std::to_string(Profile().GetItemById(mItemID)->GetCount());
+    // An item slot gives one use in a battle, however many the player owns, so it shows no count.
+    if (ItemType == CustomizeItemType::Item) return "";
     const Ref<Weapon> weapon = Profile().GetWeaponById(mItemID);
     return Equipment::IsOwned(weapon->Level()) ? fmt::format("{}\n[ffd23c]LV {}[-]", weapon->Info(), weapon->Level())
                                                : weapon->Info();

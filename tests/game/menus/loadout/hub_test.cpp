@@ -251,6 +251,31 @@ TEST(Loadout, TheSlotOfAnUpgradedWeaponReadsItsNewLevel) {
     }
 }
 
+// An item slot gives one use in a battle, so it shows no count of what the player owns, only a warning when none is
+// left; the list that fills the slot counts what he owns.
+TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
+    OpenHub();
+    const Ids items{7, 5, 6};
+    const std::vector<int> owned{3, 0, 12};
+    for (int slot = 0; slot < 3; slot++) {
+        Profile().GetItemById(items[slot])->SetCount(owned[slot]);
+        Profile().SetBattleItemID(slot, items[slot]);
+    }
+    Open("CustomButton");
+    for (int slot = 0; slot < 3; slot++) {
+        const Ref<Object> button = Scene::Find("Item" + std::to_string(slot));
+        ASSERT_TRUE(button);
+        for (const Ref<gui::Label>& label : button->GetComponentsInChildren<gui::Label>()) {
+            const std::string& text = label->Text();
+            EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); }))
+                << "slot " << slot << ": " << text;
+        }
+        EXPECT_EQ(button->FindDescendant("Spent")->ActiveInHierarchy(), owned[slot] == 0) << "slot " << slot;
+    }
+    Play("tap Item0\nwait 0.5");
+    EXPECT_TRUE(Contains(gui::Inspection::Labels(), std::string("12")));
+}
+
 // The "Weapon upgraded" window shows the gun's own fire rate and what it does to his speed: nothing, at the middle of
 // the bar, for the Sentinel; half a point less for the Stovepipe.
 TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
