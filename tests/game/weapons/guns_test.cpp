@@ -1,8 +1,10 @@
 // The weapons that hit at once: rifles, shotguns, pistols, the rail gun and the snipers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
+#include "base/text.h"
 #include "drive/battle_steps.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -10,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/enemies/allies/robot.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/state_aim.h"
 #include "game/skills/player_skill.h"
@@ -470,6 +473,24 @@ TEST(ExplosiveSniper, ItsKillExplodes) {
     EXPECT_EQ(beside.Damage(), 3 * ToInt(range.Gun().damage));
     EXPECT_EQ(beside.hits[0].record.wType, WeaponType::UltraSniper_Exp);
     EXPECT_TRUE(away.hits.empty());
+}
+
+// The rifle goal counts assault rifles and machine guns alone, so it names both kinds, and each gun's page says which
+// of the two it is; no gun of another kind claims either name.
+TEST(WeaponKillGoal, NamesTheKindsItCountsAndEachOfTheirGunsSaysItIsOne) {
+    EnsureProfile();
+    const std::string goal = ToLower(Localize("LOC_GOAL_KILL_ASSAULT_RIFLE"));
+    const std::array kinds{std::string("assault rifle"), std::string("machine gun")};
+    for (const std::string& kind : kinds) EXPECT_NE(goal.find(kind), std::string::npos) << goal;
+    int counted = 0;
+    for (const auto& [id, gun] : Battle::Profile().GetWeapons()) {
+        const std::string page = ToLower(Localize(gun->Description));
+        const bool named = page.find(kinds[0]) != std::string::npos || page.find(kinds[1]) != std::string::npos;
+        const bool counts = Weapon::GetMissionWeaponType(gun->GetWeaponType()) == MissionWeaponType::ASSAULT_RIFLE;
+        counted += counts;
+        EXPECT_EQ(named, counts) << "gun " << id << ": " << page;
+    }
+    EXPECT_EQ(counted, 6);
 }
 
 }  // namespace
