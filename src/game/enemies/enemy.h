@@ -370,6 +370,8 @@ protected:
     // What it wears on its limbs, such as a boss's armour, gives way to the camera with the body, as strongly and as
     // near the lens: left solid, it would hide the soldier where the body no longer does.
     void GivesWayWithIt(Object& worn);
+    // Laid down or thrown, it is drawn as its own again.
+    void NoLongerWears(const Object& worn);
 
 private:
     void ReadTableRow(MonsterConfig& config);
@@ -431,6 +433,9 @@ private:
     struct Worn {
         std::shared_ptr<Material> material;
         std::string livingShader;
+        bool ownFade = false;  // it fades near the lens of itself, in its own shader
+        void GivesWay() const;
+        void GoesBack() const;
     };
     std::vector<Worn> mWorn;
     float alpha = 1;  // what is left of the body as it fades after death, at its own pace

@@ -243,40 +243,64 @@ void Enemy::LookBesideTheLens() {
 void Enemy::GivesWayWithIt(Object& worn) {
     for (const Ref<Renderer>& piece : worn.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
         const std::shared_ptr<Material> material = piece->GetMaterial();
-        if (material) mWorn.push_back({material, material->ShaderName()});
+        if (!material || std::ranges::find(mWorn, material, &Worn::material) != mWorn.end()) continue;
+        const bool ownFade = material->HasProperty(NEAR_FADE_PROPERTY) && material->GetFloat(NEAR_FADE_PROPERTY) > 0;
+        Worn& on = mWorn.emplace_back(material, material->ShaderName(), ownFade);
+        if (!mSeeThrough) continue;
+        on.GivesWay();
+        material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
+        if (!ownFade) material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
     }
+}
+
+void Enemy::NoLongerWears(const Object& worn) {
+    for (const Ref<Renderer>& piece : worn.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        const auto on = std::ranges::find(mWorn, piece->GetMaterial(), &Worn::material);
+        if (on == mWorn.end()) continue;
+        on->GoesBack();
+        mWorn.erase(on);
+    }
+}
+
+// What fades near the lens of itself, as a stick that lay in the field like a pickup, keeps that fade and takes only
+// the body's strength.
+void Enemy::Worn::GivesWay() const {
+    if (ownFade) return;
+    material->SetShader(WORN_FADING_SHADER);
+    material->SetFloat(NEAR_FADE_PROPERTY, LENS_ROOM);
+    material->SetFloat(FOCUS_FADE_PROPERTY, FOCUS_FADE);
+}
+
+void Enemy::Worn::GoesBack() const {
+    material->SetFloat(FADE_PROPERTY, 1);
+    if (ownFade) return;
+    material->SetFloat(NEAR_FLOOR_PROPERTY, 1);
+    material->SetShader(livingShader);
 }
 
 void Enemy::ShowHowItGivesWay() {
     const bool fading = IsIn(FADE_OUT_STATE()) || mCameraAlpha < 1 || mLensFloor < 1;
-    // The body, and what it wears with it.
-    const auto paints = [&](auto paint) {
-        paint(*mMaterial);
-        for (Worn& worn : mWorn) paint(*worn.material);
-    };
     if (fading && !mSeeThrough) {
         mSeeThrough = true;
         mLivingShader = mMaterial->ShaderName();
         mMaterial->SetShader(FADING_SHADER);
-        for (Worn& worn : mWorn) worn.material->SetShader(WORN_FADING_SHADER);
-        paints([](Material& paint) {
-            paint.SetFloat(NEAR_FADE_PROPERTY, LENS_ROOM);
-            paint.SetFloat(FOCUS_FADE_PROPERTY, FOCUS_FADE);
-        });
+        mMaterial->SetFloat(NEAR_FADE_PROPERTY, LENS_ROOM);
+        mMaterial->SetFloat(FOCUS_FADE_PROPERTY, FOCUS_FADE);
+        for (const Worn& worn : mWorn) worn.GivesWay();
     } else if (!fading && mSeeThrough) {
         mSeeThrough = false;
-        paints([](Material& paint) {
-            paint.SetFloat(FADE_PROPERTY, 1);
-            paint.SetFloat(NEAR_FLOOR_PROPERTY, 1);
-        });
+        mMaterial->SetFloat(FADE_PROPERTY, 1);
+        mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
         mMaterial->SetShader(mLivingShader);
-        for (Worn& worn : mWorn) worn.material->SetShader(worn.livingShader);
+        for (const Worn& worn : mWorn) worn.GoesBack();
     }
-    if (mSeeThrough) {
-        paints([&](Material& paint) {
-            paint.SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
-            paint.SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
-        });
+    if (!mSeeThrough) return;
+    // The body, and what it wears with it.
+    mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
+    mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+    for (const Worn& worn : mWorn) {
+        worn.material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
+        if (!worn.ownFade) worn.material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
     }
 }
 
@@ -367,11 +391,7 @@ bool Enemy::StandsBesideTheLens(const View& view) const {
 void Enemy::Destroy() {
     ParkBody();
     mSeeThrough = false;
-    for (Worn& worn : mWorn) {
-        worn.material->SetFloat(FADE_PROPERTY, 1);
-        worn.material->SetFloat(NEAR_FLOOR_PROPERTY, 1);
-        worn.material->SetShader(worn.livingShader);
-    }
+    for (const Worn& worn : mWorn) worn.GoesBack();
     if (mLivingShader.empty()) return;
     mMaterial->SetFloat(FADE_PROPERTY, 1);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);

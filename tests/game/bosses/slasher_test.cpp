@@ -6,6 +6,8 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/bosses/slasher/slasher_scripts.h"
 #include "game/bosses/slasher_parameter.h"
 #include "game/enemies/enemy_state.h"
@@ -158,6 +160,27 @@ TEST_F(SlasherTest, PullsAStickUndisturbedAndLaterHurlsItIntoAWall) {
     EXPECT_FALSE(boss.mHasWeapon);
     EXPECT_TRUE(stick.Obstacle->Enabled());
     EXPECT_NEAR(stick.Owner().Parent()->Position().z, -39, 1.5f);
+}
+
+// The stick in its hand fades with the body, as it gives way to the lens or fades when dead, and keeps its own fade
+// near the lens; hurled away, it is drawn whole again.
+TEST_F(SlasherTest, TheStickInItsHandFadesWithItsBodyAndNotOnceThrown) {
+    fight.Wound(0.4f);
+    ASSERT_TRUE(fight.RunUntil([&] { return boss.mHasWeapon; }, 60));
+    const Material& stick = *boss.mTargetStick->Owner().GetComponentInChildren<Renderer>()->GetMaterial();
+    const Material& body = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+    const float nearFade = stick.GetFloat("_NearFade");
+    ASSERT_GT(nearFade, 0);
+    boss.SetState(Enemy::FADE_OUT_STATE());
+    fight.Run(0.6f);
+    ASSERT_LT(body.GetFloat("_AlphaAfterDead"), 0.9f);
+    EXPECT_NEAR(stick.GetFloat("_AlphaAfterDead"), body.GetFloat("_AlphaAfterDead"), 0.01f);
+    EXPECT_EQ(stick.GetFloat("_NearFade"), nearFade);
+    EXPECT_EQ(stick.ShaderName(), "LitAlpha");
+    boss.ThrowStick();
+    fight.Run(0.1f);
+    EXPECT_LT(body.GetFloat("_AlphaAfterDead"), 0.9f);
+    EXPECT_EQ(stick.GetFloat("_AlphaAfterDead"), 1);
 }
 
 TEST_F(SlasherTest, FetchesAndThrowsEmptyHandedWhenItNeverLearntOfTheStick) {

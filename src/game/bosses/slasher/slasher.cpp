@@ -195,7 +195,10 @@ void Slasher::SetNavMeshAgentForDash(float dashSpeed) {
 
 // A client that never learnt which stick it is goes through the motions empty-handed.
 void Slasher::TakeStick() {
-    if (mTargetStick) Wield(mTargetStick->Owner(), *mWeaponTransform);
+    if (mTargetStick) {
+        Wield(mTargetStick->Owner(), *mWeaponTransform);
+        GivesWayWithIt(mTargetStick->Owner());
+    }
     mHasWeapon = true;
     mStartWeaponOnTime = Time::Now();
 }
@@ -207,6 +210,7 @@ void Slasher::ThrowStick() {
     const Ref<SlasherStickScript> held = std::exchange(mTargetStick, nullptr);
     if (!held) return;
     Object& stick = held->Owner();
+    NoLongerWears(stick);
     const Ref<Object> thrown =
         Instantiate(EffectName::SLASHER_STICK_DROP, stick.Position() - stick.Up() * GRIP_TO_MIDDLE, stick.Rotation());
     if (!thrown) return;
