@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "base/text.h"
@@ -207,6 +208,8 @@ struct DrawnHit {
     float distance = INFINITE;
     bool fromBehind = false;
     std::string what;
+    Vector3 normal;
+    const Material* material = nullptr;
 };
 
 DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
@@ -240,6 +243,8 @@ DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
                 if (at <= 0 || at >= best.distance) continue;
                 best.distance = at;
                 best.fromBehind = Dot(Cross(ab, ac), along) > 0;
+                best.normal = Cross(ab, ac).Normalized();
+                best.material = material.get();
                 best.what = owner.Name() + (material->ShaderName().find("Fad") != std::string::npos ? "/fading" : "");
             }
         }
@@ -441,6 +446,50 @@ std::string Slab() {
     return FloatText(static_cast<float>(near) / (COLUMNS * ROWS), 2) + (what.empty() ? "" : " " + what);
 }
 ZY_SCRIPT_KEY("slab", Slab);
+
+// How much of the picture, from 0 to 1, drawn scenery that stands nearer the lens than he does covers at half strength
+// or more, counted on a grid of rays through the picture; floors, faces turned up, and faces seen from behind, which
+// are not drawn, do not count. Then the name of what covers most of it.
+std::string PropCover() {
+    constexpr int COLUMNS = 16, ROWS = 9;
+    constexpr float MARGIN = 0.5f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "0";
+    const Object& eye = camera->Owner();
+    const Vector3 lens = eye.Position();
+    const float focus = Dot(Soldier()->GetPosition() + Vector3::UP - lens, eye.Forward());
+    if (focus <= MARGIN) return "0";
+    int covered = 0;
+    std::map<std::string, int> names;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
+            const Vector3 along = camera->ScreenPointToRay(point).direction.Normalized();
+            const float ahead = Dot(along, eye.Forward());
+            const DrawnHit hit = FirstDrawn(lens, along, (focus - MARGIN) / ahead);
+            if (hit.what.empty() || hit.fromBehind || std::abs(hit.normal.y) > 0.7f) continue;
+            float strength = 1;
+            if (hit.material && hit.material->HasProperty("_NearFade")) {
+                const float depth = hit.distance * ahead;
+                const float nearFade = hit.material->GetFloat("_NearFade");
+                const float before = hit.material->GetFloat("_FadeBeforeFocus");
+                if (nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
+                if (before > 0)
+                    strength = std::min(strength, SmoothStep(0, 1, InverseLerp(focus - before, focus - 0.25f * before, depth)));
+            }
+            if (strength < 0.5f) continue;
+            ++covered;
+            ++names[hit.what];
+        }
+    }
+    std::string most;
+    int mostCount = 0;
+    for (const auto& [name, count] : names) {
+        if (count > mostCount) most = name, mostCount = count;
+    }
+    return FloatText(static_cast<float>(covered) / (COLUMNS * ROWS), 2) + (most.empty() ? "" : " " + most);
+}
+ZY_SCRIPT_KEY("propcover", PropCover);
 
 // How the soldier and what he holds are drawn: the pieces in a solid shader, and those faded below full strength.
 // Effects about him, which are see-through by nature, count as neither.
