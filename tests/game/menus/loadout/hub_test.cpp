@@ -328,13 +328,13 @@ TEST(Shop, APelletGunsPowerCountsTwoPelletsAndItsDescriptionSaysSo) {
     EXPECT_EQ(panel.Find("Equipment/Figures/Figure0")->Find<gui::Label>("Value")->Text(), "[ff0000]32[-]")
         << "two pellets of 16";
     gui::Label& description = *panel.Find<gui::Label>("Equipment/Text");
-    EXPECT_EQ(description.Text(), "Eight pellets for whatever gets too close. Its Power counts two of them.");
+    EXPECT_EQ(description.Text(), "Eight pellets for whatever gets too close. Its Power is what two of them deal.");
 
     int pelletGuns = 0;
     for (const auto& [id, weapon] : Profile().GetWeapons()) {
         if (!dynamic_cast<const PelletGun*>(weapon.get())) continue;
         ++pelletGuns;
-        EXPECT_NE(Localize(weapon->Description).find("Power counts two"), std::string::npos) << weapon->Info();
+        EXPECT_NE(Localize(weapon->Description).find("Power is what two of them deal"), std::string::npos) << weapon->Info();
     }
     EXPECT_EQ(pelletGuns, 6);
 }
