@@ -1,0 +1,75 @@
+// Walking along a deck's railing into the corner where a bridge leaves the deck, at a slant, the soldier slides along
+// the railing and goes round its end onto the bridge, at the foot of a bridge that rises as on a level one.
+#include <cmath>
+
+#include "engine/assets/resources.h"
+#include "engine/core/object.h"
+#include "game/player/third_person_standard_camera_script.h"
+#include "soldier_fixture.h"
+
+namespace zy {
+namespace {
+
+struct Foot {
+    const char* what;
+    const char* kit;  // a deck round the origin and the bridge that leaves its north side, the way on 2 * `gate` wide
+    float face;       // where the railing's unseen wall faces the deck, on z
+    float gate;
+};
+
+const Foot CRUCIBLE_RAMP{"CrucibleRamp", R"(
+    <CrucibleDeck part="Ground" pos="0 0 0" width="40" depth="28" n="true"/>
+    <CrucibleDeck part="Rails" pos="0 0 0" width="40" depth="28" n="true"/>
+    <CrucibleBridge part="Ground" pos="0 0 14" length="20" rise="4"/>
+    <CrucibleBridge part="Rails" pos="0 0 14" length="20" rise="4"/>)",
+                         13.55f, 5.55f};
+const Foot CROWN_RAMP{"CrownRamp", R"(
+    <CrownDeck part="floor" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
+    <CrownDeck part="trim" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
+    <CrownBridge part="floor" pos="0 0 28" length="22" rise="2.5"/>
+    <CrownBridge part="trim" pos="0 0 28" length="22" rise="2.5"/>)",
+                      28, 6.9f};
+const Foot CROWN_BRIDGE{"LevelCrownBridge", R"(
+    <CrownDeck part="floor" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
+    <CrownDeck part="trim" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
+    <CrownBridge part="floor" pos="0 0 28" length="22"/>
+    <CrownBridge part="trim" pos="0 0 28" length="22"/>)",
+                        28, 6.9f};
+
+class RailCorner : public SoldierTest, public testing::WithParamInterface<Foot> {};
+
+TEST_P(RailCorner, WalkedIntoAtASlantHeGoesRoundItOntoTheBridge) {
+    constexpr float RADIUS = 0.5f;
+    constexpr float MET_BEFORE_THE_END = 2.5f;  // how far from the railing's end he first meets it
+    constexpr float RUN_UP = 1.2f;              // how far along his way he walks before he meets it
+    constexpr float LIMIT = 3;                  // seconds: at his pace he is on the bridge in under two
+    const Foot& foot = GetParam();
+    Resources::Define(std::string("<Resources><Template path='Test/Foot'><Model shader='Level' bevel='0'>") + foot.kit +
+                      "</Model></Template></Resources>");
+    Instantiate("Test/Foot");
+    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+    for (const float slant : {15.0f, 30.0f, 45.0f, 60.0f}) {  // degrees between his way and the railing
+        SCOPED_TRACE(testing::Message() << slant << " degrees to the railing");
+        const float atRail = foot.face - RADIUS;
+        soldier.SetPosition({foot.gate + MET_BEFORE_THE_END + RUN_UP * std::cos(slant * DEG_TO_RAD), 0,
+                             atRail - RUN_UP * std::sin(slant * DEG_TO_RAD)});
+        view.SetHeading(270 + slant);
+        battle.Step();
+        battle.Key("w", true);
+        const bool across = battle.StepUntil(
+            [&] {
+                const Vector3 at = soldier.GetPosition();
+                return at.z > foot.face + 1 && std::abs(at.x) < foot.gate;
+            },
+            LIMIT);
+        battle.Key("w", false);
+        EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
+        battle.Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace zy
