@@ -249,3 +249,48 @@ TEST(CloseQuarters, OnNormal43sStalkerWavesComeOneAtATime) {
 
 }  // namespace
 }  // namespace zy
+
+namespace zy {
+namespace {
+
+// The delay of a mission's action of a kind at a trigger.
+std::optional<float> DelayOf(const char* file, int mission, int trigger, const char* kind, int action) {
+    for (const SheetRow& row : SheetRow::All(GetSheet(file, DataSheetName::ACTION_OVERALL), mission)) {
+        if (row.Int(1) == trigger && row.Text(5) == kind && row.Int(3) == action) return row.Float(4);
+    }
+    return std::nullopt;
+}
+
+// 1-1 on normal, the first level a new player meets. The first Drone, the one the radio tells him to put the crosshair
+// on, walks out at the level's first door, which stands ahead on his way to the next ring, and not on the ground
+// before the face he had while he read the radio, which is at his side once he turns to go on; the wave is there
+// before the spawner is let go, so that no Drone of the level's own rounds comes first. Past the broken gate they come
+// one at a time up to the huts, as before it, and two at a time after. Heroic keeps its own.
+TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime) {
+    constexpr int MISSION = 111;
+    constexpr int ARCH = 3, GATE = 6, HUTS = 7;
+    const std::vector<SheetRow> first = SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), 1101);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(Cells(first[0]), "1101,0.5,DRONE,1,NA,0,NA,0,POINT,0");
+    for (size_t round = 1; round < first.size(); ++round) EXPECT_EQ(first[round].Text(8), "GROUND");
+    const std::optional<float> wave = DelayOf(DataFileName::ACTION_LIST, MISSION, ARCH, "ACT_SPAWN", 1101);
+    const std::optional<float> letGo = DelayOf(DataFileName::ACTION_LIST, MISSION, ARCH, "ACT_SPAWN_PARAM", 1102);
+    ASSERT_TRUE(wave && letGo);
+    EXPECT_LT(*wave, *letGo);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, ARCH, MOST_ALIVE), 1);
+
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, GATE, MOST_ALIVE), 1);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, HUTS, MOST_ALIVE), 2);
+
+    std::vector<std::string> heroic;
+    for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN"), 1101))
+        heroic.push_back(Cells(row));
+    EXPECT_EQ(heroic, std::vector<std::string>{"1101,0,DRONE,3,NA,0,NA,0,GROUND,0"});
+    EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST_HEROIC, MISSION, ARCH, "ACT_SPAWN", 1101), 4);
+    EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST_HEROIC, MISSION, ARCH, "ACT_SPAWN_PARAM", 1102), 3);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, GATE, MOST_ALIVE), 5);
+    EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, HUTS, MOST_ALIVE));
+}
+
+}  // namespace
+}  // namespace zy
