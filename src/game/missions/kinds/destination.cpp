@@ -18,7 +18,7 @@ using namespace Missions;
 
 namespace {
 
-constexpr float ARROW_HEIGHT = 0.35f;  // at the soldier's shins, so it reads as a sign on the way
+constexpr float ARROW_HEIGHT = 2.5f;  // over his head, where the lens sees it past him and it reads as no pickup
 
 std::string RadarKey(const MissionDestinationCheckScript& point) { return "Destination" + std::to_string(point.Id); }
 
