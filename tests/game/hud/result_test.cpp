@@ -11,6 +11,7 @@
 #include "game/frame/localization_manager.h"
 #include "game/frame/radar_point.h"
 #include "game/frame/ui/ui_msg_box.h"
+#include "game/fx/tutorial_manager.h"
 #include "game/hud/campaign_progress.h"
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_page_ui.h"
@@ -303,21 +304,29 @@ TEST(ResultPage, ARatingBetweenTwoContinuesCountsTheLossOnce) {
 }
 
 // Where a won battle shows its stars and chest, a lost one says that it failed and what may help next time. Replaying
-// an earlier mission for gold is offered only to a player who has won one; a new player is told what comes next.
+// an earlier mission for gold is offered only to a player who has won one; one who has been in the hangar but won
+// nothing is told what its pages offer; one who lost the first level on his way in from the lessons, and has never
+// seen the hangar, is sent to none of its pages.
 TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
-    for (const bool wonTheFirst : {false, true}) {
-        Battle battle(FirstMission([wonTheFirst](UserState& profile) {
-            if (wonTheFirst) profile.SetUnlockedSubStageId(2);
+    struct Player {
+        bool wonTheFirst;
+        bool seenTheHangar;
+    };
+    for (const Player player : {Player{false, false}, Player{false, true}, Player{true, true}}) {
+        SCOPED_TRACE(std::string(player.wonTheFirst ? "won the first level" : "won none") +
+                     (player.seenTheHangar ? ", been in the hangar" : ", never in the hangar"));
+        Battle battle(FirstMission([player](UserState& profile) {
+            if (player.wonTheFirst) profile.SetUnlockedSubStageId(2);
+            TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::SHOP_TUTORIAL, player.seenTheHangar);
         }));
         battle.Step(0.2f);
         battle.Soldier().UnderAttack(1'000'000);
         AwaitResult(battle);
-        EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL"))) << wonTheFirst;
-        EXPECT_EQ(Reads(Localize("LOC_TIP_FAIL")), wonTheFirst);
-        if (!wonTheFirst) {
-            // With a mouse, as the tests play, the upgrade's tip says click.
-            EXPECT_TRUE(Reads(Localize("LOC_TIP_UPGRADE_KEYS")) || Reads(Localize("LOC_TIP_NEXT_STAGE")));
-        }
+        EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
+        EXPECT_EQ(Reads(Localize("LOC_TIP_FAIL")), player.wonTheFirst);
+        // With a mouse, as the tests play, the upgrade's tip says click.
+        const bool hangarTip = Reads(Localize("LOC_TIP_UPGRADE_KEYS")) || Reads(Localize("LOC_TIP_NEXT_STAGE"));
+        EXPECT_EQ(hangarTip, !player.wonTheFirst && player.seenTheHangar);
     }
 }
 

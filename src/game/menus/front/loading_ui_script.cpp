@@ -10,6 +10,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/words_for_input.h"
+#include "game/fx/tutorial_manager.h"
 #include "game/hud/result_page_ui.h"
 #include "game/menus/front/front_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
@@ -129,8 +130,11 @@ void LoadingUIScript::ReadAfterMissionTips() {
 
 std::string LoadingUIScript::FailTip(MissionType type, bool isTimeUp) {
     const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
+    // The shop's tips send him to the hangar's pages: not before he has been there, as on losing the first level.
+    const bool seenTheHangar = TutorialManager::GetInstance().GetTutorialWatched(TutorialTriggerType::SHOP_TUTORIAL);
     for (int row = 0; row < sheet.Count(); ++row) {
         const std::string condition = sheet.GetString(row, CONDITION);
+        if (!seenTheHangar && condition.starts_with("Shop.")) continue;
         if (SuitsMission(condition, GameState::GameOverUILose, type, isTimeUp) &&
             SuitsProfile(condition, Front::Profile())) {
             return sheet.GetString(row, KEY);
