@@ -16,6 +16,7 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
@@ -56,6 +57,8 @@ struct Tally {
     int unknown = 0;     // no enemy body near him: a shot, a burst, the ground
     int lost = 0;        // hit points, of all of them
     int lostUnseen = 0;  // to enemies that the picture did not show at all
+    int behind = 0;      // its middle in the picture, but behind his own body as the lens sees it
+    int lostBehind = 0;
     std::deque<Bite> recent;
 };
 
@@ -98,6 +101,14 @@ Seen HowSeen(const Camera& camera, const Enemy& enemy) {
         }
     }
     return Seen::NOT;
+}
+
+// Whether the line from the lens to that point runs through his body, so that he hides it.
+bool BehindHim(const LocalPlayer& soldier, Vector3 lens, Vector3 point) {
+    const Ref<CharacterController> own = soldier.GetCharacterController();
+    if (!own) return false;
+    const auto capsule = std::get<geometry::Capsule>(*WorldShape(*own).AsConvex());
+    return SegmentDistance(lens, point, capsule.a, capsule.b) < capsule.radius;
 }
 
 // The enemy whose body is nearest his, within biting reach.
@@ -218,6 +229,10 @@ void WatchBites() {
                     held == biter->first};
     (bite.seen == Seen::WHOLE ? gTally.whole : bite.seen == Seen::PART ? gTally.part : gTally.unseen)++;
     if (bite.seen == Seen::NOT) gTally.lostUnseen += *before - hp;
+    if (bite.seen == Seen::WHOLE && BehindHim(*soldier, eye.Position(), enemy.GetColliderCenterPosition())) {
+        ++gTally.behind;
+        gTally.lostBehind += *before - hp;
+    }
     Arrival* who = WatchArrivals(world, *soldier, &enemy);
     const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy, who) + "@" +
                                (who ? Side(who->bearing) : "?") + (who && who->distance < 8 ? "-near" : "");
@@ -260,6 +275,10 @@ std::string Bites() {
                        gTally.part, gTally.unseen, gTally.held, gTally.unknown, gTally.lost, gTally.lostUnseen);
 }
 ZY_SCRIPT_KEY("bites", Bites);
+
+// Of the `whole` bites, those whose biter's middle the lens saw only through his body, and the hit points they took.
+std::string BitesBehindHim() { return fmt::format("{} lost {}", gTally.behind, gTally.lostBehind); }
+ZY_SCRIPT_KEY("behindhim", BitesBehindHim);
 
 // The last bites, as KIND:FROM_HIM/FROM_LENS@GAP:SEEN, the angles in degrees (negative on the left), SEEN `whole`,
 // `part` or `unseen`, with `+held` when the crosshair held it.
