@@ -16,6 +16,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
+#include "game/hud/player_pve_statistics.h"
 #include "game/fx/menu_music_script.h"
 #include "game/fx/tutorial_manager.h"
 #include "game/menus/front/loading_ui_script.h"
@@ -107,6 +108,16 @@ void Language(const ScriptLine& line) {
     MissionManager::GetInstance().Init();
 }
 ZY_SCRIPT_WORD("language", Language);
+
+// killed KIND COUNT [ELITE]: kills of that kind counted to the soldier, as if he had made them, for the page after the
+// battle.
+void Killed(const ScriptLine& line) {
+    const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
+    if (!type) throw ScriptFailure("unknown enemy " + line.Word(0));
+    const int elite = line.Count() > 2 ? line.Integer(2) : 0;
+    for (int kill = 0; kill < line.Integer(1); ++kill) RequireSoldier().PVEStatistics->Add(*type, kill < elite);
+}
+ZY_SCRIPT_WORD("killed", Killed);
 
 // spawn KIND COUNT [elite]: in a ring, the first straight ahead. A special enemy breaks in at the scene's entrance
 // instead, as its mission brings it.

@@ -21,6 +21,7 @@
 #include "game/profile/achievement_state.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "hud_fixture.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
@@ -489,6 +490,49 @@ TEST(ResultPage, ABossPageWithNoKillsAtAllSaysSo) {
     AwaitResult(battle);
     EXPECT_TRUE(Reads("No enemies were killed"));
     EXPECT_FALSE(Reads("No other enemies were killed"));
+}
+
+// Every kind that a level sends has a row of the boss page's list, most killed first, down the left column and then
+// the right, and the rows read whole on a wide screen and on a small one.
+TEST(ResultPage, TheBossPageListsEveryKindKilledMostKilledFirst) {
+    using enum EnemyType;
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    const KeptScreenSize kept;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{960, 640}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::SetSize(width, height);
+        Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
+        battle.Soldier().ToggleInvincible();
+        battle.Step(0.5f);
+        const std::pair<EnemyType, int> killed[] = {{TANK, 5}, {DRONE, 31}, {BIGBEE, 3}, {STALKER, 12}, {DEMSTER, 2},
+                                                    {BANELING, 9}, {MYTH370, 4}, {SCORPION, 10}};
+        for (const auto& [kind, count] : killed)
+            for (int kill = 0; kill < count; ++kill) battle.Soldier().PVEStatistics->Add(kind, kill == 0);
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        Tap("Quit");
+        AwaitResult(battle);
+        const std::vector<EnemyType> order = {DRONE, STALKER, SCORPION, BANELING, TANK, MYTH370, BIGBEE, DEMSTER};
+        const Object& rows = *Scene::Find("KillRows");
+        ASSERT_EQ(rows.ChildCount(), Count(order));
+        gui::Sprite& icon = *Object::Create("Icon")->AddComponent<gui::Sprite>();
+        gui::Label& name = *Object::Create("Name")->AddComponent<gui::Label>();
+        for (int slot = 0; slot < Count(order); ++slot) {
+            const Vector3 place = Scene::Find("Kill" + std::to_string(slot))->Position();
+            const Object* row = nullptr;
+            for (int i = 0; i < rows.ChildCount(); ++i) {
+                if (Distance(rows.Child(i).Position(), place) < 1e-3f) row = &rows.Child(i);
+            }
+            ASSERT_TRUE(row) << "no row in place " << slot;
+            EnemyKillInfoScript::ShowEnemy(order[slot], icon, name);
+            EXPECT_EQ(row->Find<gui::Label>("Label")->Text(), name.Text()) << slot;
+            EXPECT_EQ(row->Find<gui::Label>("Elite")->Text(), "1") << slot;
+        }
+        EXPECT_EQ(Scene::Find("Kill4")->Position().x, Scene::Find("Kill0")->Position().x);
+        EXPECT_GT(Scene::Find("Kill5")->Position().x, Scene::Find("Kill0")->Position().x);
+        EXPECT_TRUE(Reads("31"));
+        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+    }
 }
 
 // The boss page and the list of kills show every kind of enemy by its picture, and by the name that the missions, the
