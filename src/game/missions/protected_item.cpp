@@ -74,10 +74,11 @@ void ProtectedItemHpScript::LateUpdate() {
     if (mBar->ActiveSelf() != shown) mBar->SetActive(shown);
     if (!shown) return;
     mBar->SetLocalScale(mBarScale * (distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
-    if (mBar->Layer() == PhysicsLayer::UNIT_BARS) KeepOffThePanels(*camera);
+    KeepOffThePanels(*camera);
 }
 
-// Drawn over the HUD, the bar would write over the panels that keep it off: it is moved on the screen, at its own
+// Drawn over the HUD, the bar would write over the panels that keep it off; drawn under them, in the world, it would be
+// hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
 // depth, to lie beside the one it would cover.
 void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
     const Ref<MeshRenderer> plate = mBar->GetComponent<MeshRenderer>();

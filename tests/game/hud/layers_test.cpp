@@ -350,6 +350,38 @@ TEST(HudLayers, AUnitsBarSqueezedBetweenPanelsIsDrawnClearOfAllOfThem) {
     DestroyNow(bar);
 }
 
+// The bar of what he must destroy stays in the world, under the HUD: a spire's seen over his health or under the
+// mission's line was hidden by the panel, or peeped out at its edge as if it were the panel's own. Like the bars drawn
+// over the HUD, it is drawn beside the panel instead, whole on the screen.
+TEST(HudLayers, AWorldBarIsDrawnBesideThePanelsNotUnderThem) {
+    const KeptScreenSize kept;
+    Screen::SetSize(1280, 720);
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Ref<Object> bar = Instantiate("Mission/Protected/ShiftHPBar");
+    ASSERT_TRUE(bar);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (const char* name : {"HpBack", "HpBadge", "MainMission", "GunPlate"}) {
+        const Object& panel = HudPiece(name);
+        ASSERT_TRUE(panel.ActiveInHierarchy()) << name;
+        const Rect area = ScreenRectOf(*panel.GetComponent<gui::Widget>());
+        for (const float depth : {5.0f, 9.0f}) {
+            bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(area.Center()).WithZ(depth)) - Vector3{0, 0.9f, 0});
+            battle.Step(0.05f);
+            const Rect drawn = ScreenRectOfModels(camera, *bar);
+            EXPECT_GT(drawn.width, 10) << name << " " << depth;
+            EXPECT_FALSE(drawn.Overlaps(area)) << "under " << name << ", " << depth << " m off";
+            // (Within a pixel: the plate's depth leans its edge out a little.)
+            EXPECT_TRUE(drawn.x >= -1 && drawn.y >= -1 && drawn.Right() <= screen.Right() + 1 &&
+                        drawn.Top() <= screen.Top() + 1)
+                << name << " " << depth << ": " << drawn.x << " " << drawn.y << " " << drawn.width << " " << drawn.height
+                << " panel " << area.x << " " << area.y << " " << area.width << " " << area.height;
+        }
+    }
+    DestroyNow(bar);
+}
+
 // The bar of what he must destroy (a barricade, a spire, an enemy on a route) stays in the world: a rock that stands
 // before it hides it, as it hides the thing itself, where it was tracked through walls and posts across the level. The
 // bar of what he guards is drawn over the rock, as it is over the HUD's widgets.
@@ -497,13 +529,14 @@ TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
     }
 }
 
-// A goal seen just where the weapon button lies at the bottom of the picture has its arrow over that button, which still
-// gets the finger's tap under it. (The pause button, like the radar, keeps the arrow off.)
+// A goal seen just where a skill's button lies at the bottom of the picture has its arrow over that button, which still
+// gets the finger's tap under it. (The pause button and the weapon's panel, like the radar, keep the arrow off.)
 TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
     InputEvents::SetTouchPlatform(true);
     Battle battle(FirstMission());
     battle.Step(1);
-    const Object& button = HudPiece("WeaponButton");
+    const Object& button = HudPiece("Skill1");
+    ASSERT_TRUE(button.ActiveInHierarchy());
     const Vector2 onButton = gui::Root::Of(button)->WorldToScreen(button.Position());
     const Ref<Object> goal = Object::Create("Goal");
     goal->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(onButton).WithZ(8)) - Vector3{0, 2, 0});
@@ -515,13 +548,13 @@ TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
             Screen::Height() * 0.05f)
             arrow = each;
     }
-    ASSERT_TRUE(arrow) << "no arrow over the weapon button";
+    ASSERT_TRUE(arrow) << "no arrow over the skill's button";
     const Vector2 at = gui::Root::Of(arrow->Owner())->WorldToScreen(arrow->Owner().Position());
     const Ref<Object> hit = gui::Pointers::Pick(at);
     bool onIt = false;
     for (Ref<Object> up = hit; up && !onIt; up = up->Parent()) onIt = up == &button;
     EXPECT_TRUE(onIt) << "the arrow's point goes to " << (hit ? hit->Path() : "nothing");
-    Tap("WeaponButton");
+    Tap("Skill1");
     InputEvents::SetTouchPlatform(false);
 }
 
@@ -548,7 +581,7 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
     const Rect screenRect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     // What must stay clear, each panel as a whole.
     std::vector<std::pair<const char*, Rect>> panels;
-    for (const char* name : {"HpBack", "HpLabel", "Clock"}) {
+    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate"}) {
         const Object& panel = HudPiece(name);
         ASSERT_TRUE(panel.ActiveInHierarchy()) << name;
         panels.emplace_back(name, ScreenRectOf(*panel.GetComponent<gui::Widget>()));
