@@ -204,6 +204,13 @@ void StateAim::UpdateLockOn() {
 }
 
 // Also shows the sign over an opponent who is aimed at.
+Ref<Collider> StateAim::TargetBody() const {
+    if (mAimAssistedTarget) return mAimAssistedTarget->GetCollider();
+    const Ref<Object> hit = ObjectUnderReticle();
+    if (!hit || hit->Layer() != PhysicsLayer::ENEMY) return nullptr;
+    return hit->GetComponent<Collider>();
+}
+
 bool StateAim::IsOnTarget() {
     if (HasAimAssisted()) {
         if (const Ref<RemotePlayer> other = mAimAssistedTarget.As<RemotePlayer>()) other->ShowPlayerSignObject();

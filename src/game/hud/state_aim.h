@@ -11,6 +11,7 @@
 namespace zy {
 
 class Camera;
+class Collider;
 class GameUnit;
 class LocalPlayer;
 
@@ -37,6 +38,8 @@ public:
     bool HasAimAssisted() const { return static_cast<bool>(mAimAssistedTarget); }
     Vector3 AssistedAimPositionInViewport() const { return mAssistedAimPositionInViewport; }
     Ref<GameUnit> GetAssistedTarget() const { return mAimAssistedTarget; }
+    // The body of what the crosshair is on: of the unit it holds, or of the enemy under it; none otherwise.
+    Ref<Collider> TargetBody() const;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/hud/state_aim.h"
 #include "game/net/battle/item_requests.h"
 #include "game/player/local_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
@@ -36,6 +37,10 @@ constexpr float SIGHT_MARGIN = 0.1f;   // round its box, for the crosshair's own
 // Looked down at, the crosshair's line comes down to the floor under it within this of where it leaves it: it hides
 // nothing there but that floor, and it is what he looks at.
 constexpr float FLOOR_BEYOND = 1;
+// In the gun's narrow sight, with the crosshair on an enemy, the picture is for hitting it: gold or a medkit five or ten
+// metres out, nearer the lens than it, or drawn larger than it, lay as large and solid as the enemy beside it. Each
+// gives way as one over the crosshair does. The wide view is more than this many degrees high; the firing views less.
+constexpr float NARROW_SIGHT = 40;
 constexpr float GHOST_ALPHA = 0.35f;
 constexpr float GIVE_WAY_SPEED = 4;    // alpha a second
 constexpr const char* ALPHA = "_Alpha";
@@ -85,6 +90,24 @@ bool LooksDownAt(const Bounds& box, const Vector3& from, const Vector3& directio
     if (direction.y >= 0) return false;
     const float toFloor = (box.min.y - from.y) / direction.y;
     return toFloor < crossed.leave + FLOOR_BEYOND;
+}
+
+// How far ahead of the lens a box lies, and how large the picture draws it: its size over that.
+struct Seen {
+    float depth, size;
+};
+Seen SeenFrom(const Bounds& box, const Vector3& eye, const Vector3& forward) {
+    const float depth = std::max(Dot(box.Center() - eye, forward), 0.1f);
+    return {depth, (box.max - box.min).Length() / depth};
+}
+
+// Whether, in the narrow sight, it stands before what the crosshair holds or is drawn larger than it.
+bool HidesTheTarget(const Camera& camera, const Bounds& box, const Vector3& eye, const Vector3& forward) {
+    if (camera.fieldOfView >= NARROW_SIGHT || !StateAim::mInstance) return false;
+    const Ref<Collider> body = StateAim::mInstance->TargetBody();
+    if (!body || !body->Enabled()) return false;
+    const Seen it = SeenFrom(box, eye, forward), aimed = SeenFrom(body->WorldBounds(), eye, forward);
+    return it.depth < aimed.depth || it.size > aimed.size;
 }
 
 bool CanTake(const LocalPlayer& player, LootType loot) {
@@ -151,6 +174,7 @@ bool ItemScript::InTheWayOfTheLens() const {
     const Vector3 forward = lens.Forward();
     if (Distance(eye, Min(Max(eye, box->min), box->max)) < LENS_REACH) return true;
     if (Dot(box->Center() - eye, forward) < camera->focusDistance - NEARER_THAN_HIM) return true;
+    if (HidesTheTarget(*camera, *box, eye, forward)) return true;
     const Bounds wider{box->min - Vector3::ONE * SIGHT_MARGIN, box->max + Vector3::ONE * SIGHT_MARGIN};
     const std::optional<Span> onTheCrosshair = Meets(wider, eye, forward);
     return onTheCrosshair && onTheCrosshair->enter < camera->focusDistance + SIGHT_BEYOND &&

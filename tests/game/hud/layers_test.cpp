@@ -13,6 +13,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
 #include "game/frame/tag_name.h"
@@ -1218,6 +1219,66 @@ TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
             return LightOnTheScreen([&] { show(false); }, [&] { show(true); });
         };
         ExpectFainterFiring(battle, lightOfIt, 20'000);
+    }
+}
+
+// Firing at an enemy eight metres out, gold and a medkit dropped half way to it, off the crosshair, or level with it and
+// so drawn as large as it, lay solid beside it: they give way, stand and all, within a moment. One far beyond it, drawn
+// smaller than the enemy, stays solid; so does the same pickup in the wide view.
+TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay) {
+    struct Case {
+        const char* where;
+        Vector3 spot;  // in his frame: right, up, ahead
+        bool firing;
+        bool givesWay;
+        LootType kind = LootType::MONEY;
+    };
+    for (const Case& c : {Case{"half way to it, at its right", {2.2f, 0, 5}, true, true},
+                          Case{"a medkit half way to it, at its left", {-2, 0, 6}, true, true, LootType::PICKUP},
+                          Case{"a vehicle to take just beyond it, drawn larger", {-2.5f, 0, 10}, true, true, LootType::VEHICLE},
+                          Case{"level with it, at its left, smaller", {-2.2f, 0, 9}, true, false},
+                          Case{"far beyond it", {-1, 0, 30}, true, false},
+                          Case{"half way to it, in the wide view", {2.2f, 0, 5}, false, false}}) {
+        SCOPED_TRACE(c.where);
+        Battle battle({.weapon = 1});
+        battle.Step(0.5f);
+        const Vector3 spot = battle.Soldier().GetObject()->TransformPoint({0, 0, 9});
+        Enemy& target = battle.Spawn(EnemyType::STALKER, spot);
+        target.SetInvincible(true);
+        // It stands where it is put, and the crosshair stays on it.
+        const auto stepHeld = [&](float seconds) {
+            (void)battle.StepUntil(
+                [&] {
+                    target.GetObject()->SetPosition(spot);
+                    battle.AimAt(target);
+                    return false;
+                },
+                seconds);
+        };
+        if (c.firing) battle.Fire(true);
+        stepHeld(1);
+        ASSERT_TRUE(StateAim::mInstance);
+        const Ref<Collider> held = StateAim::mInstance->TargetBody();
+        ASSERT_TRUE(held && &held->Owner().Root() == &target.GetObject()->Root())
+            << "the crosshair is not on it";
+        Camera& camera = *Camera::Main();
+        ASSERT_EQ(camera.fieldOfView < 40, c.firing);
+        const Ref<Object> item =
+            GameWorld::TryCreatePickUp(c.kind, battle.Soldier().GetObject()->TransformPoint(c.spot), 1, 0);
+        ASSERT_TRUE(item);
+        const auto alpha = [&] {
+            const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
+            return model->GetMaterials().front()->GetFloat("_Alpha");
+        };
+        stepHeld(0.02f);
+        const float first = alpha();
+        stepHeld(0.5f);
+        if (c.givesWay) {
+            EXPECT_LT(alpha(), first * 0.6f);
+        } else {
+            EXPECT_NEAR(alpha(), first, 0.01f);
+        }
+        battle.Fire(false);
     }
 }
 
