@@ -20,6 +20,7 @@
 #include "game/hud/hud_base.h"
 #include "game/hud/state_item.h"
 #include "game/hud/ui_radar.h"
+#include "game/hud/user_state_ui.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -128,6 +129,13 @@ ZY_SCRIPT_KEY("goalbar", GoalBar);
 
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
+
+// radio KEY: that call comes over the radio, as a mission's would.
+void Radio(const ScriptLine& line) {
+    if (!GameApp::GetInstance().GetGameWorld()) throw ScriptFailure("there is no battle");
+    UserStateUI::GetInstance().FightDialogManager().PushMissionDialog(line.Word(0));
+}
+ZY_SCRIPT_WORD("radio", Radio);
 
 // drop MATERIAL...: the reply of the companions' server to this battle's drop, as if it had come.
 void Drop(const ScriptLine& line) {

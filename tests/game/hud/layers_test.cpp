@@ -17,6 +17,7 @@
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
 #include "game/frame/tag_name.h"
+#include "game/hud/dialogs.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
@@ -1280,6 +1281,53 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
         }
         battle.Fire(false);
     }
+}
+
+// The radio's call lies over the left of the picture, where enemies come from: while one is seen under it, or a goal
+// is, its plate is drawn faint and its words still read; with nothing under it, it is drawn as it was.
+TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
+    const KeptScreenSize kept;
+    Screen::SetSize(1280, 720);
+    Battle battle(FirstMission());
+    battle.Step(1.5f);  // the level's first call
+    const Object& radio = HudPiece("FightDialog");
+    ASSERT_TRUE(radio.ActiveInHierarchy());
+    const RadioGivesWay& fading = *radio.GetComponent<RadioGivesWay>();
+    const Object& plate = *radio.FindDescendant("Plate");
+    const float solid = plate.GetComponent<gui::Widget>()->Alpha();
+    Camera& camera = *Camera::Main();
+    const Vector2 middle = gui::Root::Of(plate)->WorldToScreen(plate.Position());
+    const Vector3 under = camera.ScreenToWorldPoint(ToVector3(middle).WithZ(14));
+    EXPECT_FALSE(fading.SomethingUnder());
+    EXPECT_EQ(fading.Faintness(), 0);
+    // An enemy, standing where its body is seen under the plate.
+    Enemy& enemy = battle.Spawn(EnemyType::STALKER, under - Vector3{0, 1, 0});
+    const auto stepThere = [&](float seconds) {
+        (void)battle.StepUntil(
+            [&] {
+                enemy.GetObject()->SetPosition(under - Vector3{0, 1, 0});
+                return false;
+            },
+            seconds);
+    };
+    stepThere(0.5f);
+    EXPECT_TRUE(fading.SomethingUnder());
+    EXPECT_EQ(fading.Faintness(), 1);
+    EXPECT_LT(plate.GetComponent<gui::Widget>()->Alpha(), solid * 0.5f);
+    const std::string words = radio.FindDescendant("Words")->GetComponent<gui::Label>()->Text();
+    EXPECT_TRUE(!words.empty() && Reads(words)) << "its words are no longer shown";
+    // Gone, it is drawn as it was.
+    enemy.GetObject()->SetPosition(battle.Soldier().GetPosition() + battle.Soldier().GetTransform()->Forward() * 40);
+    battle.Step(0.5f);
+    EXPECT_FALSE(fading.SomethingUnder());
+    EXPECT_EQ(fading.Faintness(), 0);
+    EXPECT_FLOAT_EQ(plate.GetComponent<gui::Widget>()->Alpha(), solid);
+    // A goal seen under it.
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(under);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "under the radio", goal, false);
+    battle.Step(0.5f);
+    EXPECT_EQ(fading.Faintness(), 1);
 }
 
 // The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the
