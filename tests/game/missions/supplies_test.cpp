@@ -155,6 +155,31 @@ TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachLaterBoss
     }
 }
 
+// The way to a boss hands the soldier over as he is, and one who comes out of it worn down met the boss with no
+// warning. On normal a medkit falls at his feet within the fight's first two seconds, in every lair; heroic's lairs
+// give none so soon, but Verezarozi's, whose one medkit at the start is heroic's own.
+TEST(Supplies, OnNormalAMedkitFallsAtHisFeetAsEachBossFightBegins) {
+    struct Lair {
+        const char* boss;
+        const char* scene;
+        int stage;
+        bool heroicToo;
+    };
+    const Lair lairs[] = {
+        {"Slasher", "Campaign01_boss", 0, false},     {"Dead Eye", "Campaign02_boss", 1, false},
+        {"Frost Stone", "Campaign03_boss", 2, false}, {"Verezarozi", "Campaign04_boss", 3, true},
+        {"Crimson Queen", "Campaign05_boss", 4, false},
+    };
+    constexpr float SOON = 2;  // seconds
+    for (const Lair& lair : lairs) {
+        const std::vector<float> normal = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, SOON + 0.5f);
+        EXPECT_TRUE(!normal.empty() && normal.front() <= SOON) << lair.boss << ": " << testing::PrintToString(normal);
+        const std::vector<float> heroic = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::HEROIC, SOON + 0.5f);
+        EXPECT_EQ(!heroic.empty() && heroic.front() <= SOON, lair.heroicToo)
+            << lair.boss << " on heroic: " << testing::PrintToString(heroic);
+    }
+}
+
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
 // fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
 // list, so an eased normal mission reaches heroic unless heroic lists its own.
