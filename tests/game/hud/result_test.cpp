@@ -493,7 +493,7 @@ TEST(ResultPage, ABossPageWithNoKillsAtAllSaysSo) {
 }
 
 // Every kind that a level sends has a row of the boss page's list, most killed first, down the left column and then
-// the right, and the rows read whole on a wide screen and on a small one.
+// the right, and the rows read whole on a wide screen and on a small one, in every language.
 TEST(ResultPage, TheBossPageListsEveryKindKilledMostKilledFirst) {
     using enum EnemyType;
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
@@ -531,7 +531,12 @@ TEST(ResultPage, TheBossPageListsEveryKindKilledMostKilledFirst) {
         EXPECT_EQ(Scene::Find("Kill4")->Position().x, Scene::Find("Kill0")->Position().x);
         EXPECT_GT(Scene::Find("Kill5")->Position().x, Scene::Find("Kill0")->Position().x);
         EXPECT_TRUE(Reads("31"));
-        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            battle.Step(0.1f);
+            EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+        }
+        LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
     }
 }
 
@@ -556,6 +561,7 @@ TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
     EXPECT_EQ(nameOf(EnemyType::SLASHER), "Slasher");
     for (const auto& [text, kind] : {std::pair{"LOC_MISSION_122", EnemyType::STALKER}, {"LOC_MISSION_241", EnemyType::BIGBEE},
                                      {"LOC_MISSION_332", EnemyType::DEMSTER}, {"LOC_MISSION_441", EnemyType::MYTH370},
+                                     {"LOC_RADIO_4_4_1", EnemyType::MYTH370},
                                      {"LOC_RADIO_3_1_2", EnemyType::SCORPION}}) {
         EXPECT_NE(Localize(text).find(nameOf(kind)), std::string::npos) << Localize(text);
     }
@@ -564,6 +570,10 @@ TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
         for (int type = 0; type <= static_cast<int>(EnemyType::DEMSTER); ++type) {
             EXPECT_EQ(Localize("LOC_ACH_FOE" + std::to_string(type)), nameOf(static_cast<EnemyType>(type)))
                 << EnumName(language);
+            // A creature's name, not a code read off a crate.
+            const std::string name = nameOf(static_cast<EnemyType>(type));
+            EXPECT_FALSE(std::ranges::any_of(name, [](char c) { return c >= '0' && c <= '9'; }))
+                << EnumName(language) << " " << name;
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
