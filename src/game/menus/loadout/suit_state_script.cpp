@@ -33,12 +33,13 @@ std::string SuitStateScript::BrokenSuitName() const {
     return worn.GetName();
 }
 
-std::pair<std::string, std::string> SuitStateScript::ChangedSetNames() const {
+std::pair<std::string, std::string> SuitStateScript::ChangedSetBonuses() const {
     ArmorSet& worn = *Equipment::Profile().mCurrentArmorSet;
     if (worn.hasSuitBonus() || hasSuitBonus() || worn.GetName().empty()) return {};
     // Sets of one name may differ in their bonus, which the description tells.
-    if (worn.GetDescription(mSuitElements, mSuitIds) == worn.GetDescription()) return {};
-    return {worn.GetName(), worn.GetName(mSuitElements, mSuitIds)};
+    const std::string tried = worn.GetDescription(mSuitElements, mSuitIds);
+    if (tried == worn.GetDescription()) return {};
+    return {worn.GetDescription(), tried};
 }
 
 void SuitStateScript::SetHighlight(int index) {

@@ -29,8 +29,8 @@ public:
     // another whole suit; empty otherwise.
     std::string BrokenSuitName() const;
     // When the soldier wears no whole suit and the pieces tried on here change his mixed set's bonus without making a
-    // whole suit: the name keys of the set he wears and of the one they make. Empty otherwise.
-    std::pair<std::string, std::string> ChangedSetNames() const;
+    // whole suit: the bonus keys of the set he wears and of the one they make. Empty otherwise.
+    std::pair<std::string, std::string> ChangedSetBonuses() const;
     void AutoShowDetail(CustomizeItemType oldType, CustomizeItemType newType);
     void AutoHideDetail();
 

@@ -116,15 +116,14 @@ void ShopDescriptionScript::UpdateDescription() {
 // Pieces that change the bonus of the mixed set he wears move his figures by more than their own: that is told too.
 void ShopDescriptionScript::TellBrokenSuit(CustomizeItemType type) {
     const std::string suit = type == CustomizeItemType::Item ? "" : ShopUI->SuitState->BrokenSuitName();
-    const auto [wornSet, triedSet] = type == CustomizeItemType::Item || !suit.empty()
-                                         ? std::pair<std::string, std::string>()
-                                         : ShopUI->SuitState->ChangedSetNames();
-    SuitHint->Owner().SetActive(!suit.empty() || !wornSet.empty());
+    // A mixed set's name is that of its mix, which no piece bears: the line tells the bonus it comes to instead.
+    const auto [wornBonus, triedBonus] = type == CustomizeItemType::Item || !suit.empty()
+                                             ? std::pair<std::string, std::string>()
+                                             : ShopUI->SuitState->ChangedSetBonuses();
+    SuitHint->Owner().SetActive(!suit.empty() || !wornBonus.empty());
     const LocalizationManager& texts = LocalizationManager::GetInstance();
-    if (!wornSet.empty()) {
-        return SuitHint->SetText(wornSet == triedSet ? texts.GetString("LOC_HUB_SET_BONUS_CHANGES", Localize(wornSet))
-                                                     : texts.GetString("LOC_HUB_SET_CHANGES", Localize(wornSet), Localize(triedSet)));
-    }
+    if (!wornBonus.empty())
+        return SuitHint->SetText(texts.GetString("LOC_HUB_SET_CHANGES", Localize(wornBonus), Localize(triedBonus)));
     if (suit.empty()) return;
     const Ref<Armor> piece = IsSuitPart(type) ? Profile().GetArmor(ShopUI->CurrentEquipTag, ShopUI->CurrentEquipID) : nullptr;
     const ArmorSet& worn = *Profile().mCurrentArmorSet;
