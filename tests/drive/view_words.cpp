@@ -207,5 +207,33 @@ void Put(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("put", Put);
 
+// hide KIND on|off: the bodies of that kind of enemy are drawn or not, and what they wear and carry with them, so that
+// a `shot` shows what they cover. Only the picture changes.
+void Hide(const ScriptLine& line) {
+    const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
+    if (!type) throw ScriptFailure("unknown enemy " + line.Word(0));
+    const bool hidden = line.Word(1) == "on";
+    if (!hidden && line.Word(1) != "off") throw ScriptFailure("hide KIND on|off");
+    if (!World()) throw ScriptFailure("no battle is being played");
+    static std::vector<Ref<Renderer>> gHidden;  // what was drawn before, to be drawn again
+    if (!hidden) {
+        for (const Ref<Renderer>& piece : gHidden) {
+            if (piece) piece->SetEnabled(true);
+        }
+        gHidden.clear();
+        return;
+    }
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (enemy->EnemyType != *type || !enemy->GetObject()) continue;
+        const Object& body = *enemy->GetObject();
+        for (const Ref<Renderer>& piece : body.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+            if (!piece->Enabled()) continue;
+            piece->SetEnabled(false);
+            gHidden.push_back(piece);
+        }
+    }
+}
+ZY_SCRIPT_WORD("hide", Hide);
+
 }  // namespace
 }  // namespace zy
