@@ -167,6 +167,11 @@ uniform vec4 _LightDir;
 uniform float _Parallax;
 
 void main() {
+#ifdef DEPTH_ONLY
+    // Only its depth is laid: nothing of its colour is written.
+    oColor = vec4(0.0);
+    return;
+#endif
     float sun = 1.0;
 #ifdef SUN_SHADOW
     vec2 border = abs(vSunShadow.xy - 0.5);

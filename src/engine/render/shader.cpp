@@ -36,7 +36,8 @@ std::shared_ptr<Shader> BuildShader(const Node& node) {
     Node settings = node;
     std::erase_if(settings.attributes, [](const Node::Attribute& each) { return each.name.starts_with('_'); });
     settings.AllowOnly({"path", "base", "source", "defines", "queue", "type", "blend", "cull", "depthTest",
-                        "depthWrite", "lit", "fillsScreen", "scenery", "silhouette", "outline", "lod", "fallback"});
+                        "depthWrite", "lit", "fillsScreen", "scenery", "silhouette", "nearestOnly", "outline", "lod",
+                        "fallback"});
 
     const std::shared_ptr<Shader> base = Related(node, "base");
     auto shader = base ? std::make_shared<Shader>(*base) : std::make_shared<Shader>();
@@ -55,6 +56,7 @@ std::shared_ptr<Shader> BuildShader(const Node& node) {
     shader->lit = node.Get("lit", shader->lit);
     shader->scenery = node.Get("scenery", shader->scenery);
     shader->silhouette = node.Get("silhouette", shader->silhouette);
+    shader->nearestOnly = node.Get("nearestOnly", shader->nearestOnly);
     shader->outline = Related(node, "outline");
     shader->levelOfDetail = node.Get("lod", 0);
     shader->fallback = Related(node, "fallback");

@@ -1,6 +1,8 @@
+#include "base/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
+#include "engine/render/image_effects.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -523,6 +525,35 @@ float ShareOfThePicture(Player& soldier) {
     return ChangedPixels(with, without, 24) / float(with.width * with.height);
 }
 
+// How strongly a body's skin shows over the middle of the picture, where the crosshair and he are: what it changes
+// there, summed over those pixels, against the same picture without it, from 0 (nothing) to 1 (all of it white over
+// black). Measured without the glow and the colour curves laid over the finished picture, which do not go in proportion
+// to what is under them.
+float HowStronglyItCoversTheMiddle(Renderer& skin) {
+    const Object& lens = Camera::Main()->Owner();
+    const std::vector<Ref<Component>> effects{lens.GetComponent<GlowEffect>(), lens.GetComponent<Bloom>(),
+                                              lens.GetComponent<ColorCorrectionCurves>()};
+    for (const Ref<Component>& effect : effects) {
+        if (effect) effect->SetEnabled(false);
+    }
+    const Image with = Display::Capture();
+    skin.SetEnabled(false);
+    const Image without = Display::Capture();
+    skin.SetEnabled(true);
+    for (const Ref<Component>& effect : effects) {
+        if (effect) effect->SetEnabled(true);
+    }
+    double sum = 0;
+    for (int y = with.height / 4; y < with.height * 3 / 4; ++y) {
+        for (int x = with.width / 4; x < with.width * 3 / 4; ++x) {
+            int most = 0;
+            for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(with.At(x, y)[c] - without.At(x, y)[c]));
+            sum += most;
+        }
+    }
+    return static_cast<float>(sum / (255.0 * (with.width / 2) * (with.height / 2)));
+}
+
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
 // him is within a metre and a half of it and his body lies across the middle of the picture. What of him is that near
 // fades further, so that the crosshair is seen through his helmet and shoulders; it used to fade to nothing, and he
@@ -823,6 +854,48 @@ TEST_F(BattleCamera, TheFrostStoneRollingPastBeforeHimInItsArmourLeavesHimInTheP
         SCOPED_TRACE(testing::Message() << "the boss at " << bossAt.x << " " << bossAt.z);
         const float passedBy = standAndLook(bossAt);
         EXPECT_GT(passedBy, 0.6f * alone) << "hidden behind it, " << alone << " alone";
+    }
+}
+
+// A big boss standing or hovering right over him, its middle beyond his, is what he fights and keeps half its strength.
+// But its legs, wings and flanks reach round him and the lens, and drawn one behind another they added up to a mass
+// over the middle of the picture, with nothing of the arena or of what lies ahead of him to read through it. Only its
+// nearest faces are drawn now, so that over the middle it changes the picture by no more than half of what it changes
+// there drawn solid.
+TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
+    script.SetHeading(0);
+    struct Case {
+        EnemyType kind;
+        Vector3 where;
+    };
+    std::vector<Enemy*> earlier;  // kept out of the way
+    for (const Case& c : {Case{EnemyType::CRIMSON_QUEEN, {0, 0, 0.5f}}, Case{EnemyType::CRIMSON_QUEEN, {0, 0, 1}},
+                          Case{EnemyType::DEAD_EYE, {0, 0, 1}}, Case{EnemyType::DEAD_EYE, {-1.5f, 0, 0.5f}}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind) << " at " << c.where.x << " " << c.where.z);
+        Enemy& boss = battle.Spawn(c.kind, c.where);
+        for (int frame = 0; frame < 40; ++frame) {
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition({});
+            boss.SetPosition(c.where);
+            boss.LookAtPointHorizontalAtOnce({});
+            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
+            battle.Step();
+        }
+        earlier.push_back(&boss);
+        SkinnedMeshRenderer& skin = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        Material& paint = *skin.GetMaterial();
+        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
+        const float strength = paint.GetFloat("_AlphaAfterDead");
+        const float floor = paint.GetFloat("_NearFloor");
+        EXPECT_NEAR(strength, 0.5f, 0.02f) << "beyond him it keeps half its strength";
+        const float seeThrough = HowStronglyItCoversTheMiddle(skin);
+        paint.SetFloat("_NearFloor", 1);
+        paint.SetFloat("_AlphaAfterDead", 1);
+        const float solid = HowStronglyItCoversTheMiddle(skin);
+        paint.SetFloat("_AlphaAfterDead", strength);
+        paint.SetFloat("_NearFloor", floor);
+        EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
+        EXPECT_LE(seeThrough, 0.51f * solid) << "stacked over the middle";
     }
 }
 

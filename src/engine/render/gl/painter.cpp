@@ -132,9 +132,22 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
         const Material& material = replacement ? *replacement : *item.material;
         const Shader& shader = material.GetShader()->Affordable();
         if (shader.silhouette) item = Silhouette(item);
+        if (shader.nearestOnly && !replacement && LiesLarge(item)) {
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            PaintItem(item, material, shader, DEPTH_ONLY);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
         PaintItem(item, material, shader);
         if (shader.outline) PaintItem(item, material, *shader.outline);
     }
+}
+
+// Faces one behind another add up to a mass only over a good part of the picture: a body 3 m across or more. A small one
+// is not worth the depth laid first.
+bool Painter::LiesLarge(const DrawItem& item) {
+    constexpr float LARGE_HALF_SIZE = 1.5f;
+    const Vector3 half = item.bounds.Extents();
+    return std::max({half.x, half.y, half.z}) >= LARGE_HALF_SIZE;
 }
 
 DrawItem Painter::Silhouette(DrawItem item) const {
@@ -156,8 +169,8 @@ Mesh& Painter::NextBatch() {
     return batch;
 }
 
-void Painter::PaintItem(const DrawItem& item, const Material& material, const Shader& shader) {
-    unsigned features = SkinOf(item) ? SKINNED : 0u;
+void Painter::PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra) {
+    unsigned features = (SkinOf(item) ? SKINNED : 0u) | extra;
     Lighting::Lamps lamps;
     if (shader.lit) {
         const bool large = !(features & SKINNED) && item.bounds.Size().Length() > LARGEST_LIT_AT_VERTICES;

@@ -46,7 +46,8 @@ private:
     static bool HasHighlights();
     void BeginPass(Pass pass);
     void PaintItems(std::span<const DrawItem> items, const Material* replacement);
-    void PaintItem(const DrawItem& item, const Material& material, const Shader& shader);
+    void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
+    static bool LiesLarge(const DrawItem& item);
     // The copy of its mesh that suits a silhouette of this pass.
     DrawItem Silhouette(DrawItem item) const;
     void PaintSky();

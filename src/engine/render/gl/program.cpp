@@ -7,7 +7,7 @@
 namespace zy::gl {
 namespace {
 
-constexpr const char* FEATURE_NAMES[] = {"SKINNED", "PATTERNED", "PIXEL_LIGHTS", "SUN_SHADOW", "SMOOTH"};
+constexpr const char* FEATURE_NAMES[] = {"SKINNED", "PATTERNED", "PIXEL_LIGHTS", "SUN_SHADOW", "SMOOTH", "DEPTH_ONLY"};
 constexpr std::string_view INCLUDE = "#include \"";
 
 std::string SourceOf(const std::string& file) {

@@ -10,7 +10,8 @@
 namespace zy::gl {
 
 // Each is a define in the source, so that no draw pays for what it does not use.
-enum Feature : unsigned { SKINNED = 1, PATTERNED = 2, PIXEL_LIGHTS = 4, SUN_SHADOW = 8, SMOOTH = 16 };
+// `DEPTH_ONLY` lays the depth alone, with the colour writes off: a source may skip its colour then.
+enum Feature : unsigned { SKINNED = 1, PATTERNED = 2, PIXEL_LIGHTS = 4, SUN_SHADOW = 8, SMOOTH = 16, DEPTH_ONLY = 32 };
 
 // The texture units of what the engine supplies; a material's textures follow.
 enum Unit { PATTERNS_UNIT, SUN_SHADOW_UNIT, NOISE_UNIT, FIRST_MATERIAL_UNIT };
