@@ -445,6 +445,8 @@ private:
     // depth down to this, and what stands level with him stays solid.
     float mLensFloor = 1;
     bool mInTheCamerasWay = false;
+    // In the camera's way with its middle beyond him: a big body that stands or hovers over him.
+    bool mOverHim = false;
     bool mLensInside = false;
     float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;

@@ -51,7 +51,9 @@ constexpr float SEE_THROUGH_ALPHA = 0.3f;
 // nothing to read, so it is him that is seen, and the body only as a trace.
 constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
 // A body that stands beyond him and yet reaches round the lens, as a boss does that has rolled him into a wall, is what
-// he must watch, with his ghost over it: it keeps half its strength.
+// he must watch, with his ghost over it: it keeps half its strength. What of it comes nearer the lens than he does,
+// as the wings, legs and flanks of a boss standing or hovering right over him do, lies over him and over the middle of
+// the picture at that strength: that fades by depth as a limb beside the lens does, to a trace.
 constexpr float BEYOND_HIM_ALPHA = 0.5f;
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
@@ -200,10 +202,11 @@ void Enemy::GiveWayToTheCamera() {
     mInTheCamerasWay = IsInTheCamerasWay();
     const bool faded = camera && camera->IsSoldierSeeThrough();
     mLensInside = mInTheCamerasWay && Camera::Main() && HasTheLensInside(Camera::Main()->Owner().Position());
-    const float seeThrough = !mInTheCamerasWay   ? SEE_THROUGH_ALPHA
-                             : StandsBeyondHim() ? BEYOND_HIM_ALPHA
-                             : faded             ? BEFORE_A_FADED_SOLDIER_ALPHA
-                                                 : SEE_THROUGH_ALPHA;
+    mOverHim = mInTheCamerasWay && StandsBeyondHim();
+    const float seeThrough = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
+                             : mOverHim        ? BEYOND_HIM_ALPHA
+                             : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
+                                               : SEE_THROUGH_ALPHA;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
     // One that leaps or rushes right onto the lens fills all the picture: it does not wait out the fifth of a second.
     if (mInTheCamerasWay && mCameraAlpha > seeThrough && Camera::Main() &&
@@ -223,9 +226,11 @@ bool Enemy::CanGiveWayToTheCamera() const {
 void Enemy::LookBesideTheLens(const View& view) {
     if (mBesideTheLensDue <= 0 || !CanGiveWayToTheCamera()) return;
     const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
+    const bool nearerThanHim = beside || (mOverHim && view.focus > 0);
     mLensFloor = mLensInside && view.focus > 0
                      ? SEE_THROUGH_ALPHA
-                     : MoveTowards(mLensFloor, beside ? SEE_THROUGH_ALPHA : 1, SEE_THROUGH_SPEED * mBesideTheLensDue);
+                     : MoveTowards(mLensFloor, nearerThanHim ? SEE_THROUGH_ALPHA : 1,
+                                   SEE_THROUGH_SPEED * mBesideTheLensDue);
     mBesideTheLensDue = 0;
     ShowHowItGivesWay();
 }

@@ -861,23 +861,29 @@ TEST_F(BattleCamera, TheFrostStoneRollingPastBeforeHimInItsArmourLeavesHimInTheP
 // But its legs, wings and flanks reach round him and the lens, and drawn one behind another they added up to a mass
 // over the middle of the picture, with nothing of the arena or of what lies ahead of him to read through it. Only its
 // nearest faces are drawn now, so that over the middle it changes the picture by no more than half of what it changes
-// there drawn solid.
+// there drawn solid; and what of it stands nearer the lens than he does fades further, as a limb beside the lens does.
 TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
     script.SetHeading(0);
     struct Case {
         EnemyType kind;
         Vector3 where;
+        const char* clip = nullptr;  // played from the first frame
+        int frames = 40;
+        bool limbBeforeHim = false;  // a limb stands well between the lens and him, off the lens
     };
     std::vector<Enemy*> earlier;  // kept out of the way
     for (const Case& c : {Case{EnemyType::CRIMSON_QUEEN, {0, 0, 0.5f}}, Case{EnemyType::CRIMSON_QUEEN, {0, 0, 1}},
-                          Case{EnemyType::DEAD_EYE, {0, 0, 1}}, Case{EnemyType::DEAD_EYE, {-1.5f, 0, 0.5f}}}) {
+                          Case{EnemyType::DEAD_EYE, {0, 0, 1}}, Case{EnemyType::DEAD_EYE, {-1.5f, 0, 0.5f}},
+                          // Rearing to strike from just ahead of him, its forelegs come down over the crosshair.
+                          Case{EnemyType::DEAD_EYE, {0, 0, 2.4f}, "attack03", 85, true}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind) << " at " << c.where.x << " " << c.where.z);
         Enemy& boss = battle.Spawn(c.kind, c.where);
-        for (int frame = 0; frame < 40; ++frame) {
+        for (int frame = 0; frame < c.frames; ++frame) {
             soldier.SetHp(soldier.MaxHp());
             soldier.SetPosition({});
             boss.SetPosition(c.where);
             boss.LookAtPointHorizontalAtOnce({});
+            if (frame == 0 && c.clip) boss.PlayAnimation(c.clip, WrapMode::Loop);
             for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
             battle.Step();
         }
@@ -896,6 +902,9 @@ TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
         paint.SetFloat("_NearFloor", floor);
         EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
         EXPECT_LE(seeThrough, 0.51f * solid) << "stacked over the middle";
+        if (c.limbBeforeHim) {
+            EXPECT_LE(seeThrough, 0.45f * solid) << "its limbs before him at half strength";
+        }
     }
 }
 
