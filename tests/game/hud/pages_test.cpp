@@ -892,17 +892,29 @@ TEST(Dialogs, ARadioLineWaitsBehindThePauseMenu) {
     battle.Step(0.5f);
     EXPECT_FALSE(Reads(line)) << "stays on";
 
-    // Typed whole and read for a while before the pause: the rest of its stay comes after it.
+    // Typed whole and about to go when the pause menu covered it: it could not be read behind the menu, so once the
+    // battle goes on it stays a while more, and no longer than that.
     radio.ShowDialog({"", "Left", "", {line}});
     ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
-    battle.Step(3);
+    battle.Step(4);
     Press(battle, "escape");
     battle.Step(30);
     Press(battle, "escape");
-    battle.Step(0.9f);
-    EXPECT_TRUE(Reads(line)) << "its stay ran on behind the pause menu";
+    battle.Step(UIWord::LEAST_STAY_AFTER_HOLD - 0.3f);
+    EXPECT_TRUE(Reads(line)) << "gone right after the pause menu that covered it";
     battle.Step(0.6f);
-    EXPECT_FALSE(Reads(line));
+    EXPECT_FALSE(Reads(line)) << "stays on";
+
+    // Read for a short while before a short pause: the rest of its stay, longer than that, comes after it.
+    radio.ShowDialog({"", "Left", "", {line}});
+    ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
+    Press(battle, "escape");
+    battle.Step(1);
+    Press(battle, "escape");
+    battle.Step(4.0f);
+    EXPECT_TRUE(Reads(line)) << "its stay was cut by the pause";
+    battle.Step(0.5f);
+    EXPECT_FALSE(Reads(line)) << "stays on";
 }
 
 TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {

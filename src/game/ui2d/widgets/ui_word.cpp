@@ -1,5 +1,7 @@
 #include "game/ui2d/widgets/ui_word.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -53,6 +55,14 @@ void UIWord::Update() {
         mIsCloseDialog = true;
         if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd->Call(m_Function);
     }
+}
+
+void UIWord::Hold(bool held) {
+    if (mIsHeld && !held && !mIsRefreshDialog && !mIsCloseDialog && !mDialogText.empty()) {
+        const float stayLeft = std::min(m_DialogDuration, LEAST_STAY_AFTER_HOLD);
+        mLastUpdateTime = std::max(mLastUpdateTime, Time::RealNow() - (m_DialogDuration - stayLeft));
+    }
+    mIsHeld = held;
 }
 
 void UIWord::TypeNext() {

@@ -31,8 +31,10 @@ public:
     void TextEnd();
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
-    // While held it neither types nor counts its stay: for a line that something covers for a while.
-    void Hold(bool held) { mIsHeld = held; }
+    // While held it neither types nor counts its stay: for a line that something covers for a while. A typed line
+    // that was covered stays at least LEAST_STAY_AFTER_HOLD once it is let go, for it could not be read meanwhile.
+    void Hold(bool held);
+    static constexpr float LEAST_STAY_AFTER_HOLD = 4;
 
 private:
     void TypeNext();
