@@ -579,6 +579,37 @@ TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// The gold a goal asks for is the gold the shop counts, and the briefing of the first level with Stalkers says what
+// they are before the goal asks for them.
+TEST(ResultPage, GoalsSpeakOfGoldAndStalkersInTheShopsAndTheBriefingsWords) {
+    const std::tuple<EUserLanguage, const char*, const char*> words[] = {
+        {EUserLanguage::ENGLISH, "gold", "Stalkers"},
+        {EUserLanguage::CHINESE_SIMPLIFIED, "金币", "潜猎者"},
+        {EUserLanguage::FRENCH, "or", "Traqueurs"},
+        {EUserLanguage::GERMAN, "Gold", "Pirscher"},
+        {EUserLanguage::SPANISH, "oro", "Acechadores"},
+        {EUserLanguage::CHINESE_TRADITIONAL, "金幣", "潛獵者"},
+        {EUserLanguage::KOREAN, "골드", "추적자"},
+        {EUserLanguage::JAPANESE, "ゴールド", "ストーカー"},
+        {EUserLanguage::RUSSIAN, "золото", "ловч"},
+    };
+    for (const auto& [language, gold, stalkers] : words) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        const std::string store = Localize("LOC_STORE_GOLD");
+        // The shop's word may begin with a capital letter.
+        const auto tail = [](const std::string& word) {
+            size_t cut = 1;
+            while (cut < word.size() && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) ++cut;
+            return word.substr(cut);
+        };
+        EXPECT_TRUE(store == gold || tail(store) == tail(gold)) << EnumName(language) << " " << store;
+        EXPECT_NE(Localize("LOC_GOAL_MONEY").find(gold), std::string::npos) << EnumName(language);
+        EXPECT_NE(Localize("LOC_MISSION_122").find(stalkers), std::string::npos) << EnumName(language);
+        EXPECT_NE(Localize("LOC_BRIEFING_1_2").find(stalkers), std::string::npos) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 TEST(CampaignProgress, AWinSelectsAndUnlocksWhatComesNext) {
     using Level = std::tuple<EDifficultMode, int, int>;
     const std::pair<Level, Level> steps[] = {
