@@ -12,6 +12,7 @@
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
 #include "game/profile/user_state.h"
+#include "game/skills/item.h"
 #include "game/weapons/weapon.h"
 #include "gui/inspection.h"
 
@@ -115,6 +116,15 @@ std::string IdList(const std::vector<int16_t>& ids) {
 std::string Guns() { return IdList(Profile().GetBattleWeaponIDs()); }
 std::string Armor() { return IdList(Profile().GetAvatar()); }
 std::string Potions() { return IdList(Profile().GetBattleItemIDs()); }
+// How many of each loadout item the profile owns, slot by slot (0 for an empty slot).
+std::string PotionsOwned() {
+    std::vector<int16_t> counts;
+    for (const int id : Profile().GetBattleItemIDs()) {
+        const Ref<Item> item = id > 0 ? Profile().GetItemById(id) : nullptr;
+        counts.push_back(static_cast<int16_t>(item ? item->GetCount() : 0));
+    }
+    return IdList(counts);
+}
 std::string ShownClip() {
     const Ref<InterMissionScript> hub = InterMissionScript::GetInstance();
     return hub ? hub->ShownClip() : "";
@@ -148,6 +158,7 @@ ZY_SCRIPT_KEY("paint", Paint);
 ZY_SCRIPT_KEY("chosen", ChosenLevel);
 ZY_SCRIPT_KEY("armor", Armor);
 ZY_SCRIPT_KEY("potions", Potions);
+ZY_SCRIPT_KEY("owned", PotionsOwned);
 ZY_SCRIPT_KEY("showing", ShownClip);
 ZY_SCRIPT_KEY("page", HubPage);
 

@@ -195,6 +195,15 @@ std::string Lens() {
 }
 ZY_SCRIPT_KEY("lens", Lens);
 
+// The point 20 m out along the middle of the view: what the crosshair lies on at that distance.
+std::string Sightline() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "";
+    const Vector3 at = camera->Owner().Position() + camera->Owner().Forward() * 20;
+    return FloatText(at.x, 2) + " " + FloatText(at.y, 2) + " " + FloatText(at.z, 2);
+}
+ZY_SCRIPT_KEY("sightline", Sightline);
+
 std::string LensGap() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Soldier()) return "0";
