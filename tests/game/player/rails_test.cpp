@@ -1,6 +1,7 @@
 // Walking along a deck's railing into the corner where a bridge leaves the deck, at a slant, the soldier slides along
 // the railing and goes round its end onto the bridge, at the foot of a bridge that rises as on a level one.
 #include <cmath>
+#include <ostream>
 
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
@@ -35,6 +36,9 @@ const Foot CROWN_BRIDGE{"LevelCrownBridge", R"(
     <CrownBridge part="floor" pos="0 0 28" length="22"/>
     <CrownBridge part="trim" pos="0 0 28" length="22"/>)",
                         28, 6.9f};
+
+// A failure names the kit it walked, not the bytes of its case.
+void PrintTo(const Foot& foot, std::ostream* out) { *out << foot.what; }
 
 class RailCorner : public SoldierTest, public testing::WithParamInterface<Foot> {};
 
