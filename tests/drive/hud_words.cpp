@@ -19,6 +19,10 @@
 #include "game/hud/state_aim.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/state_item.h"
+#include "game/hud/skill_hud_manager.h"
+#include "game/hud/state_skill.h"
+#include "gui/event_listener.h"
+#include "gui/sprite.h"
 #include "game/hud/ui_radar.h"
 #include "game/hud/user_state_ui.h"
 #include "gui/gui.h"
@@ -126,6 +130,24 @@ std::string GoalBar() {
     return sprite ? std::to_string(static_cast<int>(std::lround(sprite->FillAmount() * 100))) : "-1";
 }
 ZY_SCRIPT_KEY("goalbar", GoalBar);
+
+// The first shown skill button: "ready" or "waiting", its icon's fill in per cent (with "inverted" while it grows
+// back) and whether a pointer reaches it; none while no skill button is shown.
+std::string SkillButton() {
+    const Ref<HUDBase> hud = HUDBase::instance;
+    if (!hud || !hud->m_SkillHUDManager) return "none";
+    for (const Ref<StateSkill>& button : hud->m_SkillHUDManager->m_SkillList) {
+        if (!button || !button->Owner().ActiveInHierarchy()) continue;
+        const Ref<Object> icon = button->Owner().FindDescendant("Icon");
+        const Ref<gui::Sprite> sprite = icon ? icon->GetComponent<gui::Sprite>() : nullptr;
+        const Ref<gui::HitBox> box = button->Owner().GetComponent<gui::HitBox>();
+        return fmt::format("{} fill={}{} touch={}", button->IsSkillCoolDown() ? "ready" : "waiting",
+                           sprite ? std::lround(sprite->FillAmount() * 100) : -1,
+                           sprite && sprite->invert ? " inverted" : "", box && box->Enabled() ? "yes" : "no");
+    }
+    return "none";
+}
+ZY_SCRIPT_KEY("skillbutton", SkillButton);
 
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
