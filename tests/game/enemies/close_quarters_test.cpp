@@ -231,6 +231,32 @@ TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
     }
 }
 
+// While he makes for one of 4-1's charges and stands in its ring, on normal the rounds send their next enemy some
+// seconds after the last rather than at once, so that a kill leaves the ground clear long enough to fill the charge;
+// taking the charge gives the rounds their own pace again. Heroic keeps its own.
+TEST(CloseQuarters, OnNormal41sRoundsGiveHimRespiteWhileHeMakesForACharge) {
+    constexpr int MISSION = 411;
+    constexpr int INTERVAL = 3;
+    constexpr float LEAST_RESPITE = 4;  // seconds between two of the rounds' enemies while he makes for a charge
+    const float own = LevelParameter("4-1", INTERVAL);
+    // The start and each nest set send him to the next charge; each charge taken sends him to a nest.
+    for (const int trigger : {0, 2, 4, 6}) {
+        SCOPED_TRACE("for a charge, trigger " + std::to_string(trigger));
+        EXPECT_GE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL).value_or(0), LEAST_RESPITE);
+        EXPECT_GT(LEAST_RESPITE, own);
+    }
+    for (const int trigger : {1, 3, 5, 7}) {
+        SCOPED_TRACE("for a nest, trigger " + std::to_string(trigger));
+        EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL), own);
+    }
+    // The rounds still come as many at once as before.
+    for (int trigger = 0; trigger <= 8; ++trigger) {
+        SCOPED_TRACE("trigger " + std::to_string(trigger));
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE));
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, INTERVAL));
+    }
+}
+
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his
 // firing view and not a second one at his side while he shoots the first. The trigger after the first wave gives the
 // level its two at a time again. Heroic keeps its crowd.
