@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <set>
 
 #include "base/log.h"
@@ -255,6 +256,28 @@ ZY_SCRIPT_KEY("weapon", WeaponInHand);
 
 std::string Enemies() { return std::to_string(World() ? World()->GetEnemies().size() : 0); }
 ZY_SCRIPT_KEY("enemies", Enemies);
+
+// The flat distance in metres from the soldier to the nearest living enemy, "none" when none stands.
+std::string Nearest() {
+    if (!World() || !Soldier()) return "none";
+    std::optional<float> least;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (enemy->Hp() <= 0) continue;
+        const float gap = (enemy->GetPosition() - Soldier()->GetPosition()).Flat().Length();
+        least = std::min(least.value_or(gap), gap);
+    }
+    return least ? FloatText(*least, 2) : "none";
+}
+ZY_SCRIPT_KEY("nearest", Nearest);
+
+// How many living enemies stand within biting reach of the soldier, 3 m.
+std::string OnHim() {
+    if (!World() || !Soldier()) return "0";
+    return std::to_string(std::ranges::count_if(World()->GetEnemies(), [](const Ref<Enemy>& enemy) {
+        return enemy->Hp() > 0 && (enemy->GetPosition() - Soldier()->GetPosition()).Flat().Length() < 3;
+    }));
+}
+ZY_SCRIPT_KEY("onhim", OnHim);
 
 std::string Kills() { return std::to_string(Soldier() ? Soldier()->Kills : 0); }
 ZY_SCRIPT_KEY("kills", Kills);
