@@ -306,7 +306,16 @@ TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, ARCH, MOST_ALIVE), 1);
 
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, GATE, MOST_ALIVE), 1);
-    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, HUTS, MOST_ALIVE), 2);
+    // Two at a time from the huts; they stop a while before the look at the relay and come two at a time again once
+    // it is over.
+    constexpr int TWO_AT_A_TIME = 1105, NONE = 1101, RELAY = 8;
+    const GameDataTable& params = GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN_PARAM");
+    ASSERT_TRUE(SheetRow::First(params, TWO_AT_A_TIME) && SheetRow::First(params, NONE));
+    EXPECT_EQ(SheetRow::First(params, TWO_AT_A_TIME)->Float(MOST_ALIVE), 2);
+    EXPECT_EQ(SheetRow::First(params, NONE)->Float(MOST_ALIVE), 0);
+    EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", TWO_AT_A_TIME), 0);
+    EXPECT_GT(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", NONE).value_or(0), 0);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, RELAY, MOST_ALIVE), 2);
 
     std::vector<std::string> heroic;
     for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN"), 1101))
