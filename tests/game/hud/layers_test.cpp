@@ -88,6 +88,13 @@ Rect ScreenRectOf(const gui::Widget& widget) {
     return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
+// The first mission at 1280x720, the screen's own size given back afterwards.
+struct FirstMissionAt1280 {
+    KeptScreenSize kept;
+    int sized = (Screen::SetSize(1280, 720), 0);
+    Battle battle{FirstMission()};
+};
+
 // The box round the points of the screen it is given.
 class ScreenBox {
 public:
@@ -308,9 +315,8 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
 // and the antenna's over his health and a turret's time left. Wherever it is placed, it is drawn clear of every one of
 // them at once, and still shown.
 TEST(HudLayers, AUnitsBarSqueezedBetweenPanelsIsDrawnClearOfAllOfThem) {
-    const KeptScreenSize kept;
-    Screen::SetSize(1280, 720);
-    Battle battle(FirstMission());
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
     UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
     battle.Step(1);
     Camera& camera = *Camera::Main();
@@ -356,9 +362,8 @@ TEST(HudLayers, AUnitsBarSqueezedBetweenPanelsIsDrawnClearOfAllOfThem) {
 // mission's line was hidden by the panel, or peeped out at its edge as if it were the panel's own. Like the bars drawn
 // over the HUD, it is drawn beside the panel instead, whole on the screen.
 TEST(HudLayers, AWorldBarIsDrawnBesideThePanelsNotUnderThem) {
-    const KeptScreenSize kept;
-    Screen::SetSize(1280, 720);
-    Battle battle(FirstMission());
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
     battle.Step(1);
     Camera& camera = *Camera::Main();
     const Ref<Object> bar = Instantiate("Mission/Protected/ShiftHPBar");
@@ -1091,9 +1096,8 @@ TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
 // health. Near the lens it fades; from across the level it shows as before.
 TEST(HudLayers, ARingsBeaconFadesOverTheLensAndShowsFromAfar) {
     Resources::Define(R"(<Resources><Template path="Test/Beacon"><ZoneBeacon color="#ff9d1c"/></Template></Resources>)");
-    const KeptScreenSize kept;
-    Screen::SetSize(1280, 720);
-    Battle battle(FirstMission());
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
     battle.Step(1);
     Camera& camera = *Camera::Main();
     const Ref<Object> zone = Instantiate("Test/Beacon");
@@ -1286,9 +1290,8 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
 // The radio's call lies over the left of the picture, where enemies come from: while one is seen under it, or a goal
 // is, its plate is drawn faint and its words still read; with nothing under it, it is drawn as it was.
 TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
-    const KeptScreenSize kept;
-    Screen::SetSize(1280, 720);
-    Battle battle(FirstMission());
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
     battle.Step(1.5f);  // the level's first call
     const Object& radio = HudPiece("FightDialog");
     ASSERT_TRUE(radio.ActiveInHierarchy());

@@ -2,6 +2,8 @@
 // the railing and goes round its end onto the bridge, at the foot of a bridge that rises as on a level one.
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
@@ -12,8 +14,8 @@ namespace zy {
 namespace {
 
 struct Foot {
-    const char* what;
-    const char* kit;  // a deck round the origin and the bridge that leaves its north side, the way on 2 * `gate` wide
+    std::string what;
+    std::string kit;  // a deck round the origin and the bridge that leaves its north side, the way on 2 * `gate` wide
     float face;       // where the railing's unseen wall faces the deck, on z
     float gate;
 };
@@ -24,18 +26,20 @@ const Foot CRUCIBLE_RAMP{"CrucibleRamp", R"(
     <CrucibleBridge part="Ground" pos="0 0 14" length="20" rise="4"/>
     <CrucibleBridge part="Rails" pos="0 0 14" length="20" rise="4"/>)",
                          13.55f, 5.55f};
-const Foot CROWN_RAMP{"CrownRamp", R"(
+
+// The Crown's deck with its one gate north and the bridge that leaves it, level or rising by `rise`.
+Foot CrownFoot(std::string what, std::string rise) {
+    const std::string bridge = R"(pos="0 0 28" length="22")" + (rise.empty() ? "" : R"( rise=")" + rise + "\"");
+    return {std::move(what),
+            R"(
     <CrownDeck part="floor" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
     <CrownDeck part="trim" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
-    <CrownBridge part="floor" pos="0 0 28" length="22" rise="2.5"/>
-    <CrownBridge part="trim" pos="0 0 28" length="22" rise="2.5"/>)",
-                      28, 6.9f};
-const Foot CROWN_BRIDGE{"LevelCrownBridge", R"(
-    <CrownDeck part="floor" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
-    <CrownDeck part="trim" pos="0 0 0" reach="28" gates="1 0 0 0 0 0 0 0"/>
-    <CrownBridge part="floor" pos="0 0 28" length="22"/>
-    <CrownBridge part="trim" pos="0 0 28" length="22"/>)",
-                        28, 6.9f};
+    <CrownBridge part="floor" )" + bridge + R"(/>
+    <CrownBridge part="trim" )" + bridge + "/>",
+            28, 6.9f};
+}
+const Foot CROWN_RAMP = CrownFoot("CrownRamp", "2.5");
+const Foot CROWN_BRIDGE = CrownFoot("LevelCrownBridge", "");
 
 // A failure names the kit it walked, not the bytes of its case.
 void PrintTo(const Foot& foot, std::ostream* out) { *out << foot.what; }
@@ -73,7 +77,7 @@ TEST_P(RailCorner, WalkedIntoAtASlantHeGoesRoundItOntoTheBridge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& info) { return info.param.what; });
 
 }  // namespace
 }  // namespace zy
