@@ -20,6 +20,9 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -59,6 +62,7 @@ struct Tally {
     int lostUnseen = 0;  // to enemies that the picture did not show at all
     int behind = 0;      // its middle in the picture, but behind his own body as the lens sees it
     int lostBehind = 0;
+    float drawnBehind = 0;  // his body's drawn strength summed over those bites, 1 for each while he was solid
     std::deque<Bite> recent;
 };
 
@@ -109,6 +113,17 @@ bool BehindHim(const LocalPlayer& soldier, Vector3 lens, Vector3 point) {
     if (!own) return false;
     const auto capsule = std::get<geometry::Capsule>(*WorldShape(*own).AsConvex());
     return SegmentDistance(lens, point, capsule.a, capsule.b) < capsule.radius;
+}
+
+// How strongly his body is drawn, from 1 (solid) down, as the lens sees him: the fill, not his outline.
+float DrawnStrength(const LocalPlayer& soldier) {
+    const Ref<Object> body = soldier.GetBodyObj();
+    const Ref<Renderer> renderer = body ? body->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
+    if (!renderer || !renderer->GetMaterial()) return 1;
+    if (!renderer->Enabled()) return 0;
+    const Material& paint = *renderer->GetMaterial();
+    if (paint.GetShader()->blend == BlendMode::Opaque || !paint.HasProperty("_Alpha")) return 1;
+    return paint.GetFloat("_Alpha");
 }
 
 // The enemy whose body is nearest his, within biting reach.
@@ -232,6 +247,7 @@ void WatchBites() {
     if (bite.seen == Seen::WHOLE && BehindHim(*soldier, eye.Position(), enemy.GetColliderCenterPosition())) {
         ++gTally.behind;
         gTally.lostBehind += *before - hp;
+        gTally.drawnBehind += DrawnStrength(*soldier);
     }
     Arrival* who = WatchArrivals(world, *soldier, &enemy);
     const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy, who) + "@" +
@@ -277,8 +293,20 @@ std::string Bites() {
 ZY_SCRIPT_KEY("bites", Bites);
 
 // Of the `whole` bites, those whose biter's middle the lens saw only through his body, and the hit points they took.
-std::string BitesBehindHim() { return fmt::format("{} lost {}", gTally.behind, gTally.lostBehind); }
+// Then how strongly his body was drawn over them, on the mean.
+std::string BitesBehindHim() {
+    return fmt::format("{} lost {} drawn {:.2f}", gTally.behind, gTally.lostBehind,
+                       gTally.behind ? gTally.drawnBehind / gTally.behind : 1.0f);
+}
 ZY_SCRIPT_KEY("behindhim", BitesBehindHim);
+
+// How strongly his body is drawn right now, from 1 (solid) down: the fill, not his outline.
+std::string Drawn() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    return soldier && soldier->GetObject() ? fmt::format("{:.2f}", DrawnStrength(*soldier)) : "none";
+}
+ZY_SCRIPT_KEY("drawn", Drawn);
 
 // The last bites, as KIND:FROM_HIM/FROM_LENS@GAP:SEEN, the angles in degrees (negative on the left), SEEN `whole`,
 // `part` or `unseen`, with `+held` when the crosshair held it.
