@@ -1,6 +1,7 @@
 #include "game/player/soldier_gives_way.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <optional>
 
@@ -22,6 +23,7 @@ namespace zy {
 namespace {
 
 constexpr float FADE_SPEED = 4;  // alpha per second
+constexpr float QUICK_FADE_SPEED = 10;
 constexpr float NEAR_FADE_SPEED = 6;  // metres a second
 // His body, as a segment from shin to crown and a radius.
 constexpr float SHIN_HEIGHT = 0.3f;
@@ -52,6 +54,7 @@ constexpr float REACH_SLACK = 0.01f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* NEAR_FLOOR = "_NearFloor";
 constexpr float OUTLINE_SPEED = 1;  // of his outline's share a second
+constexpr float QUICK_OUTLINE_SPEED = 3;
 
 // Another effect, such as a cloak, has him see-through already.
 bool FadedByOthers(const Player& soldier) {
@@ -68,16 +71,26 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
     // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
     const float gap = SegmentDistance(lens, lens, shin, crown) / std::max(1.0f, enlarged);
+    const float hidden = fighting ? NearestHidden(soldier, lens, shin, crown) : INFINITY;
+    Look look{1, 0};
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         const bool acrossTheMiddle =
             SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
-        if (!acrossTheMiddle) return {Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed), 0};
-        return {Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed,
-                Lerp(OUTLINE_KEPT, PRESSED_OUTLINE_KEPT, pressed)};
+        look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed,
+                                      Lerp(OUTLINE_KEPT, PRESSED_OUTLINE_KEPT, pressed)}
+                               : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed), 0};
+    } else if (hidden <= CLOSE_QUARTERS) {
+        look = {SEE_THROUGH_ALPHA, 0};
+    } else {
+        look = {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
     }
-    if (fighting && HidesAnEnemy(soldier, lens, shin, crown)) return {SEE_THROUGH_ALPHA, 0};
-    return {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
+    if (hidden <= BITING_REACH) {
+        look.alpha = std::min(look.alpha, BITER_BEHIND_ALPHA);
+        look.outline = std::max(look.outline, BITER_BEHIND_OUTLINE_KEPT);
+        look.quick = true;
+    }
+    return look;
 }
 
 namespace {
@@ -102,13 +115,14 @@ Bounds BodyOf(const Enemy& enemy) {
 
 }  // namespace
 
-// Whether he stands before a part of what fights him at close quarters: its middle, its sides as the lens sees them,
-// or, for a tall one, its legs. A big body at his side is hidden by him even though its middle is not; one that towers
-// over him is not, and he stays solid before it, where a faded soldier would be lost against its bulk.
-bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
+// He hides what fights him at close quarters when he stands before a part of it: its middle, its sides as the lens
+// sees them, or, for a tall one, its legs. A big body at his side is hidden by him even though its middle is not; one
+// that towers over him is not, and he stays solid before it, where a faded soldier would be lost against its bulk.
+float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
     const Vector3 feet = soldier.GetPosition();
     const Ref<GameWorld> world = PlayerContext::World();
-    if (!world) return false;
+    float nearest = INFINITY;
+    if (!world) return nearest;
     const float soldierDepth = Distance(lens, feet);
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy->GetObject() || !enemy->InPlayingState()) continue;
@@ -121,15 +135,19 @@ bool SoldierGivesWay::HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 
         if (body.max.y - feet.y > TOWERING_HEIGHT) continue;
         const Vector3 middle = body.Center();
         const float radius = std::min(body.Extents().x, body.Extents().z);
-        if (Distance(middle.Flat(), feet.Flat()) - radius > CLOSE_QUARTERS) continue;
+        const float away = std::max(0.0f, Distance(middle.Flat(), feet.Flat()) - radius);
+        if (away > std::min(CLOSE_QUARTERS, nearest)) continue;
         const Vector3 across = Cross(Vector3::UP, middle - lens).Flat().Normalized() * radius * SIDE_SHARE;
         const Vector3 legs = middle.WithY(std::min(middle.y, body.min.y + ENEMY_MIDDLE_HEIGHT));
         for (const Vector3& part : {middle, middle - across, middle + across, legs}) {
             if (Distance(lens, part) < soldierDepth) continue;
-            if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) return true;
+            if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) {
+                nearest = away;
+                break;
+            }
         }
     }
-    return false;
+    return nearest;
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {
@@ -151,9 +169,10 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
     // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
     // as the camera circles him, fades him.
     const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged);
-    mAlpha = MoveTowards(mAlpha, goal.alpha, FADE_SPEED * Time::Delta());
+    const bool quickly = goal.quick && goal.alpha < mAlpha;
+    mAlpha = MoveTowards(mAlpha, goal.alpha, (quickly ? QUICK_FADE_SPEED : FADE_SPEED) * Time::Delta());
     mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
-    mOutline = MoveTowards(mOutline, goal.outline, OUTLINE_SPEED * Time::Delta());
+    mOutline = MoveTowards(mOutline, goal.outline, (quickly ? QUICK_OUTLINE_SPEED : OUTLINE_SPEED) * Time::Delta());
     if (mAlpha < 1) {
         const float outline = mOutline * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
         mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline, mNearFade);

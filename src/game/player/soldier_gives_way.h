@@ -1,6 +1,7 @@
 // The soldier would hide the fight from his own camera when a wall has pressed the lens against his back, or when
-// what bites him stands right behind him as the lens sees it: he is drawn see-through meanwhile. Once the battle is
-// decided, only a lens that has come near him fades him.
+// what fights him stands right behind him as the lens sees it: he is drawn see-through meanwhile, and fainter still,
+// his outline kept, while it is near enough to bite. Once the battle is decided, only a lens that has come near him
+// fades him.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -32,6 +33,13 @@ public:
     // How much of his strength his outline keeps there, within that fade.
     static constexpr float PRESSED_OUTLINE_KEPT = 0.85f;
 
+    // What is about to bite him, standing right behind him as the lens sees it, must read through him: he is then drawn
+    // as a faint fill inside a strong outline, in either view, and comes back as it goes.
+    static constexpr float BITER_BEHIND_ALPHA = 0.2f;
+    static constexpr float BITER_BEHIND_OUTLINE_KEPT = 0.85f;
+    // How near it must stand for that: from his feet to the near side of its body, along the floor.
+    static constexpr float BITING_REACH = 2.5f;
+
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
     void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1);
@@ -43,9 +51,13 @@ private:
         float alpha;
         float nearFade;
         float outline = OUTLINE_KEPT;
+        // What is about to bite him stands behind him: he fades quickly, for one that charges in is on him in a blink.
+        bool quick = false;
     };
     static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged);
-    static bool HidesAnEnemy(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
+    // How far from him, along the floor to the near side of its body, the nearest enemy stands that he hides from the
+    // lens at close quarters; none, beyond them.
+    static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     // What the near fade leaves of the four pieces of his body.
     void KeepNear(const Player& soldier, float kept) const;
     void Restore(const Player& soldier);

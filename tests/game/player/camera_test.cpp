@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "base/enum_names.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -729,6 +731,69 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
         EXPECT_EQ(GunAlpha(soldier) < 1, fight.hidden) << EnumName(fight.kind) << " " << fight.where.x;
         earlier.push_back(&enemy);
     }
+}
+
+// What is about to bite him, standing right behind him as the lens sees it, reads through him: he is drawn as a faint
+// fill in a strong outline, quickly, in the wide view and in the firing view, where he would otherwise be a
+// half-strength or a firing ghost. One he hides from farther off leaves him half see-through, one beside him in the
+// open leaves him solid, and he comes back as it goes.
+TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
+    const auto edgeKept = [&] {
+        const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+        return paint.HasProperty("_GhostEdge") ? paint.GetFloat("_GhostEdge") : 0;
+    };
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    struct Case {
+        Vector3 where;
+        bool firing;
+        float alpha;
+    };
+    constexpr float FAINT = SoldierGivesWay::BITER_BEHIND_ALPHA, HALF = SoldierGivesWay::SEE_THROUGH_ALPHA;
+    for (const Case& c :
+         {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF},
+          Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1}, Case{{0, 0, 30}, false, 1},
+          Case{{0, 0, 1.8f}, true, FAINT}, Case{{0, 0, 30}, true, 0}}) {
+        battle.Fire(c.firing);
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            drone.SetPosition(c.where);
+            drone.LookAtPointHorizontalAtOnce({});
+            battle.Step();
+        }
+        const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
+        if (c.alpha > 0) {
+            EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
+        } else {
+            // Firing with nothing behind him: the firing view's own ghost, stronger than the faint fill.
+            EXPECT_GT(BodyAlpha(soldier), FAINT + 0.1f) << at;
+            EXPECT_LT(BodyAlpha(soldier), 1) << at;
+        }
+        if (c.alpha == FAINT) {
+            EXPECT_GE(edgeKept(), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+                << "where he stands reads: " << at;
+            EXPECT_NEAR(GunAlpha(soldier), FAINT, 0.01f) << at;
+        }
+    }
+    // One that comes in behind him from out of reach shows through him at once, as one that charges is on him in a
+    // blink. (A fresh one: the other has been fired at.)
+    battle.Fire(false);
+    drone.SetPosition({-20, 0, -30});
+    Enemy& late = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    const auto stand = [&](Vector3 where, float seconds) {
+        for (float left = seconds; left > 0; left -= Time::STEP) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            drone.SetPosition({-20, 0, -30});
+            late.SetPosition(where);
+            late.LookAtPointHorizontalAtOnce({});
+            battle.Step();
+        }
+    };
+    stand({0, 0, 30}, 1);
+    ASSERT_EQ(BodyAlpha(soldier), 1);
+    stand({0, 0, 1.5f}, 0.12f);
+    EXPECT_NEAR(BodyAlpha(soldier), FAINT, 0.01f) << "quickly";
 }
 
 // The Slasher towers over the soldier: where it stands over him, ahead or at his left front, he hides no more than its
