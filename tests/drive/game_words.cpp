@@ -21,6 +21,7 @@
 #include "game/fx/menu_music_script.h"
 #include "game/fx/tutorial_manager.h"
 #include "game/menus/front/loading_ui_script.h"
+#include "game/missions/kinds/charge_destroy.h"
 #include "game/missions/mission_manager.h"
 #include "game/player/local_player.h"
 #include "game/profile/user_state.h"
@@ -278,6 +279,30 @@ std::string OnHim() {
     }));
 }
 ZY_SCRIPT_KEY("onhim", OnHim);
+
+// How many living enemies stand within 8 m of the soldier: near enough to be at his side in a moment.
+std::string Close() {
+    if (!World() || !Soldier()) return "0";
+    return std::to_string(std::ranges::count_if(World()->GetEnemies(), [](const Ref<Enemy>& enemy) {
+        return enemy->Hp() > 0 && (enemy->GetPosition() - Soldier()->GetPosition()).Flat().Length() < 8;
+    }));
+}
+ZY_SCRIPT_KEY("close", Close);
+
+// Whether his shots harm what only a charged soldier can harm: "yes" or "no".
+std::string Charged() { return Soldier() && Soldier()->isPowerful ? "yes" : "no"; }
+ZY_SCRIPT_KEY("charged", Charged);
+
+// The flat distance in metres from the soldier to the charger that stands ready, "none" while none does.
+std::string Charger() {
+    if (!Soldier()) return "none";
+    for (const Ref<MissionPowerScript>& charger : Scene::FindComponents<MissionPowerScript>()) {
+        if (!charger->IsRunning()) continue;
+        return FloatText((charger->Owner().Position() - Soldier()->GetPosition()).Flat().Length(), 2);
+    }
+    return "none";
+}
+ZY_SCRIPT_KEY("charger", Charger);
 
 std::string Kills() { return std::to_string(Soldier() ? Soldier()->Kills : 0); }
 ZY_SCRIPT_KEY("kills", Kills);
