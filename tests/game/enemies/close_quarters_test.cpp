@@ -231,29 +231,44 @@ TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
     }
 }
 
-// While he makes for one of 4-1's charges and stands in its ring, on normal the rounds send their next enemy some
-// seconds after the last rather than at once, so that a kill leaves the ground clear long enough to fill the charge;
-// taking the charge gives the rounds their own pace again. Heroic keeps its own.
-TEST(CloseQuarters, OnNormal41sRoundsGiveHimRespiteWhileHeMakesForACharge) {
-    constexpr int MISSION = 411;
+// While he makes for a charge (4-1's charges, 4-3's charger) and stands in its ring, on normal the rounds send their
+// next enemy some seconds after the last rather than at once, so that a kill leaves the ground clear long enough to
+// fill the charge and what comes next is met alone; taking the charge gives the rounds their own pace again. The start
+// and each target broken send him to the charge; each charge taken sends him to a target. Heroic keeps its own.
+struct ChargeLevel {
+    int mission;
+    const char* level;
+    bool ownCrowd;  // no trigger changes how many of the rounds' enemies may live at once
+};
+
+const ChargeLevel CHARGE_LEVELS[] = {
+    {411, "4-1", true},
+    // The Stalker waves come one at a time; that crowd is checked below.
+    {431, "4-3", false},
+};
+
+TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
     constexpr int INTERVAL = 3;
     constexpr float LEAST_RESPITE = 4;  // seconds between two of the rounds' enemies while he makes for a charge
-    const float own = LevelParameter("4-1", INTERVAL);
-    // The start and each nest set send him to the next charge; each charge taken sends him to a nest.
-    for (const int trigger : {0, 2, 4, 6}) {
-        SCOPED_TRACE("for a charge, trigger " + std::to_string(trigger));
-        EXPECT_GE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL).value_or(0), LEAST_RESPITE);
+    for (const ChargeLevel& level : CHARGE_LEVELS) {
+        SCOPED_TRACE(level.level);
+        const float own = LevelParameter(level.level, INTERVAL);
         EXPECT_GT(LEAST_RESPITE, own);
-    }
-    for (const int trigger : {1, 3, 5, 7}) {
-        SCOPED_TRACE("for a nest, trigger " + std::to_string(trigger));
-        EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL), own);
-    }
-    // The rounds still come as many at once as before.
-    for (int trigger = 0; trigger <= 8; ++trigger) {
-        SCOPED_TRACE("trigger " + std::to_string(trigger));
-        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE));
-        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, INTERVAL));
+        for (const int trigger : {0, 2, 4, 6}) {
+            SCOPED_TRACE("for a charge, trigger " + std::to_string(trigger));
+            EXPECT_GE(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL).value_or(0), LEAST_RESPITE);
+        }
+        for (const int trigger : {1, 3, 5, 7}) {
+            SCOPED_TRACE("for a target, trigger " + std::to_string(trigger));
+            EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL), own);
+        }
+        for (int trigger = 0; trigger <= 8; ++trigger) {
+            SCOPED_TRACE("trigger " + std::to_string(trigger));
+            if (level.ownCrowd) {
+                EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE));
+            }
+            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
+        }
     }
 }
 
