@@ -271,6 +271,35 @@ std::string Nearest() {
 }
 ZY_SCRIPT_KEY("nearest", Nearest);
 
+// The kind and enemy id of the nearest living enemy, as KIND#ID, "none" when none stands.
+std::string NearestOne() {
+    if (!World() || !Soldier()) return "none";
+    const Enemy* best = nullptr;
+    float least = 0;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (enemy->Hp() <= 0) continue;
+        const float gap = (enemy->GetPosition() - Soldier()->GetPosition()).Flat().Length();
+        if (best && gap >= least) continue;
+        best = &*enemy;
+        least = gap;
+    }
+    return best ? fmt::format("{}#{}", EnumName(best->EnemyType), best->EnemyID) : "none";
+}
+ZY_SCRIPT_KEY("nearestone", NearestOne);
+
+// Every living enemy as KIND#ID@X,Z (metres, one decimal), "none" when none stands.
+std::string EnemiesAt() {
+    std::string all;
+    for (const Ref<Enemy>& enemy : World() ? World()->GetEnemies() : std::vector<Ref<Enemy>>{}) {
+        if (enemy->Hp() <= 0) continue;
+        const Vector3 at = enemy->GetPosition();
+        all += fmt::format("{}{}#{}@{:.1f},{:.1f}", all.empty() ? "" : " ", EnumName(enemy->EnemyType), enemy->EnemyID,
+                           at.x, at.z);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("enemiesat", EnemiesAt);
+
 // How many living enemies stand within biting reach of the soldier, 3 m.
 std::string OnHim() {
     if (!World() || !Soldier()) return "0";
