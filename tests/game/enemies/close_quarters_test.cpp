@@ -331,6 +331,12 @@ TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime
     EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", TWO_AT_A_TIME), 0);
     EXPECT_GT(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", NONE).value_or(0), 0);
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, RELAY, MOST_ALIVE), 2);
+    // From the fifth beacon up to the shut gate they come up nearer ahead than the level's rounds, short of the gate,
+    // and as far ahead as those once it is down.
+    constexpr int FIFTH = 5;
+    EXPECT_LE(SetAt(DataFileName::ACTION_LIST, MISSION, FIFTH, AHEAD_MOVING).value_or(99), 12);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, GATE, AHEAD_MOVING), LevelParameter("1-1", AHEAD_MOVING));
+    EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, FIFTH, AHEAD_MOVING));
 
     std::vector<std::string> heroic;
     for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN"), 1101))
