@@ -1036,30 +1036,38 @@ TEST(HudLayers, TheAntennasFrameAndDishAreDrawnFaintNearTheLens) {
     }
 }
 
-// The soldier walks in among a nest's ribs to plant his charge, and the lens follows him in: a rib a metre nearer the
-// lens than he is is drawn faint; at his depth it is solid. Its body, which the lens is kept out of as out of a wall,
-// stays solid.
-TEST(HudLayers, ANestsRibsAreDrawnFaintNearerTheLensThanTheSoldier) {
+// The soldier walks in among a nest's ribs to plant his charge, or into the charger's ring under its arches, and the
+// lens follows him in: a rib or an arch a metre nearer the lens than he is is drawn faint; at his depth it is solid. A
+// nest's body, which the lens is kept out of as out of a wall, stays solid.
+TEST(HudLayers, ANestsRibsAndTheChargersArchesAreDrawnFaintNearerTheLensThanTheSoldier) {
     Battle battle;
     battle.Step(1);
     Camera& camera = *Camera::Main();
     const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
-    for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.72f, 0.3f}}) {
-        const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
-        SCOPED_TRACE(testing::Message() << "at " << share.x << ", " << share.y);
-        // How much the ribs change the picture there, with a rib's middle on that point of the picture at that depth.
-        const auto ribsAt = [&](float depth) {
-            const Ref<Object> nest = Instantiate("Mission/Look/EnemyBase");
-            nest->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{2, 1.9f, 0});
-            const Image with = Display::Capture();
-            nest->Find("Ribs")->SetActive(false);
-            const int change = MostChange(Display::Capture(), with, screen, 2);
-            DestroyNow(nest);
-            return change;
-        };
-        const int level = ribsAt(soldierDepth);
-        EXPECT_GT(level, 40);
-        EXPECT_LT(ribsAt(soldierDepth - 1), level / 3);
+    struct Case {
+        const char* look;
+        const char* part;
+        Vector3 point;  // the middle of a rib, or the lamp atop an arch, in the look's space
+    };
+    for (const Case& c : {Case{"Mission/Look/EnemyBase", "Ribs", {2, 1.9f, 0}},
+                          Case{"Mission/Look/Charger", "Arches", {1.25f, 3.25f, 0}}}) {
+        for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.72f, 0.3f}}) {
+            const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
+            SCOPED_TRACE(testing::Message() << c.look << " at " << share.x << ", " << share.y);
+            // How much the part changes the picture there, with its middle on that point of the picture at that depth.
+            const auto partAt = [&](float depth) {
+                const Ref<Object> look = Instantiate(c.look);
+                look->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - c.point);
+                const Image with = Display::Capture();
+                look->Find(c.part)->SetActive(false);
+                const int change = MostChange(Display::Capture(), with, screen, 2);
+                DestroyNow(look);
+                return change;
+            };
+            const int level = partAt(soldierDepth);
+            EXPECT_GT(level, 40);
+            EXPECT_LT(partAt(soldierDepth - 1), level / 3);
+        }
     }
 }
 
