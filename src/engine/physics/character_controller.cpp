@@ -1,6 +1,8 @@
 #include "engine/physics/character_controller.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -54,27 +56,55 @@ private:
 
     float Feet() const { return std::min(mCapsule.a.y, mCapsule.b.y) - mCapsule.radius + mOffset.y; }
 
-    // Moves as far as it can, and tells what stopped it. On an edge, a floor counts before the wall that it caps.
+    // Moves as far as it can, and tells what stopped it. On an edge, a floor counts before the wall that it caps. Of the
+    // walls met at the same moment, the nearest is the one he slides along: pressed against a wall close to its end, the
+    // end's own face touches him too, at the wall's edge a hair further off, and faces a little back along the wall;
+    // slid along instead of the wall, it sent him back from the end at every other step, and he stood there.
     std::optional<Blocker> Advance(Vector3 motion) {
         const float tie = 2 * SKIN / std::max(motion.Length(), SHORTEST_MOVE);
-        std::optional<Blocker> first;
+        const float together = 0.1f * SKIN / std::max(motion.Length(), SHORTEST_MOVE);
+        const Capsule here = mCapsule.Moved(mOffset);
+        std::vector<std::pair<geometry::Impact, const Convex*>> met;
         float firstFloor = INFINITE;
         for (const Convex& piece : mPieces) {
-            const auto impact = geometry::Sweep(mCapsule.Moved(mOffset), motion, piece, SKIN);
+            const auto impact = geometry::Sweep(here, motion, piece, SKIN);
             if (!impact) continue;
             if (impact->normal.y > 0 && geometry::FaceUpness(piece, impact->point) >= mFloorUpness) {
                 firstFloor = std::min(firstFloor, impact->fraction);
             }
-            if (!first || impact->fraction < first->impact.fraction) first = Blocker{*impact, false};
+            met.emplace_back(*impact, &piece);
         }
-        mOffset += motion * (first ? first->impact.fraction : 1);
-        if (first) first->isFloor = firstFloor <= first->impact.fraction + tie;
+        if (met.empty()) {
+            mOffset += motion;
+            return std::nullopt;
+        }
+        const auto soonest = std::min_element(met.begin(), met.end(), [](const auto& a, const auto& b) {
+            return a.first.fraction < b.first.fraction;
+        });
+        Blocker first{soonest->first, false};
+        const auto isWall = [&](const geometry::Impact& impact) { return impact.normal.y < mFloorUpness; };
+        if (isWall(first.impact)) {
+            float nearest = INFINITE;
+            for (const auto& [impact, piece] : met) {
+                if (!isWall(impact) || impact.fraction > first.impact.fraction + together) continue;
+                const float gap = geometry::GapBetween(here, *piece).distance;
+                if (gap < nearest) {
+                    nearest = gap;
+                    first.impact.normal = impact.normal;
+                    first.impact.point = impact.point;
+                }
+            }
+        }
+        mOffset += motion * first.impact.fraction;
+        first.isFloor = firstFloor <= first.impact.fraction + tie;
         return first;
     }
 
-    // Goes up gentle slopes; treats everything steeper as an upright wall.
+    // Goes up gentle slopes; treats everything steeper as an upright wall. Once the first wall has turned him, he goes
+    // on while he still goes its way: walked nearly head-on into a wall close to its end, the end's edge turns him off
+    // the wall by a hair, a little back against the way he pushes, and he still slides along it round the end.
     void Slide(Vector3 motion) {
-        const Vector3 wanted = motion;
+        Vector3 wanted = motion;
         for (int slide = 0; slide < MAX_SLIDES && motion.Length() > SHORTEST_MOVE; ++slide) {
             const std::optional<Blocker> blocker = Advance(motion);
             if (!blocker) return;
@@ -87,6 +117,7 @@ private:
             motion *= 1 - blocker->impact.fraction;
             motion -= normal * Dot(motion, normal);
             if (Dot(motion, wanted) <= 0) return;
+            if (slide == 0) wanted = motion;
         }
     }
 

@@ -204,6 +204,8 @@ TEST_P(Character, GoesRoundCornersHeWalksIntoAtASlant) {
     };
     const std::vector<Case> cases = {
         {"a wall's end", 0, {0.02f, 0, 0.1f}, {0, 0, 6}},
+        // Pressed against the same wall short of its end, nearly head-on, he slides along it and round.
+        {"a wall's end walked into at 2.3 degrees from head-on", -0.7f, {0.004f, 0, 0.1f}, {0, 0, 3}},
         {"a post", 30, {0, 0, 0.1f}, {0, 0, 6}},
         {"a bend of 135 degrees", 60, {0.1f, 0, 0.05f}, {7, 0, 0}},
     };
@@ -213,7 +215,7 @@ TEST_P(Character, GoesRoundCornersHeWalksIntoAtASlant) {
         SCOPED_TRACE(c.what);
         walker->SetPosition({c.x, 0, 0});
         bool passed = false;
-        for (int i = 0; i < 200 && !passed; ++i) {
+        for (int i = 0; i < 300 && !passed; ++i) {
             const Vector3 at = Walk(c.step, 1) - Vector3{c.x, 0, 0};
             passed = c.beyond.z != 0 ? at.z > c.beyond.z : at.x > c.beyond.x;
         }
