@@ -1,5 +1,6 @@
-// Walking along a deck's railing into the corner where a bridge leaves the deck, at a slant, the soldier slides along
-// the railing and goes round its end onto the bridge, at the foot of a bridge that rises as on a level one.
+// Walking along a deck's railing into the corner where a bridge leaves the deck, at a slant or pressing nearly head-on
+// into the railing by its end, the soldier slides along the railing and goes round its end onto the bridge, at the foot
+// of a bridge that rises as on a level one.
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -44,18 +45,25 @@ const Foot CROWN_BRIDGE = CrownFoot("LevelCrownBridge", "");
 // A failure names the kit it walked, not the bytes of its case.
 void PrintTo(const Foot& foot, std::ostream* out) { *out << foot.what; }
 
-class RailCorner : public SoldierTest, public testing::WithParamInterface<Foot> {};
+class RailCorner : public SoldierTest, public testing::WithParamInterface<Foot> {
+protected:
+    static constexpr float RADIUS = 0.5f;
+
+    // The kit's deck and bridge in the arena, with the view that he walks by.
+    ThirdPersonStandardCameraScript& Build() {
+        Resources::Define(std::string("<Resources><Template path='Test/Foot'><Model shader='Level' bevel='0'>") +
+                          GetParam().kit + "</Model></Template></Resources>");
+        Instantiate("Test/Foot");
+        return *ThirdPersonStandardCameraScript::OnMainCamera();
+    }
+};
 
 TEST_P(RailCorner, WalkedIntoAtASlantHeGoesRoundItOntoTheBridge) {
-    constexpr float RADIUS = 0.5f;
     constexpr float MET_BEFORE_THE_END = 2.5f;  // how far from the railing's end he first meets it
     constexpr float RUN_UP = 1.2f;              // how far along his way he walks before he meets it
     constexpr float LIMIT = 3;                  // seconds: at his pace he is on the bridge in under two
     const Foot& foot = GetParam();
-    Resources::Define(std::string("<Resources><Template path='Test/Foot'><Model shader='Level' bevel='0'>") + foot.kit +
-                      "</Model></Template></Resources>");
-    Instantiate("Test/Foot");
-    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+    auto& view = Build();
     for (const float slant : {15.0f, 30.0f, 45.0f, 60.0f}) {  // degrees between his way and the railing
         SCOPED_TRACE(testing::Message() << slant << " degrees to the railing");
         const float atRail = foot.face - RADIUS;
@@ -74,6 +82,22 @@ TEST_P(RailCorner, WalkedIntoAtASlantHeGoesRoundItOntoTheBridge) {
         EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
         battle.Step();
     }
+}
+
+// Pushing nearly head-on into the railing a step short of its end, as one who makes for a mark across the bridge does,
+// he slides along it, slowly, and off its end onto the bridge.
+TEST_P(RailCorner, PressedNearlyHeadOnIntoTheRailingByItsEndHeSlidesOffOntoTheBridge) {
+    constexpr float SLANT = 88;  // degrees between his way and the railing
+    constexpr float LIMIT = 4;   // seconds: at two degrees he slides a fifth of a metre a second
+    const Foot& foot = GetParam();
+    auto& view = Build();
+    soldier.SetPosition({foot.gate + 0.35f, 0, foot.face - RADIUS - 0.3f});
+    view.SetHeading(270 + SLANT);
+    battle.Step();
+    battle.Key("w", true);
+    const bool across = battle.StepUntil([&] { return soldier.GetPosition().z > foot.face + 1; }, LIMIT);
+    battle.Key("w", false);
+    EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
