@@ -158,9 +158,9 @@ void ExpectNoGlowingRingBeyond(const Object& marker, float radius) {
         << " glows all round it on its floor from " << *closest << " to " << *farthest << " m out";
 }
 
-// A destination's drawn ring shows where standing counts: a soldier on the level's floor with his boots on the line
-// (a boot reaches some 0.35 m from his middle) is held, wherever the floor under the line lies, and one whose boots are
-// clear of it is not.
+// A zone's drawn ring shows where standing counts, at a destination, a charge, a nest or a charger alike: a soldier on
+// the level's floor with his boots on the line (a boot reaches some 0.35 m from his middle) is held, wherever the floor
+// under the line lies, and one whose boots are clear of it is not.
 void ExpectRingDrawnAtItsRadius(const Object& marker, float radius) {
     const Ref<Object> ring = marker.FindDescendant("Ring");
     if (!ring) return ADD_FAILURE() << marker.Path() << " draws no ring";
@@ -206,9 +206,9 @@ void CheckMarkersIn(const Object& object) {
                                                        TagName::MISSION_POWER_CHARGER, TagName::MISSION_PROTECTED_ITEM,
                                                        TagName::MISSION_ACTION_PICKUP};
     if (Contains(WALKED_TO, object.Tag())) ExpectReachable(object, 2);
-    if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>()) ExpectNoGlowingRingBeyond(object, zone->Distance);
-    if (object.Tag() == TagName::MISSION_DESTINATION && object.GetComponent<HoldZone>()) {
-        ExpectRingDrawnAtItsRadius(object, object.GetComponent<HoldZone>()->Distance);
+    if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>()) {
+        ExpectNoGlowingRingBeyond(object, zone->Distance);
+        ExpectRingDrawnAtItsRadius(object, zone->Distance);
     }
     if (const Ref<MissionEnemiesAreaScript> area = object.GetComponent<MissionEnemiesAreaScript>()) {
         ExpectNoGlowingRingBeyond(object, area->Distance);
