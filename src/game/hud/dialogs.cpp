@@ -3,13 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
-#include "game/enemies/enemy.h"
-#include "game/frame/game_app.h"
-#include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
-#include "game/frame/radar_point.h"
 #include "game/frame/ui/last_word.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/game_ui_manager.h"
@@ -23,7 +17,6 @@ using namespace HudContext;
 
 ZY_COMPONENT(UIDialogBubble);
 ZY_COMPONENT(UIStoryDialog);
-ZY_COMPONENT(RadioGivesWay);
 
 void UIDialogBubble::Describe(Fields& f) {
     f("m_NameLabel", m_NameLabel);
@@ -159,63 +152,6 @@ void UIStoryDialog::OnClickThumb(Ref<Object> button) {
     if (button != m_DialogSkipButton) return;
     PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
     CloseDialog();
-}
-
-void RadioGivesWay::Describe(Fields& f) {
-    f("Fading", Fading).Required();
-    f("Plate", Plate).Required();
-    f("FadeSpeed", FadeSpeed);
-}
-
-bool RadioGivesWay::SomethingUnder() const {
-    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-    const Ref<Camera> camera = Camera::Main();
-    const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>();
-    const Ref<gui::Root> root = gui::Root::Of(*Plate);
-    if (!world || !camera || !plate || !root) return false;
-    const Rect local = plate->LocalRect();
-    const Vector2 low = root->WorldToScreen(Plate->TransformPoint({local.x, local.y, 0}));
-    const Vector2 high = root->WorldToScreen(Plate->TransformPoint({local.Right(), local.Top(), 0}));
-    const Rect covered{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
-                       std::abs(high.y - low.y)};
-    const auto under = [&](Vector3 point) {
-        const Vector3 seen = camera->WorldToScreenPoint(point);
-        return seen.z > 0 && covered.Contains({seen.x, seen.y});
-    };
-    // An enemy by the whole of its body: one whose head shows under the plate is under it.
-    const auto bodyUnder = [&](const Bounds& body) {
-        Vector2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 seen = camera->WorldToScreenPoint({corner & 1 ? body.max.x : body.min.x,
-                                                             corner & 2 ? body.max.y : body.min.y,
-                                                             corner & 4 ? body.max.z : body.min.z});
-            if (seen.z <= 0) return false;
-            least = {std::min(least.x, seen.x), std::min(least.y, seen.y)};
-            most = {std::max(most.x, seen.x), std::max(most.y, seen.y)};
-        }
-        return covered.Overlaps({least.x, least.y, most.x - least.x, most.y - least.y});
-    };
-    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
-        if (!enemy || !enemy->InPlayingState()) continue;
-        const Ref<Collider> body = enemy->GetCollider();
-        if (body ? bodyUnder(body->WorldBounds()) : under(enemy->GetColliderCenterPosition())) return true;
-    }
-    for (const Ref<RadarPoint>& goal : world->GetRadarPointList()) {
-        if (goal && goal->Transform && goal->Transform->ActiveInHierarchy() && under(goal->Transform->Position()))
-            return true;
-    }
-    return false;
-}
-
-void RadioGivesWay::Start() {
-    if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>()) mPlateAlpha = plate->Alpha();
-}
-
-void RadioGivesWay::Update() {
-    mFaint = MoveTowards(mFaint, SomethingUnder() ? 1.0f : 0.0f, FadeSpeed * Time::RealDelta());
-    Fading->alpha = Lerp(1.0f, FAINT_WORDS, mFaint);
-    if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>())
-        plate->SetAlpha(mPlateAlpha * Lerp(1.0f, FAINT_PLATE, mFaint));
 }
 
 }  // namespace zy

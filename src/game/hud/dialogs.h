@@ -55,30 +55,6 @@ private:
     float mLeastStay = -1;  // the typewriter's own stay, before a long line lengthened it
 };
 
-// The radio's call lies over the left of the picture, where enemies come from and goals lie: while an enemy or a goal
-// is seen under it, its plate is drawn faint, and its face and words a little, so that what lies under it shows
-// through and the words still read.
-class RadioGivesWay : public Component {
-public:
-    static constexpr float FAINT_PLATE = 0.3f;  // of the plate's own alpha
-    static constexpr float FAINT_WORDS = 0.8f;  // of the whole call's
-
-    void Describe(Fields& f) override;
-    void Start() override;
-    void Update() override;
-
-    // Whether an enemy in play, or a goal, lies under the plate on the screen now.
-    bool SomethingUnder() const;
-    // 0 while drawn as it is, 1 when wholly faint.
-    float Faintness() const { return mFaint; }
-
-private:
-    Ref<gui::Panel> Fading;   // the whole call
-    Ref<Object> Plate;        // where on the screen it covers
-    float FadeSpeed = 4;      // a second, from drawn as it is to wholly faint
-    float mPlateAlpha = 1;
-    float mFaint = 0;
-};
 
 class UIStoryDialog : public GameUI {
 public:

@@ -18,11 +18,13 @@
 #include "game/frame/game_world.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
+#include "game/hud/panel_gives_way.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_aim.h"
 #include "game/hud/ui_radar.h"
+#include "gui/text/text_layout.h"
 #include "game/hud/user_state_hud.h"
 #include "game/hud/user_state_ui.h"
 #include "game/missions/item_script.h"
@@ -1303,7 +1305,7 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     battle.Step(1.5f);  // the level's first call
     const Object& radio = HudPiece("FightDialog");
     ASSERT_TRUE(radio.ActiveInHierarchy());
-    const RadioGivesWay& fading = *radio.GetComponent<RadioGivesWay>();
+    const PanelGivesWay& fading = *radio.GetComponent<PanelGivesWay>();
     const Object& plate = *radio.FindDescendant("Plate");
     const float solid = plate.GetComponent<gui::Widget>()->Alpha();
     Camera& camera = *Camera::Main();
@@ -1339,6 +1341,86 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "under the radio", goal, false);
     battle.Step(0.5f);
     EXPECT_EQ(fading.Faintness(), 1);
+}
+
+// The skill buttons, the weapon's panel, the mission's line and the radar lie over the corners and the top of the
+// picture, where what bites him at his side and what flies over him are seen: while an enemy close to him is seen
+// under one, its plate is drawn faint and what it says still reads (the skill button still takes its tap); one beside
+// it, or far off behind it, leaves it as it is.
+TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideItOrFarOff) {
+    struct Case {
+        const char* plate;
+        Vector2 beside;  // screen pixels from the plate's middle, clear of it
+    };
+    const Case cases[] = {
+        {"Skill1/Dimmed/Socket", {-420, 0}},
+        {"GunPlate", {-460, 40}},
+        {"MainMission", {0, -330}},
+        {"Radar", {0, -400}},
+    };
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const auto spot = [&](Vector2 screen, float depth) {
+        return camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 0.4f, 0};
+    };
+    // One enemy, held where each row puts it.
+    Enemy& enemy = battle.Spawn(EnemyType::DRONE, battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    const auto stayAt = [&](Vector3 place, float seconds) {
+        (void)battle.StepUntil(
+            [&] {
+                enemy.GetObject()->SetPosition(place);
+                return false;
+            },
+            seconds);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plate);
+        const std::string_view path(c.plate);
+        const size_t slash = path.find('/');
+        const Ref<Object> first = std::string(path.substr(0, slash)) == "Radar"
+                                      ? UIRadar::mInstance->Owner().FindDescendant("Radar")
+                                      : HUDBase::instance->Owner().FindDescendant(std::string(path.substr(0, slash)));
+        ASSERT_TRUE(first);
+        const Ref<Object> plate = slash == std::string_view::npos ? first : first->Find(path.substr(slash + 1));
+        ASSERT_TRUE(plate && plate->ActiveInHierarchy());
+        Ref<PanelGivesWay> fading;
+        for (Ref<Object> up = plate; up && !fading; up = up->Parent()) fading = up->GetComponent<PanelGivesWay>();
+        ASSERT_TRUE(fading);
+        const gui::Widget& picture = *plate->GetComponent<gui::Widget>();
+        const float solid = picture.Alpha();
+        const Vector2 middle = gui::Root::Of(*plate)->WorldToScreen(plate->Position());
+        // Close by, under it: faint.
+        stayAt(spot(middle, 7), 0.5f);
+        ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), 10);
+        EXPECT_TRUE(fading->SomethingUnder());
+        EXPECT_EQ(fading->Faintness(), 1);
+        EXPECT_NEAR(picture.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+        if (path.starts_with("Skill")) {
+            // A pointer on it reaches the button, whose tap is taken.
+            const Ref<Object> hit = gui::Pointers::Pick(middle);
+            bool onIt = false;
+            for (Ref<Object> up = hit; up && !onIt; up = up->Parent()) onIt = up == first;
+            EXPECT_TRUE(onIt) << "a tap on it goes to " << (hit ? hit->Path() : "nothing");
+            const Ref<gui::HitBox> box = first->GetComponent<gui::HitBox>();
+            EXPECT_TRUE(box && box->Enabled());
+        }
+        if (path == "MainMission") {
+            const std::string words = gui::StripMarkup(plate->FindDescendant("MainSummary")->GetComponent<gui::Label>()->Text());
+            EXPECT_TRUE(!words.empty() && Reads(words)) << "the mission's words are no longer shown";
+        }
+        // Beside it: as it was.
+        stayAt(spot(middle + c.beside, 7), 0.5f);
+        EXPECT_FALSE(fading->SomethingUnder());
+        EXPECT_EQ(fading->Faintness(), 0);
+        EXPECT_FLOAT_EQ(picture.Alpha(), solid);
+        // Far off, under it: as it was.
+        stayAt(spot(middle, 30), 0.5f);
+        ASSERT_GT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), 12);
+        EXPECT_FALSE(fading->SomethingUnder());
+        EXPECT_EQ(fading->Faintness(), 0);
+    }
 }
 
 // The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the

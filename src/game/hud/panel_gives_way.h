@@ -1,0 +1,51 @@
+// HUD panels that lie over the picture, where enemies are seen, give way to what they cover.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/component.h"
+#include "engine/core/fields.h"
+#include "engine/math/shapes.h"
+
+namespace zy {
+
+namespace gui {
+class Panel;
+}  // namespace gui
+
+// While an enemy in play is seen under a panel of the HUD (within `Within` metres of the soldier, when that is set), or
+// a goal is, for a panel that says so, the panel's plate is drawn faint, and the whole of it a little, so that what lies
+// under it shows through and its words and buttons still read. It comes back once nothing is under it. Its buttons
+// take their taps as ever: only how it is drawn changes.
+class PanelGivesWay : public Component {
+public:
+    static constexpr float FAINT_PLATE = 0.3f;  // of the plate's own alpha
+    static constexpr float FAINT_WHOLE = 0.8f;  // of the whole panel's
+
+    void Describe(Fields& f) override;
+    void Start() override;
+    void Update() override;
+
+    // Whether what it gives way to lies under the plate on the screen now.
+    bool SomethingUnder() const;
+    // 0 while drawn as it is, 1 when wholly faint.
+    float Faintness() const { return mFaint; }
+
+    // Where a widget's object covers the screen, in screen pixels; none without a widget or a root above it.
+    static std::optional<Rect> ScreenRect(const Object& widget);
+    // Whether the body of an enemy in play is drawn over part of that rectangle of the screen, counting only those
+    // within that many metres of the local soldier (every one for 0).
+    static bool EnemyDrawnOver(const Rect& screen, float within);
+
+private:
+    Ref<gui::Panel> Fading;   // the whole panel, when it fades a little too
+    Ref<Object> Plate;        // its plate, which covers the picture
+    float FadeSpeed = 4;      // a second, from drawn as it is to wholly faint
+    float Within = 0;         // metres from the soldier; 0 for an enemy at any distance
+    bool Goals = false;       // a goal's point under it counts too
+    float Whole = FAINT_WHOLE;
+    float mPlateAlpha = 1;
+    float mFaint = 0;
+};
+
+}  // namespace zy
