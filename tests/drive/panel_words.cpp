@@ -1,0 +1,94 @@
+// Which of the HUD's panels an enemy close to the soldier is drawn under.
+#include <array>
+#include <string_view>
+#include <fmt/core.h>
+
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/hud/hud_base.h"
+#include "game/hud/panel_gives_way.h"
+#include "game/hud/ui_radar.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+namespace {
+
+// Metres from the soldier within which an enemy counts.
+constexpr float CLOSE = 8;
+
+struct Watched {
+    const char* name;
+    const char* plates[3];  // any shown one of them counts
+};
+
+constexpr std::array<Watched, 5> PANELS{{
+    {"skill", {"Skill1/Dimmed/Socket", "Skill2/Dimmed/Socket", "Skill3/Dimmed/Socket"}},
+    {"weapon", {"GunPlate"}},
+    {"mission", {"MainMission"}},
+    {"map", {"Radar"}},
+    {"radio", {"FightDialog/Opening/Plate"}},
+}};
+
+Ref<Object> Plate(const char* path) {
+    if (std::string_view(path) == "Radar") {
+        const Ref<UIRadar> radar = UIRadar::mInstance;
+        return radar ? radar->Owner().FindDescendant("Radar") : nullptr;
+    }
+    if (!HUDBase::instance) return nullptr;
+    // The first name anywhere in the HUD, the rest below it.
+    const std::string_view whole(path);
+    const size_t slash = whole.find('/');
+    const Ref<Object> first = HUDBase::instance->Owner().FindDescendant(whole.substr(0, slash));
+    return first && slash != std::string_view::npos ? first->Find(whole.substr(slash + 1)) : first;
+}
+
+// Whether a close enemy is drawn under that panel now.
+bool Under(const Watched& panel) {
+    for (const char* path : panel.plates) {
+        if (!path) continue;
+        const Ref<Object> plate = Plate(path);
+        if (!plate || !plate->ActiveInHierarchy()) continue;
+        const std::optional<Rect> covered = PanelGivesWay::ScreenRect(*plate);
+        if (covered && PanelGivesWay::EnemyDrawnOver(*covered, CLOSE)) return true;
+    }
+    return false;
+}
+
+struct Tally {
+    int frames = 0;
+    std::array<int, PANELS.size()> under{};
+} gTally;
+
+void WatchPanels() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!IsBattleRunning() || !soldier || !soldier->InPlayingState() || !HUDBase::instance) return;
+    ++gTally.frames;
+    for (size_t i = 0; i < PANELS.size(); ++i) gTally.under[i] += Under(PANELS[i]);
+}
+ZY_SCRIPT_STEP_HOOK(WatchPanels);
+
+// The panels that an enemy within 8 m of him is drawn under now, by name (skill, weapon, mission, map, radio), or none.
+std::string UnderPanel() {
+    std::string names;
+    for (const Watched& panel : PANELS) {
+        if (Under(panel)) names += (names.empty() ? "" : " ") + std::string(panel.name);
+    }
+    return names.empty() ? "none" : names;
+}
+ZY_SCRIPT_KEY("underpanel", UnderPanel);
+
+// Of the run's frames in which he was in play, how many had an enemy within 8 m drawn under each panel:
+// "frames N skill S weapon W mission M map P radio R".
+std::string UnderPanels() {
+    std::string text = fmt::format("frames {}", gTally.frames);
+    for (size_t i = 0; i < PANELS.size(); ++i) text += fmt::format(" {} {}", PANELS[i].name, gTally.under[i]);
+    return text;
+}
+ZY_SCRIPT_KEY("underpanels", UnderPanels);
+
+}  // namespace
+}  // namespace zy
