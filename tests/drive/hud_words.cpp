@@ -1,7 +1,11 @@
 // What the battle's HUD and the result page show.
 #include <fmt/core.h>
+#include <cmath>
+#include <algorithm>
 
 #include "base/text.h"
+#include "game/frame/tag_name.h"
+#include "game/frame/radar_point.h"
 #include "engine/core/scene.h"
 #include "drive/script.h"
 #include "game/companions/zy_void_response_data.h"
@@ -148,6 +152,57 @@ std::string SkillButton() {
     return "none";
 }
 ZY_SCRIPT_KEY("skillbutton", SkillButton);
+
+// Where each goal's mark lies from the soldier: on the battle's radar and on the paused map, the degrees from the
+// arrow's point to each shown goal mark, seen from the arrow; in the world, those from his facing to each goal's point
+// (clockwise, negative to the left), as "radar A... pause B... world C...", each list in order.
+std::string MapGoals() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!soldier) return "none";
+    const auto sorted = [](std::vector<float> degrees) {
+        std::sort(degrees.begin(), degrees.end());
+        std::string text;
+        for (const float d : degrees) text += fmt::format(" {:.0f}", d);
+        return text;
+    };
+    // Clockwise from the first to the second, in degrees.
+    const auto turn = [](Vector2 from, Vector2 to) {
+        return std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y) * -180 / PI;
+    };
+    std::string text;
+    for (const bool paused : {false, true}) {
+        text += paused ? " pause" : "radar";
+        for (const Ref<UIRadar>& radar : Scene::FindComponents<UIRadar>()) {
+            const bool ofThePause = HasText(radar->Owner().Path(), "PauseMap");
+            if (ofThePause != paused || !radar->Owner().ActiveInHierarchy()) continue;
+            const Ref<gui::Root> root = gui::Root::Of(radar->Owner());
+            Ref<Object> arrow;
+            std::vector<Ref<Object>> marks;
+            for (const Ref<gui::Widget>& icon : radar->Owner().GetComponentsInChildren<gui::Widget>()) {
+                const std::string& name = icon->Owner().Name();
+                if (name == "Player") arrow = icon->Owner();
+                if (name == "QuestTarget") marks.emplace_back(icon->Owner());
+            }
+            if (!arrow || !root) continue;
+            const Vector2 at = root->WorldToScreen(arrow->Position());
+            const Vector2 point = root->WorldToScreen(arrow->TransformPoint({0, 10, 0})) - at;
+            std::vector<float> degrees;
+            for (const Ref<Object>& mark : marks) degrees.push_back(turn(point, root->WorldToScreen(mark->Position()) - at));
+            text += sorted(degrees);
+        }
+    }
+    const Vector3 facing = soldier->GetTransform()->Forward();
+    std::vector<float> degrees;
+    for (const Ref<RadarPoint>& goal : world->GetRadarPointList()) {
+        if (!goal || !goal->Transform || !goal->Transform->ActiveInHierarchy()) continue;
+        if (goal->Tag != TagName::MISSION_DESTINATION && goal->Tag != TagName::MISSION_ENEMY_BASE) continue;
+        const Vector3 to = goal->Transform->Position() - soldier->GetPosition();
+        degrees.push_back(turn({facing.x, facing.z}, {to.x, to.z}));
+    }
+    return text + " world" + sorted(degrees);
+}
+ZY_SCRIPT_KEY("mapgoals", MapGoals);
 
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
