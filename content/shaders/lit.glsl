@@ -166,9 +166,29 @@ uniform sampler2D _ParallaxMap;
 uniform vec4 _LightDir;
 uniform float _Parallax;
 
+#ifdef FADING
+// What the lens's nearness leaves of it, 0 to 1.
+const float NEAREST_KEPT = 0.999;
+float NearnessKept() {
+    float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
+    return max(_NearFloor, Nearness(vSunlit.a, nearFade, _FadeBeforeFocus));
+}
+
+float FadedStrength() {
+    float nearness = NearnessKept();
+    float edge = smoothstep(0.35, 0.9, vSideOn);
+    float alpha = mix(_Alpha, 1.0, _GhostEdge * edge);
+    return alpha * _AlphaAfterDead * nearness;
+}
+#endif
+
 void main() {
 #ifdef DEPTH_ONLY
-    // Only its depth is laid: nothing of its colour is written.
+    // Only its depth is laid: nothing of its colour is written. A face that fades for the lens's nearness lays none: it
+    // fades so that what lies behind it shows, and its depth would hide that.
+#ifdef FADING
+    if (NearnessKept() < NEAREST_KEPT) discard;
+#endif
     oColor = vec4(0.0);
     return;
 #endif
@@ -218,11 +238,7 @@ void main() {
     clearness += (1.0 - clearness) * min(glow, 1.0) * 0.45;
     color = mix(uFogColor, color, clearness);
 #ifdef FADING
-    float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
-    float nearness = max(_NearFloor, Nearness(vSunlit.a, nearFade, _FadeBeforeFocus));
-    float edge = smoothstep(0.35, 0.9, vSideOn);
-    float alpha = mix(_Alpha, 1.0, _GhostEdge * edge);
-    oColor = vec4(color, alpha * _AlphaAfterDead * nearness);
+    oColor = vec4(color, FadedStrength());
 #else
     oColor = vec4(color, mix(1.0, glow * clearness, uGlowInAlpha));
 #endif

@@ -56,7 +56,11 @@ std::shared_ptr<Shader> BuildShader(const Node& node) {
     shader->lit = node.Get("lit", shader->lit);
     shader->scenery = node.Get("scenery", shader->scenery);
     shader->silhouette = node.Get("silhouette", shader->silhouette);
-    shader->nearestOnly = node.Get("nearestOnly", shader->nearestOnly);
+    // `nearestOnly` is true, false or "large".
+    if (node.Has("nearestOnly")) {
+        shader->nearestOnlyLarge = node.Get("nearestOnly") == "large";
+        shader->nearestOnly = shader->nearestOnlyLarge || node.Get<bool>("nearestOnly");
+    }
     shader->outline = Related(node, "outline");
     shader->levelOfDetail = node.Get("lod", 0);
     shader->fallback = Related(node, "fallback");

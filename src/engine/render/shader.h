@@ -63,9 +63,11 @@ struct Shader {
     bool fillsScreen = false;         // wherever its object is
     bool scenery = false;             // it never moves: it casts the sun's shadow
     bool silhouette = false;          // it draws only where a shape covers, so a mesh's plain copy will do
-    // See-through, a thing 3 m across or more shows only its nearest faces: its depth is laid first, so that its faces
-    // behind do not stack.
+    // See-through, it shows only its nearest faces: its depth is laid first, so that its faces behind do not stack. The
+    // parts of one body that have it lay their depth together, so that none stacks over another either.
     bool nearestOnly = false;
+    // Only for a thing 3 m across or more ("large"): a small one's layers cover little and are not worth the pass.
+    bool nearestOnlyLarge = false;
     std::shared_ptr<Shader> outline;  // a second pass
     int levelOfDetail = 0;
     std::shared_ptr<Shader> fallback;

@@ -206,6 +206,61 @@ TEST_F(Drawing, ASeeThroughBodyNearTheLensIsDrawnOverTheLightBehindIt) {
     EXPECT_GT(behind.r, 0.2f);
 }
 
+// A see-through body whose shaders show only their nearest faces lays the depth of all its parts first, and then
+// blends as one layer: what stands behind it reads as through one, however many of its parts lie one behind another.
+// Another body keeps its own layer, a solid one and one whose shader says nothing of it take no such pass, and one
+// that asks for it only when large takes it only when it is.
+TEST_F(Drawing, ASeeThroughBodyThatShowsOnlyItsNearestFacesBlendsOneLayerOverWhatIsBehindIt) {
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/Nearest" base="LitAlpha" nearestOnly="true"/>
+      <Shader path="Test/NearestWhenLarge" base="LitAlpha" nearestOnly="large"/>
+      <Shader path="Test/NearestSolid" base="LitAlpha" blend="Opaque" queue="2000" type="Opaque" nearestOnly="true"/>
+    </Resources>)");
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='12 12 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 8});
+    const auto part = [](const char* shader, float size, float z) {
+        const Ref<Object> made = MakeObject(fmt::format(
+            "<Model shader='{}' bevel='0' _Alpha='.5'><Box size='{}' color='#f00'/></Model>", shader, size));
+        made->SetPosition({0, 0, z});
+        return made;
+    };
+    // The green of the wall seen through it, and the frame's draws.
+    const auto look = [&] {
+        const float green = Seen({0, 0, 8}).g;
+        return std::pair(green, Display::LastFrame().draws);
+    };
+    struct Case {
+        const char* shader;
+        float size;
+        bool oneBody;
+        bool oneLayer;
+        int draws;  // the wall's and the parts', each once more where its depth is laid first
+    };
+    for (const Case& each :
+         {Case{"Test/Nearest", 1, true, true, 5}, Case{"LitAlpha", 1, true, false, 3},
+          Case{"Test/Nearest", 1, false, false, 5}, Case{"Test/NearestWhenLarge", 1, true, false, 3},
+          Case{"Test/NearestWhenLarge", 3.5f, true, true, 5}, Case{"Test/NearestSolid", 1, true, false, 3}}) {
+        const std::string name = fmt::format("{} {} m{}", each.shader, each.size, each.oneBody ? "" : ", two bodies");
+        const Ref<Object> front = part(each.shader, each.size, -2);
+        const float oneLayer = look().first;
+        const Ref<Object> back = part(each.shader, each.size, 2);
+        if (each.oneBody) back->SetParent(front);
+        const auto [seen, draws] = look();
+        EXPECT_EQ(draws, each.draws) << name;
+        if (each.shader == std::string_view("Test/NearestSolid")) {
+            EXPECT_LT(seen, 0.05f) << name;
+        } else if (each.oneLayer) {
+            EXPECT_GT(seen, 0.2f) << name;
+            EXPECT_NEAR(seen, oneLayer, 0.02f) << name;
+        } else {
+            EXPECT_LT(seen, oneLayer * 0.75f) << name << ": two layers";
+            EXPECT_GT(seen, oneLayer * 0.3f) << name;
+        }
+        DestroyNow(front);
+        if (!each.oneBody) DestroyNow(back);
+    }
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);

@@ -116,10 +116,16 @@ void Painter::BeginPass(Pass pass) {
 }
 
 void Painter::PaintItems(std::span<const DrawItem> items, const Material* replacement) {
+    GatherNearestOnly(items, replacement);
     for (size_t next = 0; next < items.size();) {
         DrawItem item = items[next];
         if (item.mesh) {
-            ++next;
+            const int group = mGroupOf[next++];
+            // A part of a body that shows only its nearest faces is drawn with the rest of it, where the last comes.
+            if (group >= 0) {
+                if (mGroups[group].last == next - 1) PaintNearestOnly(items, mGroups[group]);
+                continue;
+            }
         } else {
             Mesh& batch = NextBatch();
             for (; next < items.size() && !items[next].mesh && items[next].material == item.material; ++next) {
@@ -132,13 +138,49 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
         const Material& material = replacement ? *replacement : *item.material;
         const Shader& shader = material.GetShader()->Affordable();
         if (shader.silhouette) item = Silhouette(item);
-        if (shader.nearestOnly && !replacement && LiesLarge(item)) {
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            PaintItem(item, material, shader, DEPTH_ONLY);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
-        PaintItem(item, material, shader);
-        if (shader.outline) PaintItem(item, material, *shader.outline);
+        PaintWhole(item, material, shader);
+    }
+}
+
+void Painter::PaintWhole(const DrawItem& item, const Material& material, const Shader& shader) {
+    PaintItem(item, material, shader);
+    if (shader.outline) PaintItem(item, material, *shader.outline);
+}
+
+// Each body's parts whose shaders show only their nearest faces, as they come in the drawing order.
+void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material* replacement) {
+    mGroupOf.assign(items.size(), -1);
+    mGroups.clear();
+    if (replacement) return;
+    for (size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& item = items[index];
+        if (!item.mesh || !item.renderer) continue;
+        const Shader& shader = item.material->GetShader()->Affordable();
+        // A solid one hides what is behind it whatever it lays.
+        if (!shader.nearestOnly || shader.blend == BlendMode::Opaque || shader.silhouette) continue;
+        if (shader.nearestOnlyLarge && !LiesLarge(item)) continue;
+        const Object* body = &item.renderer->Owner().Root();
+        auto group = std::find_if(mGroups.begin(), mGroups.end(), [&](const Group& each) { return each.body == body; });
+        if (group == mGroups.end()) group = mGroups.insert(mGroups.end(), Group{body, {}, 0});
+        group->members.push_back(index);
+        group->last = index;
+        mGroupOf[index] = static_cast<int>(group - mGroups.begin());
+    }
+}
+
+// The body is drawn where its nearest part comes, after what stands farther off, so that what it stands before reads
+// through it. Its parts lay their depth first, with colour writes off, and are then drawn over it: only the nearest
+// face of the body at each point blends.
+void Painter::PaintNearestOnly(std::span<const DrawItem> items, const Group& group) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const size_t index : group.members) {
+        const DrawItem& item = items[index];
+        PaintItem(item, *item.material, item.material->GetShader()->Affordable(), DEPTH_ONLY);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (const size_t index : group.members) {
+        const DrawItem& item = items[index];
+        PaintWhole(item, *item.material, item.material->GetShader()->Affordable());
     }
 }
 

@@ -45,7 +45,17 @@ private:
     bool LeavesDepthAlone(const Camera& camera, std::span<const DrawItem> items) const;
     static bool HasHighlights();
     void BeginPass(Pass pass);
+    // Those parts of one body whose shaders show only their nearest faces, and where the last of them comes.
+    struct Group {
+        const Object* body;
+        std::vector<size_t> members;
+        size_t last;
+    };
+
     void PaintItems(std::span<const DrawItem> items, const Material* replacement);
+    void PaintWhole(const DrawItem& item, const Material& material, const Shader& shader);
+    void GatherNearestOnly(std::span<const DrawItem> items, const Material* replacement);
+    void PaintNearestOnly(std::span<const DrawItem> items, const Group& group);
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
     static bool LiesLarge(const DrawItem& item);
     // The copy of its mesh that suits a silhouette of this pass.
@@ -79,6 +89,8 @@ private:
     std::unique_ptr<SunShadow> mSunShadow;
     std::vector<std::unique_ptr<Mesh>> mBatches;
     size_t mBatchesUsed = 0;
+    std::vector<int> mGroupOf;  // for each thing drawn, its group, or -1
+    std::vector<Group> mGroups;
     Handle mNoVertices{glGenVertexArrays, glDeleteVertexArrays};
 
     Material mSky{"Hidden/Sky"};
