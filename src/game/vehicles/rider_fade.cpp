@@ -16,7 +16,8 @@ namespace {
 constexpr const char* SOLID_SHADER = "Zyrecraft/SNDM_new";
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* SOLID_GUN_SHADER = "Lit";
-constexpr const char* FADING_GUN_SHADER = "LitAlpha";
+constexpr const char* SEE_THROUGH_GUN_SHADER = "LitAlpha";  // a paint of the gun's own that blends
+constexpr const char* FADING_GUN_SHADER = "HeldAlpha";
 constexpr const char* GHOST_EDGE = "_GhostEdge";
 constexpr const char* NEAR_FADE = "_NearFade";
 // Pressed against a wall, the lens comes within a metre of the gun in his hands, which then lies across the bottom of
@@ -59,7 +60,9 @@ void RiderFade::FadeGun(const Player& player, float alpha) {
         for (const Ref<Renderer>& renderer : shown) {
             if (!renderer) continue;
             for (const auto& material : renderer->GetMaterials()) {
-                if (material->ShaderName() != SOLID_GUN_SHADER && material->ShaderName() != FADING_GUN_SHADER) continue;
+                const std::string& shader = material->ShaderName();
+                if (shader != SOLID_GUN_SHADER && shader != SEE_THROUGH_GUN_SHADER && shader != FADING_GUN_SHADER)
+                    continue;
                 const float own = material->HasProperty("_Alpha") ? material->GetFloat("_Alpha") : 1;
                 const float near = material->HasProperty(NEAR_FADE) ? material->GetFloat(NEAR_FADE) : 0;
                 mGunPaints.push_back({material, material->GetShader(), own, near});

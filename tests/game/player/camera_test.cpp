@@ -531,29 +531,42 @@ float ShareOfThePicture(Player& soldier) {
 // there, summed over those pixels, against the same picture without it, from 0 (nothing) to 1 (all of it white over
 // black). Measured without the glow and the colour curves laid over the finished picture, which do not go in proportion
 // to what is under them.
-float HowStronglyItCoversTheMiddle(Renderer& skin) {
+// The picture with glow and colour curves off, as they do not go in proportion to what is drawn.
+Image CaptureWithoutEffects() {
     const Object& lens = Camera::Main()->Owner();
     const std::vector<Ref<Component>> effects{lens.GetComponent<GlowEffect>(), lens.GetComponent<Bloom>(),
                                               lens.GetComponent<ColorCorrectionCurves>()};
     for (const Ref<Component>& effect : effects) {
         if (effect) effect->SetEnabled(false);
     }
-    const Image with = Display::Capture();
-    skin.SetEnabled(false);
-    const Image without = Display::Capture();
-    skin.SetEnabled(true);
+    Image picture = Display::Capture();
     for (const Ref<Component>& effect : effects) {
         if (effect) effect->SetEnabled(true);
     }
+    return picture;
+}
+
+// How much one picture differs from another, 0 to 1, from `margin` of its width and height in from each side.
+float Difference(const Image& with, const Image& without, float margin) {
+    const int left = static_cast<int>(with.width * margin), bottom = static_cast<int>(with.height * margin);
     double sum = 0;
-    for (int y = with.height / 4; y < with.height * 3 / 4; ++y) {
-        for (int x = with.width / 4; x < with.width * 3 / 4; ++x) {
+    for (int y = bottom; y < with.height - bottom; ++y) {
+        for (int x = left; x < with.width - left; ++x) {
             int most = 0;
             for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(with.At(x, y)[c] - without.At(x, y)[c]));
             sum += most;
         }
     }
-    return static_cast<float>(sum / (255.0 * (with.width / 2) * (with.height / 2)));
+    return static_cast<float>(sum / (255.0 * (with.width - 2 * left) * (with.height - 2 * bottom)));
+}
+
+// How strongly it changes the middle half of the picture each way.
+float HowStronglyItCoversTheMiddle(Renderer& skin) {
+    const Image with = CaptureWithoutEffects();
+    skin.SetEnabled(false);
+    const Image without = CaptureWithoutEffects();
+    skin.SetEnabled(true);
+    return Difference(with, without, 0.25f);
 }
 
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
@@ -794,6 +807,67 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     ASSERT_EQ(BodyAlpha(soldier), 1);
     stand({0, 0, 1.5f}, 0.12f);
     EXPECT_NEAR(BodyAlpha(soldier), FAINT, 0.01f) << "quickly";
+}
+
+// Drawn see-through over what is about to bite him from behind, his plates, arms and gun lay their depth together
+// and only his nearest faces blend: he changes the picture by no more than one layer of his fill does, where each of
+// them blending at the fill's strength stacked to more. (His outline is left out of the measure, and his shadow is
+// in every picture.)
+TEST_F(BattleCamera, SeeThroughHeIsOneLayerOverWhatIsBehindHim) {
+    struct Case {
+        EnemyType kind;
+        Vector3 where;
+        bool firing;
+    };
+    for (const Case& c :
+         {Case{EnemyType::DRONE, {-0.3f, 0, 1.6f}, false}, Case{EnemyType::STALKER, {0, 0, 2.2f}, true}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind) << (c.firing ? " firing" : " wide"));
+        Enemy& biter = battle.Spawn(c.kind, c.where);
+        battle.Fire(c.firing);
+        for (int frame = 0; frame < 40; ++frame) {
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition({});
+            biter.SetHp(biter.MaxHp());
+            biter.SetPosition(c.where);
+            biter.LookAtPointHorizontalAtOnce({});
+            battle.Step();
+        }
+        ASSERT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
+        std::vector<Ref<Renderer>> paints;
+        for (const Ref<Object>& part :
+             {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+            if (part) paints.push_back(part->GetComponentInChildren<Renderer>());
+        }
+        for (const Ref<Renderer>& gun : soldier.GetWeapon()->ModelRenderers()) paints.push_back(gun);
+        struct Kept {
+            Material& paint;
+            float alpha;
+            float edge;
+        };
+        std::vector<Kept> kept;
+        for (const Ref<Renderer>& paint : paints) {
+            for (const auto& material : paint->GetMaterials()) {
+                if (!material->HasProperty("_Alpha")) continue;
+                kept.push_back({*material, material->GetFloat("_Alpha"), material->GetFloat("_GhostEdge")});
+                material->SetFloat("_GhostEdge", 0);
+            }
+        }
+        const auto drawnAt = [&](float alpha) {
+            for (const Kept& each : kept) each.paint.SetFloat("_Alpha", alpha < 0 ? each.alpha : alpha);
+            return CaptureWithoutEffects();
+        };
+        const Image seeThrough = drawnAt(-1), solid = drawnAt(1), gone = drawnAt(0);
+        for (const Kept& each : kept) {
+            each.paint.SetFloat("_Alpha", each.alpha);
+            each.paint.SetFloat("_GhostEdge", each.edge);
+        }
+        const float fill = Difference(seeThrough, gone, 0), whole = Difference(solid, gone, 0);
+        ASSERT_GT(whole, 0.003f);
+        EXPECT_GT(fill, 0.5f * SoldierGivesWay::BITER_BEHIND_ALPHA * whole) << "gone from the picture";
+        EXPECT_LE(fill, 1.05f * SoldierGivesWay::BITER_BEHIND_ALPHA * whole) << "his layers stacked";
+        battle.Fire(false);
+        biter.SetPosition({-60, 0, 120});
+    }
 }
 
 // The Slasher towers over the soldier: where it stands over him, ahead or at his left front, he hides no more than its
