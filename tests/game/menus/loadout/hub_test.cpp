@@ -3,6 +3,7 @@
 #include "base/enum_names.h"
 #include "base/text.h"
 #include "drive/script.h"
+#include "engine/animation/animation.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -11,7 +12,10 @@
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "game/companions/zy_void.h"
+#include "game/frame/bone_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/menus/loadout/customize_player_status.h"
@@ -458,6 +462,73 @@ TEST(Showroom, EveryWeaponIsShownOffAndComesToRest) {
         EXPECT_EQ(Hub().ShownClip().ends_with("_idle"), weapon->GetWeaponType() == WeaponType::TwinRPG) << id;
         Script::StepUntil([] { return Hub().ShownClip().ends_with("_idle"); }, 8, "the end of the show");
     }
+}
+
+// The points of the weapons in his hands that stand before his face: inside his head, helmet and all, or in front of it
+// within half a metre, in the soldier's own space, where he faces +z.
+int PointsOfTheWeaponBeforeHisFace(const Object& model) {
+    constexpr float EDGE = 0.02f;
+    constexpr float REACH = 0.5f;
+    const Ref<Object> head = model.FindDescendant("Bip01 Head");
+    if (!head) return 0;
+    std::vector<Bounds> faces;
+    for (const Ref<SkinnedMeshRenderer>& part : model.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        const Mesh& mesh = *part->mesh;
+        for (size_t bone = 0; bone < mesh.boneNames.size(); ++bone) {
+            if (mesh.boneNames[bone] != "Bip01 Head") continue;
+            const Bounds box = mesh.BoneBounds().at(bone);
+            const Vector3 first = model.InverseTransformPoint(head->TransformPoint(box.min));
+            Bounds seen{first, first};
+            for (int corner = 1; corner < 8; ++corner) {
+                const Vector3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                    corner & 4 ? box.max.z : box.min.z};
+                const Vector3 there = model.InverseTransformPoint(head->TransformPoint(point));
+                seen = {Min(seen.min, there), Max(seen.max, there)};
+            }
+            faces.push_back({seen.min + Vector3(EDGE, EDGE, 0), seen.max + Vector3(-EDGE, -EDGE, REACH)});
+        }
+    }
+    int points = 0;
+    for (const char* hand : {BoneName::Weapon_, BoneName::WeaponL}) {
+        const Ref<Object> held = model.Find(hand);
+        if (!held) continue;
+        for (const Ref<MeshRenderer>& part : held->GetComponentsInChildren<MeshRenderer>()) {
+            if (!part->mesh || !part->Enabled()) continue;
+            for (const Vertex& vertex : part->mesh->vertices) {
+                const Vector3 seen = model.InverseTransformPoint(part->Owner().TransformPoint(vertex.position));
+                const auto holds = [&](const Bounds& face) { return face.Contains(seen); };
+                points += static_cast<int>(std::ranges::any_of(faces, holds));
+            }
+        }
+    }
+    return points;
+}
+
+// When he holds up what he carries to look it over, he holds it beside his face, never across or through it.
+TEST(Showroom, AWeaponHeldUpToBeLookedOverStandsBesideHisFace) {
+    // Seconds into the show: from when he has it up until he has turned it once in his hand. A firing show that looks
+    // the weapon over first takes aim only after that.
+    constexpr float LOOKED_OVER_FROM = 0.75f;
+    constexpr float LOOKED_OVER_UNTIL = 1.6f;
+    OpenHub();
+    Open("CustomButton");
+    int looks = 0;
+    for (const auto& [id, weapon] : Profile().GetWeapons()) {
+        Script::StepFor(1.1f);
+        Hub().ChangeAvatar(Equipment::WornOutfit(id), false);
+        Hub().ConfirmEquipAnimation(false);
+        int before = 0;
+        for (float time = 0; time < 4; time += Time::STEP) {
+            Script::Step();
+            if (!Hub().ShownClip().ends_with("_show2")) continue;
+            const Ref<AnimationState> clip = Hub().GetModel()->GetComponent<Animation>()->State(Hub().ShownClip());
+            if (!clip || clip->time < LOOKED_OVER_FROM || clip->time > LOOKED_OVER_UNTIL) continue;
+            before = std::max(before, PointsOfTheWeaponBeforeHisFace(*Hub().GetModel()));
+            looks++;
+        }
+        EXPECT_EQ(before, 0) << "gun " << id;
+    }
+    EXPECT_GT(looks, 0);
 }
 
 TEST(Showroom, TheBowTurnsIntoASwordAndBack) {
