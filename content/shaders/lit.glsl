@@ -158,6 +158,10 @@ uniform float _FadeAsShown;
 uniform float _GhostEdge;
 // What is left of it where it has faded so, at the least: 0 lets it go.
 uniform float _NearFloor;
+// 1 for a body whose faces lay their depth however far the lens's nearness fades them, as a big enemy's do: its limbs
+// before him hide its own farther limbs and flanks, so that it stays one faint layer over him. 0 for one whose faces
+// faded so lay none, as the soldier's do: what of himself his faded helmet fades to show still shows.
+uniform float _NearFadedLaysDepth;
 uniform sampler2D _ShadowMap;
 uniform float _ShadowDarkness;
 uniform vec4 _ShadowColor;
@@ -184,10 +188,10 @@ float FadedStrength() {
 
 void main() {
 #ifdef DEPTH_ONLY
-    // Only its depth is laid: nothing of its colour is written. A face that fades for the lens's nearness lays none: it
-    // fades so that what lies behind it shows, and its depth would hide that.
+    // Only its depth is laid: nothing of its colour is written. A face that fades for the lens's nearness lays none,
+    // unless its body says so: it fades so that what lies behind it shows, and its depth would hide that.
 #ifdef FADING
-    if (NearnessKept() < NEAREST_KEPT) discard;
+    if (_NearFadedLaysDepth < 0.5 && NearnessKept() < NEAREST_KEPT) discard;
 #endif
     oColor = vec4(0.0);
     return;

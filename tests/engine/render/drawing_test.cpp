@@ -261,6 +261,46 @@ TEST_F(Drawing, ASeeThroughBodyThatShowsOnlyItsNearestFacesBlendsOneLayerOverWha
     }
 }
 
+// A body faded by the lens's nearness down to its floor, as a big enemy's limbs before him are, still lays the depth
+// of its parts when its shader says so, and stays one layer over what is behind it. Without it, the faded parts lay
+// none and each blends over the next, as the soldier's own trace of himself does, so that his farther parts show.
+TEST_F(Drawing, ABodyFadedByTheLensToItsFloorStaysOneLayerWhereItsShaderLaysTheFadedDepth) {
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/NearestFadedLaysDepth" base="LitAlpha" nearestOnly="true" _NearFloor="0.3"
+              _NearFadedLaysDepth="1"/>
+      <Shader path="Test/NearestFadedLaysNone" base="LitAlpha" nearestOnly="true" _NearFloor="0.3"/>
+    </Resources>)");
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='12 12 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 8});
+    const auto part = [](const char* shader, float z) {
+        // Both parts lie well within the near fade, so that each keeps only the floor of its strength.
+        const Ref<Object> made = MakeObject(fmt::format(
+            "<Model shader='{}' bevel='0' _Alpha='.5' _NearFade='40'><Box size='1' color='#f00'/></Model>",
+            shader));
+        made->SetPosition({0, 0, z});
+        return made;
+    };
+    const float bare = Seen({0, 0, 8}).g;
+    ASSERT_GT(bare, 0.9f);
+    for (const auto& [shader, oneLayer] : {std::pair{"Test/NearestFadedLaysDepth", true},
+                                           std::pair{"Test/NearestFadedLaysNone", false}}) {
+        const Ref<Object> front = part(shader, -2);
+        const float one = Seen({0, 0, 8}).g;
+        // One layer at 0.15: the floor of a half-strength body.
+        EXPECT_NEAR(one, bare * 0.85f, 0.03f) << shader;
+        const Ref<Object> back = part(shader, 2);
+        back->SetParent(front);
+        const float seen = Seen({0, 0, 8}).g;
+        EXPECT_EQ(Display::LastFrame().draws, 5) << shader;
+        if (oneLayer) {
+            EXPECT_NEAR(seen, one, 0.015f) << shader << ": its faded parts stacked";
+        } else {
+            EXPECT_NEAR(seen, one * 0.85f, 0.03f) << shader << ": two faded layers";
+        }
+        DestroyNow(front);
+    }
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);

@@ -1042,7 +1042,9 @@ TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
         EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
         EXPECT_LE(seeThrough, 0.51f * solid) << "stacked over the middle";
         if (c.limbBeforeHim) {
-            EXPECT_LE(seeThrough, 0.45f * solid) << "its limbs before him at half strength";
+            // Faded to their floor, its forelegs before him still lay their depth, so that where they cross its body
+            // only they are seen there: blended over its body as well, they brought it to 0.43.
+            EXPECT_LE(seeThrough, 0.42f * solid) << "its limbs before him at half strength, or over its body";
         }
     }
 }
