@@ -272,6 +272,44 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
     }
 }
 
+// Where a kill mission's streets send their own enemies faster than a new player who stops to look about can meet
+// them, on normal the next comes up some seconds after the last is shot down from the trigger named on, to the end of
+// the mission; how many may live at once stays the level's. Heroic keeps its own pace.
+struct PacedLevel {
+    int mission;
+    const char* level;
+    int fromTrigger;
+    int lastTrigger;
+    std::vector<int> mostAlive;  // at each trigger from 0 to the last, as the level has it
+};
+
+const PacedLevel PACED_LEVELS[] = {
+    // 1-4's fifty kills: steps at each tenth kill; from the first Bursters on.
+    {141, "1-4", 1, 4, {2, 2, 3, 3, 3}},
+};
+
+TEST(CloseQuarters, OnNormalTheStreetsSendTheirNextEnemySomeSecondsAfterTheLast) {
+    constexpr int INTERVAL = 3;
+    constexpr float LEAST = 2.5f;  // seconds
+    for (const PacedLevel& level : PACED_LEVELS) {
+        SCOPED_TRACE(level.level);
+        float interval = LevelParameter(level.level, INTERVAL);
+        float alive = LevelParameter(level.level, MOST_ALIVE);
+        for (int trigger = 0; trigger <= level.lastTrigger; ++trigger) {
+            SCOPED_TRACE("trigger " + std::to_string(trigger));
+            interval = SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL).value_or(interval);
+            alive = SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(alive);
+            EXPECT_EQ(alive, level.mostAlive[trigger]);
+            if (trigger >= level.fromTrigger) {
+                EXPECT_GE(interval, LEAST);
+            } else {
+                EXPECT_LT(interval, LEAST);
+            }
+            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
+        }
+    }
+}
+
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his
 // firing view and not a second one at his side while he shoots the first. The trigger after the first wave gives the
 // level its two at a time again. Heroic keeps its crowd.
