@@ -38,6 +38,7 @@ namespace zy {
 namespace {
 
 constexpr float BITING_GAP = 3;  // metres between the bodies' surfaces, within which an enemy counts as the biter
+constexpr float AT_HIS_HEELS = 2.5f;  // metres between the bodies' surfaces
 constexpr size_t KEPT = 12;      // bites listed by `bitelog`
 
 enum class Seen { WHOLE, PART, NOT };
@@ -63,6 +64,9 @@ struct Tally {
     int behind = 0;      // its middle in the picture, but behind his own body as the lens sees it
     int lostBehind = 0;
     float drawnBehind = 0;  // his body's drawn strength summed over those bites, 1 for each while he was solid
+    int atHeels = 0;        // by one within `AT_HIS_HEELS` of his body, drawn faded as it stood in the lens's way
+    int lostAtHeels = 0;
+    float drawnAtHeels = 0;  // its drawn strength summed over those bites
     std::deque<Bite> recent;
 };
 
@@ -124,6 +128,17 @@ float DrawnStrength(const LocalPlayer& soldier) {
     const Material& paint = *renderer->GetMaterial();
     if (paint.GetShader()->blend == BlendMode::Opaque || !paint.HasProperty("_Alpha")) return 1;
     return paint.GetFloat("_Alpha");
+}
+
+// How strongly an enemy's body is drawn for the camera's sake, over its fade after death: below 1 only while it stands
+// in the lens's way.
+float DrawnStrength(const Enemy& enemy) {
+    const Ref<Renderer> body =
+        enemy.GetObject() ? enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>() : nullptr;
+    if (!body || !body->GetMaterial()) return 1;
+    const Material& paint = *body->GetMaterial();
+    if (paint.GetShader()->blend == BlendMode::Opaque || !paint.HasProperty("_AlphaAfterDead")) return 1;
+    return paint.GetFloat("_AlphaAfterDead");
 }
 
 // The enemy whose body is nearest his, within biting reach.
@@ -249,6 +264,11 @@ void WatchBites() {
         gTally.lostBehind += *before - hp;
         gTally.drawnBehind += DrawnStrength(*soldier);
     }
+    if (const float drawn = DrawnStrength(enemy); biter->second <= AT_HIS_HEELS && drawn < 1) {
+        ++gTally.atHeels;
+        gTally.lostAtHeels += *before - hp;
+        gTally.drawnAtHeels += drawn;
+    }
     Arrival* who = WatchArrivals(world, *soldier, &enemy);
     const std::string origin = std::string(EnumName(enemy.EnemyType)) + "/" + Source(*world, enemy, who) + "@" +
                                (who ? Side(who->bearing) : "?") + (who && who->distance < 8 ? "-near" : "");
@@ -299,6 +319,14 @@ std::string BitesBehindHim() {
                        gTally.behind ? gTally.drawnBehind / gTally.behind : 1.0f);
 }
 ZY_SCRIPT_KEY("behindhim", BitesBehindHim);
+
+// The bites by one at his heels that the lens saw faded, as it stood in the lens's way, and the hit points they took.
+// Then how strongly the biter was drawn at them, on the mean.
+std::string BitesAtHisHeels() {
+    return fmt::format("{} lost {} drawn {:.2f}", gTally.atHeels, gTally.lostAtHeels,
+                       gTally.atHeels ? gTally.drawnAtHeels / gTally.atHeels : 1.0f);
+}
+ZY_SCRIPT_KEY("atheels", BitesAtHisHeels);
 
 // How strongly his body is drawn right now, from 1 (solid) down: the fill, not his outline.
 std::string Drawn() {
