@@ -397,6 +397,7 @@ private:
     bool ReachesTheLens(Vector3 lens, float room) const;
     bool HasTheLensInside(Vector3 lens) const;
     bool StandsBeyondHim() const;
+    bool StandsAtHisHeels(Vector3 lens) const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
     // reach from there at the most) lets the body be looked at limb by limb.

@@ -55,6 +55,14 @@ constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
 // as the wings, legs and flanks of a boss standing or hovering right over him do, lies over him and over the middle of
 // the picture at that strength: that fades by depth as a limb beside the lens does, to a trace.
 constexpr float BEYOND_HIM_ALPHA = 0.5f;
+// One in the lens's way within biting reach of him, at his heels or his side, is about to bite him: as a trace it reads
+// as nothing, a faint red shape at the bottom of the picture. It keeps enough of itself to read as what it is, and,
+// small and low as it stands below and before him, still hides neither him nor the middle of the picture. One that
+// reaches near the lens lies over much of the picture and fades as far as ever.
+constexpr float AT_HIS_HEELS_ALPHA = 0.55f;
+constexpr float AT_HIS_HEELS = 2.5f;  // metres on the floor from his feet to its body
+// It comes back to that at once, as one that rushes in is on him in a blink.
+constexpr float AT_HIS_HEELS_SPEED = 10;
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
@@ -203,11 +211,15 @@ void Enemy::GiveWayToTheCamera() {
     const bool faded = camera && camera->IsSoldierSeeThrough();
     mLensInside = mInTheCamerasWay && Camera::Main() && HasTheLensInside(Camera::Main()->Owner().Position());
     mOverHim = mInTheCamerasWay && StandsBeyondHim();
+    const bool atHisHeels = mInTheCamerasWay && !mOverHim && Camera::Main() &&
+                            StandsAtHisHeels(Camera::Main()->Owner().Position());
     const float seeThrough = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
                              : mOverHim        ? BEYOND_HIM_ALPHA
+                             : atHisHeels      ? AT_HIS_HEELS_ALPHA
                              : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
                                                : SEE_THROUGH_ALPHA;
-    mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, SEE_THROUGH_SPEED * Time::Delta());
+    const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
+    mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, speed * Time::Delta());
     // One that leaps or rushes right onto the lens fills all the picture: it does not wait out the fifth of a second.
     if (mInTheCamerasWay && mCameraAlpha > seeThrough && Camera::Main() &&
         ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS)) {
@@ -318,6 +330,16 @@ bool Enemy::StandsBeyondHim() const {
     const Object& lens = camera->Owner();
     const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
     return Dot(GetPosition() - lens.Position(), lens.Forward()) > Dot(chest - lens.Position(), lens.Forward());
+}
+
+// Its body within biting reach of his feet on the floor, and none of it near the lens.
+bool Enemy::StandsAtHisHeels(Vector3 lens) const {
+    if (!mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
+    const std::optional<Capsule> body = BodyCapsule();
+    if (!body) return false;
+    const Vector3 feet = mLocalPlayer->GetPosition().Flat();
+    const float away = SegmentDistance(feet, feet, body->from.Flat(), body->to.Flat()) - body->radius;
+    return away <= AT_HIS_HEELS && !ReachesTheLens(lens, AT_THE_LENS);
 }
 
 bool Enemy::IsInTheCamerasWay() const {

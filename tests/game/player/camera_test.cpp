@@ -946,6 +946,42 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
     }
 }
 
+// A biter at his heels or his side on the lens's side, in the lens's way, is about to bite him: it keeps enough of
+// itself to read as what it is, whether or not he is drawn see-through meanwhile. One farther off in the way fades as
+// far as before, and further while he is see-through.
+TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
+    const auto alphaOf = [](Enemy& enemy) {
+        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
+    };
+    Enemy& biter = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    Enemy& hidden = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    struct Case {
+        Vector3 biterAt;
+        Vector3 hiddenAt;  // before him, where he hides it and is drawn see-through, or far off
+        float alpha;
+    };
+    // The lens stands 3.9 m behind him: one 3.4 m behind him is well out of biting reach and still clear of the lens.
+    for (const Case& c : {Case{{0.4f, 0, -1.2f}, {0, 0, 30}, 0.55f}, Case{{0.45f, 0, -3.4f}, {0, 0, 30}, 0.3f},
+                          Case{{1, 0, -2}, {0, 0, 30}, 0.55f}, Case{{0.4f, 0, -1.2f}, {0, 0, 1.5f}, 0.55f},
+                          Case{{0.45f, 0, -3.4f}, {0, 0, 1.5f}, 0.1f}, Case{{0.4f, 0, -1.2f}, {0, 0, 30}, 0.55f}}) {
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            biter.SetPosition(c.biterAt);
+            biter.LookAtPointHorizontalAtOnce({});
+            hidden.SetPosition(c.hiddenAt);
+            hidden.LookAtPointHorizontalAtOnce({});
+            battle.Step();
+        }
+        SCOPED_TRACE(testing::Message() << "the biter at " << c.biterAt.x << " " << c.biterAt.z << ", the lens at "
+                                        << eye.Position().x << " " << eye.Position().y << " " << eye.Position().z
+                                        << (c.hiddenAt.z < 10 ? ", he see-through" : ""));
+        EXPECT_EQ(BodyAlpha(soldier) < 1, c.hiddenAt.z < 10);
+        EXPECT_NEAR(alphaOf(biter), c.alpha, 0.02f);
+    }
+}
+
 // Rolled or knocked back against a wall by the Frost Stone, he has the lens pressed against his back and is drawn
 // see-through, and the boss's head and flank reach round the lens. The boss stands beyond him, though: his ghost lies
 // over it, not it over him, and it is what he must watch. It keeps half its strength, where as a trace he saw nothing
