@@ -52,6 +52,18 @@ int MostChange(const Image& before, const Image& after, Vector2 screen, float ha
     return most;
 }
 
+// How much one part of a template changes the picture at a point of the screen (from its bottom left): the template
+// is put where `point`, in its own space, lies on that point at that depth from the lens, and the part is hidden.
+int PartChangeAt(Camera& camera, const char* path, const char* part, Vector3 point, Vector2 screen, float depth) {
+    const Ref<Object> look = Instantiate(path);
+    look->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - point);
+    const Image with = Display::Capture();
+    look->Find(part)->SetActive(false);
+    const int change = MostChange(Display::Capture(), with, screen, 2);
+    DestroyNow(look);
+    return change;
+}
+
 // How much the picture changes within a box of the screen (from its bottom left): the sum, over its pixels, of the
 // largest difference of one channel.
 int ChangeWithin(const Image& before, const Image& after, Vector2 low, Vector2 high) {
@@ -1025,13 +1037,7 @@ TEST(HudLayers, TheAntennasFrameAndDishAreDrawnFaintNearTheLens) {
     for (const Case& c : {Case{"Frame", {0.4f, 1.8f, 0.4f}}, Case{"Dish", {0, 3.5f, 0}}}) {
         SCOPED_TRACE(c.part);
         const auto changeAt = [&](float depth) {
-            const Ref<Object> antenna = Instantiate("Mission/Protected/Antenna");
-            antenna->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - c.point);
-            const Image with = Display::Capture();
-            antenna->Find(c.part)->SetActive(false);
-            const int change = MostChange(Display::Capture(), with, screen, 2);
-            DestroyNow(antenna);
-            return change;
+            return PartChangeAt(camera, "Mission/Protected/Antenna", c.part, c.point, screen, depth);
         };
         EXPECT_GT(changeAt(soldierDepth), 40);
         EXPECT_LE(changeAt(1.2f), 8);
@@ -1058,13 +1064,7 @@ TEST(HudLayers, ANestsRibsAndTheChargersArchesAreDrawnFaintNearerTheLensThanTheS
             SCOPED_TRACE(testing::Message() << c.look << " at " << share.x << ", " << share.y);
             // How much the part changes the picture there, with its middle on that point of the picture at that depth.
             const auto partAt = [&](float depth) {
-                const Ref<Object> look = Instantiate(c.look);
-                look->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - c.point);
-                const Image with = Display::Capture();
-                look->Find(c.part)->SetActive(false);
-                const int change = MostChange(Display::Capture(), with, screen, 2);
-                DestroyNow(look);
-                return change;
+                return PartChangeAt(camera, c.look, c.part, c.point, screen, depth);
             };
             const int level = partAt(soldierDepth);
             EXPECT_GT(level, 40);
