@@ -56,10 +56,10 @@ private:
 
     float Feet() const { return std::min(mCapsule.a.y, mCapsule.b.y) - mCapsule.radius + mOffset.y; }
 
-    // Moves as far as it can, and tells what stopped it. On an edge, a floor counts before the wall that it caps. Of the
-    // walls met at the same moment, the nearest is the one he slides along: pressed against a wall close to its end, the
-    // end's own face touches him too, at the wall's edge a hair further off, and faces a little back along the wall;
-    // slid along instead of the wall, it sent him back from the end at every other step, and he stood there.
+    // Moves as far as it can, and tells what stopped it. On an edge, a floor counts before the wall that it caps. Of
+    // the walls met at the same moment, the nearest is the one he slides along: pressed against a wall close to its
+    // end, the end's own face touches him too, at the wall's edge a hair further off, and faces a little back along the
+    // wall; slid along instead of the wall, it sent him back from the end at every other step, and he stood there.
     std::optional<Blocker> Advance(Vector3 motion) {
         const float tie = 2 * SKIN / std::max(motion.Length(), SHORTEST_MOVE);
         const float together = 0.1f * SKIN / std::max(motion.Length(), SHORTEST_MOVE);
@@ -78,9 +78,8 @@ private:
             mOffset += motion;
             return std::nullopt;
         }
-        const auto soonest = std::min_element(met.begin(), met.end(), [](const auto& a, const auto& b) {
-            return a.first.fraction < b.first.fraction;
-        });
+        const auto soonest = std::min_element(
+            met.begin(), met.end(), [](const auto& a, const auto& b) { return a.first.fraction < b.first.fraction; });
         Blocker first{soonest->first, false};
         const auto isWall = [&](const geometry::Impact& impact) { return impact.normal.y < mFloorUpness; };
         if (isWall(first.impact)) {

@@ -31,7 +31,8 @@ std::optional<Rect> SeenBox(const Bounds& box, const Matrix4& place, const Camer
         if (limb) {
             at[point / 2] = point % 2 ? box.max[point / 2] : box.min[point / 2];
         } else {
-            at = {point & 1 ? box.max.x : box.min.x, point & 2 ? box.max.y : box.min.y, point & 4 ? box.max.z : box.min.z};
+            at = {point & 1 ? box.max.x : box.min.x, point & 2 ? box.max.y : box.min.y,
+                  point & 4 ? box.max.z : box.min.z};
         }
         const Vector3 seen = camera.WorldToScreenPoint(place.TransformPoint(at));
         if (seen.z <= 0) return std::nullopt;
@@ -83,7 +84,6 @@ bool DrawnOver(const Enemy& enemy, const Camera& camera, const Rect& screen) {
 }
 
 }  // namespace
-
 
 void PanelGivesWay::Describe(Fields& f) {
     f("Fading", Fading);

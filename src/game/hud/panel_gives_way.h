@@ -14,8 +14,8 @@ class Panel;
 }  // namespace gui
 
 // While an enemy in play is seen under a panel of the HUD (within `Within` metres of the soldier, when that is set), or
-// a goal is, for a panel that says so, the panel's plate is drawn faint, and the whole of it a little, so that what lies
-// under it shows through and its words and buttons still read. It comes back once nothing is under it. Its buttons
+// a goal is, for a panel that says so, the panel's plate is drawn faint, and the whole of it a little, so that what
+// lies under it shows through and its words and buttons still read. It comes back once nothing is under it. Its buttons
 // take their taps as ever: only how it is drawn changes.
 class PanelGivesWay : public Component {
 public:
@@ -38,11 +38,11 @@ public:
     static bool EnemyDrawnOver(const Rect& screen, float within);
 
 private:
-    Ref<gui::Panel> Fading;   // the whole panel, when it fades a little too
-    Ref<Object> Plate;        // its plate, which covers the picture
-    float FadeSpeed = 4;      // a second, from drawn as it is to wholly faint
-    float Within = 0;         // metres from the soldier; 0 for an enemy at any distance
-    bool Goals = false;       // a goal's point under it counts too
+    Ref<gui::Panel> Fading;  // the whole panel, when it fades a little too
+    Ref<Object> Plate;       // its plate, which covers the picture
+    float FadeSpeed = 4;     // a second, from drawn as it is to wholly faint
+    float Within = 0;        // metres from the soldier; 0 for an enemy at any distance
+    bool Goals = false;      // a goal's point under it counts too
     float Whole = FAINT_WHOLE;
     float mPlateAlpha = 1;
     float mFaint = 0;

@@ -22,9 +22,9 @@ namespace zy {
 
 namespace {
 
-constexpr float FADE_SPEED = 4;  // alpha per second
-constexpr float QUICK_FADE_SPEED = 10;
-constexpr float NEAR_FADE_SPEED = 6;  // metres a second
+constexpr float FADE_SPEED = 4;         // alpha per second
+constexpr float QUICK_FADE_SPEED = 10;  // alpha per second, fading for what is about to bite him
+constexpr float NEAR_FADE_SPEED = 6;    // metres a second
 // His body, as a segment from shin to crown and a radius.
 constexpr float SHIN_HEIGHT = 0.3f;
 constexpr float CROWN_HEIGHT = 1.8f;
@@ -53,8 +53,8 @@ constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
 constexpr float REACH_SLACK = 0.01f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* NEAR_FLOOR = "_NearFloor";
-constexpr float OUTLINE_SPEED = 1;  // of his outline's share a second
-constexpr float QUICK_OUTLINE_SPEED = 3;
+constexpr float OUTLINE_SPEED = 1;        // of his outline's share a second
+constexpr float QUICK_OUTLINE_SPEED = 3;  // of his outline's share a second, as he fades for what is to bite him
 
 // Another effect, such as a cloak, has him see-through already.
 bool FadedByOthers(const Player& soldier) {
