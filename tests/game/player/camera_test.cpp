@@ -982,6 +982,47 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
     }
 }
 
+// A small biter at his heels in the lens's way is drawn see-through as one layer: its legs and flanks one behind
+// another no longer stack to a mass that dims him behind it. It changes the picture by no more than one layer at its
+// strength does, against it drawn solid.
+TEST_F(BattleCamera, ASmallBiterAtHisHeelsIsOneLayerOverHim) {
+    Enemy& biter = battle.Spawn(EnemyType::DRONE, {0.4f, 0, -1.2f});
+    for (int frame = 0; frame < 60; ++frame) {
+        soldier.SetHp(soldier.MaxHp());
+        soldier.SetPosition({});
+        biter.SetHp(biter.MaxHp());
+        biter.SetPosition({0.4f, 0, -1.2f});
+        biter.LookAtPointHorizontalAtOnce({});
+        battle.Step();
+    }
+    ASSERT_EQ(BodyAlpha(soldier), 1);
+    struct Kept {
+        Material& paint;
+        float alpha;
+    };
+    std::vector<Kept> kept;
+    for (const Ref<Renderer>& piece : biter.GetObject()->GetComponentsInChildren<Renderer>()) {
+        for (const auto& material : piece->GetMaterials()) {
+            if (material->GetShader()->blend != BlendMode::Opaque && material->HasProperty("_AlphaAfterDead")) {
+                kept.push_back({*material, material->GetFloat("_AlphaAfterDead")});
+            }
+        }
+    }
+    ASSERT_FALSE(kept.empty()) << "drawn solid";
+    const float strength = kept.front().alpha;
+    ASSERT_NEAR(strength, 0.55f, 0.02f);
+    const auto drawnAt = [&](float alpha) {
+        for (const Kept& each : kept) each.paint.SetFloat("_AlphaAfterDead", alpha < 0 ? each.alpha : alpha);
+        return CaptureWithoutEffects();
+    };
+    const Image seeThrough = drawnAt(-1), solid = drawnAt(1), gone = drawnAt(0);
+    drawnAt(-1);
+    const float fill = Difference(seeThrough, gone, 0), whole = Difference(solid, gone, 0);
+    ASSERT_GT(whole, 0.01f);
+    EXPECT_GT(fill, 0.5f * strength * whole) << "gone from the picture";
+    EXPECT_LE(fill, 1.05f * strength * whole) << "its layers stacked";
+}
+
 // Rolled or knocked back against a wall by the Frost Stone, he has the lens pressed against his back and is drawn
 // see-through, and the boss's head and flank reach round the lens. The boss stands beyond him, though: his ghost lies
 // over it, not it over him, and it is what he must watch. It keeps half its strength, where as a trace he saw nothing
