@@ -138,7 +138,12 @@ void PanelGivesWay::Start() {
 }
 
 void PanelGivesWay::Update() {
-    mFaint = MoveTowards(mFaint, SomethingUnder() ? 1.0f : 0.0f, FadeSpeed * Time::RealDelta());
+    mLookIn -= Time::RealDelta();
+    if (mLookIn <= 0) {
+        mUnder = SomethingUnder();
+        mLookIn = LOOK_EVERY;
+    }
+    mFaint = MoveTowards(mFaint, mUnder ? 1.0f : 0.0f, FadeSpeed * Time::RealDelta());
     if (Fading) Fading->alpha = Lerp(1.0f, Whole, mFaint);
     if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>())
         plate->SetAlpha(mPlateAlpha * Lerp(1.0f, FAINT_PLATE, mFaint));

@@ -21,6 +21,9 @@ class PanelGivesWay : public Component {
 public:
     static constexpr float FAINT_PLATE = 0.3f;  // of the plate's own alpha
     static constexpr float FAINT_WHOLE = 0.8f;  // of the whole panel's
+    // Seconds between two looks at what lies under the plate: a look goes limb by limb over every enemy's body, and
+    // the fade takes a quarter of a second, so a tenth's lag is not seen.
+    static constexpr float LOOK_EVERY = 0.1f;
 
     void Describe(Fields& f) override;
     void Start() override;
@@ -46,6 +49,8 @@ private:
     float Whole = FAINT_WHOLE;
     float mPlateAlpha = 1;
     float mFaint = 0;
+    float mLookIn = 0;      // seconds to the next look
+    bool mUnder = false;    // what the last look saw
 };
 
 }  // namespace zy
