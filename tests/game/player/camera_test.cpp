@@ -1,3 +1,6 @@
+#include <initializer_list>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "base/enum_names.h"
@@ -34,6 +37,19 @@ class BattleCamera : public SoldierTest {
 protected:
     ThirdPersonStandardCameraScript& script = *ThirdPersonStandardCameraScript::OnMainCamera();
     Object& eye = script.Owner();
+
+    // Holds the soldier unhurt where he stands and each enemy at its place facing him, for that many frames.
+    void HoldFacingHim(std::initializer_list<std::pair<Enemy*, Vector3>> enemies, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            for (const auto& [enemy, where] : enemies) {
+                enemy->SetPosition(where);
+                enemy->LookAtPointHorizontalAtOnce({});
+            }
+            battle.Step();
+        }
+    }
 };
 
 // Firing narrows the view from 60 degrees to 22 and brings the lens from 4 m behind his shoulder to 2 m; letting go
@@ -767,13 +783,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
           Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1}, Case{{0, 0, 30}, false, 1},
           Case{{0, 0, 1.8f}, true, FAINT}, Case{{0, 0, 30}, true, 0}}) {
         battle.Fire(c.firing);
-        for (int frame = 0; frame < 60; ++frame) {
-            soldier.SetHp(1000);
-            soldier.SetPosition({});
-            drone.SetPosition(c.where);
-            drone.LookAtPointHorizontalAtOnce({});
-            battle.Step();
-        }
+        HoldFacingHim({{&drone, c.where}}, 60);
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
         if (c.alpha > 0) {
             EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
@@ -885,13 +895,7 @@ TEST_F(BattleCamera, UnderTheBossTheSoldierStaysSolidAndTheBossGivesWayToTheLens
     };
     for (const Case& stand : {Case{{0, 0, 3}, false}, Case{{0, 0, 5}, false}, Case{{-2.5f, 0, 3}, false},
                               Case{{0, 0, -3}, true}, Case{{1, 0, -5}, true}}) {
-        for (int frame = 0; frame < 40; ++frame) {
-            soldier.SetHp(1000);
-            soldier.SetPosition({});
-            boss.SetPosition(stand.where);
-            boss.LookAtPointHorizontalAtOnce({});
-            battle.Step();
-        }
+        HoldFacingHim({{&boss, stand.where}}, 40);
         EXPECT_EQ(BodyAlpha(soldier), 1) << stand.where.x << " " << stand.where.z;
         EXPECT_EQ(GunAlpha(soldier), 1) << stand.where.x << " " << stand.where.z;
         EXPECT_EQ(bossAlpha() < 1, stand.bossFaded) << stand.where.x << " " << stand.where.z;
@@ -965,15 +969,7 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
     for (const Case& c : {Case{{0.4f, 0, -1.2f}, {0, 0, 30}, 0.55f}, Case{{0.45f, 0, -3.4f}, {0, 0, 30}, 0.3f},
                           Case{{1, 0, -2}, {0, 0, 30}, 0.55f}, Case{{0.4f, 0, -1.2f}, {0, 0, 1.5f}, 0.55f},
                           Case{{0.45f, 0, -3.4f}, {0, 0, 1.5f}, 0.1f}, Case{{0.4f, 0, -1.2f}, {0, 0, 30}, 0.55f}}) {
-        for (int frame = 0; frame < 60; ++frame) {
-            soldier.SetHp(1000);
-            soldier.SetPosition({});
-            biter.SetPosition(c.biterAt);
-            biter.LookAtPointHorizontalAtOnce({});
-            hidden.SetPosition(c.hiddenAt);
-            hidden.LookAtPointHorizontalAtOnce({});
-            battle.Step();
-        }
+        HoldFacingHim({{&biter, c.biterAt}, {&hidden, c.hiddenAt}}, 60);
         SCOPED_TRACE(testing::Message() << "the biter at " << c.biterAt.x << " " << c.biterAt.z << ", the lens at "
                                         << eye.Position().x << " " << eye.Position().y << " " << eye.Position().z
                                         << (c.hiddenAt.z < 10 ? ", he see-through" : ""));
