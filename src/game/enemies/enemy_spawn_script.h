@@ -42,13 +42,14 @@ public:
     std::optional<Vector3> CalculatePredictPosition(Player& player, EnemyType type) const;
     std::optional<Vector3> CalculateEventSpawnPosition(Vector3 centre, float distance, EnemyType type) const;
     Ref<Object> CalculateGravePosition(Vector3 near) const;
+    // Where an item would come up now, by its place kind; none when the level has no such place.
+    std::optional<Vector3> ChoosePosition(const EnemySpawnItem& item);
 
 private:
     Task SpawnRoutine();
     void SetUp();
     void FindMarkers(const LevelConfig& level);
     void ReadSheets();
-    std::optional<Vector3> ChoosePosition(const EnemySpawnItem& item);
     std::optional<Vector3> NextDoor();
     std::optional<Vector3> ProbeGround(Vector3 candidate, Vector3 seenFrom, LayerMask blockers, EnemyType type) const;
     bool CorrectSpawnPosition(EnemyType type, Vector3 position) const;

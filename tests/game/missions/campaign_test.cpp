@@ -9,6 +9,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "game/enemies/enemy_spawn_script.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
@@ -253,6 +254,88 @@ INSTANTIATE_TEST_SUITE_P(, CampaignLevel,
                          [](const auto& test) {
                              return fmt::format("Stage{}_{}", std::get<0>(test.param) + 1, std::get<1>(test.param));
                          });
+
+// The docks' clamps on normal: while he stands anywhere on a clamp, facing any way, no enemy of the waves that the
+// clamps send comes up within 8 m of him, neither on the ground ahead nor, where that fails, in a grave or at a door.
+std::string Place(Vector3 at) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z); }
+
+TEST(Campaign, DocksWavesOnNormalComeUpClearOfTheClamps) {
+    constexpr float CLEAR = 8;
+    constexpr int HEADINGS = 8;
+    constexpr int TRIES = 3;  // the ground ahead is scattered
+    EnsureProfile();
+    LoadCampaignLevel(4, 1, false);
+    Engine::StepFor(0.1f);
+    for (int step = 0; step < 600 && !IsBattleRunning(); ++step) Engine::Step();
+    ASSERT_TRUE(IsBattleRunning());
+    Engine::StepFor(1);  // the spawner finds its doors and graves a few frames in
+    const Ref<EnemySpawnScript> spawner = EnemySpawnScript::Instance();
+    ASSERT_TRUE(spawner);
+
+    std::vector<EnemySpawnItem> waves;
+    const MissionManager& manager = MissionManager::GetInstance();
+    for (int index = 0; index < Global::MISSION_SIZE; ++index) {
+        const int mission = manager.GetCurrentStageMission(index)->ID;
+        for (const SheetRow& action :
+             SheetRow::All(GetSheet(DataFileName::ACTION_LIST, DataSheetName::ACTION_OVERALL), mission)) {
+            if (action.Text(5) != "ACT_SPAWN") continue;
+            for (const SheetRow& round :
+                 SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), action.Int(3))) {
+                for (int entry = 0; entry < 3; ++entry) {
+                    const auto type = round.Named<EnemyType>(2 + 2 * entry);
+                    if (!type || round.Int(3 + 2 * entry) == 0) continue;
+                    waves.push_back({.Mission = SpawnMissionType::EVENT,
+                                     .EType = *type,
+                                     .From = round.Named<SpawnFromType>(8).value_or(SpawnFromType::GROUND)});
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(waves.empty());
+
+    std::vector<std::pair<Vector3, float>> clamps;
+    const std::function<void(const Object&)> collect = [&](const Object& object) {
+        const Ref<HoldZone> zone = object.GetComponent<HoldZone>();
+        if (zone && object.Tag() == TagName::MISSION_DESTINATION)
+            clamps.emplace_back(object.Position(), zone->Distance);
+        for (const Ref<Object>& child : object.Children()) collect(*child);
+    };
+    for (const Ref<Object>& root : Scene::Roots()) collect(*root);
+    ASSERT_EQ(clamps.size(), 5u);
+
+    Object& body = *Soldier()->GetTransform();
+    for (const auto& [clamp, radius] : clamps) {
+        int near = 0;
+        std::string first;
+        for (int spot = 0; spot <= HEADINGS; ++spot) {
+            const float angle = 2 * PI * spot / HEADINGS;
+            const Vector3 offset =
+                spot == HEADINGS ? Vector3() : Vector3{std::cos(angle), 0, std::sin(angle)} * (radius - 0.5f);
+            const auto floor =
+                Physics::Raycast({clamp + offset + Vector3::UP * 4, Vector3::DOWN}, 8, MaskOf(PhysicsLayer::FLOOR));
+            ASSERT_TRUE(floor) << "no floor at " << Place(clamp + offset);
+            body.SetPosition(floor->point);
+            for (int heading = 0; heading < HEADINGS; ++heading) {
+                body.SetRotation(Quaternion::Euler(0, 360.0f * heading / HEADINGS, 0));
+                for (const EnemySpawnItem& wave : waves) {
+                    for (int attempt = 0; attempt < TRIES; ++attempt) {
+                        const std::optional<Vector3> place = spawner->ChoosePosition(wave);
+                        ASSERT_TRUE(place) << EnumName(wave.EType) << " has no place";
+                        const float gap = Distance(place->Flat(), floor->point.Flat());
+                        if (gap >= CLEAR) continue;
+                        if (near++ == 0) {
+                            first = fmt::format("{} from {} at {}, {:.1f} m from him at {} facing {}",
+                                                EnumName(wave.EType), EnumName(wave.From), Place(*place), gap,
+                                                Place(floor->point), 360 * heading / HEADINGS);
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(near, 0) << "on the clamp at " << Place(clamp) << " waves come up within " << CLEAR
+                           << " m of him, the first " << first;
+    }
+}
 
 TEST(Campaign, MissionAndRewardSheetsAgreeRowForRow) {
     const GameDataTable& missions = GetSheet(DataFileName::MISSION_LIST, DataSheetName::MISSION_OVERALL);
