@@ -301,6 +301,13 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
     const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
     ASSERT_TRUE(bar);
     const Vector2 screenLow{0, 0}, screenHigh{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    // The picture is held still, so that only the bar could change it: behind the mission's line the sky's clouds
+    // drift by the real clock and a beacon's beam flickers by the game's, and both clocks go on from one battle to the
+    // next, so how much they moved between two pictures depended on how long the program had run.
+    Sky& sky = RenderSettings::Current().sky;
+    const Sky shown = sky;
+    sky.clouds = sky.stars = 0;
+    Time::SetScale(0);
     for (const char* name : {"MainMission", "Radar", "Clock"}) {
         SCOPED_TRACE(name);
         const Object& panel = std::string(name) == "Radar" ? *UIRadar::mInstance->Owner().FindDescendant(name)
@@ -321,6 +328,8 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
             << "written over";
         EXPECT_GT(ChangeWithin(without, with, screenLow, screenHigh), 2000) << "not drawn at all";
     }
+    sky = shown;
+    Time::SetScale(1);
     DestroyNow(bar);
 }
 
