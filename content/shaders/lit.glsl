@@ -158,6 +158,9 @@ uniform float _FadeAsShown;
 uniform float _GhostEdge;
 // What is left of it where it has faded so, at the least: 0 lets it go.
 uniform float _NearFloor;
+// The colour its outline is inked in as it fades, and in its alpha how much: a pale body faded over a pale floor keeps
+// an outline as pale as the floor, which hardly reads there. 0 leaves the outline in the body's own colours.
+uniform vec4 _GhostInk;
 // 1 for a body whose faces lay their depth however far the lens's nearness fades them, as a big enemy's do: its limbs
 // before him hide its own farther limbs and flanks, so that it stays one faint layer over him. 0 for one whose faces
 // faded so lay none, as the soldier's do: what of himself his faded helmet fades to show still shows.
@@ -235,6 +238,12 @@ void main() {
     vec2 offCentre = abs(spot.xy - 0.5);
     float cover = caster.r * step(max(offCentre.x, offCentre.y), 0.49) * step(caster.g, spot.z * caster.r + 0.004);
     color = mix(color, _ShadowColor.rgb * color, cover * _ShadowDarkness * step(spot.z, 1.0));
+#endif
+
+#ifdef FADING
+    // The ink runs a little wider than the strength the outline keeps, so that it rims the plates that turn away, and
+    // only as far as the body has faded.
+    color = mix(color, _GhostInk.rgb, _GhostInk.a * _GhostEdge * smoothstep(0.1, 0.6, vSideOn) * (1.0 - _Alpha));
 #endif
 
     // Lights show through the fog further than lit surfaces do.

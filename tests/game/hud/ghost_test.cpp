@@ -1,6 +1,7 @@
 // How the soldier is drawn when he gives way to the lens.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -37,6 +38,56 @@ TEST(SoldierGhost, AFaintGhostKeepsTheOutlineOfHisPlates) {
     ASSERT_GT(ghost, 500) << "no ghost to outline";
     EXPECT_GT(outline, ghost / 40) << "no outline";
     EXPECT_LT(outline, ghost / 3) << "the whole ghost grew stronger, not its outline";
+}
+
+// How far apart in hue and depth of colour two pixels are, brightness aside: each channel's step away from the pixel's
+// own grey, the two compared, in steps of 255.
+int ColourGap(const uint8_t* a, const uint8_t* b) {
+    const int greyA = a[0] + a[1] + a[2], greyB = b[0] + b[1] + b[2];
+    int gap = 0;
+    for (int channel = 0; channel < 3; channel++) gap += std::abs((3 * a[channel] - greyA) - (3 * b[channel] - greyB));
+    return gap / 3;
+}
+
+// As faint as he gets, while what bites him stands behind him, he keeps an outline that reads on the palest floor, the
+// proving ground's: drawn in the colours of his own pale plates, it was as pale and grey as the floor under him, and his
+// upper body all but vanished. It is inked in a colour of its own.
+TEST(SoldierGhost, HisFaintestOutlineReadsOnAPaleFloor) {
+    Battle battle;
+    battle.Step(1);
+    Player& soldier = battle.Soldier();
+    std::vector<Ref<Renderer>> body;
+    for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) body.push_back(paint);
+    }
+    // Only his body is measured: the gun keeps no outline.
+    if (soldier.GetWeapon()) {
+        for (const Ref<Renderer>& paint : soldier.GetWeapon()->ModelRenderers()) paint->SetEnabled(false);
+    }
+    const auto bodyShown = [&](bool shown) {
+        for (const Ref<Renderer>& paint : body) paint->SetEnabled(shown);
+    };
+    bodyShown(false);
+    const Image floor = Display::Capture();
+    bodyShown(true);
+    const Image solid = Display::Capture();
+    RiderFade fade;
+    fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::BITER_BEHIND_ALPHA,
+              SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT);
+    const Image ghost = Display::Capture();
+    fade.Show();
+
+    constexpr int SEEN = 24;   // in one channel, of 255
+    constexpr int APART = 60;  // in colour, at a glance
+    const int footprint = ChangedPixels(floor, solid, SEEN);
+    ASSERT_GT(footprint, 2000) << "he is not in the picture";
+    int apart = 0;
+    for (int y = 0; y < floor.height; y++) {
+        for (int x = 0; x < floor.width; x++) apart += ColourGap(ghost.At(x, y), floor.At(x, y)) > APART;
+    }
+    EXPECT_GT(apart, footprint / 10) << apart << " of " << footprint;
+    // Still a ghost that what stands behind him reads through, not a body in a new colour.
+    EXPECT_LT(apart, footprint / 3) << apart << " of " << footprint;
 }
 
 // How far the picture moves over all pixels between the two, summed over the channels.
