@@ -19,6 +19,10 @@ ZY_COMPONENT(SkillHUDManager);
 
 namespace {
 
+// While the skill acts and recharges, what is filled of its icon and ring is drawn at this share of their light: a
+// button nearly recharged is full but for a sliver, and would look ready while a press does nothing.
+constexpr float CHARGING_LIGHT = 0.5f;
+
 bool IsSilenced(const Player& player) { return player.GetSkills().HasSkill(SkillsType::SILENCE); }
 
 bool CanRepeatLastSkill(const Player& player) {
@@ -91,16 +95,28 @@ bool StateSkill::UpdateFill() {
     return ready;
 }
 
+// Lit exactly while a press would fire it.
+void StateSkill::Light(bool ready) {
+    if (!mLitColors) mLitColors = {m_Button->color, m_Background->color};
+    const auto shade = [ready](Color lit) {
+        return ready ? lit : Color{lit.r * CHARGING_LIGHT, lit.g * CHARGING_LIGHT, lit.b * CHARGING_LIGHT, lit.a};
+    };
+    m_Button->color = shade(mLitColors->first);
+    m_Background->color = shade(mLitColors->second);
+}
+
 void StateSkill::Update() {
     if (!Soldier()) return;
     if (IsSilenced(*Soldier())) {
         gui::SetHitBoxEnabled(Owner(), false);
         m_Button->SetSpriteName("skill_disable");
         m_Button->SetFillAmount(1);
+        Light(true);  // the picture of its own says that it cannot be used
         return;
     }
     m_Button->SetSpriteName(iconName);
     const bool ready = UpdateFill();
+    Light(ready);
     gui::SetHitBoxEnabled(Owner(), ready && m_Button->Owner().ActiveSelf());
     if (!ready || std::exchange(mEffectPlayed, true)) return;
     PlayUnplacedSound(AudioName::MENU_BOTTON_BUY);

@@ -1,9 +1,12 @@
 // A HUD button that fires one of the player's skills, or the companion's.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "gui/event_listener.h"
 
 namespace zy {
@@ -48,6 +51,7 @@ private:
     void SetIcon(const std::string& name);
     void SetFill(float amount, bool inverted);
     bool UpdateFill();
+    void Light(bool ready);
     bool Fire(Player& player);
 
     Ref<gui::Sprite> m_Button;           // the icon, filled as far as the skill is ready
@@ -61,6 +65,8 @@ private:
     float mStopTime = LONG_AGO;  // when the last effect ended
     float mOriginalCoolDownTime = 0;
     bool mEffectPlayed = true;
+    // The colours the layout gives the icon and its ring, which they wear once the skill is ready.
+    std::optional<std::pair<Color, Color>> mLitColors;
 };
 
 }  // namespace zy

@@ -464,6 +464,32 @@ TEST(SkillButton, ReadsAsSpentUntilItIsReadyAgain) {
     EXPECT_NEAR(MeanLight(icon, 14), ready, ready * 0.05f);
 }
 
+// A press fires the skill only once it is ready, so only then is the button lit: nearly recharged, its icon and ring
+// are full but for a sliver, and they are drawn dim until the frame it is ready, when they light up whole.
+TEST(SkillButton, IsLitOnlyOnceAPressWouldFireIt) {
+    Battle battle;
+    StateSkill& button = GiveSkill(battle);
+    const Object& icon = button.Owner().Find<gui::Sprite>("Icon")->Owner();
+    const Object& ring = button.Owner().Find<gui::Sprite>("Ring")->Owner();
+    const float readyIcon = MeanLight(icon, 14), readyRing = MeanLight(ring, 30);
+    Press(battle, "q");
+    battle.Step(6.5f);  // the effect is over: it recharges
+    const auto cooling = button.Owner().Find<gui::Sprite>("Icon");
+    button.ReduceCoolDown(22);
+    battle.Step(0.1f);
+    ASSERT_GT(cooling->FillAmount(), 0.9f);
+    ASSERT_FALSE(button.IsSkillCoolDown());
+    EXPECT_LT(MeanLight(icon, 14), readyIcon * 0.75f) << "lit while a press does nothing";
+    EXPECT_LT(MeanLight(ring, 30), readyRing * 0.85f) << "lit while a press does nothing";
+    button.OnClick();
+    EXPECT_FALSE(battle.Soldier().GetSkills().GetAdvancedSkill(ADRENALINE)->IsActived());
+    ASSERT_TRUE(battle.StepUntil([&] { return button.IsSkillCoolDown(); }, 5));
+    battle.Step();
+    EXPECT_NEAR(MeanLight(icon, 14), readyIcon, readyIcon * 0.05f);
+    battle.Step(0.6f);  // the ready flash over the ring is gone
+    EXPECT_NEAR(MeanLight(ring, 30), readyRing, readyRing * 0.05f);
+}
+
 TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
     Battle battle;
     StateSkill& button = GiveSkill(battle);
