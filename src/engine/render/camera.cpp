@@ -62,12 +62,32 @@ Matrix4 Camera::WorldToCameraMatrix() const {
     return Matrix4::Compose(Owner().Position(), Owner().Rotation()).Inverse();
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 local = Owner().InverseTransformDirection(world - Owner().Position());
-    const Vector2 half = HalfSizeAt(*this, local.z);
+Camera::Lens Camera::LensNow() const {
+    return {.position = Owner().Position(),
+            .toLocal = Owner().Rotation().Inverse(),
+            .orthographic = orthographic,
+            .halfHeight = orthographic ? orthographicSize : std::tan(fieldOfView * DEG_TO_RAD / 2),
+            .aspect = Aspect(),
+            .pixelWidth = PixelWidth(),
+            .pixelHeight = PixelHeight()};
+}
+
+// The same sums as HalfSizeAt's and ViewportToScreenPoint's, so that a point lies where the camera's own functions put
+// it to the last bit.
+Vector3 Camera::Lens::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 local = toLocal * (world - position);
+    const float height = orthographic ? halfHeight : halfHeight * local.z;
+    const Vector2 half{height * aspect, height};
     if (half.y == 0) return {0.5f, 0.5f, local.z};
     return {0.5f + local.x / half.x / 2, 0.5f + local.y / half.y / 2, local.z};
 }
+
+Vector3 Camera::Lens::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 viewport = WorldToViewportPoint(world);
+    return {viewport.x * pixelWidth, viewport.y * pixelHeight, viewport.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return LensNow().WorldToViewportPoint(world); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     const Vector2 half = HalfSizeAt(*this, viewport.z);

@@ -41,6 +41,20 @@ public:
 
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
+    // The camera as it stands now, for seeing where many world points lie in its picture: each one lies where
+    // WorldToViewportPoint and WorldToScreenPoint put it, but its pose and picture are read once for them all.
+    struct Lens {
+        Vector3 position;
+        Quaternion toLocal;  // the inverse of its rotation
+        bool orthographic = false;
+        float halfHeight = 0;  // of the picture: a unit ahead with perspective, at any distance when orthographic
+        float aspect = 1;
+        int pixelWidth = 0, pixelHeight = 0;
+
+        Vector3 WorldToViewportPoint(Vector3 world) const;
+        Vector3 WorldToScreenPoint(Vector3 world) const;
+    };
+    Lens LensNow() const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 ScreenToViewportPoint(Vector3 screen) const;

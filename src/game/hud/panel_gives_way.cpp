@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -23,7 +24,7 @@ namespace {
 
 // Where a box, placed in the world by that matrix, is seen on the screen, by its corners; a limb's by the middles of
 // its faces, since a limb is rounded and fills the corners of its box in no pose. None where part of it is behind.
-std::optional<Rect> SeenBox(const Bounds& box, const Matrix4& place, const Camera& camera, bool limb) {
+std::optional<Rect> SeenBox(const Bounds& box, const Matrix4& place, const Camera::Lens& lens, bool limb) {
     const Vector3 middle = (box.min + box.max) * 0.5f;
     Vector2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
     for (int point = 0; point < (limb ? 6 : 8); ++point) {
@@ -34,7 +35,7 @@ std::optional<Rect> SeenBox(const Bounds& box, const Matrix4& place, const Camer
             at = {point & 1 ? box.max.x : box.min.x, point & 2 ? box.max.y : box.min.y,
                   point & 4 ? box.max.z : box.min.z};
         }
-        const Vector3 seen = camera.WorldToScreenPoint(place.TransformPoint(at));
+        const Vector3 seen = lens.WorldToScreenPoint(place.TransformPoint(at));
         if (seen.z <= 0) return std::nullopt;
         least = {std::min(least.x, seen.x), std::min(least.y, seen.y)};
         most = {std::max(most.x, seen.x), std::max(most.y, seen.y)};
@@ -42,10 +43,45 @@ std::optional<Rect> SeenBox(const Bounds& box, const Matrix4& place, const Camer
     return Rect{least.x, least.y, most.x - least.x, most.y - least.y};
 }
 
-bool BoxOver(const Bounds& box, const Matrix4& place, const Camera& camera, const Rect& screen, bool limb = false) {
-    const std::optional<Rect> seen = SeenBox(box, place, camera, limb);
-    return seen && screen.Overlaps(*seen);
-}
+// The rectangles of the screen looked at, and which of them something seen has been drawn over so far.
+class Cover {
+public:
+    explicit Cover(std::span<const Rect> screens) : mScreens(screens), mOver(screens.size()), mLeft(screens.size()) {}
+
+    // Whether one is left that nothing covers yet.
+    bool Open() const { return mLeft > 0; }
+    // Whether that lies clear of every one left.
+    bool Misses(const Rect& seen) const {
+        for (size_t i = 0; i < mScreens.size(); ++i) {
+            if (!mOver[i] && mScreens[i].Overlaps(seen)) return false;
+        }
+        return true;
+    }
+    // Marks those that part of this covers.
+    void Add(const std::optional<Rect>& seen) {
+        if (!seen) return;
+        for (size_t i = 0; i < mScreens.size(); ++i) {
+            if (!mOver[i] && mScreens[i].Overlaps(*seen)) {
+                mOver[i] = true;
+                --mLeft;
+            }
+        }
+    }
+    void Add(Vector2 seen) {
+        for (size_t i = 0; i < mScreens.size(); ++i) {
+            if (!mOver[i] && mScreens[i].Contains(seen)) {
+                mOver[i] = true;
+                --mLeft;
+            }
+        }
+    }
+    std::vector<bool> Over() && { return std::move(mOver); }
+
+private:
+    std::span<const Rect> mScreens;
+    std::vector<bool> mOver;
+    size_t mLeft;
+};
 
 // Its blob of shadow, laid on the floor under it, is no part of its body.
 bool OnTheFloor(const Renderer& model, const Object& body) {
@@ -55,14 +91,20 @@ bool OnTheFloor(const Renderer& model, const Object& body) {
     return false;
 }
 
-// An enemy by its drawn body, limb by limb as it stands: one whose head or a leg shows under the plate is under it,
-// and one whose body only reaches near it is not.
-bool DrawnOver(const Enemy& enemy, const Camera& camera, const Rect& screen) {
-    bool drawn = false;
-    for (const Ref<MeshRenderer>& model : enemy.GetObject()->GetComponentsInChildren<MeshRenderer>()) {
-        if (!model->Enabled() || !model->mesh) continue;
-        if (OnTheFloor(*model, *enemy.GetObject())) continue;
-        drawn = true;
+// The models its body is drawn with, its blob of shadow left out.
+std::vector<Ref<MeshRenderer>> DrawnModels(const Enemy& enemy) {
+    std::vector<Ref<MeshRenderer>> models = enemy.GetObject()->GetComponentsInChildren<MeshRenderer>();
+    std::erase_if(models, [&](const Ref<MeshRenderer>& model) {
+        return !model->Enabled() || !model->mesh || OnTheFloor(*model, *enemy.GetObject());
+    });
+    return models;
+}
+
+// Calls `box(bounds, place, limb)` for each box that those models are judged by, limb by limb as the body stands,
+// until it returns false.
+template <typename Box>
+void EachBox(const std::vector<Ref<MeshRenderer>>& models, const Box& box) {
+    for (const Ref<MeshRenderer>& model : models) {
         const Ref<SkinnedMeshRenderer> skinned = model.As<SkinnedMeshRenderer>();
         if (skinned && !skinned->Bones().empty()) {
             const std::vector<Bounds>& limbs = model->mesh->BoneBounds();
@@ -70,17 +112,62 @@ bool DrawnOver(const Enemy& enemy, const Camera& camera, const Rect& screen) {
             for (size_t bone = 0; bone < bones; ++bone) {
                 const Bounds& limb = limbs[bone];
                 if (limb.min == limb.max) continue;  // a bone that moves no vertex
-                if (BoxOver(limb, skinned->BoneMatrix(static_cast<int>(bone)), camera, screen, true)) return true;
+                if (!box(limb, skinned->BoneMatrix(static_cast<int>(bone)), true)) return;
             }
-        } else if (BoxOver(model->mesh->GetBounds(), model->Owner().LocalToWorld(), camera, screen)) {
-            return true;
+        } else if (!box(model->mesh->GetBounds(), model->Owner().LocalToWorld(), false)) {
+            return;
         }
     }
-    if (drawn) return false;
-    if (const Ref<Collider> body = enemy.GetCollider())
-        return BoxOver(body->LocalBounds(), body->Owner().LocalToWorld(), camera, screen);
-    const Vector3 seen = camera.WorldToScreenPoint(enemy.GetColliderCenterPosition());
-    return seen.z > 0 && screen.Contains({seen.x, seen.y});
+}
+
+// Whether the body surely lies clear of every rectangle still open, by one box about all of its boxes in the world.
+// While that box lies wholly ahead of the lens its picture is the hull of its corners', and every point that the
+// limb-by-limb look sees lies in it; the margin, in pixels, is far more than that look's rounding can move a point
+// that lies CLOSEST metres ahead or farther.
+bool SurelyClear(const std::vector<Ref<MeshRenderer>>& models, const Camera::Lens& lens, const Cover& cover) {
+    constexpr float CLOSEST = 0.1f, MARGIN = 2;
+    std::optional<Bounds> all;
+    EachBox(models, [&](const Bounds& box, const Matrix4& place, bool) {
+        const Bounds placed = box.Transformed(place);
+        if (all) {
+            all->Include(placed);
+        } else {
+            all = placed;
+        }
+        return true;
+    });
+    if (!all) return true;
+    Vector2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 seen =
+            lens.WorldToScreenPoint({corner & 1 ? all->max.x : all->min.x, corner & 2 ? all->max.y : all->min.y,
+                                     corner & 4 ? all->max.z : all->min.z});
+        if (!(seen.z >= CLOSEST)) return false;
+        least = {std::min(least.x, seen.x), std::min(least.y, seen.y)};
+        most = {std::max(most.x, seen.x), std::max(most.y, seen.y)};
+    }
+    return cover.Misses(
+        Rect{least.x - MARGIN, least.y - MARGIN, most.x - least.x + 2 * MARGIN, most.y - least.y + 2 * MARGIN});
+}
+
+// An enemy by its drawn body, limb by limb as it stands: one whose head or a leg shows under a plate is under it, and
+// one whose body only reaches near it is not. It stops once every rectangle is covered.
+void DrawnOver(const Enemy& enemy, const Camera::Lens& lens, Cover& cover) {
+    const std::vector<Ref<MeshRenderer>> models = DrawnModels(enemy);
+    if (!models.empty()) {
+        if (SurelyClear(models, lens, cover)) return;
+        EachBox(models, [&](const Bounds& box, const Matrix4& place, bool limb) {
+            cover.Add(SeenBox(box, place, lens, limb));
+            return cover.Open();
+        });
+        return;
+    }
+    if (const Ref<Collider> body = enemy.GetCollider()) {
+        cover.Add(SeenBox(body->LocalBounds(), body->Owner().LocalToWorld(), lens, false));
+        return;
+    }
+    const Vector3 seen = lens.WorldToScreenPoint(enemy.GetColliderCenterPosition());
+    if (seen.z > 0) cover.Add(Vector2{seen.x, seen.y});
 }
 
 }  // namespace
@@ -104,17 +191,25 @@ std::optional<Rect> PanelGivesWay::ScreenRect(const Object& widget) {
     return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
-bool PanelGivesWay::EnemyDrawnOver(const Rect& screen, float within) {
+std::vector<bool> PanelGivesWay::EnemiesDrawnOver(std::span<const Rect> screens, float within) {
+    Cover cover(screens);
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     const Ref<Camera> camera = Camera::Main();
-    if (!world || !camera) return false;
-    const Ref<LocalPlayer> soldier = world->GetLocalPlayer();
-    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
-        if (!enemy || !enemy->InPlayingState()) continue;
-        if (within > 0 && (!soldier || Distance(soldier->GetPosition(), enemy->GetPosition()) > within)) continue;
-        if (DrawnOver(*enemy, *camera, screen)) return true;
+    if (world && camera) {
+        const Camera::Lens lens = camera->LensNow();
+        const Ref<LocalPlayer> soldier = world->GetLocalPlayer();
+        for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+            if (!cover.Open()) break;
+            if (!enemy || !enemy->InPlayingState()) continue;
+            if (within > 0 && (!soldier || Distance(soldier->GetPosition(), enemy->GetPosition()) > within)) continue;
+            DrawnOver(*enemy, lens, cover);
+        }
     }
-    return false;
+    return std::move(cover).Over();
+}
+
+bool PanelGivesWay::EnemyDrawnOver(const Rect& screen, float within) {
+    return EnemiesDrawnOver(std::span(&screen, 1), within)[0];
 }
 
 bool PanelGivesWay::SomethingUnder() const {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/fields.h"
@@ -39,6 +41,8 @@ public:
     // Whether the body of an enemy in play is drawn over part of that rectangle of the screen, counting only those
     // within that many metres of the local soldier (every one for 0).
     static bool EnemyDrawnOver(const Rect& screen, float within);
+    // The same for each of those rectangles at once, in their order: each enemy's body is looked at once for them all.
+    static std::vector<bool> EnemiesDrawnOver(std::span<const Rect> screens, float within);
 
 private:
     Ref<gui::Panel> Fading;  // the whole panel, when it fades a little too

@@ -10,6 +10,7 @@
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/navigation/nav_agent.h"
@@ -1429,6 +1430,101 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
         ASSERT_GT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), 12);
         EXPECT_FALSE(fading->SomethingUnder());
         EXPECT_EQ(fading->Faintness(), 0);
+    }
+}
+
+// Looking at many rectangles at once, each one is told what a look limb by limb over the enemy's drawn body gives: the
+// points that the panels judge a limb by, the middles of its bone box's faces, seen by the camera one by one. Tiles
+// over the whole screen, with a Drone close by, at the side, and nearly at the lens.
+TEST(HudLayers, EveryRectangleLookedAtTogetherIsToldWhetherAnEnemysLimbsAreDrawnOverIt) {
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    constexpr float TILE = 40;
+    std::vector<Rect> tiles;
+    for (float y = 0; y < Screen::Height(); y += TILE) {
+        for (float x = 0; x < Screen::Width(); x += TILE) tiles.push_back({x, y, TILE, TILE});
+    }
+    Enemy& enemy = battle.Spawn(EnemyType::DRONE,
+                                battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    const struct {
+        Vector2 screen;  // where its middle is seen, in shares of the screen
+        float depth;
+    } places[] = {{{0.5f, 0.5f}, 6}, {{0.08f, 0.3f}, 4}, {{0.6f, 0.4f}, 1.2f}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.depth);
+        const Vector3 there = camera.ViewportToWorldPoint(ToVector3(place.screen).WithZ(place.depth));
+        (void)battle.StepUntil(
+            [&] {
+                enemy.GetObject()->SetPosition(there);
+                return false;
+            },
+            0.2f);
+        // Its limbs as the camera itself sees them.
+        std::vector<Rect> limbs;
+        for (const Ref<SkinnedMeshRenderer>& model :
+             enemy.GetObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+            bool shadow = false;  // its blob on the floor is no limb
+            for (const Object* up = &model->Owner(); up && up != enemy.GetObject().Get(); up = up->Parent().Get())
+                shadow = shadow || up->Name() == "Shadow";
+            if (!model->Enabled() || !model->mesh || shadow) continue;
+            const std::vector<Bounds>& boxes = model->mesh->BoneBounds();
+            for (size_t bone = 0; bone < std::min(boxes.size(), model->Bones().size()); ++bone) {
+                const Bounds& box = boxes[bone];
+                if (box.min == box.max) continue;
+                ScreenBox seen;
+                bool ahead = true;
+                for (int face = 0; face < 6; ++face) {
+                    Vector3 point = box.Center();
+                    point[face / 2] = face % 2 ? box.max[face / 2] : box.min[face / 2];
+                    const Vector3 onScreen =
+                        camera.WorldToScreenPoint(model->BoneMatrix(static_cast<int>(bone)).TransformPoint(point));
+                    ahead = ahead && onScreen.z > 0;
+                    seen.Take(onScreen.XY());
+                }
+                if (ahead) limbs.push_back(seen.Box());
+            }
+        }
+        ASSERT_FALSE(limbs.empty());
+        for (const Ref<Enemy>& other : battle.World().GetEnemies()) {
+            ASSERT_TRUE(other.Get() == &enemy || !other->InPlayingState()) << "another enemy is in play";
+        }
+        const std::vector<bool> over = PanelGivesWay::EnemiesDrawnOver(tiles, 0);
+        ASSERT_EQ(over.size(), tiles.size());
+        int covered = 0;
+        for (size_t i = 0; i < tiles.size(); ++i) {
+            const bool expected =
+                std::any_of(limbs.begin(), limbs.end(), [&](const Rect& limb) { return tiles[i].Overlaps(limb); });
+            EXPECT_EQ(over[i], expected) << "tile at " << tiles[i].x << ", " << tiles[i].y;
+            covered += expected;
+        }
+        EXPECT_GT(covered, 0);
+        EXPECT_LT(covered, static_cast<int>(tiles.size()));
+        // One at a time, the same.
+        for (size_t i = 0; i < tiles.size(); i += 7) EXPECT_EQ(PanelGivesWay::EnemyDrawnOver(tiles[i], 0), over[i]);
+        // A strip alone that reaches a pixel over the outermost limb on each side, and one that stops half a pixel
+        // short.
+        ScreenBox all;
+        for (const Rect& limb : limbs) {
+            all.Take({limb.x, limb.y});
+            all.Take({limb.Right(), limb.Top()});
+        }
+        const Rect body = all.Box();
+        const float wide = 4000;
+        const Rect strips[] = {
+            {body.x - 10, -wide / 2, 11, wide},    {body.Right() - 1, -wide / 2, 11, wide},
+            {-wide / 2, body.y - 10, wide, 11},    {-wide / 2, body.Top() - 1, wide, 11},
+            {body.x - 10.5f, -wide / 2, 10, wide}, {body.Right() + 0.5f, -wide / 2, 10, wide},
+            {-wide / 2, body.y - 10.5f, wide, 10}, {-wide / 2, body.Top() + 0.5f, wide, 10},
+        };
+        for (size_t i = 0; i < std::size(strips); ++i) {
+            const bool touches = i < 4;
+            ASSERT_EQ(
+                std::any_of(limbs.begin(), limbs.end(), [&](const Rect& limb) { return strips[i].Overlaps(limb); }),
+                touches);
+            EXPECT_EQ(PanelGivesWay::EnemyDrawnOver(strips[i], 0), touches) << "strip " << i;
+        }
     }
 }
 
