@@ -1,6 +1,7 @@
 // Which of the HUD's panels an enemy close to the soldier is drawn under.
 #include <array>
 #include <string_view>
+#include <vector>
 #include <fmt/core.h>
 
 #include "drive/battle_steps.h"
@@ -45,16 +46,26 @@ Ref<Object> Plate(const char* path) {
     return first && slash != std::string_view::npos ? first->Find(whole.substr(slash + 1)) : first;
 }
 
-// Whether a close enemy is drawn under that panel now.
-bool Under(const Watched& panel) {
-    for (const char* path : panel.plates) {
-        if (!path) continue;
-        const Ref<Object> plate = Plate(path);
-        if (!plate || !plate->ActiveInHierarchy()) continue;
-        const std::optional<Rect> covered = PanelGivesWay::ScreenRect(*plate);
-        if (covered && PanelGivesWay::EnemyDrawnOver(*covered, CLOSE)) return true;
+// Which panels a close enemy is drawn under now, in their order. Every shown plate is looked at in one go, so that
+// each enemy's body is gone over once in the step for all of them.
+std::array<bool, PANELS.size()> Under() {
+    std::vector<Rect> covered;
+    std::vector<size_t> panelOf;
+    for (size_t panel = 0; panel < PANELS.size(); ++panel) {
+        for (const char* path : PANELS[panel].plates) {
+            if (!path) continue;
+            const Ref<Object> plate = Plate(path);
+            if (!plate || !plate->ActiveInHierarchy()) continue;
+            if (const std::optional<Rect> rect = PanelGivesWay::ScreenRect(*plate)) {
+                covered.push_back(*rect);
+                panelOf.push_back(panel);
+            }
+        }
     }
-    return false;
+    std::array<bool, PANELS.size()> under{};
+    const std::vector<bool> over = PanelGivesWay::EnemiesDrawnOver(covered, CLOSE);
+    for (size_t i = 0; i < over.size(); ++i) under[panelOf[i]] = under[panelOf[i]] || over[i];
+    return under;
 }
 
 struct Tally {
@@ -67,15 +78,17 @@ void WatchPanels() {
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
     if (!IsBattleRunning() || !soldier || !soldier->InPlayingState() || !HUDBase::instance) return;
     ++gTally.frames;
-    for (size_t i = 0; i < PANELS.size(); ++i) gTally.under[i] += Under(PANELS[i]);
+    const std::array<bool, PANELS.size()> under = Under();
+    for (size_t i = 0; i < PANELS.size(); ++i) gTally.under[i] += under[i];
 }
 ZY_SCRIPT_STEP_HOOK(WatchPanels);
 
 // The panels that an enemy within 8 m of him is drawn under now, by name (skill, weapon, mission, map, radio), or none.
 std::string UnderPanel() {
     std::string names;
-    for (const Watched& panel : PANELS) {
-        if (Under(panel)) names += (names.empty() ? "" : " ") + std::string(panel.name);
+    const std::array<bool, PANELS.size()> under = Under();
+    for (size_t i = 0; i < PANELS.size(); ++i) {
+        if (under[i]) names += (names.empty() ? "" : " ") + std::string(PANELS[i].name);
     }
     return names.empty() ? "none" : names;
 }
