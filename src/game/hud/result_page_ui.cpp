@@ -204,6 +204,10 @@ void ResultPageUI::ExplainEmblem() {
     std::string note;
     if (endless) {
         note = "LOC_TIP_LEVEL_ENDLESS";
+    } else if (!IsWon() && main && main->Type == MissionType::KILL_ROUTE_ENEMY &&
+               main->Process() == EMissionProcess::FAIL) {
+        // Only one that walked its whole way fails this kind: the page says so, as nothing in the battle did.
+        note = "LOC_TIP_FAIL_ROUTE";
     } else if (!IsWon()) {
         // Kills that count anywhere want none of the advice about a marked area.
         const Ref<MissionKillEnemiesArea> kills = main.As<MissionKillEnemiesArea>();

@@ -17,6 +17,7 @@
 #include "game/hud/result_page_ui.h"
 #include "game/hud/result_rows.h"
 #include "game/missions/mission.h"
+#include "game/missions/mission_kill_route_enemy.h"
 #include "game/missions/mission_manager.h"
 #include "game/profile/achievement_state.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
@@ -331,6 +332,32 @@ TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
     }
 }
 
+// Where the level is lost because one of the marked ones walked its whole way to its portal, the page says so: the
+// battle itself shows nothing of it. Lost by his fall instead, it does not.
+TEST(ResultPage, ALevelLostToAHaulerAtItsPortalSaysSo) {
+    for (const bool haulerThrough : {true, false}) {
+        SCOPED_TRACE(haulerThrough ? "a hauler got through" : "he fell");
+        Battle battle({.scene = "Campaign03_01", .prepare = [](UserState& profile) {
+                           profile.SetSelectedStageIndex(2);
+                           profile.SetSelectedSubStageIndex(2);
+                       }});
+        battle.Step(0.2f);
+        ASSERT_EQ(MissionAt(0).Type, MissionType::KILL_ROUTE_ENEMY);
+        if (haulerThrough) {
+            battle.Soldier().ToggleInvincible();
+            static_cast<MissionKillRouteEnemy&>(MissionAt(0)).FailTheMission();
+        } else {
+            battle.Soldier().UnderAttack(1'000'000);
+        }
+        AwaitResult(battle);
+        EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
+        EXPECT_EQ(Reads(Localize("LOC_TIP_FAIL_ROUTE")), haulerThrough);
+        if (haulerThrough) {
+            EXPECT_GT(battle.Soldier().Hp(), 0);
+        }
+    }
+}
+
 // A lost battle met none of its missions: the stars and rewards that earlier battles won stay on their rows, marked as
 // won before, not as met now, and the page's own star row, this battle's, stays empty. Its window, which a level won
 // before brings, leaves the words on the loss readable.
@@ -379,7 +406,7 @@ TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
     battle.Step(0.2f);
     battle.Soldier().UnderAttack(1'000'000);
     AwaitResult(battle);
-    std::vector<std::string> tips{"LOC_TIP_LEVEL_ENDLESS"};
+    std::vector<std::string> tips{"LOC_TIP_LEVEL_ENDLESS", "LOC_TIP_FAIL_ROUTE"};
     const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
     for (int row = 0; row < sheet.Count(); ++row) {
         tips.push_back(sheet.GetString(row, 1));
