@@ -180,6 +180,39 @@ TEST(Supplies, OnNormalAMedkitFallsAtHisFeetAsEachBossFightBegins) {
     }
 }
 
+// The kills at which a way to a lair's actions drop a medkit, then the way's last kill: trigger k goes off with the
+// first kill past k eighths of the way's kills.
+std::vector<int> MedkitKills(EDifficultMode difficulty, int mission) {
+    const bool heroic = difficulty == EDifficultMode::HEROIC;
+    const std::optional<SheetRow> way = SheetRow::First(
+        GetSheet(heroic ? DataFileName::MISSION_LIST_HEROIC : DataFileName::MISSION_LIST, "PRE_BOSS"), mission);
+    const int kills = way ? way->Int(1) : 0;
+    std::vector<int> at;
+    const char* actions = heroic ? DataFileName::ACTION_LIST_HEROIC : DataFileName::ACTION_LIST;
+    for (const SheetRow& row : SheetRow::All(GetSheet(actions, DataSheetName::ACTION_OVERALL), mission)) {
+        if (row.Text(5) == "ACT_PICKUP") at.push_back(row.Int(1) * kills / 8 + 1);
+    }
+    std::ranges::sort(at);
+    at.push_back(kills);
+    return at;
+}
+
+// A new player who stops to look about lost near half of his suit on the way to the Slasher before its first medkit,
+// and some fell at the twentieth kill, just short of the first one's. On normal a medkit falls by every eleventh
+// kill of the way; heroic keeps its one, by the gate.
+TEST(Supplies, OnNormalTheWayToTheSlasherGivesAMedkitByEveryEleventhKill) {
+    constexpr int MISSION = 161;
+    constexpr int LONGEST = 11;  // kills
+    const auto longest = [](const std::vector<int>& at) {
+        int most = 0, last = 0;
+        for (const int kill : at) most = std::max(most, kill - std::exchange(last, kill));
+        return most;
+    };
+    const std::vector<int> normal = MedkitKills(EDifficultMode::NORMAL, MISSION);
+    EXPECT_LE(longest(normal), LONGEST) << testing::PrintToString(normal);
+    EXPECT_EQ(MedkitKills(EDifficultMode::HEROIC, MISSION), (std::vector<int>{31, 40}));
+}
+
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
 // fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
 // list, so an eased normal mission reaches heroic unless heroic lists its own.
