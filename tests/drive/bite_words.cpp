@@ -20,6 +20,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -40,6 +41,11 @@ namespace {
 constexpr float BITING_GAP = 3;  // metres between the bodies' surfaces, within which an enemy counts as the biter
 constexpr float AT_HIS_HEELS = 2.5f;  // metres between the bodies' surfaces
 constexpr size_t KEPT = 12;      // bites listed by `bitelog`
+
+// A body drawn at less than this strength at its middle reads as a faint shape, not as what it is.
+constexpr float READABLE = 0.5f;
+constexpr float FIRING_VIEW_FOV = 40;  // degrees high: narrower is the firing view
+constexpr size_t WHERE_KEPT = 40;      // bites listed by `bitewherelog`
 
 enum class Seen { WHOLE, PART, NOT };
 
@@ -71,6 +77,24 @@ struct Tally {
 };
 
 Tally gTally;
+
+// Where the biter's middle stood as the picture shows it when it bit.
+enum class Where { PLAIN, THROUGH_HIM, FADED, BELOW, ABOVE, SIDES, BEHIND_THE_LENS, COUNT };
+constexpr std::array WHERE_NAMES = {"plain", "throughhim", "faded", "below", "above", "sides", "lens"};
+struct Placed {
+    int bites = 0;
+    int lost = 0;
+    int firing = 0;  // of them, in the firing view
+    int lostFiring = 0;
+    int part = 0;     // of those out of the picture, how many showed some of their body
+    float drawn = 0;  // the biter's strength at its middle, summed
+    float shown = 0;  // of those out of the picture that showed some of their body, the strength of what it showed
+    int faint = 0;    // and how many of them showed it at less than a readable strength
+};
+std::array<Placed, static_cast<size_t>(Where::COUNT)> gWhere;
+std::optional<Where> gLastWhere;
+std::string gLastWhereText = "none";
+std::deque<std::string> gWhereLog;
 std::optional<int> gLastHp;
 
 // Of one kind of biter, or of the biters of one origin.
@@ -139,6 +163,69 @@ float DrawnStrength(const Enemy& enemy) {
     const Material& paint = *body->GetMaterial();
     if (paint.GetShader()->blend == BlendMode::Opaque || !paint.HasProperty("_AlphaAfterDead")) return 1;
     return paint.GetFloat("_AlphaAfterDead");
+}
+
+// How strongly the enemy's body is drawn at that point, from 1 down: its fade in the lens's way and the lens's
+// nearness, as the shader works them out there (the outline's edge term aside).
+float DrawnAt(const Camera& camera, const Enemy& enemy, Vector3 point) {
+    const Ref<Renderer> body =
+        enemy.GetObject() ? enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>() : nullptr;
+    if (!body || !body->GetMaterial()) return 1;
+    const Material& paint = *body->GetMaterial();
+    if (paint.GetShader()->blend == BlendMode::Opaque || !paint.HasProperty("_AlphaAfterDead")) return 1;
+    const auto property = [&](const char* name, float otherwise) {
+        return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
+    };
+    const View view(camera);
+    const float depth = view.Depth(point);
+    const float shownLarger = view.halfHeightAtOneMetre > 0 ? 0.57735f / view.halfHeightAtOneMetre : 1;
+    const float nearFade = property("_NearFade", 0) * (property("_FadeAsShown", 0) > 0.5f ? shownLarger : 1);
+    const auto smooth = [](float from, float to, float x) {
+        const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    float nearness = 1;
+    if (nearFade > 0) {
+        nearness = smooth(0.35f * nearFade, nearFade, depth);
+        const float beforeFocus = property("_FadeBeforeFocus", 0);
+        if (beforeFocus > 0 && view.focus > 0)
+            nearness = std::min(nearness, smooth(view.focus - beforeFocus, view.focus - 0.25f * beforeFocus, depth));
+    }
+    return paint.GetFloat("_AlphaAfterDead") * std::max(property("_NearFloor", 0), nearness);
+}
+
+// How strongly, on the mean, what the picture shows of its body is drawn: of its middle, and the corners and middles of
+// its bodies' boxes, those in the picture (0 when none of them is).
+float ShownStrength(const Camera& camera, const Enemy& enemy) {
+    float sum = 0;
+    int shown = 0;
+    const auto look = [&](Vector3 point) {
+        if (!InPicture(camera, point)) return;
+        sum += DrawnAt(camera, enemy, point);
+        ++shown;
+    };
+    look(enemy.GetColliderCenterPosition());
+    for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger() || collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
+        const Bounds box = collider->WorldBounds();
+        look(box.Center());
+        for (int corner = 0; corner < 8; ++corner)
+            look({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                  corner & 4 ? box.max.z : box.min.z});
+    }
+    return shown ? sum / shown : 0;
+}
+
+Where WhereItStood(const Camera& camera, const LocalPlayer& soldier, const Enemy& enemy, float drawn) {
+    const Vector3 middle = enemy.GetColliderCenterPosition();
+    const Vector3 at = camera.WorldToViewportPoint(middle);
+    if (at.z <= 0) return Where::BEHIND_THE_LENS;
+    if (at.x < 0 || at.x > 1) return Where::SIDES;
+    if (at.y < 0) return Where::BELOW;
+    if (at.y > 1) return Where::ABOVE;
+    if (drawn < READABLE) return Where::FADED;
+    if (BehindHim(soldier, camera.Owner().Position(), middle)) return Where::THROUGH_HIM;
+    return Where::PLAIN;
 }
 
 // The enemy whose body is nearest his, within biting reach.
@@ -248,6 +335,9 @@ void WatchBites() {
         ++gTally.unknown;
         return;
     }
+    // The scripted player draws no frame unless it takes a picture, and what stands beside the lens fades only as a
+    // frame is drawn: it is looked at now, as the frame of this bite would.
+    Enemy::LookBesideTheLens();
     const Enemy& enemy = *biter->first;
     const Object& eye = camera->Owner();
     const Ref<GameUnit> held = StateAim::mInstance ? StateAim::mInstance->GetAssistedTarget() : nullptr;
@@ -263,6 +353,31 @@ void WatchBites() {
         ++gTally.behind;
         gTally.lostBehind += *before - hp;
         gTally.drawnBehind += DrawnStrength(*soldier);
+    }
+    {
+        const float drawn = DrawnAt(*camera, enemy, enemy.GetColliderCenterPosition());
+        const float shown = ShownStrength(*camera, enemy);
+        const Where where = WhereItStood(*camera, *soldier, enemy, drawn);
+        Placed& placed = gWhere[static_cast<size_t>(where)];
+        ++placed.bites;
+        placed.lost += *before - hp;
+        placed.drawn += drawn;
+        if (where >= Where::BELOW && bite.seen == Seen::PART) {
+            placed.shown += shown;
+            if (shown < READABLE) ++placed.faint;
+        }
+        if (camera->fieldOfView < FIRING_VIEW_FOV) {
+            ++placed.firing;
+            placed.lostFiring += *before - hp;
+        }
+        if (where >= Where::BELOW && bite.seen == Seen::PART) ++placed.part;
+        gLastWhere = where;
+        const Vector3 at = camera->WorldToViewportPoint(enemy.GetColliderCenterPosition());
+        gLastWhereText = fmt::format("{} {} at {:.2f},{:.2f} gap {:.2f} fov {:.0f} drawn {:.2f} shown {:.2f}",
+                                     WHERE_NAMES[static_cast<size_t>(where)], EnumName(enemy.EnemyType),
+                                     at.z > 0 ? at.x : -at.x, at.y, biter->second, camera->fieldOfView, drawn, shown);
+        gWhereLog.push_back(fmt::format("{:.1f}:{}", Time::Now() - gBattleStart, gLastWhereText));
+        if (gWhereLog.size() > WHERE_KEPT) gWhereLog.pop_front();
     }
     if (const float drawn = DrawnStrength(enemy); biter->second <= AT_HIS_HEELS && drawn < 1) {
         ++gTally.atHeels;
@@ -327,6 +442,41 @@ std::string BitesAtHisHeels() {
                        gTally.atHeels ? gTally.drawnAtHeels / gTally.atHeels : 1.0f);
 }
 ZY_SCRIPT_KEY("atheels", BitesAtHisHeels);
+
+// The bites of the run by where the biter's middle stood as the picture showed it: drawn plainly, seen only through his
+// body, faded below a readable strength, below the picture's bottom edge, above its top, beyond its sides, behind the
+// lens. Each as CLASS BITES/LOST, then `firing F/L` for those in the firing view; for those out of the picture, `part
+// P` of them that showed some of their body, `shown S` how strongly that was drawn on the mean and `faint F` how many
+// showed it at less than a readable strength; then `drawn D` the biter's mean strength at its middle.
+std::string BiteWhere() {
+    std::string all;
+    for (size_t i = 0; i < gWhere.size(); ++i) {
+        const Placed& placed = gWhere[i];
+        all += fmt::format("{}{} {}/{} firing {}/{}", all.empty() ? "" : " ", WHERE_NAMES[i], placed.bites, placed.lost,
+                           placed.firing, placed.lostFiring);
+        if (static_cast<Where>(i) >= Where::BELOW)
+            all += fmt::format(" part {} shown {:.2f} faint {}", placed.part,
+                               placed.part ? placed.shown / placed.part : 0.0f, placed.faint);
+        all += fmt::format(" drawn {:.2f};", placed.bites ? placed.drawn / placed.bites : 1.0f);
+    }
+    return all + fmt::format(" far {}", gTally.unknown);
+}
+ZY_SCRIPT_KEY("bitewhere", BiteWhere);
+
+// Where the latest bite's biter stood, named as in `bitewhere`, then its kind, where its middle lies in the picture
+// (shares of it from the bottom left, mirrored when behind the lens), the metres between their bodies, the view's
+// height in degrees and the biter's strength at its middle (`none` before the first).
+std::string LastBiteWhere() { return gLastWhereText; }
+ZY_SCRIPT_KEY("lastbitewhere", LastBiteWhere);
+
+// The last forty of those, each after the game seconds into its battle, as SECONDS:CLASS KIND at X,Y ..., with `|`
+// between them.
+std::string BiteWhereLog() {
+    std::string all;
+    for (const std::string& bite : gWhereLog) all += (all.empty() ? "" : " | ") + bite;
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("bitewherelog", BiteWhereLog);
 
 // How strongly his body is drawn right now, from 1 (solid) down: the fill, not his outline.
 std::string Drawn() {
