@@ -239,10 +239,17 @@ void Enemy::LookBesideTheLens(const View& view) {
     if (mBesideTheLensDue <= 0 || !CanGiveWayToTheCamera()) return;
     const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
     const bool nearerThanHim = beside || (mOverHim && view.focus > 0);
-    mLensFloor = mLensInside && view.focus > 0
-                     ? SEE_THROUGH_ALPHA
-                     : MoveTowards(mLensFloor, nearerThanHim ? SEE_THROUGH_ALPHA : 1,
-                                   SEE_THROUGH_SPEED * mBesideTheLensDue);
+    // One within biting reach at his heels or his side, its limbs coming up at the bottom of the picture nearer the
+    // lens than he is, is what is about to bite him: those limbs are often all of it that the picture shows, and as a
+    // trace they read as nothing. They keep, with its fade in the lens's way, what one at his heels in the lens's way
+    // keeps.
+    const bool biter = nearerThanHim && !IsBoss() && StandsAtHisHeels(view.eye);
+    const float floor = !nearerThanHim ? 1
+                        : biter        ? AT_HIS_HEELS_ALPHA / std::max(mCameraAlpha, AT_HIS_HEELS_ALPHA)
+                                       : SEE_THROUGH_ALPHA;
+    const float speed = biter && mLensFloor < floor ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
+    mLensFloor =
+        mLensInside && view.focus > 0 ? SEE_THROUGH_ALPHA : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
     mBesideTheLensDue = 0;
     ShowHowItGivesWay();
 }
