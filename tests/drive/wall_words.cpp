@@ -1,0 +1,322 @@
+// What the picture keeps of the soldier while a wall has drawn the lens in, or while the lens stands inside drawn
+// scenery: frame by frame, how much of his body lies in the picture and how strongly it is drawn there.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/math/scalar.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
+#include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
+
+namespace zy {
+namespace {
+
+using Script = ThirdPersonStandardCameraScript;
+
+constexpr float PULLED_SLACK = 0.3f;  // metres short of the view's own distance before the lens counts as drawn in
+constexpr float GONE = 0.05f;         // a strength under this draws nothing that reads
+constexpr float NOTHING = 0.02f;      // a share of his body in the picture under this is a sliver at its edge at most
+constexpr float SCANT = 0.08f;        // and under this, a shoulder pad or a heel
+constexpr size_t KEPT = 16;           // spells listed by `walllog`
+
+Ref<LocalPlayer> Soldier() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    return world ? world->GetLocalPlayer() : nullptr;
+}
+
+// The points of his body that the picture may show: the corners of every face of every piece he wears, where his
+// bones have put them this frame.
+std::vector<Vector3> BodyPoints(const LocalPlayer& soldier) {
+    std::vector<Vector3> points;
+    for (const Ref<Object>& piece :
+         {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        if (!piece) continue;
+        for (const Ref<SkinnedMeshRenderer>& skin : piece->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+            if (!skin->Enabled() || !skin->mesh) continue;
+            const int bones = Count(skin->Bones());
+            for (const Vertex& vertex : skin->mesh->vertices) {
+                if (vertex.bone < bones)
+                    points.push_back(skin->BoneMatrix(vertex.bone).TransformPoint(vertex.position));
+            }
+        }
+    }
+    return points;
+}
+
+// Of those, the share that lies in the picture, beyond its near plane.
+float ShareInPicture(const Camera& camera, const std::vector<Vector3>& points) {
+    if (points.empty()) return 0;
+    const auto in = std::ranges::count_if(points, [&](const Vector3& point) {
+        const Vector3 at = camera.WorldToViewportPoint(point);
+        return at.z > camera.nearClipPlane && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+    });
+    return static_cast<float>(in) / Count(points);
+}
+
+struct Strength {
+    float fill = 1;
+    float outline = 0;
+};
+
+Strength HowDrawn(const LocalPlayer& soldier) {
+    const Ref<Object> body = soldier.GetBodyObj();
+    const Ref<Renderer> renderer = body ? body->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
+    if (!renderer || !renderer->GetMaterial()) return {};
+    if (!renderer->Enabled()) return {0, 0};
+    const Material& paint = *renderer->GetMaterial();
+    if (paint.GetShader()->blend == BlendMode::Opaque || !paint.HasProperty("_Alpha")) return {};
+    return {paint.GetFloat("_Alpha"), paint.HasProperty("_GhostEdge") ? paint.GetFloat("_GhostEdge") : 0};
+}
+
+// The drawn mesh of the level the lens stands inside, if any: one whose box holds the lens and whose faces the six rays
+// out from it all meet from behind within 4 m. Looked at in each mesh's own frame, where its faces are as they are
+// stored, so that nothing is built or kept for it.
+std::string InsideOf(const Vector3& lens, const Object& him) {
+    constexpr float REACH = 4;
+    static const Vector3 OUT[] = {Vector3::UP,     -Vector3::UP,     Vector3::RIGHT,
+                                  -Vector3::RIGHT, Vector3::FORWARD, -Vector3::FORWARD};
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+        const Object& owner = renderer->Owner();
+        if (owner.Layer() != PhysicsLayer::DEFAULT || !renderer->WorldBounds().Contains(lens)) continue;
+        // His own shield's bubble gives way to the lens by itself.
+        bool his = false;
+        for (const Object* up = &owner; up && !his; up = up->Parent().Get()) his = up == &him;
+        if (his) continue;
+        const Matrix4 toLocal = owner.WorldToLocal();
+        const Vector3 from = toLocal.TransformPoint(lens);
+        Bounds near{from, from};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 reach{corner & 1 ? REACH : -REACH, corner & 2 ? REACH : -REACH, corner & 4 ? REACH : -REACH};
+            const Vector3 at = toLocal.TransformPoint(lens + reach);
+            near.Include(Bounds{at, at});
+        }
+        std::array<Vector3, 6> along;
+        for (int ray = 0; ray < 6; ++ray) along[ray] = toLocal.TransformVector(OUT[ray]);
+        std::array<float, 6> nearest;
+        nearest.fill(INFINITE);
+        std::array<bool, 6> fromBehind{};
+        const Mesh& mesh = *renderer->mesh;
+        for (int i = 0; i + 2 < Count(mesh.indices); i += 3) {
+            const Vector3& a = mesh.vertices[mesh.indices[i]].position;
+            const Vector3& b = mesh.vertices[mesh.indices[i + 1]].position;
+            const Vector3& c = mesh.vertices[mesh.indices[i + 2]].position;
+            bool apart = false;
+            for (int axis = 0; axis < 3 && !apart; ++axis) {
+                apart = std::max({a[axis], b[axis], c[axis]}) < near.min[axis] ||
+                        std::min({a[axis], b[axis], c[axis]}) > near.max[axis];
+            }
+            if (apart) continue;
+            const Vector3 ab = b - a, ac = c - a;
+            for (int ray = 0; ray < 6; ++ray) {
+                const Vector3 p = Cross(along[ray], ac);
+                const float det = Dot(ab, p);
+                if (std::abs(det) < 1e-12f) continue;
+                const Vector3 t = from - a;
+                const float u = Dot(t, p) / det;
+                if (u < 0 || u > 1) continue;
+                const Vector3 q = Cross(t, ab);
+                const float v = Dot(along[ray], q) / det;
+                if (v < 0 || u + v > 1) continue;
+                const float at = Dot(ac, q) / det;
+                if (at <= 0 || at >= nearest[ray]) continue;
+                nearest[ray] = at;
+                fromBehind[ray] = Dot(Cross(ab, ac), along[ray]) > 0;
+            }
+        }
+        if (std::ranges::all_of(fromBehind, [](bool behind) { return behind; })) {
+            const std::string shader = renderer->GetMaterial() ? renderer->GetMaterial()->ShaderName() : "";
+            return owner.Name() + (shader.find("Fad") != std::string::npos ? "/fading" : "");
+        }
+    }
+    return "";
+}
+
+struct Spell {
+    float start;
+    float seconds = 0;
+    std::string kind;  // "pulled" or "inside", and what it stood inside
+    bool firing;
+    float gap;   // metres from the lens to his middle, at its least
+    float fill;  // his strength then
+    float outline;
+    float shown;  // the share of his body in the picture then
+};
+
+struct Tally {
+    int frames = 0;
+    int firing = 0;
+    int pulled = 0;
+    int inside = 0;
+    int gone = 0;        // of those two, the frames that showed nothing of him
+    int firingGone = 0;  // and of them, those while he fired
+    int scant = 0;       // the frames that showed no more than a scrap of him
+    int firingScant = 0;
+    std::map<std::string, int> insideOf;   // frames by what the lens stood inside
+    std::deque<std::string> insideSpells;  // where and when it came to stand inside
+    bool wasInside = false;
+    std::deque<Spell> spells;
+    bool inSpell = false;
+};
+Tally gTally;
+
+void WatchTheLensAtWalls() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Script> script = Script::OnMainCamera();
+    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
+        soldier->InCutscene || soldier->IsInVehicleState()) {
+        gTally.inSpell = false;
+        return;
+    }
+    ++gTally.frames;
+    const Object& eye = camera->Owner();
+    const Vector3 lens = eye.Position();
+    // The firing view and the normal one, and the zoom between them: the field and the distance glide together.
+    const float zoomed = InverseLerp(Script::CAMERA_AIM_FOV, Script::CAMERA_NORMAL_FOV, camera->fieldOfView);
+    if (camera->fieldOfView < Script::CAMERA_AIM_FOV - 0.5f || camera->fieldOfView > Script::CAMERA_NORMAL_FOV + 0.5f) {
+        gTally.inSpell = false;
+        return;
+    }
+    const bool firing = zoomed < 0.5f;
+    gTally.firing += firing;
+    const float own = Lerp(Script::cameraDistanceWhenAimed, Script::cameraDistanceWhenIdle, Clamp01(zoomed));
+    const Vector3 pivot = soldier->GetObject()->TransformPoint(script->pivotPositionNormal);
+    const Vector3 across = eye.Forward().Flat();
+    const float behind = Dot((pivot - lens).Flat(), across) / std::max(0.01f, Dot(across, across));
+    const bool pulled = behind < own - PULLED_SLACK;
+    const std::string inside = InsideOf(lens, *soldier->GetObject());
+    if (!pulled && inside.empty()) {
+        gTally.inSpell = false;
+        gTally.wasInside = false;
+        return;
+    }
+    gTally.pulled += pulled;
+    gTally.inside += !inside.empty();
+    if (!inside.empty()) ++gTally.insideOf[inside];
+    if (!inside.empty() && !gTally.wasInside) {
+        gTally.insideSpells.push_back(
+            fmt::format("{:.1f}:{}@{:.1f},{:.1f},{:.1f}", Time::Now(), inside, lens.x, lens.y, lens.z));
+        if (gTally.insideSpells.size() > 3 * KEPT) gTally.insideSpells.pop_front();
+    }
+    gTally.wasInside = !inside.empty();
+    const Strength drawn = HowDrawn(*soldier);
+    const float shown = ShareInPicture(*camera, BodyPoints(*soldier));
+    const bool gone = shown < NOTHING || (drawn.fill < GONE && drawn.outline < GONE);
+    const bool scant = gone || shown < SCANT;
+    gTally.gone += gone;
+    gTally.firingGone += gone && firing;
+    gTally.scant += scant;
+    gTally.firingScant += scant && firing;
+    const float gap = Distance(lens, soldier->GetPosition() + Vector3::UP);
+    if (!scant) {
+        gTally.inSpell = false;
+        return;
+    }
+    if (gTally.inSpell && !gTally.spells.empty()) {
+        Spell& spell = gTally.spells.back();
+        spell.seconds = Time::Now() - spell.start;
+        spell.gap = std::min(spell.gap, gap);
+        return;
+    }
+    gTally.inSpell = true;
+    gTally.spells.push_back({Time::Now(), 0, inside.empty() ? "pulled" : "inside:" + inside, firing, gap, drawn.fill,
+                             drawn.outline, shown});
+    if (gTally.spells.size() > KEPT) gTally.spells.pop_front();
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheLensAtWalls);
+
+// Of the run's frames in play: how many, how many firing, how many with the lens drawn in by a wall and standing inside
+// drawn scenery, how many of those two showed nothing of him, and of them how many while he fired, then how many
+// showed no more than a scrap of him (under 8 % of his body in the picture), and of them how many while he fired.
+std::string Walled() {
+    return fmt::format("frames {} firing {} pulled {} inside {} gone {} firinggone {} scant {} firingscant {}",
+                       gTally.frames, gTally.firing, gTally.pulled, gTally.inside, gTally.gone, gTally.firingGone,
+                       gTally.scant, gTally.firingScant);
+}
+ZY_SCRIPT_KEY("walled", Walled);
+
+// The last spells in which the picture kept no more than a scrap of him, as
+// TIME+SECONDS:KIND:VIEW@GAP:FILL/OUTLINE:SHOWN.
+std::string WallLog() {
+    std::string all;
+    for (const Spell& spell : gTally.spells) {
+        all += fmt::format("{}{:.1f}+{:.2f}:{}:{}@{:.2f}:{:.2f}/{:.2f}:{:.2f}", all.empty() ? "" : " ", spell.start,
+                           spell.seconds, spell.kind, spell.firing ? "firing" : "wide", spell.gap, spell.fill,
+                           spell.outline, spell.shown);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("walllog", WallLog);
+
+// What the lens stood inside in the run, as NAME:FRAMES, `/fading` after a prop that fades before the lens.
+std::string InsideOfWhat() {
+    std::string all;
+    for (const auto& [name, frames] : gTally.insideOf)
+        all += fmt::format("{}{}:{}", all.empty() ? "" : " ", name, frames);
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("insideof", InsideOfWhat);
+
+// Where the lens stands from his feet, in his frame, as RIGHT UP AHEAD in metres, and the view's pitch in degrees (up
+// positive).
+std::string LensAt() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "none";
+    const Vector3 at = soldier->GetObject()->InverseTransformPoint(camera->Owner().Position());
+    const Vector3 forward = camera->Owner().Forward();
+    return fmt::format("{:.2f} {:.2f} {:.2f} pitch {:.0f}", at.x, at.y, at.z,
+                       std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * RAD_TO_DEG);
+}
+ZY_SCRIPT_KEY("lensat", LensAt);
+
+// The last times the lens came to stand inside drawn scenery, as TIME:NAME@X,Y,Z.
+std::string InsideLog() {
+    return gTally.insideSpells.empty()
+               ? "none"
+               : Join(std::vector<std::string>(gTally.insideSpells.begin(), gTally.insideSpells.end()), " ");
+}
+ZY_SCRIPT_KEY("insidelog", InsideLog);
+
+// Right now: the share of his body that lies in the picture, from 0 to 1.
+std::string Shown() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "none";
+    return fmt::format("{:.3f}", ShareInPicture(*camera, BodyPoints(*soldier)));
+}
+ZY_SCRIPT_KEY("shown", Shown);
+
+// Right now: how much of his body lies in the picture (0 to 1), and how strongly he is drawn, as SHOWN FILL/OUTLINE.
+std::string Trace() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "none";
+    const Strength drawn = HowDrawn(*soldier);
+    return fmt::format("{:.2f} {:.2f}/{:.2f}", ShareInPicture(*camera, BodyPoints(*soldier)), drawn.fill,
+                       drawn.outline);
+}
+ZY_SCRIPT_KEY("trace", Trace);
+
+}  // namespace
+}  // namespace zy
