@@ -229,6 +229,76 @@ Vector3 NearPlaneOutOfWalls(const Camera& camera, Vector3 lens) {
     return lens;
 }
 
+// The parts of him that tell where he stands and faces, with how far each reaches out from his middle: his shoulders
+// and his helmet.
+struct BodyPart {
+    float height;
+    float radius;
+};
+constexpr std::array<BodyPart, 2> HIS_HEAD_AND_SHOULDERS{{{1.5f, 0.3f}, {1.76f, 0.15f}}};
+
+// Drawn in by a wall, the lens sees him from so near that the firing view's narrow field, a hand's breadth across at
+// his shoulder, leaves him out of the picture beside it, or under it: only his muzzle's flash shows, and nothing tells
+// where he stands and faces. The lens then comes across towards him in the picture's own plane, until his helmet and
+// shoulder reach halfway in from the picture's edge to its middle, as they do in the firing view's own framing. His
+// body keeps clear of the middle, where the crosshair is: the lens comes no nearer his middle than that allows, and a
+// part that would still not show is not brought in. Where that takes more than a short way, as while he looks up at
+// what towers over him, the lens comes across by less the more it would take, and not at all from twice that on, so
+// that it never jumps. A wall in the way stops it short.
+Vector3 BesideHim(const Camera& camera, const Vector3& feet, const Vector3& lens) {
+    constexpr float SHOWN = 0.5f;       // how far in from the picture's edge a part comes, of the way to its middle
+    constexpr float CLEAR = 0.37f;      // metres that his middle keeps from the line through the crosshair
+    constexpr float SHORT_WAY = 0.35f;  // metres across; beyond, the lens comes across by less
+    constexpr float WALL_ROOM = 0.1f;   // metres to the walls, at most, that it keeps
+    constexpr int WALL_HALVINGS = 6;
+    const Object& eye = camera.Owner();
+    const Vector3 forward = eye.Forward(), right = eye.Right(), up = eye.Up();
+    const float halfHeight = std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
+    const float halfWidth = halfHeight * camera.Aspect();
+    const auto shortOf = [](float off, float reach, float edge) {
+        return std::copysign(std::max(0.0f, std::abs(off) - reach - edge), off);
+    };
+    Vector2 most;
+    for (const BodyPart& part : HIS_HEAD_AND_SHOULDERS) {
+        const Vector3 at = feet + Vector3::UP * part.height - lens;
+        const float depth = Dot(at, forward);
+        if (depth <= NEAR_PLANE) continue;
+        const Vector2 off{Dot(at, right), Dot(at, up)};
+        const Vector2 edge{halfWidth * depth, halfHeight * depth};
+        Vector2 across{shortOf(off.x, part.radius, (1 - SHOWN) * edge.x),
+                       shortOf(off.y, part.radius, (1 - SHOWN) * edge.y)};
+        if (across == Vector2::ZERO) return lens;  // in the picture as far as that already
+        // No nearer the middle than CLEAR: the share of the way across at which his middle comes that near.
+        if ((off - across).Length() < CLEAR) {
+            if (off.Length() <= CLEAR) continue;
+            const float a = across.SqrLength(), b = -2 * Dot(off, across), c = off.SqrLength() - CLEAR * CLEAR;
+            across = across * ((-b - std::sqrt(std::max(0.0f, b * b - 4 * a * c))) / (2 * a));
+        }
+        const Vector2 after = off - across;
+        if (std::abs(after.x) - part.radius >= edge.x || std::abs(after.y) - part.radius >= edge.y) continue;
+        if (across.Length() > most.Length()) most = across;
+    }
+    const float way = most.Length();
+    const float share = Clamp01((2 * SHORT_WAY - way) / SHORT_WAY);
+    if (way == 0 || share <= 0) return lens;
+    // Across the ground and straight up or down, along a wall at its back rather than into it: the picture's own up
+    // leans back as the view tips down.
+    const float upright = std::max(0.5f, Dot(up, Vector3::UP));
+    const Vector3 goal = lens + (right * most.x + Vector3::UP * (most.y / upright)) * std::min(1.0f, share);
+    // It keeps the room it has to the walls, up to a little; coming across beside a wall at a slant to the picture, it
+    // stops where that room would shrink.
+    float room = WALL_ROOM;
+    const auto clear = [&](const Vector3& at) { return Physics::OverlapSphere(at, room, SOLID_MASK).empty(); };
+    while (room > WALL_ROOM / 8 && !clear(lens)) room *= 0.9f;
+    if (clear(goal)) return goal;
+    float reached = 0, blocked = 1;
+    for (int halving = 0; halving < WALL_HALVINGS; ++halving) {
+        const float middle = (reached + blocked) / 2;
+        (clear(Lerp(lens, goal, middle)) ? reached : blocked) = middle;
+    }
+    return Lerp(lens, goal, reached);
+}
+
 // How far behind the pivot the lens stands, as the distance along the view that `Behind` takes: across the floor, so
 // that a lens lifted off the ground keeps the distance that it was given.
 float DistanceBehind(const Vector3& pivotPoint, const Vector3& forward, const Vector3& lens) {
@@ -459,7 +529,8 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
 
     // Out of the fight the circling places the lens itself, with a ball of its own.
     const bool circling = !playing && World() && World()->State != GameState::SwitchBossLevel;
-    const Vector3 moveTo = circling ? self.Position() : NearPlaneOutOfWalls(*mCamera, LensGoal(self.Forward()));
+    const Vector3 moveTo =
+        circling ? self.Position() : NearPlaneOutOfWalls(*mCamera, LensInSightOfHim(LensGoal(self.Forward())));
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), vehicleTurnSpeed * Time::Delta(), 0));
     }
@@ -608,6 +679,15 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     if (mIsCameraCollided) cameraDistanceCollided = reach;
     const float room = mIsCameraCollided ? reach : distance;
     return InSightOfHim(head, Behind(pivotBefore, forward, DistanceClearOfHull(pivotBefore, forward, room)));
+}
+
+// Only a lens that a wall has drawn nearer him than the view's own distance sees him from so near.
+Vector3 ThirdPersonStandardCameraScript::LensInSightOfHim(const Vector3& lens) const {
+    constexpr float DRAWN_IN = 0.25f;  // metres nearer than the view's distance
+    if (mLocalPlayer->IsInVehicleState()) return lens;
+    const Vector3 shoulder = target->TransformPoint(pivotPosition);
+    if (DistanceBehind(shoulder, Owner().Forward(), lens) > cameraDistance - DRAWN_IN) return lens;
+    return BesideHim(*mCamera, mLocalPlayer->GetPosition(), lens);
 }
 
 // A lens that looks over the edge of a raised deck at his back sees the deck's top instead of him and what bites him:

@@ -116,6 +116,7 @@ private:
     void SwingLight(float turn);
     Vector3 LensGoal(const Vector3& forward);
     Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
+    Vector3 LensInSightOfHim(const Vector3& lens) const;
     float LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const;
     Vector3 Behind(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);

@@ -707,6 +707,74 @@ TEST_F(BattleCamera, BackedRightUpToAWallTheLensComesOnToItAndSeesMoreOfHim) {
     }
 }
 
+// How much of the picture his body changes as it is drawn now, against the same picture with it drawn at nothing: his
+// shadow, the gun and what he hides stay in both. Only for a soldier drawn see-through.
+float HisBodysShare(Player& soldier) {
+    struct Kept {
+        Material& paint;
+        float alpha, edge;
+    };
+    std::vector<Kept> kept;
+    for (const Ref<Object>& part :
+         {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        if (!part) continue;
+        for (const auto& material : part->GetComponentInChildren<Renderer>()->GetMaterials()) {
+            if (material->HasProperty("_Alpha")) {
+                kept.push_back({*material, material->GetFloat("_Alpha"), material->GetFloat("_GhostEdge")});
+            }
+        }
+    }
+    const Image with = Display::Capture();
+    for (const Kept& each : kept) {
+        each.paint.SetFloat("_Alpha", 0);
+        each.paint.SetFloat("_GhostEdge", 0);
+    }
+    const Image without = Display::Capture();
+    for (const Kept& each : kept) {
+        each.paint.SetFloat("_Alpha", each.alpha);
+        each.paint.SetFloat("_GhostEdge", each.edge);
+    }
+    return ChangedPixels(with, without, 24) / float(with.width * with.height);
+}
+
+// Firing with a wall close behind him, the lens is drawn in so near that the narrow view, beside the pivot at his
+// shoulder, showed nothing of him but the muzzle's flash. It now comes across towards him until his helmet and shoulder
+// are in the picture's lower left, as a ghost with its outline, and his body stays clear of the crosshair; the lens
+// stays out of the wall. Looking level and down at his feet alike, the wall a step or two behind him.
+TEST_F(BattleCamera, FiringWithAWallCloseBehindHimHeStaysInThePicture) {
+    Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 2, -40.2f}, {40, 4, 0.4f});
+    const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    for (const float fromWall : {0.7f, 1.0f, 1.3f}) {
+        for (const float look : {0.0f, -80.0f, -200.0f}) {
+            SCOPED_TRACE(testing::Message() << fromWall << " m from the wall, looking " << look);
+            script.SetHeading(0);
+            InputEvents::MouseLook({0, look});
+            battle.Fire(true);
+            for (int frame = 0; frame < 60; ++frame) {
+                soldier.SetHp(1000);
+                soldier.SetPosition({0, 0, -40 + fromWall});
+                battle.Step();
+            }
+            const Vector3 lens = eye.Position();
+            const Vector3 feet = soldier.GetPosition();
+            ASSERT_LT(Camera::Main()->fieldOfView, 23.0f) << "not the firing view";
+            ASSERT_LT(Dot(feet - lens, eye.Forward().Flat().Normalized()), 1.6f) << "the wall did not draw the lens in";
+            EXPECT_GT(lens.z, -40 + WALL_ROOM) << "in the wall";
+            const float shown = HisBodysShare(soldier);
+            EXPECT_GT(shown, 0.01f) << "nothing of him in the picture";
+            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ALPHA - 0.01f) << "drawn at nothing";
+            EXPECT_GT(body.GetFloat("_GhostEdge"), 0.5f) << "no outline";
+            EXPECT_LT(Camera::Main()->WorldToViewportPoint(feet + Vector3::UP * 1.5f).x, 0.5f) << "not at the left";
+            const Vector3 aim = lens + eye.Forward() * 30;
+            EXPECT_GT(SegmentDistance(lens, aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f), 0.35f)
+                << "his body over the crosshair";
+            battle.Fire(false);
+            InputEvents::MouseLook({0, -look});
+            battle.Step(0.5f);
+        }
+    }
+}
+
 // In the open nothing draws the lens in: looking up as far as the view goes, at a boss overhead, it stays above the
 // ground at its distance behind him and sees his head and shoulders solid over the bottom of the picture, instead of
 // sliding in along the ground to his back. The firing view keeps its own distance, and shows him as the ghost that it
