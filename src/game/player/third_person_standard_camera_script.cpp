@@ -284,13 +284,18 @@ Vector3 BesideHim(const Camera& camera, const Vector3& feet, const Vector3& lens
     // Across the ground and straight up or down, along a wall at its back rather than into it: the picture's own up
     // leans back as the view tips down.
     const float upright = std::max(0.5f, Dot(up, Vector3::UP));
-    const Vector3 goal = lens + (right * most.x + Vector3::UP * (most.y / upright)) * std::min(1.0f, share);
-    // It keeps the room it has to the walls, up to a little; coming across beside a wall at a slant to the picture, it
-    // stops where that room would shrink.
+    Vector3 goal = lens + (right * most.x + Vector3::UP * (most.y / upright)) * std::min(1.0f, share);
+    // It keeps the room it has to the walls, up to a little: beside a wall at its back that stands at a slant to the
+    // picture it slides along the wall, and it stops where that room would shrink.
     float room = WALL_ROOM;
     const auto clear = [&](const Vector3& at) { return Physics::OverlapSphere(at, room, SOLID_MASK).empty(); };
     while (room > WALL_ROOM / 8 && !clear(lens)) room *= 0.9f;
     if (clear(goal)) return goal;
+    if (const auto wall = Physics::Raycast(Ray{lens, -forward}, room + WALL_ROOM, SOLID_MASK)) {
+        const Vector3 move = goal - lens;
+        goal = lens + move - wall->normal * std::min(0.0f, Dot(move, wall->normal));
+        if (clear(goal)) return goal;
+    }
     float reached = 0, blocked = 1;
     for (int halving = 0; halving < WALL_HALVINGS; ++halving) {
         const float middle = (reached + blocked) / 2;
@@ -446,6 +451,7 @@ void ThirdPersonStandardCameraScript::ChangeTarget(Ref<Object> newTarget, float 
 
 void ThirdPersonStandardCameraScript::ZoomTo(const View& view, const Vector3& pivotGoal, float deltaTime) {
     const float step = view.rate * deltaTime;
+    mViewDistance = view.distance;
     mCamera->fieldOfView = Lerp(mCamera->fieldOfView, view.fieldOfView, step);
     cameraDistance = Lerp(cameraDistance, view.distance, step);
     pivotPosition = Lerp(pivotPosition, pivotGoal, step);
@@ -681,12 +687,13 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     return InSightOfHim(head, Behind(pivotBefore, forward, DistanceClearOfHull(pivotBefore, forward, room)));
 }
 
-// Only a lens that a wall has drawn nearer him than the view's own distance sees him from so near.
+// Only a lens that a wall has drawn nearer him than the view's own distance sees him from so near: while the wall
+// holds it, and after, while the distance grows back.
 Vector3 ThirdPersonStandardCameraScript::LensInSightOfHim(const Vector3& lens) const {
     constexpr float DRAWN_IN = 0.25f;  // metres nearer than the view's distance
     if (mLocalPlayer->IsInVehicleState()) return lens;
     const Vector3 shoulder = target->TransformPoint(pivotPosition);
-    if (DistanceBehind(shoulder, Owner().Forward(), lens) > cameraDistance - DRAWN_IN) return lens;
+    if (DistanceBehind(shoulder, Owner().Forward(), lens) > mViewDistance - DRAWN_IN) return lens;
     return BesideHim(*mCamera, mLocalPlayer->GetPosition(), lens);
 }
 

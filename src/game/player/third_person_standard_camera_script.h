@@ -142,6 +142,7 @@ private:
     float mInitHorizontalAngle = 0;
 
     float cameraDistance = 0;
+    float mViewDistance = 0;  // the distance that the view glides towards
     float cameraDistanceCollided = 0;
     bool mIsCameraCollided = false;
     float mPivotShare = 1;  // how far the pivot stands out from his middle towards his shoulder, from 0 to 1
