@@ -915,6 +915,21 @@ TEST(Dialogs, ARadioLineWaitsBehindThePauseMenu) {
     EXPECT_TRUE(Reads(line)) << "its stay was cut by the pause";
     battle.Step(0.5f);
     EXPECT_FALSE(Reads(line)) << "stays on";
+
+    // A pause every second and a half: the line stays its time and the least stay after a pause once, then goes,
+    // rather than staying over the battle for as long as the pauses come.
+    radio.ShowDialog({"", "Left", "", {line}});
+    ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
+    float played = 0;
+    while (Reads(line) && played < 30) {
+        battle.Step(1.5f);
+        played += 1.5f;
+        Press(battle, "escape");
+        battle.Step(0.5f);
+        Press(battle, "escape");
+    }
+    EXPECT_GE(played, 4.5f) << "gone before it could be read";
+    EXPECT_LE(played, 4.25f + UIWord::LEAST_STAY_AFTER_HOLD + 1.5f) << "every pause kept it on";
 }
 
 TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {

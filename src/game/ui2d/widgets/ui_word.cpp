@@ -59,8 +59,13 @@ void UIWord::Update() {
 
 void UIWord::Hold(bool held) {
     if (mIsHeld && !held && !mIsRefreshDialog && !mIsCloseDialog && !mDialogText.empty()) {
+        // Each cover lengthens what is left to the least stay, but a line gets that much more only once in all: one
+        // covered again and again (a pause every second or two) would otherwise never go.
         const float stayLeft = std::min(m_DialogDuration, LEAST_STAY_AFTER_HOLD);
-        mLastUpdateTime = std::max(mLastUpdateTime, Time::RealNow() - (m_DialogDuration - stayLeft));
+        const float left = m_DialogDuration - (Time::RealNow() - mLastUpdateTime);
+        const float more = std::clamp(stayLeft - left, 0.0f, LEAST_STAY_AFTER_HOLD - mStayAddedAfterHolds);
+        mLastUpdateTime += more;
+        mStayAddedAfterHolds += more;
     }
     mIsHeld = held;
 }
@@ -78,6 +83,7 @@ void UIWord::SetText(const std::string& text) {
     mIndexInDialog = 0;
     mIsCloseDialog = false;
     mIsRefreshDialog = true;
+    mStayAddedAfterHolds = 0;
     mLastUpdateTime = Time::RealNow();
     m_DialogLabel->SetText({}, mDialogText);
 }

@@ -32,7 +32,8 @@ public:
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
     // While held it neither types nor counts its stay: for a line that something covers for a while. A typed line
-    // that was covered stays at least LEAST_STAY_AFTER_HOLD once it is let go, for it could not be read meanwhile.
+    // that was covered stays at least LEAST_STAY_AFTER_HOLD once it is let go, for it could not be read meanwhile; all
+    // its covers together lengthen its stay by no more than that.
     void Hold(bool held);
     static constexpr float LEAST_STAY_AFTER_HOLD = 4;
 
@@ -42,6 +43,7 @@ private:
     bool mIsRefreshDialog = false;
     bool mIsCloseDialog = false;
     bool mIsHeld = false;
+    float mStayAddedAfterHolds = 0;
     std::string mDialogText;
     int mIndexInDialog = 0;
     float mLastUpdateTime = -INFINITE;
