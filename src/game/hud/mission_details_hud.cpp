@@ -121,7 +121,8 @@ void MissionDetailsHUD::BindRow(int index) {
                                       : UIConstant::COLOR_SUB_MISSION_SUMMARY_SUCCESS;
     if (mission.IsMainMission && mission.Type == MissionType::BOSS) {
         row.Progress->SetSpriteName("bar_51_full");
-        // What the boss has lost is an empty groove of its red, never a dark bar that reads as the health left.
+        // What the boss has lost is an empty groove of no colour of its own: neither a dark bar nor a red track that
+        // reads as the health left.
         if (row.Track) {
             gui::Sprite& track = *row.Track->GetComponent<gui::Sprite>();
             track.SetSpriteName("bar_51_empty");

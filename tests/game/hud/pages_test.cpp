@@ -1230,10 +1230,10 @@ TEST_P(VideoRebirth, TimeRunsAgainWithOrWithoutTheReward) {
 INSTANTIATE_TEST_SUITE_P(Rewarded, VideoRebirth, testing::Bool());
 
 
-// The boss's bar under its line: the red part is the health it has left, and what it has lost is an empty groove of
-// that red, paler than the red part and never darker than the panel it lies on, so that at a tenth of its health left
-// the boss cannot be read as having most of it.
-TEST(MissionPanel, ABossesLostHealthIsAnEmptyGrooveNotADarkBar) {
+// The boss's bar under its line: the red part is the health it has left, bright, and what it has lost is an empty
+// groove of no colour of its own, never darker than the panel it lies on, so that neither a dark strip nor a red track
+// can be read as health: at 4 % and at 40 % left the red ends where the health does.
+TEST(MissionPanel, ABossesHealthIsBrightRedOnANeutralEmptyGroove) {
     LoadBossFight(2, true);
     Ref<Enemy> boss;
     for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
@@ -1241,28 +1241,36 @@ TEST(MissionPanel, ABossesLostHealthIsAnEmptyGrooveNotADarkBar) {
         if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
     }
     ASSERT_TRUE(boss);
-    boss->SetHp(boss->MaxHp() / 10);
-    Engine::StepFor(0.5f);
-    ASSERT_NEAR(HudPiece("MainProgress").GetComponent<gui::Sprite>()->FillAmount(), 0.1f, 0.01f);
-
-    const Image picture = Display::Capture();
-    const Rect track = ScreenShareOf(HudPiece("MainTrack"));
-    const auto paint = [&](float along, float heightShare) {
-        const int x = ToInt((track.x + track.width * along) * static_cast<float>(picture.width));
-        const int y = picture.height - 1 - ToInt(heightShare * static_cast<float>(picture.height));
-        const uint8_t* pixel = picture.At(x, y);
-        return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
-    };
     const auto light = [](const std::array<int, 3>& c) { return c[0] + c[1] + c[2]; };
-    const float middle = track.y + track.height / 2;
-    const float belowIt = track.y - 4.0f / static_cast<float>(picture.height);
-    const std::array<int, 3> left = paint(0.04f, middle);
-    EXPECT_GT(left[0], 150) << "the health left is plain red";
-    for (const float along : {0.3f, 0.5f, 0.7f, 0.95f}) {
-        const std::array<int, 3> lost = paint(along, middle), panel = paint(along, belowIt);
-        EXPECT_GE(light(lost), light(panel)) << along << ": the lost part is no darker strip on the panel";
-        EXPECT_GT(lost[0], panel[0] + 10) << along << ": the lost part is redder than the panel, a groove of the bar";
-        EXPECT_LT(lost[0] * 2, left[0]) << along << ": and is far paler than the health left";
+    for (const float left : {0.04f, 0.4f}) {
+        SCOPED_TRACE(left);
+        boss->SetHp(ToInt(static_cast<float>(boss->MaxHp()) * left));
+        Engine::StepFor(0.5f);
+        ASSERT_NEAR(HudPiece("MainProgress").GetComponent<gui::Sprite>()->FillAmount(), left, 0.01f);
+
+        const Image picture = Display::Capture();
+        const Rect track = ScreenShareOf(HudPiece("MainTrack"));
+        const auto paint = [&](float along, float heightShare) {
+            const int x = ToInt((track.x + track.width * along) * static_cast<float>(picture.width));
+            const int y = picture.height - 1 - ToInt(heightShare * static_cast<float>(picture.height));
+            const uint8_t* pixel = picture.At(x, y);
+            return std::array<int, 3>{pixel[0], pixel[1], pixel[2]};
+        };
+        const float middle = track.y + track.height / 2;
+        const float belowIt = track.y - 4.0f / static_cast<float>(picture.height);
+        const int rows = std::max(1, ToInt(track.height * static_cast<float>(picture.height)));
+        const std::array<int, 3> health = paint(left / 2, middle);
+        EXPECT_GT(health[0], 220) << "the health left is bright";
+        EXPECT_GT(health[0], std::max(health[1], health[2]) + 100) << "and plainly red";
+        for (const float along : {left + 0.06f, 0.5f + left / 2, 0.95f}) {
+            const std::array<int, 3> lost = paint(along, middle), panel = paint(along, belowIt);
+            EXPECT_GE(light(lost), light(panel)) << along << ": the lost part is no darker strip on the panel";
+            for (int row = 0; row <= rows; ++row) {
+                const std::array<int, 3> groove = paint(along, track.y + track.height * static_cast<float>(row) / rows);
+                EXPECT_LE(groove[0], std::max(groove[1], groove[2]) + 8) << along << ", " << row << ": it has no red";
+            }
+            EXPECT_GT(light(health), light(lost) + 200) << along << ": and is far darker than the health left";
+        }
     }
 }
 
