@@ -887,6 +887,35 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     EXPECT_NEAR(BodyAlpha(soldier), FAINT, 0.01f) << "quickly";
 }
 
+// Once the biter behind him dies or walks off, nothing is left for him to show through himself: he is whole again
+// within half a second, and stays so while its body lies where it fell.
+TEST_F(BattleCamera, OnceTheBiterBehindHimIsGoneHeIsWholeAgainAtOnce) {
+    constexpr float BACK_WITHIN = 0.5f;
+    for (const bool killed : {true, false}) {
+        Enemy& biter = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+        HoldFacingHim({{&biter, {0, 0, 1.5f}}}, 60);
+        const char* how = killed ? "killed" : "walked off";
+        ASSERT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f) << how;
+        if (killed) biter.SetHp(0);
+        float faint = 0;
+        for (float left = 1.5f; left > 0; left -= Time::STEP) {
+            soldier.SetHp(1000);
+            soldier.SetPosition({});
+            if (!killed) biter.SetPosition({0, 0, 30});
+            battle.Step();
+            if (BodyAlpha(soldier) < 1) faint = 1.5f - left + Time::STEP;
+        }
+        if (killed) {
+            EXPECT_FALSE(biter.InPlayingState()) << how;
+        }
+        EXPECT_LE(faint, BACK_WITHIN) << how;
+        EXPECT_EQ(BodyAlpha(soldier), 1) << how;
+        EXPECT_EQ(GunAlpha(soldier), 1) << how;
+        if (!killed) biter.SetHp(0);
+        battle.Step();
+    }
+}
+
 // Drawn see-through over what is about to bite him from behind, his plates, arms and gun lay their depth together
 // and only his nearest faces blend: he changes the picture by no more than one layer of his fill does, where each of
 // them blending at the fill's strength stacked to more. (His outline is left out of the measure, and his shadow is
