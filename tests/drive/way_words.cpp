@@ -6,12 +6,14 @@
 #include <string>
 
 #include "base/text.h"
+#include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/radar_point.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
 
@@ -87,6 +89,33 @@ std::string Blocked() {
                        round(-1), round(1));
 }
 ZY_SCRIPT_KEY("blocked", Blocked);
+
+std::string gChased;
+
+// Where the radar's arrow over the point of that key stands: 2 m over the thing marked.
+std::optional<Vector3> Marked(const std::string& key) {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!world) return std::nullopt;
+    for (const Ref<RadarPoint>& point : world->GetRadarPointList()) {
+        if (point && point->Key == key && point->Transform) return point->Transform->Position() + Vector3{0, 2, 0};
+    }
+    return std::nullopt;
+}
+
+// chase KEY: from now on, before every step, the reticle is kept on the arrow that the radar puts up over the point
+// of that key, as a player who walks at the goal's marker does; fails when nothing of that key is shown. `chase off`
+// lets go.
+void Chase(const ScriptLine& line) {
+    gChased = line.Word(0) == "off" ? "" : line.Word(0);
+    if (!gChased.empty() && !Marked(gChased)) throw ScriptFailure("nothing of that key is on the radar");
+}
+ZY_SCRIPT_WORD("chase", Chase);
+
+void KeepChasing() {
+    if (gChased.empty() || !Soldier()) return;
+    if (const auto point = Marked(gChased)) TurnReticleTo(*point);
+}
+ZY_SCRIPT_STEP_HOOK(KeepChasing);
 
 }  // namespace
 }  // namespace zy
