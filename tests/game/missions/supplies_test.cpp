@@ -129,26 +129,26 @@ float LongestWait(const std::vector<float>& fell, float from, float to) {
 }
 
 // A new player who stops to look about takes two to five minutes over a boss of the later stages, and most often falls
-// in its last quarter. On normal a medkit falls at his feet all through such a fight after its first minute (the
-// opening is as it was); heroic keeps its own supplies.
-TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachLaterBoss) {
+// in its last quarter; the Slasher, stage 1's, takes him near two minutes, and in the Trooper suit alone he falls to it
+// in its first quarter as often as later. On normal a medkit falls at his feet all through such a fight (after the
+// first minute where the opening was as it was); heroic keeps its own supplies.
+TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachBoss) {
     struct Lair {
         const char* boss;
         const char* scene;
         int stage;
+        float opening;  // seconds: from here on
         float fight;    // seconds: as long as a slow player's fight lasts
         float longest;  // seconds he may wait for the next medkit
     };
     const Lair lairs[] = {
-        {"Dead Eye", "Campaign02_boss", 1, 180, 31},
-        {"Frost Stone", "Campaign03_boss", 2, 260, 19},
-        {"Verezarozi", "Campaign04_boss", 3, 240, 16},
-        {"Crimson Queen", "Campaign05_boss", 4, 290, 13},
+        {"Dead Eye", "Campaign02_boss", 1, 60, 180, 31},    {"Frost Stone", "Campaign03_boss", 2, 60, 260, 19},
+        {"Verezarozi", "Campaign04_boss", 3, 60, 240, 16},  {"Crimson Queen", "Campaign05_boss", 4, 60, 290, 13},
+        {"Slasher", "Campaign01_boss", 0, 0, 170, 9},
     };
-    constexpr float OPENING = 60;  // seconds
     for (const Lair& lair : lairs) {
         const std::vector<float> normal = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, lair.fight);
-        EXPECT_LE(LongestWait(normal, OPENING, lair.fight), lair.longest)
+        EXPECT_LE(LongestWait(normal, lair.opening, lair.fight), lair.longest)
             << lair.boss << ": " << testing::PrintToString(normal);
         const std::vector<float> heroic = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::HEROIC, lair.fight);
         EXPECT_LT(heroic.size(), normal.size()) << lair.boss;
