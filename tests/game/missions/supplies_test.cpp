@@ -148,7 +148,8 @@ TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachBoss) {
     };
     for (const Lair& lair : lairs) {
         const std::vector<float> normal = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, lair.fight);
-        EXPECT_LE(LongestWait(normal, lair.opening, lair.fight), lair.longest)
+        // The fight's clock runs by steps, so a medkit due on the second may be seen a hair after it.
+        EXPECT_LE(LongestWait(normal, lair.opening, lair.fight), lair.longest + 0.01f)
             << lair.boss << ": " << testing::PrintToString(normal);
         const std::vector<float> heroic = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::HEROIC, lair.fight);
         EXPECT_LT(heroic.size(), normal.size()) << lair.boss;
