@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/dummy.h"
+#include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -239,16 +240,7 @@ DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
                 const Vector3 b = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position);
                 const Vector3 c = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position);
                 const Vector3 ab = b - a, ac = c - a;
-                const Vector3 p = Cross(along, ac);
-                const float det = Dot(ab, p);
-                if (std::abs(det) < 1e-9f) continue;
-                const Vector3 t = from - a;
-                const float u = Dot(t, p) / det;
-                if (u < 0 || u > 1) continue;
-                const Vector3 q = Cross(t, ab);
-                const float v = Dot(along, q) / det;
-                if (v < 0 || u + v > 1) continue;
-                const float at = Dot(ac, q) / det;
+                const float at = RayMeetsTriangle(from, along, a, b, c);
                 if (at <= 0 || at >= best.distance) continue;
                 best.distance = at;
                 best.fromBehind = Dot(Cross(ab, ac), along) > 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -128,16 +129,7 @@ std::string InsideOf(const Vector3& lens, const Object& him) {
             if (apart) continue;
             const Vector3 ab = b - a, ac = c - a;
             for (int ray = 0; ray < 6; ++ray) {
-                const Vector3 p = Cross(along[ray], ac);
-                const float det = Dot(ab, p);
-                if (std::abs(det) < 1e-12f) continue;
-                const Vector3 t = from - a;
-                const float u = Dot(t, p) / det;
-                if (u < 0 || u > 1) continue;
-                const Vector3 q = Cross(t, ab);
-                const float v = Dot(along[ray], q) / det;
-                if (v < 0 || u + v > 1) continue;
-                const float at = Dot(ac, q) / det;
+                const float at = RayMeetsTriangle(from, along[ray], a, b, c, 1e-12f);
                 if (at <= 0 || at >= nearest[ray]) continue;
                 nearest[ray] = at;
                 fromBehind[ray] = Dot(Cross(ab, ac), along[ray]) > 0;
