@@ -553,6 +553,16 @@ std::string Arrivals() {
 }
 ZY_SCRIPT_KEY("arrivals", Arrivals);
 
+// Of the latest battle, the metres from him at which the nearest enemy first stood, "none" before any.
+std::string NearestArrival() {
+    std::optional<float> nearest;
+    for (const Arrival& arrival : gArrivals) {
+        if (arrival.battle == gBattles) nearest = std::min(nearest.value_or(arrival.distance), arrival.distance);
+    }
+    return nearest ? fmt::format("{:.1f}", *nearest) : "none";
+}
+ZY_SCRIPT_KEY("nearestarrival", NearestArrival);
+
 // Of the latest battle, the enemies of the level's own rounds (the spawner's, not those a mission or a route brings),
 // as each first stood: how many within 10 m of him, how many more than 60 degrees off his way, and the least game
 // seconds between two of them coming up ("-" with fewer than two).
