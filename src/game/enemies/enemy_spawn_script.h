@@ -42,7 +42,8 @@ public:
     std::optional<Vector3> CalculatePredictPosition(Player& player, EnemyType type) const;
     std::optional<Vector3> CalculateEventSpawnPosition(Vector3 centre, float distance, EnemyType type) const;
     Ref<Object> CalculateGravePosition(Vector3 near) const;
-    // Where an item would come up now, by its place kind; none when the level has no such place.
+    // Where an item comes up now, by its place kind; none when the level has no such place. It takes the turn that it
+    // uses (the next door, player or protected item), so that asking moves the next spawn's turn on.
     std::optional<Vector3> ChoosePosition(const EnemySpawnItem& item);
 
 private:
