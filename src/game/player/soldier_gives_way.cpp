@@ -15,6 +15,7 @@
 #include "game/companions/kinds/zy_void_spy.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_world.h"
+#include "game/hud/state_aim.h"
 #include "game/player/player.h"
 #include "game/player/player_context.h"
 
@@ -72,6 +73,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
     const float gap = SegmentDistance(lens, lens, shin, crown) / std::max(1.0f, enlarged);
     const float hidden = fighting ? NearestHidden(soldier, lens, shin, crown) : INFINITY;
+    const bool lockedHidden = fighting && HidesTheLockedTarget(soldier, lens, shin, crown);
     Look look{1, 0};
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
@@ -85,7 +87,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     } else {
         look = {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
     }
-    if (hidden <= BITING_REACH) {
+    if (hidden <= BITING_REACH || lockedHidden) {
         look.alpha = std::min(look.alpha, BITER_BEHIND_ALPHA);
         look.outline = std::max(look.outline, BITER_BEHIND_OUTLINE_KEPT);
         look.quick = true;
@@ -113,6 +115,27 @@ Bounds BodyOf(const Enemy& enemy) {
     return {middle, middle};
 }
 
+// The same for any unit the crosshair may hold: an enemy's body, or the box round what another player is hit by.
+Bounds BodyOfUnit(const GameUnit& unit) {
+    if (const auto* enemy = dynamic_cast<const Enemy*>(&unit)) return BodyOf(*enemy);
+    if (const Ref<Collider> collider = unit.GetCollider()) return collider->WorldBounds();
+    const Vector3 middle = unit.GetPosition() + Vector3::UP * ENEMY_MIDDLE_HEIGHT;
+    return {middle, middle};
+}
+
+// Whether he stands before its middle, its sides as the lens sees them, or the legs of a tall one.
+bool StandsBehindHim(const Bounds& body, Vector3 lens, float soldierDepth, Vector3 shin, Vector3 crown) {
+    const Vector3 middle = body.Center();
+    const float radius = std::min(body.Extents().x, body.Extents().z);
+    const Vector3 across = Cross(Vector3::UP, middle - lens).Flat().Normalized() * radius * SIDE_SHARE;
+    const Vector3 legs = middle.WithY(std::min(middle.y, body.min.y + ENEMY_MIDDLE_HEIGHT));
+    for (const Vector3& part : {middle, middle - across, middle + across, legs}) {
+        if (Distance(lens, part) < soldierDepth) continue;
+        if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // He hides what fights him at close quarters when he stands before a part of it: its middle, its sides as the lens
@@ -137,17 +160,20 @@ float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector
         const float radius = std::min(body.Extents().x, body.Extents().z);
         const float away = std::max(0.0f, Distance(middle.Flat(), feet.Flat()) - radius);
         if (away > std::min(CLOSE_QUARTERS, nearest)) continue;
-        const Vector3 across = Cross(Vector3::UP, middle - lens).Flat().Normalized() * radius * SIDE_SHARE;
-        const Vector3 legs = middle.WithY(std::min(middle.y, body.min.y + ENEMY_MIDDLE_HEIGHT));
-        for (const Vector3& part : {middle, middle - across, middle + across, legs}) {
-            if (Distance(lens, part) < soldierDepth) continue;
-            if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) {
-                nearest = away;
-                break;
-            }
-        }
+        if (StandsBehindHim(body, lens, soldierDepth, shin, crown)) nearest = away;
     }
     return nearest;
+}
+
+// What the crosshair holds is what the player is firing at, however far off it stands: he hides it whenever he stands
+// before a part of it, as he would hide one at close quarters. A towering one is seen above him, as there.
+bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
+    const Ref<GameUnit> locked = StateAim::mInstance ? StateAim::mInstance->GetAssistedTarget() : nullptr;
+    if (!locked || !locked->GetObject() || !locked->InPlayingState()) return false;
+    const Bounds body = BodyOfUnit(*locked);
+    const Vector3 feet = soldier.GetPosition();
+    if (body.max.y - feet.y > TOWERING_HEIGHT) return false;
+    return StandsBehindHim(body, lens, Distance(lens, feet), shin, crown);
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {

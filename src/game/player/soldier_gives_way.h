@@ -1,7 +1,7 @@
 // The soldier would hide the fight from his own camera when a wall has pressed the lens against his back, or when
 // what fights him stands right behind him as the lens sees it: he is drawn see-through meanwhile, and fainter still,
-// his outline kept, while it is near enough to bite. Once the battle is decided, only a lens that has come near him
-// fades him.
+// his outline kept, while it is near enough to bite, or while it is what the crosshair has locked on. Once the battle
+// is decided, only a lens that has come near him fades him.
 #pragma once
 
 #include "engine/math/vector.h"
@@ -33,8 +33,9 @@ public:
     // How much of his strength his outline keeps there, within that fade.
     static constexpr float PRESSED_OUTLINE_KEPT = 0.85f;
 
-    // What is about to bite him, standing right behind him as the lens sees it, must read through him: he is then drawn
-    // as a faint fill inside a strong outline, in either view, and comes back as it goes.
+    // What is about to bite him, standing right behind him as the lens sees it, must read through him, and so must what
+    // the crosshair has locked on, at any distance: he is then drawn as a faint fill inside a strong outline, in either
+    // view, and comes back as it goes.
     static constexpr float BITER_BEHIND_ALPHA = 0.2f;
     static constexpr float BITER_BEHIND_OUTLINE_KEPT = 0.85f;
     // How near it must stand for that: from his feet to the near side of its body, along the floor.
@@ -58,6 +59,8 @@ private:
     // How far from him, along the floor to the near side of its body, the nearest enemy stands that he hides from the
     // lens at close quarters; none, beyond them.
     static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
+    // Whether he hides from the lens the unit that the crosshair has locked on, however far off it stands.
+    static bool HidesTheLockedTarget(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     // What the near fade leaves of the four pieces of his body.
     void KeepNear(const Player& soldier, float kept) const;
     void Restore(const Player& soldier);

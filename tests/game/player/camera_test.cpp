@@ -20,6 +20,7 @@
 #include "engine/render/shader.h"
 #include "game/bosses/frost_stone/frost_stone.h"
 #include "game/frame/physics_layer.h"
+#include "game/hud/state_aim.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/player/reticle.h"
 #include "game/player/third_person_standard_camera_script.h"
@@ -805,7 +806,7 @@ TEST_F(BattleCamera, InTheOpenLookingUpTheLensKeepsItsDistance) {
 
 // What bites him from where he stands between it and the lens is seen through him: a small body behind him, a Stalker
 // at his left front whose middle is beside him but whose body is behind him, a big body at his left front whose legs he
-// hides; nothing beside him or far ahead fades him.
+// hides, and one far ahead behind him that the crosshair holds; nothing beside him or far ahead in the open fades him.
 TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
     struct Case {
         EnemyType kind;
@@ -814,7 +815,7 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
     };
     std::vector<Enemy*> earlier;  // kept out of the way
     for (const Case& fight : {Case{EnemyType::DRONE, {0, 0, 1.5f}, true}, Case{EnemyType::DRONE, {3, 0, 1.5f}, false},
-                              Case{EnemyType::DRONE, {0, 0, 9}, false}, Case{EnemyType::STALKER, {-0.92f, 0, 0.92f}, true},
+                              Case{EnemyType::DRONE, {0, 0, 9}, true}, Case{EnemyType::DRONE, {5, 0, 9}, false}, Case{EnemyType::STALKER, {-0.92f, 0, 0.92f}, true},
                               Case{EnemyType::TANK, {-2.5f, 0, 2.5f}, true}, Case{EnemyType::TANK, {5, 0, 3}, false}}) {
         Enemy& enemy = battle.Spawn(fight.kind, fight.where);
         for (int frame = 0; frame < 40; ++frame) {
@@ -839,7 +840,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
         return paint.HasProperty("_GhostEdge") ? paint.GetFloat("_GhostEdge") : 0;
     };
-    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     struct Case {
         Vector3 where;
         bool firing;
@@ -848,8 +849,8 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     constexpr float FAINT = SoldierGivesWay::BITER_BEHIND_ALPHA, HALF = SoldierGivesWay::SEE_THROUGH_ALPHA;
     for (const Case& c :
          {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF},
-          Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1}, Case{{0, 0, 30}, false, 1},
-          Case{{0, 0, 1.8f}, true, FAINT}, Case{{0, 0, 30}, true, 0}}) {
+          Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1}, Case{{6, 0, 30}, false, 1},
+          Case{{0, 0, 1.8f}, true, FAINT}, Case{{6, 0, 30}, true, 0}}) {
         battle.Fire(c.firing);
         HoldFacingHim({{&drone, c.where}}, 60);
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
@@ -870,7 +871,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     // blink. (A fresh one: the other has been fired at.)
     battle.Fire(false);
     drone.SetPosition({-20, 0, -30});
-    Enemy& late = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    Enemy& late = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     const auto stand = [&](Vector3 where, float seconds) {
         for (float left = seconds; left > 0; left -= Time::STEP) {
             soldier.SetHp(1000);
@@ -881,10 +882,44 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
             battle.Step();
         }
     };
-    stand({0, 0, 30}, 1);
+    stand({6, 0, 30}, 1);
     ASSERT_EQ(BodyAlpha(soldier), 1);
     stand({0, 0, 1.5f}, 0.12f);
     EXPECT_NEAR(BodyAlpha(soldier), FAINT, 0.01f) << "quickly";
+}
+
+// What the crosshair has locked on must read through him too, however far off: with it behind his body as the lens
+// sees it he is the same faint fill inside his outline, and solid again once it stands clear of him in the picture.
+TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
+    constexpr float AHEAD = 6;
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
+    HoldFacingHim({{&drone, {6, 0, 30}}}, 30);
+    const Vector3 lens = eye.Position();
+    const Vector3 chest = soldier.GetPosition() + Vector3::UP * 1.2f;
+    // On the lens's line through his chest, and on the line through the middle of the picture, each 6 m beyond him.
+    const Vector3 throughHim = soldier.GetPosition() + (chest - lens).Flat().Normalized() * AHEAD;
+    const Vector3 middle = soldier.GetPosition() + eye.Forward().Flat().Normalized() * AHEAD;
+    ASSERT_GT(Distance(throughHim, middle), 0.5f) << "he stands off the middle of the picture";
+    // Past the middle, on the side away from him.
+    const Vector3 aside = middle + (middle - throughHim).Normalized() * 1.5f;
+    struct Case {
+        const char* what;
+        Vector3 where;
+        float alpha;
+    };
+    for (const Case& c : {Case{"behind his body", throughHim, SoldierGivesWay::BITER_BEHIND_ALPHA},
+                          Case{"in the open beside him", aside, 1}, Case{"behind him again", throughHim,
+                                                                                SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
+        HoldFacingHim({{&drone, c.where}}, 60);
+        ASSERT_TRUE(StateAim::mInstance && StateAim::mInstance->GetAssistedTarget() == static_cast<const GameUnit*>(&drone))
+            << "the crosshair holds it: " << c.what;
+        EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << c.what;
+        if (c.alpha < 1) {
+            const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+            EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+                << "where he stands reads: " << c.what;
+        }
+    }
 }
 
 // Once the biter behind him dies or walks off, nothing is left for him to show through himself: he is whole again
@@ -892,7 +927,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
 TEST_F(BattleCamera, OnceTheBiterBehindHimIsGoneHeIsWholeAgainAtOnce) {
     constexpr float BACK_WITHIN = 0.5f;
     for (const bool killed : {true, false}) {
-        Enemy& biter = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+        Enemy& biter = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
         HoldFacingHim({{&biter, {0, 0, 1.5f}}}, 60);
         const char* how = killed ? "killed" : "walked off";
         ASSERT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f) << how;
@@ -901,7 +936,7 @@ TEST_F(BattleCamera, OnceTheBiterBehindHimIsGoneHeIsWholeAgainAtOnce) {
         for (float left = 1.5f; left > 0; left -= Time::STEP) {
             soldier.SetHp(1000);
             soldier.SetPosition({});
-            if (!killed) biter.SetPosition({0, 0, 30});
+            if (!killed) biter.SetPosition({6, 0, 30});
             battle.Step();
             if (BodyAlpha(soldier) < 1) faint = 1.5f - left + Time::STEP;
         }
@@ -1026,13 +1061,13 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
         return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
     };
     Enemy& big = battle.Spawn(EnemyType::TANK, {0.9f, 0, -2.6f});
-    Enemy& small = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    Enemy& small = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     struct Case {
         Vector3 smallAt;  // before him, where he hides it, or far off
         bool soldierFaded;
         float bigAlpha;
     };
-    for (const Case& c : {Case{{0, 0, 30}, false, 0.3f}, Case{{0, 0, 1.5f}, true, 0.1f}, Case{{0, 0, 30}, false, 0.3f}}) {
+    for (const Case& c : {Case{{6, 0, 30}, false, 0.3f}, Case{{0, 0, 1.5f}, true, 0.1f}, Case{{6, 0, 30}, false, 0.3f}}) {
         for (int frame = 0; frame < 60; ++frame) {
             soldier.SetHp(1000);
             soldier.SetPosition({});
@@ -1055,17 +1090,17 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
         const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
         return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
     };
-    Enemy& biter = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
-    Enemy& hidden = battle.Spawn(EnemyType::DRONE, {0, 0, 30});
+    Enemy& biter = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
+    Enemy& hidden = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     struct Case {
         Vector3 biterAt;
         Vector3 hiddenAt;  // before him, where he hides it and is drawn see-through, or far off
         float alpha;
     };
     // The lens stands 3.9 m behind him: one 3.4 m behind him is well out of biting reach and still clear of the lens.
-    for (const Case& c : {Case{{0.4f, 0, -1.2f}, {0, 0, 30}, 0.55f}, Case{{0.45f, 0, -3.4f}, {0, 0, 30}, 0.3f},
-                          Case{{1, 0, -2}, {0, 0, 30}, 0.55f}, Case{{0.4f, 0, -1.2f}, {0, 0, 1.5f}, 0.55f},
-                          Case{{0.45f, 0, -3.4f}, {0, 0, 1.5f}, 0.1f}, Case{{0.4f, 0, -1.2f}, {0, 0, 30}, 0.55f}}) {
+    for (const Case& c : {Case{{0.4f, 0, -1.2f}, {6, 0, 30}, 0.55f}, Case{{0.45f, 0, -3.4f}, {6, 0, 30}, 0.3f},
+                          Case{{1, 0, -2}, {6, 0, 30}, 0.55f}, Case{{0.4f, 0, -1.2f}, {0, 0, 1.5f}, 0.55f},
+                          Case{{0.45f, 0, -3.4f}, {0, 0, 1.5f}, 0.1f}, Case{{0.4f, 0, -1.2f}, {6, 0, 30}, 0.55f}}) {
         HoldFacingHim({{&biter, c.biterAt}, {&hidden, c.hiddenAt}}, 60);
         SCOPED_TRACE(testing::Message() << "the biter at " << c.biterAt.x << " " << c.biterAt.z << ", the lens at "
                                         << eye.Position().x << " " << eye.Position().y << " " << eye.Position().z
