@@ -111,7 +111,7 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
     // A turret's gunner fades down to his boots, which stand in its well; the long sword's gun seat fades him whole.
     EXPECT_EQ(Garage::PartsDrawn(soldier), carrier ? 4 : 1);
 
-    const Dummy& dummy = garage.AddDummy({5, 0, 18}, {3, 3, 3});
+    Dummy& dummy = garage.AddDummy({5, 0, 18}, {3, 3, 3});
     garage.TakeAim(dummy);
     garage.HoldFire(1.5f);
     EXPECT_GT(dummy.Damage(), garage.Gun().damage / garage.Gun().AttackFrequency() * 1.5f);
@@ -120,7 +120,8 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
 
     // A blow from ahead costs the vehicle time and the rider nothing; only the mission's turret takes it for free.
     const float end = vehicle.GetDeadTime();
-    DamageProperty blow(garage.AddDummy(vehicle.GetPosition() + soldier.GetObject()->Forward() * 6), 100);
+    Dummy& striker = garage.AddDummy(vehicle.GetPosition() + soldier.GetObject()->Forward() * 6);
+    DamageProperty blow(striker, 100);
     soldier.OnHit(blow);
     EXPECT_EQ(soldier.Hp(), soldier.MaxHp());
     if (GetParam() == ZAVE_TURRET_FOR_MISSION) {
@@ -133,6 +134,8 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
     garage.Hold("s", 1);
     EXPECT_NEAR(Distance(start.Flat(), vehicle.GetPosition().Flat()), carrier ? 8 : 0, carrier ? 2.5f : 0.001f);
 
+    // Out of the picture before he steps down: one that the crosshair held behind him would have him drawn faint.
+    for (Dummy* out : {&dummy, &striker}) out->SetPosition({0, 0, -60});
     vehicle.ReduceDuringTime(vehicle.GetDeadTime() - Time::Now() - 0.2f);
     garage.ExpectOnFoot(soldier);
     EXPECT_EQ(Garage::PartsDrawn(soldier), 4);
