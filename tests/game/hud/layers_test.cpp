@@ -611,19 +611,30 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
     Camera& camera = *Camera::Main();
     const Rect screenRect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     // What must stay clear, each panel as a whole.
-    std::vector<std::pair<const char*, Rect>> panels;
-    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate"}) {
+    struct Panel {
+        const char* name;
+        Rect area;
+        Vector2 aim;  // where the goal is seen
+    };
+    std::vector<Panel> panels;
+    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate", "PauseButton"}) {
         const Object& panel = HudPiece(name);
         ASSERT_TRUE(panel.ActiveInHierarchy()) << name;
-        panels.emplace_back(name, ScreenRectOf(*panel.GetComponent<gui::Widget>()));
+        const Rect area = ScreenRectOf(*panel.GetComponent<gui::Widget>());
+        panels.push_back({name, area, area.Center()});
     }
+    // The pause button's key hangs under the button: a goal seen just under the key.
+    const Ref<Object> pauseKey = HudPiece("PauseButton").Find("Key");
+    ASSERT_TRUE(pauseKey && pauseKey->ActiveInHierarchy());
+    const Rect keyArea = ScreenRectOf(*pauseKey->GetComponent<gui::Widget>());
+    panels.push_back({"pause key", keyArea, Vector2{keyArea.Center().x, keyArea.y - 4}});
     int number = 0;
-    for (const auto& [name, area] : panels) {
+    for (const auto& [name, area, aim] : panels) {
         SCOPED_TRACE(name);
         const std::vector<Ref<IndicationEffect>> before = Scene::FindComponents<IndicationEffect>();
-        // The arrow marks a point 2 m over its goal: that point lies 9 m along the lens's line through the panel.
+        // The arrow marks a point 2 m over its goal: that point lies 9 m along the lens's line through the aim.
         const Ref<Object> goal = Object::Create("Goal");
-        goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(area.Center()).WithZ(9)) - Vector3{0, 2, 0});
+        goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(aim).WithZ(9)) - Vector3{0, 2, 0});
         const std::string key = "behind " + std::to_string(number++);
         battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, key, goal, true);
         battle.Step(0.3f);
@@ -635,7 +646,7 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
         ASSERT_TRUE(arrow->Icon->Enabled());
         const Rect drawn = ScreenRectOfArrow(*arrow);
         EXPECT_GT(drawn.width, 10) << "drawn at all";
-        for (const auto& [other, clear] : panels) EXPECT_FALSE(drawn.Overlaps(clear)) << "across " << other;
+        for (const Panel& other : panels) EXPECT_FALSE(drawn.Overlaps(other.area)) << "across " << other.name;
         EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.Right() <= screenRect.Right() &&
                     drawn.Top() <= screenRect.Top())
             << "cut by the screen's edge: " << drawn.x << " " << drawn.y << " " << drawn.width << " " << drawn.height;
