@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <optional>
 
 #include "base/text.h"
 #include "engine/core/engine.h"
@@ -157,6 +158,16 @@ void PumpWindowEvents() {
     const SDL_bool capture = Input::IsPointerCaptured() ? SDL_TRUE : SDL_FALSE;
     if (capture != SDL_GetRelativeMouseMode() && SDL_SetRelativeMouseMode(capture) == 0 && capture)
         SettleWarpedPointer();
+    // A place asked for while the pointer is still held waits for it to be let go.
+    static std::optional<Vector2> place;
+    if (const std::optional<Vector2> asked = Input::TakePointerPlace()) place = asked;
+    if (SDL_Window* window = SDL_GetKeyboardFocus(); place && window && !SDL_GetRelativeMouseMode()) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        SDL_WarpMouseInWindow(window, static_cast<int>(place->x / static_cast<float>(Screen::Width()) * width),
+                              static_cast<int>((1 - place->y / static_cast<float>(Screen::Height())) * height));
+        place.reset();
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
     Screen::SetSize(Display::WindowSize().width, Display::WindowSize().height);
 }

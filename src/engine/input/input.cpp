@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/core/engine.h"
@@ -45,6 +46,7 @@ struct InputState {
     std::vector<std::string> joysticks;
     std::map<std::string, float, std::less<>> sticks, smoothedAxes;
     int captureFrame = -2;
+    std::optional<Vector2> placed;
 };
 
 InputState& State() {
@@ -207,6 +209,14 @@ const std::string& Input::TypedText() { return State().motion.text; }
 
 void Input::CapturePointer() { State().captureFrame = Time::FrameCount(); }
 bool Input::IsPointerCaptured() { return !IsTouchPlatform() && State().captureFrame >= Time::FrameCount() - 1; }
+
+void Input::PlacePointer(Vector2 position) {
+    if (IsTouchPlatform()) return;
+    State().mouse = State().lastMouseEvent = position;
+    State().placed = position;
+}
+
+std::optional<Vector2> Input::TakePointerPlace() { return std::exchange(State().placed, std::nullopt); }
 
 void InputEvents::SetTouchPlatform(bool touch) { State().touchPlatform = touch; }
 

@@ -1,6 +1,7 @@
 // What the player's hands did, as of this step. Positions are in pixels from the bottom left.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,11 @@ const std::string& TypedText();
 // captured it is hidden, only its movement counts, and widgets get no clicks from it.
 void CapturePointer();
 bool IsPointerCaptured();
+// Puts the free pointer at a point of the screen, as a move of the mouse there would; the window's own pointer is
+// moved there once it is no longer held.
+void PlacePointer(Vector2 position);
+// The place last asked for, once: for the window to move its pointer to.
+std::optional<Vector2> TakePointerPlace();
 
 }  // namespace Input
 

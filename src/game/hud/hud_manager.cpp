@@ -20,6 +20,7 @@
 #include "game/profile/game_analysis_manager.h"
 #include "game/services/social_manager.h"
 #include "game/ui2d/widgets/ui_widget_set.h"
+#include "engine/input/input.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -216,6 +217,9 @@ void HUDManager::ShowPauseMenu(bool shown) {
     if (shown) {
         LightPauseEntries();
         VirtualCursorScript::_ShowCursor();
+        // The freed pointer waits on Resume, off the paused map and its arrow.
+        if (const Ref<gui::Root> root = gui::Root::Of(*m_ResumeButton2))
+            Input::PlacePointer(root->WorldToScreen(m_ResumeButton2->Position()));
     } else {
         VirtualCursorScript::_HideCursor();
     }

@@ -3,6 +3,8 @@
 #include "base/csv.h"
 #include "engine/assets/resources.h"
 #include "engine/host/desktop_host.h"
+#include "engine/host/screen.h"
+#include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -1068,6 +1070,32 @@ TEST(PauseMenu, ItsEntriesAreLitAgainWhenItOpensAndWhenTheOptionsPageCloses) {
     }
     ASSERT_TRUE(Reads("PAUSED"));
     EXPECT_EQ(alpha("Restart"), 1);
+}
+
+// The pointer freed by the pause waits on Resume, not on the paused map, whose arrow it would hide; a pointer moved
+// away stays where it was put.
+TEST(PauseMenu, ThePointerWaitsOnResume) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    const auto over = [](const char* piece) {
+        const Object& object = HudPiece(piece);
+        const Ref<gui::Widget> widget = object.GetComponent<gui::Widget>();
+        const Ref<gui::Root> root = gui::Root::Of(object);
+        const Vector2 middle = root->WorldToScreen(object.Position());
+        const Vector2 half =
+            Vector2{static_cast<float>(widget->Width()), static_cast<float>(widget->Height())} * gui::Root::PixelScale() / 2;
+        const Vector2 mouse = Input::MousePosition();
+        return std::abs(mouse.x - middle.x) < half.x && std::abs(mouse.y - middle.y) < half.y;
+    };
+    InputEvents::MouseMove({static_cast<float>(Screen::Width()) * 0.77f, static_cast<float>(Screen::Height()) * 0.72f});  // where the paused map lies
+    battle.Step(0.1f);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    ASSERT_TRUE(Reads("PAUSED"));
+    EXPECT_TRUE(over("Resume")) << Input::MousePosition().x << " " << Input::MousePosition().y;
+    InputEvents::MouseMove({static_cast<float>(Screen::Width()) * 0.2f, static_cast<float>(Screen::Height()) * 0.5f});
+    battle.Step(0.2f);
+    EXPECT_FALSE(over("Resume"));
 }
 
 // A side mission won in an earlier battle is marked complete at once, with its star lit as on the Missions page, while
