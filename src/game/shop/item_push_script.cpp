@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "game/frame/game_app.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/ui/last_word.h"
 #include "game/fx/audio_name.h"
 #include "game/menus/loadout/equipment_support.h"
@@ -47,6 +48,12 @@ void EquipPotion(const Item& item, bool replacesUsedUp) {
     }
 }
 
+// The shop names a flask's pack with its size, "Flask: Gold (x5)"; the offer shows its amount beside the icon.
+std::string NameWithoutPackSize(const std::string& name) {
+    const size_t size = name.rfind(" (x");
+    return size != std::string::npos && name.back() == ')' ? name.substr(0, size) : name;
+}
+
 }  // namespace
 
 ZY_COMPONENT(ItemGoodsScript);
@@ -55,6 +62,7 @@ ZY_COMPONENT(ItemPushScript);
 void ItemGoodsScript::Describe(Fields& f) {
     f("GoodsIcon", GoodsIcon)("GoodsAmountLabel", GoodsAmountLabel)("DecriptionLabel", DecriptionLabel);
     f("BuyButton", BuyButton)("GoodsCurrencyIcon", GoodsCurrencyIcon)("GoodsPriceLabel", GoodsPriceLabel);
+    f("GoodsNameLabel", GoodsNameLabel);
 }
 
 const ShopItem& ItemGoodsScript::Pack() const {
@@ -72,6 +80,7 @@ void ItemGoodsScript::Init(int itemId) {
     const Equipment::Cost cost = CostOf(Pack());
     GoodsIcon->SetSpriteName(Pack().GetIconName());
     GoodsAmountLabel->SetText("x" + std::to_string(Pack().mCount));
+    if (GoodsNameLabel) GoodsNameLabel->SetText(NameWithoutPackSize(Localize(Pack().GetName())));
     DecriptionLabel->SetText(Pack().GetDescription());
     if (mDescriptionWidth == 0) mDescriptionWidth = DecriptionLabel->Width();
     KeepTheLastWordInCompany(*DecriptionLabel, mDescriptionWidth);

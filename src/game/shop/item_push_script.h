@@ -27,7 +27,8 @@ private:
     bool Buy();
 
     Ref<gui::Sprite> GoodsIcon, GoodsCurrencyIcon;
-    Ref<gui::Label> GoodsAmountLabel, GoodsPriceLabel, DecriptionLabel;
+    // GoodsNameLabel: the item's name as the shop gives it.
+    Ref<gui::Label> GoodsAmountLabel, GoodsPriceLabel, DecriptionLabel, GoodsNameLabel;
     Ref<Object> BuyButton;
     int mItemId = 0;
     int mShopItemId = 0;  // its row among the shop's items

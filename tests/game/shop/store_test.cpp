@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "base/enum_names.h"
 #include "base/text.h"
 #include "base/unbuilt.h"
 #include "drive/script.h"
@@ -389,6 +390,45 @@ TEST_F(StoreTest, TheItemOfferKeepsTheLastWordOfEveryItemInCompany) {
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(ENGLISH);
+}
+
+// Each offered item goes by the name the shop gives it, on one line in every language, and its detail is read whole:
+// a bullet icon and "Damage +50% for 30 s." alone could not be matched with the shop's goods.
+TEST_F(StoreTest, TheItemOfferNamesEachItemAsTheShopDoes) {
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    ASSERT_TRUE(ItemPushScript::mInstance);
+    ItemGoodsScript& cell = *ItemPushScript::mInstance->Owner().GetComponentInChildren<ItemGoodsScript>();
+    const Ref<gui::Label> name = cell.Owner().Find<gui::Label>("Name");
+    ASSERT_TRUE(name);
+    const gui::Label& detail = *cell.Owner().Find<gui::Label>("Detail");
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        std::vector<int> offered;
+        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
+            if (pack.GetItemID() == 0 || Contains(offered, pack.GetItemID())) continue;  // a larger pack of a flask
+            offered.push_back(pack.GetItemID());
+            cell.Init(pack.GetItemID());
+            const std::string trace = std::string(EnumName(language)) + ": " + name->Text();
+            const std::string shopName = Localize(pack.GetName());
+            // A flask's pack size is left to the amount beside the icon.
+            EXPECT_TRUE(!name->Text().empty() && shopName.starts_with(name->Text())) << trace << " / " << shopName;
+            EXPECT_FALSE(name->Text().ends_with(")")) << trace;
+            EXPECT_FALSE(name->Layout().cutOff) << trace;
+            EXPECT_EQ(name->Layout().lines.size(), 1u) << trace;
+            EXPECT_FALSE(detail.Layout().cutOff) << trace << ", " << detail.Text();
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// Esc closes the offer as its close button does, and the level is not started.
+TEST_F(StoreTest, EscClosesTheItemOffer) {
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    ASSERT_TRUE(ItemPushScript::mInstance);
+    Script::Run("key escape press\nwait 0.5\nexpect scene == ShopAndCustomize2");
+    EXPECT_FALSE(ItemPushScript::mInstance);
 }
 
 TEST_F(StoreTest, QuittingFromTheItemOfferKeepsWhatWasBought) {
