@@ -255,8 +255,8 @@ TEST(Loadout, TheSlotOfAnUpgradedWeaponReadsItsNewLevel) {
     }
 }
 
-// An item slot gives one use in a battle, so it shows no count of what the player owns, only a warning when none is
-// left; the list that fills the slot counts what he owns.
+// An item slot gives one use in a battle, so it shows no count of what the player owns, only a warning, in words, when
+// none is left; the list that fills the slot counts what he owns.
 TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
     OpenHub();
     const Ids items{7, 5, 6};
@@ -274,7 +274,11 @@ TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
             EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); }))
                 << "slot " << slot << ": " << text;
         }
-        EXPECT_EQ(button->FindDescendant("Spent")->ActiveInHierarchy(), owned[slot] == 0) << "slot " << slot;
+        const Ref<Object> spent = button->FindDescendant("Spent");
+        EXPECT_EQ(spent->ActiveInHierarchy(), owned[slot] == 0) << "slot " << slot;
+        std::vector<std::string> words;
+        for (const Ref<gui::Label>& label : spent->GetComponentsInChildren<gui::Label>()) words.push_back(label->Text());
+        EXPECT_TRUE(Contains(words, std::string("None left"))) << "slot " << slot << ": the warning says what it means";
     }
     Play("tap Item0\nwait 0.5");
     EXPECT_TRUE(Contains(gui::Inspection::Labels(), std::string("12")));
