@@ -4,11 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/frame/game_app.h"
@@ -116,6 +118,20 @@ void KeepChasing() {
     if (const auto point = Marked(gChased)) TurnReticleTo(*point);
 }
 ZY_SCRIPT_STEP_HOOK(KeepChasing);
+
+void AddShownWays(const Object& object, std::vector<std::string>& names) {
+    if (!object.ActiveInHierarchy()) return;
+    if (object.Name().starts_with("Way")) names.push_back(object.Name());
+    for (int i = 0; i < object.ChildCount(); ++i) AddShownWays(object.Child(i), names);
+}
+
+// The lit ways now shown in the scene (objects named "Way ..."), by name, or "none".
+std::string Ways() {
+    std::vector<std::string> names;
+    for (const Ref<Object>& root : Scene::Roots()) AddShownWays(*root, names);
+    return names.empty() ? "none" : Join(names, ", ");
+}
+ZY_SCRIPT_KEY("ways", Ways);
 
 }  // namespace
 }  // namespace zy
