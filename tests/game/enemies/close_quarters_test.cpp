@@ -234,22 +234,27 @@ TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
 // While he makes for a charge (4-1's charges, 4-3's charger) and stands in its ring, on normal the rounds send their
 // next enemy some seconds after the last rather than at once, so that a kill leaves the ground clear long enough to
 // fill the charge and what comes next is met alone; taking the charge gives the rounds their own pace again. The start
-// and each target broken send him to the charge; each charge taken sends him to a target. Heroic keeps its own.
+// and each target broken send him to the charge; each charge taken sends him to a target. Where the target is a nest
+// that he plants a bomb in, standing in its ring, the rounds keep a second and a half between two of theirs until it blows
+// (a kill there used to be replaced at once, and the wave's biters bit through the whole plant), though fewer than on
+// the way to a charge. Heroic keeps its own.
 struct ChargeLevel {
     int mission;
     const char* level;
     bool ownCrowd;  // no trigger changes how many of the rounds' enemies may live at once
+    bool plants;    // the targets are nests, each held in its ring while he plants
 };
 
 const ChargeLevel CHARGE_LEVELS[] = {
-    {411, "4-1", true},
+    {411, "4-1", true, true},
     // The Stalker waves come one at a time; that crowd is checked below.
-    {431, "4-3", false},
+    {431, "4-3", false, false},
 };
 
 TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
     constexpr int INTERVAL = 3;
     constexpr float LEAST_RESPITE = 4;  // seconds between two of the rounds' enemies while he makes for a charge
+    constexpr float LEAST_AT_A_NEST = 1.5f;  // the same while he makes for a nest and plants in it
     for (const ChargeLevel& level : CHARGE_LEVELS) {
         SCOPED_TRACE(level.level);
         const float own = LevelParameter(level.level, INTERVAL);
@@ -260,7 +265,13 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
         }
         for (const int trigger : {1, 3, 5, 7}) {
             SCOPED_TRACE("for a target, trigger " + std::to_string(trigger));
-            EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL), own);
+            const std::optional<float> set = SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL);
+            if (level.plants) {
+                EXPECT_GE(set.value_or(0), LEAST_AT_A_NEST);
+                EXPECT_LT(set.value_or(LEAST_RESPITE), LEAST_RESPITE);
+            } else {
+                EXPECT_EQ(set, own);
+            }
         }
         for (int trigger = 0; trigger <= 8; ++trigger) {
             SCOPED_TRACE("trigger " + std::to_string(trigger));
