@@ -305,10 +305,19 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
     // The picture is held still, so that only the bar could change it: behind the mission's line the sky's clouds
     // drift by the real clock and a beacon's beam flickers by the game's, and both clocks go on from one battle to the
     // next, so how much they moved between two pictures depended on how long the program had run.
-    Sky& sky = RenderSettings::Current().sky;
-    const Sky shown = sky;
-    sky.clouds = sky.stars = 0;
-    Time::SetScale(0);
+    // Put back however the test ends, so that a failed check leaves the clock running for the tests after it.
+    struct HeldStill {
+        Sky& sky;
+        const Sky shown;
+        explicit HeldStill(Sky& held) : sky(held), shown(held) {
+            sky.clouds = sky.stars = 0;
+            Time::SetScale(0);
+        }
+        ~HeldStill() {
+            sky = shown;
+            Time::SetScale(1);
+        }
+    } heldStill{RenderSettings::Current().sky};
     for (const char* name : {"MainMission", "Radar", "Clock"}) {
         SCOPED_TRACE(name);
         const Object& panel = std::string(name) == "Radar" ? *UIRadar::mInstance->Owner().FindDescendant(name)
@@ -329,8 +338,6 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
             << "written over";
         EXPECT_GT(ChangeWithin(without, with, screenLow, screenHigh), 2000) << "not drawn at all";
     }
-    sky = shown;
-    Time::SetScale(1);
     DestroyNow(bar);
 }
 
