@@ -102,6 +102,14 @@ struct BesideTheLens {
     }
 };
 
+// One place beside the lens to hold a body at, and what it is then drawn as there.
+template <class Drawn>
+struct Placed {
+    const char* where;
+    Vector3 spot;
+    Drawn drawn;
+};
+
 TEST(EnemyScaling, CompoundsToLevel21AndIsLinearBeyond) {
     EXPECT_EQ(EnemyScaling::DamageFactor(0), 1);
     EXPECT_EQ(EnemyScaling::HpFactor(0), 1);
@@ -313,11 +321,7 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
     OpenBattle battle;
     const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
-    struct Case {
-        const char* where;
-        Vector3 spot;
-        bool seeThrough;
-    };
+    using Case = Placed<bool>;  // drawn see-through
     for (const Case& c : {Case{"beside the lens", lens.WithY(soldier.y) + right * 1.6f + back * 0.2f, true},
                           Case{"at his side", soldier + right * 2.2f - back * 0.5f, false}}) {
         Enemy& drone = battle.Spawn(EnemyType::DRONE, c.spot);
@@ -327,8 +331,8 @@ TEST(Enemy, ABodyWhoseLimbsReachTheLensIsSeeThrough) {
         // Its body is off the line from the lens to his chest: only its limbs can make it count.
         const auto [off, radius] = at.OffTheLine(drone);
         EXPECT_GT(off, radius + 0.6f) << c.where;
-        EXPECT_EQ(skin->GetMaterial()->ShaderName() != living, c.seeThrough) << c.where;
-        if (c.seeThrough) {
+        EXPECT_EQ(skin->GetMaterial()->ShaderName() != living, c.drawn) << c.where;
+        if (c.drawn) {
             EXPECT_NEAR(skin->GetMaterial()->GetFloat("_AlphaAfterDead"), 0.3f, 0.01f) << c.where;
         }
         drone.Destroy();
@@ -474,11 +478,7 @@ TEST(Enemy, ABiterAtHisHeelsBesideTheLensStillReadsAsABiter) {
     OpenBattle battle;
     const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
-    struct Case {
-        const char* where;
-        Vector3 spot;
-        float floor;
-    };
+    using Case = Placed<float>;  // the lens's floor under its fade
     Enemy& drone = battle.Spawn(EnemyType::DRONE, soldier + right * 20);
     const Skin skin(drone);
     for (const Case& c : {Case{"at his right heel", soldier + right * 1.4f + back * 1.2f, 0.55f},
@@ -492,7 +492,7 @@ TEST(Enemy, ABiterAtHisHeelsBesideTheLensStillReadsAsABiter) {
         ASSERT_GT(off, radius + 0.3f) << "in the lens's way";
         ASSERT_FALSE(skin.Solid()) << "not faded for the lens";
         EXPECT_NEAR(skin.Strength(), 1, 0.01f);
-        EXPECT_NEAR(skin.renderer->GetMaterial()->GetFloat("_NearFloor"), c.floor, 0.02f);
+        EXPECT_NEAR(skin.renderer->GetMaterial()->GetFloat("_NearFloor"), c.drawn, 0.02f);
     }
 }
 
