@@ -139,10 +139,11 @@ Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
     return box.Box();
 }
 
-// What a pickup gave him is written where nothing of the soldier stands, over the picture above the crosshair, and
-// stays long enough to be read whole.
+// What a pickup gave him is written high over the battle, where neither the soldier, the crosshair nor the way ahead
+// stands behind the words, under the mission's line and the notice of a side goal, and is gone again after a glance.
 TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
-    Battle battle(FirstMission());
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
     battle.Step(1);
     const std::string line = "Hyper Clip: Damage +50% for 20 s";
     UserStateHUD::GetInstance().InfoBox().SetPrivateAchieveWithoutNum(line);
@@ -157,12 +158,21 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     const Rect words = ScreenRectOf(*written);
     const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
     EXPECT_FALSE(words.Overlaps(soldier)) << "written across the soldier";
-    EXPECT_GT(words.y, Screen::Height() / 2.0f) << "under the crosshair";
-    EXPECT_LT(words.Top(), Screen::Height() * 0.8f) << "among the top panels";
-    battle.Step(2.5f);  // 35 letters: three seconds at twelve a second
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    const float crosshair = Screen::Height() * 0.1f;
+    EXPECT_FALSE(words.Overlaps({middle.x - crosshair, middle.y - crosshair, 2 * crosshair, 2 * crosshair}))
+        << "written across the crosshair";
+    EXPECT_GT(words.y, Screen::Height() * 0.75f) << "down over the way ahead";
+    const Rect mission = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+    EXPECT_FALSE(words.Overlaps(mission)) << "across the mission's line";
+    const Object& notices = HudPiece("NoticeWindow");
+    const Vector4 clip = notices.GetComponent<gui::Panel>()->clipRange;
+    const float noticeLow = gui::Root::Of(notices)->WorldToScreen(notices.TransformPoint({0, clip.y - clip.w / 2, 0})).y;
+    EXPECT_LT(words.Top(), noticeLow) << "across the notice of a side goal";
+    battle.Step(1);  // a glance: a line of these is read in about a second
     EXPECT_TRUE(Reads(line)) << "gone before it can be read";
-    battle.Step(1.5f);
-    EXPECT_FALSE(Reads(line));
+    battle.Step(0.8f);
+    EXPECT_FALSE(Reads(line)) << "still over the fight";
 }
 
 // A side goal just done is named where nothing of the soldier stands and the goal ahead seldom does: right under the
