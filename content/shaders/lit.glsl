@@ -4,7 +4,7 @@
 VARYING vec4 vShaded;  // the colour out of the sun, and the glow
 VARYING vec4 vSunlit;  // what the sun adds, and the depth
 #ifdef PATTERNED
-VARYING vec3 vPattern;
+VARYING vec4 vPattern;  // the place on the pattern, its layer, and how much of it shows
 #endif
 #ifdef PIXEL_LIGHTS
 VARYING vec3 vPosition;
@@ -122,7 +122,8 @@ void main() {
     vShaded = vec4(mix(shaded, albedo * power + 0.08 * power, glow), glow * power);
     vSunlit = vec4(sunlit * (1.0 - glow), gl_Position.w);
 #ifdef PATTERNED
-    vPattern = vec3(aUv, aSurface.z);
+    // A surface's alpha says how much of its pattern shows.
+    vPattern = vec4(aUv, aSurface.z, aColor.a);
 #endif
 #ifdef SUN_SHADOW
     vSunShadow = (uSunShadowMatrix * vec4(position + normal * 0.12, 1.0)).xyz * 0.5 + 0.5;
@@ -219,16 +220,20 @@ void main() {
 #endif
 
 #ifdef PATTERNED
-    vec3 place = vPattern;
+    vec3 place = vPattern.xyz;
+    // Whole down to an alpha of a half, then less and less, to none at 0: a patch laid on the ground whose alpha goes
+    // from 1 at its middle to 0 at its rim keeps its pattern whole over its inner half and fades it out towards its
+    // rim with its colour, instead of ending it at a straight edge.
+    float shown = min(vPattern.w * 2.0, 1.0);
 #ifdef PARALLAX
     vec3 slant = vSlant * inversesqrt(dot(vSlant, vSlant) + 1e-6);
     place.xy += slant.xz * ((texture(_ParallaxMap, place.xy).r - 0.5) * _Parallax);
     vec3 bump = texture(_BumpMap, place.xy).xzy * 2.0 - 1.0;
-    color *= 1.0 + 0.6 * dot(bump - vec3(0.0, 1.0, 0.0), normalize(_LightDir.xyz));
+    color *= 1.0 + 0.6 * shown * dot(bump - vec3(0.0, 1.0, 0.0), normalize(_LightDir.xyz));
 #endif
     vec2 pattern = texture(uPatterns, place, -0.75).rg;
-    color = mix(color * (pattern.r * 2.0), _GlowColor.rgb * _EmissivePower, pattern.g);
-    glow += pattern.g * _EmissivePower;
+    color = mix(color, mix(color * (pattern.r * 2.0), _GlowColor.rgb * _EmissivePower, pattern.g), shown);
+    glow += pattern.g * _EmissivePower * shown;
 #endif
 
 #ifdef RECEIVE_SHADOW

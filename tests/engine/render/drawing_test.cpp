@@ -339,6 +339,35 @@ TEST_F(Drawing, EachFogModeHalvesWhereItShould) {
     }
 }
 
+// A surface's alpha says how much of its pattern shows, so that a patch laid on the ground can fade its pattern out
+// at its rim, as its colour fades into the ground's: with an alpha of 0 the surface is its plain colour, as bright as
+// the pattern is on the whole, and with an alpha of 1 the pattern is whole.
+TEST_F(Drawing, ASurfaceShowsAsMuchOfItsPatternAsItsAlphaSays) {
+    MakeObject(R"(<Object rotation="20 0 0"><Light type="Directional"/></Object>
+                  <Model shader="Level" pattern="rock" tile=".6" gloss="0">
+                    <Quad axis="z" rot="0 180 0" size="3.6" pos="-2 0 0" color="#a08070"/>
+                    <Quad axis="z" rot="0 180 0" size="3.6" pos="2 0 0" color="#a0807000"/>
+                  </Model>)");
+    const Image picture = Display::Capture();
+    // The mean brightness and its spread over a square of the world round that point.
+    const auto look = [&](float middle) {
+        std::vector<float> seen;
+        for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
+            for (float y = -1.5f; y <= 1.5f; y += 0.05f) seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
+        }
+        float mean = 0, spread = 0;
+        for (float value : seen) mean += value / seen.size();
+        for (float value : seen) spread += (value - mean) * (value - mean) / seen.size();
+        return std::pair{mean, std::sqrt(spread)};
+    };
+    const auto [wholeMean, wholeSpread] = look(-2);
+    const auto [plainMean, plainSpread] = look(2);
+    EXPECT_GT(wholeMean, 0.2f);
+    EXPECT_GT(wholeSpread, 0.03f) << "the pattern does not show";
+    EXPECT_LT(plainSpread, wholeSpread * 0.1f) << "the pattern shows where the alpha is 0";
+    EXPECT_NEAR(plainMean, wholeMean, 0.04f) << "the plain surface is darker or brighter than the patterned one";
+}
+
 TEST_F(Drawing, OnlyWhatGlowsGetsAHalo) {
     MakeObject("<Model color='#fff'><Box size='2' pos='-4 0 1' glow='1'/><Box size='2' pos='4 0 1'/></Model>");
     EXPECT_EQ(Seen({-4, 1.2f, 0}), Color::BLACK);
