@@ -248,7 +248,10 @@ void main() {
 #ifdef FADING
     // The ink runs a little wider than the strength the outline keeps, so that it rims the plates that turn away, and
     // only as far as the body has faded.
-    color = mix(color, _GhostInk.rgb, _GhostInk.a * _GhostEdge * smoothstep(0.1, 0.6, vSideOn) * (1.0 - _Alpha));
+    // The faces turned furthest away take the ink itself and those turned a little less a pale tint of it, so that the
+    // outline is a dark line along a light one and reads over whatever stands behind him: a pale floor as a dark body.
+    vec3 ink = mix(mix(_GhostInk.rgb, vec3(1.0), 0.8), _GhostInk.rgb, smoothstep(0.5, 0.75, vSideOn));
+    color = mix(color, ink, _GhostInk.a * _GhostEdge * smoothstep(0.1, 0.6, vSideOn) * (1.0 - _Alpha));
 #endif
 
     // Lights show through the fog further than lit surfaces do.

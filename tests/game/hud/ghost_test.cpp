@@ -8,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
 #include "game/player/soldier_gives_way.h"
 #include "game/vehicles/rider_fade.h"
 #include "game/weapons/weapon.h"
@@ -88,6 +89,68 @@ TEST(SoldierGhost, HisFaintestOutlineReadsOnAPaleFloor) {
     EXPECT_GT(apart, footprint / 10) << apart << " of " << footprint;
     // Still a ghost that what stands behind him reads through, not a body in a new colour.
     EXPECT_LT(apart, footprint / 3) << apart << " of " << footprint;
+}
+
+// Over a big dark body right behind him, as a Stalker's that comes to bite him, his faintest ghost keeps an outline
+// that reads too: inked in one dark blue it was dark on dark there, and his upper body all but vanished. On the pale
+// floor round his legs it reads as before.
+TEST(SoldierGhost, HisFaintestOutlineReadsOverADarkBodyBehindHim) {
+    Battle battle;
+    battle.Step(1);
+    Player& soldier = battle.Soldier();
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, soldier.GetObject()->TransformPoint({0, 0, 2.2f}));
+    stalker.LookAtPointHorizontalAtOnce(soldier.GetPosition());
+    battle.Step(0.1f);
+    std::vector<Ref<Renderer>> body;
+    for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) body.push_back(paint);
+    }
+    if (soldier.GetWeapon()) {
+        for (const Ref<Renderer>& paint : soldier.GetWeapon()->ModelRenderers()) paint->SetEnabled(false);
+    }
+    const auto bodyShown = [&](bool shown) {
+        for (const Ref<Renderer>& paint : body) paint->SetEnabled(shown);
+    };
+    bodyShown(false);
+    const Image behind = Display::Capture();
+    bodyShown(true);
+    const Image solid = Display::Capture();
+    RiderFade fade;
+    fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::BITER_BEHIND_ALPHA,
+              SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT);
+    const Image ghost = Display::Capture();
+    fade.Show();
+
+    constexpr int SEEN = 24;     // in one channel, of 255
+    constexpr int DARK = 110;    // the brightest channel of a dark pixel, of 255
+    constexpr int LIGHTER = 40;  // in brightness, at a glance
+    constexpr int APART = 60;    // in colour, at a glance
+    // Where he stands over the dark body and where over the pale floor, and how much of each he reads on: over the
+    // dark body by brightness, for a dark blue over a dark purple differs in hue and still does not read.
+    int overDark = 0, overPale = 0, apartOverDark = 0, apartOverPale = 0;
+    for (int y = 0; y < behind.height; y++) {
+        for (int x = 0; x < behind.width; x++) {
+            const uint8_t* back = behind.At(x, y);
+            const uint8_t* him = solid.At(x, y);
+            bool covers = false;
+            for (int channel = 0; channel < 3; channel++) covers |= std::abs(int(him[channel]) - int(back[channel])) > SEEN;
+            if (!covers) continue;
+            const bool dark = std::max({back[0], back[1], back[2]}) < DARK;
+            const uint8_t* seen = ghost.At(x, y);
+            if (dark) {
+                overDark++;
+                apartOverDark += std::abs(seen[0] + seen[1] + seen[2] - back[0] - back[1] - back[2]) / 3 > LIGHTER;
+            } else {
+                overPale++;
+                apartOverPale += ColourGap(seen, back) > APART;
+            }
+        }
+    }
+    ASSERT_GT(overDark, 1500) << "no dark body behind him";
+    ASSERT_GT(overPale, 1500) << "no pale floor round him";
+    EXPECT_GT(apartOverDark, overDark / 6) << apartOverDark << " of " << overDark << " over the dark body";
+    EXPECT_GT(apartOverPale, overPale / 10) << apartOverPale << " of " << overPale << " over the pale floor";
+    EXPECT_LT(apartOverDark, overDark / 2) << "the dark body no longer reads through him";
 }
 
 // How far the picture moves over all pixels between the two, summed over the channels.
