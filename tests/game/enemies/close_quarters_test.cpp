@@ -3,6 +3,7 @@
 // These are the levels' own rounds and their missions' waves, as the game reads them; heroic keeps its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -280,6 +281,43 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
             }
             EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
         }
+    }
+}
+
+// A nest's wave that brings a Tank: on normal the Tank comes after the wave's other enemies, so that it no longer
+// comes up at the nest as he reaches it and bites through the plant; he is there first, and one who lingers on the way
+// meets it ahead of him. Heroic sends it with the others.
+struct HeavyLast {
+    int id;
+    const char* where;
+    const char* heavy;
+    std::vector<std::string> heroic;  // heroic's rows, cell by cell
+};
+
+const HeavyLast HEAVY_LAST[] = {
+    {4104, "4-1", "TANK", {"4104,2,TANK,1,DRONE,6,NA,0,GROUND,15"}},
+};
+
+TEST(CloseQuarters, OnNormalANestsTankComesAfterTheRestOfItsWave) {
+    for (const HeavyLast& wave : HEAVY_LAST) {
+        SCOPED_TRACE(std::string(wave.where) + ", wave " + std::to_string(wave.id));
+        // The wave's entries in the order the spawner sends them.
+        std::vector<std::string> kinds;
+        for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), wave.id)) {
+            SCOPED_TRACE(Cells(row));
+            for (int pair = 0; pair < 3; ++pair) {
+                if (row.Text(2 + 2 * pair) != "NA" && row.Int(3 + 2 * pair) > 0) kinds.push_back(row.Text(2 + 2 * pair));
+            }
+        }
+        ASSERT_GE(kinds.size(), 2u);
+        EXPECT_EQ(std::ranges::count(kinds, wave.heavy), 1);
+        EXPECT_EQ(kinds.back(), wave.heavy);
+
+        std::vector<std::string> rows;
+        for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN"), wave.id)) {
+            rows.push_back(Cells(row));
+        }
+        EXPECT_EQ(rows, wave.heroic);
     }
 }
 
