@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/radar_point.h"
@@ -119,10 +120,13 @@ void KeepChasing() {
 }
 ZY_SCRIPT_STEP_HOOK(KeepChasing);
 
-void AddShownWays(const Object& object, std::vector<std::string>& names) {
+void AddShownWays(const Object& object, std::vector<std::string>& names, const Camera* inView = nullptr) {
     if (!object.ActiveInHierarchy()) return;
-    if (object.Name().starts_with("Way")) names.push_back(object.Name());
-    for (int i = 0; i < object.ChildCount(); ++i) AddShownWays(object.Child(i), names);
+    if (object.Name().starts_with("Way")) {
+        const Vector3 at = inView ? inView->WorldToViewportPoint(object.Position()) : Vector3{};
+        if (!inView || (at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)) names.push_back(object.Name());
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) AddShownWays(object.Child(i), names, inView);
 }
 
 // The lit ways now shown in the scene (objects named "Way ..."), by name, or "none".
@@ -132,6 +136,17 @@ std::string Ways() {
     return names.empty() ? "none" : Join(names, ", ");
 }
 ZY_SCRIPT_KEY("ways", Ways);
+
+// Of those, the ones whose own place lies in the picture right now, or "none".
+std::string WaysInView() {
+    const Ref<Camera> camera = Camera::Main();
+    std::vector<std::string> names;
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (camera) AddShownWays(*root, names, &*camera);
+    }
+    return names.empty() ? "none" : Join(names, ", ");
+}
+ZY_SCRIPT_KEY("waysinview", WaysInView);
 
 }  // namespace
 }  // namespace zy
