@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -309,6 +311,314 @@ std::string Trace() {
                        drawn.outline);
 }
 ZY_SCRIPT_KEY("trace", Trace);
+
+// The faces of the drawn things round the lens, within REACH metres of it on each axis: the level's scenery, the
+// missions' looks and the props that stand about, not bodies nor glows, which hide nothing.
+struct NearFace {
+    Vector3 a, b, c;
+    const Material* paint;
+    std::string what;
+};
+
+std::vector<NearFace> FacesNear(const Vector3& lens, const Object& him, float reach) {
+    std::vector<NearFace> faces;
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+        const Object& owner = renderer->Owner();
+        if (owner.Layer() != PhysicsLayer::DEFAULT) continue;
+        if (!renderer->WorldBounds().Intersects({lens - Vector3::ONE * reach, lens + Vector3::ONE * reach})) continue;
+        bool his = false;
+        for (const Object* up = &owner; up && !his; up = up->Parent().Get()) his = up == &him;
+        if (his) continue;
+        const Matrix4 toLocal = owner.WorldToLocal();
+        const Matrix4 toWorld = owner.LocalToWorld();
+        Bounds near{toLocal.TransformPoint(lens), toLocal.TransformPoint(lens)};
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 out{corner & 1 ? reach : -reach, corner & 2 ? reach : -reach, corner & 4 ? reach : -reach};
+            near.Include(toLocal.TransformPoint(lens + out));
+        }
+        const Ref<Object> up = owner.Parent();
+        const std::string name = (up ? up->Name() + "/" : std::string{}) + owner.Name();
+        const Mesh& mesh = *renderer->mesh;
+        const auto& materials = renderer->GetMaterials();
+        if (materials.empty()) continue;
+        for (const Mesh::Part& part : mesh.Parts()) {
+            const Material* paint = materials[std::min<size_t>(part.material, materials.size() - 1)].get();
+            if (paint->GetShader()->blend == BlendMode::Additive) continue;  // a glow hides nothing
+            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+                const Vector3& a = mesh.vertices[mesh.indices[i]].position;
+                const Vector3& b = mesh.vertices[mesh.indices[i + 1]].position;
+                const Vector3& c = mesh.vertices[mesh.indices[i + 2]].position;
+                bool apart = false;
+                for (int axis = 0; axis < 3 && !apart; ++axis) {
+                    apart = std::max({a[axis], b[axis], c[axis]}) < near.min[axis] ||
+                            std::min({a[axis], b[axis], c[axis]}) > near.max[axis];
+                }
+                if (!apart)
+                    faces.push_back(
+                        {toWorld.TransformPoint(a), toWorld.TransformPoint(b), toWorld.TransformPoint(c), paint, name});
+            }
+        }
+    }
+    return faces;
+}
+
+// The drawn things beside the lens: of the run's frames in play, those in which a drawn face other than a floor's lies
+// within 0.3 m of the lens, by what it belongs to and where, so that a prop that the lens keeps backing into is named.
+constexpr float BESIDE = 0.3f;
+
+// The point of the triangle ABC nearest P.
+Vector3 NearestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
+    const Vector3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = Dot(ab, ap), d2 = Dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const Vector3 bp = p - b;
+    const float d3 = Dot(ab, bp), d4 = Dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const Vector3 cp = p - c;
+    const float d5 = Dot(ab, cp), d6 = Dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+struct Beside {
+    std::string what;  // the owner's name after its parent's, `/fading` for a paint that fades there
+    Vector3 at;        // the nearest point of it
+    float gap = INFINITE;
+};
+
+Beside NearestBeside(const Vector3& lens, const Object& him) {
+    Beside best;
+    best.gap = BESIDE;
+    for (const NearFace& face : FacesNear(lens, him, BESIDE)) {
+        const Vector3 normal = Cross(face.b - face.a, face.c - face.a);
+        if (normal.Length() < 1e-9f || std::abs(normal.Normalized().y) > 0.7f) continue;
+        const Vector3 at = NearestOnTriangle(lens, face.a, face.b, face.c);
+        const float gap = Distance(at, lens);
+        if (gap >= best.gap) continue;
+        const Material& paint = *face.paint;
+        const bool fades = (paint.HasProperty("_NearFade") && paint.GetFloat("_NearFade") > 0) ||
+                           paint.ShaderName().find("Fad") != std::string::npos;
+        best = {face.what + (fades ? "/fading" : ""), at, gap};
+    }
+    return best;
+}
+
+struct BesideTally {
+    int frames = 0;
+    int near = 0;
+    int solid = 0;
+    std::map<std::string, int> places;  // WHAT@X,Y,Z (to the metre), frames
+    std::deque<std::string> spells;     // when the lens came beside something solid, and what
+    bool wasNear = false;
+};
+BesideTally gBeside;
+
+void WatchBesideTheLens() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Script> script = Script::OnMainCamera();
+    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
+        soldier->InCutscene || soldier->IsInVehicleState())
+        return;
+    ++gBeside.frames;
+    const Beside beside = NearestBeside(camera->Owner().Position(), *soldier->GetObject());
+    const bool solid = !beside.what.empty() && beside.what.find("/fading") == std::string::npos;
+    if (solid && !gBeside.wasNear) {
+        gBeside.spells.push_back(fmt::format("{:.2f}:{}@{:.1f},{:.1f},{:.1f}", Time::Now(), beside.what, beside.at.x,
+                                             beside.at.y, beside.at.z));
+        if (gBeside.spells.size() > 3 * KEPT) gBeside.spells.pop_front();
+    }
+    gBeside.wasNear = solid;
+    if (beside.what.empty()) return;
+    ++gBeside.near;
+    gBeside.solid += solid;
+    ++gBeside.places[fmt::format("{}@{:.0f},{:.0f},{:.0f}", beside.what, beside.at.x, beside.at.y, beside.at.z)];
+}
+ZY_SCRIPT_STEP_HOOK(WatchBesideTheLens);
+
+// Of the run's frames in play, those with a drawn face (floors aside) within 0.3 m of the lens, and of them those whose
+// face is drawn solid there, then the places, most first, as WHAT@X,Y,Z:FRAMES.
+std::string BesideTheLens() {
+    std::vector<std::pair<int, std::string>> places;
+    for (const auto& [place, frames] : gBeside.places) places.emplace_back(frames, place);
+    std::ranges::sort(places, std::greater{});
+    std::string all = fmt::format("frames {} near {} solid {}", gBeside.frames, gBeside.near, gBeside.solid);
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i)
+        all += fmt::format(" {}:{}", places[i].second, places[i].first);
+    return all;
+}
+ZY_SCRIPT_KEY("besidelens", BesideTheLens);
+
+// The last times the lens came within 0.3 m of something drawn solid there, as TIME:WHAT@X,Y,Z.
+std::string BesideLog() {
+    return gBeside.spells.empty() ? "none"
+                                  : Join(std::vector<std::string>(gBeside.spells.begin(), gBeside.spells.end()), " ");
+}
+ZY_SCRIPT_KEY("besidelog", BesideLog);
+
+// Right now: the drawn face nearest the lens within 0.3 m, floors aside, as WHAT@X,Y,Z GAP, or none.
+std::string BesideNow() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "none";
+    const Beside beside = NearestBeside(camera->Owner().Position(), *soldier->GetObject());
+    return beside.what.empty() ? "none"
+                               : fmt::format("{}@{:.1f},{:.1f},{:.1f} {:.2f}", beside.what, beside.at.x, beside.at.y,
+                                             beside.at.z, beside.gap);
+}
+ZY_SCRIPT_KEY("besidenow", BesideNow);
+
+// What fills the picture from right by the lens: a grid of rays through the picture, each to the first drawn face
+// within 1.5 m of the lens, counted where that face is turned to the lens and drawn at half strength or more there (a
+// paint that fades nearer the lens, or before him, worked out as its shader does). Floors count too: the lens looking
+// into a deck's edge is as blind as into a post.
+constexpr float FILL_REACH = 1.5f;
+constexpr float FILLED = 0.15f;  // a share of the picture from which a frame counts as filled
+
+struct Fill {
+    float share = 0;
+    std::string what;  // what fills most of it, and where it is met (to the metre)
+};
+
+// REACH metres from the lens; none for as far as half a metre short of his middle.
+Fill LensFill(const Camera& camera, const LocalPlayer& soldier, std::optional<float> reachOrNone = FILL_REACH) {
+    constexpr int COLUMNS = 16, ROWS = 9;
+    const Object& eye = camera.Owner();
+    const Vector3 lens = eye.Position();
+    const float focus = Dot(soldier.GetPosition() + Vector3::UP - lens, eye.Forward());
+    const float reach = reachOrNone ? *reachOrNone : Distance(lens, soldier.GetPosition() + Vector3::UP) - 0.5f;
+    if (reach <= 0) return {};
+    const std::vector<NearFace> faces = FacesNear(lens, *soldier.GetObject(), reach);
+    if (faces.empty()) return {};
+    int filled = 0;
+    std::map<std::string, std::pair<int, Vector3>> by;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
+            const Vector3 along = camera.ScreenPointToRay(point).direction.Normalized();
+            const float ahead = Dot(along, eye.Forward());
+            float nearest = reach;
+            const NearFace* hit = nullptr;
+            bool fromBehind = false;
+            for (const NearFace& face : faces) {
+                const float at = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
+                if (at <= 0 || at >= nearest) continue;
+                nearest = at;
+                hit = &face;
+                fromBehind = Dot(Cross(face.b - face.a, face.c - face.a), along) > 0;
+            }
+            if (!hit || fromBehind || nearest * ahead < camera.nearClipPlane) continue;
+            float strength = 1;
+            const Material& paint = *hit->paint;
+            const float depth = nearest * ahead;
+            if (paint.HasProperty("_NearFade") && paint.GetFloat("_NearFade") > 0) {
+                const float nearFade = paint.GetFloat("_NearFade");
+                strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
+            }
+            if (paint.HasProperty("_FadeBeforeFocus") && paint.GetFloat("_FadeBeforeFocus") > 0) {
+                const float before = paint.GetFloat("_FadeBeforeFocus");
+                strength =
+                    std::min(strength, SmoothStep(0, 1, InverseLerp(focus - before, focus - 0.25f * before, depth)));
+            }
+            if (strength < 0.5f) continue;
+            ++filled;
+            auto& [count, sum] = by[hit->what];
+            ++count;
+            sum = sum + lens + along * nearest;
+        }
+    }
+    Fill fill{static_cast<float>(filled) / (COLUMNS * ROWS), ""};
+    int most = 0;
+    for (const auto& [name, counted] : by) {
+        if (counted.first <= most) continue;
+        most = counted.first;
+        const Vector3 at = counted.second / static_cast<float>(counted.first);
+        fill.what = fmt::format("{}@{:.0f},{:.0f},{:.0f}", name, at.x, at.y, at.z);
+    }
+    return fill;
+}
+
+struct FillTally {
+    int frames = 0;
+    int filled = 0;
+    int firing = 0;
+    std::map<std::string, int> by;  // WHAT@X,Y,Z: frames
+    std::deque<std::string> spells;
+    bool wasFilled = false;
+};
+FillTally gFill;
+
+void WatchWhatFillsThePicture() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Script> script = Script::OnMainCamera();
+    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
+        soldier->InCutscene || soldier->IsInVehicleState()) {
+        gFill.wasFilled = false;
+        return;
+    }
+    ++gFill.frames;
+    const Fill fill = LensFill(*camera, *soldier);
+    const bool filled = fill.share >= FILLED;
+    if (filled && !gFill.wasFilled) {
+        gFill.spells.push_back(fmt::format("{:.2f}:{}:{:.2f}", Time::Now(), fill.what, fill.share));
+        if (gFill.spells.size() > 3 * KEPT) gFill.spells.pop_front();
+    }
+    gFill.wasFilled = filled;
+    if (!filled) return;
+    ++gFill.filled;
+    gFill.firing += camera->fieldOfView < Script::CAMERA_AIM_FOV + 8;
+    ++gFill.by[fill.what];
+}
+ZY_SCRIPT_STEP_HOOK(WatchWhatFillsThePicture);
+
+// Of the run's frames in play, those in which drawn things within 1.5 m of the lens fill 15 % of the picture or more,
+// those of them in the firing view, then what filled it, most first, as WHAT@X,Y,Z:FRAMES.
+std::string LensFilled() {
+    std::vector<std::pair<int, std::string>> places;
+    for (const auto& [place, frames] : gFill.by) places.emplace_back(frames, place);
+    std::ranges::sort(places, std::greater{});
+    std::string all = fmt::format("frames {} filled {} firing {}", gFill.frames, gFill.filled, gFill.firing);
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i)
+        all += fmt::format(" {}:{}", places[i].second, places[i].first);
+    return all;
+}
+ZY_SCRIPT_KEY("lensfilled", LensFilled);
+
+// The last times such a spell began, as TIME:WHAT@X,Y,Z:SHARE.
+std::string LensFillLog() {
+    return gFill.spells.empty() ? "none"
+                                : Join(std::vector<std::string>(gFill.spells.begin(), gFill.spells.end()), " ");
+}
+ZY_SCRIPT_KEY("lensfilllog", LensFillLog);
+
+// Right now: the share of the picture that drawn things within 1.5 m of the lens fill, and what fills most of it.
+std::string LensFillNow() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "0";
+    const Fill fill = LensFill(*camera, *soldier);
+    return FloatText(fill.share, 2) + (fill.what.empty() ? "" : " " + fill.what);
+}
+ZY_SCRIPT_KEY("lensfill", LensFillNow);
+
+// Right now: the same for what stands between the lens and him, as far as half a metre short of his middle.
+std::string NearFillNow() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "0";
+    const Fill fill = LensFill(*camera, *soldier, std::nullopt);
+    return FloatText(fill.share, 2) + (fill.what.empty() ? "" : " " + fill.what);
+}
+ZY_SCRIPT_KEY("nearfill", NearFillNow);
 
 }  // namespace
 }  // namespace zy
