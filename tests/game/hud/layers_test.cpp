@@ -983,6 +983,9 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
       <Template path="Test/PipeRack"><Model shader="Level" bevel="0"><ColdPipeRack ax="0" az="0" bx="0" bz="1.2" legs=".6"/></Model></Template>
       <Template path="Test/ColdLamp"><Model shader="Level" bevel="0"><ColdLamp x="0" z="0"/></Model></Template>
       <Template path="Test/MineLamp"><Model shader="Level" bevel="0"><MineLamp pos="0 0 0"/></Model></Template>
+      <Template path="Test/Outcrop"><Model shader="Level" bevel="0"><CrucibleOutcrop pos="0 0 0"/></Model></Template>
+      <Template path="Test/Vat"><Model shader="Level" bevel="0"><CrucibleVat pos="0 0 0"/></Model></Template>
+      <Template path="Test/SolarPanel"><Model shader="Level" bevel="0"><HarrowSolarPanel at="0 0 0"/></Model></Template>
     </Resources>)");
     Battle battle;
     // Scenery casts the sun's shadow, and a faded prop's shadow on the floor behind it is no part of it.
@@ -1005,7 +1008,8 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
                              Kind{"ZY2_Effect/B3_Snowball01_ball", {0, 0, -0.7f}},
                              Kind{"Test/IceSpike", {0, 1.4f, -0.2f}}, Kind{"Test/ColdGrowth", {0, 1, -2.1f}, 0, 1.3f},
                              Kind{"Test/PipeRack", {0, 1.6f, 0.05f}}, Kind{"Test/ColdLamp", {0, 1.6f, -0.2f}, 0, 1.3f},
-                             Kind{"Test/MineLamp", {0, 1.6f, -0.15f}, 0, 1.3f}}) {
+                             Kind{"Test/MineLamp", {0, 1.6f, -0.15f}, 0, 1.3f}, Kind{"Test/Outcrop", {0, 4.4f, -0.95f}},
+                             Kind{"Test/Vat", {0, 1.5f, -2.2f}}, Kind{"Test/SolarPanel", {0, 1.5f, -0.35f}, 0, 1.3f}}) {
         for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.75f, 0.3f}}) {
             const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
             SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
