@@ -195,5 +195,47 @@ TEST(Content, TheSoldierDoesNotSpeakToHimselfInTheStory) {
     EXPECT_GT(hisLines, 5);
 }
 
+// The lens is behind him nearly all the time: a helmet whose back wears two lights side by side, and nothing across
+// the middle, reads as a face, and he seems to have turned round to look at the player.
+TEST(Content, NoHelmetsBackWearsAPairOfLightsThatReadAsEyes) {
+    int helmets = 0;
+    for (const std::string& path : Resources::Paths("Template")) {
+        if (!path.starts_with("Character/Avatar/L1/") || !path.ends_with("/Head")) continue;
+        const Ref<Object> head = Resources::LoadTemplate(path);
+        const Ref<MeshRenderer> model = head ? head->GetComponentInChildren<MeshRenderer>(Search::IncludeInactive) : nullptr;
+        ASSERT_TRUE(model && model->mesh) << path;
+        const Mesh& mesh = *model->mesh;
+        // In the head bone's space the face looks along +x and up is +y; z runs from his one side to the other.
+        struct Light {
+            float low, high;
+        };
+        std::vector<Light> left, right;
+        bool acrossTheMiddle = false;
+        for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const Vertex* corners[] = {&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                                       &mesh.vertices[mesh.indices[i + 2]]};
+            if (!corners[0]->glow || corners[0]->normal[0] > -90) continue;
+            float back = -1, side0 = 1, side1 = -1, low = 1, high = -1;
+            for (const Vertex* corner : corners) {
+                back = std::max(back, corner->position.x);
+                side0 = std::min(side0, corner->position.z);
+                side1 = std::max(side1, corner->position.z);
+                low = std::min(low, corner->position.y);
+                high = std::max(high, corner->position.y);
+            }
+            if (back > -0.03f) continue;  // the back of a light on the front half
+            if (side0 < 0 && side1 > 0) acrossTheMiddle = true;
+            else (side1 <= 0 ? left : right).push_back({low, high});
+        }
+        bool eyes = false;
+        for (const Light& one : left) {
+            for (const Light& other : right) eyes = eyes || (one.low < other.high && other.low < one.high);
+        }
+        EXPECT_FALSE(eyes && !acrossTheMiddle) << path << ": from behind, two lights side by side";
+        ++helmets;
+    }
+    EXPECT_EQ(helmets, 12) << "the twelve suits";
+}
+
 }  // namespace
 }  // namespace zy
