@@ -339,9 +339,11 @@ bool Enemy::StandsBeyondHim() const {
     return Dot(GetPosition() - lens.Position(), lens.Forward()) > Dot(chest - lens.Position(), lens.Forward());
 }
 
-// Its body within biting reach of his feet on the floor, and none of it near the lens.
+// Its body within biting reach of his feet on the floor, and none of it near the lens. Once he has fallen or the
+// battle is decided nothing is about to bite him: as the camera circles him, one standing before him in its way is a
+// body in the way like any other.
 bool Enemy::StandsAtHisHeels(Vector3 lens) const {
-    if (!mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
+    if (!mLocalPlayer || !mLocalPlayer->GetTransform() || !mLocalPlayer->InPlayingState()) return false;
     const std::optional<Capsule> body = BodyCapsule();
     if (!body) return false;
     const Vector3 feet = mLocalPlayer->GetPosition().Flat();
