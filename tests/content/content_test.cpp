@@ -237,5 +237,23 @@ TEST(Content, NoHelmetsBackWearsAPairOfLightsThatReadAsEyes) {
     EXPECT_EQ(helmets, 12) << "the twelve suits";
 }
 
+// Near an enemy the crosshair snaps onto it. A new player who was never told so takes it for a fault: the aiming
+// lesson says so in every language, for the mouse and for the touch screen, by the name that Options give it.
+TEST(Content, TheAimingLessonTellsOfTheAimAssistInEveryLanguage) {
+    const char* const named[TEXT_COLUMNS - 1] = {"aim assist", "辅助瞄准", "aide à la visée", "Zielhilfe", "ayuda al apuntar",
+                                                 "輔助瞄準", "조준 보정", "照準補助", "автоприцел"};
+    int lessons = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (row.cells[0] != "LOC_TUTORIAL_AIM_KEYS" && row.cells[0] != "LOC_TUTORIAL_AIM_TOUCH") continue;
+        ASSERT_EQ(row.cells.size(), TEXT_COLUMNS) << where;
+        for (size_t language = 1; language < TEXT_COLUMNS; ++language) {
+            const std::string plain = Replace(Replace(row.cells[language], "[ffd23c]", ""), "[-]", "");
+            EXPECT_TRUE(HasText(plain, named[language - 1])) << where << ": \"" << plain << "\"";
+        }
+        ++lessons;
+    }
+    EXPECT_EQ(lessons, 2);
+}
+
 }  // namespace
 }  // namespace zy
