@@ -202,7 +202,8 @@ TEST(Content, NoHelmetsBackWearsAPairOfLightsThatReadAsEyes) {
     for (const std::string& path : Resources::Paths("Template")) {
         if (!path.starts_with("Character/Avatar/L1/") || !path.ends_with("/Head")) continue;
         const Ref<Object> head = Resources::LoadTemplate(path);
-        const Ref<MeshRenderer> model = head ? head->GetComponentInChildren<MeshRenderer>(Search::IncludeInactive) : nullptr;
+        const Ref<MeshRenderer> model =
+            head ? head->GetComponentInChildren<MeshRenderer>(Search::IncludeInactive) : nullptr;
         ASSERT_TRUE(model && model->mesh) << path;
         const Mesh& mesh = *model->mesh;
         // In the head bone's space the face looks along +x and up is +y; z runs from his one side to the other.
@@ -224,8 +225,11 @@ TEST(Content, NoHelmetsBackWearsAPairOfLightsThatReadAsEyes) {
                 high = std::max(high, corner->position.y);
             }
             if (back > -0.03f) continue;  // the back of a light on the front half
-            if (side0 < 0 && side1 > 0) acrossTheMiddle = true;
-            else (side1 <= 0 ? left : right).push_back({low, high});
+            if (side0 < 0 && side1 > 0) {
+                acrossTheMiddle = true;
+            } else {
+                (side1 <= 0 ? left : right).push_back({low, high});
+            }
         }
         bool eyes = false;
         for (const Light& one : left) {
@@ -238,10 +242,10 @@ TEST(Content, NoHelmetsBackWearsAPairOfLightsThatReadAsEyes) {
 }
 
 // Near an enemy the crosshair snaps onto it. A new player who was never told so takes it for a fault: the aiming
-// lesson says so in every language, for the mouse and for the touch screen, by the name that Options give it.
+// lesson names it in every language, for the mouse and for the touch screen.
 TEST(Content, TheAimingLessonTellsOfTheAimAssistInEveryLanguage) {
-    const char* const named[TEXT_COLUMNS - 1] = {"aim assist", "辅助瞄准", "aide à la visée", "Zielhilfe", "ayuda al apuntar",
-                                                 "輔助瞄準", "조준 보정", "照準補助", "автоприцел"};
+    const char* const named[TEXT_COLUMNS - 1] = {"aim assist", "辅助瞄准", "aide à la visée", "Zielhilfe",
+                                                 "ayuda al apuntar", "輔助瞄準", "조준 보정", "照準補助", "автоприцел"};
     int lessons = 0;
     for (const auto& [where, row] : RowsUnder("text")) {
         if (row.cells[0] != "LOC_TUTORIAL_AIM_KEYS" && row.cells[0] != "LOC_TUTORIAL_AIM_TOUCH") continue;
