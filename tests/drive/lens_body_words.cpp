@@ -1,0 +1,307 @@
+// What an enemy's body that holds the lens, its limbs about it or the lens inside them, draws over the picture.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "base/enum_names.h"
+#include "base/text.h"
+#include "drive/ray_meets.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+namespace {
+
+constexpr float AT_THE_LENS = 0.5f;  // metres from the lens to a limb's box: the body holds the lens
+constexpr float AT_BAND = 1;         // metres from the lens: what of it lies over much of the picture
+constexpr float NEAR_BAND = 2;       // and out to this, what still lies large over it
+constexpr float TRACE = 0.2f;        // drawn stronger than this, a part reads as more than a trace
+constexpr int COLUMNS = 32, ROWS = 18;
+constexpr size_t KEPT = 24;  // moments listed by `lensbodylog`
+
+Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
+
+float Property(const Material& paint, const char* name, float otherwise) {
+    return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
+}
+
+// How strongly the paint draws a face at that point: its strength over the lens's nearness, as the shader works it.
+float StrengthAt(const Material& paint, const View& view, Vector3 point) {
+    if (paint.GetShader()->blend == BlendMode::Opaque) return 1;
+    const float depth = view.Depth(point);
+    const float shownLarger = view.halfHeightAtOneMetre > 0 ? 0.57735f / view.halfHeightAtOneMetre : 1;
+    const float nearFade =
+        Property(paint, "_NearFade", 0) * (Property(paint, "_FadeAsShown", 0) > 0.5f ? shownLarger : 1);
+    const auto smooth = [](float from, float to, float x) {
+        const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    float nearness = 1;
+    if (nearFade > 0) {
+        nearness = smooth(0.35f * nearFade, nearFade, depth);
+        const float beforeFocus = Property(paint, "_FadeBeforeFocus", 0);
+        if (beforeFocus > 0 && view.focus > 0)
+            nearness = std::min(nearness, smooth(view.focus - beforeFocus, view.focus - 0.25f * beforeFocus, depth));
+    }
+    return Property(paint, "_Alpha", 1) * Property(paint, "_AlphaAfterDead", 1) *
+           std::max(Property(paint, "_NearFloor", 1), nearness);
+}
+
+// The least gap from the lens to the boxes of its limbs, 0 with the lens inside one; a large number without limbs.
+float LimbGap(Enemy& enemy, Vector3 lens) {
+    float least = INFINITE;
+    for (const Ref<SkinnedMeshRenderer>& skin : enemy.GetObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->Enabled() || !skin->mesh) continue;
+        const std::vector<Bounds>& boxes = skin->mesh->BoneBounds();
+        const int limbs = std::min(Count(boxes), Count(skin->Bones()));
+        for (int bone = 0; bone < limbs; ++bone) {
+            if (boxes[bone].Size() == Vector3::ZERO) continue;
+            const Bounds box = boxes[bone].Transformed(skin->BoneMatrix(bone));
+            least = std::min(least, Distance(lens, box.ClosestPoint(lens)));
+        }
+    }
+    return least;
+}
+
+struct Face {
+    Vector3 a, b, c;
+    const Material* paint;
+};
+
+// Its faces as its bones place them now, those of what it wears with them.
+std::vector<Face> Faces(Enemy& enemy) {
+    std::vector<Face> faces;
+    for (const Ref<SkinnedMeshRenderer>& skin : enemy.GetObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        if (!skin->Enabled() || !skin->mesh || skin->Bones().empty()) continue;
+        const Mesh& mesh = *skin->mesh;
+        const int bones = Count(skin->Bones());
+        std::vector<Vector3> placed(mesh.vertices.size());
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vertex& vertex = mesh.vertices[i];
+            placed[i] = vertex.bone < bones ? skin->BoneMatrix(vertex.bone).TransformPoint(vertex.position)
+                                            : skin->Owner().TransformPoint(vertex.position);
+        }
+        const auto& paints = skin->GetMaterials();
+        if (paints.empty()) continue;
+        for (const Mesh::Part& part : mesh.Parts()) {
+            const Material* paint = paints[std::min<size_t>(part.material, paints.size() - 1)].get();
+            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3)
+                faces.push_back(
+                    {placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]], paint});
+        }
+    }
+    return faces;
+}
+
+// What one body draws over the picture: the shares of a grid of rays through it that meet it first in a face turned to
+// the lens (a see-through enemy lays its nearest faces only), by how far from the lens they meet it, with how strongly
+// it is drawn there on the mean, and the share drawn stronger than a trace.
+struct Cover {
+    EnemyType kind;
+    std::string paint;  // its body's strength, near floor and fade before the one the lens follows, and that focus
+    float strength = 1;  // its body's, for the camera's sake
+    float gap = 0;  // lens to its limbs
+    int at = 0, near = 0, rest = 0;
+    float atStrength = 0, nearStrength = 0, restStrength = 0;
+    int overTrace = 0;      // of all rays
+    int nearOverTrace = 0;  // of those within the near band
+    float Share(int rays) const { return static_cast<float>(rays) / (COLUMNS * ROWS); }
+    float Mean(float sum, int rays) const { return rays ? sum / rays : 0; }
+};
+
+Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
+    Cover cover{enemy.EnemyType, "", gap};
+    const View view(camera);
+    if (const Ref<SkinnedMeshRenderer> skin = enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()) {
+        if (const auto paint = skin->GetMaterial(); paint && paint->GetShader()->blend != BlendMode::Opaque) {
+            cover.strength = Property(*paint, "_AlphaAfterDead", 1);
+            cover.paint = fmt::format("{:.2f}/{:.2f}/{:.1f}@{:.1f}", Property(*paint, "_AlphaAfterDead", 1),
+                                      Property(*paint, "_NearFloor", 1), Property(*paint, "_FadeBeforeFocus", 0),
+                                      view.focus);
+        } else {
+            cover.paint = "solid";
+        }
+    }
+    const std::vector<Face> faces = Faces(enemy);
+    const Vector3 lens = camera.Owner().Position();
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Ray ray = camera.ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0});
+            const Vector3 along = ray.direction.Normalized();
+            const float ahead = Dot(along, view.forward);
+            float best = INFINITE;
+            const Material* paint = nullptr;
+            for (const Face& face : faces) {
+                if (Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;  // seen from behind: culled
+                const float t = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
+                if (t <= 0 || t >= best || t * ahead < camera.nearClipPlane) continue;
+                best = t;
+                paint = face.paint;
+            }
+            if (!paint) continue;
+            const float strength = StrengthAt(*paint, view, lens + along * best);
+            cover.overTrace += strength > TRACE;
+            if (best < AT_BAND) {
+                ++cover.at;
+                cover.atStrength += strength;
+                cover.nearOverTrace += strength > TRACE;
+            } else if (best < NEAR_BAND) {
+                ++cover.near;
+                cover.nearStrength += strength;
+                cover.nearOverTrace += strength > TRACE;
+            } else {
+                ++cover.rest;
+                cover.restStrength += strength;
+            }
+        }
+    }
+    return cover;
+}
+
+// The bodies holding the lens now.
+std::vector<Cover> AtTheLensNow() {
+    std::vector<Cover> found;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return found;
+    const Vector3 lens = camera->Owner().Position();
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy() || !enemy->InPlayingState())
+            continue;
+        // Most stand far off: their reach cannot take in the lens.
+        if (SqrDistance(enemy->GetPosition(), lens) > Square(enemy->BodyReach() * 3 + 4)) continue;
+        const float gap = LimbGap(*enemy, lens);
+        if (gap > AT_THE_LENS) continue;
+        found.push_back(Measure(*enemy, *camera, gap));
+    }
+    return found;
+}
+
+std::string Text(const Cover& cover) {
+    return fmt::format("{}@{:.2f} {} cover {:.2f} at {:.2f}/{:.2f} near {:.2f}/{:.2f} rest {:.2f}/{:.2f} "
+                       "overtrace {:.2f} nearovertrace {:.2f}",
+                       EnumName(cover.kind), cover.gap, cover.paint, cover.Share(cover.at + cover.near + cover.rest),
+                       cover.Share(cover.at), cover.Mean(cover.atStrength, cover.at), cover.Share(cover.near),
+                       cover.Mean(cover.nearStrength, cover.near), cover.Share(cover.rest),
+                       cover.Mean(cover.restStrength, cover.rest), cover.Share(cover.overTrace),
+                       cover.Share(cover.nearOverTrace));
+}
+
+struct Tally {
+    int frames = 0;
+    float cover = 0, overTrace = 0, nearOverTrace = 0, worst = 0;
+    float within = 0, withinDrawn = 0, beyond = 0, beyondDrawn = 0;  // shares of the picture, and strength times share
+    int strong = 0;  // frames it was drawn at more than half strength, or solid
+    std::string worstAt;
+};
+std::map<std::string, Tally> gTally;
+std::deque<std::string> gLog;
+bool gWasHeld = false;
+float gSpellWorst = 0;
+
+// Each step in play: the enemies holding the lens, looked at as the frame's drawing would, then measured.
+void WatchTheBodiesAtTheLens() {
+    const Ref<GameWorld> world = World();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!soldier || !soldier->InPlayingState() || soldier->InCutscene) {
+        gWasHeld = false;
+        return;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vector3 lens = camera->Owner().Position();
+    bool any = false;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (enemy && enemy->GetObject() && enemy->InPlayingState() &&
+            SqrDistance(enemy->GetPosition(), lens) <= Square(enemy->BodyReach() * 3 + 4) &&
+            LimbGap(*enemy, lens) <= AT_THE_LENS) {
+            any = true;
+            break;
+        }
+    }
+    if (!any) {
+        gWasHeld = false;
+        return;
+    }
+    // The drive draws no frame unless it takes a picture: what stands beside the lens fades as the frame would.
+    Enemy::LookBesideTheLens();
+    for (const Cover& cover : AtTheLensNow()) {
+        Tally& tally = gTally[std::string(EnumName(cover.kind))];
+        ++tally.frames;
+        const float over = cover.Share(cover.overTrace);
+        tally.cover += cover.Share(cover.at + cover.near + cover.rest);
+        tally.overTrace += over;
+        tally.nearOverTrace += cover.Share(cover.nearOverTrace);
+        tally.strong += cover.strength > 0.55f;
+        tally.within += cover.Share(cover.at + cover.near);
+        tally.withinDrawn += (cover.atStrength + cover.nearStrength) / (COLUMNS * ROWS);
+        tally.beyond += cover.Share(cover.rest);
+        tally.beyondDrawn += cover.restStrength / (COLUMNS * ROWS);
+        if (over >= tally.worst) {
+            tally.worst = over;
+            tally.worstAt = FloatText(Time::Now(), 2);
+        }
+        // Each spell is logged by its worst frame.
+        const std::string line = FloatText(Time::Now(), 2) + ":" + Text(cover);
+        if (!gWasHeld || gLog.empty()) {
+            gLog.push_back(line);
+            gSpellWorst = over;
+            if (gLog.size() > KEPT) gLog.pop_front();
+        } else if (over > gSpellWorst) {
+            gLog.back() = line;
+            gSpellWorst = over;
+        }
+    }
+    gWasHeld = true;
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheBodiesAtTheLens);
+
+// Right now: each enemy whose limbs hold the lens and what it draws over the picture, or none.
+std::string LensBody() {
+    std::vector<std::string> all;
+    for (const Cover& cover : AtTheLensNow()) all.push_back(Text(cover));
+    return all.empty() ? "none" : Join(all, " | ");
+}
+ZY_SCRIPT_KEY("lensbody", LensBody);
+
+// Of the run, by kind: the frames one held the lens, and on their mean the share of the picture it covered, the share
+// it covered stronger than a trace, of that the share within the near band, then the worst frame's share and its time,
+// and the share its parts within the near band covered and how strongly they were drawn there on the mean, then the
+// same for its parts beyond, and the frames its body was drawn at more than half strength, or solid.
+std::string LensBodies() {
+    std::vector<std::string> all;
+    for (const auto& [kind, tally] : gTally) {
+        all.push_back(fmt::format("{}:{} cover {:.2f} overtrace {:.2f} nearovertrace {:.2f} worst {:.2f}@{} within "
+                                  "{:.2f}/{:.2f} beyond {:.2f}/{:.2f} strong {}",
+                                  kind, tally.frames, tally.cover / tally.frames, tally.overTrace / tally.frames,
+                                  tally.nearOverTrace / tally.frames, tally.worst, tally.worstAt,
+                                  tally.within / tally.frames, tally.within > 0 ? tally.withinDrawn / tally.within : 0,
+                                  tally.beyond / tally.frames, tally.beyond > 0 ? tally.beyondDrawn / tally.beyond : 0,
+                                  tally.strong));
+    }
+    return all.empty() ? "none" : Join(all, " ");
+}
+ZY_SCRIPT_KEY("lensbodies", LensBodies);
+
+// The latest spells in which a body held the lens, each by its worst frame as TIME: and what `lensbody` said then.
+std::string LensBodyLog() {
+    return gLog.empty() ? "none" : Join(std::vector<std::string>(gLog.begin(), gLog.end()), " || ");
+}
+ZY_SCRIPT_KEY("lensbodylog", LensBodyLog);
+
+}  // namespace
+}  // namespace zy
