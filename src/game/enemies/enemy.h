@@ -395,7 +395,6 @@ private:
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
     bool ReachesTheLens(Vector3 lens, float room) const;
-    bool HasTheLensInside(Vector3 lens) const;
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;
     bool StandsBesideTheLens(const View& view) const;
@@ -442,13 +441,18 @@ private:
     float alpha = 1;  // what is left of the body as it fades after death, at its own pace
     bool mSeeThrough = false;  // drawn with the fading shader: it gives way to the camera, or its body fades
     float mCameraAlpha = 1;  // how strongly it is drawn for the camera's sake, over `alpha`; it changes only the picture
-    // Below 1 while limbs of it stand nearer the lens than the soldier, beside the line to him: those fade by their
-    // depth down to this, and what stands level with him stays solid.
+    // Below 1 while limbs of it stand nearer the lens than the soldier, beside the line to him, or hold the lens: those
+    // fade by their depth down to this, and what stands level with him stays solid.
     float mLensFloor = 1;
     bool mInTheCamerasWay = false;
     // In the camera's way with its middle beyond him: a big body that stands or hovers over him.
     bool mOverHim = false;
-    bool mLensInside = false;
+    // In the camera's way with its limbs at the lens, round it or with the lens inside them.
+    bool mHoldsTheLens = false;
+    // Holding it from before him, with its middle well out from the lens: that keeps its strength.
+    bool mKeepsItsMiddle = false;
+    // How far from the lens its faces then fade for their nearness, in metres.
+    float mNearFade = 0;
     float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run

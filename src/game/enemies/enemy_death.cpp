@@ -74,10 +74,21 @@ constexpr float LENS_ROOM = 1.2f;
 constexpr float LET_GO_SLACK = 0.6f;
 // A limb this near the lens lies over all the picture.
 constexpr float AT_THE_LENS = 0.5f;
-// A body whose limbs the lens is this near or inside, as a boss's is that has landed on him or rolled over him, shows
-// the lens its inside, faces all round it that draw nothing of its shape: what of it stands nearer the lens than he
-// does goes at once to a trace, as a limb beside the lens goes, so that what is left of it stands beyond him.
-constexpr float INSIDE_IT = 0.05f;
+// A body whose limbs hold the lens, round it or with the lens inside them, as a mantis's do that stands between the
+// lens and him or a boss's that has landed on him, lies over all the picture with the parts it has there: blades and
+// flanks a hand-breadth from the lens, each as large as half the picture, drawn at the body's strength, cross it as a
+// cage, and nothing shows where the body is; inside, it shows the lens faces all round it that draw nothing of its
+// shape. Those parts go at once to the trace that a boss's limbs before him fade to, and the rest of it keeps its
+// strength: fainter, a mantis at the lens read as nothing at all.
+// Held so from before him by one whose middle stands farther out than this, a blade arm's length, what of it stands
+// nearer the lens than its middle fades, gone to the trace at a third of that depth, and its middle and what lies
+// beyond are read and aimed at as before. One whose middle stands nearer, about the lens, shows the picture nothing but
+// such parts: all of it before him fades, as a limb beside the lens does, and what is left of a boss over him stands
+// beyond him.
+constexpr float HELD_LENS_TRACE = BEYOND_HIM_ALPHA * SEE_THROUGH_ALPHA;
+constexpr float HELD_MIDDLE_OUT = 2;
+// No farther than this, so that a big one still shows the parts it fights him with.
+constexpr float HELD_REACH = 3;
 constexpr float LIMB_STRETCH = 1.5f;
 // A limb that stands nearer the lens than the soldier's middle by more than this, within `BESIDE_ROOM` of the lens,
 // lies large over the side of the picture although the body is off the line to him. Then the body fades by depth as
@@ -209,7 +220,6 @@ void Enemy::GiveWayToTheCamera() {
     const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
     mInTheCamerasWay = IsInTheCamerasWay();
     const bool faded = camera && camera->IsSoldierSeeThrough();
-    mLensInside = mInTheCamerasWay && Camera::Main() && HasTheLensInside(Camera::Main()->Owner().Position());
     mOverHim = mInTheCamerasWay && StandsBeyondHim();
     const bool atHisHeels = mInTheCamerasWay && !mOverHim && Camera::Main() &&
                             StandsAtHisHeels(Camera::Main()->Owner().Position());
@@ -220,11 +230,10 @@ void Enemy::GiveWayToTheCamera() {
                                                : SEE_THROUGH_ALPHA;
     const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, speed * Time::Delta());
+    mHoldsTheLens =
+        mInTheCamerasWay && Camera::Main() && ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS);
     // One that leaps or rushes right onto the lens fills all the picture: it does not wait out the fifth of a second.
-    if (mInTheCamerasWay && mCameraAlpha > seeThrough && Camera::Main() &&
-        ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS)) {
-        mCameraAlpha = seeThrough;
-    }
+    if (mHoldsTheLens && mCameraAlpha > seeThrough) mCameraAlpha = seeThrough;
     // Limbs beside the lens change only the picture: they are looked at when a frame is drawn, for the time since.
     mBesideTheLensDue = std::min(mBesideTheLensDue + Time::Delta(), 1 / SEE_THROUGH_SPEED);
     ShowHowItGivesWay();
@@ -237,6 +246,13 @@ bool Enemy::CanGiveWayToTheCamera() const {
 
 void Enemy::LookBesideTheLens(const View& view) {
     if (mBesideTheLensDue <= 0 || !CanGiveWayToTheCamera()) return;
+    // One that a leap or a blow brings onto the lens after its step was looked at, as the lens itself swings in, would
+    // lie solid over all the picture for a frame or two: it gives way in the frame it comes.
+    if (!mHoldsTheLens && view.focus > 0 && ReachesTheLens(view.eye, AT_THE_LENS)) {
+        mInTheCamerasWay = mHoldsTheLens = true;
+        mOverHim = StandsBeyondHim();
+        mCameraAlpha = std::min(mCameraAlpha, mOverHim ? BEYOND_HIM_ALPHA : SEE_THROUGH_ALPHA);
+    }
     const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
     const bool nearerThanHim = beside || (mOverHim && view.focus > 0);
     // One within biting reach at his heels or his side, its limbs coming up at the bottom of the picture nearer the
@@ -248,8 +264,13 @@ void Enemy::LookBesideTheLens(const View& view) {
                         : biter        ? AT_HIS_HEELS_ALPHA / std::max(mCameraAlpha, AT_HIS_HEELS_ALPHA)
                                        : SEE_THROUGH_ALPHA;
     const float speed = biter && mLensFloor < floor ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
-    mLensFloor =
-        mLensInside && view.focus > 0 ? SEE_THROUGH_ALPHA : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
+    // Its parts round the lens go to the trace at once, as it goes to its strength in the lens's way.
+    const bool held = mHoldsTheLens && view.focus > 0;
+    mLensFloor = held ? HELD_LENS_TRACE / std::max(mCameraAlpha, HELD_LENS_TRACE)
+                      : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
+    const float middle = held && !mOverHim ? view.Depth(GetColliderCenterPosition()) : 0;
+    mKeepsItsMiddle = middle > HELD_MIDDLE_OUT;
+    mNearFade = std::min(middle, HELD_REACH);
     mBesideTheLensDue = 0;
     ShowHowItGivesWay();
 }
@@ -319,12 +340,21 @@ void Enemy::ShowHowItGivesWay() {
         for (const Worn& worn : mWorn) worn.GoesBack();
     }
     if (!mSeeThrough) return;
+    // Its middle stands nearer the lens than he does too: only its parts round the lens fade then, by their nearness.
+    const bool keepsItsMiddle = mHoldsTheLens && mKeepsItsMiddle;
+    const float beforeFocus = keepsItsMiddle ? 0 : FOCUS_FADE;
+    const float nearFade = keepsItsMiddle ? mNearFade : LENS_ROOM;
     // The body, and what it wears with it.
     mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+    mMaterial->SetFloat(NEAR_FADE_PROPERTY, nearFade);
+    mMaterial->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);
     for (const Worn& worn : mWorn) {
         worn.material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
-        if (!worn.ownFade) worn.material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+        if (worn.ownFade) continue;
+        worn.material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+        worn.material->SetFloat(NEAR_FADE_PROPERTY, nearFade);
+        worn.material->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);
     }
 }
 
@@ -394,14 +424,6 @@ bool Enemy::AnyLimb(Gate gate, Test test) const {
 bool Enemy::ReachesTheLens(Vector3 lens, float room) const {
     return AnyLimb([&](Vector3 at, float reach) { return SqrDistance(lens, at) <= Square(reach + room); },
                    [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < room * room; });
-}
-
-// Only the boxes of its limbs tell that the lens is inside it: the box of a body drawn without them holds much that it
-// is not.
-bool Enemy::HasTheLensInside(Vector3 lens) const {
-    SkinnedMeshRenderer* skin = mSkinned.Get();
-    if (!skin || !skin->mesh || skin->Bones().empty()) return false;
-    return ReachesTheLens(lens, INSIDE_IT);
 }
 
 // A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank

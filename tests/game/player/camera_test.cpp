@@ -1254,6 +1254,173 @@ TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
     }
 }
 
+// How strongly a body that holds the lens draws its parts round it: what they change in the picture, against what they
+// change drawn solid, over the pixels where they are what is seen (those that a near cut out to 1.5 m takes more than
+// half of), and the share of the picture those pixels are.
+struct HeldStrength {
+    float nearShare = 0;
+    float nearStrength = 0;
+    // How strongly it changes the whole picture, against drawn solid.
+    float whole = 0;
+};
+
+HeldStrength HowStronglyItHoldsTheLens(Enemy& enemy) {
+    constexpr float ROUND_THE_LENS = 1.5f;
+    // The frame's look at what stands about the lens, taken now, so that drawing the pictures changes none of it.
+    Enemy::LookBesideTheLens();
+    constexpr int CHANGED = 24;  // of 255, in the most changed channel
+    struct Kept {
+        Material& paint;
+        float alpha, floor, nearFade, beforeFocus;
+    };
+    std::vector<Kept> kept;
+    std::vector<Ref<Renderer>> pieces;
+    for (const Ref<Renderer>& piece : enemy.GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (!piece->Enabled()) continue;
+        pieces.push_back(piece);
+        for (const auto& material : piece->GetMaterials()) {
+            if (material->GetShader()->blend == BlendMode::Opaque || !material->HasProperty("_AlphaAfterDead")) {
+                continue;
+            }
+            kept.push_back({*material, material->GetFloat("_AlphaAfterDead"), material->GetFloat("_NearFloor"),
+                            material->GetFloat("_NearFade"), material->GetFloat("_FadeBeforeFocus")});
+        }
+    }
+    if (kept.empty()) return {};
+    const auto paintAll = [&](float alpha, float floor, float nearFade, float beforeFocus) {
+        for (const Kept& each : kept) {
+            each.paint.SetFloat("_AlphaAfterDead", alpha < 0 ? each.alpha : alpha);
+            each.paint.SetFloat("_NearFloor", floor < 0 ? each.floor : floor);
+            each.paint.SetFloat("_NearFade", nearFade < 0 ? each.nearFade : nearFade);
+            each.paint.SetFloat("_FadeBeforeFocus", beforeFocus < 0 ? each.beforeFocus : beforeFocus);
+        }
+        return CaptureWithoutEffects();
+    };
+    const Image solid = paintAll(1, 1, 0, 0), cut = paintAll(1, 0, ROUND_THE_LENS, 0), drawn = paintAll(-1, -1, -1, -1);
+    for (const Ref<Renderer>& piece : pieces) piece->SetEnabled(false);
+    const Image gone = CaptureWithoutEffects();
+    for (const Ref<Renderer>& piece : pieces) piece->SetEnabled(true);
+    const auto most = [](const Image& a, const Image& b, int x, int y) {
+        int largest = 0;
+        for (int c = 0; c < 3; ++c) largest = std::max(largest, std::abs(a.At(x, y)[c] - b.At(x, y)[c]));
+        return largest;
+    };
+    double nearDrawn = 0, nearSolid = 0;
+    int nearPixels = 0;
+    for (int y = 0; y < solid.height; ++y) {
+        for (int x = 0; x < solid.width; ++x) {
+            const int whole = most(solid, gone, x, y);
+            // Blended, each channel moves from what lies behind by the strength: what the cut keeps tells how near the
+            // lens the face drawn there lies.
+            if (whole < CHANGED || most(cut, gone, x, y) >= 0.5f * whole) continue;
+            ++nearPixels;
+            nearDrawn += most(drawn, gone, x, y);
+            nearSolid += whole;
+        }
+    }
+    const float pixels = static_cast<float>(solid.width * solid.height);
+    return {nearPixels / pixels, nearSolid > 0 ? static_cast<float>(nearDrawn / nearSolid) : 0,
+            Difference(drawn, gone, 0) / std::max(Difference(solid, gone, 0), 1e-6f)};
+}
+
+// The least gap from the lens to the boxes round its limbs: 0 with the lens inside one.
+float LimbGapToTheLens(Enemy& enemy, Vector3 lens) {
+    float least = INFINITE;
+    for (const Ref<SkinnedMeshRenderer>& skin : enemy.GetObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        const std::vector<Bounds>& boxes = skin->mesh->BoneBounds();
+        for (int bone = 0; bone < std::min(Count(boxes), Count(skin->Bones())); ++bone) {
+            if (boxes[bone].Size() == Vector3::ZERO) continue;
+            const Bounds box = boxes[bone].Transformed(skin->BoneMatrix(bone));
+            least = std::min(least, Distance(lens, box.ClosestPoint(lens)));
+        }
+    }
+    return least;
+}
+
+// A body whose limbs hold the lens, standing between it and him, drew its parts round the lens at the strength of the
+// rest of it: a mantis's blades and flanks a hand-breadth from the lens, each as large as half the picture, crossed it
+// as a cage, and nothing showed where its body was. Those parts fade to a trace now. One whose middle stands well out
+// from the lens, as the Slasher's does that has backed onto the lens behind him, keeps that middle at its strength in
+// the lens's way: drawn as a trace like the rest, it was not to be read or aimed at.
+TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
+    script.SetHeading(0);
+    struct Case {
+        EnemyType kind;
+        Vector3 where;  // the lens stands 3.9 m behind him
+        bool middleOut;
+    };
+    std::vector<Enemy*> earlier;  // kept out of the way
+    // 3.4 m behind him, a mantis has its tail and back spikes about the lens; 1.4 m behind him, the Slasher has the
+    // lens inside its back with its middle 2.3 m out.
+    for (const Case& c :
+         {Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, false}, Case{EnemyType::SLASHER, {0.5f, 0, -1.4f}, true}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind));
+        Enemy& body = battle.Spawn(c.kind, c.where);
+        for (int frame = 0; frame < 40; ++frame) {
+            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
+            HoldFacingHim({{&body, c.where}}, 1);
+        }
+        earlier.push_back(&body);
+        ASSERT_EQ(BodyAlpha(soldier), 1);
+        ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
+        const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
+        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.3f, 0.02f) << "its strength in the lens's way";
+        const HeldStrength held = HowStronglyItHoldsTheLens(body);
+        ASSERT_GT(held.nearShare, 0.05f) << "nothing of it round the lens";
+        // Drawn at the body's strength the mantis's were 0.30 of solid.
+        EXPECT_LE(held.nearStrength, 0.2f) << "its parts round the lens above a trace";
+        EXPECT_GT(held.nearStrength, 0.05f) << "its parts round the lens gone";
+        if (c.middleOut) {
+            // Over the whole picture, its middle faded with the rest left 0.21 of it drawn solid; kept, 0.27.
+            EXPECT_GT(held.whole, 0.24f) << "its middle a trace";
+            EXPECT_LT(held.whole, 0.31f) << "stronger than in the lens's way";
+        }
+    }
+}
+
+// Rearing to strike, or landing from a leap, a boss brings its limbs onto the lens between one step of the battle and
+// the next, as the lens swings in to him: until the step after, it lay solid over all the picture for a frame or two.
+// It gives way in the frame it comes, one layer over the picture: at half strength over him, at the 0.3 of one in the
+// lens's way before him.
+TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
+    script.SetHeading(0);
+    struct Case {
+        EnemyType kind;
+        Vector3 onHim;  // its limbs about the lens
+        float strength;  // beyond him half, in the lens's way before him 0.3
+    };
+    for (const Case& c :
+         {Case{EnemyType::DEAD_EYE, {0.5f, 0, 0.5f}, 0.5f}, Case{EnemyType::SLASHER, {0.5f, 0, -0.2f}, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind));
+        const Vector3 away{-8, 0, 30};
+        Enemy& boss = battle.Spawn(c.kind, away);
+        HoldFacingHim({{&boss, away}}, 20);
+        SkinnedMeshRenderer& skin = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        ASSERT_EQ(skin.GetMaterial()->GetShader()->blend, BlendMode::Opaque) << "given way far off";
+        // It comes after its step was looked at, before the frame is drawn.
+        boss.SetPosition(c.onHim);
+        boss.LookAtPointHorizontalAtOnce({});
+        ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
+        CaptureWithoutEffects();
+        Material& paint = *skin.GetMaterial();
+        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "solid over the picture";
+        const float strength = paint.GetFloat("_AlphaAfterDead");
+        EXPECT_NEAR(strength, c.strength, 0.02f);
+        const float seeThrough = HowStronglyItCoversTheMiddle(skin);
+        const float floor = paint.GetFloat("_NearFloor");
+        paint.SetFloat("_NearFloor", 1);
+        paint.SetFloat("_AlphaAfterDead", 1);
+        const float solid = HowStronglyItCoversTheMiddle(skin);
+        paint.SetFloat("_AlphaAfterDead", strength);
+        paint.SetFloat("_NearFloor", floor);
+        EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
+        EXPECT_LE(seeThrough, (c.strength + 0.01f) * solid) << "more than one layer at its strength";
+        boss.SetPosition({40, 0, 120});
+        battle.Step();
+    }
+}
+
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
     const Ref<Object> turret = Object::Create("Turret");
     turret->SetEulerAngles({0, 350, 0});
