@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/ui/last_word.h"
 #include "game/hud/hud_context.h"
 #include "game/missions/mission.h"
 #include "game/profile/kill_enemy_info.h"
@@ -39,6 +40,9 @@ void MissionResultUI::Init(Mission& mission, bool isFirstTimeComplete) {
     mMission = mission;
     mIsFirstTimeComplete = isFirstTimeComplete;
     Description->SetText("- " + (mission.IsMainMission ? WithoutLineBreaks(mission.SummaryText) : mission.SummaryText));
+    // A goal that wraps does not leave its count or its last word alone under the rest.
+    if (mDescriptionWidth == 0) mDescriptionWidth = Description->Width();
+    KeepTheLastWordInCompany(*Description, mDescriptionWidth);
 
     const bool paysGold = mission.GetRewardCash() >= 1;
     const int amount = paysGold ? mission.GetRewardCash() : mission.GetRewardMithril();

@@ -34,6 +34,7 @@ private:
     Ref<gui::Label> RewardAmount;
     Ref<gui::Sprite> ClearedMark;
     bool mIsFirstTimeComplete = false;
+    int mDescriptionWidth = 0;  // the label's own width, before a text narrowed it
 };
 
 class EnemyKillInfoScript : public Component {

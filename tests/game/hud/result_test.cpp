@@ -19,6 +19,7 @@
 #include "game/missions/mission.h"
 #include "game/missions/mission_kill_route_enemy.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/sheet_row.h"
 #include "game/profile/achievement_state.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "hud_fixture.h"
@@ -430,6 +431,56 @@ TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
             }
         }
     }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// "Убейте врагов из автомата или пулемёта: 15" once left its count alone under the rest of its row.
+TEST(ResultPage, AGoalThatWrapsKeepsItsLastWordInCompanyInEveryLanguage) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    const Object& page = ResultPageUI::mInstance->Owner();
+    Mission& mission = MissionAt(1);
+    const std::string keptText = mission.SummaryText;
+    const bool keptMain = mission.IsMainMission;
+    int wrapped = 0;
+    for (const char* row : {"Mission0", "Mission1"}) {
+        MissionResultUI& ui = *page.FindDescendant(row)->GetComponent<MissionResultUI>();
+        const gui::Label& label = *ui.Owner().Find<gui::Label>("Label");
+        mission.IsMainMission = std::string_view(row) == "Mission0";
+        mission.SummaryText = "Go";
+        ui.Init(mission, true);
+        const float width = static_cast<float>(label.Width());
+        for (const char* file : {DataFileName::MISSION_LIST, DataFileName::MISSION_LIST_HEROIC}) {
+            const GameDataTable& goals = GetSheet(file, DataSheetName::MISSION_OVERALL);
+            for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+                LocalizationManager::GetInstance().SetCurrentLanguage(language);
+                for (int index = 0; index < goals.Count(); ++index) {
+                    const SheetRow goal(goals, index);
+                    if (!goal.Has(4) || goal.Text(4).empty() || goal.Bool(2) != mission.IsMainMission) continue;
+                    mission.SummaryText =
+                        LocalizationManager::GetInstance().GetString(goal.Text(4), goal.Has(5) ? goal.Int(5) : 0);
+                    ui.Init(mission, true);
+                    const gui::TextLayout& layout = label.Layout();
+                    const std::string trace = std::string(EnumName(language)) + ": " + label.Text();
+                    EXPECT_FALSE(layout.cutOff) << trace;
+                    if (layout.lines.size() < 2) continue;
+                    ++wrapped;
+                    const gui::TextLayout::Line& last = layout.lines.back();
+                    bool inCompany = false;
+                    for (size_t at = last.begin + 1; at < last.end; ++at) {
+                        inCompany |= gui::MayBreakBetween(layout.characters[at - 1].code, layout.characters[at].code);
+                    }
+                    // A long word may stand alone; a count or a unit under the rest reads as an afterthought.
+                    EXPECT_TRUE(inCompany || last.width >= width / 3) << trace;
+                }
+            }
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "some goal wraps in some language";
+    mission.SummaryText = keptText;
+    mission.IsMainMission = keptMain;
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
