@@ -113,6 +113,7 @@ void ResultPageUI::Describe(Fields& f) {
     f("MithrilRewardObj", MithrilRewardObj)("MithirlRewardAmount", MithirlRewardAmount);
     f("MithrilRewardTitles", MithrilRewardTitles)("MithrilRewardAlreadyGetTitles", MithrilRewardAlreadyGetTitles);
     f("BossInfoObject", BossInfoObject)("BossIcon", BossIcon)("BossName", BossName);
+    f("RightColumnHeads", RightColumnHeads);
     f("NoKillsNote", NoKillsNote)("FirstWinReward", FirstWinReward)("FirstWinRewardAmount", FirstWinRewardAmount);
     f("FirstWinMithril", FirstWinMithril)("FirstWinMithrilAmount", FirstWinMithrilAmount);
     f("Emblem", Emblem)("EmblemTitle", EmblemTitle)("EmblemNote", EmblemNote);
@@ -276,10 +277,12 @@ void ResultPageUI::TakeFirstWinReward() {
 void ResultPageUI::ShowKilledEnemies() {
     const std::vector<KillEnemyInfo> kills = Soldier()->PVEStatistics->GetSortList();
     bool listed = false;
+    int lastSlot = -1;
     for (int slot = 0; slot < std::min(Count(kills), Count(KillInfoPositions)); ++slot) {
         const KillEnemyInfo& info = kills[kills.size() - 1 - slot];
         if (Enemy::IsBoss(info.mEnemyType)) continue;
         listed = true;
+        lastSlot = slot;
         const Ref<Object> row = gui::AddCell(*EnemyKillInfoTemplate, *KillInfoInitPosition);
         row->GetComponent<gui::TweenTransform>()->to = KillInfoPositions[slot];
         for (const auto& tween : row->GetComponents<gui::Tween>())
@@ -287,6 +290,10 @@ void ResultPageUI::ShowKilledEnemies() {
         row->GetComponent<EnemyKillInfoScript>()->Init(info);
     }
     SetShown(NoKillsNote, !listed);
+    // The right column's heads stand over nothing while the kinds fit the left one.
+    const bool rightColumn =
+        lastSlot > 0 && KillInfoPositions[lastSlot]->Position().x > KillInfoPositions.front()->Position().x;
+    for (const Ref<Object>& head : RightColumnHeads) SetShown(head, rightColumn);
     // "Other" than the boss, which the list leaves out; with no boss down either, there is no other.
     const Ref<MissionBoss> fight = At(m_MissionResults, 0)->mMission.As<MissionBoss>();
     const bool bossFell =

@@ -132,6 +132,7 @@ private:
     Ref<gui::Sprite> BossIcon;
     Ref<gui::Label> BossName;
     Ref<Object> NoKillsNote;  // in place of an empty list of kills
+    std::vector<Ref<Object>> RightColumnHeads;  // shown over the list's right column only when it holds a row
     Ref<Object> FirstWinReward;  // the gold of a boss's first defeat
     Ref<gui::Label> FirstWinRewardAmount;
     Ref<Object> FirstWinMithril;  // and its mithril, once every mission of the level is done

@@ -618,6 +618,33 @@ TEST(ResultPage, TheBossPageListsEveryKindKilledMostKilledFirst) {
     }
 }
 
+// Three kinds killed once showed "Kills Elite" over an empty right column too.
+TEST(ResultPage, TheBossPageHeadsTheRightColumnOnlyWhenItHoldsARow) {
+    using enum EnemyType;
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    const std::vector<EnemyType> kinds = {DRONE, STALKER, SCORPION, BANELING, TANK, MYTH370, BIGBEE};
+    for (const int killed : {0, 3, 5, 6, 7}) {
+        SCOPED_TRACE(testing::Message() << killed << " kinds");
+        Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
+        battle.Soldier().ToggleInvincible();
+        battle.Step(0.5f);
+        for (int kind = 0; kind < killed; ++kind)
+            for (int kill = 0; kill <= kind; ++kill) battle.Soldier().PVEStatistics->Add(kinds[kind], false);
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        Tap("Quit");
+        AwaitResult(battle);
+        ASSERT_EQ(Scene::Find("KillRows")->ChildCount(), killed);
+        const Object& page = ResultPageUI::mInstance->Owner();
+        for (const char* head : {"KillsHead0", "EliteHead0", "KillsHead1", "EliteHead1"}) {
+            const Ref<Object> words = page.FindDescendant(head);
+            ASSERT_TRUE(words) << head;
+            const bool right = std::string_view(head).ends_with('1');
+            EXPECT_EQ(words->ActiveInHierarchy(), !right || killed > 5) << head;
+        }
+    }
+}
+
 // The boss page and the list of kills show every kind of enemy by its picture, and by the name that the missions, the
 // radio and the hunting achievements give it, in every language.
 TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
