@@ -16,6 +16,7 @@
 #include "game/menus/loadout/mission_select_ui_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/sheet_row.h"
 #include "game/profile/user_state.h"
 #include "game/services/online_friend.h"
 #include "game/shop/iap_goods_script.h"
@@ -202,6 +203,31 @@ TEST(MissionSelect, EveryTipOfALevelFitsTheLoadingPageInEveryLanguage) {
             EXPECT_FALSE(label.Layout().cutOff) << tip << " in " << EnumName(language);
             EXPECT_GE(label.Layout().fontSize, SMALLEST_READABLE)
                 << tip << " in " << EnumName(language) << " shrinks to " << label.Layout().fontSize;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// "12 Gegner mit Sturmgewehren oder Maschinengewehren töten" once shrank to small print in its row of the map.
+TEST(MissionSelect, EveryGoalReadsOnTheMapInEveryLanguage) {
+    OpenAt(1, 0, 0, 1);
+    const Ref<Object> row = Scene::Find("Objectives/Goal1");
+    ASSERT_TRUE(row);
+    const Ref<gui::Label> label = row->GetComponent<gui::Label>();
+    ASSERT_TRUE(label);
+    constexpr float SMALLEST_READABLE = 14;  // the goals are set at 17
+    for (const char* file : {DataFileName::MISSION_LIST, DataFileName::MISSION_LIST_HEROIC}) {
+        const GameDataTable& goals = GetSheet(file, DataSheetName::MISSION_OVERALL);
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            for (int index = 0; index < goals.Count(); ++index) {
+                const SheetRow goal(goals, index);
+                if (!goal.Has(4) || goal.Text(4).empty()) continue;
+                label->SetText("- " + LocalizationManager::GetInstance().GetString(goal.Text(4), goal.Has(5) ? goal.Int(5) : 0));
+                EXPECT_FALSE(label->Layout().cutOff) << label->Text() << " in " << EnumName(language);
+                EXPECT_GE(label->Layout().fontSize, SMALLEST_READABLE)
+                    << label->Text() << " in " << EnumName(language) << " shrinks to " << label->Layout().fontSize;
+            }
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
