@@ -2,23 +2,35 @@
 // marker without looking at his feet runs into.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
+#include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/host/screen.h"
+#include "engine/math/scalar.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/radar_point.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 
 namespace zy {
 namespace {
@@ -147,6 +159,272 @@ std::string WaysInView() {
     return names.empty() ? "none" : Join(names, ", ");
 }
 ZY_SCRIPT_KEY("waysinview", WaysInView);
+
+// The drawn faces of the lit ways now shown, in the level's frame, each with its paint's fades and the name of the way
+// it belongs to, and the pieces they make: runs of faces that share corners, as a post, a chevron or a rail's glow.
+struct WayFace {
+    Vector3 a, b, c;
+    float nearFade = 0;
+    float beforeFocus = 0;
+    std::string way;
+    int piece = 0;
+};
+
+struct WayPiece {
+    Bounds bounds;
+    std::string way;
+};
+
+const Object* ShownWayOf(const Object& object) {
+    for (const Object* up = &object; up; up = up->Parent().Get()) {
+        if (up->Name().starts_with("Way")) return object.ActiveInHierarchy() ? up : nullptr;
+    }
+    return nullptr;
+}
+
+float PaintFloat(const Material& paint, const char* property) {
+    return paint.HasProperty(property) ? paint.GetFloat(property) : 0.0f;
+}
+
+void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces) {
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh) continue;
+        const Object* way = ShownWayOf(renderer->Owner());
+        if (!way) continue;
+        const Matrix4 toWorld = renderer->Owner().LocalToWorld();
+        const Mesh& mesh = *renderer->mesh;
+        const auto& materials = renderer->GetMaterials();
+        if (materials.empty()) continue;
+        // Corners to the centimetre, so that faces of one shape that keep their own corners still join.
+        std::map<std::array<long, 3>, int> cornerPiece;
+        std::vector<int> parent;
+        auto root = [&](int i) {
+            while (parent[i] != i) i = parent[i] = parent[parent[i]];
+            return i;
+        };
+        const size_t first = faces.size();
+        for (const Mesh::Part& part : mesh.Parts()) {
+            const Material& paint = *materials[std::min<size_t>(part.material, materials.size() - 1)];
+            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+                WayFace face{toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position),
+                             toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position),
+                             toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position),
+                             PaintFloat(paint, "_NearFade"), PaintFloat(paint, "_FadeBeforeFocus"), way->Name()};
+                const int own = static_cast<int>(parent.size());
+                parent.push_back(own);
+                for (const Vector3& corner : {face.a, face.b, face.c}) {
+                    const std::array<long, 3> key{std::lround(corner.x * 100), std::lround(corner.y * 100),
+                                                  std::lround(corner.z * 100)};
+                    const auto [found, fresh] = cornerPiece.try_emplace(key, own);
+                    if (!fresh) parent[root(own)] = root(found->second);
+                }
+                faces.push_back(face);
+            }
+        }
+        std::map<int, int> pieceOf;
+        for (size_t i = first; i < faces.size(); ++i) {
+            WayFace& face = faces[i];
+            const int group = root(static_cast<int>(i - first));
+            const auto [found, fresh] = pieceOf.try_emplace(group, static_cast<int>(pieces.size()));
+            if (fresh) pieces.push_back({Bounds{face.a, face.a}, face.way});
+            face.piece = found->second;
+            for (const Vector3& corner : {face.a, face.b, face.c}) pieces[face.piece].bounds.Include(corner);
+        }
+    }
+}
+
+// How strongly a face's paint draws it at that depth before the lens, with the soldier's middle at FOCUS: its fade by
+// the lens and before him, worked out as the shader does.
+float DrawnStrength(const WayFace& face, float depth, float focus) {
+    float strength = 1;
+    if (face.nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * face.nearFade, face.nearFade, depth));
+    if (face.beforeFocus > 0 && focus > 0) {
+        strength = std::min(strength, SmoothStep(0, 1, InverseLerp(focus - face.beforeFocus,
+                                                                   focus - 0.25f * face.beforeFocus, depth)));
+    }
+    return strength;
+}
+
+// The first face of a shown way on the line from the lens, short of REACH, drawn at half strength or more there.
+const WayFace* FirstWayFace(const std::vector<WayFace>& faces, const Camera& camera, float focus, const Vector3& along,
+                            float reach, float* at = nullptr) {
+    const Object& eye = camera.Owner();
+    const Vector3 lens = eye.Position();
+    const float ahead = Dot(along, eye.Forward());
+    const WayFace* first = nullptr;
+    float nearest = reach;
+    for (const WayFace& face : faces) {
+        const float meets = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
+        if (meets <= 0 || meets >= nearest) continue;
+        const float depth = meets * ahead;
+        if (depth < camera.nearClipPlane || DrawnStrength(face, depth, focus) < 0.5f) continue;
+        nearest = meets;
+        first = &face;
+    }
+    if (at) *at = nearest;
+    return first;
+}
+
+constexpr float SOLDIER_HEIGHT = 1.9f;  // his feet to the top of his helmet
+constexpr float STANDS_IN_HIS_WAY = 1.2f;  // a piece that comes down lower than this over the floor stands in his way
+constexpr float WAY_FILL_REACH = 2.0f;
+constexpr float WAY_FILLED = 0.1f;
+
+struct Tallest {
+    float height = 0;
+    std::string what;
+};
+
+// Of the shown ways' pieces that come down into a walker's way (under 1.2 m over the floor beneath them), the one whose
+// top stands highest over that floor.
+Tallest TallestWayPiece() {
+    std::vector<WayFace> faces;
+    std::vector<WayPiece> pieces;
+    WayFaces(faces, pieces);
+    Tallest tallest;
+    for (const WayPiece& piece : pieces) {
+        const Vector3 middle = piece.bounds.Center();
+        const auto floor = Physics::Raycast(Ray{middle.WithY(piece.bounds.max.y + 0.5f), Vector3{0, -1, 0}}, 40,
+                                            MaskOf(PhysicsLayer::FLOOR));
+        const float ground = floor ? floor->point.y : piece.bounds.min.y;
+        if (piece.bounds.min.y - ground >= STANDS_IN_HIS_WAY) continue;
+        const float height = piece.bounds.max.y - ground;
+        if (height <= tallest.height) continue;
+        tallest = {height, fmt::format("{}@{},{}", piece.way, FloatText(middle.x, 1), FloatText(middle.z, 1))};
+    }
+    return tallest;
+}
+
+// The height over the floor of the top of the tallest piece of a shown lit way that stands in a walker's way (a post,
+// a column), in metres; 0 while none is shown.
+std::string WayTall() { return FloatText(TallestWayPiece().height, 2); }
+ZY_SCRIPT_KEY("waytall", WayTall);
+
+// The same, then which way it belongs to and where it stands, as HEIGHT WAY@X,Z (or none).
+std::string WayTallAt() {
+    const Tallest tallest = TallestWayPiece();
+    return tallest.what.empty() ? "none" : FloatText(tallest.height, 2) + " " + tallest.what;
+}
+ZY_SCRIPT_KEY("waytallat", WayTallAt);
+
+struct WayView {
+    float fill = 0;         // the share of the picture the ways fill from within 2 m of the lens
+    std::string veils;      // the enemy in the picture whose middle a way's glow stands in front of, nearest first
+    std::string veilWay;    // the way that glow belongs to
+    float veilGap = 0;      // how far from the lens that glow stands
+};
+
+WayView LookAtTheWays(const Camera& camera, const LocalPlayer& soldier) {
+    std::vector<WayFace> faces;
+    std::vector<WayPiece> pieces;
+    WayFaces(faces, pieces);
+    WayView view;
+    if (faces.empty()) return view;
+    const Object& eye = camera.Owner();
+    const Vector3 lens = eye.Position();
+    const float focus = Dot(soldier.GetPosition() + Vector3::UP - lens, eye.Forward());
+    constexpr int COLUMNS = 16, ROWS = 9;
+    int filled = 0;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
+            const Vector3 along = camera.ScreenPointToRay(point).direction.Normalized();
+            filled += FirstWayFace(faces, camera, focus, along, WAY_FILL_REACH) != nullptr;
+        }
+    }
+    view.fill = static_cast<float>(filled) / (COLUMNS * ROWS);
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    float nearestEnemy = INFINITE;
+    for (const Ref<Enemy>& enemy : world ? world->GetEnemies() : std::vector<Ref<Enemy>>{}) {
+        if (!enemy->InPlayingState() || !enemy->GetObject()) continue;
+        const Vector3 middle = enemy->GetObject()->Position() + Vector3::UP;
+        const Vector3 shown = camera.WorldToViewportPoint(middle);
+        if (shown.z <= 0 || shown.x < 0 || shown.x > 1 || shown.y < 0 || shown.y > 1) continue;
+        const float gap = Distance(lens, middle);
+        if (gap >= nearestEnemy) continue;
+        // Its middle and four points half a metre out from it across the view: most of them behind a glow, and the
+        // glow stands over the enemy, not a thin line across it.
+        const Vector3 right = eye.Right() * 0.5f, up = eye.Up() * 0.5f;
+        float at = 0;
+        const WayFace* face = nullptr;
+        int behind = 0;
+        for (const Vector3& point : {middle, middle + right, middle - right, middle + up, middle - up}) {
+            const float reach = Distance(lens, point);
+            float met = 0;
+            const WayFace* over = FirstWayFace(faces, camera, focus, (point - lens) / reach, reach - 0.5f, &met);
+            if (!over) continue;
+            ++behind;
+            if (!face || met < at) face = over, at = met;
+        }
+        if (behind < 3) continue;
+        nearestEnemy = gap;
+        view.veils = fmt::format("{}@{} {}", enemy->GetObject()->Name(), FloatText(gap, 1), face->way);
+        view.veilWay = face->way;
+        view.veilGap = at;
+    }
+    return view;
+}
+
+// The share of the picture, from 0 to 1, that the shown lit ways fill from within 2 m of the lens, drawn at half
+// strength or more there (their fades by the lens worked out as their paints do).
+std::string WayFill() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!camera || !soldier) return "0";
+    return FloatText(LookAtTheWays(*camera, *soldier).fill, 2);
+}
+ZY_SCRIPT_KEY("wayfill", WayFill);
+
+// The nearest enemy in the picture that a shown lit way's glow, drawn at half strength or more, stands in front of (over
+// three or more of its middle and the four points half a metre out from it across the view), as NAME@METRES WAY and
+// how far from the lens the glow is met, or none.
+std::string WayVeil() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!camera || !soldier) return "none";
+    const WayView view = LookAtTheWays(*camera, *soldier);
+    return view.veils.empty() ? "none" : view.veils + " at " + FloatText(view.veilGap, 1);
+}
+ZY_SCRIPT_KEY("wayveil", WayVeil);
+
+struct WayTally {
+    int frames = 0;   // in play with a lit way shown
+    int veiled = 0;   // of them, with an enemy in the picture behind a way's glow
+    int filled = 0;   // with the ways filling a tenth of the picture or more from beside the lens
+    float most = 0;
+    float tallest = 0;
+    std::map<std::string, int> veiledBy;  // the way whose glow stood before an enemy, frames
+};
+WayTally gWays;
+
+void WatchTheWays() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<ThirdPersonStandardCameraScript> script = ThirdPersonStandardCameraScript::OnMainCamera();
+    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
+        soldier->InCutscene || soldier->IsInVehicleState() || Ways() == "none")
+        return;
+    ++gWays.frames;
+    const WayView view = LookAtTheWays(*camera, *soldier);
+    gWays.veiled += !view.veils.empty();
+    if (!view.veils.empty()) ++gWays.veiledBy[view.veilWay];
+    gWays.filled += view.fill >= WAY_FILLED;
+    gWays.most = std::max(gWays.most, view.fill);
+    gWays.tallest = std::max(gWays.tallest, TallestWayPiece().height);
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheWays);
+
+// Of the run's frames in play while a lit way is shown: `frames N veiled V filled F most M tallest T`: those with an
+// enemy in the picture behind a way's glow, those in which the ways fill a tenth of the picture or more from within
+// 2 m of the lens, the most they filled, and the tallest piece standing in a walker's way that was shown; then the
+// veiled frames by the way whose glow it was, as WAY:FRAMES.
+std::string WaysSeen() {
+    std::string all = fmt::format("frames {} veiled {} filled {} most {} tallest {}", gWays.frames, gWays.veiled,
+                                  gWays.filled, FloatText(gWays.most, 2), FloatText(gWays.tallest, 2));
+    for (const auto& [way, frames] : gWays.veiledBy) all += fmt::format(" {}:{}", way, frames);
+    return all;
+}
+ZY_SCRIPT_KEY("waysseen", WaysSeen);
 
 }  // namespace
 }  // namespace zy
