@@ -30,6 +30,7 @@
 #include "game/hud/user_state_ui.h"
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/destination.h"
+#include "game/vehicles/vehicle.h"
 #include "gui/pointers.h"
 #include "hud_fixture.h"
 #include "support/screen_size.h"
@@ -621,10 +622,14 @@ Rect ScreenRectOfArrow(const IndicationEffect& arrow) {
 
 // A goal seen just where his health or the clock lies on the screen has its arrow drawn beside that panel, whole and on
 // the screen, and the panel's bar and numbers read as they do with no arrow about: a ring up at the top left, at the end
-// of a fight, put its arrow across the numbers of his last hit points.
+// of a fight, put its arrow across the numbers of his last hit points, and a tank's at the left edge lay on his buffs.
 TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
     Battle battle(FirstMission());
     battle.Step(1);
+    // Under his health: a shield's icon, and on a ride the button that sets him down.
+    battle.Soldier().SetShield(50, 100);
+    battle.World().SpawnVehicle(battle.Soldier(), EVehicleType::ZAVE_TURRET);
+    ASSERT_TRUE(battle.StepUntil([&] { return battle.Soldier().State == Player::VEHICLE_IDLE_STATE; }, 3));
     Camera& camera = *Camera::Main();
     const Rect screenRect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     // What must stay clear, each panel as a whole.
@@ -634,12 +639,14 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
         Vector2 aim;  // where the goal is seen
     };
     std::vector<Panel> panels;
-    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate", "PauseButton"}) {
-        const Object& panel = HudPiece(name);
+    const auto take = [&panels](const char* name, const Object& panel) {
         ASSERT_TRUE(panel.ActiveInHierarchy()) << name;
         const Rect area = ScreenRectOf(*panel.GetComponent<gui::Widget>());
         panels.push_back({name, area, area.Center()});
-    }
+    };
+    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate", "PauseButton", "GetOff"}) take(name, HudPiece(name));
+    ASSERT_EQ(HudPiece("BuffGrid").ChildCount(), 1);
+    take("shield's icon", HudPiece("BuffGrid").Child(0));
     // The pause button's key hangs under the button: a goal seen just under the key.
     const Ref<Object> pauseKey = HudPiece("PauseButton").Find("Key");
     ASSERT_TRUE(pauseKey && pauseKey->ActiveInHierarchy());
