@@ -13,6 +13,7 @@
 
 #include "base/enum_names.h"
 #include "drive/battle_steps.h"
+#include "drive/lens_nearness.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -38,9 +39,9 @@
 namespace zy {
 namespace {
 
-constexpr float BITING_GAP = 3;  // metres between the bodies' surfaces, within which an enemy counts as the biter
+constexpr float BITING_GAP = 3;       // metres between the bodies' surfaces, within which an enemy counts as the biter
 constexpr float AT_HIS_HEELS = 2.5f;  // metres between the bodies' surfaces
-constexpr size_t KEPT = 12;      // bites listed by `bitelog`
+constexpr size_t KEPT = 12;           // bites listed by `bitelog`
 
 // A body drawn at less than this strength at its middle reads as a faint shape, not as what it is.
 constexpr float READABLE = 0.5f;
@@ -177,20 +178,7 @@ float DrawnAt(const Camera& camera, const Enemy& enemy, Vector3 point) {
         return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
     };
     const View view(camera);
-    const float depth = view.Depth(point);
-    const float shownLarger = view.halfHeightAtOneMetre > 0 ? 0.57735f / view.halfHeightAtOneMetre : 1;
-    const float nearFade = property("_NearFade", 0) * (property("_FadeAsShown", 0) > 0.5f ? shownLarger : 1);
-    const auto smooth = [](float from, float to, float x) {
-        const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
-        return t * t * (3 - 2 * t);
-    };
-    float nearness = 1;
-    if (nearFade > 0) {
-        nearness = smooth(0.35f * nearFade, nearFade, depth);
-        const float beforeFocus = property("_FadeBeforeFocus", 0);
-        if (beforeFocus > 0 && view.focus > 0)
-            nearness = std::min(nearness, smooth(view.focus - beforeFocus, view.focus - 0.25f * beforeFocus, depth));
-    }
+    const float nearness = LensNearness(paint, view, view.Depth(point));
     return paint.GetFloat("_AlphaAfterDead") * std::max(property("_NearFloor", 0), nearness);
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "drive/lens_nearness.h"
 #include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
@@ -43,21 +44,7 @@ float Property(const Material& paint, const char* name, float otherwise) {
 // How strongly the paint draws a face at that point: its strength over the lens's nearness, as the shader works it.
 float StrengthAt(const Material& paint, const View& view, Vector3 point) {
     if (paint.GetShader()->blend == BlendMode::Opaque) return 1;
-    const float depth = view.Depth(point);
-    const float shownLarger = view.halfHeightAtOneMetre > 0 ? 0.57735f / view.halfHeightAtOneMetre : 1;
-    const float nearFade =
-        Property(paint, "_NearFade", 0) * (Property(paint, "_FadeAsShown", 0) > 0.5f ? shownLarger : 1);
-    const auto smooth = [](float from, float to, float x) {
-        const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
-        return t * t * (3 - 2 * t);
-    };
-    float nearness = 1;
-    if (nearFade > 0) {
-        nearness = smooth(0.35f * nearFade, nearFade, depth);
-        const float beforeFocus = Property(paint, "_FadeBeforeFocus", 0);
-        if (beforeFocus > 0 && view.focus > 0)
-            nearness = std::min(nearness, smooth(view.focus - beforeFocus, view.focus - 0.25f * beforeFocus, depth));
-    }
+    const float nearness = LensNearness(paint, view, view.Depth(point));
     return Property(paint, "_Alpha", 1) * Property(paint, "_AlphaAfterDead", 1) *
            std::max(Property(paint, "_NearFloor", 1), nearness);
 }
@@ -113,9 +100,9 @@ std::vector<Face> Faces(Enemy& enemy) {
 // it is drawn there on the mean, and the share drawn stronger than a trace.
 struct Cover {
     EnemyType kind;
-    std::string paint;  // its body's strength, near floor and fade before the one the lens follows, and that focus
+    std::string paint;   // its body's strength, near floor and fade before the one the lens follows, and that focus
     float strength = 1;  // its body's, for the camera's sake
-    float gap = 0;  // lens to its limbs
+    float gap = 0;       // lens to its limbs
     int at = 0, near = 0, rest = 0;
     float atStrength = 0, nearStrength = 0, restStrength = 0;
     int overTrace = 0;      // of all rays
@@ -130,9 +117,9 @@ Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
     if (const Ref<SkinnedMeshRenderer> skin = enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()) {
         if (const auto paint = skin->GetMaterial(); paint && paint->GetShader()->blend != BlendMode::Opaque) {
             cover.strength = Property(*paint, "_AlphaAfterDead", 1);
-            cover.paint = fmt::format("{:.2f}/{:.2f}/{:.1f}@{:.1f}", Property(*paint, "_AlphaAfterDead", 1),
-                                      Property(*paint, "_NearFloor", 1), Property(*paint, "_FadeBeforeFocus", 0),
-                                      view.focus);
+            cover.paint =
+                fmt::format("{:.2f}/{:.2f}/{:.1f}@{:.1f}", Property(*paint, "_AlphaAfterDead", 1),
+                            Property(*paint, "_NearFloor", 1), Property(*paint, "_FadeBeforeFocus", 0), view.focus);
         } else {
             cover.paint = "solid";
         }
@@ -192,13 +179,13 @@ std::vector<Cover> AtTheLensNow() {
 }
 
 std::string Text(const Cover& cover) {
-    return fmt::format("{}@{:.2f} {} cover {:.2f} at {:.2f}/{:.2f} near {:.2f}/{:.2f} rest {:.2f}/{:.2f} "
-                       "overtrace {:.2f} nearovertrace {:.2f}",
-                       EnumName(cover.kind), cover.gap, cover.paint, cover.Share(cover.at + cover.near + cover.rest),
-                       cover.Share(cover.at), cover.Mean(cover.atStrength, cover.at), cover.Share(cover.near),
-                       cover.Mean(cover.nearStrength, cover.near), cover.Share(cover.rest),
-                       cover.Mean(cover.restStrength, cover.rest), cover.Share(cover.overTrace),
-                       cover.Share(cover.nearOverTrace));
+    return fmt::format(
+        "{}@{:.2f} {} cover {:.2f} at {:.2f}/{:.2f} near {:.2f}/{:.2f} rest {:.2f}/{:.2f} "
+        "overtrace {:.2f} nearovertrace {:.2f}",
+        EnumName(cover.kind), cover.gap, cover.paint, cover.Share(cover.at + cover.near + cover.rest),
+        cover.Share(cover.at), cover.Mean(cover.atStrength, cover.at), cover.Share(cover.near),
+        cover.Mean(cover.nearStrength, cover.near), cover.Share(cover.rest), cover.Mean(cover.restStrength, cover.rest),
+        cover.Share(cover.overTrace), cover.Share(cover.nearOverTrace));
 }
 
 struct Tally {
@@ -285,13 +272,13 @@ ZY_SCRIPT_KEY("lensbody", LensBody);
 std::string LensBodies() {
     std::vector<std::string> all;
     for (const auto& [kind, tally] : gTally) {
-        all.push_back(fmt::format("{}:{} cover {:.2f} overtrace {:.2f} nearovertrace {:.2f} worst {:.2f}@{} within "
-                                  "{:.2f}/{:.2f} beyond {:.2f}/{:.2f} strong {}",
-                                  kind, tally.frames, tally.cover / tally.frames, tally.overTrace / tally.frames,
-                                  tally.nearOverTrace / tally.frames, tally.worst, tally.worstAt,
-                                  tally.within / tally.frames, tally.within > 0 ? tally.withinDrawn / tally.within : 0,
-                                  tally.beyond / tally.frames, tally.beyond > 0 ? tally.beyondDrawn / tally.beyond : 0,
-                                  tally.strong));
+        all.push_back(
+            fmt::format("{}:{} cover {:.2f} overtrace {:.2f} nearovertrace {:.2f} worst {:.2f}@{} within "
+                        "{:.2f}/{:.2f} beyond {:.2f}/{:.2f} strong {}",
+                        kind, tally.frames, tally.cover / tally.frames, tally.overTrace / tally.frames,
+                        tally.nearOverTrace / tally.frames, tally.worst, tally.worstAt, tally.within / tally.frames,
+                        tally.within > 0 ? tally.withinDrawn / tally.within : 0, tally.beyond / tally.frames,
+                        tally.beyond > 0 ? tally.beyondDrawn / tally.beyond : 0, tally.strong));
     }
     return all.empty() ? "none" : Join(all, " ");
 }

@@ -411,6 +411,22 @@ Beside NearestBeside(const Vector3& lens, const Object& him) {
     return best;
 }
 
+// The 24 places seen most, most first, each as " PLACE:FRAMES".
+std::string PlacesMostFirst(const std::map<std::string, int>& frames) {
+    std::vector<std::pair<int, std::string>> places;
+    for (const auto& [place, count] : frames) places.emplace_back(count, place);
+    std::ranges::sort(places, std::greater{});
+    std::string all;
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i)
+        all += fmt::format(" {}:{}", places[i].second, places[i].first);
+    return all;
+}
+
+// The spells kept, oldest first, or "none".
+std::string SpellsOrNone(const std::deque<std::string>& spells) {
+    return spells.empty() ? "none" : Join(std::vector<std::string>(spells.begin(), spells.end()), " ");
+}
+
 struct BesideTally {
     int frames = 0;
     int near = 0;
@@ -447,21 +463,13 @@ ZY_SCRIPT_STEP_HOOK(WatchBesideTheLens);
 // Of the run's frames in play, those with a drawn face (floors aside) within 0.3 m of the lens, and of them those whose
 // face is drawn solid there, then the places, most first, as WHAT@X,Y,Z:FRAMES.
 std::string BesideTheLens() {
-    std::vector<std::pair<int, std::string>> places;
-    for (const auto& [place, frames] : gBeside.places) places.emplace_back(frames, place);
-    std::ranges::sort(places, std::greater{});
-    std::string all = fmt::format("frames {} near {} solid {}", gBeside.frames, gBeside.near, gBeside.solid);
-    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i)
-        all += fmt::format(" {}:{}", places[i].second, places[i].first);
-    return all;
+    return fmt::format("frames {} near {} solid {}", gBeside.frames, gBeside.near, gBeside.solid) +
+           PlacesMostFirst(gBeside.places);
 }
 ZY_SCRIPT_KEY("besidelens", BesideTheLens);
 
 // The last times the lens came within 0.3 m of something drawn solid there, as TIME:WHAT@X,Y,Z.
-std::string BesideLog() {
-    return gBeside.spells.empty() ? "none"
-                                  : Join(std::vector<std::string>(gBeside.spells.begin(), gBeside.spells.end()), " ");
-}
+std::string BesideLog() { return SpellsOrNone(gBeside.spells); }
 ZY_SCRIPT_KEY("besidelog", BesideLog);
 
 // Right now: the drawn face nearest the lens within 0.3 m, floors aside, as WHAT@X,Y,Z GAP, or none.
@@ -583,21 +591,13 @@ ZY_SCRIPT_STEP_HOOK(WatchWhatFillsThePicture);
 // Of the run's frames in play, those in which drawn things within 1.5 m of the lens fill 15 % of the picture or more,
 // those of them in the firing view, then what filled it, most first, as WHAT@X,Y,Z:FRAMES.
 std::string LensFilled() {
-    std::vector<std::pair<int, std::string>> places;
-    for (const auto& [place, frames] : gFill.by) places.emplace_back(frames, place);
-    std::ranges::sort(places, std::greater{});
-    std::string all = fmt::format("frames {} filled {} firing {}", gFill.frames, gFill.filled, gFill.firing);
-    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i)
-        all += fmt::format(" {}:{}", places[i].second, places[i].first);
-    return all;
+    return fmt::format("frames {} filled {} firing {}", gFill.frames, gFill.filled, gFill.firing) +
+           PlacesMostFirst(gFill.by);
 }
 ZY_SCRIPT_KEY("lensfilled", LensFilled);
 
 // The last times such a spell began, as TIME:WHAT@X,Y,Z:SHARE.
-std::string LensFillLog() {
-    return gFill.spells.empty() ? "none"
-                                : Join(std::vector<std::string>(gFill.spells.begin(), gFill.spells.end()), " ");
-}
+std::string LensFillLog() { return SpellsOrNone(gFill.spells); }
 ZY_SCRIPT_KEY("lensfilllog", LensFillLog);
 
 // Right now: the share of the picture that drawn things within 1.5 m of the lens fill, and what fills most of it.

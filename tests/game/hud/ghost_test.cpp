@@ -41,6 +41,40 @@ TEST(SoldierGhost, AFaintGhostKeepsTheOutlineOfHisPlates) {
     EXPECT_LT(outline, ghost / 3) << "the whole ghost grew stronger, not its outline";
 }
 
+// Three pictures of the same moment: what stands where he does with his body left out, his body drawn solid, and
+// his body as the faintest ghost (a biter right behind him). Only his body is measured: the gun keeps no outline.
+struct GhostPictures {
+    Image without;
+    Image solid;
+    Image ghost;
+};
+
+GhostPictures PictureHimAsTheFaintestGhost(Player& soldier) {
+    std::vector<Ref<Renderer>> body;
+    for (const Ref<Object>& part :
+         {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+            body.push_back(paint);
+    }
+    if (soldier.GetWeapon()) {
+        for (const Ref<Renderer>& paint : soldier.GetWeapon()->ModelRenderers()) paint->SetEnabled(false);
+    }
+    const auto bodyShown = [&](bool shown) {
+        for (const Ref<Renderer>& paint : body) paint->SetEnabled(shown);
+    };
+    GhostPictures pictures;
+    bodyShown(false);
+    pictures.without = Display::Capture();
+    bodyShown(true);
+    pictures.solid = Display::Capture();
+    RiderFade fade;
+    fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::BITER_BEHIND_ALPHA,
+              SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT);
+    pictures.ghost = Display::Capture();
+    fade.Show();
+    return pictures;
+}
+
 // How far apart in hue and depth of colour two pixels are, brightness aside: each channel's step away from the pixel's
 // own grey, the two compared, in steps of 255.
 int ColourGap(const uint8_t* a, const uint8_t* b) {
@@ -51,32 +85,13 @@ int ColourGap(const uint8_t* a, const uint8_t* b) {
 }
 
 // As faint as he gets, while what bites him stands behind him, he keeps an outline that reads on the palest floor, the
-// proving ground's: drawn in the colours of his own pale plates, it was as pale and grey as the floor under him, and his
-// upper body all but vanished. It is inked in a colour of its own.
+// proving ground's: drawn in the colours of his own pale plates, it was as pale and grey as the floor under him, and
+// his upper body all but vanished. It is inked in a colour of its own.
 TEST(SoldierGhost, HisFaintestOutlineReadsOnAPaleFloor) {
     Battle battle;
     battle.Step(1);
     Player& soldier = battle.Soldier();
-    std::vector<Ref<Renderer>> body;
-    for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
-        for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) body.push_back(paint);
-    }
-    // Only his body is measured: the gun keeps no outline.
-    if (soldier.GetWeapon()) {
-        for (const Ref<Renderer>& paint : soldier.GetWeapon()->ModelRenderers()) paint->SetEnabled(false);
-    }
-    const auto bodyShown = [&](bool shown) {
-        for (const Ref<Renderer>& paint : body) paint->SetEnabled(shown);
-    };
-    bodyShown(false);
-    const Image floor = Display::Capture();
-    bodyShown(true);
-    const Image solid = Display::Capture();
-    RiderFade fade;
-    fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::BITER_BEHIND_ALPHA,
-              SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT);
-    const Image ghost = Display::Capture();
-    fade.Show();
+    const auto [floor, solid, ghost] = PictureHimAsTheFaintestGhost(soldier);
 
     constexpr int SEEN = 24;   // in one channel, of 255
     constexpr int APART = 60;  // in colour, at a glance
@@ -101,25 +116,7 @@ TEST(SoldierGhost, HisFaintestOutlineReadsOverADarkBodyBehindHim) {
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, soldier.GetObject()->TransformPoint({0, 0, 2.2f}));
     stalker.LookAtPointHorizontalAtOnce(soldier.GetPosition());
     battle.Step(0.1f);
-    std::vector<Ref<Renderer>> body;
-    for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
-        for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) body.push_back(paint);
-    }
-    if (soldier.GetWeapon()) {
-        for (const Ref<Renderer>& paint : soldier.GetWeapon()->ModelRenderers()) paint->SetEnabled(false);
-    }
-    const auto bodyShown = [&](bool shown) {
-        for (const Ref<Renderer>& paint : body) paint->SetEnabled(shown);
-    };
-    bodyShown(false);
-    const Image behind = Display::Capture();
-    bodyShown(true);
-    const Image solid = Display::Capture();
-    RiderFade fade;
-    fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::BITER_BEHIND_ALPHA,
-              SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT);
-    const Image ghost = Display::Capture();
-    fade.Show();
+    const auto [behind, solid, ghost] = PictureHimAsTheFaintestGhost(soldier);
 
     constexpr int SEEN = 24;     // in one channel, of 255
     constexpr int DARK = 110;    // the brightest channel of a dark pixel, of 255
@@ -133,7 +130,8 @@ TEST(SoldierGhost, HisFaintestOutlineReadsOverADarkBodyBehindHim) {
             const uint8_t* back = behind.At(x, y);
             const uint8_t* him = solid.At(x, y);
             bool covers = false;
-            for (int channel = 0; channel < 3; channel++) covers |= std::abs(int(him[channel]) - int(back[channel])) > SEEN;
+            for (int channel = 0; channel < 3; channel++)
+                covers |= std::abs(int(him[channel]) - int(back[channel])) > SEEN;
             if (!covers) continue;
             const bool dark = std::max({back[0], back[1], back[2]}) < DARK;
             const uint8_t* seen = ghost.At(x, y);
@@ -158,7 +156,8 @@ long TotalChange(const Image& a, const Image& b) {
     long total = 0;
     for (int y = 0; y < a.height; y++) {
         for (int x = 0; x < a.width; x++) {
-            for (int channel = 0; channel < 3; channel++) total += std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel]));
+            for (int channel = 0; channel < 3; channel++)
+                total += std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel]));
         }
     }
     return total;
@@ -176,9 +175,11 @@ TEST(SoldierGhost, TheGunInHisHandsIsAsFaintAsHeIs) {
     };
     // Only the gun is measured: his body, which it hides or shows, stays out of the picture.
     const auto bodyShown = [&](bool shown) {
-        for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        for (const Ref<Object>& part :
+             {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
             if (!part) continue;
-            for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) paint->SetEnabled(shown);
+            for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+                paint->SetEnabled(shown);
         }
         if (soldier.GetBagObj()) soldier.GetBagObj()->SetActive(shown);
     };
@@ -216,8 +217,10 @@ TEST(SoldierGhost, HisGunRightAtTheLensFadesFurther) {
     RiderFade fade;
     const auto gunChange = [&](float gap, bool faded) {
         if (faded) fade.Hide(soldier, RiderFade::Extent::WholeBody, SoldierGivesWay::PRESSED_ASIDE_ALPHA);
-        for (const Ref<Object>& part : {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
-            for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) paint->SetEnabled(false);
+        for (const Ref<Object>& part :
+             {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+            for (const Ref<Renderer>& paint : part->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+                paint->SetEnabled(false);
         }
         // The lens that far behind the gun's middle, looking along it.
         Object& lens = Camera::Main()->Owner();
