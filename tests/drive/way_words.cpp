@@ -27,8 +27,8 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
-#include "game/frame/radar_point.h"
 #include "game/frame/physics_layer.h"
+#include "game/frame/radar_point.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 

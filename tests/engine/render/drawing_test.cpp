@@ -353,7 +353,9 @@ TEST_F(Drawing, ASurfaceShowsAsMuchOfItsPatternAsItsAlphaSays) {
     const auto look = [&](float middle) {
         std::vector<float> seen;
         for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
-            for (float y = -1.5f; y <= 1.5f; y += 0.05f) seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
+            for (float y = -1.5f; y <= 1.5f; y += 0.05f) {
+                seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
+            }
         }
         float mean = 0, spread = 0;
         for (float value : seen) mean += value / seen.size();

@@ -306,7 +306,9 @@ TEST(CloseQuarters, OnNormalANestsTankComesAfterTheRestOfItsWave) {
         for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), wave.id)) {
             SCOPED_TRACE(Cells(row));
             for (int pair = 0; pair < 3; ++pair) {
-                if (row.Text(2 + 2 * pair) != "NA" && row.Int(3 + 2 * pair) > 0) kinds.push_back(row.Text(2 + 2 * pair));
+                if (row.Text(2 + 2 * pair) != "NA" && row.Int(3 + 2 * pair) > 0) {
+                    kinds.push_back(row.Text(2 + 2 * pair));
+                }
             }
         }
         ASSERT_GE(kinds.size(), 2u);

@@ -168,7 +168,8 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     EXPECT_FALSE(words.Overlaps(mission)) << "across the mission's line";
     const Object& notices = HudPiece("NoticeWindow");
     const Vector4 clip = notices.GetComponent<gui::Panel>()->clipRange;
-    const float noticeLow = gui::Root::Of(notices)->WorldToScreen(notices.TransformPoint({0, clip.y - clip.w / 2, 0})).y;
+    const float noticeLow =
+        gui::Root::Of(notices)->WorldToScreen(notices.TransformPoint({0, clip.y - clip.w / 2, 0})).y;
     EXPECT_LT(words.Top(), noticeLow) << "across the notice of a side goal";
     battle.Step(1);  // a glance: a line of these is read in about a second
     EXPECT_TRUE(Reads(line)) << "gone before it can be read";
