@@ -3,10 +3,9 @@
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
-#include "game/frame/data_names.h"
-#include "gui/text/text_layout.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_response_data.h"
+#include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/radar_point.h"
@@ -16,14 +15,16 @@
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_page_ui.h"
 #include "game/hud/result_rows.h"
+#include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_kill_route_enemy.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/sheet_row.h"
 #include "game/profile/achievement_state.h"
-#include "game/menus/loadout/shop/shop_ui_script.h"
+#include "gui/text/text_layout.h"
 #include "hud_fixture.h"
 #include "support/screen_size.h"
+#include "support/sheets.h"
 
 namespace zy {
 namespace {
@@ -417,8 +418,10 @@ TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
     constexpr float SMALLEST_READABLE = 13;  // the words are set at 17 and 16
     for (const char* place : {"EmblemNote", "EmblemBelow/Note"}) {
         const Ref<Object> below = ResultPageUI::mInstance->Owner().FindDescendant("EmblemBelow");
-        const Ref<Object> words = std::string_view(place) == "EmblemNote" ? ResultPageUI::mInstance->Owner().FindDescendant(place)
-                                                                          : below ? below->Find("Note") : nullptr;
+        const Ref<Object> words = std::string_view(place) == "EmblemNote"
+                                      ? ResultPageUI::mInstance->Owner().FindDescendant(place)
+                                  : below ? below->Find("Note")
+                                          : nullptr;
         ASSERT_TRUE(words) << place;
         gui::Label& label = *words->GetComponent<gui::Label>();
         for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
@@ -427,7 +430,8 @@ TEST(ResultPage, EveryTipOfALossFitsItsPlaceInEveryLanguage) {
                 label.SetText(Localize(tip));
                 EXPECT_FALSE(label.Layout().cutOff) << place << ": " << tip << " in " << EnumName(language);
                 EXPECT_GE(label.Layout().fontSize, SMALLEST_READABLE)
-                    << place << ": " << tip << " in " << EnumName(language) << " shrinks to " << label.Layout().fontSize;
+                    << place << ": " << tip << " in " << EnumName(language) << " shrinks to "
+                    << label.Layout().fontSize;
             }
         }
     }
@@ -452,31 +456,23 @@ TEST(ResultPage, AGoalThatWrapsKeepsItsLastWordInCompanyInEveryLanguage) {
         mission.SummaryText = "Go";
         ui.Init(mission, true);
         const float width = static_cast<float>(label.Width());
-        for (const char* file : {DataFileName::MISSION_LIST, DataFileName::MISSION_LIST_HEROIC}) {
-            const GameDataTable& goals = GetSheet(file, DataSheetName::MISSION_OVERALL);
-            for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
-                LocalizationManager::GetInstance().SetCurrentLanguage(language);
-                for (int index = 0; index < goals.Count(); ++index) {
-                    const SheetRow goal(goals, index);
-                    if (!goal.Has(4) || goal.Text(4).empty() || goal.Bool(2) != mission.IsMainMission) continue;
-                    mission.SummaryText =
-                        LocalizationManager::GetInstance().GetString(goal.Text(4), goal.Has(5) ? goal.Int(5) : 0);
-                    ui.Init(mission, true);
-                    const gui::TextLayout& layout = label.Layout();
-                    const std::string trace = std::string(EnumName(language)) + ": " + label.Text();
-                    EXPECT_FALSE(layout.cutOff) << trace;
-                    if (layout.lines.size() < 2) continue;
-                    ++wrapped;
-                    const gui::TextLayout::Line& last = layout.lines.back();
-                    bool inCompany = false;
-                    for (size_t at = last.begin + 1; at < last.end; ++at) {
-                        inCompany |= gui::MayBreakBetween(layout.characters[at - 1].code, layout.characters[at].code);
-                    }
-                    // A long word may stand alone; a count or a unit under the rest reads as an afterthought.
-                    EXPECT_TRUE(inCompany || last.width >= width / 3) << trace;
-                }
+        ForEveryGoalInEveryLanguage([&](const SheetRow& goal, EUserLanguage language, const std::string& text) {
+            if (goal.Bool(2) != mission.IsMainMission) return;
+            mission.SummaryText = text;
+            ui.Init(mission, true);
+            const gui::TextLayout& layout = label.Layout();
+            const std::string trace = std::string(EnumName(language)) + ": " + label.Text();
+            EXPECT_FALSE(layout.cutOff) << trace;
+            if (layout.lines.size() < 2) return;
+            ++wrapped;
+            const gui::TextLayout::Line& last = layout.lines.back();
+            bool inCompany = false;
+            for (size_t at = last.begin + 1; at < last.end; ++at) {
+                inCompany |= gui::MayBreakBetween(layout.characters[at - 1].code, layout.characters[at].code);
             }
-        }
+            // A long word may stand alone; a count or a unit under the rest reads as an afterthought.
+            EXPECT_TRUE(inCompany || last.width >= width / 3) << trace;
+        });
     }
     EXPECT_GT(wrapped, 0) << "some goal wraps in some language";
     mission.SummaryText = keptText;
@@ -532,7 +528,8 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     ASSERT_EQ(materials.ChildCount(), 2);
     EXPECT_EQ(materials.Child(0).Find<gui::Label>("Label")->Text(), "2");
     EXPECT_EQ(materials.Child(1).Find<gui::Label>("Label")->Text(), "1");
-    EXPECT_EQ(materials.Child(0).GetComponent<gui::Sprite>()->SpriteName(), ZyVoidDataManager::GetMaterialRarityName(3));
+    EXPECT_EQ(materials.Child(0).GetComponent<gui::Sprite>()->SpriteName(),
+              ZyVoidDataManager::GetMaterialRarityName(3));
     EXPECT_GT(battle.Soldier().GetBossCash(), 0);
     UserState& profile = Battle::Profile();
     EXPECT_GE(profile.GetCash(), cash + battle.Soldier().GetBossCash());
@@ -540,7 +537,8 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     // Leaving pays it no second time; the first clear shows what it unlocked.
     const int paid = profile.GetCash();
     const int mithril = profile.GetMithril();
-    // The total, which counts the boss's reward in, and the boss's bounty, read grouped, as the gold in the top bar does.
+    // The total, which counts the boss's reward in, and the boss's bounty, read grouped, as the gold in the top bar
+    // does.
     ASSERT_GE(paid - cash, 1000);
     EXPECT_TRUE(Reads(GroupedText(paid - cash)));
     EXPECT_TRUE(Reads(GroupedText(battle.Soldier().GetBossCash())));
@@ -582,8 +580,8 @@ TEST(ResultPage, TheBossPageListsEveryKindKilledMostKilledFirst) {
         Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
         battle.Soldier().ToggleInvincible();
         battle.Step(0.5f);
-        const std::pair<EnemyType, int> killed[] = {{TANK, 5}, {DRONE, 31}, {BIGBEE, 3}, {STALKER, 12}, {DEMSTER, 2},
-                                                    {BANELING, 9}, {MYTH370, 4}, {SCORPION, 10}};
+        const std::pair<EnemyType, int> killed[] = {{TANK, 5},    {DRONE, 31},   {BIGBEE, 3},  {STALKER, 12},
+                                                    {DEMSTER, 2}, {BANELING, 9}, {MYTH370, 4}, {SCORPION, 10}};
         for (const auto& [kind, count] : killed)
             for (int kill = 0; kill < count; ++kill) battle.Soldier().PVEStatistics->Add(kind, kill == 0);
         Press(battle, "escape");
@@ -664,8 +662,10 @@ TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
     EXPECT_EQ(nameOf(EnemyType::DRONE), "Drone");
     EXPECT_EQ(nameOf(EnemyType::BANELING), "Burster");
     EXPECT_EQ(nameOf(EnemyType::SLASHER), "Slasher");
-    for (const auto& [text, kind] : {std::pair{"LOC_MISSION_122", EnemyType::STALKER}, {"LOC_MISSION_241", EnemyType::BIGBEE},
-                                     {"LOC_MISSION_332", EnemyType::DEMSTER}, {"LOC_MISSION_441", EnemyType::MYTH370},
+    for (const auto& [text, kind] : {std::pair{"LOC_MISSION_122", EnemyType::STALKER},
+                                     {"LOC_MISSION_241", EnemyType::BIGBEE},
+                                     {"LOC_MISSION_332", EnemyType::DEMSTER},
+                                     {"LOC_MISSION_441", EnemyType::MYTH370},
                                      {"LOC_RADIO_4_4_1", EnemyType::MYTH370},
                                      {"LOC_RADIO_3_1_2", EnemyType::SCORPION}}) {
         EXPECT_NE(Localize(text).find(nameOf(kind)), std::string::npos) << Localize(text);
@@ -688,14 +688,10 @@ TEST(ResultPage, EveryEnemyHasAPictureAndTheGamesOneNameForIt) {
 // they are before the goal asks for them.
 TEST(ResultPage, GoalsSpeakOfGoldAndStalkersInTheShopsAndTheBriefingsWords) {
     const std::tuple<EUserLanguage, const char*, const char*> words[] = {
-        {EUserLanguage::ENGLISH, "gold", "Stalkers"},
-        {EUserLanguage::CHINESE_SIMPLIFIED, "金币", "潜猎者"},
-        {EUserLanguage::FRENCH, "or", "Traqueurs"},
-        {EUserLanguage::GERMAN, "Gold", "Pirscher"},
-        {EUserLanguage::SPANISH, "oro", "Acechadores"},
-        {EUserLanguage::CHINESE_TRADITIONAL, "金幣", "潛獵者"},
-        {EUserLanguage::KOREAN, "골드", "추적자"},
-        {EUserLanguage::JAPANESE, "ゴールド", "ストーカー"},
+        {EUserLanguage::ENGLISH, "gold", "Stalkers"},   {EUserLanguage::CHINESE_SIMPLIFIED, "金币", "潜猎者"},
+        {EUserLanguage::FRENCH, "or", "Traqueurs"},     {EUserLanguage::GERMAN, "Gold", "Pirscher"},
+        {EUserLanguage::SPANISH, "oro", "Acechadores"}, {EUserLanguage::CHINESE_TRADITIONAL, "金幣", "潛獵者"},
+        {EUserLanguage::KOREAN, "골드", "추적자"},      {EUserLanguage::JAPANESE, "ゴールド", "ストーカー"},
         {EUserLanguage::RUSSIAN, "золото", "ловч"},
     };
     for (const auto& [language, gold, stalkers] : words) {

@@ -4,16 +4,16 @@
 #include <fmt/core.h>
 
 #include "base/enum_names.h"
-#include "engine/render/camera.h"
-#include "engine/render/display.h"
-#include "engine/render/image.h"
-#include "engine/render/image_effects.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
 #include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
+#include "engine/render/image_effects.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -78,13 +78,12 @@ TEST_F(BattleCamera, EachViewHasItsFieldAndPace) {
         void (Script::*zoom)(float);
         float fieldOfView, rate;
     };
-    for (const Case& c : {Case{"normal", &Script::ZoomOut, 60, 10}, Case{"firing", &Script::ZoomIn, 22, 10},
-                          Case{"rocket", &Script::ZoomToRPG, 80, 10}, Case{"sniper", &Script::ZoomToSniper, 13.2f, 10},
-                          Case{"knocked", &Script::ZoomToKnockedView, 60, 10},
-                          Case{"vehicle", &Script::ZoomToVehicle, 60, 5},
-                          Case{"long sword", &Script::ZoomToLongSwordMain, 45, 5},
-                          Case{"cannon", &Script::ZoomToCannonAttack, 40, 5},
-                          Case{"long sword's other form", &Script::ZoomToLongSwordSub, 60, 5}}) {
+    for (const Case& c :
+         {Case{"normal", &Script::ZoomOut, 60, 10}, Case{"firing", &Script::ZoomIn, 22, 10},
+          Case{"rocket", &Script::ZoomToRPG, 80, 10}, Case{"sniper", &Script::ZoomToSniper, 13.2f, 10},
+          Case{"knocked", &Script::ZoomToKnockedView, 60, 10}, Case{"vehicle", &Script::ZoomToVehicle, 60, 5},
+          Case{"long sword", &Script::ZoomToLongSwordMain, 45, 5}, Case{"cannon", &Script::ZoomToCannonAttack, 40, 5},
+          Case{"long sword's other form", &Script::ZoomToLongSwordSub, 60, 5}}) {
         SCOPED_TRACE(c.view);
         Camera& lens = *Camera::Main();
         lens.fieldOfView = 60;
@@ -169,8 +168,9 @@ TEST_F(BattleCamera, InACornerTheLensEntersNeitherWall) {
     for (int frame = 0; frame < 180; ++frame) {
         InputEvents::MouseLook({frame < 60 ? -10.0f : frame < 120 ? 10.0f : 0.0f, frame < 120 ? 0.0f : -40.0f});
         battle.Step();
-        inWall += !Physics::OverlapSphere(eye.Position(), WALL_ROOM, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).empty() ||
-                  eye.Position().z < -2 || eye.Position().x > 1.2f;
+        inWall +=
+            !Physics::OverlapSphere(eye.Position(), WALL_ROOM, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).empty() ||
+            eye.Position().z < -2 || eye.Position().x > 1.2f;
     }
     EXPECT_EQ(inWall, 0);
 }
@@ -207,8 +207,7 @@ TEST_F(BattleCamera, BesideALeaningWallNoCornerOfThePictureReachesThroughIt) {
                     for (const float up : {-1.0f, 1.0f}) {
                         const Vector3 corner = eye.Position() + eye.Forward() * lens.nearClipPlane +
                                                eye.Right() * (side * halfWidth) + eye.Up() * (up * halfHeight);
-                        through += Physics::Linecast(eye.Position(), corner,
-                                                     MaskOf(PhysicsLayer::WALL_AGAINST_PALYER))
+                        through += Physics::Linecast(eye.Position(), corner, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER))
                                        .has_value();
                     }
                 }
@@ -339,9 +338,10 @@ TEST_F(BattleCamera, ADeckAtHisBackNeitherSwallowsTheLensNorHidesHim) {
         for (int frame = 0; frame < 30; ++frame) {
             battle.Step();
             const Vector3 lens = eye.Position();
-            ASSERT_TRUE(Physics::OverlapSphere(lens, WALL_ROOM, MaskOf(PhysicsLayer::FLOOR)).empty()) << look << " " << frame;
-            ASSERT_FALSE(Physics::Linecast(lens, soldier.GetPosition() + Vector3::UP * 0.5f,
-                                           MaskOf(PhysicsLayer::FLOOR)))
+            ASSERT_TRUE(Physics::OverlapSphere(lens, WALL_ROOM, MaskOf(PhysicsLayer::FLOOR)).empty())
+                << look << " " << frame;
+            ASSERT_FALSE(
+                Physics::Linecast(lens, soldier.GetPosition() + Vector3::UP * 0.5f, MaskOf(PhysicsLayer::FLOOR)))
                 << look << " " << frame;
         }
     }
@@ -423,8 +423,8 @@ TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
         soldier.SetPosition({0, 0, -40 + fromWall});
         battle.Step(1);
         const Vector3 feet = soldier.GetPosition();
-        const float gap = SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f,
-                                          feet + Vector3::UP * 1.8f);
+        const float gap =
+            SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
         seen.push_back({gap, BodyAlpha(soldier)});
     }
     int between = 0;
@@ -456,8 +456,8 @@ TEST_F(BattleCamera, AMetreFromTheLensTheSoldierIsAFaintGhost) {
         soldier.SetPosition({0, 0, -40 + fromWall});
         battle.Step(1);
         const Vector3 feet = soldier.GetPosition();
-        const float gap = SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f,
-                                          feet + Vector3::UP * 1.8f);
+        const float gap =
+            SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
         if (gap > 1.1f) continue;
         ++near;
         EXPECT_LT(BodyAlpha(soldier), 0.4f) << gap;
@@ -519,8 +519,9 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
         for (const Seen& plain : seen) {
             if (plain.firing || plain.tall > fired.tall) continue;
             ++taller;
-            EXPECT_LE(fired.alpha, plain.alpha + 0.02f) << "firing " << fired.fromWall << " m from the wall, seen taller "
-                                                        << "than the normal view " << plain.fromWall << " m from it";
+            EXPECT_LE(fired.alpha, plain.alpha + 0.02f)
+                << "firing " << fired.fromWall << " m from the wall, seen taller "
+                << "than the normal view " << plain.fromWall << " m from it";
         }
     }
     EXPECT_GE(taller, 10) << "the firing view did not show him taller";
@@ -586,6 +587,18 @@ float HowStronglyItCoversTheMiddle(Renderer& skin) {
     return Difference(with, without, 0.25f);
 }
 
+// How strongly the same body would change the middle half of the picture drawn solid, as if nothing faded it.
+float HowStronglyItWouldCoverTheMiddleSolid(Renderer& skin, Material& paint) {
+    const float strength = paint.GetFloat("_AlphaAfterDead");
+    const float floor = paint.GetFloat("_NearFloor");
+    paint.SetFloat("_NearFloor", 1);
+    paint.SetFloat("_AlphaAfterDead", 1);
+    const float solid = HowStronglyItCoversTheMiddle(skin);
+    paint.SetFloat("_AlphaAfterDead", strength);
+    paint.SetFloat("_NearFloor", floor);
+    return solid;
+}
+
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
 // him is within a metre and a half of it and his body lies across the middle of the picture. What of him is that near
 // fades further, so that the crosshair is seen through his helmet and shoulders; it used to fade to nothing, and he
@@ -628,7 +641,6 @@ TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
         battle.Step(0.5f);
     }
 }
-
 
 // Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
 // in it while he looks level (the firing view's narrow field leaves it out), and the middle, where the crosshair is
@@ -785,8 +797,8 @@ TEST_F(BattleCamera, InTheOpenLookingUpTheLensKeepsItsDistance) {
     Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 40});
     for (const bool bodyBehind : {false, true}) {
         for (const bool firing : {false, true}) {
-            SCOPED_TRACE(testing::Message() << (bodyBehind ? "a Tank behind him" : "no one near")
-                                            << (firing ? ", firing" : ""));
+            SCOPED_TRACE(testing::Message()
+                         << (bodyBehind ? "a Tank behind him" : "no one near") << (firing ? ", firing" : ""));
             battle.Fire(firing);
             for (int frame = 0; frame < 60; ++frame) {
                 soldier.SetHp(1000);
@@ -815,7 +827,8 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
     };
     std::vector<Enemy*> earlier;  // kept out of the way
     for (const Case& fight : {Case{EnemyType::DRONE, {0, 0, 1.5f}, true}, Case{EnemyType::DRONE, {3, 0, 1.5f}, false},
-                              Case{EnemyType::DRONE, {0, 0, 9}, true}, Case{EnemyType::DRONE, {5, 0, 9}, false}, Case{EnemyType::STALKER, {-0.92f, 0, 0.92f}, true},
+                              Case{EnemyType::DRONE, {0, 0, 9}, true}, Case{EnemyType::DRONE, {5, 0, 9}, false},
+                              Case{EnemyType::STALKER, {-0.92f, 0, 0.92f}, true},
                               Case{EnemyType::TANK, {-2.5f, 0, 2.5f}, true}, Case{EnemyType::TANK, {5, 0, 3}, false}}) {
         Enemy& enemy = battle.Spawn(fight.kind, fight.where);
         for (int frame = 0; frame < 40; ++frame) {
@@ -908,10 +921,11 @@ TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
         float alpha;
     };
     for (const Case& c : {Case{"behind his body", throughHim, SoldierGivesWay::BITER_BEHIND_ALPHA},
-                          Case{"in the open beside him", aside, 1}, Case{"behind him again", throughHim,
-                                                                                SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
+                          Case{"in the open beside him", aside, 1},
+                          Case{"behind him again", throughHim, SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
         HoldFacingHim({{&drone, c.where}}, 60);
-        ASSERT_TRUE(StateAim::mInstance && StateAim::mInstance->GetAssistedTarget() == static_cast<const GameUnit*>(&drone))
+        ASSERT_TRUE(StateAim::mInstance &&
+                    StateAim::mInstance->GetAssistedTarget() == static_cast<const GameUnit*>(&drone))
             << "the crosshair holds it: " << c.what;
         EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << c.what;
         if (c.alpha < 1) {
@@ -1038,7 +1052,7 @@ TEST_F(BattleCamera, UnderTheBossTheSoldierStaysSolidAndTheBossGivesWayToTheLens
 // into it either, where the hull would fill the picture and hide him. It stays on his side of it.
 TEST_F(BattleCamera, TheEscortedTankKeepsTheLensOutAsAWallDoes) {
     const Ref<Object> tank = Instantiate("Mission/Protected/Tank");
-    tank->SetEulerAngles({0, 90, 0});  // its length across the view
+    tank->SetEulerAngles({0, 90, 0});     // its length across the view
     tank->SetPosition({0.9f, 0, -4.4f});  // its near side 2.4 m behind him, the lens's usual place inside it
     const auto middle = [&] { return soldier.GetPosition() + Vector3::UP; };
     for (int frame = 0; frame < 60; ++frame) {
@@ -1067,7 +1081,8 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
         bool soldierFaded;
         float bigAlpha;
     };
-    for (const Case& c : {Case{{6, 0, 30}, false, 0.3f}, Case{{0, 0, 1.5f}, true, 0.1f}, Case{{6, 0, 30}, false, 0.3f}}) {
+    for (const Case& c :
+         {Case{{6, 0, 30}, false, 0.3f}, Case{{0, 0, 1.5f}, true, 0.1f}, Case{{6, 0, 30}, false, 0.3f}}) {
         for (int frame = 0; frame < 60; ++frame) {
             soldier.SetHp(1000);
             soldier.SetPosition({});
@@ -1235,15 +1250,9 @@ TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
         SkinnedMeshRenderer& skin = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
         Material& paint = *skin.GetMaterial();
         ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
-        const float strength = paint.GetFloat("_AlphaAfterDead");
-        const float floor = paint.GetFloat("_NearFloor");
-        EXPECT_NEAR(strength, 0.5f, 0.02f) << "beyond him it keeps half its strength";
+        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "beyond him it keeps half its strength";
         const float seeThrough = HowStronglyItCoversTheMiddle(skin);
-        paint.SetFloat("_NearFloor", 1);
-        paint.SetFloat("_AlphaAfterDead", 1);
-        const float solid = HowStronglyItCoversTheMiddle(skin);
-        paint.SetFloat("_AlphaAfterDead", strength);
-        paint.SetFloat("_NearFloor", floor);
+        const float solid = HowStronglyItWouldCoverTheMiddleSolid(skin, paint);
         EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
         EXPECT_LE(seeThrough, 0.51f * solid) << "stacked over the middle";
         if (c.limbBeforeHim) {
@@ -1387,7 +1396,7 @@ TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
     script.SetHeading(0);
     struct Case {
         EnemyType kind;
-        Vector3 onHim;  // its limbs about the lens
+        Vector3 onHim;   // its limbs about the lens
         float strength;  // beyond him half, in the lens's way before him 0.3
     };
     for (const Case& c :
@@ -1405,15 +1414,9 @@ TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
         CaptureWithoutEffects();
         Material& paint = *skin.GetMaterial();
         ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "solid over the picture";
-        const float strength = paint.GetFloat("_AlphaAfterDead");
-        EXPECT_NEAR(strength, c.strength, 0.02f);
+        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), c.strength, 0.02f);
         const float seeThrough = HowStronglyItCoversTheMiddle(skin);
-        const float floor = paint.GetFloat("_NearFloor");
-        paint.SetFloat("_NearFloor", 1);
-        paint.SetFloat("_AlphaAfterDead", 1);
-        const float solid = HowStronglyItCoversTheMiddle(skin);
-        paint.SetFloat("_AlphaAfterDead", strength);
-        paint.SetFloat("_NearFloor", floor);
+        const float solid = HowStronglyItWouldCoverTheMiddleSolid(skin, paint);
         EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
         EXPECT_LE(seeThrough, (c.strength + 0.01f) * solid) << "more than one layer at its strength";
         boss.SetPosition({40, 0, 120});
@@ -1565,11 +1568,11 @@ TEST(OutcropCamera, LookingUpBesideAnOutcropTheLensStaysOutOfTheRock) {
     }
 }
 
-// Backed against a Crucible deck's railing, its unseen wall a hand's breadth behind him and the lava beyond it, the lens looks
-// out past that wall: level and firing down, it keeps its distance, he is seen as in the open (solid with his head
-// and shoulders in the picture, and firing, his head in the narrow view and he a ghost), beside the crosshair's line,
-// and the aim is the view's own, as in the open. The wall still stops him:
-// backing on, he stays on the deck.
+// Backed against a Crucible deck's railing, its unseen wall a hand's breadth behind him and the lava beyond it, the
+// lens looks out past that wall: level and firing down, it keeps its distance, he is seen as in the open (solid with
+// his head and shoulders in the picture, and firing, his head in the narrow view and he a ghost), beside the
+// crosshair's line, and the aim is the view's own, as in the open. The wall still stops him: backing on, he stays on
+// the deck.
 class RimCamera : public testing::TestWithParam<std::tuple<const char*, int, Vector3, float>> {};
 
 TEST_P(RimCamera, BackedAgainstTheRailingAtTheDropHeIsSeenFromBehind) {
@@ -1615,7 +1618,8 @@ TEST_P(RimCamera, BackedAgainstTheRailingAtTheDropHeIsSeenFromBehind) {
         InputEvents::MouseLook({0, firing ? 150.0f : 0.0f});
     }
     battle.Hold("s", 1);
-    EXPECT_FALSE(Physics::Linecast(where + Vector3::UP, soldier.GetPosition() + Vector3::UP, PhysicsLayer::WALKER_WALLS))
+    EXPECT_FALSE(
+        Physics::Linecast(where + Vector3::UP, soldier.GetPosition() + Vector3::UP, PhysicsLayer::WALKER_WALLS))
         << "through the railing";
 }
 

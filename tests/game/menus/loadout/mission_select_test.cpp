@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "base/enum_names.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "game/frame/game_app.h"
-#include "base/enum_names.h"
 #include "game/frame/data_names.h"
+#include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/global_data.h"
 #include "game/frame/localization_manager.h"
@@ -177,7 +177,8 @@ TEST(MissionSelect, TheLoadingPageOfATimedLevelTellsOfItsClock) {
                 ++shown;
                 const Ref<Mission> main = MissionManager::GetInstance().GetMission(stage, level, 0, difficulty);
                 ASSERT_TRUE(main) << stage + 1 << "-" << level;
-                EXPECT_GT(main->TimeLimitation, 0) << stage + 1 << "-" << level << (difficulty == EDifficultMode::HEROIC ? " heroic" : " normal");
+                EXPECT_GT(main->TimeLimitation, 0)
+                    << stage + 1 << "-" << level << (difficulty == EDifficultMode::HEROIC ? " heroic" : " normal");
             }
         }
     }
@@ -216,21 +217,12 @@ TEST(MissionSelect, EveryGoalReadsOnTheMapInEveryLanguage) {
     const Ref<gui::Label> label = row->GetComponent<gui::Label>();
     ASSERT_TRUE(label);
     constexpr float SMALLEST_READABLE = 14;  // the goals are set at 17
-    for (const char* file : {DataFileName::MISSION_LIST, DataFileName::MISSION_LIST_HEROIC}) {
-        const GameDataTable& goals = GetSheet(file, DataSheetName::MISSION_OVERALL);
-        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
-            LocalizationManager::GetInstance().SetCurrentLanguage(language);
-            for (int index = 0; index < goals.Count(); ++index) {
-                const SheetRow goal(goals, index);
-                if (!goal.Has(4) || goal.Text(4).empty()) continue;
-                label->SetText("- " + LocalizationManager::GetInstance().GetString(goal.Text(4), goal.Has(5) ? goal.Int(5) : 0));
-                EXPECT_FALSE(label->Layout().cutOff) << label->Text() << " in " << EnumName(language);
-                EXPECT_GE(label->Layout().fontSize, SMALLEST_READABLE)
-                    << label->Text() << " in " << EnumName(language) << " shrinks to " << label->Layout().fontSize;
-            }
-        }
-    }
-    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+    ForEveryGoalInEveryLanguage([&](const SheetRow&, EUserLanguage language, const std::string& text) {
+        label->SetText("- " + text);
+        EXPECT_FALSE(label->Layout().cutOff) << label->Text() << " in " << EnumName(language);
+        EXPECT_GE(label->Layout().fontSize, SMALLEST_READABLE)
+            << label->Text() << " in " << EnumName(language) << " shrinks to " << label->Layout().fontSize;
+    });
 }
 
 }  // namespace
