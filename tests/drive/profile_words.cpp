@@ -1,0 +1,57 @@
+// Words that leave a profile on disk as the game keeps it, for a player to take up in a real window.
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "game/frame/game_app.h"
+#include "game/hud/campaign_progress.h"
+#include "game/profile/user_state.h"
+
+namespace zy {
+namespace {
+
+// A player who gets on clears each level with two of its side missions, as the par gear reckons.
+constexpr int MISSIONS_DONE = 3;
+
+UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
+
+// cleared STAGE SUB: every level before that one has been won, as the result page records a win, each with
+// the main mission and the first two side missions done; that level is open and chosen.
+void Cleared(const ScriptLine& line) {
+    ReachProfile();
+    EnsureProfile();
+    const std::pair next{line.Integer(0) - 1, line.Integer(1)};
+    if (next.second < 1 || next.second > Global::BOSS_SUB_STAGE_ID ||
+        !Profile().GetLevelConfig(next.first, next.second))
+        throw ScriptFailure("there is no level " + line.Word(0) + "-" + line.Word(1));
+    UserState& profile = Profile();
+    profile.SetSelectedDifficultMode(EDifficultMode::NORMAL);
+    for (int stage = 0; stage <= next.first; ++stage) {
+        // The boss's run-up leads to the boss, and the boss to the next stage.
+        for (int subStage = 1; subStage < Global::TOTAL_SUB_STAGE && std::pair(stage, subStage) < next; ++subStage) {
+            profile.SetSelectedStageIndex(stage);
+            profile.SetSelectedSubStageIndex(subStage);
+            for (int mission = 0; mission < MISSIONS_DONE && subStage <= Global::BOSS_SUB_STAGE_ID; ++mission)
+                profile.SetMissionStatus(stage, subStage, mission, true);
+            CampaignProgress::RecordWin(profile);
+        }
+    }
+    profile.SetSelectedStageIndex(next.first);
+    profile.SetSelectedSubStageIndex(next.second);
+}
+ZY_SCRIPT_WORD("cleared", Cleared);
+
+// save: the game's own save, into the data folder.
+void Save(const ScriptLine&) {
+    ReachProfile();
+    if (!GameApp::GetInstance().Save()) throw ScriptFailure("the profile was not saved");
+}
+ZY_SCRIPT_WORD("save", Save);
+
+// reload: the profile read back from the data folder, as the title reads it.
+void Reload(const ScriptLine&) {
+    if (GameApp::GetInstance().Load() != GameApp::RECORD_CORRECT)
+        throw ScriptFailure("the saved profile does not load");
+}
+ZY_SCRIPT_WORD("reload", Reload);
+
+}  // namespace
+}  // namespace zy
