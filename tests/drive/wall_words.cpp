@@ -19,6 +19,8 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/math/scalar.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -170,8 +172,25 @@ struct Tally {
     bool wasInside = false;
     std::deque<Spell> spells;
     bool inSpell = false;
+    std::map<std::string, std::pair<int, int>> scantAt;  // WHAT@X,Y,Z: the scant frames there, and the gone ones
 };
 Tally gTally;
+
+// What holds the lens where it is while the picture keeps a scrap of him: the mesh it stands inside, or else the first
+// wall or deck that stops the lens on the line from his middle out through the lens and a metre past it, named by its
+// object after its parent's, with the place met (to the metre). `open` while nothing does.
+std::string WhatHoldsTheLens(const Vector3& lens, const Vector3& middle, const std::string& inside) {
+    constexpr float PAST = 1;  // metres beyond the lens that the line looks on
+    constexpr LayerMask STOPS = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
+    if (!inside.empty()) return fmt::format("inside:{}@{:.0f},{:.0f},{:.0f}", inside, lens.x, lens.y, lens.z);
+    const Vector3 out = lens - middle;
+    const auto wall = Physics::Raycast(Ray{middle, out}, out.Length() + PAST, STOPS);
+    if (!wall || !wall->collider) return fmt::format("open@{:.0f},{:.0f},{:.0f}", lens.x, lens.y, lens.z);
+    const Object& owner = wall->collider->Owner();
+    const Ref<Object> up = owner.Parent();
+    return fmt::format("{}{}@{:.0f},{:.0f},{:.0f}", up ? up->Name() + "/" : std::string{}, owner.Name(), wall->point.x,
+                       wall->point.y, wall->point.z);
+}
 
 void WatchTheLensAtWalls() {
     const Ref<LocalPlayer> soldier = Soldier();
@@ -222,6 +241,12 @@ void WatchTheLensAtWalls() {
     gTally.scant += scant;
     gTally.firingScant += scant && firing;
     const float gap = Distance(lens, soldier->GetPosition() + Vector3::UP);
+    if (scant) {
+        auto& [scantThere, goneThere] =
+            gTally.scantAt[WhatHoldsTheLens(lens, soldier->GetPosition() + Vector3::UP, inside)];
+        ++scantThere;
+        goneThere += gone;
+    }
     if (!scant) {
         gTally.inSpell = false;
         return;
@@ -261,6 +286,21 @@ std::string WallLog() {
     return all.empty() ? "none" : all;
 }
 ZY_SCRIPT_KEY("walllog", WallLog);
+
+// Of the run's frames that kept no more than a scrap of him, by what held the lens there, most first, as
+// WHAT@X,Y,Z:SCANT/GONE.
+std::string WalledAt() {
+    std::vector<std::pair<std::pair<int, int>, std::string>> places;
+    for (const auto& [place, frames] : gTally.scantAt) places.emplace_back(frames, place);
+    std::ranges::sort(places, std::greater{});
+    std::string all;
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i) {
+        all += fmt::format("{}{}:{}/{}", all.empty() ? "" : " ", places[i].second, places[i].first.first,
+                           places[i].first.second);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("walledat", WalledAt);
 
 // What the lens stood inside in the run, as NAME:FRAMES, `/fading` after a prop that fades before the lens.
 std::string InsideOfWhat() {
