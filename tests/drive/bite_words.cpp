@@ -71,7 +71,11 @@ struct Tally {
     int behind = 0;      // its middle in the picture, but behind his own body as the lens sees it
     int lostBehind = 0;
     float drawnBehind = 0;  // his body's drawn strength summed over those bites, 1 for each while he was solid
-    int atHeels = 0;        // by one within `AT_HIS_HEELS` of his body, drawn faded as it stood in the lens's way
+    int under = 0;          // some of its body in the picture behind his own, its middle or not
+    int lostUnder = 0;
+    float drawnUnder = 0;  // his body's drawn strength summed over those bites
+    int underFiring = 0;   // of them, in the firing view
+    int atHeels = 0;       // by one within `AT_HIS_HEELS` of his body, drawn faded as it stood in the lens's way
     int lostAtHeels = 0;
     float drawnAtHeels = 0;  // its drawn strength summed over those bites
     std::deque<Bite> recent;
@@ -182,26 +186,42 @@ float DrawnAt(const Camera& camera, const Enemy& enemy, Vector3 point) {
     return paint.GetFloat("_AlphaAfterDead") * std::max(property("_NearFloor", 0), nearness);
 }
 
+// Its middle, then the middles and corners of its bodies' boxes, each given to `each` until it says it has seen enough.
+template <class Each>
+bool AnyBodyPoint(const Enemy& enemy, Each each) {
+    if (each(enemy.GetColliderCenterPosition())) return true;
+    for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+        if (collider->IsTrigger() || collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
+        const Bounds box = collider->WorldBounds();
+        if (each(box.Center())) return true;
+        for (int corner = 0; corner < 8; ++corner) {
+            if (each(Vector3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                             corner & 4 ? box.max.z : box.min.z}))
+                return true;
+        }
+    }
+    return false;
+}
+
 // How strongly, on the mean, what the picture shows of its body is drawn: of its middle, and the corners and middles of
 // its bodies' boxes, those in the picture (0 when none of them is).
 float ShownStrength(const Camera& camera, const Enemy& enemy) {
     float sum = 0;
     int shown = 0;
-    const auto look = [&](Vector3 point) {
-        if (!InPicture(camera, point)) return;
+    AnyBodyPoint(enemy, [&](Vector3 point) {
+        if (!InPicture(camera, point)) return false;
         sum += DrawnAt(camera, enemy, point);
         ++shown;
-    };
-    look(enemy.GetColliderCenterPosition());
-    for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
-        if (collider->IsTrigger() || collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
-        const Bounds box = collider->WorldBounds();
-        look(box.Center());
-        for (int corner = 0; corner < 8; ++corner)
-            look({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                  corner & 4 ? box.max.z : box.min.z});
-    }
+        return false;
+    });
     return shown ? sum / shown : 0;
+}
+
+// Whether the picture shows some of its body, of the same points, only through his own.
+bool PartBehindHim(const Camera& camera, const LocalPlayer& soldier, const Enemy& enemy) {
+    const Vector3 lens = camera.Owner().Position();
+    return AnyBodyPoint(enemy,
+                        [&](Vector3 point) { return InPicture(camera, point) && BehindHim(soldier, lens, point); });
 }
 
 Where WhereItStood(const Camera& camera, const LocalPlayer& soldier, const Enemy& enemy, float drawn) {
@@ -342,6 +362,12 @@ void WatchBites() {
         gTally.lostBehind += *before - hp;
         gTally.drawnBehind += DrawnStrength(*soldier);
     }
+    if (PartBehindHim(*camera, *soldier, enemy)) {
+        ++gTally.under;
+        gTally.lostUnder += *before - hp;
+        gTally.drawnUnder += DrawnStrength(*soldier);
+        if (camera->fieldOfView < FIRING_VIEW_FOV) ++gTally.underFiring;
+    }
     {
         const float drawn = DrawnAt(*camera, enemy, enemy.GetColliderCenterPosition());
         const float shown = ShownStrength(*camera, enemy);
@@ -422,6 +448,14 @@ std::string BitesBehindHim() {
                        gTally.behind ? gTally.drawnBehind / gTally.behind : 1.0f);
 }
 ZY_SCRIPT_KEY("behindhim", BitesBehindHim);
+
+// The bites whose biter showed the lens some of its body, its middle or not, only through his, and the hit points they
+// took; then how strongly his body was drawn over them on the mean, and how many were in the firing view.
+std::string BitesUnderHim() {
+    return fmt::format("{} lost {} drawn {:.2f} firing {}", gTally.under, gTally.lostUnder,
+                       gTally.under ? gTally.drawnUnder / gTally.under : 1.0f, gTally.underFiring);
+}
+ZY_SCRIPT_KEY("underhim", BitesUnderHim);
 
 // The bites by one at his heels that the lens saw faded, as it stood in the lens's way, and the hit points they took.
 // Then how strongly the biter was drawn at them, on the mean.
