@@ -123,14 +123,33 @@ Bounds BodyOfUnit(const GameUnit& unit) {
     return {middle, middle};
 }
 
-// Whether he stands before its middle, its sides as the lens sees them, or the legs of a tall one.
-bool StandsBehindHim(const Bounds& body, Vector3 lens, float soldierDepth, Vector3 shin, Vector3 crown) {
+// The point of its body nearest his, at the height of the middle of the part it lies on: of a long one that faces him,
+// its head and jaws, which come up to him while its middle stays an arm's length out.
+Vector3 NearestPartOf(const Enemy& enemy, Vector3 feet) {
+    std::optional<Vector3> nearest;
+    for (const Ref<Collider>& collider : enemy.BodyColliders()) {
+        if (collider->IsTrigger()) continue;
+        const Bounds part = collider->WorldBounds();
+        const Vector3 point = part.ClosestPoint(feet.WithY(part.Center().y));
+        if (!nearest || SqrDistance(point.Flat(), feet.Flat()) < SqrDistance(nearest->Flat(), feet.Flat())) {
+            nearest = point;
+        }
+    }
+    return nearest.value_or(enemy.GetPosition() + Vector3::UP * ENEMY_MIDDLE_HEIGHT);
+}
+
+// Whether he stands before a part of it: its middle, its sides as the lens sees them, the legs of a tall one, or its
+// part nearest him. What lies farther across the floor from the lens than he stands lies beyond him, even at his side
+// and level with his hip, where it is nearer the lens than his feet are: the lens looks down on him from over his
+// shoulder.
+bool StandsBehindHim(const Bounds& body, Vector3 nearest, Vector3 lens, Vector3 feet, Vector3 shin, Vector3 crown) {
     const Vector3 middle = body.Center();
     const float radius = std::min(body.Extents().x, body.Extents().z);
     const Vector3 across = Cross(Vector3::UP, middle - lens).Flat().Normalized() * radius * SIDE_SHARE;
     const Vector3 legs = middle.WithY(std::min(middle.y, body.min.y + ENEMY_MIDDLE_HEIGHT));
-    for (const Vector3& part : {middle, middle - across, middle + across, legs}) {
-        if (Distance(lens, part) < soldierDepth) continue;
+    const float soldierDepth = Distance(lens.Flat(), feet.Flat());
+    for (const Vector3& part : {middle, middle - across, middle + across, legs, nearest}) {
+        if (Distance(lens.Flat(), part.Flat()) < soldierDepth) continue;
         if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) return true;
     }
     return false;
@@ -139,14 +158,14 @@ bool StandsBehindHim(const Bounds& body, Vector3 lens, float soldierDepth, Vecto
 }  // namespace
 
 // He hides what fights him at close quarters when he stands before a part of it: its middle, its sides as the lens
-// sees them, or, for a tall one, its legs. A big body at his side is hidden by him even though its middle is not; one
-// that towers over him is not, and he stays solid before it, where a faded soldier would be lost against its bulk.
+// sees them, for a tall one its legs, or what of it comes nearest him, as a long one's jaws at his hip. A big body at
+// his side is hidden by him even though its middle is not; one that towers over him is not, and he stays solid before
+// it, where a faded soldier would be lost against its bulk.
 float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
     const Vector3 feet = soldier.GetPosition();
     const Ref<GameWorld> world = PlayerContext::World();
     float nearest = INFINITY;
     if (!world) return nearest;
-    const float soldierDepth = Distance(lens, feet);
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy->GetObject() || !enemy->InPlayingState()) continue;
         // Its box lies within a ball of its reach round its position, so that the box's middle lies no farther from
@@ -158,9 +177,11 @@ float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector
         if (body.max.y - feet.y > TOWERING_HEIGHT) continue;
         const Vector3 middle = body.Center();
         const float radius = std::min(body.Extents().x, body.Extents().z);
-        const float away = std::max(0.0f, Distance(middle.Flat(), feet.Flat()) - radius);
+        const Vector3 jaws = NearestPartOf(*enemy, feet);
+        const float away =
+            std::max(0.0f, std::min(Distance(middle.Flat(), feet.Flat()) - radius, Distance(jaws.Flat(), feet.Flat())));
         if (away > std::min(CLOSE_QUARTERS, nearest)) continue;
-        if (StandsBehindHim(body, lens, soldierDepth, shin, crown)) nearest = away;
+        if (StandsBehindHim(body, jaws, lens, feet, shin, crown)) nearest = away;
     }
     return nearest;
 }
@@ -173,7 +194,8 @@ bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens, 
     const Bounds body = BodyOfUnit(*locked);
     const Vector3 feet = soldier.GetPosition();
     if (body.max.y - feet.y > TOWERING_HEIGHT) return false;
-    return StandsBehindHim(body, lens, Distance(lens, feet), shin, crown);
+    const auto* enemy = dynamic_cast<const Enemy*>(&*locked);
+    return StandsBehindHim(body, enemy ? NearestPartOf(*enemy, feet) : body.Center(), lens, feet, shin, crown);
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {

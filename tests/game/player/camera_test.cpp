@@ -901,6 +901,42 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     EXPECT_NEAR(BodyAlpha(soldier), FAINT, 0.01f) << "quickly";
 }
 
+// One that bites him at his side reads through him as well where its legs or its jaws come in under his body as the
+// lens sees it, level with his hip and so nearer the lens than his feet are: above all in the firing view, whose lens
+// looks past his right shoulder and has him at the picture's bottom left, over what stands at his left. A Drone's legs
+// straddle him from a step off; a Stalker faces him with its jaws at his hip from farther out. One farther out at his
+// side, clear of him in the picture, leaves him as he was: the firing view's ghost, or solid.
+TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, {-6, 0, 30});
+    struct Case {
+        Enemy* biter;
+        Vector3 where;
+        bool firing;
+        bool readsThroughHim;
+    };
+    for (const Case& c : {Case{&drone, {-0.7f, 0, 0}, true, true}, Case{&drone, {-1, 0, 0}, false, true},
+                          Case{&stalker, {-1, 0, 0}, true, true}, Case{&stalker, {-1.5f, 0, 0}, true, true},
+                          Case{&drone, {-1.8f, 0, 0}, true, false}, Case{&drone, {-1.8f, 0, 0}, false, false},
+                          Case{&stalker, {1.8f, 0, 0}, true, false}}) {
+        Enemy& other = c.biter == &drone ? stalker : drone;
+        battle.Fire(c.firing);
+        HoldFacingHim({{c.biter, c.where}, {&other, {20, 0, -30}}}, 40);
+        SCOPED_TRACE(testing::Message() << EnumName(c.biter->EnemyType) << " at " << c.where.x << " " << c.where.z
+                                        << (c.firing ? " firing" : " wide"));
+        if (c.readsThroughHim) {
+            EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
+            const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+            EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+                << "where he stands reads";
+        } else if (c.firing) {
+            EXPECT_GT(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA + 0.1f);
+        } else {
+            EXPECT_EQ(BodyAlpha(soldier), 1);
+        }
+    }
+}
+
 // What the crosshair has locked on must read through him too, however far off: with it behind his body as the lens
 // sees it he is the same faint fill inside his outline, and solid again once it stands clear of him in the picture.
 TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
