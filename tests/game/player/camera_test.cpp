@@ -916,14 +916,16 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
         bool readsThroughHim;
     };
     for (const Case& c : {Case{&drone, {-0.7f, 0, 0}, true, true}, Case{&drone, {-1, 0, 0}, false, true},
-                          Case{&stalker, {-1, 0, 0}, true, true}, Case{&stalker, {-1.5f, 0, 0}, true, true},
-                          Case{&drone, {-1.8f, 0, 0}, true, false}, Case{&drone, {-1.8f, 0, 0}, false, false},
-                          Case{&stalker, {1.8f, 0, 0}, true, false}}) {
+                          Case{&stalker, {-1, 0, 0}, true, true}, Case{&stalker, {-1, 0, 0}, false, true},
+                          Case{&stalker, {-1.5f, 0, 0}, true, true}, Case{&drone, {-1.8f, 0, 0}, true, false},
+                          Case{&drone, {-1.8f, 0, 0}, false, false}, Case{&stalker, {1.8f, 0, 0}, true, false}}) {
         Enemy& other = c.biter == &drone ? stalker : drone;
         battle.Fire(c.firing);
+        c.biter->SetHp(c.biter->MaxHp());
         HoldFacingHim({{c.biter, c.where}, {&other, {20, 0, -30}}}, 40);
         SCOPED_TRACE(testing::Message() << EnumName(c.biter->EnemyType) << " at " << c.where.x << " " << c.where.z
                                         << (c.firing ? " firing" : " wide"));
+        ASSERT_TRUE(c.biter->InPlayingState()) << "out of the line of fire";
         if (c.readsThroughHim) {
             EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
             const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
