@@ -28,6 +28,7 @@
 #include "engine/render/image.h"
 #include "hud_fixture.h"
 #include "support/firing_range.h"
+#include "support/pictures.h"
 
 namespace zy {
 namespace {
@@ -721,6 +722,46 @@ TEST(Buffs, AFlaskCarriedInShowsItsOwnIcon) {
         const std::string shown = grid.Child(0).Find<gui::Sprite>("Icon")->SpriteName();
         EXPECT_EQ(shown, "item_" + std::to_string(flaskId)) << "flask " << flaskId;
         EXPECT_EQ(shown, Battle::Profile().GetItemById(flaskId)->GetIconName());
+    }
+}
+
+// A potion's effect under his health bar is no slot of the item bar that he could press: its icon is a round badge,
+// with the scene showing at the corners where a slot's plate would be, and the lit part of its rim is the time it has
+// left.
+TEST(Buffs, APotionsEffectWearsABadgeWhoseRimIsTheTimeLeft) {
+    Battle battle(FirstMission(CarryItems));
+    battle.Step(1);
+    Press(battle, "2");
+    const Ref<AdvancedSkill> effect = battle.Soldier().GetSkills().GetAdvancedSkill(5000 + HYPER_CLIP);
+    ASSERT_TRUE(effect && effect->IsActived());
+    ASSERT_TRUE(battle.StepUntil([&] { return effect->ActivedTimePercentage() >= 0.5f; }, 30));
+    battle.Step();
+    Object& grid = HudPiece("BuffGrid");
+    ASSERT_EQ(grid.ChildCount(), 1);
+    Object& icon = grid.Child(0);
+    const gui::Root& root = *gui::Root::Of(icon);
+    const Vector2 middle = root.WorldToScreen(icon.Position());
+    const float radius = root.WorldToScreen(icon.TransformPoint({35, 0, 0})).x - middle.x;  // the badge is 70 across
+    const Image picture = Display::Capture();
+    icon.SetActive(false);
+    const Image without = Display::Capture();
+    const auto at = [&](const Image& image, float clockwise, float reach) {
+        const Vector2 point = middle + Vector2{std::sin(clockwise), std::cos(clockwise)} * reach * radius;
+        const uint8_t* pixel = image.At(ToInt(point.x), image.height - 1 - ToInt(point.y));
+        return Color::FromBytes(pixel[0], pixel[1], pixel[2], 255);
+    };
+    // The time spent darkens the rim clockwise from its top; the time left is the half to the left.
+    float spent = 0, left = 0;
+    for (int degrees = 30; degrees <= 150; degrees += 10) {
+        spent += Brightness(at(picture, float(degrees) * DEG_TO_RAD, 0.9f));
+        left += Brightness(at(picture, float(360 - degrees) * DEG_TO_RAD, 0.9f));
+    }
+    EXPECT_GT(left, 2 * spent) << "the rim lit over the time left, at " << left << ", against the time spent, at "
+                               << spent;
+    for (const float corner : {45.0f, 225.0f}) {
+        const Color now = at(picture, corner * DEG_TO_RAD, 1.25f);
+        const Color then = at(without, corner * DEG_TO_RAD, 1.25f);
+        EXPECT_LT(std::abs(Brightness(now) - Brightness(then)), 0.03f) << "the corner at " << corner << " degrees";
     }
 }
 
