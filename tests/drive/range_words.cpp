@@ -11,15 +11,17 @@
 #include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
-#include "engine/core/scene.h"
 #include "engine/render/camera.h"
-#include "engine/render/mesh.h"
-#include "engine/render/shader.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -352,10 +354,8 @@ ZY_SCRIPT_KEY("bodygap", BodyGap);
 // How high up the soldier's legs the lens sees the top of the nearest shown ring's edge, where that edge runs beyond
 // him on the line from the ring's middle through him: the height at his depth, in metres over his feet, of the sight
 // line to it. Past the edge, or without a ring, "none".
-std::string RingRise() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !Soldier()) return "none";
-    const Vector3 feet = Soldier()->GetPosition();
+// The line of the shown zone ring whose middle is nearest his feet across the floor.
+Ref<MeshRenderer> NearestRing(Vector3 feet) {
     Ref<MeshRenderer> nearest;
     for (const Ref<MeshRenderer>& ring : Scene::FindComponents<MeshRenderer>()) {
         if (ring->Owner().Name() != "Ring" || !ring->Owner().ActiveInHierarchy() || !ring->Enabled()) continue;
@@ -364,6 +364,14 @@ std::string RingRise() {
             nearest = ring;
         }
     }
+    return nearest;
+}
+
+std::string RingRise() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "none";
+    const Vector3 feet = Soldier()->GetPosition();
+    const Ref<MeshRenderer> nearest = NearestRing(feet);
     if (!nearest || !nearest->mesh) return "none";
     // In its own frame: it turns about its middle, and its box in the level's frame would grow as it turns.
     const Bounds drawn = nearest->mesh->GetBounds();
@@ -377,6 +385,51 @@ std::string RingRise() {
     return FloatText(lens.y + (lip.y - lens.y) * atHim - feet.y, 2);
 }
 ZY_SCRIPT_KEY("ringrise", RingRise);
+
+// How much the nearest shown ring's look brightens the floor that the picture shows beside his boots, a little to his
+// left and right as the lens sees him: the mean rise in the pixels' brightness there (0 to 1) between the picture
+// drawn with the ring's look and without it. Standing in the ring he should see its light round his boots, and
+// short of it plain floor.
+std::string FeetLit() {
+    constexpr float BESIDE = 0.6f;  // metres to either side of his middle, clear of his boots
+    constexpr int PATCH = 2;        // pixels to each side of the point
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "none";
+    const Vector3 feet = Soldier()->GetPosition();
+    const Ref<MeshRenderer> nearest = NearestRing(feet);
+    if (!nearest || !nearest->Owner().Parent()) return "none";
+    const Vector3 side = camera->Owner().Right().Flat().Normalized() * BESIDE;
+    const auto brightness = [&](const Image& picture) {
+        float sum = 0;
+        int count = 0;
+        for (const Vector3 point : {feet - side, feet + side}) {
+            const Vector3 seen = camera->WorldToViewportPoint(point + Vector3::UP * 0.02f);
+            if (seen.z <= 0) continue;
+            const int x = static_cast<int>(seen.x * picture.width), y = static_cast<int>((1 - seen.y) * picture.height);
+            for (int dy = -PATCH; dy <= PATCH; ++dy) {
+                for (int dx = -PATCH; dx <= PATCH; ++dx) {
+                    const int px = std::clamp(x + dx, 0, picture.width - 1),
+                              py = std::clamp(y + dy, 0, picture.height - 1);
+                    const uint8_t* pixel = picture.At(px, py);
+                    sum += (pixel[0] + pixel[1] + pixel[2]) / (3 * 255.0f);
+                    ++count;
+                }
+            }
+        }
+        return count ? sum / count : 0.0f;
+    };
+    const float lit = brightness(Display::Capture());
+    std::vector<Ref<MeshRenderer>> hidden;
+    for (const Ref<MeshRenderer>& part : nearest->Owner().Parent()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->Enabled()) continue;
+        part->SetEnabled(false);
+        hidden.push_back(part);
+    }
+    const float plain = brightness(Display::Capture());
+    for (const Ref<MeshRenderer>& part : hidden) part->SetEnabled(true);
+    return FloatText(std::max(0.0f, lit - plain), 2);
+}
+ZY_SCRIPT_KEY("feetlit", FeetLit);
 
 // What of the drawn scenery lies on the line from the lens to the soldier's middle, short of his body: its name and how
 // far from the lens, or none.
@@ -392,10 +445,9 @@ std::string Veiled() {
 }
 ZY_SCRIPT_KEY("veiled", Veiled);
 
-// overhang X Z RADIUS [LOWEST HIGHEST]: how far the drawn scenery round that point reaches out past the walls and floors
-// that stop bodies and the lens, on
-// rays from RADIUS out in towards the point at heights from 0.3 m to 3 m (key `overhang`: the most, in metres, and
-// the height and heading where it is).
+// overhang X Z RADIUS [LOWEST HIGHEST]: how far the drawn scenery round that point reaches out past the walls and
+// floors that stop bodies and the lens, on rays from RADIUS out in towards the point at heights from 0.3 m to 3 m (key
+// `overhang`: the most, in metres, and the height and heading where it is).
 std::string gOverhang = "0";
 void MeasureOverhang(const ScriptLine& line) {
     const Vector3 centre{line.Number(0), 0, line.Number(1)};
@@ -409,8 +461,8 @@ void MeasureOverhang(const ScriptLine& line) {
             const Vector3 from = centre + out * radius + Vector3::UP * height;
             const DrawnHit drawn = FirstDrawn(from, -out, radius);
             if (drawn.what.empty() || drawn.fromBehind) continue;
-            const auto solid =
-                Physics::Raycast(Ray{from, -out}, radius, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR));
+            const auto solid = Physics::Raycast(Ray{from, -out}, radius,
+                                                MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR));
             const float beyond = (solid ? solid->distance : radius) - drawn.distance;
             if (beyond > most) {
                 most = beyond;
@@ -476,7 +528,8 @@ std::string PropCover() {
                 const float before = hit.material->GetFloat("_FadeBeforeFocus");
                 if (nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
                 if (before > 0)
-                    strength = std::min(strength, SmoothStep(0, 1, InverseLerp(focus - before, focus - 0.25f * before, depth)));
+                    strength = std::min(strength,
+                                        SmoothStep(0, 1, InverseLerp(focus - before, focus - 0.25f * before, depth)));
             }
             if (strength < 0.5f) continue;
             ++covered;
