@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "gui/sprite.h"
 
 namespace zy {
 namespace {
@@ -257,6 +258,22 @@ TEST(Content, TheAimingLessonTellsOfTheAimAssistInEveryLanguage) {
         ++lessons;
     }
     EXPECT_EQ(lessons, 2);
+}
+
+// The companions' lesson says that a Void flies at his shoulder: its picture shows one there, not only the soldier of
+// the victory lesson.
+TEST(Content, TheCompanionsLessonShowsAVoidBesideTheSoldier) {
+    const Ref<Object> page = Resources::LoadTemplate("Tutorial/Pictures/VOID");
+    ASSERT_TRUE(page);
+    std::vector<std::string> photos;
+    for (const auto& sprite : page->GetComponentsInChildren<gui::Sprite>(Search::IncludeInactive)) {
+        if (sprite->SpriteName().starts_with("photo_")) photos.push_back(sprite->SpriteName().substr(6));
+    }
+    ASSERT_EQ(photos.size(), 1u);
+    const Ref<Object> subject = Resources::LoadTemplate("Menu/Photo/" + photos[0]);
+    ASSERT_TRUE(subject) << photos[0];
+    EXPECT_TRUE(subject->FindDescendant("Soldier")) << photos[0];
+    EXPECT_TRUE(subject->FindDescendant("VoidEntity")) << photos[0] << ": no companion in the picture";
 }
 
 }  // namespace
