@@ -236,13 +236,15 @@ TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
 // next enemy some seconds after the last rather than at once, so that a kill leaves the ground clear long enough to
 // fill the charge and what comes next is met alone; taking the charge gives the rounds their own pace again. The start
 // and each target broken send him to the charge; each charge taken sends him to a target. Where the target is a nest
-// that he plants a bomb in, standing in its ring, the rounds keep a second and a half between two of theirs until it blows
-// (a kill there used to be replaced at once, and the wave's biters bit through the whole plant), though fewer than on
-// the way to a charge. Heroic keeps its own.
+// that he plants a bomb in, standing in its ring, the rounds keep a second and a half between two of theirs until it
+// blows (a kill there used to be replaced at once, and the wave's biters bit through the whole plant), though fewer
+// than on the way to a charge; at all but the last nest one at a time, too (two together, the nest's wave came up
+// beside him as he planted), and the level's own crowd again once it has blown. The last nest's wave is spent on the
+// way two at a time: one at a time, its Drones were still coming as he planted. Heroic keeps its own.
 struct ChargeLevel {
     int mission;
     const char* level;
-    bool ownCrowd;  // no trigger changes how many of the rounds' enemies may live at once
+    bool ownCrowd;  // no trigger changes how many of the rounds' enemies may live at once but as `plants` says
     bool plants;    // the targets are nests, each held in its ring while he plants
 };
 
@@ -254,8 +256,9 @@ const ChargeLevel CHARGE_LEVELS[] = {
 
 TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
     constexpr int INTERVAL = 3;
-    constexpr float LEAST_RESPITE = 4;  // seconds between two of the rounds' enemies while he makes for a charge
+    constexpr float LEAST_RESPITE = 4;       // seconds between two of the rounds' enemies while he makes for a charge
     constexpr float LEAST_AT_A_NEST = 1.5f;  // the same while he makes for a nest and plants in it
+    constexpr int LAST_NEST = 7;             // the trigger that sends him to it
     for (const ChargeLevel& level : CHARGE_LEVELS) {
         SCOPED_TRACE(level.level);
         const float own = LevelParameter(level.level, INTERVAL);
@@ -270,16 +273,22 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
             if (level.plants) {
                 EXPECT_GE(set.value_or(0), LEAST_AT_A_NEST);
                 EXPECT_LT(set.value_or(LEAST_RESPITE), LEAST_RESPITE);
+                if (trigger != LAST_NEST) {
+                    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE), 1);
+                }
             } else {
                 EXPECT_EQ(set, own);
             }
         }
+        const float crowd = LevelParameter(level.level, MOST_ALIVE);
         for (int trigger = 0; trigger <= 8; ++trigger) {
             SCOPED_TRACE("trigger " + std::to_string(trigger));
-            if (level.ownCrowd) {
-                EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE));
+            const bool atANest = level.plants && trigger % 2 == 1 && trigger != LAST_NEST;
+            if (level.ownCrowd && !atANest) {
+                EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(crowd), crowd);
             }
             EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
+            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, MOST_ALIVE));
         }
     }
 }
