@@ -1,6 +1,7 @@
 // Where what bites the soldier stands when it bites, seen from him and from the lens, and whether the picture
 // shows it.
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -114,6 +115,18 @@ struct Share {
 std::map<std::string, Share> gByKind;
 std::map<std::string, Share> gByOrigin;
 std::map<std::string, Share> gBySide;  // by origin and by where it stood from him as it bit
+
+// Of one kind of biter, the bites on his left and on his right, by his facing and by the view's heading.
+struct Hands {
+    std::array<int, 2> bites{};  // left, right of his facing
+    std::array<int, 2> lost{};
+    std::array<int, 2> lensBites{};  // left, right of the view's heading, as the lens sees its middle
+    std::array<int, 2> lensLost{};
+};
+std::map<std::string, Hands> gByHand;
+// Of each kind, the frames in which one stood within biting reach of him, by the hand it stood on.
+std::map<std::string, Hands> gCloseByHand;
+constexpr float CLOSE = 3;  // metres across the floor from his feet to its middle
 
 float Bearing(Vector3 ahead, Vector3 toward) {
     const Vector3 a = ahead.Flat();
@@ -321,6 +334,23 @@ const char* Side(float fromHim) {
     return off <= 60 ? "ahead" : off <= 120 ? "side" : "behind";
 }
 
+// Each frame in play, each living enemy within biting reach of him: on which of his hands it stands.
+void WatchCloseHands(const GameWorld& world, const LocalPlayer& soldier) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier.InPlayingState() || !camera) return;
+    const Object& eye = camera->Owner();
+    for (const Ref<Enemy>& enemy : world.GetEnemies()) {
+        const Vector3 to = enemy->GetPosition() - soldier.GetPosition();
+        if (enemy->Hp() <= 0 || !enemy->InPlayingState() || to.Flat().Length() >= CLOSE) continue;
+        const size_t side = Bearing(soldier.GetObject()->Forward(), to) < 0 ? 0 : 1;
+        const size_t lensSide = Bearing(eye.Forward(), enemy->GetColliderCenterPosition() - eye.Position()) < 0 ? 0 : 1;
+        for (Hands* hands : {&gCloseByHand[std::string(EnumName(enemy->EnemyType))], &gCloseByHand["ALL"]}) {
+            ++hands->bites[side];
+            ++hands->lensBites[lensSide];
+        }
+    }
+}
+
 // Runs before every step, so it sees the frame in which his hit points fell as it was drawn.
 void WatchBites() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
@@ -330,6 +360,7 @@ void WatchBites() {
         return;
     }
     WatchArrivals(world, *soldier, nullptr);
+    WatchCloseHands(*world, *soldier);
     // The bite that fells him counts too; out of the fight, his hit points are nobody's doing.
     const int hp = soldier->Hp();
     const std::optional<int> before =
@@ -423,6 +454,14 @@ void WatchBites() {
             ++who->unseen;
             who->lostUnseen += *before - hp;
         }
+    }
+    for (Hands* hands : {&gByHand[std::string(EnumName(enemy.EnemyType))], &gByHand["ALL"]}) {
+        const size_t side = bite.fromHim < 0 ? 0 : 1;
+        const size_t lensSide = bite.fromLens < 0 ? 0 : 1;
+        ++hands->bites[side];
+        hands->lost[side] += *before - hp;
+        ++hands->lensBites[lensSide];
+        hands->lensLost[lensSide] += *before - hp;
     }
     if (bite.held) ++gTally.held;
     gTally.recent.push_back(bite);
@@ -546,6 +585,37 @@ ZY_SCRIPT_KEY("biteorigins", BiteOrigins);
 // `side` or `behind` as above. `DRONE/list3@ahead>side` is a Drone that came up ahead of him and bit at his side.
 std::string BiteSides() { return Shares(gBySide); }
 ZY_SCRIPT_KEY("bitesides", BiteSides);
+
+// Each kind's row of a tally by hand, `ALL` first, by the given form.
+template <class Row>
+std::string HandRows(const std::map<std::string, Hands>& tally, Row row) {
+    std::vector<std::string> rows;
+    if (const auto total = tally.find("ALL"); total != tally.end()) rows.push_back(row("ALL", total->second));
+    for (const auto& [name, hands] : tally) {
+        if (name != "ALL") rows.push_back(row(name, hands));
+    }
+    return rows.empty() ? "none" : fmt::format("{}", fmt::join(rows, " "));
+}
+
+// The bites of the run by the biter's kind and by which hand it stood on, as KIND:LEFT/LOST:RIGHT/LOST lens
+// LEFT/LOST:RIGHT/LOST: the bites and hit points on his left and right of his facing, then on the left and right of
+// the view's heading as the lens saw the biter's middle.
+std::string BiteHands() {
+    return HandRows(gByHand, [](const std::string& name, const Hands& h) {
+        return fmt::format("{}:{}/{}:{}/{} lens {}/{}:{}/{}", name, h.bites[0], h.lost[0], h.bites[1], h.lost[1],
+                           h.lensBites[0], h.lensLost[0], h.lensBites[1], h.lensLost[1]);
+    });
+}
+ZY_SCRIPT_KEY("bitehands", BiteHands);
+
+// Of the run's frames in play, by kind, as KIND:LEFT:RIGHT lens LEFT:RIGHT: how many frames one of that kind stood
+// within 3 m of his feet on his left and on his right, then on the left and right of the view's heading.
+std::string CloseHands() {
+    return HandRows(gCloseByHand, [](const std::string& name, const Hands& h) {
+        return fmt::format("{}:{}:{} lens {}:{}", name, h.bites[0], h.bites[1], h.lensBites[0], h.lensBites[1]);
+    });
+}
+ZY_SCRIPT_KEY("closehands", CloseHands);
 
 // Of the run, each enemy that bit him, as KIND#ID@SINCE:BEARING/DISTANCE:BITES/PART/UNSEEN:LOST/PART/UNSEEN: its
 // enemy id, the game seconds into its battle when it first stood, where it stood then from him (degrees
