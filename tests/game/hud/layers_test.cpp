@@ -1393,20 +1393,24 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     EXPECT_EQ(fading.Faintness(), 1);
 }
 
-// The skill buttons, the weapon's panel, the mission's line and the radar lie over the corners and the top of the
-// picture, where what bites him at his side and what flies over him are seen: while an enemy close to him is seen
-// under one, its plate is drawn faint and what it says still reads (the skill button still takes its tap); one beside
-// it, or far off behind it, leaves it as it is.
+// The skill buttons, the weapon's panel, the mission's line, the radar and the clock under it lie over the corners and
+// the top of the picture, where what bites him at his side and what flies over him are seen: while an enemy close to
+// him is seen under one, its plate is drawn faint and what it says still reads (the skill button still takes its tap);
+// one beside it, or far off behind it, leaves it as it is. The radar and the clock, at the top of the picture's right,
+// lie over what flies and spits at him from across the ground, and give way to it as far off as it spits from.
 TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideItOrFarOff) {
     struct Case {
         const char* plate;
         Vector2 beside;  // screen pixels from the plate's middle, clear of it
+        float far;       // metres from the lens at which one under it still counts
     };
+    constexpr float SPITS_FROM = 25;  // metres: how far off a flier spits at him
     const Case cases[] = {
-        {"Skill1/Dimmed/Socket", {-420, 0}},
-        {"GunPlate", {-460, 40}},
-        {"MainMission", {0, -330}},
-        {"Radar", {0, -400}},
+        {"Skill1/Dimmed/Socket", {-420, 0}, 7},
+        {"GunPlate", {-460, 40}, 7},
+        {"MainMission", {0, -330}, 7},
+        {"Radar", {0, -400}, 15},
+        {"Clock", {0, -330}, 15},
     };
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
@@ -1441,12 +1445,15 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
         const gui::Widget& picture = *plate->GetComponent<gui::Widget>();
         const float solid = picture.Alpha();
         const Vector2 middle = gui::Root::Of(*plate)->WorldToScreen(plate->Position());
-        // Close by, under it: faint.
-        stayAt(spot(middle, 7), 0.5f);
-        ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), 10);
-        EXPECT_TRUE(fading->SomethingUnder());
-        EXPECT_EQ(fading->Faintness(), 1);
-        EXPECT_NEAR(picture.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+        // Close by, under it: faint; and for the radar and the clock, as far off as a flier spits from.
+        for (const float depth : {7.f, c.far}) {
+            stayAt(spot(middle, depth), 0.5f);
+            EXPECT_TRUE(fading->SomethingUnder()) << depth << " m off";
+            EXPECT_EQ(fading->Faintness(), 1) << depth << " m off";
+            EXPECT_NEAR(picture.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+        }
+        ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()),
+                  c.far > 7 ? SPITS_FROM : 10.f);
         if (path.starts_with("Skill")) {
             // A pointer on it reaches the button, whose tap is taken.
             const Ref<Object> hit = gui::Pointers::Pick(middle);
@@ -1466,8 +1473,8 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
         EXPECT_EQ(fading->Faintness(), 0);
         EXPECT_FLOAT_EQ(picture.Alpha(), solid);
         // Far off, under it: as it was.
-        stayAt(spot(middle, 30), 0.5f);
-        ASSERT_GT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), 12);
+        stayAt(spot(middle, 34), 0.5f);
+        ASSERT_GT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), c.far > 7 ? SPITS_FROM : 12.f);
         EXPECT_FALSE(fading->SomethingUnder());
         EXPECT_EQ(fading->Faintness(), 0);
     }
