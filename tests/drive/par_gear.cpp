@@ -1,12 +1,23 @@
 // What a player who never pays would own: he clears each level once with two of its side missions, and after each
 // spends half of what it paid on an automatic gun and half on armour. Cash that enemies drop is left as his margin.
+// He reads the loadout's set line: a whole suit, or two pairs of elements, whose bonus gives a skill to fire by hand is
+// worth more to him than hit points alone. After each level he first picks, part by part, the piece with the most hit
+// points that he can pay for. If the four give no skill button, he wears instead the outfit with the most hit points
+// of those that give one, cost no more than he has put by (the pieces he already owns cost nothing), leave him no
+// fewer hit points than he has on and no fewer than three quarters of those picked: so he keeps a suit rather than
+// break it, and saves up for the next.
+#include <optional>
+
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "game/frame/game_app.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
 #include "game/profile/user_state.h"
+#include "game/skills/advanced_skill.h"
 #include "game/skills/armor.h"
+#include "game/skills/armor_set.h"
+#include "game/skills/skill_triggers.h"
 #include "game/weapons/weapon.h"
 #include "game/weapons/weapon_type.h"
 
@@ -21,6 +32,8 @@ constexpr int HEROIC_LOOT_PERCENT = 20;
 constexpr int SUIT_PARTS = 4;
 // He does not change to a gun that is only slightly better.
 constexpr float WORTH_A_NEW_GUN = 1.15f;
+// For a skill button he gives up at most a quarter of the hit points that the pieces he could buy would give him.
+constexpr float HIT_POINTS_KEPT_FOR_A_SKILL = 0.75f;
 
 UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
 
@@ -36,10 +49,15 @@ float HitPointsOf(const Armor& piece) {
     return 0;
 }
 
+using Outfit = std::array<Ref<Armor>, SUIT_PARTS>;
+
 class Shopper {
 public:
     Shopper() {
-        for (int part = 0; part < SUIT_PARTS; ++part) mSuit[part] = Profile().GetArmor(part, 1);
+        for (int part = 0; part < SUIT_PARTS; ++part) {
+            mSuit[part] = Profile().GetArmor(part, 1);
+            mOwned.push_back(mSuit[part]);
+        }
     }
 
     void Clear(const LevelID& level) {
@@ -52,15 +70,13 @@ public:
             mArmourMoney += pay / 2;
         }
         BuyGun(level);
-        for (Ref<Armor>& worn : mSuit) BuyArmour(worn, level);
+        BuyArmour(level);
     }
 
     void Dress() const {
         GiveWeapon(mGun->GetGunID(), mLevel);
-        for (const Ref<Armor>& piece : mSuit) {
-            piece->AssignLevel(1);
-            Profile().ChangeAvatar(piece->GetArmorType(), piece->GetArmorID());
-        }
+        for (const Ref<Armor>& piece : mOwned) piece->AssignLevel(1);
+        for (const Ref<Armor>& piece : mSuit) Profile().ChangeAvatar(piece->GetArmorType(), piece->GetArmorID());
     }
 
 private:
@@ -89,21 +105,105 @@ private:
         return true;
     }
 
-    void BuyArmour(Ref<Armor>& worn, const LevelID& cleared) {
-        Ref<Armor> best = worn;
-        for (const auto& piece : At(Profile().GetArmor(), worn->GetArmorType())) {
-            const bool onSale = piece->Mithril == 0 && piece->UnlockLevel <= cleared && piece->Price <= mArmourMoney;
-            if (onSale && HitPointsOf(*piece) > HitPointsOf(*best)) best = *piece;
+    bool Owns(const Ref<Armor>& piece) const { return Contains(mOwned, piece); }
+    int PriceOf(const Ref<Armor>& piece) const { return Owns(piece) ? 0 : piece->Price; }
+
+    static float HitPointsOf(const Outfit& outfit) {
+        float total = 0;
+        for (const Ref<Armor>& piece : outfit) total += zy::HitPointsOf(*piece);
+        return total;
+    }
+
+    // Whether the bonus of the four pieces worn together has a skill that a button fires.
+    bool GivesSkillButton(const Outfit& outfit) {
+        ArmorSet::Pieces elements{}, suits{};
+        for (int part = 0; part < SUIT_PARTS; ++part) {
+            elements[part] = static_cast<uint8_t>(outfit[part]->SetElement);
+            suits[part] = static_cast<uint8_t>(outfit[part]->SuitId);
         }
-        if (best != worn) mArmourMoney -= best->Price;
-        worn = best;
+        const bool suit = ArmorSet::hasSuitBonus(suits);
+        const int setId = suit ? suits[0] : ArmorSet::CalculateSetId(elements);
+        const auto known = mButtonBySet.find({setId, suit});
+        if (known != mButtonBySet.end()) return known->second;
+        bool button = false;
+        for (const auto& skill : mSets.GetSkillGropById(setId, suit).GetAdvancedSkills()) {
+            button = button || skill->GetOnTriggerType() == EOnTriggerType::ACTIVE_SKILL;
+        }
+        mButtonBySet.emplace(std::pair{setId, suit}, button);
+        return button;
+    }
+
+    void BuyArmour(const LevelID& cleared) {
+        std::array<std::vector<Ref<Armor>>, SUIT_PARTS> choices;
+        for (int part = 0; part < SUIT_PARTS; ++part) {
+            for (const auto& piece : At(Profile().GetArmor(), mSuit[part]->GetArmorType())) {
+                const bool onSale = piece->Mithril == 0 && piece->UnlockLevel <= cleared;
+                if (onSale || Owns(*piece)) choices[part].push_back(*piece);
+            }
+        }
+        const Outfit plain = StrongestPieces(choices);
+        const Outfit chosen = GivesSkillButton(plain) ? plain : StrongestWithButton(choices, plain).value_or(plain);
+        for (const Ref<Armor>& piece : chosen) Buy(piece);
+        mSuit = chosen;
+    }
+
+    // Part by part, the piece with the most hit points that he can still pay for.
+    Outfit StrongestPieces(const std::array<std::vector<Ref<Armor>>, SUIT_PARTS>& choices) const {
+        Outfit outfit = mSuit;
+        int money = mArmourMoney;
+        for (int part = 0; part < SUIT_PARTS; ++part) {
+            for (const Ref<Armor>& piece : choices[part]) {
+                const bool affordable = PriceOf(piece) <= money;
+                if (affordable && zy::HitPointsOf(*piece) > zy::HitPointsOf(*outfit[part])) outfit[part] = piece;
+            }
+            money -= PriceOf(outfit[part]);
+        }
+        return outfit;
+    }
+
+    // Of the outfits that give a skill button, that he can pay for all at once and that keep his hit points, the one
+    // with the most of them, the cheapest of those.
+    std::optional<Outfit> StrongestWithButton(const std::array<std::vector<Ref<Armor>>, SUIT_PARTS>& choices,
+                                              const Outfit& plain) {
+        const float least = std::max(HitPointsOf(mSuit), HitPointsOf(plain) * HIT_POINTS_KEPT_FOR_A_SKILL);
+        std::optional<Outfit> best;
+        float bestHitPoints = 0;
+        int bestCost = 0;
+        for (const Ref<Armor>& head : choices[0]) {
+            for (const Ref<Armor>& body : choices[1]) {
+                for (const Ref<Armor>& arm : choices[2]) {
+                    for (const Ref<Armor>& foot : choices[3]) {
+                        const Outfit outfit{head, body, arm, foot};
+                        const int cost = PriceOf(head) + PriceOf(body) + PriceOf(arm) + PriceOf(foot);
+                        const float hitPoints = HitPointsOf(outfit);
+                        if (cost > mArmourMoney || hitPoints < least) continue;
+                        const bool better =
+                            !best || hitPoints > bestHitPoints || (hitPoints == bestHitPoints && cost < bestCost);
+                        if (!better || !GivesSkillButton(outfit)) continue;
+                        best = outfit;
+                        bestHitPoints = hitPoints;
+                        bestCost = cost;
+                    }
+                }
+            }
+        }
+        return best;
+    }
+
+    void Buy(const Ref<Armor>& piece) {
+        if (Owns(piece)) return;
+        mArmourMoney -= piece->Price;
+        mOwned.push_back(piece);
     }
 
     Ref<Weapon> mGun = Profile().GetWeaponById(1);
     int mLevel = 1;
-    std::array<Ref<Armor>, SUIT_PARTS> mSuit;
+    Outfit mSuit;
+    std::vector<Ref<Armor>> mOwned;
     int mGunMoney = Profile().GetCash();
     int mArmourMoney = 0;
+    ArmorSet mSets;
+    std::map<std::pair<int, bool>, bool> mButtonBySet;
 };
 
 // gear par STAGE SUB [heroic]
