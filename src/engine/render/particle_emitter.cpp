@@ -28,6 +28,14 @@ constexpr float FOCUS_FADE = 1.2f;
 constexpr float LOOMS_LARGE = 0.25f;
 constexpr float LOOMS_LARGEST = 0.6f;
 
+// One that looms large within this many metres of the lens, as the picture shows it (a narrower view shows it nearer),
+// fades by its nearness as a prop does there, gone to a trace from a third of it: blood from what he kills at his hip
+// while he fires lies over most of the picture, beyond him as well as before him. Sparks and chips stay as they are,
+// and with the trace they tell where it burst. What an emitter carries with it, as a gun's flash or an aura, is its
+// bearer's own look and stays.
+constexpr float NEAR_FADE = 3.0f;
+constexpr float NEAR_TRACE = 0.3f;
+
 // Particles are made for a view 60 degrees high; a narrower one, as a gun's sight draws, shows them larger by this.
 constexpr float MADE_FOR_HALF_HEIGHT = 0.57735f;  // tan 30
 
@@ -37,13 +45,17 @@ float Enlarged(const View& view) {
     return view.halfHeightAtOneMetre > 0 ? MADE_FOR_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
 }
 
-// A particle that faces the lens from before what the camera follows, large for how near it is, would lie over the
-// picture and hide him: blood from shots at a body beside the lens, a burst of snow thrown into it.
-float GivenWay(const View& view, float depth, float size) {
+// A particle that faces the lens, large for how near it is, would lie over the picture and hide him or what he fights:
+// from before what the camera follows, blood from shots at a body beside the lens or a burst of snow thrown into it,
+// and from near the lens beyond him, a burst from what he kills close by.
+float GivenWay(const View& view, float depth, float size, bool carried) {
     if (view.focus <= 0 || depth <= 0) return 1;
     const float before = SmoothStep(0, 1, InverseLerp(view.focus - FOCUS_FADE, view.focus - FOCUS_FADE / 4, depth));
     const float looms = size / depth * Enlarged(view);
-    return Lerp(1, before, SmoothStep(0, 1, InverseLerp(LOOMS_LARGE, LOOMS_LARGEST, looms)));
+    const float shown = depth / Enlarged(view);
+    const float near =
+        carried ? 1 : Lerp(NEAR_TRACE, 1, SmoothStep(0, 1, InverseLerp(NEAR_FADE * 0.35f, NEAR_FADE, shown)));
+    return Lerp(1, std::min(before, near), SmoothStep(0, 1, InverseLerp(LOOMS_LARGE, LOOMS_LARGEST, looms)));
 }
 
 }  // namespace
@@ -189,7 +201,7 @@ void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& n
     const Vector3 toEye = view.ToEye(centre);
     const bool facesTheLens = align != ParticleAlignment::Direction || stretch > 0;
     if (facesTheLens && !view.orthographic) {
-        tint.a *= GivenWay(view, view.Depth(centre), now.size * std::max(aspect, 1.0f));
+        tint.a *= GivenWay(view, view.Depth(centre), now.size * std::max(aspect, 1.0f), local);
         if (tint.a <= 0) return;
     }
     Vector3 across, along;

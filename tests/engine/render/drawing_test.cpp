@@ -588,7 +588,12 @@ TEST_F(Drawing, AParticleThatLoomsBeforeWhatTheCameraFollowsGivesWay) {
         // lies over the picture there.
         {"a small splat before him", 2.5f, 0.5f, "", 4, 1},
         {"a small splat before him in a narrow sight", 2.5f, 0.5f, "", 4, 0, 22},
-        {"a splat beyond him in a narrow sight", 5, 0.5f, "", 4, 1, 22},
+        {"a splat well beyond him in a narrow sight", 10, 0.5f, "", 4, 1, 22},
+        // Beyond him but near the lens as the narrow sight shows it, as the blood of what he kills at his hip: a trace.
+        {"a splat just beyond him in a narrow sight", 3.7f, 1.3f, "", 2.4f, 0.3f, 22},
+        {"the same splat in the wide view", 3.7f, 1.3f, "", 2.4f, 1},
+        {"a spark just beyond him in a narrow sight", 3.7f, 0.2f, "", 2.4f, 1, 22},
+        {"a gun's flash carried at his hands in a narrow sight", 2.6f, 0.7f, "local='true'", 2.4f, 1, 22},
         {"a splat as deep as it is large", 2, 1.5f, "", 0, 1},
         {"a splat as deep as it is large in a narrow sight", 2, 1.5f, "", 0, 0.17f, 22},
     };
