@@ -11,18 +11,20 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "game/bosses/enemy_special.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
-#include "game/hud/player_pve_statistics.h"
 #include "game/fx/menu_music_script.h"
 #include "game/fx/tutorial_manager.h"
+#include "game/hud/player_pve_statistics.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "game/missions/kinds/charge_destroy.h"
 #include "game/missions/mission_manager.h"
+#include "game/missions/protected_item_hp_script.h"
 #include "game/player/local_player.h"
 #include "game/profile/user_state.h"
 #include "game/skills/item.h"
@@ -207,7 +209,8 @@ void WatchHp() {
     if (IsBattleRunning() && Soldier() && World()->State == GameState::Playing) {
         gLowestHp = std::min(gLowestHp.value_or(INT_MAX), Soldier()->Hp());
         const auto& enemies = World()->GetEnemies();
-        const auto alive = std::count_if(enemies.begin(), enemies.end(), [](const Ref<Enemy>& e) { return e->Hp() > 0; });
+        const auto alive =
+            std::count_if(enemies.begin(), enemies.end(), [](const Ref<Enemy>& e) { return e->Hp() > 0; });
         gCrowd = std::max(gCrowd, static_cast<size_t>(alive));
         WatchSpawns();
     }
@@ -222,6 +225,24 @@ ZY_SCRIPT_KEY("crowd", Crowd);
 // The lowest share of its hit points, in per cent, that what the soldier protects has had in this battle.
 std::string Ward() { return std::to_string(ToInt(MissionManager::GetInstance().ProtectedItemHpPercentage)); }
 ZY_SCRIPT_KEY("ward", Ward);
+
+// Each shown hit-point bar over a unit, as where it lies on the screen in shares of it from the bottom left,
+// `LEFT,BOTTOM-RIGHT,TOP`, with `cut` after one that runs past the screen's edge (`none` while none is shown).
+std::string UnitBars() {
+    std::vector<std::string> bars;
+    for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
+        const std::optional<Rect> rect = bar->ScreenRect();
+        if (!rect) continue;
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        const Rect screen{0, 0, w, h};
+        if (!rect->Overlaps(screen)) continue;
+        const bool cut = rect->x < -0.5f || rect->y < -0.5f || rect->Right() > w + 0.5f || rect->Top() > h + 0.5f;
+        bars.push_back(FloatText(rect->x / w, 2) + "," + FloatText(rect->y / h, 2) + "-" +
+                       FloatText(rect->Right() / w, 2) + "," + FloatText(rect->Top() / h, 2) + (cut ? " cut" : ""));
+    }
+    return bars.empty() ? "none" : Join(bars, " ");
+}
+ZY_SCRIPT_KEY("unitbars", UnitBars);
 
 // Unlike `battle`, this stays "open" while a boss level is being switched to.
 std::string Outcome() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -50,8 +51,8 @@ void ProtectedItemHpScript::Start() {
 }
 
 // The camera whose picture shows the bar: the last to draw on the screen that sees it, or the one whose picture the
-// bars' own camera draws it over. A cut-scene shot is drawn over the battle's camera, so while it runs the bar faces the
-// shot and is sized by its distance from it.
+// bars' own camera draws it over. A cut-scene shot is drawn over the battle's camera, so while it runs the bar faces
+// the shot and is sized by its distance from it.
 Ref<Camera> ProtectedItemHpScript::SeenBy() const {
     const std::vector<Ref<Camera>> cameras = Camera::All();
     for (auto camera = cameras.rbegin(); camera != cameras.rend(); ++camera) {
@@ -77,23 +78,47 @@ void ProtectedItemHpScript::LateUpdate() {
     KeepOffThePanels(*camera);
 }
 
-// Drawn over the HUD, the bar would write over the panels that keep it off; drawn under them, in the world, it would be
-// hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
-// depth, to lie beside the one it would cover.
-void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
+std::optional<Rect> ProtectedItemHpScript::ScreenRect(const Camera& camera) const {
     const Ref<MeshRenderer> plate = mBar->GetComponent<MeshRenderer>();
-    if (!plate || !plate->mesh) return;
+    if (!plate || !plate->mesh || !mBar->ActiveInHierarchy()) return std::nullopt;
     const Bounds bounds = plate->mesh->GetBounds();
     Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
     for (const float x : {bounds.min.x, bounds.max.x}) {
         for (const float y : {bounds.min.y, bounds.max.y}) {
             const Vector3 screen = camera.WorldToScreenPoint(mBar->TransformPoint({x, y, 0}));
-            if (screen.z <= 0) return;  // behind the lens: not on the screen
+            if (screen.z <= 0) return std::nullopt;  // behind the lens: not on the screen
             low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
             high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
         }
     }
-    const Vector2 way = UnitBarsKeepOff::WayClear({low.x, low.y, high.x - low.x, high.y - low.y});
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Rect> ProtectedItemHpScript::ScreenRect() const {
+    const Ref<Camera> camera = SeenBy();
+    return camera ? ScreenRect(*camera) : std::nullopt;
+}
+
+// Drawn over the HUD, the bar would write over the panels that keep it off; drawn under them, in the world, it would be
+// hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
+// depth, to lie beside the one it would cover. Over a unit at the picture's edge, as one he guards beside the lens, it
+// is drawn whole just inside that edge rather than cut by it.
+void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
+    const std::optional<Rect> rect = ScreenRect(camera);
+    if (!rect) return;
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    Vector2 way;
+    if (mOverHud && rect->Overlaps(screen)) {
+        if (rect->x < screen.x)
+            way.x = screen.x - rect->x;
+        else if (rect->Right() > screen.Right())
+            way.x = std::max(screen.Right() - rect->Right(), screen.x - rect->x);
+        if (rect->y < screen.y)
+            way.y = screen.y - rect->y;
+        else if (rect->Top() > screen.Top())
+            way.y = std::max(screen.Top() - rect->Top(), screen.y - rect->y);
+    }
+    way += UnitBarsKeepOff::WayClear({rect->x + way.x, rect->y + way.y, rect->width, rect->height});
     if (way == Vector2{}) return;
     const Vector3 at = camera.WorldToScreenPoint(mBar->Position());
     mBar->SetPosition(camera.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
+#include "engine/math/shapes.h"
 #include "engine/math/vector.h"
 
 namespace zy {
@@ -16,13 +19,17 @@ public:
     void LateUpdate() override;
 
     void SetHpFillAmount(float amount);
+    // Where the bar lies on the screen (in pixels, from the bottom left) as the camera that shows it sees it: none
+    // while it is hidden or behind that camera.
+    std::optional<Rect> ScreenRect() const;
 
 private:
     Ref<Camera> SeenBy() const;
+    std::optional<Rect> ScreenRect(const Camera& camera) const;
     void KeepOffThePanels(const Camera& camera);
 
-    Ref<Object> mBar;                  // kept facing the camera
-    Ref<Object> m_CurrentHp;           // shrinks towards its origin, along x
+    Ref<Object> mBar;         // kept facing the camera
+    Ref<Object> m_CurrentHp;  // shrinks towards its origin, along x
     // The bar of something the player guards is drawn over the HUD's widgets, and so through walls; the bar of
     // something he has to destroy stays in the world, where what stands before it hides it.
     bool mOverHud = false;
