@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -14,7 +15,7 @@ inline float LensNearness(const Material& paint, const View& view, float depth) 
         return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
     };
     const float shownLarger = view.halfHeightAtOneMetre > 0 ? 0.57735f / view.halfHeightAtOneMetre : 1;
-    const float nearFade = property("_NearFade", 0) * (property("_FadeAsShown", 0) > 0.5f ? shownLarger : 1);
+    const float nearFade = property("_NearFade", 0) * std::lerp(1.0f, shownLarger, property("_FadeAsShown", 0));
     const auto smooth = [](float from, float to, float x) {
         const float t = std::clamp((x - from) / (to - from), 0.0f, 1.0f);
         return t * t * (3 - 2 * t);

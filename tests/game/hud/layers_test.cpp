@@ -1033,6 +1033,32 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
     QualitySettings::Current().level = quality;
 }
 
+// In the firing view the gun's narrow sight draws a body that bursts at his hip three times larger: its parts, thrown a
+// metre or so beyond him, lay over much of the picture. There they are drawn faint, as they would be that much nearer
+// the lens in the wide view, and ten metres beyond him they are solid.
+TEST(HudLayers, BurstPartsJustBeyondTheSoldierAreDrawnFaintInTheFiringView) {
+    Battle battle;
+    const int quality = std::exchange(QualitySettings::Current().level, 0);
+    battle.Fire(true);
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    ASSERT_NEAR(camera.fieldOfView, 22, 0.1f);
+    const Image without = Display::Capture();
+    const float soldierDepth = camera.Owner().InverseTransformPoint(battle.Soldier().GetPosition() + Vector3::UP).z;
+    for (const Vector2 share : {Vector2{0.25f, 0.7f}, Vector2{0.75f, 0.7f}}) {
+        const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
+        SCOPED_TRACE(testing::Message() << "at " << share.x << ", " << share.y);
+        const auto changeAt = [&](float depth) {
+            return ChangeOfAThingAt(camera, without, "Enemy/Parts/Drone", {}, camera.Owner().Rotation(), screen, depth);
+        };
+        const int far = changeAt(soldierDepth + 10);
+        EXPECT_GT(far, 40);
+        EXPECT_LT(changeAt(soldierDepth + 1.2f), far / 2);
+    }
+    battle.Fire(false);
+    QualitySettings::Current().level = quality;
+}
+
 // The miner he escorts, or an ally at his side, squeezes past the lens beside him: at his depth it is solid, a metre
 // nearer the lens faint, as the crawler he escorts is; and once it walks off it is drawn in its own paints again.
 TEST(HudLayers, AnAllyNearerTheLensThanTheSoldierIsDrawnFaint) {
