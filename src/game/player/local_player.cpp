@@ -1,6 +1,7 @@
 #include "game/player/local_player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/log.h"
 #include "base/random.h"
@@ -8,6 +9,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/companions/zy_void.h"
 #include "game/frame/in_game_ui_script.h"
 #include "game/frame/localization_manager.h"
@@ -38,6 +40,18 @@ namespace zy {
 using namespace PlayerContext;
 
 namespace {
+
+// The guide pointer over his head turns to the way on. As the view narrows to fire, the lens comes in over his shoulder
+// and the pointer would swell over the picture's top and the enemies he aims at; it shrinks as much as the view
+// narrows, so that it keeps about the size it had in the wide view, where he needs it to find the way.
+void PointTheWay(Object& pointer, Vector3 way) {
+    pointer.LookAt(way);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float wide = std::tan(ThirdPersonStandardCameraScript::CAMERA_NORMAL_FOV * 0.5f * DEG_TO_RAD);
+    const float shown = std::tan(camera->fieldOfView * 0.5f * DEG_TO_RAD);
+    pointer.SetLocalScale(Vector3::ONE * std::min(1.0f, shown / wide));
+}
 
 // Seconds.
 constexpr float TRANSFORM_INTERVAL = 0.2f;
@@ -137,7 +151,7 @@ void LocalPlayer::Loop(float deltaTime) {
     if (const auto camera = ThirdPersonStandardCameraScript::OnMainCamera()) AngleV = camera->AngelV;
     UpdateMoveDistance();
     if (Time::Now() - mStartFocusRevengePlayerTime > mMaxFocusRevengePlayerTime) StopRevengeRadar();
-    if (InstructionObject && InstructionTarget) InstructionObject->LookAt(InstructionTarget->Position());
+    if (InstructionObject && InstructionTarget) PointTheWay(*InstructionObject, InstructionTarget->Position());
 }
 
 void LocalPlayer::UpdateMoveDistance() {
