@@ -23,6 +23,7 @@
 #include "game/menus/front/loading_ui_script.h"
 #include "game/menus/front/login_page_script.h"
 #include "game/menus/front/main_menu_2d_script.h"
+#include "game/menus/front/option_ui_script.h"
 #include "game/missions/mission_manager.h"
 #include "game/net/time_manager.h"
 #include "game/player/virtual_cursor_script.h"
@@ -30,9 +31,9 @@
 #include "game/profile/user_state.h"
 #include "game/services/account_requests.h"
 #include "game/services/android_plugin_script.h"
-#include "game/services/service_settings.h"
 #include "game/services/corvane_plugin.h"
 #include "game/services/facebook_tools.h"
+#include "game/services/service_settings.h"
 #include "game/services/social_manager.h"
 #include "gui/gui.h"
 
@@ -215,6 +216,8 @@ void MainMenu2DScript::Update() {
     UpdateOnlineStart();
     UpdateAchievements();
     ShowAdReward();
+    // The version stands in the screen's corner, where the options window's own corner is cut away.
+    VersionLabel->Owner().SetActive(!OptionUIScript::mInstance);
     if (Input::KeyDown("escape")) OnBackKey();
 }
 
