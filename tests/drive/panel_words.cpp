@@ -25,12 +25,13 @@ struct Watched {
     const char* plates[3];  // any shown one of them counts
 };
 
-constexpr std::array<Watched, 6> PANELS{{
+constexpr std::array<Watched, 7> PANELS{{
     {"skill", {"Skill1/Dimmed/Socket", "Skill2/Dimmed/Socket", "Skill3/Dimmed/Socket"}},
     {"weapon", {"GunPlate"}},
     {"mission", {"MainMission"}},
     {"map", {"Radar"}},
     {"clock", {"Clock"}},
+    {"health", {"HpBack"}},
     {"radio", {"FightDialog/Opening/Plate"}},
 }};
 
@@ -84,8 +85,8 @@ void WatchPanels() {
 }
 ZY_SCRIPT_STEP_HOOK(WatchPanels);
 
-// The panels that an enemy within 8 m of him is drawn under now, by name (skill, weapon, mission, map, clock, radio), or
-// none.
+// The panels that an enemy within 8 m of him is drawn under now, by name (skill, weapon, mission, map, clock, health,
+// radio), or none.
 std::string UnderPanel() {
     std::string names;
     const std::array<bool, PANELS.size()> under = Under();
@@ -97,7 +98,7 @@ std::string UnderPanel() {
 ZY_SCRIPT_KEY("underpanel", UnderPanel);
 
 // Of the run's frames in which he was in play, how many had an enemy within 8 m drawn under each panel:
-// "frames N skill S weapon W mission M map P clock C radio R".
+// "frames N skill S weapon W mission M map P clock C health H radio R".
 std::string UnderPanels() {
     std::string text = fmt::format("frames {}", gTally.frames);
     for (size_t i = 0; i < PANELS.size(); ++i) text += fmt::format(" {} {}", PANELS[i].name, gTally.under[i]);

@@ -1423,7 +1423,8 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
 // the top of the picture, where what bites him at his side and what flies over him are seen: while an enemy close to
 // him is seen under one, its plate is drawn faint and what it says still reads (the skill button still takes its tap);
 // one beside it, or far off behind it, leaves it as it is. The radar and the clock, at the top of the picture's right,
-// lie over what flies and spits at him from across the ground, and give way to it as far off as it spits from.
+// and his health at its left, lie over what flies and spits at him from across the ground, and give way to it as far
+// off as it spits from; his health's bar and numbers are drawn at half then, and still read.
 TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideItOrFarOff) {
     struct Case {
         const char* plate;
@@ -1437,6 +1438,7 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
         {"MainMission", {0, -330}, 7},
         {"Radar", {0, -400}, 15},
         {"Clock", {0, -330}, 15},
+        {"HpBack", {0, -330}, 15},
     };
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
@@ -1477,6 +1479,13 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
             EXPECT_TRUE(fading->SomethingUnder()) << depth << " m off";
             EXPECT_EQ(fading->Faintness(), 1) << depth << " m off";
             EXPECT_NEAR(picture.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+            if (path == "HpBack") {
+                const Ref<gui::Panel> health = plate->Parent()->GetComponent<gui::Panel>();
+                ASSERT_TRUE(health);
+                EXPECT_NEAR(health->alpha, 0.5f, 0.01f) << "the bar over the track still hides what is under it";
+                const std::string left = plate->Parent()->Find("HpLabel")->GetComponent<gui::Label>()->Text();
+                EXPECT_TRUE(!left.empty() && Reads(left)) << "what he has left is no longer shown";
+            }
         }
         ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()),
                   c.far > 7 ? SPITS_FROM : 10.f);
