@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -226,9 +227,32 @@ ZY_SCRIPT_KEY("crowd", Crowd);
 std::string Ward() { return std::to_string(ToInt(MissionManager::GetInstance().ProtectedItemHpPercentage)); }
 ZY_SCRIPT_KEY("ward", Ward);
 
+// Where the soldier's head and shoulders lie on the screen, in pixels from the bottom left: none without him, or while
+// some of them stand behind the lens.
+std::optional<Rect> SoldiersHeadOnScreen() {
+    constexpr float SHOULDERS = 1.45f, HELMET_TOP = 1.9f, HALF_WIDTH = 0.25f;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return std::nullopt;
+    const Vector3 feet = Soldier()->GetPosition(), across = camera->Owner().Right() * HALF_WIDTH;
+    Rect head{INFINITY, INFINITY, 0, 0};
+    float right = -INFINITY, top = -INFINITY;
+    for (const float up : {SHOULDERS, HELMET_TOP}) {
+        for (const Vector3 side : {-across, across}) {
+            const Vector3 at = camera->WorldToScreenPoint(feet + Vector3::UP * up + side);
+            if (at.z <= 0) return std::nullopt;
+            head.x = std::min(head.x, at.x), head.y = std::min(head.y, at.y);
+            right = std::max(right, at.x), top = std::max(top, at.y);
+        }
+    }
+    head.width = right - head.x, head.height = top - head.y;
+    return head;
+}
+
 // Each shown hit-point bar over a unit, as where it lies on the screen in shares of it from the bottom left,
-// `LEFT,BOTTOM-RIGHT,TOP`, with `cut` after one that runs past the screen's edge (`none` while none is shown).
+// `LEFT,BOTTOM-RIGHT,TOP`, with `cut` after one that runs past the screen's edge and `onhim` after one that lies over
+// the soldier's head and shoulders (`none` while none is shown).
 std::string UnitBars() {
+    const std::optional<Rect> head = SoldiersHeadOnScreen();
     std::vector<std::string> bars;
     for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
         const std::optional<Rect> rect = bar->ScreenRect();
@@ -238,7 +262,8 @@ std::string UnitBars() {
         if (!rect->Overlaps(screen)) continue;
         const bool cut = rect->x < -0.5f || rect->y < -0.5f || rect->Right() > w + 0.5f || rect->Top() > h + 0.5f;
         bars.push_back(FloatText(rect->x / w, 2) + "," + FloatText(rect->y / h, 2) + "-" +
-                       FloatText(rect->Right() / w, 2) + "," + FloatText(rect->Top() / h, 2) + (cut ? " cut" : ""));
+                       FloatText(rect->Right() / w, 2) + "," + FloatText(rect->Top() / h, 2) + (cut ? " cut" : "") +
+                       (head && rect->Overlaps(*head) ? " onhim" : ""));
     }
     return bars.empty() ? "none" : Join(bars, " ");
 }

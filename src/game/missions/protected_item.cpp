@@ -1,6 +1,7 @@
 #include "game/missions/protected_item.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/fields.h"
@@ -11,11 +12,14 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/frame/damage_property.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/unit_bars_lens.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/protected_item_hp_script.h"
+#include "game/player/local_player.h"
 
 namespace zy {
 namespace {
@@ -32,6 +36,10 @@ constexpr float BAR_NEAR_LENS = 2.5f;
 // it fares. In between it is what it is.
 constexpr float BAR_LARGEST_AT = 8;
 constexpr float BAR_SMALLEST_AT = 16;
+// The soldier as a bar drawn over him keeps clear of him: from his feet to over his helmet, metres across his middle.
+constexpr float SOLDIER_TALL = 1.95f;
+constexpr float SOLDIER_HALF_WIDTH = 0.45f;
+constexpr float BAR_GAP_FROM_HIM = 4;  // pixels between him and a bar that gives way to him
 
 }  // namespace
 
@@ -103,6 +111,50 @@ std::optional<Rect> ProtectedItemHpScript::ScreenRect() const {
 // hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
 // depth, to lie beside the one it would cover. Over a unit at the picture's edge, as one he guards beside the lens, it
 // is drawn whole just inside that edge rather than cut by it.
+// Where the soldier lies on the screen, in pixels from the bottom left: none without him, or while he stands beside or
+// behind the lens.
+static std::optional<Rect> SoldierOnScreen(const Camera& camera) {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!soldier) return std::nullopt;
+    const Vector3 feet = soldier->GetPosition(), head = feet + Vector3::UP * SOLDIER_TALL;
+    const Vector3 across = camera.Owner().Right() * SOLDIER_HALF_WIDTH;
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector3 corner : {feet - across, feet + across, head - across, head + across}) {
+        const Vector3 screen = camera.WorldToScreenPoint(corner);
+        if (screen.z <= 0) return std::nullopt;
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Drawn over the HUD, the bar is drawn over the soldier too: lying on him, as over a unit he guards just beyond him, it
+// would read as his own. It then stands just over his helmet, or else beside him, wherever that is clear of the panels
+// and on the screen; how far it moves for that.
+static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Rect& screen) {
+    const std::optional<Rect> him = SoldierOnScreen(camera);
+    if (!him || !bar.Overlaps(*him)) return {};
+    const Vector2 over{0, him->Top() + BAR_GAP_FROM_HIM - bar.y};
+    std::vector<Vector2> ways{over};
+    for (const Rect& panel : UnitBarsKeepOff::ScreenRects()) {  // over him, slid along beside a panel there
+        const Rect lifted{bar.x, bar.y + over.y, bar.width, bar.height};
+        if (!lifted.Overlaps(panel)) continue;
+        ways.push_back({panel.Center().x < lifted.Center().x ? panel.Right() + BAR_GAP_FROM_HIM - bar.x
+                                                             : panel.x - BAR_GAP_FROM_HIM - bar.Right(),
+                        over.y});
+    }
+    ways.push_back({him->Right() + BAR_GAP_FROM_HIM - bar.x, 0});
+    ways.push_back({him->x - BAR_GAP_FROM_HIM - bar.Right(), 0});
+    for (const Vector2 way : ways) {
+        const Rect moved{bar.x + way.x, bar.y + way.y, bar.width, bar.height};
+        const bool onScreen = moved.x >= screen.x && moved.y >= screen.y && moved.Right() <= screen.Right() &&
+                              moved.Top() <= screen.Top();
+        if (onScreen && UnitBarsKeepOff::WayClear(moved) == Vector2{}) return way;
+    }
+    return {};
+}
+
 void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
     const std::optional<Rect> rect = ScreenRect(camera);
     if (!rect) return;
@@ -119,6 +171,8 @@ void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
             way.y = std::max(screen.Top() - rect->Top(), screen.y - rect->y);
     }
     way += UnitBarsKeepOff::WayClear({rect->x + way.x, rect->y + way.y, rect->width, rect->height});
+    if (mOverHud)
+        way += ClearOfTheSoldier(camera, {rect->x + way.x, rect->y + way.y, rect->width, rect->height}, screen);
     if (way == Vector2{}) return;
     const Vector3 at = camera.WorldToScreenPoint(mBar->Position());
     mBar->SetPosition(camera.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
