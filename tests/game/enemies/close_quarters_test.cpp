@@ -97,11 +97,7 @@ struct FromAhead {
 
 const FromAhead FROM_AHEAD[] = {
     // Out of the doors with the bees, the Stalkers came at his side and back.
-    {"3-3", "STALKER", 3},
-    {"4-1", "STALKER", 4},
-    {"4-3", "STALKER", 3},
-    {"4-4", "BANELING", 2},
-    {"4-6", "BANELING", 2},
+    {"3-3", "STALKER", 3}, {"4-1", "STALKER", 4}, {"4-3", "STALKER", 3}, {"4-4", "BANELING", 2}, {"4-6", "BANELING", 2},
 };
 
 TEST(CloseQuarters, OnNormalWhatTheDoorsSentAtHisSideComesUpAheadOfHim) {
@@ -344,8 +340,9 @@ struct PacedLevel {
 };
 
 const PacedLevel PACED_LEVELS[] = {
-    // 1-4's fifty kills: steps at each tenth kill; from the first Bursters on.
-    {141, "1-4", 1, 4, {2, 2, 3, 3, 3}},
+    // 1-4's fifty kills: steps at each tenth kill; from the first Bursters on. Two at a time to the end: with three
+    // from the twentieth kill, a new player met two Stalkers at his side at once and fell before the thirtieth.
+    {141, "1-4", 1, 4, {2, 2, 2, 2, 2}},
 };
 
 TEST(CloseQuarters, OnNormalTheStreetsSendTheirNextEnemySomeSecondsAfterTheLast) {
@@ -368,6 +365,54 @@ TEST(CloseQuarters, OnNormalTheStreetsSendTheirNextEnemySomeSecondsAfterTheLast)
             EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
         }
     }
+}
+
+// The kinds of a list of rounds, one entry for each enemy, in the order the spawner sends them.
+std::vector<std::string> OneByOne(const std::vector<Entry>& entries) {
+    std::vector<std::string> kinds;
+    for (const Entry& entry : entries) kinds.insert(kinds.end(), entry.count, entry.kind);
+    return kinds;
+}
+
+// The fewest enemies of other kinds sent between two of a kind; `cycles` where the list starts over at its end.
+int FewestBetween(const std::vector<std::string>& kinds, const std::string& kind, bool cycles) {
+    std::vector<size_t> at;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == kind) at.push_back(i);
+    }
+    int fewest = static_cast<int>(kinds.size());
+    for (size_t i = 1; i < at.size(); ++i) fewest = std::min(fewest, static_cast<int>(at[i] - at[i - 1]) - 1);
+    if (cycles && at.size() > 1) fewest = std::min(fewest, static_cast<int>(kinds.size() - at.back() + at.front()) - 1);
+    return fewest;
+}
+
+// In 1-4's streets on normal each Stalker comes between Drones, in the level's own rounds and in the wave at the
+// twentieth kill: sent two together, two of them stood at a new player's side at once, where the narrow picture he
+// fires in does not show them, and bit through his suit in some twenty seconds. As many Stalkers come as before.
+// Heroic keeps its pairs.
+TEST(CloseQuarters, OnNormal14sStalkersComeBetweenDrones) {
+    constexpr int LEAST_BETWEEN = 2;
+    const std::vector<std::string> rounds = OneByOne(Rounds("1-4"));
+    EXPECT_EQ(std::ranges::count(rounds, "STALKER"), 6);
+    EXPECT_GE(FewestBetween(rounds, "STALKER", true), LEAST_BETWEEN);
+
+    constexpr int TWENTIETH_KILL_WAVE = 1402;
+    std::vector<Entry> wave;
+    for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), TWENTIETH_KILL_WAVE)) {
+        for (int pair = 0; pair < 3; ++pair) {
+            if (row.Text(2 + 2 * pair) != "NA") wave.push_back({row.Text(2 + 2 * pair), row.Int(3 + 2 * pair), ""});
+        }
+    }
+    const std::vector<std::string> kinds = OneByOne(wave);
+    EXPECT_EQ(std::ranges::count(kinds, "STALKER"), 2);
+    EXPECT_GE(FewestBetween(kinds, "STALKER", false), LEAST_BETWEEN);
+
+    std::vector<std::string> heroic;
+    for (const SheetRow& row :
+         SheetRow::All(GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN"), TWENTIETH_KILL_WAVE)) {
+        heroic.push_back(Cells(row));
+    }
+    EXPECT_EQ(heroic, std::vector<std::string>{"1402,0,DRONE,5,STALKER,3,NA,0,NEAR1,25"});
 }
 
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his

@@ -233,7 +233,7 @@ TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
         const std::optional<SheetRow> row = SheetRow::First(GetSheet(file, DataSheetName::MISSION_OVERALL), mission);
         return row ? row->Int(3) / 60.0f : 0;
     };
-    for (const int mission : {111, 221, 331, 431}) {
+    for (const int mission : {111, 141, 221, 331, 431}) {
         EXPECT_EQ(minutes(DataFileName::MISSION_LIST_HEROIC, mission), 6) << "mission " << mission;
         EXPECT_GT(minutes(DataFileName::MISSION_LIST, mission), 6) << "mission " << mission;
     }
