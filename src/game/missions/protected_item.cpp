@@ -107,10 +107,6 @@ std::optional<Rect> ProtectedItemHpScript::ScreenRect() const {
     return camera ? ScreenRect(*camera) : std::nullopt;
 }
 
-// Drawn over the HUD, the bar would write over the panels that keep it off; drawn under them, in the world, it would be
-// hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
-// depth, to lie beside the one it would cover. Over a unit at the picture's edge, as one he guards beside the lens, it
-// is drawn whole just inside that edge rather than cut by it.
 // Where the soldier lies on the screen, in pixels from the bottom left: none without him, or while he stands beside or
 // behind the lens.
 static std::optional<Rect> SoldierOnScreen(const Camera& camera) {
@@ -155,6 +151,10 @@ static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Re
     return {};
 }
 
+// Drawn over the HUD, the bar would write over the panels that keep it off; drawn under them, in the world, it would be
+// hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
+// depth, to lie beside the one it would cover. Over a unit at the picture's edge, as one he guards beside the lens, it
+// is drawn whole just inside that edge rather than cut by it.
 void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
     const std::optional<Rect> rect = ScreenRect(camera);
     if (!rect) return;
