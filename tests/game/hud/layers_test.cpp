@@ -298,8 +298,8 @@ TEST(HudLayers, AGuardedUnitsBarStandsAsideFromTheRadarAndTheClock) {
         EXPECT_GT(BarPixelsWithin(picture, {0, 0}, {float(picture.width), float(picture.height)}), 200) << "shown";
     }
     // Clear of them, it stands over its unit.
-    // (Below the radio's call, which keeps it off too.)
-    const Vector2 free{Screen::Width() * 0.3f, Screen::Height() * 0.3f};
+    // (Below the radio's call, which keeps it off too, and left of the soldier, whom it gives way to.)
+    const Vector2 free{Screen::Width() * 0.15f, Screen::Height() * 0.3f};
     bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(free).WithZ(10)));
     battle.Step(0.05f);
     EXPECT_GT(BarPixelsWithin(Display::Capture(), free - Vector2{20, 5}, free + Vector2{20, 5}), 100);
