@@ -19,6 +19,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/menus/loadout/customize_player_status.h"
+#include "game/menus/loadout/customize_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/shop/scroll_equips_script.h"
@@ -589,6 +590,36 @@ TEST(Showroom, TheCompanionInUseFloatsBesideTheSoldierAndGoesWithIt) {
     Script::Step();
     EXPECT_FALSE(Hub().ShownZyVoid());
     EXPECT_FALSE(shown);
+}
+
+// The two lessons that follow the first boss speak of companions, and closing the second turns to the loadout. While
+// the loadout has no companion button, neither sends him to the loadout or the hangar for one, in any language.
+TEST(Loadout, TheCompanionsLessonsSendHimToNoButtonThatTheLoadoutHides) {
+    OpenHub();
+    Open("CustomButton");
+    ASSERT_TRUE(CustomizeUIScript::mInstance);
+    const Ref<Object> button = CustomizeUIScript::mInstance->Owner().FindDescendant("Companion");
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(button->ActiveInHierarchy()) << "with a companion button, these lessons may send him to it";
+
+    struct Places {
+        const char* code;
+        const char* loadout;
+        const char* hangar;
+    };
+    const Places places[LocalizationManager::LANGUAGE_COUNT] = {
+        {"en", "loadout", "hangar"},    {"zh-Hans", "装备", "机库"}, {"fr", "équipement", "hangar"},
+        {"de", "ausrüstung", "hangar"}, {"es", "equipo", "hangar"},  {"zh-Hant", "裝備", "機庫"},
+        {"ko", "장비", "격납고"},       {"ja", "装備", "格納庫"},    {"ru", "снаряжени", "ангар"}};
+    LocalizationManager& texts = LocalizationManager::GetInstance();
+    for (const Places& language : places) {
+        texts.SetCurrentLanguage(LocalizationManager::LanguageOfCode(language.code));
+        for (const char* key : {"LOC_TUTORIAL_VICTORY_TEXT", "LOC_TUTORIAL_VOID_TEXT"}) {
+            const std::string text = ToLower(texts.GetString(key));
+            EXPECT_FALSE(HasText(text, language.loadout)) << language.code << " " << key << ": " << text;
+            EXPECT_FALSE(HasText(text, language.hangar)) << language.code << " " << key << ": " << text;
+        }
+    }
 }
 
 TEST(Figures, FillAndCompare) {
