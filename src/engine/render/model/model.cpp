@@ -9,6 +9,7 @@
 #include "engine/assets/templates.h"
 #include "engine/physics/collider.h"
 #include "engine/render/model/mesh_assembler.h"
+#include "engine/render/model/shape_seeds.h"
 #include "engine/render/model/shapes.h"
 #include "engine/render/noise.h"
 #include "engine/render/renderer.h"
@@ -108,6 +109,10 @@ std::vector<Vector3> Reflections(const Node& node) {
     }
     return reflections;
 }
+
+Vector3 PlaceOf(const Node& node) { return node.Get("pos", node.Get("position", Vector3::ZERO)); }
+
+int CopyCount(const Node& node) { return std::max(node.Get("ring", 1), 0) * std::max(node.Get("count", 1), 0); }
 
 class ModelBuilder {
 public:
@@ -237,10 +242,8 @@ private:
     void Read(const Node& node, Context context) {
         CheckAttributes(node);
         Inherit(node, context);
-        // Seeded by the element's own place and turn, so that mirror images match and other shapes do not matter.
-        const Vector3 place = node.Get("pos", node.Get("position", Vector3::ZERO));
-        context.detail.seed =
-            ToInt(noise::Hash(ToInt(Dot(place, {97, 389, 1013})), node.line, context.detail.seed) * 1e6f);
+        const Vector3 place = PlaceOf(node);
+        context.detail.seed = shape_seeds::Of(node, context.detail.seed);
         for (Vector3 reflection : Reflections(node)) {
             Context mirrored = context;
             mirrored.reflection = Scale(context.reflection, reflection);
@@ -370,7 +373,30 @@ private:
 
 void BuildModel(Object& object, const Node& element) { ModelBuilder(object, element).Build(); }
 
+void VisitSeeds(const Node& node, int outer, const std::function<void(const Node&, int)>& seen) {
+    const int seed = shape_seeds::Of(node, outer);
+    seen(node, seed);
+    for (size_t reflection = 0; reflection < Reflections(node).size(); ++reflection) {
+        for (int copy = 0; copy < CopyCount(node); ++copy) {
+            for (const Node& child : node.children) VisitSeeds(child, seed + copy, seen);
+        }
+    }
+}
+
 }  // namespace
+
+// Seeded by the element's own place and turn, so that mirror images match and other shapes do not matter.
+int shape_seeds::Of(const Node& element, int outer) {
+    return ToInt(noise::Hash(ToInt(Dot(PlaceOf(element), {97, 389, 1013})), element.line, outer) * 1e6f);
+}
+
+bool shape_seeds::Varies(const Node& element) {
+    return element.name == "Rock" || element.Has("scatter") || element.Has("spin") || element.Has("vary");
+}
+
+void shape_seeds::ForEach(const Node& model, const std::function<void(const Node& element, int seed)>& seen) {
+    VisitSeeds(model, 0, seen);
+}
 
 ZY_TEMPLATE_ELEMENT(Model, BuildModel);
 
