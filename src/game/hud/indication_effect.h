@@ -24,6 +24,7 @@ public:
     void Describe(Fields& f) override;
     void Init(const std::string& key, Vector3 position);
     void SelfDestroy();
+    const std::string& Key() const { return mKey; }
 
     void Update() override;
 

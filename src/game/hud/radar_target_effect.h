@@ -27,6 +27,8 @@ public:
     // Between the way the player faces and the way to the target.
     float RelativeAngle() const;
     bool IsTimeToMove() const;
+    // Once it has begun its flight to the radar.
+    bool IsMoving() const { return mIsMoving; }
     void MoveToRadar();
     void SelfDestroy();
 
