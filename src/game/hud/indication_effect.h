@@ -32,6 +32,7 @@ private:
     std::string mKey;
     Vector3 mTargetPositionInScene;
     float startTime = 0;
+    float mFaint = 0;  // how far it has given way to the crosshair, 0 to 1
 };
 
 }  // namespace zy

@@ -43,6 +43,7 @@ private:
     float mStartMoveTime = 1;  // seconds the goal is faced before the flight
     Vector3 mFlightHang;       // where the picture hung from the point as the flight began
     float mFlightStart = 0;
+    float mFaint = 0;  // how far it has given way to the crosshair, 0 to 1
 };
 
 }  // namespace zy

@@ -8,6 +8,7 @@
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/hud_context.h"
+#include "game/hud/panel_gives_way.h"
 #include "game/player/input_controller.h"
 #include "game/player/remote_player.h"
 #include "game/player/third_person_standard_camera_script.h"
@@ -43,8 +44,9 @@ constexpr float PISTOL_FILL_PER_CHARGE = 0.64f / 100;
 
 constexpr float RAY_LEAD_IN = 1.8f;
 constexpr float RAY_LENGTH = 1000;
-constexpr LayerMask RAY_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::TRANSPARENT_WALL, PhysicsLayer::ENEMY,
-                                      PhysicsLayer::FLOOR, PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
+constexpr LayerMask RAY_MASK =
+    MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::TRANSPARENT_WALL, PhysicsLayer::ENEMY, PhysicsLayer::FLOOR,
+           PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
 
 Ref<Object> ObjectUnderReticle() {
     const Ref<Camera> camera = Camera::Main();
@@ -201,6 +203,23 @@ void StateAim::UpdateLockOn() {
     mark.SetLocalScale(Vector3::ONE *
                        Lerp(LOCK_NEAR_SCALE, LOCK_FAR_SCALE, InverseLerp(LOCK_NEAR, LOCK_FAR, distance)));
     if (!mark.ActiveSelf()) Flash(*LockonMark);
+}
+
+std::optional<Rect> StateAim::ScreenRect() const {
+    std::optional<Rect> whole;
+    for (const Ref<gui::Sprite>& part : {m_Cross, CrossNightmareL, CrossNightmareR, LockonMark}) {
+        if (!part || !part->Owner().ActiveInHierarchy()) continue;
+        const std::optional<Rect> drawn = PanelGivesWay::ScreenRect(part->Owner());
+        if (!drawn) continue;
+        if (!whole) {
+            whole = drawn;
+            continue;
+        }
+        const float left = std::min(whole->x, drawn->x), bottom = std::min(whole->y, drawn->y);
+        whole = Rect{left, bottom, std::max(whole->Right(), drawn->Right()) - left,
+                     std::max(whole->Top(), drawn->Top()) - bottom};
+    }
+    return whole;
 }
 
 // Also shows the sign over an opponent who is aimed at.

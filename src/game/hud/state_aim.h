@@ -1,10 +1,12 @@
 // The crosshair, with its hit marks and aim assist.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/shapes.h"
 #include "engine/math/vector.h"
 #include "game/frame/timer.h"
 
@@ -40,6 +42,9 @@ public:
     Ref<GameUnit> GetAssistedTarget() const { return mAimAssistedTarget; }
     // The body of what the crosshair is on: of the unit it holds, or of the enemy under it; none otherwise.
     Ref<Collider> TargetBody() const;
+    // Where the crosshair, with its lock-on mark while that is shown, lies on the screen, in pixels from the bottom
+    // left: none while it is hidden.
+    std::optional<Rect> ScreenRect() const;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

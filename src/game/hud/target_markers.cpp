@@ -8,6 +8,7 @@
 #include "game/hud/indication_effect.h"
 #include "game/hud/mini_map.h"
 #include "game/hud/radar_target_effect.h"
+#include "game/hud/state_aim.h"
 #include "game/hud/ui_radar.h"
 #include "game/hud/unit_bars_lens.h"
 #include "gui/gui.h"
@@ -30,6 +31,11 @@ constexpr float FACING_ANGLE = 40;
 constexpr float BESIDE_ANGLE = 70;
 constexpr float MARKER_DEPTH = 2;  // how far before the HUD's lens the marker stands
 constexpr float FLIGHT_SECONDS = 1;
+
+// Over the crosshair a marker or an arrow is drawn this strong, so that what he aims at shows through it; it fades so
+// in a quarter of a second, and back as it leaves.
+constexpr float OVER_CROSSHAIR_ALPHA = 0.25f;
+constexpr float CROSSHAIR_FADE_PER_SECOND = 4;
 
 // The screen share that a widget covers, or none while it is hidden.
 std::optional<Rect> ShareOf(const Ref<Object>& piece) {
@@ -75,14 +81,14 @@ Vector3 HangSeenWhole(const Camera& camera, const Object& marker, const gui::Wid
 
 // A marker whose picture would lie on one of the HUD's panels that say how the battle goes, or on his health, is drawn
 // beside it instead, whole and on the screen, as the guarded units' bars are: moved at its own depth, its turn kept.
-// Where it lies is told by the whole reach of its bob (`bob` now, up to `reach` either way), so that bobbing at a panel's
-// side it neither dips onto the panel nor jumps round it and back.
+// Where it lies is told by the whole reach of its bob (`bob` now, up to `reach` either way), so that bobbing at a
+// panel's side it neither dips onto the panel nor jumps round it and back.
 void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& picture, Vector3 bob = Vector3::ZERO,
                       Vector3 reach = Vector3::ZERO) {
     const Rect local = picture.LocalRect();
     Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
-                                 Vector2{local.Right(), local.Top()}}) {
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y},
+                                 Vector2{local.x, local.Top()}, Vector2{local.Right(), local.Top()}}) {
         for (const float side : {-1.0f, 1.0f}) {
             const Vector3 world = picture.Owner().TransformPoint(ToVector3(corner)) - bob + reach * side;
             const Vector3 screen = placing.WorldToScreenPoint(world);
@@ -94,6 +100,33 @@ void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& 
     if (way == Vector2{}) return;
     const Vector3 at = placing.WorldToScreenPoint(marker.Position());
     marker.SetPosition(placing.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
+}
+
+// Where a marker's picture is drawn on the screen, in pixels from the bottom left: the box round its four corners, as
+// it may be turned.
+std::optional<Rect> DrawnAt(const gui::Widget& picture) {
+    const Ref<gui::Root> root = gui::Root::Of(picture.Owner());
+    if (!root) return std::nullopt;
+    const Rect local = picture.LocalRect();
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y},
+                                 Vector2{local.x, local.Top()}, Vector2{local.Right(), local.Top()}}) {
+        const Vector2 at = root->WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner)));
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// A goal's marker or arrow that lies on the crosshair, or on the bracket round what it holds, would hide what he aims
+// at, and the crosshair already shows him where that goal is: there it gives way, drawn faint. `faint` (0 drawn as it
+// is, 1 wholly faint) steps towards where it lies by that many seconds' fade.
+void GiveWayToTheCrosshair(gui::Widget& picture, float& faint, float seconds) {
+    const std::optional<Rect> cross = StateAim::mInstance ? StateAim::mInstance->ScreenRect() : std::nullopt;
+    const std::optional<Rect> drawn = DrawnAt(picture);
+    const float wanted = cross && drawn && drawn->Overlaps(*cross) ? 1.0f : 0.0f;
+    faint = MoveTowards(faint, wanted, seconds * CROSSHAIR_FADE_PER_SECOND);
+    picture.SetAlpha(Lerp(1.0f, OVER_CROSSHAIR_ALPHA, faint));
 }
 
 }  // namespace
@@ -108,6 +141,7 @@ void IndicationEffect::Init(const std::string& key, Vector3 position) {
     mTargetPositionInScene = position + ARROW_LIFT;
     startTime = Time::Now();
     Update();
+    GiveWayToTheCrosshair(*Icon, mFaint, INFINITY);  // a new arrow on the crosshair is faint from the first
 }
 
 void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
@@ -137,6 +171,7 @@ void IndicationEffect::Update() {
     // out from an edge it lies inside the picture already.
     Icon->Owner().SetLocalPosition(turn == 0 ? HangSeenWhole(*placing, Owner(), *Icon) : Vector3::ZERO);
     KeepOffThePanels(*placing, Owner(), *Icon, bob, Owner().TransformDirection({0, BOB_HEIGHT, 0}));
+    GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta());
 }
 
 void RadarTargetEffect::Describe(Fields& f) {
@@ -150,6 +185,7 @@ void RadarTargetEffect::Init(const std::string& key, Vector3 position) {
     mIsMoving = false;
     mStartTime = Time::Now();
     Update();
+    GiveWayToTheCrosshair(*Icon, mFaint, INFINITY);  // a goal that comes up on the crosshair is faint from the first
 }
 
 float RadarTargetEffect::RelativeAngle() const {
@@ -165,6 +201,7 @@ void RadarTargetEffect::Update() {
         // In flight the picture comes back onto the marker's point, so that it lands on its icon.
         const float left = 1 - Clamp01((Time::Now() - mFlightStart) / FLIGHT_SECONDS);
         Icon->Owner().SetLocalPosition(mFlightHang * left);
+        GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta());
         return;
     }
     const Ref<Camera> camera = Camera::Main(), placing = PlacingCamera(TargetCamera, Owner());
@@ -186,6 +223,7 @@ void RadarTargetEffect::Update() {
     Icon->Owner().SetLocalPosition(HangSeenWhole(*placing, Owner(), *Icon));
     // Waiting, it keeps off the panels; in flight it is bound for the radar, and lands on it.
     KeepOffThePanels(*placing, Owner(), *Icon);
+    GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta());
     if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
 }
 

@@ -691,6 +691,94 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
     }
 }
 
+// Where a goal's marker's picture is drawn on the screen, in pixels from the bottom left.
+Rect ScreenRectOfMarker(const gui::Widget& picture) {
+    const Rect local = picture.LocalRect();
+    const gui::Root& root = *gui::Root::Of(picture.Owner());
+    ScreenBox box;
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
+                                 Vector2{local.Right(), local.Top()}}) {
+        box.Take(root.WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner))));
+    }
+    return box.Box();
+}
+
+// A goal that comes up where he aims (a bearer walking into his sights) has its marker drawn faint over the crosshair,
+// and so has a goal's arrow there, so that what he aims at shows through them; the crosshair already tells him where
+// it is. A goal seen beside the crosshair keeps its marker as it is, and one that leaves the crosshair comes back.
+TEST(HudLayers, AGoalsMarkerAndArrowOverTheCrosshairGiveWay) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const std::optional<Rect> cross = StateAim::mInstance->ScreenRect();
+    ASSERT_TRUE(cross) << "the crosshair is shown";
+    const Vector2 aim = cross->Center();
+    const float width = static_cast<float>(Screen::Width());
+    struct Case {
+        const char* key;
+        float across;  // from the crosshair, in shares of the screen's width
+        bool arrow;    // the arrow is looked at, 2 m over the goal, rather than the marker on it
+        bool faint;
+    };
+    for (const Case& c : {Case{"aimed at", 0, false, true}, Case{"arrow aimed at", 0, true, true},
+                          Case{"beside", 0.25f, false, false}}) {
+        SCOPED_TRACE(c.key);
+        const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
+        const std::vector<Ref<IndicationEffect>> arrows = Scene::FindComponents<IndicationEffect>();
+        const Vector2 seen{aim.x + c.across * width, aim.y};
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(seen).WithZ(9)) - Vector3{0, c.arrow ? 2.0f : 0.0f, 0});
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, c.key, goal, c.arrow);
+        battle.Step(0.1f);
+        gui::Widget* picture = nullptr;
+        for (const Ref<RadarTargetEffect>& each : Scene::FindComponents<RadarTargetEffect>()) {
+            if (!c.arrow && !Contains(markers, each)) picture = each->Icon.Get();
+        }
+        for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
+            if (c.arrow && !Contains(arrows, each)) picture = each->Icon.Get();
+        }
+        ASSERT_TRUE(picture) << "the goal is not marked";
+        const Rect drawn = ScreenRectOfMarker(*picture);
+        // The arrow hangs from its tip over the point, and bobs.
+        const float near = 6 * gui::Root::PixelScale();
+        ASSERT_TRUE((Rect{drawn.x - near, drawn.y - near, drawn.width + 2 * near, drawn.height + 2 * near}.Contains(seen)))
+            << "drawn where the goal is seen";
+        EXPECT_EQ(drawn.Overlaps(*cross), c.faint);
+        if (!c.faint) {
+            EXPECT_GT(picture->Alpha(), 0.99f);
+        } else {
+            EXPECT_LT(picture->Alpha(), 0.3f);
+            // What lies under the crosshair shows through.
+            const Image with = Display::Capture();
+            picture->Owner().SetActive(false);
+            const Image without = Display::Capture();
+            picture->Owner().SetActive(true);
+            EXPECT_LT(MostChange(without, with, seen, 6), 80);
+        }
+        battle.World().RemoveIndication(c.key);
+        battle.World().RemoveRadarPointByKey(c.key);
+        battle.Step(0.1f);
+    }
+
+    // A marker the view turns off the crosshair, before he has faced it the second that sends it to the radar.
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(aim).WithZ(9)));
+    const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "turned from", goal, false);
+    battle.Step(0.1f);
+    Ref<RadarTargetEffect> marker;
+    for (const Ref<RadarTargetEffect>& each : Scene::FindComponents<RadarTargetEffect>()) {
+        if (!Contains(before, each)) marker = each;
+    }
+    ASSERT_TRUE(marker);
+    EXPECT_LT(marker->Icon->Alpha(), 0.3f);
+    battle.AimAt(camera.ScreenToWorldPoint(ToVector3(Vector2{aim.x + 0.2f * width, aim.y}).WithZ(9)));
+    battle.Step(0.4f);
+    ASSERT_FALSE(marker->IsMoving());
+    EXPECT_FALSE(ScreenRectOfMarker(*marker->Icon).Overlaps(*StateAim::mInstance->ScreenRect()));
+    EXPECT_GT(marker->Icon->Alpha(), 0.99f) << "comes back off the crosshair";
+}
+
 // Where a widget lies on the screen, as shares of its width and height from the bottom left.
 Rect ShareOnScreen(const Object& piece) {
     const Rect local = piece.GetComponent<gui::Widget>()->LocalRect();
