@@ -237,9 +237,16 @@ void RadarTargetEffect::MoveToRadar() {
     if (!icon) return SelfDestroy();
     gui::TweenTransform& flight = gui::TweenTransform::Begin(Owner(), FLIGHT_SECONDS, nullptr, icon);
     flight.gameTime = true;
-    // It lands as large as the icon it flies to, and crosses the radar's frame shrinking, not at its full size.
+    // It lands as large as the icon it flies to, and crosses the radar's frame shrinking, not at its full size. An
+    // area's icon is as wide as the area, and one far off stands at the radar's edge: the marker lands on its middle no
+    // larger than a point's icon, which is its own picture at its natural size, rather than swell over the frame.
     const std::optional<Rect> marker = ShareOf(Ref<Object>(Icon->Owner())), target = ShareOf(icon);
-    if (marker && target && marker->width > 0) flight.endScale = Owner().LocalScale() * (target->width / marker->width);
+    if (marker && target && marker->width > 0) {
+        const float drawnWidth = Icon->LocalRect().width, naturalWidth = Icon->NaturalSize().x;
+        const float pointIcon =
+            drawnWidth > 0 && naturalWidth > 0 ? marker->width * naturalWidth / drawnWidth : INFINITY;
+        flight.endScale = Owner().LocalScale() * (std::min(target->width, pointIcon) / marker->width);
+    }
     flight.onFinished.Add(*this, &RadarTargetEffect::SelfDestroy);
 }
 

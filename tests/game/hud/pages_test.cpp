@@ -1,5 +1,6 @@
 // The radar, the dialogs, the pause menu and the rebirth page.
 #include <array>
+#include <map>
 #include "base/csv.h"
 #include "engine/assets/resources.h"
 #include "engine/host/desktop_host.h"
@@ -736,6 +737,56 @@ TEST(Radar, SizesAnAreaAndShowsThePickups) {
     ASSERT_TRUE(battle.StepUntil([&] { return !near.isHasItem(); }, 2));
     battle.Step(0.1f);
     EXPECT_FALSE(board.GetSprite(taken));
+}
+
+// The marker of a goal he faces flies to its icon on the radar and lands there as large as the icon. An area's icon is
+// as wide as the area, and a far one stands at the radar's edge: its marker shrinks on the way as a point's does and
+// lands no larger, rather than swell over the radar's frame.
+TEST(Radar, AMarkerFlyingToAnAreaLandsNoLargerThanAPointsIcon) {
+    Battle battle;
+    battle.Step(0.5f);
+    const Vector3 ahead = battle.Soldier().GetPosition() + battle.Soldier().GetTransform()->Forward() * 150;
+    const Ref<Object> area = Object::Create("Area"), point = Object::Create("Point");
+    area->SetPosition(ahead);
+    area->AddComponent<MissionEnemiesAreaScript>()->Distance = 60;
+    point->SetPosition(ahead);
+    battle.World().AddRadarPoint(TagName::MISSION_ENEMY_AREA, "area", area);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "point", point);
+    battle.Step();
+    const float areaIcon = UIRadar::mInstance->m_UIMiniMap->GetSprite("area")->Width();
+    const float pointIcon = UIRadar::mInstance->m_UIMiniMap->GetSprite("point")->Width();
+    ASSERT_GT(areaIcon, 3 * pointIcon) << "the area is drawn as large as it is";
+    struct Flight {
+        float start = 0, most = 0, last = 0;
+    };
+    std::map<std::string, Flight> flights;
+    const auto widthOf = [](const RadarTargetEffect& marker) {
+        const gui::Widget& picture = *marker.Icon;
+        const Rect local = picture.LocalRect();
+        const gui::Root& root = *gui::Root::Of(picture.Owner());
+        return root.WorldToScreen(picture.Owner().TransformPoint({local.Right(), 0, 0})).x -
+               root.WorldToScreen(picture.Owner().TransformPoint({local.x, 0, 0})).x;
+    };
+    ASSERT_TRUE(battle.StepUntil(
+        [&] {
+            const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
+            for (const Ref<RadarTargetEffect>& marker : markers) {
+                const float width = widthOf(*marker);
+                Flight& flight = flights[marker->Key()];
+                if (!marker->IsMoving()) flight.start = width;
+                flight.most = std::max(flight.most, marker->IsMoving() ? width : 0);
+                flight.last = width;
+            }
+            return markers.empty();
+        },
+        4))
+        << "they fly to the radar";
+    ASSERT_EQ(flights.size(), 2u);
+    const Flight &toArea = flights["area"], &toPoint = flights["point"];
+    ASSERT_GT(toPoint.start, 0);
+    EXPECT_LE(toArea.most, toArea.start + 0.5f) << "it never swells on its way";
+    EXPECT_LT(toPoint.last, 0.7f * toPoint.start) << "a point's marker lands as small as its icon";
+    EXPECT_LE(toArea.last, toPoint.last + 1) << "the area's lands no larger";
 }
 
 // In a co-operative battle each partner has a row with his name and health, and an arrow on the radar.
