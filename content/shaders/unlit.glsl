@@ -7,7 +7,7 @@ VARYING float vDepth;  // from the lens
 #ifdef SCAN_LINES
 VARYING float vHeight;
 #endif
-#ifdef RIM
+#if defined(RIM) || defined(FACE_ON)
 VARYING float vFacing;
 #endif
 
@@ -31,7 +31,7 @@ void main() {
 #ifndef NO_FOG
     vUv.z = 0.3 + 0.7 * Clearness(gl_Position.w);
 #endif
-#ifdef RIM
+#if defined(RIM) || defined(FACE_ON)
     vFacing = dot(normal, normalize(uEye - position));
 #endif
 #ifdef SCAN_LINES
@@ -53,6 +53,11 @@ uniform float _NearFade;
 uniform float _FadeBeforeFocus;
 // 1 when the near fade goes by the size the picture shows it at, as lit surfaces may have it.
 uniform float _FadeAsShown;
+#ifdef FACE_ON
+// How a face is seen, as the cosine between its normal and the way to the eye: gone up to the first, whole from the second.
+const float FACE_ON_GONE = 0.15;
+const float FACE_ON_WHOLE = 0.7;
+#endif
 
 void main() {
     vec4 color = vColor;
@@ -81,6 +86,10 @@ void main() {
     strength *= Nearness(vDepth, _NearFade * ShownLarger(), _FadeBeforeFocus);
 #else
     strength *= Nearness(vDepth, _NearFade * mix(1.0, ShownLarger(), _FadeAsShown), _FadeBeforeFocus);
+#endif
+#ifdef FACE_ON
+    // Gone where the eye looks along the face (within 9 degrees of it), whole from a slant of 45 degrees.
+    strength *= smoothstep(FACE_ON_GONE, FACE_ON_WHOLE, abs(vFacing));
 #endif
     float value = max(color.r, max(color.g, color.b));
     vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;

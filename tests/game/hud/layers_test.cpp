@@ -1698,6 +1698,49 @@ TEST(HudLayers, EveryRectangleLookedAtTogetherIsToldWhetherAnEnemysLimbsAreDrawn
     }
 }
 
+// The gate's force field, a sheet of light with bars of light across it, seen along its face from beside it, as by a
+// soldier at its end firing at the pylon at its far end: its faces and bars crowd into a few pixels towards the far
+// end, where he aims, and there they thin away rather than pile up into a blaze over what he fires at. Seen across, it
+// shows.
+TEST(HudLayers, AForceFieldSeenAlongItsFaceThinsAwayWhereItsLightWouldPileUp) {
+    Battle battle;
+    battle.Step(1);
+    const Camera& camera = *Camera::Main();
+    const Vector3 lens = camera.Owner().Position(), ahead = camera.Owner().Forward().Flat().Normalized();
+    const Vector3 right = camera.Owner().Right().Flat().Normalized();
+    const float floor = battle.Soldier().GetPosition().y;
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    const float side = Screen::Height() * 0.15f;
+    // How many pixels round the middle of the picture it burns to near white, and how much it changes there in all.
+    const auto seen = [&](Vector3 at, Quaternion turn) {
+        const Image without = Display::Capture();
+        const Ref<Object> field = Instantiate("Mission/Object/Field");
+        field->SetPosition(at.Flat() + Vector3{0, floor, 0});
+        field->SetRotation(turn);
+        battle.Step();
+        const Image with = Display::Capture();
+        DestroyNow(field);
+        int burnt = 0;
+        for (int y = ToInt(middle.y - side); y <= ToInt(middle.y + side); y++) {
+            for (int x = ToInt(middle.x - side); x <= ToInt(middle.x + side); x++) {
+                const auto pixel = with.At(x, with.height - 1 - y);
+                if (pixel[0] > 235 && pixel[1] > 235 && pixel[2] > 235) ++burnt;
+            }
+        }
+        return std::pair{burnt,
+                         ChangeWithin(without, with, middle - Vector2{side, side}, middle + Vector2{side, side})};
+    };
+    // Its length runs along its own x: turned so that it runs straight away from the lens, 1.5 m to his left, its near
+    // end 2.5 m ahead.
+    const Quaternion along = Quaternion::LookRotation(-right);
+    ASSERT_GT(Dot(along * Vector3::RIGHT, ahead), 0.99f);
+    const auto [burntAlong, changeAlong] = seen(lens + ahead * 7 - right * 1.5f, along);
+    const auto [burntAcross, changeAcross] = seen(lens + ahead * 8, Quaternion::LookRotation(ahead));
+    EXPECT_GT(burntAcross, 1000) << "seen across, its bars burn bright";
+    EXPECT_LT(burntAlong, 50) << "its light piles up into a blaze where he aims";
+    EXPECT_LT(changeAlong, changeAcross / 30) << "seen along, it thins away";
+}
+
 // The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the
 // screen: the bracket is then drawn over the panel and the weapon's picture, whole, not hidden under them.
 TEST(HudLayers, TheLockOnIsDrawnOverTheWeaponsPanel) {
