@@ -269,6 +269,18 @@ std::string UnitBars() {
 }
 ZY_SCRIPT_KEY("unitbars", UnitBars);
 
+// How wide the widest shown bar over a unit is, as a share of the screen's width (0 while none is shown).
+std::string UnitBarWidth() {
+    float widest = 0;
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
+        const std::optional<Rect> rect = bar->ScreenRect();
+        if (rect && rect->Overlaps({0, 0, w, h})) widest = std::max(widest, rect->width / w);
+    }
+    return FloatText(widest, 3);
+}
+ZY_SCRIPT_KEY("unitbarwidth", UnitBarWidth);
+
 // Unlike `battle`, this stays "open" while a boss level is being switched to.
 std::string Outcome() {
     if (World() && World()->State == GameState::GameOverUIWin) return "won";

@@ -20,6 +20,7 @@
 #include "game/missions/mission_manager.h"
 #include "game/missions/protected_item_hp_script.h"
 #include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 
 namespace zy {
 namespace {
@@ -33,7 +34,9 @@ constexpr float BAR_NEAR_LENS = 2.5f;
 // A bar is drawn in the world, over its unit, but keeps a size on the screen that reads at every distance: nearer the
 // lens than the first it is drawn as small as it would be there, instead of lying over the picture as a slab of its
 // colour, and farther than the second as large as it would be there, so that a unit across the level still shows how
-// it fares. In between it is what it is.
+// it fares. In between it is what it is. As the battle's lens narrows its view to fire, the bar shrinks as much as the
+// view does, so that it keeps the size it has in the wide view: drawn three times larger there, the bar of a tank
+// beside the lens lay over a third of the picture's width. A camera shot's picture shows it as the world is.
 constexpr float BAR_LARGEST_AT = 8;
 constexpr float BAR_SMALLEST_AT = 16;
 // The soldier as a bar drawn over him keeps clear of him: from his feet to over his helmet, metres across his middle.
@@ -73,6 +76,13 @@ Ref<Camera> ProtectedItemHpScript::SeenBy() const {
     return nullptr;
 }
 
+// How much the battle's lens has narrowed its view from the wide one, as the share of the wide view's size that a thing
+// then keeps if it is to look as large as it did there (1 in the wide view).
+static float NarrowedBy(const Camera& lens) {
+    const float wide = std::tan(ThirdPersonStandardCameraScript::CAMERA_NORMAL_FOV * 0.5f * DEG_TO_RAD);
+    return std::min(1.0f, std::tan(lens.fieldOfView * 0.5f * DEG_TO_RAD) / wide);
+}
+
 void ProtectedItemHpScript::LateUpdate() {
     const Ref<Camera> camera = SeenBy();
     if (!camera) return;
@@ -82,7 +92,8 @@ void ProtectedItemHpScript::LateUpdate() {
     const bool shown = distance >= BAR_NEAR_LENS;
     if (mBar->ActiveSelf() != shown) mBar->SetActive(shown);
     if (!shown) return;
-    mBar->SetLocalScale(mBarScale * (distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
+    const float narrowed = camera == Camera::Main() ? NarrowedBy(*camera) : 1;
+    mBar->SetLocalScale(mBarScale * (narrowed * distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
     KeepOffThePanels(*camera);
 }
 
