@@ -27,6 +27,8 @@ void Cleared(const ScriptLine& line) {
     for (int stage = 0; stage <= next.first; ++stage) {
         // The boss's run-up leads to the boss, and the boss to the next stage.
         for (int subStage = 1; subStage < Global::TOTAL_SUB_STAGE && std::pair(stage, subStage) < next; ++subStage) {
+            // The fourth stage's boss opens the heroic difficulty and picks it: the levels after it are won at normal.
+            profile.SetSelectedDifficultMode(EDifficultMode::NORMAL);
             profile.SetSelectedStageIndex(stage);
             profile.SetSelectedSubStageIndex(subStage);
             for (int mission = 0; mission < MISSIONS_DONE && subStage <= Global::BOSS_SUB_STAGE_ID; ++mission)
@@ -34,6 +36,7 @@ void Cleared(const ScriptLine& line) {
             CampaignProgress::RecordWin(profile);
         }
     }
+    profile.SetSelectedDifficultMode(EDifficultMode::NORMAL);
     profile.SetSelectedStageIndex(next.first);
     profile.SetSelectedSubStageIndex(next.second);
 }
