@@ -52,6 +52,32 @@ TEST(Label, WrapsShrinksAndIsMeasuredAtOnce) {
     }
 }
 
+// A name written in katakana, too long for its row at its size, shrinks rather than break in the middle of a word; a
+// sentence breaks before or after a katakana word, and Chinese anywhere.
+TEST(Label, KeepsAKatakanaWordWholeWhereItCan) {
+    const Page page(
+        R"(<UiText name="Row" size="160 48" fontSize="18"/><UiText name="Tall" size="160 0" fontSize="18"/>)");
+    const auto isKatakana = [](char32_t code) { return code >= 0x30A1 && code <= 0x30FC && code != U'・'; };
+    const auto expectWholeWords = [&](const char* name, const char* text) {
+        page.Get<Label>(name).SetText(text);
+        const TextLayout& layout = page.Get<Label>(name).Layout();
+        EXPECT_FALSE(layout.cutOff) << name << " " << text;
+        for (size_t line = 1; line < layout.lines.size(); ++line) {
+            const size_t at = layout.lines[line].begin;
+            EXPECT_FALSE(isKatakana(layout.characters[at - 1].code) && isKatakana(layout.characters[at].code))
+                << name << " " << text << " broken at " << at;
+        }
+        return layout.lines.size();
+    };
+    for (const char* name : {"トルーパーアーマー", "レンジャーグリーブ", "レンジャーガントレット"})
+        expectWholeWords("Row", name);
+    const char* sentence = "アサルトライフルかマシンガンで敵を15体倒す";
+    expectWholeWords("Row", sentence);
+    EXPECT_GT(expectWholeWords("Tall", sentence), 1u) << "the sentence still wraps";
+    page.Get<Label>("Tall").SetText("坚守前哨直到黎明到来为止坚守前哨");
+    EXPECT_GT(page.Get<Label>("Tall").Layout().lines.size(), 1u);
+}
+
 TEST(Label, AKeyFollowsTheLanguageUntilATextIsSet) {
     std::string language = "en";
     const Localizer before = SetLocalizer([&](const std::string& key) { return key + "." + language; });

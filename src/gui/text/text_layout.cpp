@@ -59,6 +59,13 @@ Characters Shape(std::string_view text, const TextBox& box) {
 // Chinese and Japanese are written without spaces, and may break between any two characters.
 bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
 
+// Katakana spells words, borrowed ones and names above all, which read badly split in two: "トルーパーアーマー" broken
+// as "トルーパーアー" over "マー". A run of it is kept whole as a word is, and the label shrinks for it first. The
+// middle dot between two such words is a place to break.
+bool IsKatakana(char32_t code) {
+    return (code >= 0x30A0 && code <= 0x30FF && code != U'・') || (code >= 0xFF66 && code <= 0xFF9F);
+}
+
 class LineBreaker {
 public:
     LineBreaker(TextLayout& layout, const TextBox& box) : mLayout(layout), mText(layout.characters), mBox(box) {}
@@ -139,6 +146,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view NEVER_FIRST = U" ,.!?:;)%、。，．！？：；）」』】》ー…っゃゅょッャュョ";
     constexpr std::u32string_view NEVER_LAST = U"(（「『【《";
     if (NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos) return false;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
