@@ -79,10 +79,12 @@ void Target::Use() const {
     glViewport(0, 0, width, height);
 }
 
+// A pattern has a brightness and a glow, and nothing else is kept: half the texels of four channels to read, which
+// a processor that draws feels in every patterned pixel.
 PatternLayers::PatternLayers() {
     constexpr int SIZE = stock_images::PATTERN_SIZE;
     glBindTexture(GL_TEXTURE_2D_ARRAY, mId);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsOf(SIZE), GL_RGBA8, SIZE, SIZE, stock_images::PatternCount());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsOf(SIZE), GL_RG8, SIZE, SIZE, stock_images::PatternCount());
     SetSampling(GL_TEXTURE_2D_ARRAY, {.repeat = true, .mipmaps = true});
 }
 
@@ -94,8 +96,15 @@ void PatternLayers::Bind(uint32_t patterns) {
         if (!(missing >> layer & 1)) continue;
         Image image = stock_images::Pattern(layer).Flipped();
         for (int level = 0; image.width > 0; ++level, image = image.Halved()) {
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.width, image.height, 1, GL_RGBA,
-                            GL_UNSIGNED_BYTE, image.pixels.data());
+            std::vector<uint8_t> brightnessAndGlow;
+            brightnessAndGlow.reserve(image.pixels.size() / 2);
+            for (size_t texel = 0; texel < image.pixels.size(); texel += Image::CHANNELS)
+                brightnessAndGlow.insert(brightnessAndGlow.end(), {image.pixels[texel], image.pixels[texel + 1]});
+            // The smallest levels have rows of two bytes.
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.width, image.height, 1, GL_RG,
+                            GL_UNSIGNED_BYTE, brightnessAndGlow.data());
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         }
     }
 }
