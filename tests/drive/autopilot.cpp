@@ -444,8 +444,11 @@ private:
         return best;
     }
 
+    // As his shots would: past a prop that fades between the lens and him.
     bool CanSee(Vector3 point) const {
-        return !Physics::Linecast(ReticleRay().origin, point, PhysicsLayer::SCENERY_MASK);
+        const Vector3 eye = ReticleRay().origin;
+        const Vector3 from = mSoldier ? Weapon::ShotFromCamera(eye, (point - eye).Normalized(), *mSoldier).origin : eye;
+        return !Physics::Linecast(from, point, PhysicsLayer::SCENERY_MASK);
     }
 
     static Vector3 AimPoint(const Object& object) {

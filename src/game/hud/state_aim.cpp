@@ -15,6 +15,7 @@
 #include "game/weapons/bullet_script.h"
 #include "game/weapons/charge_double_pistol.h"
 #include "game/weapons/rail_gun.h"
+#include "game/weapons/weapon.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -55,7 +56,12 @@ Ref<Object> ObjectUnderReticle() {
     const Vector3 eye = camera->Owner().Position();
     const Vector3 direction =
         camera->ScreenPointToRay({reticle.x, static_cast<float>(Screen::Height()) - reticle.y, 0}).direction;
-    const Vector3 start = eye + direction * RAY_LEAD_IN;
+    // Past a prop that fades between the lens and him, it starts where his shot would.
+    Vector3 start = eye + direction * RAY_LEAD_IN;
+    if (const Ref<Player> soldier = World()->GetLocalPlayer()) {
+        const Vector3 shot = Weapon::ShotFromCamera(eye, direction, *soldier).origin;
+        if (Dot(shot - start, direction) > 0) start = shot;
+    }
     // As a shot would, the ray strikes a body that it starts in.
     if (const auto bodies = BulletRay::BodiesHolding(start); !bodies.empty())
         return Ref<Object>(bodies.front()->Owner());

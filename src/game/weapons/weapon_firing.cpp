@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/allies/robot.h"
@@ -16,6 +17,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/global.h"
+#include "game/frame/physics_layer.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/state_aim.h"
 #include "game/net/battle/weapon_requests.h"
@@ -236,10 +238,17 @@ Vector3 Weapon::AimedDirection(Vector2 pixelOffset) const {
 }
 
 // A wall at his back draws the camera in close behind him; then the shot starts at his back, not in front of him, or
-// an enemy pressed against him could not be hit.
+// an enemy pressed against him could not be hit. A prop no taller than the lens does not draw it in, but fades between
+// it and him: the shot then starts on his side of the prop, which would otherwise take what he fires over it.
 Ray Weapon::ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
-    const float behindSoldier = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim) - SOLDIER_DEPTH;
-    return {eye + aim * Clamp(behindSoldier, 0.0f, RAY_START), aim};
+    constexpr float OFF_THE_PROP = 0.02f;
+    const float besideHim = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim);
+    float start = Clamp(besideHim - SOLDIER_DEPTH, 0.0f, RAY_START);
+    if (besideHim > start) {
+        const auto prop = Physics::Linecast(eye + aim * besideHim, eye + aim * start, PhysicsLayer::SCENERY_MASK);
+        if (prop) start = besideHim - prop->distance + OFF_THE_PROP;
+    }
+    return {eye + aim * start, aim};
 }
 
 Ray Weapon::GetWeaponRay(Object& muzzle, Vector3& direction) {
