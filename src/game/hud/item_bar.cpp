@@ -131,6 +131,7 @@ void ItemBarTab::Describe(Fields& f) {
     f("Row", Row).Required();
     f("Cell", Cell).Required();
     f("Arrow", Arrow).Required();
+    f("Empty", Empty).Required();
     f("TouchCellWidth", mTouchCellWidth);
 }
 
@@ -144,9 +145,13 @@ void ItemBarTab::LateUpdate() {
     for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
         shown.emplace_back(button->ItemID(), button->Place());
     }
-    if (mBuilt && shown == mShown) return;
+    // The words are measured again each frame, as the language may change under the pause page.
+    const int words =
+        shown.empty() ? static_cast<int>(Empty->GetComponent<gui::Label>()->NaturalSize().x) + TAB_PADDING : 0;
+    if (mBuilt && shown == mShown && words == mWords) return;
     mBuilt = true;
     mShown = shown;
+    mWords = words;
     gui::DestroyChildren(*Row);
     for (const auto& [id, place] : shown) {
         const Ref<Object> cell = gui::AddCell(*Cell, *Row);
@@ -155,14 +160,16 @@ void ItemBarTab::LateUpdate() {
     }
     gui::Grid& grid = *Row->GetComponent<gui::Grid>();
     const int cells = Count(shown);
-    const int width = cells * static_cast<int>(grid.cell.x) + TAB_ARROW_WIDTH + TAB_PADDING;
+    Empty->SetActive(cells == 0);
+    const int width = cells * static_cast<int>(grid.cell.x) + words + TAB_ARROW_WIDTH + TAB_PADDING;
     gui::Sprite& plate = *Owner().GetComponent<gui::Sprite>();
     plate.SetWidth(std::max(width, plate.Height() * 2));
-    // The cells from the left edge, and the arrow at the right.
+    // The cells, or the words, from the left edge, and the arrow at the right.
     const float left = -plate.Width() / 2.0f + TAB_PADDING / 2.0f;
     Row->SetLocalPosition(Row->LocalPosition().WithX(left + grid.cell.x / 2));
-    const float arrowX = cells == 0 ? 0 : plate.Width() / 2.0f - (TAB_PADDING + TAB_ARROW_WIDTH) / 2.0f;
-    Arrow->SetLocalPosition(Arrow->LocalPosition().WithX(arrowX));
+    Empty->SetLocalPosition(Empty->LocalPosition().WithX(left + TAB_PADDING / 2.0f));
+    Arrow->SetLocalPosition(
+        Arrow->LocalPosition().WithX(plate.Width() / 2.0f - (TAB_PADDING + TAB_ARROW_WIDTH) / 2.0f));
     grid.Reposition();
     if (const Ref<gui::HitBox> touch = Owner().GetComponent<gui::HitBox>()) {
         touch->size = {static_cast<float>(plate.Width()) + TAB_PADDING * 2, TAB_TOUCH_HEIGHT};

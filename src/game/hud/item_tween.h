@@ -40,7 +40,8 @@ private:
 };
 
 // The tab that stands for the bar while it is away: it shows each item still to use, with its key, so that the player
-// sees what he has left. With nothing left it keeps its arrow, to slide the bar back.
+// sees what he has left. With nothing left it says so in words beside its arrow, which slides the bar back: a bare
+// arrow told him nothing, and a key pressed for an item already used seemed not to work.
 class ItemBarTab : public Component {
 public:
     void Describe(Fields& f) override;
@@ -48,12 +49,14 @@ public:
     void LateUpdate() override;
 
 private:
-    Ref<Object> Items;        // the bar's row of item cells
-    Ref<Object> Row;          // where the tab's cells go
-    Ref<Object> Cell;         // the template of one
+    Ref<Object> Items;  // the bar's row of item cells
+    Ref<Object> Row;    // where the tab's cells go
+    Ref<Object> Cell;   // the template of one
     Ref<Object> Arrow;
+    Ref<Object> Empty;  // the words for a bar with nothing left
     float mTouchCellWidth = 0;
     std::vector<std::pair<int, int>> mShown;  // the items shown, each with its key's place
+    int mWords = 0;                           // the width the words take, 0 while items are shown
     bool mBuilt = false;
 };
 

@@ -1,31 +1,31 @@
 // The combat controls in a running battle.
 #include "base/unbuilt.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
+#include "game/frame/game_world.h"
 #include "game/frame/global_data.h"
-#include "game/hud/skill_stick.h"
-#include "game/modes/boss_stick_manager.h"
+#include "game/frame/localization_manager.h"
+#include "game/fx/audio_manager.h"
+#include "game/fx/audio_name.h"
 #include "game/hud/item_button.h"
 #include "game/hud/item_tween.h"
 #include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/skill_hud_manager.h"
-#include "game/frame/localization_manager.h"
+#include "game/hud/skill_stick.h"
 #include "game/hud/state_aim.h"
 #include "game/hud/state_buff.h"
 #include "game/hud/state_item.h"
 #include "game/hud/state_weapon.h"
 #include "game/hud/user_state_hud.h"
+#include "game/modes/boss_stick_manager.h"
 #include "game/player/hud_shortcuts.h"
 #include "game/skills/advanced_skill.h"
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
-#include "game/weapons/weapon.h"
 #include "game/vehicles/vehicle.h"
-#include "game/frame/game_world.h"
-#include "game/fx/audio_manager.h"
-#include "game/fx/audio_name.h"
-#include "engine/host/screen.h"
-#include "engine/render/camera.h"
-#include "engine/render/display.h"
-#include "engine/render/image.h"
+#include "game/weapons/weapon.h"
 #include "hud_fixture.h"
 #include "support/firing_range.h"
 #include "support/pictures.h"
@@ -119,7 +119,8 @@ TEST(Hud, ARideShowsTheGetOffButtonAndTheBarOfItsTime) {
     const float left = battle.Soldier().mVehicle->GetRemainTimePercentage();
     ASSERT_LT(left, 0.99f);
     EXPECT_NEAR(fill.FillAmount(), left, 0.01f);
-    EXPECT_NEAR(HudPiece("VehicleSpark").LocalPosition().x, HudPiece("VehicleFull").LocalPosition().x - (1 - left) * 240, 3);
+    EXPECT_NEAR(HudPiece("VehicleSpark").LocalPosition().x,
+                HudPiece("VehicleFull").LocalPosition().x - (1 - left) * 240, 3);
 }
 
 TEST(Hud, ControlsStayHiddenThroughACutScene) {
@@ -148,7 +149,8 @@ TEST(Hud, ATouchScreenShowsSticksAndNoKeys) {
     InputEvents::SetTouchPlatform(false);
 }
 
-// The server names the skills of a boss form; an id that no boss skill has gets no timer, and sticks run out before ids.
+// The server names the skills of a boss form; an id that no boss skill has gets no timer, and sticks run out before
+// ids.
 TEST(Hud, BossControlsTakeOnlyTheSkillsTheyKnow) {
     Battle battle;
     battle.Step(0.1f);
@@ -269,7 +271,10 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
         {"a Tacorlion a few steps ahead", {{EnemyType::SCORPION, 0.8f, 6}}, false, 0},
         {"a Tacorlion at his right front, firing", {{EnemyType::SCORPION, 1.6f, 2.6f}}, true, -1},
         {"a Drone at his left front, firing", {{EnemyType::DRONE, -0.6f, 0.7f}}, true, -1},
-        {"a Drone beside him and a Stalker far ahead", {{EnemyType::DRONE, -1.2f, 0.4f}, {EnemyType::STALKER, 0, 14, true}}, false, 1},
+        {"a Drone beside him and a Stalker far ahead",
+         {{EnemyType::DRONE, -1.2f, 0.4f}, {EnemyType::STALKER, 0, 14, true}},
+         false,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -277,7 +282,8 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
         battle.Step(0.5f);
         std::vector<Enemy*> enemies;
         for (const Put& put : c.enemies) {
-            Enemy& enemy = battle.Spawn(put.kind, battle.Soldier().GetObject()->TransformPoint({put.right, 0, put.ahead}), put.elite);
+            Enemy& enemy = battle.Spawn(
+                put.kind, battle.Soldier().GetObject()->TransformPoint({put.right, 0, put.ahead}), put.elite);
             enemy.LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
             enemy.SetState(Enemy::STUN_STATE());
             enemies.push_back(&enemy);
@@ -623,8 +629,8 @@ TEST(ItemBar, SlidesAwayWithItsRebuiltButtonsAndReturnsAtLowHealth) {
 }
 
 // The bar slides away, and its tab shows what is left in it: each item still to use, by its icon and its key. A use by
-// its key while the bar is away takes that item off the tab; with the last gone the tab keeps only its arrow, to slide
-// the bar back.
+// its key while the bar is away takes that item off the tab; with the last gone the tab says so beside its arrow, which
+// still slides the bar back.
 TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     Battle battle({.prepare = CarryItemsWithTheBarAway});
     battle.Step(5.5f);
@@ -653,7 +659,11 @@ TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     battle.Step(0.1f);
     EXPECT_TRUE(shown().empty()) << "no item is left on the tab";
     EXPECT_TRUE(tab.ActiveSelf()) << "the tab still slides the bar back";
-    EXPECT_LT(width(), twoWide);
+    const Object& words = *HudPiece("ItemBarButton").FindDescendant("Empty");
+    EXPECT_TRUE(words.ActiveInHierarchy());
+    EXPECT_EQ(words.GetComponent<gui::Label>()->Text(), "Items used up");
+    EXPECT_LT(words.Position().x, HudPiece("ItemBarButton").FindDescendant("Arrow")->Position().x)
+        << "the words stand before the arrow";
 }
 
 TEST(ItemBar, KillStreaksShareTheRow) {
