@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -26,6 +27,7 @@
 #include "game/menus/loadout/shop/shop_description_script.h"
 #include "game/menus/loadout/shop/shop_item_containter.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
+#include "game/menus/loadout/suit_state_script.h"
 #include "game/menus/loadout/unlock_list_page_script.h"
 #include "game/menus/loadout/weapon_armor_status_script.h"
 #include "game/profile/user_state.h"
@@ -128,6 +130,37 @@ TEST(Shop, EquippingACarriedWeaponSwapsItIntoTheFirstSlot) {
     Play("tap Buy");
     EXPECT_EQ(Profile().GetBattleWeaponIDs(), (Ids{SHOTGUN, LAUNCHER, 1}));
     EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), SHOTGUN);
+}
+
+// On the armour page the box that names the set opens under its marks, over the goods' card: clear of the carousel's
+// arrows, which it had lain over, at every size of the screen.
+TEST(Shop, TheSetsBoxOpensClearOfTheCarouselsArrows) {
+    const std::pair ownSize{Screen::Width(), Screen::Height()};
+    OpenHub();
+    Open("ShopButton");
+    Open("ArmorTab");
+    Open("SuitState");
+    const Object& box = *Hub().ShopUI->SuitState->Owner().FindDescendant("Detail");
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    const auto onScreen = [](const Object& object) {
+        const gui::Widget& widget = *object.GetComponent<gui::Widget>();
+        const Rect local = widget.LocalRect();
+        const gui::Root& root = *gui::Root::Of(object);
+        const Vector2 low = root.WorldToScreen(object.TransformPoint({local.x, local.y, 0}));
+        const Vector2 high = root.WorldToScreen(object.TransformPoint({local.Right(), local.Top(), 0}));
+        return Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                    std::abs(high.y - low.y)};
+    };
+    for (const auto& [width, height] : {std::pair{960, 640}, {1280, 720}, {1024, 768}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.3");
+        const Rect window = onScreen(box.Child(0));
+        for (const std::string arrow : {"Previous", "Next"}) {
+            const Object& button = *Hub().ShopUI->Owner().FindDescendant(arrow);
+            EXPECT_FALSE(window.Overlaps(onScreen(button))) << arrow << " at " << width << "x" << height;
+        }
+    }
+    Screen::SetSize(ownSize.first, ownSize.second);
 }
 
 TEST(Shop, SavesTheOfferedWeaponWithItsPayment) {
@@ -241,8 +274,8 @@ TEST(Loadout, TheSlotOfAnUpgradedWeaponReadsItsNewLevel) {
         int gun;
         const char* holder;
     };
-    for (const Case& c : {Case{"Weapon0", SHOTGUN, "Weapon0"}, Case{"Weapon0", 1, "Weapon1"},
-                          Case{"Weapon2", 1, "Weapon1"}}) {
+    for (const Case& c :
+         {Case{"Weapon0", SHOTGUN, "Weapon0"}, Case{"Weapon0", 1, "Weapon1"}, Case{"Weapon2", 1, "Weapon1"}}) {
         OpenHub(100000);
         Own({SHOTGUN, 1, 0});
         Open("CustomButton");
@@ -278,7 +311,8 @@ TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
         const Ref<Object> spent = button->FindDescendant("Spent");
         EXPECT_EQ(spent->ActiveInHierarchy(), owned[slot] == 0) << "slot " << slot;
         std::vector<std::string> words;
-        for (const Ref<gui::Label>& label : spent->GetComponentsInChildren<gui::Label>()) words.push_back(label->Text());
+        for (const Ref<gui::Label>& label : spent->GetComponentsInChildren<gui::Label>())
+            words.push_back(label->Text());
         EXPECT_TRUE(Contains(words, std::string("None left"))) << "slot " << slot << ": the warning says what it means";
     }
     Play("tap Item0\nwait 0.5");
@@ -343,7 +377,8 @@ TEST(Shop, APelletGunsPowerCountsTwoPelletsAndItsDescriptionSaysSo) {
     for (const auto& [id, weapon] : Profile().GetWeapons()) {
         if (!dynamic_cast<const PelletGun*>(weapon.get())) continue;
         ++pelletGuns;
-        EXPECT_NE(Localize(weapon->Description).find("Power is what two of them deal"), std::string::npos) << weapon->Info();
+        EXPECT_NE(Localize(weapon->Description).find("Power is what two of them deal"), std::string::npos)
+            << weapon->Info();
     }
     EXPECT_EQ(pelletGuns, 6);
 }
@@ -407,7 +442,8 @@ TEST(Shop, EveryGoodsNameFitsItsTitleInEveryLanguage) {
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
         std::vector<std::string> names;
-        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) names.push_back(Localize(pack.mName));
+        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList())
+            names.push_back(Localize(pack.mName));
         for (const auto& [id, weapon] : Profile().GetWeapons()) names.push_back(weapon->Info());
         for (const auto& part : Profile().GetArmor()) {
             for (const auto& piece : part) names.push_back(piece->Name());
