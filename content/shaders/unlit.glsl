@@ -90,6 +90,10 @@ void main() {
 #ifdef FACE_ON
     // Gone where the eye looks along the face (within 9 degrees of it), whole from a slant of 45 degrees.
     strength *= smoothstep(FACE_ON_GONE, FACE_ON_WHOLE, abs(vFacing));
+    // A narrower view shows it larger, its face over more of the picture and its bars thicker, and their light with the
+    // glow round it would burn what lies beyond to white: it fades by the share of the picture it comes to cover.
+    float shownLarger = max(ShownLarger(), 1.0);
+    strength /= shownLarger * shownLarger;
 #endif
     float value = max(color.r, max(color.g, color.b));
     vec3 light = (color.rgb + value * color.a * color.a * color.a * 0.14) * strength;

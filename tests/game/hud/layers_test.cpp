@@ -83,6 +83,18 @@ int ChangeWithin(const Image& before, const Image& after, Vector2 low, Vector2 h
     return change;
 }
 
+// How many pixels within a box of the screen (from its bottom left) are burnt to near white.
+int BurntWithin(const Image& picture, Vector2 low, Vector2 high) {
+    int burnt = 0;
+    for (int y = std::max(0, ToInt(low.y)); y <= std::min(picture.height - 1, ToInt(high.y)); y++) {
+        for (int x = std::max(0, ToInt(low.x)); x <= std::min(picture.width - 1, ToInt(high.x)); x++) {
+            const auto pixel = picture.At(x, picture.height - 1 - y);
+            if (pixel[0] > 235 && pixel[1] > 235 && pixel[2] > 235) ++burnt;
+        }
+    }
+    return burnt;
+}
+
 // How much a thing of that template changes the picture at a point of the screen, placed so that its `point` (in its
 // own space) lies under that point at that depth, turned so.
 int ChangeOfAThingAt(Camera& camera, const Image& without, const char* path, Vector3 point, Quaternion rotation,
@@ -1720,15 +1732,8 @@ TEST(HudLayers, AForceFieldSeenAlongItsFaceThinsAwayWhereItsLightWouldPileUp) {
         battle.Step();
         const Image with = Display::Capture();
         DestroyNow(field);
-        int burnt = 0;
-        for (int y = ToInt(middle.y - side); y <= ToInt(middle.y + side); y++) {
-            for (int x = ToInt(middle.x - side); x <= ToInt(middle.x + side); x++) {
-                const auto pixel = with.At(x, with.height - 1 - y);
-                if (pixel[0] > 235 && pixel[1] > 235 && pixel[2] > 235) ++burnt;
-            }
-        }
-        return std::pair{burnt,
-                         ChangeWithin(without, with, middle - Vector2{side, side}, middle + Vector2{side, side})};
+        const Vector2 low = middle - Vector2{side, side}, high = middle + Vector2{side, side};
+        return std::pair{BurntWithin(with, low, high), ChangeWithin(without, with, low, high)};
     };
     // Its length runs along its own x: turned so that it runs straight away from the lens, 1.5 m to his left, its near
     // end 2.5 m ahead.
@@ -1739,6 +1744,48 @@ TEST(HudLayers, AForceFieldSeenAlongItsFaceThinsAwayWhereItsLightWouldPileUp) {
     EXPECT_GT(burntAcross, 1000) << "seen across, its bars burn bright";
     EXPECT_LT(burntAlong, 50) << "its light piles up into a blaze where he aims";
     EXPECT_LT(changeAlong, changeAcross / 30) << "seen along, it thins away";
+}
+
+// The gate's force field across the way, a step or a few before him as he fires through it at what stands beyond: the
+// gun's narrow sight draws it three times larger, its sheet over the whole picture and its bars three times as thick,
+// and over the pale hull of a ship beyond it their light and the glow round it burnt the picture white about the
+// crosshair. In a narrower view it is drawn fainter by the share of the picture it comes to cover, and still shows.
+TEST(HudLayers, AForceFieldAcrossTheGunsNarrowSightLeavesWhatStandsBeyondItToBeSeen) {
+    Resources::Define(R"(<Resources><Template path="Test/Hull">
+      <Model shader="Unlit" bevel="0"><Box size="40 16 .2" pos="0 4 0" color="#b4b4c0"/></Model>
+    </Template></Resources>)");
+    Battle battle;
+    battle.Step(1);
+    const Vector3 at = battle.Soldier().GetPosition(),
+                  ahead = battle.Soldier().GetObject()->Forward().Flat().Normalized();
+    const Quaternion facing = Quaternion::LookRotation(ahead);
+    const Ref<Object> hull = Instantiate("Test/Hull");
+    hull->SetPosition(at + ahead * 14);
+    hull->SetRotation(facing);
+    battle.Fire(true);
+    battle.Step(1);
+    ASSERT_NEAR(Camera::Main()->fieldOfView, 22, 0.1f);
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+    const float side = Screen::Height() * 0.15f;
+    const Vector2 low = middle - Vector2{side, side}, high = middle + Vector2{side, side};
+    for (const float before : {2.5f, 8.0f}) {
+        SCOPED_TRACE(testing::Message() << before << " m before him");
+        const Ref<Object> field = Instantiate("Mission/Object/Field");
+        field->SetPosition(at + ahead * before);
+        field->SetRotation(facing);
+        battle.Step(0.5f);  // his shots now land on it
+        const Image with = Display::Capture();
+        for (const Ref<Renderer>& part : field->GetComponentsInChildren<Renderer>()) part->SetEnabled(false);
+        const Image without = Display::Capture();
+        DestroyNow(field);
+        const int burnt = BurntWithin(with, low, high) - BurntWithin(without, low, high);
+        const float tint =
+            float(ChangeWithin(without, with, {0, 0}, {float(Screen::Width()), float(Screen::Height())})) /
+            float(Screen::Width() * Screen::Height());
+        EXPECT_LT(burnt, 2000) << "its light burns the picture white round the crosshair";
+        EXPECT_GT(tint, 5) << "it shows, a veil over what lies beyond";
+    }
+    battle.Fire(false);
 }
 
 // The lock-on's bracket goes where his shots go, and an enemy taken there can stand behind his weapon's panel on the
