@@ -41,6 +41,7 @@ vec3 LampLight(vec3 position, vec3 normal) {
 }
 
 uniform float _EmissivePower;
+uniform vec4 _GlowColor;
 
 #ifdef VERTEX
 uniform vec3 uAmbient;
@@ -53,6 +54,11 @@ uniform vec4 _RimColor;
 uniform float _Rim;
 uniform float _lightRate;
 uniform mat4 _LocalToShadowMatrix;
+
+#ifdef PATTERN_TONES
+// Each pattern as it looks from afar, by layer: what it does to a colour on the mean, and its glow's share.
+uniform vec2 uPatternTones[32];
+#endif
 
 #ifdef PAINT
 uniform float _useCustomColor;
@@ -121,6 +127,18 @@ void main() {
     float power = _EmissivePower * (0.8 + 0.4 * _lightRate);
     vShaded = vec4(mix(shaded, albedo * power + 0.08 * power, glow), glow * power);
     vSunlit = vec4(sunlit * (1.0 - glow), gl_Position.w);
+#ifdef PATTERN_TONES
+    // The pattern in one tone, laid as the patterned surface's texels would be on the mean.
+    vec2 tone = uPatternTones[int(aSurface.z)];
+    float toned = min(aColor.a * 2.0, 1.0);
+    float kept = 1.0 + toned * (tone.x - 1.0);
+    vShaded.rgb = vShaded.rgb * kept + _GlowColor.rgb * (_EmissivePower * tone.y * toned);
+    vShaded.a += tone.y * _EmissivePower * toned;
+    vSunlit.rgb *= kept;
+#ifdef PIXEL_LIGHTS
+    vAlbedo *= kept;
+#endif
+#endif
 #ifdef PATTERNED
     // A surface's alpha says how much of its pattern shows.
     vPattern = vec4(aUv, aSurface.z, aColor.a);
@@ -143,7 +161,6 @@ void main() {
 #else
 uniform mediump sampler2DArray uPatterns;
 uniform highp sampler2DShadow uSunShadowMap;
-uniform vec4 _GlowColor;
 uniform float _Alpha;
 uniform float _AlphaAfterDead;
 // A fading surface that the lens comes this close to fades out, so that it does not hide what the camera follows. 0

@@ -41,7 +41,8 @@ struct QualitySettings {
 
     // From 1 on, scenery casts the sun's shadow, and a graphics card smooths edges.
     int level = 1;
-    // Shaders above this give way to their fallbacks. At 200 and below, lamps do not light scenery.
+    // Shaders above this give way to their fallbacks. At 200 and below, lamps do not light scenery, and
+    // surfaces show their patterns in one tone.
     int maximumShaderLod = 1000;
 };
 

@@ -68,11 +68,14 @@ TEST_F(Drawing, EveryShaderCompiles) {
     const Ref<Renderer> plain = MakeObject("<Model><Box/></Model>")->GetComponent<Renderer>();
     const Ref<Renderer> full =
         MakeObject(R"(<Model pattern="hex"><Bone name="a"><Box/></Bone></Model>)")->GetComponent<Renderer>();
-    for (const std::string& shader : Resources::Paths("Shader")) {
-        plain->GetMaterial()->SetShader(shader);
-        if (Shader::Find(shader)->lit) full->GetMaterial()->SetShader(shader);
-        Display::Draw();
-        EXPECT_GE(Display::LastFrame().draws, 2) << shader;
+    for (int detail : {1000, 200}) {
+        QualitySettings::Current().maximumShaderLod = detail;
+        for (const std::string& shader : Resources::Paths("Shader")) {
+            plain->GetMaterial()->SetShader(shader);
+            if (Shader::Find(shader)->lit) full->GetMaterial()->SetShader(shader);
+            Display::Draw();
+            EXPECT_GE(Display::LastFrame().draws, 2) << shader << " at detail " << detail;
+        }
     }
 }
 
@@ -368,6 +371,43 @@ TEST_F(Drawing, ASurfaceShowsAsMuchOfItsPatternAsItsAlphaSays) {
     EXPECT_GT(wholeSpread, 0.03f) << "the pattern does not show";
     EXPECT_LT(plainSpread, wholeSpread * 0.1f) << "the pattern shows where the alpha is 0";
     EXPECT_NEAR(plainMean, wholeMean, 0.04f) << "the plain surface is darker or brighter than the patterned one";
+}
+
+// At the lowest shader detail a surface shows its pattern in one tone, as the pattern looks from afar: flat, and as
+// bright on the whole as the pattern is, its glowing lines' glow among it. A plain face beside them stays as it was.
+TEST_F(Drawing, AtTheLowestDetailAPatternShowsInOneToneAsBrightAsItIsOnTheWhole) {
+    MakeObject(R"(<Object rotation="20 0 0"><Light type="Directional"/></Object>
+                  <Model shader="Level" pattern="rock" tile=".6" gloss="0">
+                    <Quad axis="z" rot="0 180 0" size="3.6" pos="-2 0 0" color="#a08070"/>
+                  </Model>
+                  <Model shader="Level" pattern="lava" tile=".6" gloss="0">
+                    <Quad axis="z" rot="0 180 0" size="3.6" pos="2 0 0" color="#504038"/>
+                    <Quad axis="z" rot="0 180 0" size="1" pos="0 2.6 0" color="#504038" pattern="none"/>
+                  </Model>)");
+    // The mean brightness and its spread over a square of the world round that point.
+    const auto look = [](const Image& picture, float middle) {
+        std::vector<float> seen;
+        for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
+            for (float y = -1.5f; y <= 1.5f; y += 0.05f) {
+                seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
+            }
+        }
+        float mean = 0, spread = 0;
+        for (float value : seen) mean += value / seen.size();
+        for (float value : seen) spread += (value - mean) * (value - mean) / seen.size();
+        return std::pair{mean, std::sqrt(spread)};
+    };
+    const Image full = Display::Capture();
+    QualitySettings::Current().maximumShaderLod = 200;
+    const Image low = Display::Capture();
+    for (float middle : {-2.0f, 2.0f}) {
+        const auto [fullMean, fullSpread] = look(full, middle);
+        const auto [lowMean, lowSpread] = look(low, middle);
+        EXPECT_GT(fullSpread, 0.03f) << middle << ": the pattern does not show at full detail";
+        EXPECT_LT(lowSpread, fullSpread * 0.1f) << middle << ": the pattern's texels show at the lowest detail";
+        EXPECT_NEAR(lowMean, fullMean, 0.04f) << middle << ": the one tone is darker or brighter than the pattern";
+    }
+    EXPECT_EQ(ColorAt(low, {0, 2.6f, 0}), ColorAt(full, {0, 2.6f, 0})) << "a plain face among patterned ones changes";
 }
 
 TEST_F(Drawing, OnlyWhatGlowsGetsAHalo) {

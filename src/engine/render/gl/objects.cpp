@@ -109,4 +109,23 @@ void PatternLayers::Bind(uint32_t patterns) {
     }
 }
 
+// A texel's brightness doubles the colour at a half, and its glow takes the colour's place as far as it glows.
+const std::array<PatternLayers::Tone, PatternLayers::MOST>& PatternLayers::Tones(uint32_t patterns) {
+    const uint32_t missing = (patterns | 1) & ~mToned;
+    mToned |= missing;
+    for (int layer = 0; missing >> layer; ++layer) {
+        if (!(missing >> layer & 1)) continue;
+        const Image image = stock_images::Pattern(layer);
+        double brightness = 0, glow = 0;
+        for (size_t texel = 0; texel < image.pixels.size(); texel += Image::CHANNELS) {
+            const double lit = image.pixels[texel] * 2 / 255.0, glowing = image.pixels[texel + 1] / 255.0;
+            brightness += lit * (1 - glowing);
+            glow += glowing;
+        }
+        const double texels = static_cast<double>(image.pixels.size() / Image::CHANNELS);
+        mTones[layer] = {static_cast<float>(brightness / texels), static_cast<float>(glow / texels)};
+    }
+    return mTones;
+}
+
 }  // namespace zy::gl

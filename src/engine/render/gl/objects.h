@@ -3,6 +3,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+
 #include "engine/render/texture.h"
 
 namespace zy {
@@ -70,9 +72,19 @@ public:
     // Binds it to the active unit. `patterns` has a bit for each that must be there.
     void Bind(uint32_t patterns);
 
+    // Each pattern as it looks from afar, by layer: what it does to a colour on the mean, and its glow's share. Those
+    // of `patterns`, and "none", are worked out.
+    struct Tone {
+        float brightness, glow;
+    };
+    static constexpr int MOST = 32;  // layers, one for each bit of a mesh's patterns
+    const std::array<Tone, MOST>& Tones(uint32_t patterns);
+
 private:
     Handle mId{glGenTextures, glDeleteTextures};
     uint32_t mLoaded = 0;
+    std::array<Tone, MOST> mTones{};
+    uint32_t mToned = 0;
 };
 
 // Whether the processor does the drawing.

@@ -16,6 +16,9 @@ namespace {
 constexpr float LARGEST_LIT_AT_VERTICES = 9;
 constexpr float GLOW_OF_LIGHT = 0.55f;
 constexpr int LOD_WITHOUT_PIXEL_LIGHTS = 200;
+// At this detail and below a surface shows its pattern in one tone, as it looks from afar: reading a pattern's texels
+// is half of what a patterned pixel costs where the processor draws.
+constexpr int LOD_WITHOUT_PATTERN_TEXELS = 200;
 
 void SetSwitch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
 
@@ -184,8 +187,8 @@ void Painter::PaintNearestOnly(std::span<const DrawItem> items, const Group& gro
     }
 }
 
-// Faces one behind another add up to a mass only over a good part of the picture: a body 3 m across or more. A small one
-// is not worth the depth laid first.
+// Faces one behind another add up to a mass only over a good part of the picture: a body 3 m across or more. A small
+// one is not worth the depth laid first.
 bool Painter::LiesLarge(const DrawItem& item) {
     constexpr float LARGE_HALF_SIZE = 1.5f;
     const Vector3 half = item.bounds.Extents();
@@ -221,7 +224,9 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
         }
         if (large && lamps.count > 0) features |= PIXEL_LIGHTS;
         if (mPass->sunShadow) features |= mPass->smooth ? SUN_SHADOW | SMOOTH : SUN_SHADOW;
-        if (item.part->patterns) {
+        if (item.part->patterns && QualitySettings::Current().maximumShaderLod <= LOD_WITHOUT_PATTERN_TEXELS) {
+            features |= PATTERN_TONES;
+        } else if (item.part->patterns) {
             features |= PATTERNED;
             glActiveTexture(GL_TEXTURE0 + PATTERNS_UNIT);
             mPatterns.Bind(item.part->patterns);
@@ -230,6 +235,10 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
     const Program* program = Prepare(shader, features, material);
     if (!program) return;
     if (shader.lit) glUniform1i(program->at.lampCount, lamps.count);
+    if (features & PATTERN_TONES) {
+        const auto& tones = mPatterns.Tones(item.part->patterns);
+        glUniform2fv(program->at.patternTones, PatternLayers::MOST, &tones[0].brightness);
+    }
     if (lamps.count > 0) {
         glUniform4fv(program->at.lampPlaces, lamps.count, &lamps.places[0].x);
         glUniform3fv(program->at.lampColors, lamps.count, &lamps.colors[0].x);

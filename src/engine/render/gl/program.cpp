@@ -7,7 +7,8 @@
 namespace zy::gl {
 namespace {
 
-constexpr const char* FEATURE_NAMES[] = {"SKINNED", "PATTERNED", "PIXEL_LIGHTS", "SUN_SHADOW", "SMOOTH", "DEPTH_ONLY"};
+constexpr const char* FEATURE_NAMES[] = {"SKINNED", "PATTERNED",  "PIXEL_LIGHTS", "SUN_SHADOW",
+                                         "SMOOTH",  "DEPTH_ONLY", "PATTERN_TONES"};
 constexpr std::string_view INCLUDE = "#include \"";
 
 std::string SourceOf(const std::string& file) {
@@ -81,11 +82,11 @@ Program::~Program() {
 
 void Program::FindUniforms() {
     const auto find = [this](const char* name) { return glGetUniformLocation(mId, name); };
-    at = {find("uViewProjection"), find("uEye"),         find("uFocus"),      find("uHalfHeight"),
-          find("uTime"),           find("uGlowInAlpha"), find("uFogColor"),   find("uFog"),
-          find("uAmbient"),        find("uToSun"),       find("uSunColors"),  find("uSunShadowMatrix"),
-          find("uLampCount"),      find("uLampPlaces"),  find("uLampColors"), find("uModel"),
-          find("uBones"),          find("uNoise")};
+    at = {find("uViewProjection"), find("uEye"),         find("uFocus"),       find("uHalfHeight"),
+          find("uTime"),           find("uGlowInAlpha"), find("uFogColor"),    find("uFog"),
+          find("uAmbient"),        find("uToSun"),       find("uSunColors"),   find("uSunShadowMatrix"),
+          find("uLampCount"),      find("uLampPlaces"),  find("uLampColors"),  find("uModel"),
+          find("uBones"),          find("uNoise"),       find("uPatternTones")};
     Use();
     glUniform1i(find("uPatterns"), PATTERNS_UNIT);
     glUniform1i(find("uSunShadowMap"), SUN_SHADOW_UNIT);

@@ -10,8 +10,17 @@
 namespace zy::gl {
 
 // Each is a define in the source, so that no draw pays for what it does not use.
-// `DEPTH_ONLY` lays the depth alone, with the colour writes off: a source may skip its colour then.
-enum Feature : unsigned { SKINNED = 1, PATTERNED = 2, PIXEL_LIGHTS = 4, SUN_SHADOW = 8, SMOOTH = 16, DEPTH_ONLY = 32 };
+// `DEPTH_ONLY` lays the depth alone, with the colour writes off: a source may skip its colour then. `PATTERN_TONES`
+// shows each surface's pattern as it looks from afar, in one tone, where `PATTERNED` reads its texels.
+enum Feature : unsigned {
+    SKINNED = 1,
+    PATTERNED = 2,
+    PIXEL_LIGHTS = 4,
+    SUN_SHADOW = 8,
+    SMOOTH = 16,
+    DEPTH_ONLY = 32,
+    PATTERN_TONES = 64
+};
 
 // The texture units of what the engine supplies; a material's textures follow.
 enum Unit { PATTERNS_UNIT, SUN_SHADOW_UNIT, NOISE_UNIT, FIRST_MATERIAL_UNIT };
@@ -37,7 +46,7 @@ public:
     struct Locations {
         GLint viewProjection, eye, focus, halfHeight, time, glowInAlpha, fogColor, fog;
         GLint ambient, toSun, sunColors, sunShadowMatrix, lampCount, lampPlaces, lampColors;
-        GLint model, bones, noise;
+        GLint model, bones, noise, patternTones;
     } at{};
 
     // The pass whose camera and light it was last given.
