@@ -12,8 +12,9 @@
 namespace zy {
 namespace {
 
-// The gap left between a bar and the panel it keeps off, in design pixels.
-constexpr float KEEP_OFF_GAP = 4;
+// The gap left between a bar and the panel it keeps off, in design pixels: wide enough that a bar set under his health
+// reads as a thing of its own, not as a part of the panel.
+constexpr float KEEP_OFF_GAP = 12;
 
 std::vector<UnitBarsKeepOff*>& KeptOff() {
     static std::vector<UnitBarsKeepOff*> panels;
@@ -55,7 +56,6 @@ void UnitBarsLens::StandIn() {
     mCamera->farClipPlane = shown->farClipPlane;
     mCamera->focusDistance = shown->focusDistance;
 }
-
 
 void UnitBarsKeepOff::OnEnable() { KeptOff().push_back(this); }
 

@@ -30,6 +30,7 @@
 #include "game/hud/user_state_ui.h"
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/destination.h"
+#include "game/missions/protected_item_hp_script.h"
 #include "game/vehicles/vehicle.h"
 #include "gui/pointers.h"
 #include "hud_fixture.h"
@@ -315,6 +316,41 @@ TEST(HudLayers, AGuardedUnitsBarStandsAsideFromTheRadarAndTheClock) {
     bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(free).WithZ(10)));
     battle.Step(0.05f);
     EXPECT_GT(BarPixelsWithin(Display::Capture(), free - Vector2{20, 5}, free + Vector2{20, 5}), 100);
+}
+
+// Beside the lens, as the tank he escorts on 3-5 stands while he fires, a guarded unit's bar is kept off his health at
+// the top left and set under it. Flush with its numbers, green under green, it read as a part of his own health: it
+// stands clear of them by more than their gap from his bar, and carries the radar's shield for the unit at its end.
+TEST(HudLayers, AGuardedUnitsBarSetUnderHisHealthStandsApartAndBearsItsShield) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+    ASSERT_TRUE(bar);
+    Rect health = ScreenRectOf(*HudPiece("HpLabel").GetComponent<gui::Widget>());
+    for (const char* part : {"HpBack", "HpBadge"}) {
+        const Rect more = ScreenRectOf(*HudPiece(part).GetComponent<gui::Widget>());
+        const float right = std::max(health.Right(), more.Right()), top = std::max(health.Top(), more.Top());
+        health.x = std::min(health.x, more.x);
+        health.y = std::min(health.y, more.y);
+        health.width = right - health.x;
+        health.height = top - health.y;
+    }
+    // Its own place is at the picture's top edge over his numbers, as a unit's that stands beside the lens is.
+    const Vector2 edge{ScreenRectOf(*HudPiece("HpLabel").GetComponent<gui::Widget>()).Center().x,
+                       static_cast<float>(Screen::Height())};
+    bar->SetPosition(Camera::Main()->ScreenToWorldPoint(ToVector3(edge).WithZ(10)));
+    battle.Step(0.05f);
+    const std::optional<Rect> drawn = bar->GetComponentInChildren<ProtectedItemHpScript>()->ScreenRect();
+    ASSERT_TRUE(drawn);
+    EXPECT_FALSE(drawn->Overlaps(health));
+    const float apart = std::max(
+        {health.y - drawn->Top(), drawn->y - health.Top(), health.x - drawn->Right(), drawn->x - health.Right()});
+    EXPECT_GE(apart, 10 * gui::Root::PixelScale()) << "flush with his health";
+
+    const Ref<MeshRenderer> plate = bar->FindDescendant("Bar")->GetComponent<MeshRenderer>();
+    const Bounds shape = plate->mesh->GetBounds();
+    EXPECT_GT(shape.max.y - shape.min.y, 0.4f) << "no shield stands out of the bar, .2 high";
+    DestroyNow(bar);
 }
 
 // Over the mission's line, the radar or the clock a guarded unit's bar would write across their words and marks: it
