@@ -239,13 +239,15 @@ Vector3 Weapon::AimedDirection(Vector2 pixelOffset) const {
 
 // A wall at his back draws the camera in close behind him; then the shot starts at his back, not in front of him, or
 // an enemy pressed against him could not be hit. A prop no taller than the lens does not draw it in, but fades between
-// it and him: the shot then starts on his side of the prop, which would otherwise take what he fires over it.
+// it and him: the shot then starts on his side of the prop, which would otherwise take what he fires over it. So it
+// does at a mission's object that the lens looks past, such as a gate's field at his back.
 Ray Weapon::ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
     constexpr float OFF_THE_PROP = 0.02f;
+    constexpr LayerMask PROPS = PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::DESTRUCTIBLE);
     const float besideHim = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim);
     float start = Clamp(besideHim - SOLDIER_DEPTH, 0.0f, RAY_START);
     if (besideHim > start) {
-        const auto prop = Physics::Linecast(eye + aim * besideHim, eye + aim * start, PhysicsLayer::SCENERY_MASK);
+        const auto prop = Physics::Linecast(eye + aim * besideHim, eye + aim * start, PROPS);
         if (prop) start = besideHim - prop->distance + OFF_THE_PROP;
     }
     return {eye + aim * start, aim};
