@@ -415,6 +415,49 @@ TEST(CloseQuarters, OnNormal14sStalkersComeBetweenDrones) {
     EXPECT_EQ(heroic, std::vector<std::string>{"1402,0,DRONE,5,STALKER,3,NA,0,NEAR1,25"});
 }
 
+// The rows of a heroic spawn sheet, as the game reads them.
+std::vector<std::string> HeroicRounds(const std::string& level) {
+    const GameDataTable* sheet =
+        GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN_HARD, level);
+    EXPECT_TRUE(sheet) << "no heroic spawn sheet " << level;
+    std::vector<std::string> rows;
+    for (int row = 0; sheet && row < sheet->Count(); ++row) {
+        std::string cells;
+        for (int column = 0; column < 8; ++column) cells += (column ? "," : "") + sheet->GetString(row, column);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// On the way to the first boss's lair on normal each Stalker and each Burster comes between Drones: the two Stalkers
+// sent together by his fifth kill, then the two Bursters by his tenth, stood at a new player's side at once in the
+// narrow streets, where the picture he fires in does not show them, and finished the Trooper suit. As many of each
+// come as before. Heroic keeps its own.
+TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
+    constexpr int LEAST_BETWEEN = 2;
+    const std::vector<std::string> rounds = OneByOne(Rounds("1-6"));
+    EXPECT_EQ(std::ranges::count(rounds, "DRONE"), 13);
+    EXPECT_EQ(std::ranges::count(rounds, "STALKER"), 6);
+    EXPECT_EQ(std::ranges::count(rounds, "BANELING"), 2);
+    EXPECT_GE(FewestBetween(rounds, "STALKER", true), LEAST_BETWEEN);
+    EXPECT_GE(FewestBetween(rounds, "BANELING", true), LEAST_BETWEEN);
+    for (size_t i = 0; i < rounds.size(); ++i) {
+        const std::string& next = rounds[(i + 1) % rounds.size()];
+        if (rounds[i] != "DRONE") {
+            EXPECT_EQ(next, "DRONE") << "after " << rounds[i] << " at " << i;
+        }
+    }
+    EXPECT_EQ(rounds.front(), "DRONE");
+
+    EXPECT_EQ(HeroicRounds("1-6"), (std::vector<std::string>{
+                                       "2,DRONE,5,STALKER,3,NA,0,GROUND",
+                                       "3,SCORPION,2,BANELING,2,NA,0,POINT",
+                                       "3,DRONE,7,NA,0,NA,0,GROUND",
+                                       "5,TANK,1,STALKER,3,NA,0,POINT",
+                                       "2,TANK,1,BANELING,3,NA,0,POINT",
+                                   }));
+}
+
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his
 // firing view and not a second one at his side while he shoots the first. The trigger after the first wave gives the
 // level its two at a time again. Heroic keeps its crowd.
