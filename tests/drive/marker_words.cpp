@@ -14,25 +14,17 @@
 #include "game/hud/panel_gives_way.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_aim.h"
+#include "game/hud/target_markers.h"
 #include "game/hud/ui_radar.h"
 #include "gui/gui.h"
 
 namespace zy {
 namespace {
 
-// The box round a widget's four corners on the screen, in pixels from the bottom left, turned or not.
-std::optional<Rect> DrawnAt(const gui::Widget& picture) {
-    const Ref<gui::Root> root = gui::Root::Of(picture.Owner());
-    if (!root || !picture.Enabled() || !picture.Owner().ActiveInHierarchy()) return std::nullopt;
-    const Rect local = picture.LocalRect();
-    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y},
-                                 Vector2{local.x, local.Top()}, Vector2{local.Right(), local.Top()}}) {
-        const Vector2 at = root->WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner)));
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+// Where a marker's picture is drawn on the screen, or none while it is not shown.
+std::optional<Rect> ShownAt(const gui::Widget& picture) {
+    if (!picture.Enabled() || !picture.Owner().ActiveInHierarchy()) return std::nullopt;
+    return DrawnAt(picture);
 }
 
 std::optional<Rect> Crosshair() {
@@ -47,7 +39,7 @@ std::optional<Rect> RadarFrame() {
 }
 
 std::string Described(const char* kind, const std::string& key, const gui::Widget& picture, bool flying) {
-    const std::optional<Rect> at = DrawnAt(picture);
+    const std::optional<Rect> at = ShownAt(picture);
     if (!at) return {};
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     std::string text = fmt::format("{}:{}@{},{}-{},{} {}px", kind, key, FloatText(at->x / w, 2),

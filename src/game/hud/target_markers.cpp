@@ -9,6 +9,7 @@
 #include "game/hud/mini_map.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_aim.h"
+#include "game/hud/target_markers.h"
 #include "game/hud/ui_radar.h"
 #include "game/hud/unit_bars_lens.h"
 #include "gui/gui.h"
@@ -19,6 +20,20 @@ using namespace HudContext;
 
 ZY_COMPONENT(IndicationEffect);
 ZY_COMPONENT(RadarTargetEffect);
+
+std::optional<Rect> DrawnAt(const gui::Widget& picture) {
+    const Ref<gui::Root> root = gui::Root::Of(picture.Owner());
+    if (!root) return std::nullopt;
+    const Rect local = picture.LocalRect();
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y},
+                                 Vector2{local.x, local.Top()}, Vector2{local.Right(), local.Top()}}) {
+        const Vector2 at = root->WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner)));
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
 
 namespace {
 
@@ -100,22 +115,6 @@ void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& 
     if (way == Vector2{}) return;
     const Vector3 at = placing.WorldToScreenPoint(marker.Position());
     marker.SetPosition(placing.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
-}
-
-// Where a marker's picture is drawn on the screen, in pixels from the bottom left: the box round its four corners, as
-// it may be turned.
-std::optional<Rect> DrawnAt(const gui::Widget& picture) {
-    const Ref<gui::Root> root = gui::Root::Of(picture.Owner());
-    if (!root) return std::nullopt;
-    const Rect local = picture.LocalRect();
-    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y},
-                                 Vector2{local.x, local.Top()}, Vector2{local.Right(), local.Top()}}) {
-        const Vector2 at = root->WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner)));
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // A goal's marker or arrow that lies on the crosshair, or on the bracket round what it holds, would hide what he aims

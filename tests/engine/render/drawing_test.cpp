@@ -21,6 +21,21 @@
 namespace zy {
 namespace {
 
+// The mean brightness of a picture and its spread over a square of the world, three metres wide, round that point of
+// the x axis.
+std::pair<float, float> MeanAndSpread(const Image& picture, float middle) {
+    std::vector<float> seen;
+    for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
+        for (float y = -1.5f; y <= 1.5f; y += 0.05f) {
+            seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
+        }
+    }
+    float mean = 0, spread = 0;
+    for (float value : seen) mean += value / seen.size();
+    for (float value : seen) spread += (value - mean) * (value - mean) / seen.size();
+    return {mean, std::sqrt(spread)};
+}
+
 class Drawing : public testing::Test {
 protected:
     void SetUp() override {
@@ -352,21 +367,8 @@ TEST_F(Drawing, ASurfaceShowsAsMuchOfItsPatternAsItsAlphaSays) {
                     <Quad axis="z" rot="0 180 0" size="3.6" pos="2 0 0" color="#a0807000"/>
                   </Model>)");
     const Image picture = Display::Capture();
-    // The mean brightness and its spread over a square of the world round that point.
-    const auto look = [&](float middle) {
-        std::vector<float> seen;
-        for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
-            for (float y = -1.5f; y <= 1.5f; y += 0.05f) {
-                seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
-            }
-        }
-        float mean = 0, spread = 0;
-        for (float value : seen) mean += value / seen.size();
-        for (float value : seen) spread += (value - mean) * (value - mean) / seen.size();
-        return std::pair{mean, std::sqrt(spread)};
-    };
-    const auto [wholeMean, wholeSpread] = look(-2);
-    const auto [plainMean, plainSpread] = look(2);
+    const auto [wholeMean, wholeSpread] = MeanAndSpread(picture, -2);
+    const auto [plainMean, plainSpread] = MeanAndSpread(picture, 2);
     EXPECT_GT(wholeMean, 0.2f);
     EXPECT_GT(wholeSpread, 0.03f) << "the pattern does not show";
     EXPECT_LT(plainSpread, wholeSpread * 0.1f) << "the pattern shows where the alpha is 0";
@@ -384,25 +386,12 @@ TEST_F(Drawing, AtTheLowestDetailAPatternShowsInOneToneAsBrightAsItIsOnTheWhole)
                     <Quad axis="z" rot="0 180 0" size="3.6" pos="2 0 0" color="#504038"/>
                     <Quad axis="z" rot="0 180 0" size="1" pos="0 2.6 0" color="#504038" pattern="none"/>
                   </Model>)");
-    // The mean brightness and its spread over a square of the world round that point.
-    const auto look = [](const Image& picture, float middle) {
-        std::vector<float> seen;
-        for (float x = -1.5f; x <= 1.5f; x += 0.05f) {
-            for (float y = -1.5f; y <= 1.5f; y += 0.05f) {
-                seen.push_back(Brightness(ColorAt(picture, {middle + x, y, 0})));
-            }
-        }
-        float mean = 0, spread = 0;
-        for (float value : seen) mean += value / seen.size();
-        for (float value : seen) spread += (value - mean) * (value - mean) / seen.size();
-        return std::pair{mean, std::sqrt(spread)};
-    };
     const Image full = Display::Capture();
     QualitySettings::Current().maximumShaderLod = 200;
     const Image low = Display::Capture();
     for (float middle : {-2.0f, 2.0f}) {
-        const auto [fullMean, fullSpread] = look(full, middle);
-        const auto [lowMean, lowSpread] = look(low, middle);
+        const auto [fullMean, fullSpread] = MeanAndSpread(full, middle);
+        const auto [lowMean, lowSpread] = MeanAndSpread(low, middle);
         EXPECT_GT(fullSpread, 0.03f) << middle << ": the pattern does not show at full detail";
         EXPECT_LT(lowSpread, fullSpread * 0.1f) << middle << ": the pattern's texels show at the lowest detail";
         EXPECT_NEAR(lowMean, fullMean, 0.04f) << middle << ": the one tone is darker or brighter than the pattern";
