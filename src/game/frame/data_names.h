@@ -100,7 +100,6 @@ inline constexpr const char* MESSAGE = "MESSAGE";
 inline constexpr const char* STAGE_NAME = "STAGE_NAME";
 
 inline constexpr const char* TIP_LEVEL = "FixedLevel";
-inline constexpr const char* TIP_DEPLOY = "BeforeDeploy";
 inline constexpr const char* TIP_MISSION = "MissionType";
 inline constexpr const char* TIP_AFTER = "AfterMission";
 inline constexpr const char* TIP_RANDOM = "Random";

@@ -76,7 +76,6 @@ void MapPanelScript::Describe(Fields& f) {
     f("StageName", StageName).Required();
     f("m_TitleLabel", m_TitleLabel).Required();
     f("m_StoryLabel", m_StoryLabel).Required();
-    f("BeforeDeployLabel", BeforeDeployLabel).Required();
     f("StarCount", StarCount).Required();
     f("Objectives", Objectives).Required();
     f("DifficultySelection", DifficultySelection).Required();
@@ -155,9 +154,6 @@ void MapPanelScript::ResetMissionInfos(int stageID, int subStageID) {
     StarCount->SetNumber(CountStars(stageID));
     m_TitleLabel->SetText(LevelTitle(stageID, subStageID));
     if (const LevelConfig* config = Profile().GetLevelConfig(stageID, subStageID)) m_StoryLabel->SetKey(config->locId);
-    const std::string advice = MissionSelectUIScript::BeforeDeployTip(stageID, subStageID);
-    BeforeDeployLabel->Owner().SetActive(!advice.empty());
-    if (!advice.empty()) BeforeDeployLabel->SetKey(advice);
     Selection().m_OKLabel->SetKey(isStory ? "LOC_BUTTON_SOLO_1" : "LOC_BUTTON_SOLO_2");
 
     Objectives->Owner().SetActive(isStory);

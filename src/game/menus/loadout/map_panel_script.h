@@ -104,7 +104,6 @@ private:
     Ref<Object> m_LevelButtonsTemplate;
     Ref<gui::Sprite> StatusSprite;
     Ref<gui::Label> StageName, m_TitleLabel, m_StoryLabel, StarCount;
-    Ref<gui::Label> BeforeDeployLabel;  // advice for the level, under its story
     Ref<MissionIntroScript> Objectives;
     Ref<DifficultySelectScript> DifficultySelection;
     Ref<Object> SummonPartnerPage, OfflinePartnerButton, OnlineLobbyButton;

@@ -292,10 +292,6 @@ void MissionSelectUIScript::OKClicked() {
     GameWorld::LoadLevel(config->levelName, ELevelType::GAME);
 }
 
-std::string MissionSelectUIScript::BeforeDeployTip(int mapID, int levelID) {
-    return FindTip(DataSheetName::TIP_DEPLOY, LevelCode(mapID, levelID));
-}
-
 void MissionSelectUIScript::ShowLoadingPage(EDifficultMode diffMode, int mapID, int levelID) {
     LoadingUIScript& loading = *LoadingUIScript::GetInstance();
     std::string fixedTip = FindTip(DataSheetName::TIP_LEVEL, LevelCode(mapID, levelID));

@@ -19,9 +19,6 @@ public:
 
     // Puts the loading screen up with the tips for that level.
     static void ShowLoadingPage(EDifficultMode diffMode, int mapID, int levelID);
-    // The advice for a level that the mission page gives before he deploys, while the shop is still at hand: its text
-    // key, or none.
-    static std::string BeforeDeployTip(int mapID, int levelID);
 
     void Describe(Fields& f) override;
     void OnCreate() override;

@@ -209,46 +209,36 @@ TEST(MissionSelect, EveryTipOfALevelFitsTheLoadingPageInEveryLanguage) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
-// The advice to look at the armour in the shop, as the Hive hits harder past the first stage, is given on the mission
-// page of 2-1, before he deploys and while the shop is a tab away, and no longer on its loading page, when the shop is
-// behind him. It stands under the story, clear of it, in every language; a level without advice shows none.
+// The advice to look at the armour in the shop, as the Hive hits harder past the first stage, ends 2-1's story on its
+// mission page, read before he deploys while the shop is a tab away, and is no longer on its loading page, when the
+// shop is behind him. The story holds it whole at a readable size in every language; 1-2's story has none of it.
 TEST(MissionSelect, TheShopsAdviceIsGivenBeforeHeDeploys) {
-    OpenAt(2, 1, 1, 1);
-    const std::string advice = "LOC_TIP_LEVEL_STAGE2";
-    const auto shown = [] { return gui::Inspection::Labels(); };
-    EXPECT_TRUE(std::ranges::count(shown(), Localize(advice)));
-    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 1, 1);
-    EXPECT_NE(FixedTip(), Localize(advice));
-    EXPECT_NE(RandomTip(), Localize(advice));
+    const std::string advice = "Health counts most now: look at the armour in the shop.";
+    const auto story = [] {
+        const Ref<Object> panel = Scene::Find("Story");
+        return panel ? panel->GetComponent<gui::Label>() : Ref<gui::Label>{};
+    };
+    const auto endsWithAdvice = [&](const std::string& text) { return text.ends_with(advice); };
 
-    const auto adviceShown = [] {
-        std::vector<Ref<gui::Label>> found;
-        for (const Ref<gui::Label>& label :
-             MissionSelectUIScript::m_Instance->Owner().GetComponentsInChildren<gui::Label>()) {
-            if (label->Owner().Name() == "BeforeDeploy" && label->Owner().ActiveInHierarchy()) found.push_back(label);
-        }
-        return found;
-    };
-    ASSERT_EQ(adviceShown().size(), 1u);
-    const gui::Label& words = *adviceShown()[0];
-    const gui::Label& story = *words.Owner().Parent()->Find<gui::Label>("Story");
-    const auto inPanel = [](const gui::Label& label) {  // where its text is printed in the briefing's panel
-        const Rect text = label.TextRect();
-        const Vector3 at = label.Owner().LocalPosition();
-        return Rect{text.x + at.x, text.y + at.y, text.width, text.height};
-    };
-    constexpr float SMALLEST_READABLE = 14;  // the advice is set at 16
+    OpenAt(2, 1, 1, 1);
+    ASSERT_TRUE(story());
+    EXPECT_TRUE(endsWithAdvice(story()->Text())) << story()->Text();
+    Play("tidy");
+    constexpr float SMALLEST_READABLE = 14;  // the story is set at 18
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
-        EXPECT_FALSE(words.Layout().cutOff) << EnumName(language);
-        EXPECT_GE(words.Layout().fontSize, SMALLEST_READABLE) << EnumName(language);
-        EXPECT_FALSE(inPanel(words).Overlaps(inPanel(story))) << "over the story in " << EnumName(language);
+        EXPECT_FALSE(story()->Layout().cutOff) << EnumName(language);
+        EXPECT_GE(story()->Layout().fontSize, SMALLEST_READABLE) << EnumName(language);
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 
+    MissionSelectUIScript::ShowLoadingPage(EDifficultMode::NORMAL, 1, 1);
+    EXPECT_FALSE(FixedTip().ends_with(advice)) << FixedTip();
+    EXPECT_FALSE(RandomTip().ends_with(advice)) << RandomTip();
+
     OpenAt(2, 1, 0, 2);
-    EXPECT_FALSE(std::ranges::count(shown(), Localize(advice)));
-    EXPECT_TRUE(adviceShown().empty());
+    ASSERT_TRUE(story());
+    EXPECT_FALSE(endsWithAdvice(story()->Text())) << story()->Text();
 }
 
 // "12 Gegner mit Sturmgewehren oder Maschinengewehren töten" once shrank to small print in its row of the map.
