@@ -196,9 +196,9 @@ TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
     }
 }
 
-// The field that the gate's pylons hold up stops him as a wall does, and keeps the lens on his side of it as a wall
-// does. With his back pressed to it, the shots at an enemy on his side start on his side and strike it, every one, the
-// lens zoomed in for firing or not; facing it, his shots at an enemy beyond it stop at the field.
+// The field that the gate's pylons hold up stops him and his shots as a wall does, but not the lens, which may stand
+// beyond it while it fades. With his back pressed to it, the shots at an enemy on his side start on his side and strike
+// it, every one, the lens zoomed in for firing or not; facing it, his shots at an enemy beyond it stop at the field.
 TEST(Rays, AtTheGatesFieldHisShotsStrikeWhatIsOnHisSideAndStopAtTheFieldForWhatIsBeyond) {
     constexpr float FIELD_DEPTH = 0.4f;
     FiringRange range(1);
@@ -224,7 +224,6 @@ TEST(Rays, AtTheGatesFieldHisShotsStrikeWhatIsOnHisSideAndStopAtTheFieldForWhatI
         Dummy& near = range.AddDummy({where.x, 0, where.z + 1.6f});
         const Vector3 middle{where.x, 1.2f, where.z + 1.6f};
         holdAndAim(middle, 0.5f);
-        EXPECT_GT(eye.Position().z, face) << "the lens beyond the field";
         range.Fire(true);
         int attacks = 0, lensBeyond = 0;
         for (float last = range.Gun().GetLastAttackTime(), until = Time::Now() + 1.5f; Time::Now() < until;) {
@@ -233,7 +232,8 @@ TEST(Rays, AtTheGatesFieldHisShotsStrikeWhatIsOnHisSideAndStopAtTheFieldForWhatI
             if (eye.Position().z <= face) ++lensBeyond;
         }
         range.Fire(false);
-        EXPECT_EQ(lensBeyond, 0) << "frames with the lens beyond the field while he fires";
+        EXPECT_GT(lensBeyond, 0)
+            << "the lens never stood beyond the field, so his shots' start was not put to the test";
         ASSERT_GE(attacks, 5);
         EXPECT_EQ(Count(near.hits), attacks);
         Destroy(field);
