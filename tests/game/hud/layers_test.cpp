@@ -24,6 +24,7 @@
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_aim.h"
+#include "game/hud/target_markers.h"
 #include "game/hud/ui_radar.h"
 #include "gui/text/text_layout.h"
 #include "game/hud/user_state_hud.h"
@@ -657,17 +658,7 @@ TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
 }
 
 // Where a goal's arrow's picture is drawn on the screen, in pixels from the bottom left: the box round its four corners.
-Rect ScreenRectOfArrow(const IndicationEffect& arrow) {
-    const gui::Widget& picture = *arrow.Icon;
-    const Rect local = picture.LocalRect();
-    const gui::Root& root = *gui::Root::Of(arrow.Owner());
-    ScreenBox box;
-    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
-                                 Vector2{local.Right(), local.Top()}}) {
-        box.Take(root.WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner))));
-    }
-    return box.Box();
-}
+Rect ScreenRectOfArrow(const IndicationEffect& arrow) { return DrawnAt(*arrow.Icon).value(); }
 
 // A goal seen just where his health or the clock lies on the screen has its arrow drawn beside that panel, whole and on
 // the screen, and the panel's bar and numbers read as they do with no arrow about: a ring up at the top left, at the end
@@ -740,16 +731,7 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
 }
 
 // Where a goal's marker's picture is drawn on the screen, in pixels from the bottom left.
-Rect ScreenRectOfMarker(const gui::Widget& picture) {
-    const Rect local = picture.LocalRect();
-    const gui::Root& root = *gui::Root::Of(picture.Owner());
-    ScreenBox box;
-    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y}, Vector2{local.x, local.Top()},
-                                 Vector2{local.Right(), local.Top()}}) {
-        box.Take(root.WorldToScreen(picture.Owner().TransformPoint(ToVector3(corner))));
-    }
-    return box.Box();
-}
+Rect ScreenRectOfMarker(const gui::Widget& picture) { return DrawnAt(picture).value(); }
 
 // A goal that comes up where he aims (a bearer walking into his sights) has its marker drawn faint over the crosshair,
 // and so has a goal's arrow there, so that what he aims at shows through them; the crosshair already tells him where
