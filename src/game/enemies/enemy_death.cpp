@@ -69,8 +69,8 @@ constexpr float CLEARANCE = 0.3f;
 // A limb nearer the lens than this fills a good part of the picture.
 constexpr float LENS_ROOM = 1.2f;
 // A body drawn see-through for the camera is drawn solid again only once it is clear of the lens and of the line to him
-// by this much more: a tank that sways or turns on its tracks beside the lens, a few centimetres either side of where it
-// starts to count, would otherwise go solid over half the picture for a fifth of a second at a time.
+// by this much more: a tank that sways or turns on its tracks beside the lens, a few centimetres either side of where
+// it starts to count, would otherwise go solid over half the picture for a fifth of a second at a time.
 constexpr float LET_GO_SLACK = 0.6f;
 // A limb this near the lens lies over all the picture.
 constexpr float AT_THE_LENS = 0.5f;
@@ -139,7 +139,8 @@ void ScatterBodyParts(ObjectPool& pool, Vector3 floor, Quaternion slope) {
     animation->Play(roll < 30 ? "ani" : roll < 65 ? "ani02" : "ani03");
 }
 
-[[maybe_unused]] const bool lookedAtBeforeEachFrame = (Display::AddBeforeDraw([] { Enemy::LookBesideTheLens(); }), true);
+[[maybe_unused]] const bool lookedAtBeforeEachFrame =
+    (Display::AddBeforeDraw([] { Enemy::LookBesideTheLens(); }), true);
 
 }  // namespace
 
@@ -221,8 +222,8 @@ void Enemy::GiveWayToTheCamera() {
     mInTheCamerasWay = IsInTheCamerasWay();
     const bool faded = camera && camera->IsSoldierSeeThrough();
     mOverHim = mInTheCamerasWay && StandsBeyondHim();
-    const bool atHisHeels = mInTheCamerasWay && !mOverHim && Camera::Main() &&
-                            StandsAtHisHeels(Camera::Main()->Owner().Position());
+    const bool atHisHeels =
+        mInTheCamerasWay && !mOverHim && Camera::Main() && StandsAtHisHeels(Camera::Main()->Owner().Position());
     const float seeThrough = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
                              : mOverHim        ? BEYOND_HIM_ALPHA
                              : atHisHeels      ? AT_HIS_HEELS_ALPHA
@@ -371,8 +372,10 @@ bool Enemy::StandsBeyondHim() const {
 
 // Its body within biting reach of his feet on the floor, and none of it near the lens. Once he has fallen or the
 // battle is decided nothing is about to bite him: as the camera circles him, one standing before him in its way is a
-// body in the way like any other.
+// body in the way like any other. Nor is a dead one, which lies and fades there: drawn as strongly as a biter, a corpse
+// at his heel could not be told from the live one at his other heel.
 bool Enemy::StandsAtHisHeels(Vector3 lens) const {
+    if (IsDead() || IsIn(FADE_OUT_STATE())) return false;
     if (!mLocalPlayer || !mLocalPlayer->GetTransform() || !mLocalPlayer->InPlayingState()) return false;
     const std::optional<Capsule> body = BodyCapsule();
     if (!body) return false;

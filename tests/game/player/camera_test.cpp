@@ -1163,6 +1163,37 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
     }
 }
 
+// A body that has died at his heels bites no more: in the lens's way or beside it, it fades to the trace that any
+// body there fades to, rather than keep a biter's strength while it lies and fades, a second and more that the
+// picture showed a dead spider as strongly as the live one at his other heel.
+TEST_F(BattleCamera, ABodyDeadAtHisHeelsNoLongerReadsAsABiter) {
+    const auto strengthOf = [](Enemy& enemy) {
+        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        if (paint.GetShader()->blend == BlendMode::Opaque) return 1.0f;
+        return paint.GetFloat("_AlphaAfterDead") * paint.GetFloat("_NearFloor");
+    };
+    struct Case {
+        const char* where;
+        Vector3 at;
+    };
+    for (const Case& c : {Case{"in the lens's way", {0.4f, 0, -1.2f}}, Case{"beside the lens", {1.4f, 0, -1.2f}}}) {
+        SCOPED_TRACE(c.where);
+        Enemy& biter = battle.Spawn(EnemyType::DRONE, c.at);
+        // What stands beside the lens is looked at as a frame is drawn.
+        HoldFacingHim({{&biter, c.at}}, 60);
+        Display::Draw();
+        ASSERT_NEAR(strengthOf(biter), 0.55f, 0.02f) << "alive, it reads as a biter";
+        DamageProperty blow(&soldier, biter.MaxHp() * 10);
+        biter.HitEnemy(soldier, blow);
+        HoldFacingHim({{&biter, c.at}}, 20);
+        Display::Draw();
+        ASSERT_TRUE(biter.IsDead()) << "it still lies there, before its own fade";
+        EXPECT_NEAR(strengthOf(biter), 0.3f, 0.02f);
+        biter.Destroy();
+        battle.Step();
+    }
+}
+
 // A small biter at his heels in the lens's way is drawn see-through as one layer: its legs and flanks one behind
 // another no longer stack to a mass that dims him behind it. It changes the picture by no more than one layer at its
 // strength does, against it drawn solid.
