@@ -109,6 +109,7 @@ void LoadingUIScript::Describe(Fields& f) {
     f("Fixed_Tip", Fixed_Tip).Required();
     f("Random_Tip", Random_Tip).Required();
     f("BlackBack", BlackBack).Required();
+    f("Page", Page).Required();
     f("LoadingSprites", LoadingSprites);
     f("EffectObject", EffectObject).Required();
 }
@@ -214,7 +215,8 @@ void LoadingUIScript::LayOutMarks(int offset) {
 }
 
 void LoadingUIScript::Update() {
-    if (Time::RealNow() - mLoadingSpriteUpdateTime >= mLoadingSpriteUpdateInterval) LayOutMarks(mFirstLoadingSpriteIndex++);
+    if (Time::RealNow() - mLoadingSpriteUpdateTime >= mLoadingSpriteUpdateInterval)
+        LayOutMarks(mFirstLoadingSpriteIndex++);
 
     if (!mIsLoading || !GameApp::GetInstance().GetLevelManager().mIsLoadingFinished) return;
     if (Time::RealNow() - mStartLoadingTime < mLeastWaitingTime) return;
@@ -223,10 +225,10 @@ void LoadingUIScript::Update() {
     if (BlackBack->Alpha() <= 0) FinishLoading();
 }
 
-// The tips go with the screen behind them, not after it.
+// The tips go with the screen behind them, and stay on their band while it fades.
 void LoadingUIScript::SetFade(float alpha) {
-    for (gui::Widget* widget : std::initializer_list<gui::Widget*>{BlackBack.Get(), Fixed_Tip.Get(), Random_Tip.Get()})
-        widget->SetAlpha(alpha);
+    BlackBack->SetAlpha(alpha);
+    Page->alpha = alpha;
 }
 
 void LoadingUIScript::FinishLoading() {

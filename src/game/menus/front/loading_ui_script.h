@@ -12,6 +12,7 @@ namespace zy {
 
 namespace gui {
 class Label;
+class Panel;
 class Sprite;
 }  // namespace gui
 
@@ -28,7 +29,8 @@ public:
     void StartLoading(const std::string& fixedTip, const std::string& randomTip);
     // With the first tip that is due and suits how the mission ended.
     void ShowAfterMissionTip(GameState state, MissionType type, bool isTimeUp, bool isLevelUp);
-    // The first after-mission tip that suits a lost mission of that kind and the player, due or not; empty when none does.
+    // The first after-mission tip that suits a lost mission of that kind and the player, due or not; empty when none
+    // does.
     static std::string FailTip(MissionType type, bool isTimeUp);
     // The key of a tip's text.
     std::string GetRandomTip() const;
@@ -46,6 +48,8 @@ public:
     Ref<gui::Label> Fixed_Tip;
     Ref<gui::Label> Random_Tip;
     Ref<gui::Sprite> BlackBack;
+    // The picture and the tips on their band, which fade with the backdrop.
+    Ref<gui::Panel> Page;
     std::vector<Ref<gui::Sprite>> LoadingSprites;
     Ref<Object> EffectObject;
 

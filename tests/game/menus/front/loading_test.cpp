@@ -3,6 +3,8 @@
 #include "game/frame/game_data_manager.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "gui/gui.h"
+#include "gui/layers.h"
+#include "support/screen_size.h"
 #include "support/sheets.h"
 #include "support/time_scale.h"
 #include "title_fixture.h"
@@ -64,6 +66,64 @@ TEST_F(LoadingTest, TipsSayClickWithTheMouseAndTapOnATouchScreen) {
         }
     }
     InputEvents::SetTouchPlatform(false);
+}
+
+// How strongly the frontmost thing drawn behind a tip is drawn, for each strength of the tip, at the weakest of its two
+// ends and its middle: the tip is read on it. The screen's backdrop, which the level shows through as it fades, does
+// not count.
+float BackingOf(const gui::Label& tip, const gui::Widget& backdrop) {
+    const gui::Layers layers(*gui::Root::Of(tip.Owner()));
+    const auto& items = layers.Items();
+    const auto drawnTip =
+        std::find_if(items.begin(), items.end(), [&](const auto& item) { return item.widget == &tip; });
+    if (drawnTip == items.end() || drawnTip->alpha * tip.Alpha() <= 0) return 0;
+    const Rect rect = tip.LocalRect();
+    float weakest = 1e9f;
+    for (const float x : {rect.x + 1, rect.Center().x, rect.Right() - 1}) {
+        const Vector3 point = drawnTip->toPage.TransformPoint({x, rect.Center().y, 0});
+        float backing = 0;
+        for (auto item = items.begin(); item != drawnTip; ++item) {
+            if (item->widget == &backdrop || item->widget->additive) continue;
+            const float strength = item->alpha * item->widget->Alpha();
+            if (strength > 0 && item->widget->LocalRect().Contains(item->toPage.Inverse().TransformPoint(point).XY()))
+                backing = strength;
+        }
+        weakest = std::min(weakest, backing);
+    }
+    return weakest / (drawnTip->alpha * tip.Alpha());
+}
+
+// The tips stand on a dark band over the picture; as the page fades into the level the band fades with them, and a
+// tip never stands bare over the soldier and the sand. So in three shapes of window, where the tips' widths differ.
+TEST_F(LoadingTest, TheTipsStayOnTheirBandAsThePageFadesInEveryShapeOfWindow) {
+    const KeptScreenSize keptSize;
+    for (const auto& [width, height] : {std::pair{960, 640}, {1024, 768}, {1280, 720}}) {
+        Screen::SetSize(width, height);
+        UIConstant::InitScreenInfo();
+        OpenTitle();
+        LoadingUIScript& screen = *LoadingUIScript::mInstance;
+        screen.StartLoading("LOC_TIP_UPGRADE", "LOC_TIP_RANDOM_1");
+        Engine::StepFor(0.1f);
+        const gui::Label* tips[] = {screen.Fixed_Tip.Get(), screen.Random_Tip.Get()};
+        std::vector<float> whileLoading;
+        for (const gui::Label* tip : tips) {
+            whileLoading.push_back(BackingOf(*tip, *screen.BlackBack));
+            EXPECT_GT(whileLoading.back(), 0.3f) << width << "x" << height << ": " << tip->Owner().Name();
+        }
+
+        Engine::StepFor(1.9f);
+        int fadingFrames = 0;
+        while (screen.IsLoading()) {
+            Engine::Step();
+            const float fade = screen.BlackBack->Alpha();
+            if (!screen.IsLoading() || fade <= 0.05f || fade >= 1) continue;
+            ++fadingFrames;
+            for (size_t i = 0; i < 2; ++i)
+                EXPECT_NEAR(BackingOf(*tips[i], *screen.BlackBack), whileLoading[i], 0.01f)
+                    << width << "x" << height << ", " << tips[i]->Owner().Name() << " at fade " << fade;
+        }
+        EXPECT_GT(fadingFrames, 2) << width << "x" << height;
+    }
 }
 
 }  // namespace
