@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/localization_manager.h"
 #include "game/fx/tutorial_script.h"
 #include "game/menus/front/login_page_script.h"
+#include "gui/gui.h"
 #include "support/sheets.h"
 #include "title_fixture.h"
 
@@ -73,6 +76,43 @@ TEST_F(TutorialTest, ADialogPageHoldsTheNextButtonBackUntilItIsClosed) {
     tutorials.Trigger(MISSION_TUTORIAL);
     Play("wait 1.5\nexpect buttons lacks RightButton\ntap Skip\nwait 0.2\ntap RightButton");
     EXPECT_FALSE(TutorialScript::GetInstance());
+}
+
+// The word of a text that a colour tag marks, without its first character, which may be a capital.
+std::u32string MarkedWord(const std::string& text, std::string_view colorTag) {
+    const size_t start = text.find(colorTag);
+    if (start == std::string::npos) return {};
+    const size_t from = start + colorTag.size();
+    return DecodeUtf8(text.substr(from, text.find("[-]", from) - from)).substr(1);
+}
+
+// The shop's lesson says what gold and mithril are to be spent on: beside its text stand the two purses as the top bar
+// and the result page draw them, the coin and the blue crystal, each with its name, and the lesson's word for each is
+// that name, in every language.
+TEST_F(TutorialTest, TheShopsLessonNamesTheCoinAndTheCrystalByTheWordsItUses) {
+    tutorials.SetTutorialWatched(SHOP_TUTORIAL, false);
+    ASSERT_TRUE(tutorials.Trigger(SHOP_TUTORIAL));
+    Play("wait 0.1");
+    const std::pair<const char*, const char*> purses[] = {{"icon_cash", "LOC_M_GOLD"},
+                                                          {"icon_mithril", "LOC_M_Mithril"}};
+    const std::string_view colorTags[] = {"[ffd23c]", "[35e0ff]"};
+    for (const char* code : {"en", "zh-Hans", "fr", "de", "es", "zh-Hant", "ko", "ja", "ru"}) {
+        Play(fmt::format("language {}\nwait 0.1", code));
+        std::vector<std::pair<std::string, std::string>> shown;
+        for (const Ref<gui::Sprite>& icon :
+             TutorialScript::GetInstance()->Owner().GetComponentsInChildren<gui::Sprite>()) {
+            const Ref<gui::Label> name = icon->Owner().Parent()->GetComponentInChildren<gui::Label>();
+            if (name) shown.emplace_back(icon->SpriteName(), name->Text());
+        }
+        const std::string lesson = Localize("LOC_TUTORIAL_SHOP_TEXT");
+        for (size_t i = 0; i < 2; ++i) {
+            const auto& [icon, key] = purses[i];
+            const std::pair<std::string, std::string> purse{icon, Localize(key)};
+            EXPECT_NE(std::find(shown.begin(), shown.end(), purse), shown.end()) << code << ": " << icon;
+            EXPECT_EQ(EncodeUtf8(MarkedWord(lesson, colorTags[i])), EncodeUtf8(DecodeUtf8(Localize(key)).substr(1)))
+                << code << ": " << lesson;
+        }
+    }
 }
 
 }  // namespace
