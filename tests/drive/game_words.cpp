@@ -380,6 +380,10 @@ ZY_SCRIPT_KEY("close", Close);
 std::string Charged() { return Soldier() && Soldier()->isPowerful ? "yes" : "no"; }
 ZY_SCRIPT_KEY("charged", Charged);
 
+// Whether the soldier stands in the ring where his kills count now: "yes" or "no".
+std::string InRing() { return Soldier() && Soldier()->StayInEnemiesArea ? "yes" : "no"; }
+ZY_SCRIPT_KEY("inring", InRing);
+
 // The flat distance in metres from the soldier to the charger that stands ready, "none" while none does.
 std::string Charger() {
     if (!Soldier()) return "none";

@@ -5,8 +5,8 @@
 #include "game/frame/global_data.h"
 #include "game/frame/localization_manager.h"
 #include "game/hud/hud_base.h"
-#include "game/hud/state_item.h"
 #include "game/hud/mission_details_hud.h"
+#include "game/hud/state_item.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
@@ -95,39 +95,40 @@ TEST_F(MissionKinds, KillsCountOnlyInThePresentArea) {
     EXPECT_TRUE(Wins());
 }
 
-TEST_F(MissionKinds, TheGoalLineSaysWhileTheSoldierStandsOutsideThePresentArea) {
+// The goal line is the goal's words and the present ring's count, wherever he stands: it tells where the kills count,
+// and a kill outside the ring leaves the count as it was. Nothing is said of where he stands before he has done
+// anything.
+TEST_F(MissionKinds, TheGoalLineIsTheGoalAndTheRingsCountInsideTheRingOrOut) {
     Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,1,2,1,0,0,2"}},
           R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
-    const std::string outside = "[ff6d3a]" + Localize("LOC_GOAL_AREA_OUTSIDE") + "[-]";
-    ASSERT_EQ(outside, "[ff6d3a]Outside the ring: kills do not count[-]");
-    const auto reads = [&](const std::string& start, int kills) {
-        return Slot().GetProgressText() == fmt::format("{} [e4ce00]({} / 1)[-]", start, kills);
+    const auto reads = [&](int kills) {
+        return Slot().GetProgressText() == fmt::format("{} [e4ce00]({} / 1)[-]", Slot().SummaryText, kills);
     };
     Step(0.6f);
-    EXPECT_TRUE(reads(outside, 0)) << Slot().GetProgressText();
+    EXPECT_TRUE(reads(0)) << "outside the first ring as the battle begins: " << Slot().GetProgressText();
     StandAt({20, 0, 0}, 0.6f);
-    EXPECT_TRUE(reads(Slot().SummaryText, 0)) << Slot().GetProgressText();
+    EXPECT_TRUE(reads(0)) << Slot().GetProgressText();
     StandAt({0, 0, 0}, 0.6f);
     Kill(1);
-    EXPECT_TRUE(reads(outside, 0));
+    EXPECT_TRUE(reads(0)) << "a kill outside: " << Slot().GetProgressText();
 
     StandAt({25, 0, 0}, 0.6f);
     Kill(1);
     Step(1.1f);
-    EXPECT_TRUE(reads(outside, 0)) << "the next area is elsewhere: " << Slot().GetProgressText();
+    EXPECT_TRUE(reads(0)) << "the next area is elsewhere: " << Slot().GetProgressText();
     StandAt({-25, 0, 0}, 0.6f);
-    EXPECT_TRUE(reads(Slot().SummaryText, 0));
+    EXPECT_TRUE(reads(0));
     // Three kills before the check that settles the ring: the line stops at its target, though each of them counts.
     Kill(3);
-    EXPECT_TRUE(reads(Slot().SummaryText, 1)) << Slot().GetProgressText();
+    EXPECT_TRUE(reads(1)) << Slot().GetProgressText();
     EXPECT_EQ(Slot().GetProgressPercentage(), 3);
     ASSERT_TRUE(Wins());
     StandAt({0, 0, 0}, 0.6f);
-    EXPECT_TRUE(reads(Slot().SummaryText, 1)) << "a won mission says nothing of where he stands";
+    EXPECT_TRUE(reads(1)) << "a won mission says nothing of where he stands";
 }
 
 // The soldier who has just cleared a ring stands outside the next one from the moment it comes on: a kill he makes
-// there at once counts for neither, and the goal line says so.
+// there at once counts for neither, and the goal line's count stays at none.
 TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
     Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,1,2,1,0,0,2"}},
           R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
@@ -135,7 +136,7 @@ TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
     Kill(1);
     ASSERT_TRUE(mBattle->StepUntil([&] { return OnRadar("KillEnemiesArea2"); }, 1.5f));
     Kill(1);
-    EXPECT_EQ(Slot().GetProgressText(), "[ff6d3a]Outside the ring: kills do not count[-] [e4ce00](0 / 1)[-]");
+    EXPECT_EQ(Slot().GetProgressText(), Slot().SummaryText + " [e4ce00](0 / 1)[-]");
     EXPECT_FALSE(EndsWithin(1.5f)) << "a kill in the ring before won the next one";
     StandAt({-25, 0, 0}, 0.6f);
     Kill(1);

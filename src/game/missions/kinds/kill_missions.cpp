@@ -25,9 +25,6 @@ constexpr float PRESENCE_SECONDS = 0.5f;
 constexpr Vector3 DEFENDER_OFFSET{2, 0, 1};  // from the soldier, whom he follows to the area
 constexpr float FLAG_HEIGHT = 4;
 constexpr const char* EXIT_KEY = "EnemyDestination";
-// The goal line while the soldier stands outside the present area, where his kills do not count.
-constexpr const char* OUTSIDE_KEY = "LOC_GOAL_AREA_OUTSIDE";
-constexpr const char* OUTSIDE_COLOR = "[ff6d3a]";
 
 Ref<Object> HiddenInstance(const char* path) {
     const Ref<Object> object = Instantiate(path);
@@ -140,16 +137,9 @@ int MissionKillEnemiesArea::GetKilledCount() const {
     return !soldier ? 0 : mHasArea ? soldier->KillsInArea : soldier->Kills;
 }
 
-bool MissionKillEnemiesArea::IsSoldierOutside() const {
-    const Ref<LocalPlayer> soldier = Soldier();
-    return soldier && IsOpen() && !mAreaId.empty() && mAreaList.Contains(mAreaId[mArrived]) && !soldier->StayInEnemiesArea;
-}
-
 std::string MissionKillEnemiesArea::GetProgressText() const {
     if (mIsBossAppeared) return Localize("LOC_MISSOION_SPECIAL_BOSS");
-    if (IsSoldierOutside())
-        return fmt::format("{}{}[-] [e4ce00]({} / {})[-]", OUTSIDE_COLOR, Localize(OUTSIDE_KEY),
-                           std::min(KillsHere(), TargetHere()), TargetHere());
+    // Outside the ring too: the goal says where the kills count, and a kill there does not raise the count.
     return SummaryWith(KillsHere(), TargetHere());
 }
 

@@ -37,8 +37,6 @@ public:
     float GetProgressPercentage() const override;
 
     int GetKilledCount() const;
-    // The mission is open and the soldier stands outside its present area, where his kills do not count.
-    bool IsSoldierOutside() const;
     // Whether the level marks areas in which alone the kills count, or they count anywhere.
     bool MarksAreas() const { return !mAreaList.empty(); }
 
