@@ -370,10 +370,13 @@ bool Enemy::StandsBeyondHim() const {
     return Dot(GetPosition() - lens.Position(), lens.Forward()) > Dot(chest - lens.Position(), lens.Forward());
 }
 
-// Its body within biting reach of his feet on the floor, and none of it near the lens. Once he has fallen or the
-// battle is decided nothing is about to bite him: as the camera circles him, one standing before him in its way is a
-// body in the way like any other. Nor is a dead one, which lies and fades there: drawn as strongly as a biter, a corpse
-// at his heel could not be told from the live one at his other heel.
+// Its body within biting reach of his feet on the floor, and none of it near the lens but what reaches out from a
+// middle that stands well out from it: a Stalker at his back with a blade's tip at the lens is the biter at his heels
+// still, and its tip fades by its nearness as one held so from before him does. A boss that holds the lens so lies over
+// all the picture with its bulk, and is not. Once he has fallen or the battle is decided nothing is about to bite him:
+// as the camera circles him, one standing before him in its way is a body in the way like any other. Nor is a dead
+// one, which lies and fades there: drawn as strongly as a biter, a corpse at his heel could not be told from the live
+// one at his other heel.
 bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     if (IsDead() || IsIn(FADE_OUT_STATE())) return false;
     if (!mLocalPlayer || !mLocalPlayer->GetTransform() || !mLocalPlayer->InPlayingState()) return false;
@@ -381,7 +384,10 @@ bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     if (!body) return false;
     const Vector3 feet = mLocalPlayer->GetPosition().Flat();
     const float away = SegmentDistance(feet, feet, body->from.Flat(), body->to.Flat()) - body->radius;
-    return away <= AT_HIS_HEELS && !ReachesTheLens(lens, AT_THE_LENS);
+    if (away > AT_HIS_HEELS || !ReachesTheLens(lens, AT_THE_LENS)) return away <= AT_HIS_HEELS;
+    if (IsBoss()) return false;
+    const Ref<Camera> camera = Camera::Main();
+    return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HELD_MIDDLE_OUT;
 }
 
 bool Enemy::IsInTheCamerasWay() const {
