@@ -13,6 +13,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
@@ -61,12 +62,15 @@ constexpr const char* CREW_MESH = "crew";
 
 // Near the lens an ally, or the one he escorts, lies large over the side of the picture: its body and gun then fade
 // as the crawler's hull and the pickups do, by depth, gone 1.2 m before the soldier and whole from 4 m off the lens.
+// Like the pickups, it fades by the size the picture shows it at: the firing view, three times narrower, draws a miner
+// a step ahead of the soldier as large as the wide view draws him 1.2 m from the lens, and he stood solid there over
+// the crosshair.
 constexpr float NEAR_FADE = 4;
 constexpr float FADE_BEFORE_FOCUS = 1.2f;
 // How far its model reaches from its middle, a metre over its feet, with a rifle held out.
 constexpr float BODY_REACH = 1.6f;
-// Farther than this it is drawn in its own shaders again: no part of it can be within NEAR_FADE of the lens.
-constexpr float LETS_GO_AT = NEAR_FADE + BODY_REACH + 0.5f;
+// Half the height the wide view shows one metre ahead (tan 30 degrees): a narrower view shows things larger by its own.
+constexpr float WIDE_HALF_HEIGHT = 0.57735f;
 // Its paints and their fading forms. Any other shader, an outline or a cloak, is left alone.
 constexpr std::pair<const char*, const char*> NEAR_SHADERS[] = {
     {"Zyrecraft/SNDM_new", "Zyrecraft/SNDM_new_Alpha"},
@@ -176,8 +180,12 @@ void Robot::Loop(float deltaTime) {
 void Robot::FadeNearTheLens() {
     const Ref<Camera> lens = Camera::Main();
     const bool shown = entityObject && entityObject->ActiveInHierarchy();
-    const float gap = lens && shown ? Distance(lens->Owner().Position(), GetPosition() + Vector3::UP) : LETS_GO_AT;
-    if (gap >= LETS_GO_AT) return StopFadingNearTheLens();
+    if (!lens || !shown) return StopFadingNearTheLens();
+    const View view(*lens);
+    const float larger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
+    // Farther than this it is drawn in its own shaders again: no part of it can be within the near fade of the lens.
+    const float letsGoAt = NEAR_FADE * std::max(larger, 1.0f) + BODY_REACH + 0.5f;
+    if (Distance(lens->Owner().Position(), GetPosition() + Vector3::UP) >= letsGoAt) return StopFadingNearTheLens();
     mNearTheLens = true;
     // Looked over each frame it is near: it may take up another gun meanwhile.
     for (const Ref<Renderer>& renderer : entityObject->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
@@ -189,6 +197,7 @@ void Robot::FadeNearTheLens() {
                 material->SetShader(fading);
                 material->SetFloat("_NearFade", NEAR_FADE);
                 material->SetFloat("_FadeBeforeFocus", FADE_BEFORE_FOCUS);
+                material->SetFloat("_FadeAsShown", 1);
                 break;
             }
         }
@@ -201,6 +210,7 @@ void Robot::StopFadingNearTheLens() {
     for (const NearPaint& paint : mNearPaints) {
         paint.material->SetFloat("_NearFade", 0);
         paint.material->SetFloat("_FadeBeforeFocus", 0);
+        paint.material->SetFloat("_FadeAsShown", 0);
         // A paint that another effect has taken over since is that one's to bring back.
         if (paint.material->ShaderName() == "Zyrecraft/SNDM_new_Alpha" || paint.material->ShaderName() == "LitAlpha")
             paint.material->SetShader(paint.shader);

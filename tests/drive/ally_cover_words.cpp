@@ -1,0 +1,155 @@
+// What the soldier's allies and the ones he guards draw over the picture from between the lens and him.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "drive/lens_nearness.h"
+#include "drive/ray_meets.h"
+#include "drive/script.h"
+#include "engine/core/object.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+#include "game/enemies/allies/robot.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+namespace {
+
+constexpr int COLUMNS = 32, ROWS = 18;
+constexpr float STRONG = 0.5f;  // drawn at least this strongly, a part hides what lies behind it
+
+float Property(const Material& paint, const char* name, float otherwise) {
+    return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
+}
+
+float StrengthAt(const Material& paint, const View& view, float depth) {
+    if (paint.GetShader()->blend == BlendMode::Opaque) return 1;
+    return Property(paint, "_Alpha", 1) * Property(paint, "_AlphaAfterDead", 1) *
+           std::max(Property(paint, "_NearFloor", 0), LensNearness(paint, view, depth));
+}
+
+struct Face {
+    Vector3 a, b, c;
+    const Material* paint;
+};
+
+void AddFaces(const Mesh& mesh, const std::vector<Vector3>& placed, Renderer& renderer, std::vector<Face>& faces) {
+    const auto& paints = renderer.GetMaterials();
+    if (paints.empty()) return;
+    for (const Mesh::Part& part : mesh.Parts()) {
+        const Material* paint = paints[std::min<size_t>(part.material, paints.size() - 1)].get();
+        if (!paint || paint->GetShader()->blend == BlendMode::Additive) continue;  // a glow hides nothing
+        for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3)
+            faces.push_back({placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]], paint});
+    }
+}
+
+// Its faces as they are drawn now: its body as its bones place it, and what it holds.
+std::vector<Face> Faces(const Object& body) {
+    std::vector<Face> faces;
+    for (const Ref<MeshRenderer>& renderer : body.GetComponentsInChildren<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh) continue;
+        const Mesh& mesh = *renderer->mesh;
+        std::vector<Vector3> placed(mesh.vertices.size());
+        auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer.Get());
+        const int bones = skin ? Count(skin->Bones()) : 0;
+        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+            const Vertex& vertex = mesh.vertices[i];
+            placed[i] = vertex.bone < bones ? skin->BoneMatrix(vertex.bone).TransformPoint(vertex.position)
+                                            : renderer->Owner().TransformPoint(vertex.position);
+        }
+        AddFaces(mesh, placed, *renderer, faces);
+    }
+    return faces;
+}
+
+struct Cover {
+    float met = 0, strong = 0, before = 0;  // shares of the picture
+};
+
+// Of a grid of rays through the picture, the share that meet the body first in a face turned to the lens, the share
+// that meet it so where it is drawn at half strength or more, and of those the share nearer the lens than his middle.
+Cover Measure(const Robot& ally, const Camera& camera, const Vector3& middle) {
+    const View view(camera);
+    const Vector3 lens = camera.Owner().Position();
+    const float focus = view.Depth(middle);
+    const std::vector<Face> faces = Faces(*ally.GetObject());
+    float met = 0, strong = 0, before = 0;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 along =
+                camera.ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0}).direction.Normalized();
+            const float ahead = Dot(along, view.forward);
+            float best = INFINITE;
+            const Material* paint = nullptr;
+            for (const Face& face : faces) {
+                if (Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;  // seen from behind: culled
+                const float t = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
+                if (t <= 0 || t >= best || t * ahead < camera.nearClipPlane) continue;
+                best = t;
+                paint = face.paint;
+            }
+            if (!paint) continue;
+            ++met;
+            const float depth = best * ahead;
+            const bool hides = StrengthAt(*paint, view, depth) >= STRONG;
+            strong += hides;
+            before += hides && depth < focus;
+        }
+    }
+    constexpr float RAYS = COLUMNS * ROWS;
+    return {met / RAYS, strong / RAYS, before / RAYS};
+}
+
+std::vector<Ref<Robot>> Shown(const GameWorld& world) {
+    std::vector<Ref<Robot>> shown;
+    for (const Ref<Robot>& ally : world.GetRobotList())
+        if (ally && ally->GetObject() && ally->GetObject()->ActiveInHierarchy()) shown.push_back(ally);
+    return shown;
+}
+
+// Each ally and guarded unit in the battle as NAME@X,Z gap G cover C strong S before B: the metres from the lens to its
+// middle, the share of the picture its body covers, the share it covers drawn at half strength or more, and of that the
+// share nearer the lens than the soldier's middle (`none` without one).
+std::string AllyCover() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!world || !camera || !soldier) return "none";
+    std::vector<std::string> all;
+    const Vector3 lens = camera->Owner().Position();
+    for (const Ref<Robot>& ally : Shown(*world)) {
+        const Cover cover = Measure(*ally, *camera, soldier->GetPosition() + Vector3::UP);
+        const Vector3 at = ally->GetPosition();
+        all.push_back(fmt::format("{}@{:.1f},{:.1f} gap {:.2f} cover {:.2f} strong {:.2f} before {:.2f}",
+                                  ally->GetObject()->Name(), at.x, at.z, Distance(lens, at + Vector3::UP), cover.met,
+                                  cover.strong, cover.before));
+    }
+    return all.empty() ? "none" : Join(all, " | ");
+}
+ZY_SCRIPT_KEY("allycover", AllyCover);
+
+// The most of the picture that one of them covers drawn at half strength or more (0 without one).
+std::string AllyHides() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!world || !camera || !soldier) return "0";
+    float most = 0;
+    for (const Ref<Robot>& ally : Shown(*world))
+        most = std::max(most, Measure(*ally, *camera, soldier->GetPosition() + Vector3::UP).strong);
+    return FloatText(most, 2);
+}
+ZY_SCRIPT_KEY("allyhides", AllyHides);
+
+}  // namespace
+}  // namespace zy
