@@ -222,9 +222,14 @@ void Enemy::GiveWayToTheCamera() {
     mInTheCamerasWay = IsInTheCamerasWay();
     const bool faded = camera && camera->IsSoldierSeeThrough();
     mOverHim = mInTheCamerasWay && StandsBeyondHim();
-    const bool atHisHeels =
-        mInTheCamerasWay && !mOverHim && Camera::Main() && StandsAtHisHeels(Camera::Main()->Owner().Position());
+    const Vector3 lens = Camera::Main() ? Camera::Main()->Owner().Position() : Vector3::ZERO;
+    const bool atHisHeels = mInTheCamerasWay && Camera::Main() && StandsAtHisHeels(lens);
+    // One at his heels beyond him, as a crab is that has rolled into him, is what he is drawn see-through for, so that
+    // it reads through him: it is drawn solid, as it would be with him out of its way. Faded too, it was a ghost inside
+    // his ghost, and nothing told what bit him.
+    const bool throughHim = mOverHim && atHisHeels && faded && !IsBoss() && !ReachesTheLens(lens, AT_THE_LENS);
     const float seeThrough = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
+                             : throughHim      ? 1
                              : mOverHim        ? BEYOND_HIM_ALPHA
                              : atHisHeels      ? AT_HIS_HEELS_ALPHA
                              : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
