@@ -111,11 +111,12 @@ bool StateAim::IsNearMiddle(Vector3 viewportPoint) const {
 }
 
 Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
-    adsorbViewportPoint = {};
+    adsorbViewportPoint = mAssistedAimPoint = {};
     const Ref<Camera> camera = Camera::Main();
     if (!mNeedAimAssist || !mAimAssistToggle || !camera) return nullptr;
     if (HoldsTarget()) {
-        adsorbViewportPoint = camera->WorldToViewportPoint(AimPointOf(mAimAssistedTarget));
+        mAssistedAimPoint = AimPointOf(mAimAssistedTarget);
+        adsorbViewportPoint = camera->WorldToViewportPoint(mAssistedAimPoint);
         return mAimAssistedTarget;
     }
 
@@ -133,6 +134,7 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         target = unit;
         bestOffset = offset;
         adsorbViewportPoint = viewportPoint;
+        mAssistedAimPoint = aimPoint;
         mLastCheckTargetTime = Time::Now();
     }
     return target;

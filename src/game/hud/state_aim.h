@@ -39,6 +39,9 @@ public:
     void RefreshToggle();
     bool HasAimAssisted() const { return static_cast<bool>(mAimAssistedTarget); }
     Vector3 AssistedAimPositionInViewport() const { return mAssistedAimPositionInViewport; }
+    // The same point in the world. The view may narrow or move between the frame's search and a shot, and the shot
+    // still goes through the point on the target.
+    Vector3 AssistedAimPoint() const { return mAssistedAimPoint; }
     Ref<GameUnit> GetAssistedTarget() const { return mAimAssistedTarget; }
     // The body of what the crosshair is on: of the unit it holds, or of the enemy under it; none otherwise.
     Ref<Collider> TargetBody() const;
@@ -90,6 +93,7 @@ private:
     bool mNeedAimAssist = true;
     bool mAimAssistToggle = true;
     Vector3 mAssistedAimPositionInViewport;
+    Vector3 mAssistedAimPoint;
     Ref<GameUnit> mAimAssistedTarget;
     float mLastCheckTargetTime = 0;
 };

@@ -98,7 +98,7 @@ Vector3 NightmareLaserScript::EndPoint(const Vector3& start) const {
     if (m_Type != EFireLineType::WEAPON) return targetTrans->Position() + Vector3::UP;
     const Ref<StateAim> aim = HUDBase::instance ? HUDBase::instance->m_Aim : nullptr;
     if (aim && aim->HasAimAssisted() && weapon && weapon->IsHeldByLocalPlayer()) {
-        return Camera::Main()->ViewportToWorldPoint(aim->AssistedAimPositionInViewport());
+        return aim->AssistedAimPoint();
     }
     return start + gunfire->Forward() * length;
 }

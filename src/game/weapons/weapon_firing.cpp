@@ -231,7 +231,7 @@ Vector3 Weapon::AimedDirection(Vector2 pixelOffset) const {
     const Camera& camera = *gameCamera->Owner().GetComponent<Camera>();
     Vector2 centre{gameCamera->ReticlePosition.x, static_cast<float>(Screen::Height()) - gameCamera->ReticlePosition.y};
     if (const auto aim = HUDBase::instance ? HUDBase::instance->m_Aim : nullptr; aim && aim->HasAimAssisted()) {
-        centre = camera.ViewportToScreenPoint(aim->AssistedAimPositionInViewport()).XY();
+        centre = camera.WorldToScreenPoint(aim->AssistedAimPoint()).XY();
     }
     const Vector3 point = camera.ScreenToWorldPoint(ToVector3(centre + pixelOffset, AIM_DISTANCE));
     return (point - gameCamera->Owner().Position()).Normalized();

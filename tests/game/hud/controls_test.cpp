@@ -21,6 +21,7 @@
 #include "game/hud/user_state_hud.h"
 #include "game/modes/boss_stick_manager.h"
 #include "game/player/hud_shortcuts.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/skills/advanced_skill.h"
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
@@ -362,6 +363,74 @@ TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
         EXPECT_GT(held, 0) << "not held once he turned";
         EXPECT_TRUE(left > 0 && bottom > 0 && right < Screen::Width() && top < Screen::Height())
             << "the lock-on mark went as far as " << left << ", " << bottom << " to " << right << ", " << top;
+    }
+}
+
+// An enemy that stands still where it was put, its middle a share of the picture right of the crosshair, and the frames
+// of a battle stepped one by one with it kept there.
+struct HeldAside {
+    Battle battle{{.weapon = 1}};
+    Enemy* enemy = nullptr;
+    Vector3 place;
+
+    // Before the enemy comes, the soldier may be put elsewhere.
+    HeldAside(EnemyType kind, Vector3 at, float right, const std::function<void(Battle&)>& before = {}) {
+        battle.Step(0.5f);
+        if (before) before(battle);
+        enemy = &battle.Spawn(kind, battle.Soldier().GetObject()->TransformPoint(at));
+        enemy->LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
+        enemy->SetHp(100'000);
+        place = enemy->GetPosition();
+        for (int frame = 0; frame < 20; ++frame) {
+            battle.AimAt(*enemy);
+            Step();
+        }
+        ThirdPersonStandardCameraScript& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+        for (int frame = 0; frame < 400 && Seen().x < 0.5f + right; ++frame) {
+            view.SetHeading(view.AngelH - 0.05f);
+            Step();
+        }
+        for (int frame = 0; frame < 15; ++frame) Step();
+    }
+    // Back where it was put, after the blows that shoved it.
+    void Place() {
+        if (!enemy->IsIn(Enemy::STUN_STATE())) enemy->SetState(Enemy::STUN_STATE());
+        enemy->SetPosition(place);
+    }
+    void Step() {
+        Place();
+        battle.Step();
+    }
+    Vector3 Seen() const { return Camera::Main()->WorldToViewportPoint(enemy->GetColliderCenterPosition()); }
+    bool Held() const { return StateAim::mInstance->GetAssistedTarget().Get() == enemy; }
+};
+
+// The view narrows in the frames after he pulls the trigger, and the lens draws in: a shot that leaves while the
+// crosshair holds an enemy aside goes through the point it holds on it, where the lock-on mark is drawn, though the
+// picture has changed since that point was found.
+TEST(AimAssist, ShotsGoThroughTheHeldPointAsTheViewNarrows) {
+    for (const float ahead : {6.0f, 12.0f, 20.0f}) {
+        SCOPED_TRACE(fmt::format("{} m ahead", ahead));
+        HeldAside aside(EnemyType::DRONE, {0, 0, ahead}, 0.1f);
+        ASSERT_TRUE(aside.Held());
+        aside.battle.Fire(true);
+        int shots = 0;
+        float worst = 0;
+        for (int frame = 0; frame < 30 && aside.Held(); ++frame) {
+            aside.Place();
+            const Vector3 eye = Camera::Main()->Owner().Position();
+            const Vector3 point = aside.enemy->GetColliderCenterPosition();
+            const int before = aside.battle.Soldier().GetAttackCount();
+            aside.battle.Step();
+            if (aside.battle.Soldier().GetAttackCount() == before || !aside.Held()) continue;
+            const Vector3 along = (aside.battle.Soldier().GetWeapon()->aimTarget - eye).Normalized();
+            const Vector3 toPoint = point - eye;
+            worst = std::max(worst, (toPoint - along * Dot(toPoint, along)).Length());
+            ++shots;
+        }
+        aside.battle.Fire(false);
+        EXPECT_GT(shots, 0);
+        EXPECT_LT(worst, 0.02f) << "metres from the held point, of " << shots << " shots";
     }
 }
 
