@@ -23,7 +23,6 @@ using namespace HudContext;
 namespace {
 
 constexpr float CHEST_HEIGHT = 1.2f;
-constexpr float SIGHT_LEAD_IN = 1.8f;  // the line of sight starts this far behind the camera
 constexpr LayerMask SIGHT_MASK = MaskOf(PhysicsLayer::DEFAULT, PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::FLOOR);
 constexpr float MIDDLE = 0.5f;
 constexpr float CENTRED = 0.001f;
@@ -72,9 +71,12 @@ bool IsBeforeTheShot(Vector3 eye, Vector3 point, const Player& player, const Gam
     return Dot(start - point, aim) >= 0 && !IsStartedIn(unit, start);
 }
 
-bool IsInSight(Vector3 eye, Vector3 point, float distance) {
-    const Vector3 direction = (point - eye).Normalized();
-    return !Physics::Raycast({eye - direction * SIGHT_LEAD_IN, direction}, distance, SIGHT_MASK);
+// What stands between the lens and the point hides it, and so does a wall that the lens has entered. What lies behind
+// the lens hides nothing in the picture: the wall at its back while he stands with his own back to it, or the floor
+// below as the lens, low behind him, looks up at a flyer.
+bool IsInSight(Vector3 eye, Vector3 point) {
+    constexpr float LENS_RADIUS = 0.05f;
+    return !Physics::Linecast(eye, point, SIGHT_MASK) && Physics::OverlapSphere(eye, LENS_RADIUS, SIGHT_MASK).empty();
 }
 
 }  // namespace
@@ -130,7 +132,7 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         const float offset = std::abs(viewportPoint.x - MIDDLE);
         if (!IsNearMiddle(viewportPoint) || offset > bestOffset) continue;
         if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player, *unit)) continue;
-        if (!IsInSight(camera->Owner().Position(), aimPoint, distance)) continue;
+        if (!IsInSight(camera->Owner().Position(), aimPoint)) continue;
         target = unit;
         bestOffset = offset;
         adsorbViewportPoint = viewportPoint;

@@ -1,5 +1,6 @@
 // The combat controls in a running battle.
 #include "base/unbuilt.h"
+#include "drive/dummy.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -431,6 +432,41 @@ TEST(AimAssist, ShotsGoThroughTheHeldPointAsTheViewNarrows) {
         aside.battle.Fire(false);
         EXPECT_GT(shots, 0);
         EXPECT_LT(worst, 0.02f) << "metres from the held point, of " << shots << " shots";
+    }
+}
+
+// What the crosshair holds must be in sight of the lens, but what stands behind the lens hides nothing in the picture:
+// the wall at its back as he stands with his own back to it, or the floor below it as, low behind him, it looks up at a
+// flyer. A wall between the lens and the enemy still hides it.
+TEST(AimAssist, HoldsWhatTheLensSeesThoughAWallOrTheFloorIsBehindIt) {
+    struct Case {
+        const char* what;
+        EnemyType kind;
+        Vector3 at;
+        std::function<void(Battle&)> before;
+        bool held;
+    };
+    const auto backToTheWall = [](Battle& battle) {
+        battle.Soldier().SetPosition({0, 0, 37});  // the arena's wall stands 3 m behind him
+        ThirdPersonStandardCameraScript::OnMainCamera()->SetHeading(180);
+        battle.Step(0.3f);
+    };
+    const auto wallAhead = [](Battle& battle) {
+        PlaceShotWall(battle.Soldier().GetObject()->TransformPoint({0, 1.5f, 4}), {4, 3, 0.3f});
+    };
+    const Case cases[] = {
+        {"a Drone ahead, his back to a wall", EnemyType::DRONE, {0, 0, 8}, backToTheWall, true},
+        {"a BigBee 4 m over the floor ahead", EnemyType::BIGBEE, {0, 4, 6}, {}, true},
+        {"a BigBee 5 m over the floor farther ahead", EnemyType::BIGBEE, {0, 5, 12}, {}, true},
+        {"a Drone behind a wall ahead", EnemyType::DRONE, {0, 0, 8}, wallAhead, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeldAside still(c.kind, c.at, 0, c.before);
+        EXPECT_NEAR(still.Seen().x, 0.5f, 0.02f);
+        EXPECT_NEAR(still.Seen().y, 0.5f, 0.05f);
+        EXPECT_EQ(Camera::Main()->fieldOfView, ThirdPersonStandardCameraScript::CAMERA_NORMAL_FOV);
+        EXPECT_EQ(still.Held(), c.held);
     }
 }
 
