@@ -17,8 +17,8 @@
 #include "game/shop/shop_item_manager.h"
 #include "game/skills/armor.h"
 #include "game/skills/armor_set.h"
-#include "game/skills/temp_player_skill.h"
 #include "game/skills/item.h"
+#include "game/skills/temp_player_skill.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
 
@@ -110,27 +110,29 @@ void ShopDescriptionScript::UpdateDescription() {
     TellBrokenSuit(type);
 }
 
-// The figures compare the worn goods with all the goods tried on, so a piece that breaks the whole suit he wears
-// lowers them by that suit's bonus: the panel says so, on every page whose figures show it. A piece of another suit
-// may read lower alone and still be the way to more: the panel then also tells what its whole suit would give him.
-// Pieces that change the bonus of the mixed set he wears move his figures by more than their own: that is told too.
+// On a suit's page the set panel shows the set that the pieces tried on form, and the figures compare them with the
+// worn goods, so a piece that breaks the whole suit he wears lowers them by that suit's bonus: the panel says so. A
+// piece of another suit may read lower alone and still be the way to more: the panel then also tells what its whole
+// suit would give him. Pieces that change the bonus of the mixed set he wears move his figures by more than their
+// own: that is told too. The other pages hide the set panel, and their goods, bought, leave his suit as he wears it:
+// there a piece only tried on is not spoken of.
 void ShopDescriptionScript::TellBrokenSuit(CustomizeItemType type) {
-    const std::string suit = type == CustomizeItemType::Item ? "" : ShopUI->SuitState->BrokenSuitName();
+    const bool showsTheSet = IsSuitPart(type);
+    const std::string suit = showsTheSet ? ShopUI->SuitState->BrokenSuitName() : "";
     // A mixed set's name is that of its mix, which no piece bears: the line tells the bonus it comes to instead.
-    const auto [wornBonus, triedBonus] = type == CustomizeItemType::Item || !suit.empty()
-                                             ? std::pair<std::string, std::string>()
-                                             : ShopUI->SuitState->ChangedSetBonuses();
+    const auto [wornBonus, triedBonus] =
+        !showsTheSet || !suit.empty() ? std::pair<std::string, std::string>() : ShopUI->SuitState->ChangedSetBonuses();
     SuitHint->Owner().SetActive(!suit.empty() || !wornBonus.empty());
     const LocalizationManager& texts = LocalizationManager::GetInstance();
     if (!wornBonus.empty())
         return SuitHint->SetText(texts.GetString("LOC_HUB_SET_CHANGES", Localize(wornBonus), Localize(triedBonus)));
     if (suit.empty()) return;
-    const Ref<Armor> piece = IsSuitPart(type) ? Profile().GetArmor(ShopUI->CurrentEquipTag, ShopUI->CurrentEquipID) : nullptr;
+    const Ref<Armor> piece = Profile().GetArmor(ShopUI->CurrentEquipTag, ShopUI->CurrentEquipID);
     const ArmorSet& worn = *Profile().mCurrentArmorSet;
     const bool ofAnotherSuit = piece && piece->SuitId != 0 && piece->SuitId != At(worn.GetSuitIds(), 0);
     if (const std::optional<WholeSuit> whole = ofAnotherSuit ? WholeSuitOf(piece->SuitId) : std::nullopt) {
-        return SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN_FOR", ToInt(std::round(whole->health)), 0, 0, Localize(suit),
-                                                 Localize(whole->name)));
+        return SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN_FOR", ToInt(std::round(whole->health)), 0, 0,
+                                                 Localize(suit), Localize(whole->name)));
     }
     SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN", Localize(suit)));
 }
