@@ -1,6 +1,7 @@
 #include "engine/physics/character_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ constexpr float SHORTEST_MOVE = 1e-5f;
 // Each solid met in a move takes a slide, and so does each seam of a mesh on the way, though it stops him for no
 // distance: where two rails meet in a bend, four were used up before he left the bend along the second rail.
 constexpr int MAX_SLIDES = 8;
+// Two faces met in a move whose directions differ by less than this (the sine of the angle) are taken as one.
+constexpr float MIN_CREASE = 1e-3f;
 // How fast a character is eased out of another that walked into it, in units a move.
 constexpr float MAX_SHOVE = 0.15f;
 
@@ -102,8 +105,12 @@ private:
     // Goes up gentle slopes; treats everything steeper as an upright wall. Once the first wall has turned him, he goes
     // on while he still goes its way: walked nearly head-on into a wall close to its end, the end's edge turns him off
     // the wall by a hair, a little back against the way he pushes, and he still slides along it round the end.
+    // Turned by one face back into another that he met before in the move, he goes along the line where the two meet:
+    // in the bend of a rail, over a seam of the floor that tilts it by a hair, the rail and the seam each sent him back
+    // into the other, and he stood there.
     void Slide(Vector3 motion) {
         Vector3 wanted = motion;
+        std::array<Vector3, MAX_SLIDES> met;
         for (int slide = 0; slide < MAX_SLIDES && motion.Length() > SHORTEST_MOVE; ++slide) {
             const std::optional<Blocker> blocker = Advance(motion);
             if (!blocker) return;
@@ -115,6 +122,13 @@ private:
             }
             motion *= 1 - blocker->impact.fraction;
             motion -= normal * Dot(motion, normal);
+            for (int each = 0; each < slide; ++each) {
+                const Vector3 earlier = met[each], crease = Cross(normal, earlier);
+                if (Dot(motion, earlier) >= 0 || crease.Length() < MIN_CREASE) continue;
+                motion = crease.Normalized() * Dot(motion, crease.Normalized());
+                break;
+            }
+            met[slide] = normal;
             if (Dot(motion, wanted) <= 0) return;
             if (slide == 0) wanted = motion;
         }

@@ -223,6 +223,27 @@ TEST_P(Character, GoesRoundCornersHeWalksIntoAtASlant) {
     }
 }
 
+// An eight-sided deck whose rail is cut by a gate on its south side, where a bridge goes out. Walked at a slant along
+// the south-east rail into its bend with the south one, just east of the gate, where a seam of the deck's floor runs
+// into the bend, he slides along the south rail, out through the gate and onto the bridge, from wherever he starts.
+TEST_P(Character, LeavesTheBendOfARailBesideAGateAlongTheRail) {
+    constexpr float DECK = 2.5f;  // how high the deck's floor stands
+    Enter(
+        "<Object layer='12' position='0 1.5 0'><Model><Cylinder radius='23.813' length='2' sides='8' bevel='0' "
+        "collide='12'/></Model></Object>" +
+        Block("0 2 -33", "15 1 22") +  // the bridge's floor, as high as the deck's
+        Block("8.056 18.5 -22.5", "2.312 44 1") + Block("10.214 18.5 -21.606", "2.312 44 1", "0 135 0") +
+        Block("7.45 17.25 -33", "1.1 46.5 22"));     // the bridge's own fence, flush with the gate's rail
+    const Vector3 step{-0.0259f, -0.04f, -0.0966f};  // at 195 degrees, at a soldier's pace and pull to the floor
+    for (int start = 0; start < 100; ++start) {
+        walker->SetPosition({11.5f + start * 0.01f, DECK + 0.01f, -12});
+        bool onTheBridge = false;
+        for (int i = 0; i < 600 && !onTheBridge; ++i) onTheBridge = Walk(step, 1).z < -25;
+        EXPECT_TRUE(onTheBridge) << start << ": " << walker->Position().x << " " << walker->Position().y << " "
+                                 << walker->Position().z;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoxesAndMeshes, Character, testing::Bool());
 
 TEST(FallingBody, BouncesAndComesToRestOnTheFloor) {
