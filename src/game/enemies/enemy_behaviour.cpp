@@ -3,8 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/navigation/nav_agent.h"
 #include "engine/math/scalar.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "game/enemies/enemy.h"
@@ -14,6 +14,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/player.h"
+#include "game/vehicles/vehicle.h"
 
 namespace zy {
 namespace {
@@ -71,7 +72,8 @@ namespace {
 
 float LargestScale(Vector3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
 
-// The farthest that a collider under `object`, which lies `along` from the root and is scaled by up to `scale`, reaches.
+// The farthest that a collider under `object`, which lies `along` from the root and is scaled by up to `scale`,
+// reaches.
 float ReachBelow(const Object& object, float along, float scale) {
     float reach = 0;
     for (int i = 0; i < object.ComponentCount(); ++i) {
@@ -128,16 +130,43 @@ auto Enemy::BodyCapsule() const -> std::optional<Capsule> {
     return Capsule{centre - spine, centre + spine, radius};
 }
 
-// A creature that closes in stops at the soldier's body, and never stands inside it.
-void Enemy::KeepClearOfTheSoldier() {
+namespace {
+
+// What a creature that closes in on the soldier stops against: an upright body, from its foot up.
+struct Upright {
+    Vector3 foot;
+    float radius = 0;
+    float height = 0;
+};
+
+// His own body, or while he rides, the vehicle's solid body round him: a turret's is wider than he is, and a creature
+// kept out of his alone stood inside the turret, by the middle that the view turns about, where it hardly moved in the
+// picture however far he turned.
+Upright SolidOf(const Player& soldier) {
     constexpr float SOLDIER_HEIGHT = 2;
     constexpr float DEFAULT_SOLDIER_RADIUS = 0.4f;
+    if (const Ref<Vehicle> vehicle = soldier.mVehicle) {
+        if (const Ref<CapsuleCollider> body = vehicle->SolidBody().As<CapsuleCollider>(); body && body->Axis() == 1) {
+            const Object& holder = body->Owner();
+            const float scale = holder.WorldScale().y;
+            const float height = std::max(body->Height(), body->Radius() * 2) * scale;
+            return {holder.TransformPoint(body->Center()) + Vector3::DOWN * (height / 2), body->Radius() * scale,
+                    height};
+        }
+    }
+    const Ref<CharacterController> controller = soldier.GetCharacterController();
+    return {soldier.GetPosition(), controller ? controller->Radius() : DEFAULT_SOLDIER_RADIUS, SOLDIER_HEIGHT};
+}
+
+}  // namespace
+
+// A creature that closes in stops at the soldier's body, and never stands inside it.
+void Enemy::KeepClearOfTheSoldier() {
     if (IsBoss() || !InPlayingState() || !mLocalPlayer || !mLocalPlayer->InPlayingState()) return;
-    const Vector3 feet = mLocalPlayer->GetPosition();
-    const Ref<CharacterController> controller = mLocalPlayer->GetCharacterController();
-    const float soldierRadius = controller ? controller->Radius() : DEFAULT_SOLDIER_RADIUS;
+    const Upright solid = SolidOf(*mLocalPlayer);
+    const Vector3 feet = solid.foot;
     // The body lies within its reach of its position: farther off than that and his radius, it cannot touch him.
-    const float touching = BodyReach() + soldierRadius + REACH_SLACK;
+    const float touching = BodyReach() + solid.radius + REACH_SLACK;
     if (SqrDistance(GetPosition().Flat(), feet.Flat()) > touching * touching) return;
     const std::optional<Capsule> body = BodyCapsule();
     if (!body) return;
@@ -145,9 +174,9 @@ void Enemy::KeepClearOfTheSoldier() {
     const float length = spine.SqrLength();
     const float along = length > 0 ? Clamp(Dot((feet - body->from).Flat(), spine) / length, 0.0f, 1.0f) : 0;
     const Vector3 nearest = body->from + (body->to - body->from) * along;
-    if (nearest.y - body->radius > feet.y + SOLDIER_HEIGHT || nearest.y + body->radius < feet.y) return;
+    if (nearest.y - body->radius > feet.y + solid.height || nearest.y + body->radius < feet.y) return;
 
-    const float least = body->radius + soldierRadius;
+    const float least = body->radius + solid.radius;
     Vector3 away = (nearest - feet).Flat();
     const float gap = away.Length();
     if (gap >= least) return;

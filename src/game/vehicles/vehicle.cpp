@@ -211,6 +211,12 @@ void Vehicle::SetHitLayer(int layer) {
     mHitObject->GetComponent<Collider>()->SetEnabled(layer != PhysicsLayer::DEFAULT);
 }
 
+Ref<Collider> Vehicle::SolidBody() const {
+    if (mState != EInnerState::FinishGetOn || !mHitObject) return nullptr;
+    const Ref<Collider> body = mHitObject->GetComponent<Collider>();
+    return body && body->Enabled() ? body : nullptr;
+}
+
 void Vehicle::AttachRider() {
     entityObject->SetPose(rider->GetPosition(), rider->GetObject()->Rotation());
     rider->GetObject()->SetParent(entityObject);

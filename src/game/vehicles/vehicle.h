@@ -15,6 +15,7 @@
 
 namespace zy {
 
+class Collider;
 class Player;
 
 class Vehicle : public GameUnit {
@@ -59,6 +60,8 @@ public:
     void ReduceDuringTime(float seconds);
     // True when the vehicle takes the hit in the rider's place.
     bool AbsorbDamage(int damage, const Vector3& attackerPosition);
+    // What of the vehicle stands solid round its rider while it is ridden: none before he is seated and once he leaves.
+    Ref<Collider> SolidBody() const;
 
     // The weapons under the rider's trigger. The first sets the pace of all.
     bool CoolDown() const;

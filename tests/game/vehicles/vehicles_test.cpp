@@ -4,15 +4,19 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/enum_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/render/mesh.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/geometry.h"
+#include "engine/physics/physics_body.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
@@ -209,7 +213,7 @@ TEST_P(EveryTurret, IsSeeThroughWhileItHidesAnEnemyAtItsFoot) {
     EXPECT_EQ(turret.Strength(), 1);
     EXPECT_TRUE(boots.Enabled());
 
-    garage.World().SpawnEnemy(EnemyType::SCORPION, 1, foot, false, false, 1, 0);
+    const Ref<Enemy> scorpion = garage.World().SpawnEnemy(EnemyType::SCORPION, 1, foot, false, false, 1, 0);
     garage.Step(0.5f);
     EXPECT_EQ(turret.Strength(), Turret::SEE_THROUGH_ALPHA);
     EXPECT_EQ(paintsIn("LitAlpha"), solidPaints);
@@ -222,8 +226,9 @@ TEST_P(EveryTurret, IsSeeThroughWhileItHidesAnEnemyAtItsFoot) {
     EXPECT_EQ(paintsIn("Lit"), solidPaints);
     EXPECT_TRUE(boots.Enabled());
 
-    // He leaves while it is see-through: it is solid again for whoever mans it next.
-    garage.TakeAim(foot + Vector3::UP * 0.5f);
+    // He leaves while it is see-through: it is solid again for whoever mans it next. Turning back, the turret has
+    // pushed the scorpion on a little.
+    garage.TakeAim(scorpion->GetPosition() + Vector3::UP * 0.5f);
     garage.Step(0.5f);
     ASSERT_LT(turret.Strength(), 1);
     soldier.GetOffVehicleImmediately(true);
@@ -232,6 +237,53 @@ TEST_P(EveryTurret, IsSeeThroughWhileItHidesAnEnemyAtItsFoot) {
     EXPECT_EQ(turret.Strength(), 1);
     EXPECT_EQ(paintsIn("Lit"), solidPaints);
     EXPECT_TRUE(boots.Enabled());
+}
+
+// How deep a body stands inside the turret's, in metres: 0 while they do not overlap.
+float DepthInside(const Enemy& enemy, const Collider& turretBody) {
+    const auto turret = std::get<geometry::Capsule>(*WorldShape(turretBody).AsConvex());
+    float depth = 0;
+    for (const Ref<Collider>& body : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
+        if (body->IsTrigger() || !WorldShape(*body).AsConvex()) continue;
+        depth = std::max(depth, -geometry::GapBetween(turret, *WorldShape(*body).AsConvex()).distance);
+    }
+    return depth;
+}
+
+// What closes in on a turret, or already stood where it opened, stops with its body against the turret's, and not
+// inside it by its gunner's boots: there it stood by the middle that the view turns about, and hardly moved in the
+// picture however far he turned.
+TEST_P(EveryTurret, WhatClosesInStandsAgainstItAndNotInsideIt) {
+    constexpr float TOUCHING = 0.05f;
+    Garage garage;
+    LocalPlayer& soldier = garage.Soldier();
+    soldier.SetMaxHp(10000000);
+    soldier.SetHp(soldier.MaxHp());
+    const Vehicle& turret = garage.Ride(GetParam());
+    garage.Step(2.5f);
+    const Ref<Collider> body = turret.SolidBody();
+    ASSERT_TRUE(body);
+    const Vector3 ahead = turret.GetForward().Flat().Normalized(), right = Cross(Vector3::UP, ahead);
+    for (const EnemyType type : {EnemyType::DRONE, EnemyType::STALKER}) {
+        const std::pair<const char*, Vector3> places[] = {
+            {"at its left side", right * -0.9f}, {"in its well", ahead * -0.3f}, {"well out in front", ahead * 6}};
+        for (const auto& [where, at] : places) {
+            Enemy& enemy = garage.Spawn(type, turret.GetPosition().Flat() + at);
+            garage.Step();
+            float deepest = 0;
+            std::ignore = garage.StepUntil(
+                [&] {
+                    if (enemy.InPlayingState()) deepest = std::max(deepest, DepthInside(enemy, *body));
+                    return false;
+                },
+                3);
+            EXPECT_LT(deepest, TOUCHING) << EnumName(type) << " " << where;
+            EXPECT_LT(Distance(enemy.GetPosition().Flat(), turret.GetPosition().Flat()), 4.0f)
+                << EnumName(type) << " " << where << " stays at hand";
+            enemy.Destroy();
+            garage.Step();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryTurret, testing::Values(ZAVE_TURRET, RPG_TURRET, ZAVE_TURRET_FOR_MISSION));
@@ -510,7 +562,8 @@ TEST(LongSword, FromTheRearGunTheViewLooksAlongTheGunsAndKeepsOutOfThem) {
         for (int frame = 0; frame < 60; ++frame) {
             if (frame < 20) InputEvents::MouseLook({40, 0});
             garage.Step();
-            const float pivot = Clearance(*longSword.GetObject(), seat.GetRotationTransform()->TransformPoint(SEAT_PIVOT));
+            const float pivot =
+                Clearance(*longSword.GetObject(), seat.GetRotationTransform()->TransformPoint(SEAT_PIVOT));
             worst = std::min(worst, Clearance(*longSword.GetObject(), eye.Position()) - std::min(pivot, 0.3f));
         }
         EXPECT_GT(worst, -0.02f) << up;
