@@ -23,15 +23,16 @@
 #include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/vehicles/vehicle_weapon.h"
 #include "game/weapons/weapon.h"
 
 namespace zy {
 namespace {
 
 constexpr int FIRST_ID = 9800;
-constexpr float YAW_STEP = 3;     // degrees between the headings tried, either way from where he looks
+constexpr float YAW_STEP = 3;  // degrees between the headings tried, either way from where he looks
 constexpr float PITCH_STEP = 7.5f;
-constexpr float FACING_SLACK = 15;  // degrees either side of its bearing that a player facing it may be off
+constexpr float FACING_SLACK = 15;      // degrees either side of its bearing that a player facing it may be off
 constexpr float SETTLE_SECONDS = 0.8f;  // the trigger held, the view narrows to the firing view
 constexpr float SHOT_WAIT_SECONDS = 0.6f;
 constexpr LayerMask SHOTS = PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::ENEMY, PhysicsLayer::DESTRUCTIBLE);
@@ -111,7 +112,10 @@ Reached Looking(Vector3 fromHeading) {
 bool ShotMeets(LocalPlayer& soldier, const Enemy& enemy) {
     Weapon& weapon = *soldier.GetWeapon();
     Vector3 direction;
-    const Ray ray = weapon.GetWeaponRay(*weapon.GetGunFire(), direction);
+    // A turret's gun fires along the crosshair, from a little ahead of the lens.
+    const Ray ray = soldier.mVehicleState == EPlayerVehicleState::CANNON
+                        ? ShotAlongTheCrosshair()
+                        : weapon.GetWeaponRay(*weapon.GetGunFire(), direction);
     const auto hit = Physics::Raycast(ray, Physics::LONGEST_RAY, SHOTS);
     if (!hit || hit->collider->Owner().Layer() != PhysicsLayer::ENEMY) return false;
     for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {
@@ -248,7 +252,6 @@ std::string StrokesKey() {
     return gStrokes ? std::to_string(*gStrokes) : "none";
 }
 ZY_SCRIPT_KEY("strokes", StrokesKey);
-
 
 }  // namespace
 }  // namespace zy

@@ -45,7 +45,7 @@ struct Shot {
 Shot ShotAtReticle(Vector3 muzzle) {
     const Ray sight = ReticleRay();
     const Vector3 farPoint = sight.origin + sight.direction * FAR_POINT;
-    return {{sight.origin + sight.direction * RAY_START, sight.direction}, (farPoint - muzzle).Normalized()};
+    return {ShotAlongTheCrosshair(), (farPoint - muzzle).Normalized()};
 }
 
 bool LooksAway(const Vehicle& carrier) {
@@ -77,6 +77,11 @@ Vector3 RemoteAim(const Object& heading, const Player& rider) {
 }
 
 }  // namespace
+
+Ray ShotAlongTheCrosshair() {
+    const Ray sight = ReticleRay();
+    return {sight.origin + sight.direction * RAY_START, sight.direction};
+}
 
 void VehicleWeapon::Init(Player& player, const VehicleWeaponConfig& config) {
     mPlayer = player;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ref.h"
+#include "engine/math/shapes.h"
 #include "game/frame/damage_property.h"
 #include "game/vehicles/vehicle_types.h"
 
@@ -23,6 +24,10 @@ struct VehicleWeaponConfig {
     PlayerDamageType damageType = PlayerDamageType::NORMAL;
     float bulletSpeed = 0;
 };
+
+// The ray that a vehicle's gun firing along the crosshair tests for hits: from a little ahead of the lens, along its
+// aim.
+Ray ShotAlongTheCrosshair();
 
 class VehicleWeapon : public Referable {
 public:
