@@ -1,4 +1,5 @@
-// The bars over units and the goals' markers lie over the HUD's own widgets, and what comes close to the lens gives way.
+// The bars over units and the goals' markers lie over the HUD's own widgets, and what comes close to the lens gives
+// way.
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
@@ -6,6 +7,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/host/screen.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -13,20 +16,17 @@
 #include "engine/render/mesh.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
-#include "engine/navigation/nav_agent.h"
-#include "engine/physics/collider.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
-#include "game/hud/panel_gives_way.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mission_details_hud.h"
+#include "game/hud/panel_gives_way.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_aim.h"
 #include "game/hud/target_markers.h"
 #include "game/hud/ui_radar.h"
-#include "gui/text/text_layout.h"
 #include "game/hud/user_state_hud.h"
 #include "game/hud/user_state_ui.h"
 #include "game/missions/item_script.h"
@@ -34,6 +34,7 @@
 #include "game/missions/protected_item_hp_script.h"
 #include "game/vehicles/vehicle.h"
 #include "gui/pointers.h"
+#include "gui/text/text_layout.h"
 #include "hud_fixture.h"
 #include "support/screen_size.h"
 
@@ -232,8 +233,10 @@ TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
     const Rect line = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
     const Rect count = ScreenRectOf(*page.FindDescendant("Countdown")->GetComponent<gui::Widget>());
     for (const char* part : {"Gold", "Mithril"}) {
-        const Rect drawn = ScreenRectOf(*page.FindDescendant("MoneyStatus")->FindDescendant(part)->GetComponent<gui::Widget>());
-        EXPECT_TRUE(drawn.x >= band.x && drawn.Right() <= band.Right() && drawn.y >= band.y && drawn.Top() <= band.Top())
+        const Rect drawn =
+            ScreenRectOf(*page.FindDescendant("MoneyStatus")->FindDescendant(part)->GetComponent<gui::Widget>());
+        EXPECT_TRUE(drawn.x >= band.x && drawn.Right() <= band.Right() && drawn.y >= band.y &&
+                    drawn.Top() <= band.Top())
             << part << " outside the page's band";
         EXPECT_FALSE(drawn.Overlaps(line)) << part << " across the mission's line";
         EXPECT_FALSE(drawn.Overlaps(count)) << part << " across the count";
@@ -354,6 +357,28 @@ TEST(HudLayers, AGuardedUnitsBarSetUnderHisHealthStandsApartAndBearsItsShield) {
     DestroyNow(bar);
 }
 
+// Over a unit he guards some way off, the bar's fill stands tall enough to read how the unit fares at a glance: from
+// 16 m on, where the bars are drawn no smaller, it stood four pixels of 640 tall, a thin line over the antenna's dish.
+TEST(HudLayers, AGuardedUnitsBarFarOffStandsTallEnoughToRead) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    for (const char* path : {"Mission/Protected/WideBar", "Mission/Protected/BillBoard"}) {
+        const Ref<Object> bar = Instantiate(path);
+        ASSERT_TRUE(bar) << path;
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() * 0.6f};
+        bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(20)));
+        battle.Step(0.05f);
+        const Object& fill = *bar->FindDescendant("Fill");
+        const Bounds shape = fill.GetComponent<MeshRenderer>()->mesh->GetBounds();
+        const float across = (shape.min.x + shape.max.x) / 2;
+        const float low = camera.WorldToScreenPoint(fill.TransformPoint({across, shape.min.y, 0})).y;
+        const float high = camera.WorldToScreenPoint(fill.TransformPoint({across, shape.max.y, 0})).y;
+        EXPECT_GE(high - low, Screen::Height() / 100.0f) << path;
+        DestroyNow(bar);
+    }
+}
+
 // Over the mission's line, the radar or the clock a guarded unit's bar would write across their words and marks: it
 // is drawn beside the panel instead, still on the screen, and the panel reads as it does with no bar about.
 TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
@@ -362,7 +387,8 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
     Camera& camera = *Camera::Main();
     const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
     ASSERT_TRUE(bar);
-    const Vector2 screenLow{0, 0}, screenHigh{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Vector2 screenLow{0, 0},
+        screenHigh{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     // The picture is held still, so that only the bar could change it: behind the mission's line the sky's clouds
     // drift by the real clock and a beacon's beam flickers by the game's, and both clocks go on from one battle to the
     // next, so how much they moved between two pictures depended on how long the program had run.
@@ -381,8 +407,8 @@ TEST(HudLayers, AUnitsBarIsDrawnBesideThePanelsThatSayHowTheBattleGoes) {
     } heldStill{RenderSettings::Current().sky};
     for (const char* name : {"MainMission", "Radar", "Clock"}) {
         SCOPED_TRACE(name);
-        const Object& panel = std::string(name) == "Radar" ? *UIRadar::mInstance->Owner().FindDescendant(name)
-                                                            : HudPiece(name);
+        const Object& panel =
+            std::string(name) == "Radar" ? *UIRadar::mInstance->Owner().FindDescendant(name) : HudPiece(name);
         ASSERT_TRUE(panel.ActiveInHierarchy());
         const Rect area = ScreenRectOf(*panel.GetComponent<gui::Widget>());
         // The radar's sweep goes round by itself: it is stopped, so that only the bar could change the picture.
@@ -474,8 +500,8 @@ TEST(HudLayers, AWorldBarIsDrawnBesideThePanelsNotUnderThem) {
             // (Within a pixel: the plate's depth leans its edge out a little.)
             EXPECT_TRUE(drawn.x >= -1 && drawn.y >= -1 && drawn.Right() <= screen.Right() + 1 &&
                         drawn.Top() <= screen.Top() + 1)
-                << name << " " << depth << ": " << drawn.x << " " << drawn.y << " " << drawn.width << " " << drawn.height
-                << " panel " << area.x << " " << area.y << " " << area.width << " " << area.height;
+                << name << " " << depth << ": " << drawn.x << " " << drawn.y << " " << drawn.width << " "
+                << drawn.height << " panel " << area.x << " " << area.y << " " << area.width << " " << area.height;
         }
     }
     DestroyNow(bar);
@@ -657,12 +683,14 @@ TEST(HudLayers, AButtonUnderAGoalsArrowStillTakesItsTap) {
     InputEvents::SetTouchPlatform(false);
 }
 
-// Where a goal's arrow's picture is drawn on the screen, in pixels from the bottom left: the box round its four corners.
+// Where a goal's arrow's picture is drawn on the screen, in pixels from the bottom left: the box round its four
+// corners.
 Rect ScreenRectOfArrow(const IndicationEffect& arrow) { return DrawnAt(*arrow.Icon).value(); }
 
 // A goal seen just where his health or the clock lies on the screen has its arrow drawn beside that panel, whole and on
-// the screen, and the panel's bar and numbers read as they do with no arrow about: a ring up at the top left, at the end
-// of a fight, put its arrow across the numbers of his last hit points, and a tank's at the left edge lay on his buffs.
+// the screen, and the panel's bar and numbers read as they do with no arrow about: a ring up at the top left, at the
+// end of a fight, put its arrow across the numbers of his last hit points, and a tank's at the left edge lay on his
+// buffs.
 TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
     Battle battle(FirstMission());
     battle.Step(1);
@@ -684,7 +712,8 @@ TEST(HudLayers, AGoalsArrowIsDrawnBesideHisHealthAndTheClockWhole) {
         const Rect area = ScreenRectOf(*panel.GetComponent<gui::Widget>());
         panels.push_back({name, area, area.Center()});
     };
-    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate", "PauseButton", "GetOff"}) take(name, HudPiece(name));
+    for (const char* name : {"HpBack", "HpLabel", "Clock", "GunPlate", "PauseButton", "GetOff"})
+        take(name, HudPiece(name));
     ASSERT_EQ(HudPiece("BuffGrid").ChildCount(), 1);
     take("shield's icon", HudPiece("BuffGrid").Child(0));
     // The pause button's key hangs under the button: a goal seen just under the key.
@@ -771,7 +800,8 @@ TEST(HudLayers, AGoalsMarkerAndArrowOverTheCrosshairGiveWay) {
         const Rect drawn = ScreenRectOfMarker(*picture);
         // The arrow hangs from its tip over the point, and bobs.
         const float near = 6 * gui::Root::PixelScale();
-        ASSERT_TRUE((Rect{drawn.x - near, drawn.y - near, drawn.width + 2 * near, drawn.height + 2 * near}.Contains(seen)))
+        ASSERT_TRUE(
+            (Rect{drawn.x - near, drawn.y - near, drawn.width + 2 * near, drawn.height + 2 * near}.Contains(seen)))
             << "drawn where the goal is seen";
         EXPECT_EQ(drawn.Overlaps(*cross), c.faint);
         if (!c.faint) {
@@ -875,7 +905,8 @@ TEST(HudLayers, TheComboIsCountedAsideAndAGoalsArrowBesideIt) {
         }
         for (const char* skill : {"Skill1", "Skill2", "Skill3"}) {
             const Object& button = HudPiece(skill);
-            if (button.ActiveInHierarchy()) others.emplace_back(skill, ScreenRectOf(*button.Find("Ring")->GetComponent<gui::Widget>()));
+            if (button.ActiveInHierarchy())
+                others.emplace_back(skill, ScreenRectOf(*button.Find("Ring")->GetComponent<gui::Widget>()));
         }
         const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
         const Vector2 middle = gui::Root::Of(radar)->WorldToScreen(radar.Position());
@@ -1066,9 +1097,9 @@ TEST(HudLayers, APickupOverTheCrosshairOrPastHimGivesWayAndOneLevelWithHimDoesNo
                 for (const Ref<MeshRenderer>& model : models) {
                     const Bounds box = model->WorldBounds();
                     for (int corner = 0; corner < 8; ++corner) {
-                        const Vector3 seen = camera.WorldToScreenPoint(
-                            {corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z});
+                        const Vector3 seen = camera.WorldToScreenPoint({corner & 1 ? box.max.x : box.min.x,
+                                                                        corner & 2 ? box.max.y : box.min.y,
+                                                                        corner & 4 ? box.max.z : box.min.z});
                         low = {std::min(low.x, seen.x), std::min(low.y, seen.y)};
                         high = {std::max(high.x, seen.x), std::max(high.y, seen.y)};
                     }
@@ -1092,10 +1123,10 @@ TEST(HudLayers, APickupOverTheCrosshairOrPastHimGivesWayAndOneLevelWithHimDoesNo
 // Big things that a soldier walks past stand between the lens and him, or run past the lens beside him: the crawler he
 // escorts, the crates and containers of the streets, the boulders of the open ground, the lamp posts of the streets and
 // the knee-high posts that light a way, the parts of a body that bursts at his side, the hive's growth over a deck's
-// rail and where it has taken root on a terrace, the trestles of a pipe rack, the floodlights of the works and the lamps
-// of the mine's crew, a snowball of the Frost Stone's, thrown at him from behind the lens, and the ice spike it raises where he stood
-// when he has stepped past it towards the lens. Each is solid at his depth and faint a metre nearer the lens, wherever it
-// shows low in the picture.
+// rail and where it has taken root on a terrace, the trestles of a pipe rack, the floodlights of the works and the
+// lamps of the mine's crew, a snowball of the Frost Stone's, thrown at him from behind the lens, and the ice spike it
+// raises where he stood when he has stepped past it towards the lens. Each is solid at his depth and faint a metre
+// nearer the lens, wherever it shows low in the picture.
 TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
     Resources::Define(R"(<Resources>
       <Template path="Test/Crates"><Model shader="Level" bevel="0"><HarrowCrates at="0 0 0"/></Model></Template>
@@ -1124,18 +1155,20 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
         const char* path;
         Vector3 point;  // on the face it turns to the lens, in its own space
         float yaw = 0;  // turned so from facing away from the lens
-        float nearer = 1;  // how much nearer the lens than him it is faint: a thin post is, a little nearer than the rest
+        float nearer =
+            1;  // how much nearer the lens than him it is faint: a thin post is, a little nearer than the rest
     };
     // The container shows its long side: its end would let the far end's inside show through the faded near one.
-    for (const Kind& kind : {Kind{"Mission/Protected/Tank", {0.4f, 1.1f, -2.9f}}, Kind{"Test/Crates", {0.85f, 0.7f, -0.55f}},
-                             Kind{"Test/Container", {1.4f, 0.8f, -1}, 90}, Kind{"Enemy/Parts/Baneling", {}},
-                             Kind{"Test/Blight", {0, 1, -0.2f}}, Kind{"Test/Boulder", {0, 1.2f, -1.6f}},
-                             Kind{"Test/Lamp", {0, 1.6f, -0.22f}}, Kind{"Test/WayPost", {0, 0.7f, -0.1f}, 0, 1.3f},
-                             Kind{"ZY2_Effect/B3_Snowball01_ball", {0, 0, -0.7f}},
-                             Kind{"Test/IceSpike", {0, 1.4f, -0.2f}}, Kind{"Test/ColdGrowth", {0, 1, -2.1f}, 0, 1.3f},
-                             Kind{"Test/PipeRack", {0, 1.6f, 0.05f}}, Kind{"Test/ColdLamp", {0, 1.6f, -0.2f}, 0, 1.3f},
-                             Kind{"Test/MineLamp", {0, 1.6f, -0.15f}, 0, 1.3f}, Kind{"Test/Outcrop", {0, 4.4f, -0.95f}},
-                             Kind{"Test/Vat", {0, 1.5f, -2.2f}}, Kind{"Test/SolarPanel", {0, 1.5f, -0.35f}, 0, 1.3f}}) {
+    for (const Kind& kind :
+         {Kind{"Mission/Protected/Tank", {0.4f, 1.1f, -2.9f}}, Kind{"Test/Crates", {0.85f, 0.7f, -0.55f}},
+          Kind{"Test/Container", {1.4f, 0.8f, -1}, 90}, Kind{"Enemy/Parts/Baneling", {}},
+          Kind{"Test/Blight", {0, 1, -0.2f}}, Kind{"Test/Boulder", {0, 1.2f, -1.6f}},
+          Kind{"Test/Lamp", {0, 1.6f, -0.22f}}, Kind{"Test/WayPost", {0, 0.7f, -0.1f}, 0, 1.3f},
+          Kind{"ZY2_Effect/B3_Snowball01_ball", {0, 0, -0.7f}}, Kind{"Test/IceSpike", {0, 1.4f, -0.2f}},
+          Kind{"Test/ColdGrowth", {0, 1, -2.1f}, 0, 1.3f}, Kind{"Test/PipeRack", {0, 1.6f, 0.05f}},
+          Kind{"Test/ColdLamp", {0, 1.6f, -0.2f}, 0, 1.3f}, Kind{"Test/MineLamp", {0, 1.6f, -0.15f}, 0, 1.3f},
+          Kind{"Test/Outcrop", {0, 4.4f, -0.95f}}, Kind{"Test/Vat", {0, 1.5f, -2.2f}},
+          Kind{"Test/SolarPanel", {0, 1.5f, -0.35f}, 0, 1.3f}}) {
         for (const Vector2 share : {Vector2{0.2f, 0.25f}, Vector2{0.75f, 0.3f}}) {
             const Vector2 screen{Screen::Width() * share.x, Screen::Height() * share.y};
             SCOPED_TRACE(testing::Message() << kind.path << " at " << share.x << ", " << share.y);
@@ -1211,7 +1244,8 @@ TEST(HudLayers, AnAllyNearerTheLensThanTheSoldierIsDrawnFaint) {
     ally.GetObject()->SetPose(Vector3{0, 0, -40}, away);
     battle.Step(0.1f);
     for (const Ref<Renderer>& paint : ally.GetObject()->GetComponentsInChildren<Renderer>()) {
-        for (const auto& material : paint->GetMaterials()) EXPECT_NE(material->ShaderName(), "Zyrecraft/SNDM_new_Alpha");
+        for (const auto& material : paint->GetMaterials())
+            EXPECT_NE(material->ShaderName(), "Zyrecraft/SNDM_new_Alpha");
     }
     QualitySettings::Current().level = quality;
 }
@@ -1299,7 +1333,8 @@ TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
 // the beacon right over the lens: its pointer was drawn large at the top of the picture, cut by the radar or his
 // health. Near the lens it fades; from across the level it shows as before.
 TEST(HudLayers, ARingsBeaconFadesOverTheLensAndShowsFromAfar) {
-    Resources::Define(R"(<Resources><Template path="Test/Beacon"><ZoneBeacon color="#ff9d1c"/></Template></Resources>)");
+    Resources::Define(
+        R"(<Resources><Template path="Test/Beacon"><ZoneBeacon color="#ff9d1c"/></Template></Resources>)");
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
     battle.Step(1);
@@ -1349,9 +1384,9 @@ TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
         const char* path;
         Vector3 middle;  // of the bubble, in its own space
     };
-    for (const Kind& kind : {Kind{"ZY2_Effect/OutSourcing/prefabs/ZY3_huzao01", {0, 1.05f, 0}},
-                             Kind{"ZY2_Effect/Skill_SuperShield", {0, 1, 0}},
-                             Kind{"ZY2_Effect/Skill_BorrowedTime", {0, 1, 0}}}) {
+    for (const Kind& kind :
+         {Kind{"ZY2_Effect/OutSourcing/prefabs/ZY3_huzao01", {0, 1.05f, 0}},
+          Kind{"ZY2_Effect/Skill_SuperShield", {0, 1, 0}}, Kind{"ZY2_Effect/Skill_BorrowedTime", {0, 1, 0}}}) {
         SCOPED_TRACE(kind.path);
         const auto changeWith = [&](Vector3 bubbleMiddle) {
             const Ref<Object> shield = Instantiate(kind.path);
@@ -1413,14 +1448,16 @@ TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
         SCOPED_TRACE(EnumName(kind));
         Battle battle;
         battle.Step(1);
-        const Ref<ItemScript> item = GameWorld::TryCreatePickUp(
-            kind, battle.Soldier().GetObject()->TransformPoint({1.6f, 0, 2.6f}), 1, 0)->GetComponent<ItemScript>();
+        const Ref<ItemScript> item =
+            GameWorld::TryCreatePickUp(kind, battle.Soldier().GetObject()->TransformPoint({1.6f, 0, 2.6f}), 1, 0)
+                ->GetComponent<ItemScript>();
         battle.Step(1.5f);
         ASSERT_TRUE(item->Owner().ActiveSelf()) << "out of his reach";
         const auto lightOfIt = [&] {
             std::vector<Ref<Renderer>> drawn = item->Owner().GetComponentsInChildren<Renderer>();
             if (item->support) {
-                for (const Ref<Renderer>& part : item->support->GetComponentsInChildren<Renderer>()) drawn.push_back(part);
+                for (const Ref<Renderer>& part : item->support->GetComponentsInChildren<Renderer>())
+                    drawn.push_back(part);
             }
             const auto show = [&](bool shown) {
                 for (const Ref<Renderer>& part : drawn) part->SetEnabled(shown);
@@ -1431,9 +1468,9 @@ TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
     }
 }
 
-// Firing at an enemy eight metres out, gold and a medkit dropped half way to it, off the crosshair, or level with it and
-// so drawn as large as it, lay solid beside it: they give way, stand and all, within a moment. One far beyond it, drawn
-// smaller than the enemy, stays solid; so does the same pickup in the wide view.
+// Firing at an enemy eight metres out, gold and a medkit dropped half way to it, off the crosshair, or level with it
+// and so drawn as large as it, lay solid beside it: they give way, stand and all, within a moment. One far beyond it,
+// drawn smaller than the enemy, stays solid; so does the same pickup in the wide view.
 TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay) {
     struct Case {
         const char* where;
@@ -1442,12 +1479,13 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
         bool givesWay;
         LootType kind = LootType::MONEY;
     };
-    for (const Case& c : {Case{"half way to it, at its right", {2.2f, 0, 5}, true, true},
-                          Case{"a medkit half way to it, at its left", {-2, 0, 6}, true, true, LootType::PICKUP},
-                          Case{"a vehicle to take just beyond it, drawn larger", {-2.5f, 0, 10}, true, true, LootType::VEHICLE},
-                          Case{"level with it, at its left, smaller", {-2.2f, 0, 9}, true, false},
-                          Case{"far beyond it", {-1, 0, 30}, true, false},
-                          Case{"half way to it, in the wide view", {2.2f, 0, 5}, false, false}}) {
+    for (const Case& c :
+         {Case{"half way to it, at its right", {2.2f, 0, 5}, true, true},
+          Case{"a medkit half way to it, at its left", {-2, 0, 6}, true, true, LootType::PICKUP},
+          Case{"a vehicle to take just beyond it, drawn larger", {-2.5f, 0, 10}, true, true, LootType::VEHICLE},
+          Case{"level with it, at its left, smaller", {-2.2f, 0, 9}, true, false},
+          Case{"far beyond it", {-1, 0, 30}, true, false},
+          Case{"half way to it, in the wide view", {2.2f, 0, 5}, false, false}}) {
         SCOPED_TRACE(c.where);
         Battle battle({.weapon = 1});
         battle.Step(0.5f);
@@ -1468,8 +1506,7 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
         stepHeld(1);
         ASSERT_TRUE(StateAim::mInstance);
         const Ref<Collider> held = StateAim::mInstance->TargetBody();
-        ASSERT_TRUE(held && &held->Owner().Root() == &target.GetObject()->Root())
-            << "the crosshair is not on it";
+        ASSERT_TRUE(held && &held->Owner().Root() == &target.GetObject()->Root()) << "the crosshair is not on it";
         Camera& camera = *Camera::Main();
         ASSERT_EQ(camera.fieldOfView < 40, c.firing);
         const Ref<Object> item =
@@ -1566,7 +1603,8 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
         return camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 0.4f, 0};
     };
     // One enemy, held where each row puts it.
-    Enemy& enemy = battle.Spawn(EnemyType::DRONE, battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    Enemy& enemy = battle.Spawn(EnemyType::DRONE,
+                                battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
     const auto stayAt = [&](Vector3 place, float seconds) {
         (void)battle.StepUntil(
             [&] {
@@ -1605,8 +1643,7 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
                 EXPECT_TRUE(!left.empty() && Reads(left)) << "what he has left is no longer shown";
             }
         }
-        ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()),
-                  c.far > 7 ? SPITS_FROM : 10.f);
+        ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), c.far > 7 ? SPITS_FROM : 10.f);
         if (path.starts_with("Skill")) {
             // A pointer on it reaches the button, whose tap is taken.
             const Ref<Object> hit = gui::Pointers::Pick(middle);
@@ -1617,7 +1654,8 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
             EXPECT_TRUE(box && box->Enabled());
         }
         if (path == "MainMission") {
-            const std::string words = gui::StripMarkup(plate->FindDescendant("MainSummary")->GetComponent<gui::Label>()->Text());
+            const std::string words =
+                gui::StripMarkup(plate->FindDescendant("MainSummary")->GetComponent<gui::Label>()->Text());
             EXPECT_TRUE(!words.empty() && Reads(words)) << "the mission's words are no longer shown";
         }
         // Beside it: as it was.
