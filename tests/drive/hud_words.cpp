@@ -204,6 +204,41 @@ std::string MapGoals() {
 }
 ZY_SCRIPT_KEY("mapgoals", MapGoals);
 
+// Where each living enemy's dot lies on the battle's radar from the soldier's arrow, and where the enemy stands from
+// him, as KIND:RADAR/FACING/VIEW: the degrees clockwise from the arrow's point to the dot, from his facing to the enemy
+// and from the view's heading to it (negative to the left); KIND:none while it has no dot.
+std::string MapEnemies() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<UIRadar> radar = UIRadar::mInstance;
+    if (!soldier || !camera || !radar) return "none";
+    const Ref<gui::Root> root = gui::Root::Of(radar->Owner());
+    const Ref<Object> arrow = radar->m_UIMiniMap->GetSpriteWorldPosition("Player");
+    if (!root || !arrow) return "none";
+    // In whole degrees, so that one a hair to the left reads 0 rather than -0.
+    const auto clockwise = [](Vector2 from, Vector2 to) {
+        return std::lround(std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y) * -180 / PI);
+    };
+    const Vector2 at = root->WorldToScreen(arrow->Position());
+    const Vector2 point = root->WorldToScreen(arrow->TransformPoint({0, 10, 0})) - at;
+    const Vector3 facing = soldier->GetTransform()->Forward();
+    const Vector3 view = camera->Owner().Forward();
+    std::vector<std::string> found;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy->InPlayingState()) continue;
+        const Vector3 to = enemy->GetPosition() - soldier->GetPosition();
+        const Ref<Object> dot = radar->m_UIMiniMap->GetSpriteWorldPosition(enemy->Name);
+        const std::string shown =
+            dot ? std::to_string(clockwise(point, root->WorldToScreen(dot->Position()) - at)) : "none";
+        found.push_back(fmt::format("{}:{}/{}/{}", EnumName(enemy->EnemyType), shown,
+                                    clockwise({facing.x, facing.z}, {to.x, to.z}),
+                                    clockwise({view.x, view.z}, {to.x, to.z})));
+    }
+    return found.empty() ? "none" : Join(found, " ");
+}
+ZY_SCRIPT_KEY("mapenemies", MapEnemies);
+
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
 

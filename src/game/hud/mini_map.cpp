@@ -20,6 +20,7 @@ namespace {
 constexpr float BOSS_FIGHT_ZOOM = 0.25f;
 constexpr float POWER_UP_ZOOM = 0.5f;
 constexpr float JUMP_DISTANCE = 10;  // an icon that moves farther fades in anew
+constexpr int MAP_DEPTH = 0;         // the map's own, which the icons that keep their size are drawn over
 
 Vector3 Divided(Vector3 a, Vector3 b) { return {a.x / b.x, a.y / b.y, a.z / b.z}; }
 
@@ -77,6 +78,7 @@ void UIMiniMap::Describe(Fields& f) {
 
 void UIMiniMap::OnCreate() {
     mSpriteBundleList = m_SpriteContainer->GetComponentsInChildren<UISpriteBundle>(Search::IncludeInactive);
+    for (const Ref<UISpriteBundle>& icon : mSpriteBundleList) icon->ownDepth = icon->sprite->depth;
     RemoveAllSprite();
 }
 
@@ -93,6 +95,7 @@ bool UIMiniMap::ActivateSpriteIfNot(const std::string& spriteKey, const std::str
         // The icon may last have stood for something of another size.
         icon->sprite->UseNaturalSize();
         if (size) icon->sprite->SetSize(ToInt(*size), ToInt(*size));
+        icon->sprite->depth = size ? MAP_DEPTH : icon->ownDepth;
         icon->Owner().SetLocalScale(size ? Vector3::ONE : Divided(Vector3::ONE, Owner().Parent()->LocalScale()));
         icon->Owner().SetActive(true);
         mSpriteDic[spriteKey] = icon;

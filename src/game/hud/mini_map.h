@@ -44,6 +44,7 @@ public:
 
     std::string key;
     Ref<gui::Sprite> sprite;
+    int ownDepth = 0;  // its sprite's, while it keeps its size
 };
 
 // Lends the icons of a fixed pool by key. Whatever is asked of a key without an icon does nothing.
@@ -68,7 +69,7 @@ public:
     static constexpr const char* TYPE_RESPAWN_POINT = "RespawnPoint";
 
     // False when the key has an icon already, or none of the type is free. An icon with a size is that large on the
-    // map; one without looks the same at every zoom.
+    // map, and is drawn with the map, under the icons that look the same at every zoom.
     bool ActivateSpriteIfNot(const std::string& spriteKey, const std::string& typeKey, std::optional<float> size = {});
     void RemoveSprite(const std::string& spriteKey);
     void RemoveSpriteWithout(const std::vector<std::string>& keyList);

@@ -621,6 +621,29 @@ TEST(Radar, AnEnemyAtHisHeelsIsDrawnOverHisArrow) {
     EXPECT_GT(*dotAt, *arrowAt);
 }
 
+// A boss's dot is as large as the boss stands on the map: fighting it a few steps off, the dot covers his arrow. It is
+// drawn under the arrow, which shows at its edge on which side of him the boss stands; a Drone at his heels is still
+// drawn over both.
+TEST(Radar, ABossesDotLiesUnderHisArrowAndASmallEnemysOverIt) {
+    Battle battle;
+    const Enemy& boss = battle.Spawn(EnemyType::SLASHER, {-6, 0, 0});
+    const Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, -1.5f});
+    battle.Step(1.2f);
+    const UIRadar& radar = *UIRadar::mInstance;
+    const Ref<gui::Sprite> bossDot = radar.m_UIMiniMap->GetSprite(boss.Name);
+    const Ref<gui::Sprite> droneDot = radar.m_UIMiniMap->GetSprite(drone.Name);
+    const Ref<gui::Sprite> arrow = radar.m_UIMiniMap->GetSprite("Player");
+    ASSERT_TRUE(bossDot && droneDot && arrow);
+    ASSERT_GT(bossDot->Width(), 2 * droneDot->Width()) << "the boss is drawn large";
+    ASSERT_LT((OnRadar(boss.Name) - OnRadar("Player")).Length(), bossDot->Width() / 2.0f) << "it covers the arrow";
+    const auto [bossAt, arrowAt] = DrawnPlaces(radar, *bossDot, *arrow);
+    ASSERT_TRUE(bossAt && arrowAt);
+    EXPECT_LT(*bossAt, *arrowAt);
+    const auto [droneAt, arrowAgain] = DrawnPlaces(radar, *droneDot, *arrow);
+    ASSERT_TRUE(droneAt && arrowAgain);
+    EXPECT_GT(*droneAt, *arrowAgain);
+}
+
 // On the pause menu's map the same Drone lies under the arrow: there a dot over its tip would turn it round.
 TEST(PauseMap, HisArrowIsDrawnOverAnEnemyAtItsTip) {
     Battle battle;
