@@ -181,6 +181,34 @@ TEST(Content, EveryTextThatSaysTapHasOneThatSaysClick) {
     EXPECT_GE(asked, 4);
 }
 
+// The spawner brings no elite into the first four levels of the first stage, whatever a table asks, so there an
+// action asks for none and IRIS points none out by its look (the black body on a red ring).
+TEST(Content, TheFirstLevelsNeitherAskForNorPointOutAnElite) {
+    constexpr int FIRST_MISSION = 111, LAST_MISSION = 149;  // stage 1, levels 1 to 4
+    constexpr size_t ELITE_SHARE_COLUMN = 9;
+    std::map<std::string, std::string> english;
+    for (const auto& [where, row] : RowsUnder("text")) english[row.cells[0]] = row.cells.size() > 1 ? row.cells[1] : "";
+    const auto actions = RowsUnder("tables");
+    const auto inFile = [](const std::string& where, const char* name) { return HasText(where, name); };
+    std::set<std::string> spawns, dialogs;
+    for (const auto& [where, row] : actions) {
+        const std::optional<int> mission = ParseInt(row.cells[0]);
+        if (!inFile(where, "/ActionAll.csv") || !mission || *mission < FIRST_MISSION || *mission > LAST_MISSION ||
+            row.cells.size() < 6)
+            continue;
+        if (row.cells[5] == "ACT_SPAWN") spawns.insert(row.cells[3]);
+        if (row.cells[5] == "ACT_DIALOG") dialogs.insert(row.cells[3]);
+    }
+    for (const auto& [where, row] : actions) {
+        if (inFile(where, "/ACT_SPAWN.csv") && spawns.contains(row.cells[0]) && row.cells.size() > ELITE_SHARE_COLUMN &&
+            row.cells[ELITE_SHARE_COLUMN] != "0")
+            ADD_FAILURE() << where << ": asks for elites where none can come";
+        if (inFile(where, "/ACT_DIALOG.csv") && dialogs.contains(row.cells[0]) && row.cells.size() > 1 &&
+            HasText(english[row.cells[1]], "red ring"))
+            ADD_FAILURE() << where << ": " << row.cells[1] << " points out an elite where none can come";
+    }
+}
+
 // The soldier is Sergeant Dray, call sign Spur: the story's lines call him so, and none of his own does.
 TEST(Content, TheSoldierDoesNotSpeakToHimselfInTheStory) {
     std::map<std::string, std::string> english;

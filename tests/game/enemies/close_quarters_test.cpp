@@ -412,7 +412,7 @@ TEST(CloseQuarters, OnNormal14sStalkersComeBetweenDrones) {
          SheetRow::All(GetSheet(DataFileName::ACTION_LIST_HEROIC, "ACT_SPAWN"), TWENTIETH_KILL_WAVE)) {
         heroic.push_back(Cells(row));
     }
-    EXPECT_EQ(heroic, std::vector<std::string>{"1402,0,DRONE,5,STALKER,3,NA,0,NEAR1,25"});
+    EXPECT_EQ(heroic, std::vector<std::string>{"1402,0,DRONE,5,STALKER,3,NA,0,NEAR1,0"});
 }
 
 // The rows of a heroic spawn sheet, as the game reads them.
