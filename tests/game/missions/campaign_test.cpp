@@ -1,4 +1,8 @@
 // Checks the rows of every campaign level against its scene. Starting a level logs each marker that is missing.
+#include <algorithm>
+#include <array>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "drive/battle_steps.h"
@@ -13,6 +17,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
+#include "game/missions/kinds/destination.h"
 #include "game/missions/kinds/hold_zone.h"
 #include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission.h"
@@ -334,6 +339,80 @@ TEST(Campaign, DocksWavesOnNormalComeUpClearOfTheClamps) {
         }
         EXPECT_EQ(near, 0) << "on the clamp at " << Place(clamp) << " waves come up within " << CLEAR
                            << " m of him, the first " << first;
+    }
+}
+
+// The docks' clamps walk the loop from the shuttle at both difficulties: the walk from where he lands through the
+// clamps in their order goes over no bridge twice, so each clamp's marker points on round the loop, over a bridge
+// that he has not yet taken, and never back along an arm that he has just left.
+struct Deck {
+    const char* name;
+    Vector2 middle;
+    float reach;
+};
+constexpr std::array<Deck, 5> DOCKS_DECKS = {{{"landing", {0, -70}, 20},
+                                              {"middle", {0, 0}, 28},
+                                              {"west", {-72, 0}, 22},
+                                              {"east", {72, 0}, 22},
+                                              {"north", {0, 72}, 22}}};
+
+const char* DeckAt(Vector3 at) {
+    for (const Deck& deck : DOCKS_DECKS) {
+        if (Distance(Vector2(at.x, at.z), deck.middle) < deck.reach) return deck.name;
+    }
+    return nullptr;  // on a bridge
+}
+
+TEST(Campaign, DocksClampsWalkTheLoop) {
+    constexpr float STEP = 1;  // metres between the points taken along the way
+    EnsureProfile();
+    for (const bool heroic : {false, true}) {
+        SCOPED_TRACE(heroic ? "heroic" : "normal");
+        LoadCampaignLevel(4, 1, heroic);
+        Engine::StepFor(0.1f);
+        for (int step = 0; step < 600 && !IsBattleRunning(); ++step) Engine::Step();
+        ASSERT_TRUE(IsBattleRunning());
+        Engine::StepFor(0.1f);
+
+        std::vector<Ref<MissionDestinationCheckScript>> clamps;  // those still to reach wait switched off
+        for (const Ref<Object>& root : Scene::Roots()) {
+            for (Ref<MissionDestinationCheckScript>& clamp :
+                 root->GetComponentsInChildren<MissionDestinationCheckScript>(Search::IncludeInactive))
+                clamps.push_back(std::move(clamp));
+        }
+        ASSERT_EQ(clamps.size(), 5u);
+        std::sort(clamps.begin(), clamps.end(), [](const auto& a, const auto& b) { return a->Id < b->Id; });
+
+        std::vector<std::string> decks;
+        std::string way;
+        float walked = 0;
+        Vector3 from = Soldier()->GetPosition();
+        for (const Ref<MissionDestinationCheckScript>& clamp : clamps) {
+            const Vector3 to = clamp->Owner().Position();
+            const std::vector<Vector3> path = Navigation::FindPath(from, to, GROUND);
+            ASSERT_TRUE(!path.empty() && Distance(path.back(), to) < 2) << "no way to the clamp at " << Place(to);
+            Vector3 last = from;
+            for (const Vector3& corner : path) {
+                const int steps = std::max(1, CeilToInt(Distance(last, corner) / STEP));
+                for (int step = 1; step <= steps; ++step) {
+                    const char* deck = DeckAt(Lerp(last, corner, static_cast<float>(step) / steps));
+                    if (deck && (decks.empty() || decks.back() != deck)) decks.emplace_back(deck);
+                }
+                walked += Distance(last, corner);
+                last = corner;
+            }
+            way += fmt::format(" {} ({:.0f} m)", Place(to), walked);
+            from = to;
+        }
+        std::string visits;
+        for (const std::string& deck : decks) visits += " " + deck;
+        std::set<std::pair<std::string, std::string>> bridges;
+        for (size_t i = 1; i < decks.size(); ++i) {
+            const std::pair<std::string, std::string> bridge = std::minmax(decks[i - 1], decks[i]);
+            EXPECT_TRUE(bridges.insert(bridge).second)
+                << "the way through the clamps takes the bridge between the " << bridge.first << " and "
+                << bridge.second << " decks twice: it goes by" << visits << ", reaching" << way;
+        }
     }
 }
 
