@@ -50,6 +50,14 @@ constexpr float SIDE_SHARE = 0.7f;
 // A body that rises higher than this over his feet, a boss's, towers over him: he hides no more than its feet, and
 // its head and what it strikes with are seen above him.
 constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
+// His body as the picture draws it, for what the crosshair holds however far off: his legs and trunk up to his
+// shoulders, with the gun held out at his side, and his helmet over them, narrower. The round of close quarters reaches
+// a hand over his helmet and as far out beside it as beside his trunk, where it stands for a body that is big in the
+// picture. What is far off is small in it, and seen from the lens as it looks over him: what shows over his helmet or
+// beside it, as the crosshair's target does, is seen past him, and he hides none of it.
+constexpr float SHOULDER_HEIGHT = 1.45f;
+constexpr float HELMET_TOP = 1.9f;
+constexpr float HELMET_RADIUS = 0.17f;
 // Covers the rounding of the boxes' arithmetic, so that the cheap test never turns away an enemy that would count.
 constexpr float REACH_SLACK = 0.01f;
 constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
@@ -73,7 +81,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
     const float gap = SegmentDistance(lens, lens, shin, crown) / std::max(1.0f, enlarged);
     const float hidden = fighting ? NearestHidden(soldier, lens, shin, crown) : INFINITY;
-    const bool lockedHidden = fighting && HidesTheLockedTarget(soldier, lens, shin, crown);
+    const bool lockedHidden = fighting && HidesTheLockedTarget(soldier, lens);
     Look look{1, 0};
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
@@ -142,7 +150,9 @@ Vector3 NearestPartOf(const Enemy& enemy, Vector3 feet) {
 // part nearest him. What lies farther across the floor from the lens than he stands lies beyond him, even at his side
 // and level with his hip, where it is nearer the lens than his feet are: the lens looks down on him from over his
 // shoulder.
-bool StandsBehindHim(const Bounds& body, Vector3 nearest, Vector3 lens, Vector3 feet, Vector3 shin, Vector3 crown) {
+// `hides` tells whether the line from the lens to a point passes through him.
+template <typename Hides>
+bool StandsBehindHim(const Bounds& body, Vector3 nearest, Vector3 lens, Vector3 feet, Hides hides) {
     const Vector3 middle = body.Center();
     const float radius = std::min(body.Extents().x, body.Extents().z);
     const Vector3 across = Cross(Vector3::UP, middle - lens).Flat().Normalized() * radius * SIDE_SHARE;
@@ -150,7 +160,7 @@ bool StandsBehindHim(const Bounds& body, Vector3 nearest, Vector3 lens, Vector3 
     const float soldierDepth = Distance(lens.Flat(), feet.Flat());
     for (const Vector3& part : {middle, middle - across, middle + across, legs, nearest}) {
         if (Distance(lens.Flat(), part.Flat()) < soldierDepth) continue;
-        if (SegmentDistance(lens, part, shin, crown) < BODY_RADIUS) return true;
+        if (hides(part)) return true;
     }
     return false;
 }
@@ -181,21 +191,29 @@ float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector
         const float away =
             std::max(0.0f, std::min(Distance(middle.Flat(), feet.Flat()) - radius, Distance(jaws.Flat(), feet.Flat())));
         if (away > std::min(CLOSE_QUARTERS, nearest)) continue;
-        if (StandsBehindHim(body, jaws, lens, feet, shin, crown)) nearest = away;
+        const auto hides = [&](Vector3 part) { return SegmentDistance(lens, part, shin, crown) < BODY_RADIUS; };
+        if (StandsBehindHim(body, jaws, lens, feet, hides)) nearest = away;
     }
     return nearest;
 }
 
 // What the crosshair holds is what the player is firing at, however far off it stands: he hides it whenever he stands
-// before a part of it, as he would hide one at close quarters. A towering one is seen above him, as there.
-bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown) {
+// before a part of it, as he would hide one at close quarters, but by his body as drawn. A towering one is seen above
+// him, as there.
+bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens) {
     const Ref<GameUnit> locked = StateAim::mInstance ? StateAim::mInstance->GetAssistedTarget() : nullptr;
     if (!locked || !locked->GetObject() || !locked->InPlayingState()) return false;
     const Bounds body = BodyOfUnit(*locked);
     const Vector3 feet = soldier.GetPosition();
     if (body.max.y - feet.y > TOWERING_HEIGHT) return false;
     const auto* enemy = dynamic_cast<const Enemy*>(&*locked);
-    return StandsBehindHim(body, enemy ? NearestPartOf(*enemy, feet) : body.Center(), lens, feet, shin, crown);
+    const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
+    const Vector3 helmet = feet + Vector3::UP * (HELMET_TOP - HELMET_RADIUS);
+    const auto hides = [&](Vector3 part) {
+        return SegmentDistance(lens, part, shin, shoulders) < BODY_RADIUS ||
+               SegmentDistance(lens, part, shoulders, helmet) < HELMET_RADIUS;
+    };
+    return StandsBehindHim(body, enemy ? NearestPartOf(*enemy, feet) : body.Center(), lens, feet, hides);
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {

@@ -60,7 +60,7 @@ private:
     // lens at close quarters; none, beyond them.
     static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     // Whether he hides from the lens the unit that the crosshair has locked on, however far off it stands.
-    static bool HidesTheLockedTarget(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
+    static bool HidesTheLockedTarget(const Player& soldier, Vector3 lens);
     // What the near fade leaves of the four pieces of his body.
     void KeepNear(const Player& soldier, float kept) const;
     void Restore(const Player& soldier);

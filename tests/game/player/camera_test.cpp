@@ -974,6 +974,70 @@ TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
     }
 }
 
+// The share of what the picture draws of a body that he is drawn over, in any strength.
+float ShareOfItHeCovers(Player& soldier, Enemy& enemy) {
+    const auto shown = [](Object& object, bool on) {
+        for (const Ref<Renderer>& piece : object.GetComponentsInChildren<Renderer>()) piece->SetEnabled(on);
+    };
+    const Image both = Display::Capture();
+    shown(*soldier.GetObject(), false);
+    const Image it = Display::Capture();
+    shown(*enemy.GetObject(), false);
+    const Image neither = Display::Capture();
+    shown(*soldier.GetObject(), true);
+    shown(*enemy.GetObject(), true);
+    constexpr int CHANGED = 24;
+    int drawn = 0, covered = 0;
+    for (int y = 0; y < it.height; ++y) {
+        for (int x = 0; x < it.width; ++x) {
+            const auto differ = [&](const Image& a, const Image& b) {
+                for (int c = 0; c < 3; ++c) {
+                    if (std::abs(a.At(x, y)[c] - b.At(x, y)[c]) > CHANGED) return true;
+                }
+                return false;
+            };
+            if (!differ(it, neither)) continue;
+            ++drawn;
+            if (differ(both, it)) ++covered;
+        }
+    }
+    return drawn ? covered / float(drawn) : 0;
+}
+
+// Far off, what the crosshair holds is small in the picture and seen from the lens as it looks over him: over his
+// helmet, or over his shoulder with its middle clear of him, he hides nothing of it that matters and stays solid. The
+// round kept about him for bodies at close quarters reaches a hand over his helmet, and he was drawn a faint ghost for
+// a spider 20 m down the road that showed over his head. Behind his helmet, as far off, it still reads through him.
+TEST_F(BattleCamera, AFarLockedTargetOverHisHelmetLeavesHimSolid) {
+    // The most of it that the solid cases leave behind his shoulder: a leg's tip.
+    constexpr float A_LEGS_TIP = 0.15f;
+    struct Case {
+        const char* what;
+        float lookDown;
+        Vector3 where;
+        float alpha;
+    };
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
+    for (const Case& c : {Case{"20 m ahead", 40, {0, 0, 20}, 1}, Case{"25 m ahead", 40, {-0.5f, 0, 25}, 1},
+                          Case{"12 m ahead", 40, {0, 0, 12}, 1}, Case{"20 m ahead, looking down", 80, {0, 0, 20}, 1},
+                          Case{"behind his helmet", 0, {-1.8f, 0, 16}, SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
+        InputEvents::MouseLook({0, -c.lookDown});
+        HoldFacingHim({{&drone, c.where}}, 60);
+        ASSERT_TRUE(StateAim::mInstance &&
+                    StateAim::mInstance->GetAssistedTarget() == static_cast<const GameUnit*>(&drone))
+            << "the crosshair holds it: " << c.what;
+        const float covered = ShareOfItHeCovers(soldier, drone);
+        EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << c.what << ", covering " << covered << " of it";
+        if (c.alpha == 1) {
+            EXPECT_LT(covered, A_LEGS_TIP) << c.what;
+        } else {
+            EXPECT_GT(covered, 0.3f) << c.what;
+        }
+        InputEvents::MouseLook({0, c.lookDown});
+        battle.Step();
+    }
+}
+
 // Once the biter behind him dies or walks off, nothing is left for him to show through himself: he is whole again
 // within half a second, and stays so while its body lies where it fell.
 TEST_F(BattleCamera, OnceTheBiterBehindHimIsGoneHeIsWholeAgainAtOnce) {
