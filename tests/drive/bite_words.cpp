@@ -24,6 +24,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "game/enemies/enemy.h"
@@ -546,6 +547,46 @@ std::string Drawn() {
     return soldier && soldier->GetObject() ? fmt::format("{:.2f}", DrawnStrength(*soldier)) : "none";
 }
 ZY_SCRIPT_KEY("drawn", Drawn);
+
+// Every enemy body the picture shows, living or dead, as KIND#ID:live|dead:MIDDLE/SHOWN@GAP: how strongly it is drawn
+// at its middle and, on the mean, over the middle and corners of its skin's box that lie in the picture (its fade after
+// death, in the lens's way and by the lens's nearness), and the metres from the lens to its middle; nearest first. A
+// dead one is no longer hit by shots, so its skin, not what shots meet, tells where it lies.
+std::string BodyLooks() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    if (!world || !camera) return "none";
+    const Vector3 lens = camera->Owner().Position();
+    std::vector<std::pair<float, std::string>> shown;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy()) continue;
+        const Ref<SkinnedMeshRenderer> skin = enemy->GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        if (!skin) continue;
+        const Bounds box = skin->WorldBounds();
+        float sum = 0;
+        int seen = 0;
+        for (int point = 0; point < 9; ++point) {
+            const Vector3 at = point == 8
+                                   ? box.Center()
+                                   : Vector3{point & 1 ? box.max.x : box.min.x, point & 2 ? box.max.y : box.min.y,
+                                             point & 4 ? box.max.z : box.min.z};
+            if (!InPicture(*camera, at)) continue;
+            sum += DrawnAt(*camera, *enemy, at);
+            ++seen;
+        }
+        if (seen == 0) continue;
+        const Vector3 middle = box.Center();
+        const float gap = Distance(lens, middle);
+        const bool dead = enemy->IsDead() || enemy->IsIn(Enemy::FADE_OUT_STATE());
+        shown.emplace_back(gap, fmt::format("{}#{}:{}:{:.2f}/{:.2f}@{:.1f}", EnumName(enemy->EnemyType), enemy->EnemyID,
+                                            dead ? "dead" : "live", DrawnAt(*camera, *enemy, middle), sum / seen, gap));
+    }
+    std::ranges::sort(shown);
+    std::string all;
+    for (const auto& [gap, text] : shown) all += (all.empty() ? "" : " ") + text;
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("bodylooks", BodyLooks);
 
 // The last bites, as KIND:FROM_HIM/FROM_LENS@GAP:SEEN, the angles in degrees (negative on the left), SEEN `whole`,
 // `part` or `unseen`, with `+held` when the crosshair held it.

@@ -394,6 +394,7 @@ private:
     void LookBesideTheLens(const View& view);
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
+    bool LiesDeadNearTheLens() const;
     bool ReachesTheLens(Vector3 lens, float room) const;
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;
@@ -426,9 +427,9 @@ private:
     Timer mFindTargetTimer;
     Timer mHitTargetTimer;
     std::shared_ptr<Material> mMaterial;
-    Ref<Renderer> mSkin;  // the body's renderer, whose material that is
+    Ref<Renderer> mSkin;                // the body's renderer, whose material that is
     Ref<SkinnedMeshRenderer> mSkinned;  // the same, when its mesh follows bones
-    mutable float mSkinReach = -1;  // how far its drawn body reaches from its position at its rest, at a scale of 1
+    mutable float mSkinReach = -1;      // how far its drawn body reaches from its position at its rest, at a scale of 1
     std::string mLivingShader;
     struct Worn {
         std::shared_ptr<Material> material;
@@ -438,9 +439,10 @@ private:
         void GoesBack() const;
     };
     std::vector<Worn> mWorn;
-    float alpha = 1;  // what is left of the body as it fades after death, at its own pace
+    float alpha = 1;           // what is left of the body as it fades after death, at its own pace
     bool mSeeThrough = false;  // drawn with the fading shader: it gives way to the camera, or its body fades
-    float mCameraAlpha = 1;  // how strongly it is drawn for the camera's sake, over `alpha`; it changes only the picture
+    float mCameraAlpha =
+        1;  // how strongly it is drawn for the camera's sake, over `alpha`; it changes only the picture
     // Below 1 while limbs of it stand nearer the lens than the soldier, beside the line to him, or hold the lens: those
     // fade by their depth down to this, and what stands level with him stays solid.
     float mLensFloor = 1;
@@ -449,6 +451,8 @@ private:
     bool mOverHim = false;
     // In the camera's way with its limbs at the lens, round it or with the lens inside them.
     bool mHoldsTheLens = false;
+    // Dead, near the lens as the picture shows it: the whole of it is drawn at the trace.
+    bool mLiesDeadNear = false;
     // Holding it from before him, with its middle well out from the lens: that keeps its strength.
     bool mKeepsItsMiddle = false;
     // How far from the lens its faces then fade for their nearness, in metres.

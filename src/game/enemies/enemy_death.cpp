@@ -97,6 +97,13 @@ constexpr float LIMB_STRETCH = 1.5f;
 constexpr float BEFORE_HIM = 0.6f;
 constexpr float BESIDE_ROOM = 4;
 constexpr float FOCUS_FADE = 1.2f;
+// A dead body that lies within this of the lens, in metres as the picture shows it, lies large over the picture
+// before what still fights him: it fades to the trace of a body in the lens's way. The firing view, three times
+// narrower, draws a spider dead a step ahead of him as large as the wide view would 1.3 m from the lens, solid, over
+// the bottom of the picture and the live one behind it.
+constexpr float DEAD_NEAR_THE_LENS = 2.5f;
+// Half the height the wide view shows one metre ahead (tan 30 degrees): a narrower view shows things larger by its own.
+constexpr float WIDE_HALF_HEIGHT = 0.57735f;
 constexpr const char* NEAR_FLOOR_PROPERTY = "_NearFloor";
 constexpr const char* NEAR_FADE_PROPERTY = "_NearFade";
 constexpr const char* FOCUS_FADE_PROPERTY = "_FadeBeforeFocus";
@@ -228,14 +235,16 @@ void Enemy::GiveWayToTheCamera() {
     // it reads through him: it is drawn solid, as it would be with him out of its way. Faded too, it was a ghost inside
     // his ghost, and nothing told what bit him.
     const bool throughHim = mOverHim && atHisHeels && faded && !IsBoss() && !ReachesTheLens(lens, AT_THE_LENS);
-    const float seeThrough = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
-                             : throughHim      ? 1
-                             : mOverHim        ? BEYOND_HIM_ALPHA
-                             : atHisHeels      ? AT_HIS_HEELS_ALPHA
-                             : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
-                                               : SEE_THROUGH_ALPHA;
+    const float inTheWay = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
+                           : throughHim      ? 1
+                           : mOverHim        ? BEYOND_HIM_ALPHA
+                           : atHisHeels      ? AT_HIS_HEELS_ALPHA
+                           : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
+                                             : SEE_THROUGH_ALPHA;
+    mLiesDeadNear = LiesDeadNearTheLens();
+    const float seeThrough = mLiesDeadNear ? std::min(inTheWay, SEE_THROUGH_ALPHA) : inTheWay;
     const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
-    mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay ? seeThrough : 1, speed * Time::Delta());
+    mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay || mLiesDeadNear ? seeThrough : 1, speed * Time::Delta());
     mHoldsTheLens =
         mInTheCamerasWay && Camera::Main() && ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS);
     // One that leaps or rushes right onto the lens fills all the picture: it does not wait out the fifth of a second.
@@ -266,9 +275,11 @@ void Enemy::LookBesideTheLens(const View& view) {
     // trace they read as nothing. They keep, with its fade in the lens's way, what one at his heels in the lens's way
     // keeps.
     const bool biter = nearerThanHim && !IsBoss() && StandsAtHisHeels(view.eye);
-    const float floor = !nearerThanHim ? 1
-                        : biter        ? AT_HIS_HEELS_ALPHA / std::max(mCameraAlpha, AT_HIS_HEELS_ALPHA)
-                                       : SEE_THROUGH_ALPHA;
+    // Dead near the lens, all of it goes to the trace: its parts at the lens no further than the rest.
+    const float floor = !nearerThanHim  ? 1
+                        : biter         ? AT_HIS_HEELS_ALPHA / std::max(mCameraAlpha, AT_HIS_HEELS_ALPHA)
+                        : mLiesDeadNear ? SEE_THROUGH_ALPHA / std::max(mCameraAlpha, SEE_THROUGH_ALPHA)
+                                        : SEE_THROUGH_ALPHA;
     const float speed = biter && mLensFloor < floor ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
     // Its parts round the lens go to the trace at once, as it goes to its strength in the lens's way.
     const bool held = mHoldsTheLens && view.focus > 0;
@@ -395,6 +406,20 @@ bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HELD_MIDDLE_OUT;
 }
 
+// Dead, it is no longer what he must read: near the lens as the picture shows it, it gives way as a body in the lens's
+// way does, wherever it lies, for beyond him it lies over what still fights him there. Once faded for that, it comes
+// back only a little farther out, as the lens sways while he fires. A boss's fall is the end of its fight, and is
+// watched whole.
+bool Enemy::LiesDeadNearTheLens() const {
+    if ((!IsDead() && !IsIn(FADE_OUT_STATE())) || IsBoss()) return false;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const View view(*camera);
+    const float larger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
+    const float slack = mCameraAlpha < 1 ? LET_GO_SLACK : 0;
+    return ReachesTheLens(view.eye, (DEAD_NEAR_THE_LENS + slack) * std::max(larger, 1.0f));
+}
+
 bool Enemy::IsInTheCamerasWay() const {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
@@ -463,6 +488,7 @@ bool Enemy::StandsBesideTheLens(const View& view) const {
 void Enemy::Destroy() {
     ParkBody();
     mSeeThrough = false;
+    mLiesDeadNear = false;
     for (const Worn& worn : mWorn) worn.GoesBack();
     if (mLivingShader.empty()) return;
     mMaterial->SetFloat(FADE_PROPERTY, 1);
