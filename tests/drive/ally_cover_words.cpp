@@ -27,8 +27,11 @@ namespace {
 constexpr int COLUMNS = 32, ROWS = 18;
 constexpr float STRONG = 0.5f;  // drawn at least this strongly, a part hides what lies behind it
 
+// Its own value, as the shader is given it, else the shader's default, else `otherwise`: the soldier's fade sets a floor
+// that his shader's defaults do not name.
 float Property(const Material& paint, const char* name, float otherwise) {
-    return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
+    const ShaderValue* value = paint.Find(name);
+    return value ? value->vector.x : otherwise;
 }
 
 float StrengthAt(const Material& paint, const View& view, float depth) {
@@ -74,16 +77,17 @@ std::vector<Face> Faces(const Object& body) {
 
 struct Cover {
     float met = 0, strong = 0, before = 0;  // shares of the picture
+    float ink = 0;                          // the strengths it is drawn at there, summed, as a share of the picture
 };
 
 // Of a grid of rays through the picture, the share that meet the body first in a face turned to the lens, the share
 // that meet it so where it is drawn at half strength or more, and of those the share nearer the lens than his middle.
-Cover Measure(const Robot& ally, const Camera& camera, const Vector3& middle) {
+Cover Measure(const Object& body, const Camera& camera, const Vector3& middle) {
     const View view(camera);
     const Vector3 lens = camera.Owner().Position();
     const float focus = view.Depth(middle);
-    const std::vector<Face> faces = Faces(*ally.GetObject());
-    float met = 0, strong = 0, before = 0;
+    const std::vector<Face> faces = Faces(body);
+    float met = 0, strong = 0, before = 0, ink = 0;
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             const Vector3 along =
@@ -101,13 +105,15 @@ Cover Measure(const Robot& ally, const Camera& camera, const Vector3& middle) {
             if (!paint) continue;
             ++met;
             const float depth = best * ahead;
-            const bool hides = StrengthAt(*paint, view, depth) >= STRONG;
+            const float strength = StrengthAt(*paint, view, depth);
+            const bool hides = strength >= STRONG;
+            ink += strength;
             strong += hides;
             before += hides && depth < focus;
         }
     }
     constexpr float RAYS = COLUMNS * ROWS;
-    return {met / RAYS, strong / RAYS, before / RAYS};
+    return {met / RAYS, strong / RAYS, before / RAYS, ink / RAYS};
 }
 
 std::vector<Ref<Robot>> Shown(const GameWorld& world) {
@@ -128,7 +134,7 @@ std::string AllyCover() {
     std::vector<std::string> all;
     const Vector3 lens = camera->Owner().Position();
     for (const Ref<Robot>& ally : Shown(*world)) {
-        const Cover cover = Measure(*ally, *camera, soldier->GetPosition() + Vector3::UP);
+        const Cover cover = Measure(*ally->GetObject(), *camera, soldier->GetPosition() + Vector3::UP);
         const Vector3 at = ally->GetPosition();
         all.push_back(fmt::format("{}@{:.1f},{:.1f} gap {:.2f} cover {:.2f} strong {:.2f} before {:.2f}",
                                   ally->GetObject()->Name(), at.x, at.z, Distance(lens, at + Vector3::UP), cover.met,
@@ -146,10 +152,24 @@ std::string AllyHides() {
     if (!world || !camera || !soldier) return "0";
     float most = 0;
     for (const Ref<Robot>& ally : Shown(*world))
-        most = std::max(most, Measure(*ally, *camera, soldier->GetPosition() + Vector3::UP).strong);
+        most = std::max(most, Measure(*ally->GetObject(), *camera, soldier->GetPosition() + Vector3::UP).strong);
     return FloatText(most, 2);
 }
 ZY_SCRIPT_KEY("allyhides", AllyHides);
+
+// The same for the soldier himself, as `cover C strong S mean M`: the share of the picture his body and gun cover, the
+// share they cover drawn at half strength or more, and how strongly, on the mean, they are drawn over what they cover
+// (his outline's edge aside): `none` without him.
+std::string SoldierCover() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!world || !camera || !soldier || !soldier->GetObject()) return "none";
+    const Cover cover = Measure(*soldier->GetObject(), *camera, soldier->GetPosition() + Vector3::UP);
+    return fmt::format("cover {:.2f} strong {:.2f} mean {:.2f}", cover.met, cover.strong,
+                       cover.met > 0 ? cover.ink / cover.met : 0.0f);
+}
+ZY_SCRIPT_KEY("soldiercover", SoldierCover);
 
 }  // namespace
 }  // namespace zy
