@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/ui/last_word.h"
 #include "game/frame/words_for_input.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
@@ -179,6 +180,9 @@ void ShopDescriptionScript::Write(const std::string& name, gui::Label& descripti
     if (name == EquipName->Text() && description == descriptionLabel.Text()) return;
     EquipName->SetText(name);
     descriptionLabel.SetText(description);
+    int& width = &descriptionLabel == &*EquipDescription ? mEquipDescriptionWidth : mItemDescriptionWidth;
+    if (width == 0) width = descriptionLabel.Width();
+    KeepTheLastWordInCompany(descriptionLabel, width);
     gui::Typewriter::Begin(*EquipName, NAME_TYPING_SPEED);
     gui::Typewriter::Begin(descriptionLabel, DESCRIPTION_TYPING_SPEED);
 }

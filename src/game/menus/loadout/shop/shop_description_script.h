@@ -36,6 +36,7 @@ private:
     // A layout whose figure names differ much in length between languages may give the icons two places.
     Ref<Object> StatusIconObjs, StatusIconDefaultPosition, StatusIconEnglishPosition;
     bool needUpdateEffectLine = false;
+    int mEquipDescriptionWidth = 0, mItemDescriptionWidth = 0;  // the labels' own widths, before a text narrowed them
 };
 
 }  // namespace zy
