@@ -432,6 +432,23 @@ TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// Wrapped, a description keeps its last word in company: the Sentinel's, in Japanese, left "い。" alone under
+// "制式アサルトライフル。決して故障しな".
+TEST(Shop, ADescriptionKeepsItsLastWordInCompany) {
+    Play("language ja");
+    OpenHub();
+    Open("ShopButton");
+    const gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Text");
+    const gui::TextLayout& layout = description.Layout();
+    ASSERT_EQ(description.Text(), Localize("LOC_WEAPON_DESC_1"));
+    ASSERT_GE(layout.lines.size(), 2u) << "the line still wraps";
+    std::u32string last;
+    for (size_t at = layout.lines.back().begin; at < layout.lines.back().end; ++at) last += layout.characters[at].code;
+    std::erase(last, U'。');
+    EXPECT_GT(last.size(), 1u) << EncodeUtf8(last) << " alone on the last line";
+    Play("language en");
+}
+
 // The name over the description is the goods' whole name, on one line and in letters that still read as a title,
 // whichever goods and language: a long one shrinks, none loses its end.
 TEST(Shop, EveryGoodsNameFitsItsTitleInEveryLanguage) {
