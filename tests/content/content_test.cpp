@@ -304,5 +304,40 @@ TEST(Content, TheCompanionsLessonShowsAVoidBesideTheSoldier) {
     EXPECT_TRUE(subject->FindDescendant("VoidEntity")) << photos[0] << ": no companion in the picture";
 }
 
+// A ring's count calls the mission's steps every total / steps kills, whatever ring he stands in. A radio line past the
+// start sends him to the next post, so it has to come as that post opens: a step that falls some kills into a ring
+// says so while he already fights there, and reads as if he stood at the wrong post.
+TEST(Content, ARingsRadioComesAsTheNextRingOpens) {
+    constexpr size_t STEPS_COLUMN = 10;
+    std::map<int, std::vector<int>> dialogTriggers;
+    const auto rows = RowsUnder("tables");
+    for (const auto& [where, row] : rows) {
+        if (!HasText(where, "/ActionAll.csv") || row.cells.size() < 6 || row.cells[5] != "ACT_DIALOG") continue;
+        const std::optional<int> mission = ParseInt(row.cells[0]), trigger = ParseInt(row.cells[1]);
+        if (mission && trigger && *trigger > 0 && *trigger < 98) dialogTriggers[*mission].push_back(*trigger);
+    }
+    int rings = 0;
+    for (const auto& [where, row] : rows) {
+        if (!HasText(where, "/KILL_ENEMIES_AREA.csv") || row.cells.size() <= STEPS_COLUMN || row.cells[1] != "true")
+            continue;
+        const std::optional<int> mission = ParseInt(row.cells[0]), count = ParseInt(row.cells[3]),
+                                 steps = ParseInt(row.cells[STEPS_COLUMN]);
+        ASSERT_TRUE(mission && count && steps && *steps > 0) << where;
+        std::set<int> opens;
+        int total = 0;
+        for (int ring = 0; ring < *count; ++ring) {
+            if (ring > 0) opens.insert(total);
+            total += ParseInt(row.cells[5 + 2 * ring]).value_or(0);
+        }
+        ++rings;
+        for (const int trigger : dialogTriggers[*mission]) {
+            const int at = trigger * total / *steps;
+            EXPECT_TRUE(opens.contains(at)) << where << ": mission " << *mission << "'s radio at step " << trigger
+                                            << " comes at kill " << at << ", as no ring opens";
+        }
+    }
+    EXPECT_GT(rings, 3);
+}
+
 }  // namespace
 }  // namespace zy
