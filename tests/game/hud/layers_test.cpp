@@ -1638,7 +1638,9 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
             if (path == "HpBack") {
                 const Ref<gui::Panel> health = plate->Parent()->GetComponent<gui::Panel>();
                 ASSERT_TRUE(health);
-                EXPECT_NEAR(health->alpha, 0.5f, 0.01f) << "the bar over the track still hides what is under it";
+                // The track gives way; the bar and the numbers keep most of their strength, or what he has left
+                // could hardly be read over a pale enemy, as a white elite.
+                EXPECT_NEAR(health->alpha, PanelGivesWay::FAINT_WHOLE, 0.01f) << "his health is drawn too faint";
                 const std::string left = plate->Parent()->Find("HpLabel")->GetComponent<gui::Label>()->Text();
                 EXPECT_TRUE(!left.empty() && Reads(left)) << "what he has left is no longer shown";
             }
