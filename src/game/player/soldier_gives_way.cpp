@@ -38,6 +38,8 @@ constexpr float LENS_NEAR = 1.3f;
 // over the fight as a haze: he fades on from there, down to a faint ghost a metre from the lens.
 constexpr float LENS_PRESSED = LENS_NEAR;
 constexpr float LENS_TOUCHING = 0.9f;
+// The view is the wide one, or near it as it widens again after firing, while it shows him no taller than this.
+constexpr float WIDE_VIEW_ENLARGED = 1.1f;
 // How far along the line through the middle of the picture his body is looked for, and how far from his shin-to-crown
 // line that line must pass, his armour's half width and a little more, for him to stand beside the middle.
 constexpr float MIDDLE_REACH = 10;
@@ -89,7 +91,8 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
             SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
         look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed,
                                       Lerp(OUTLINE_KEPT, PRESSED_OUTLINE_KEPT, pressed)}
-                               : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed), 0};
+                               : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed),
+                                      enlarged > WIDE_VIEW_ENLARGED ? 0 : PRESSED_NEAR_FADE * pressed};
     } else if (hidden <= CLOSE_QUARTERS) {
         look = {SEE_THROUGH_ALPHA, 0};
     } else {

@@ -17,14 +17,17 @@ public:
     // With the lens a metre from him, or nearer, and his body across the middle of the picture, where the crosshair is;
     static constexpr float PRESSED_ALPHA = 0.2f;
     // and with it beside the middle, as while the lens looks past his shoulder: he hides nothing there that the player
-    // aims at, and is drawn the stronger so that where he stands reads.
+    // aims at, and is drawn the stronger so that where he stands reads. In the wide view, what of him a wall has
+    // brought near the lens fades further all the same, as across the middle: his helmet and shoulder a hand from it
+    // lay a ghost over a third of the picture, where what came at his left was to be seen. The firing view, past his
+    // shoulder, has him at its edge and mostly out of it, and what of him is left there shows where he stands.
     static constexpr float PRESSED_ASIDE_ALPHA = 0.4f;
     // How much of his strength the faces along his outline keep once he is half see-through or fainter: a faint ghost
     // still shows his shape, so that where he stands and faces reads.
     static constexpr float OUTLINE_KEPT = 0.55f;
 
-    // Pressed, with his body across the middle of the picture, what of him comes within this of the lens fades further,
-    // gone at a third of it: his helmet and pack right at the lens, which would lie over the crosshair as a big ghost.
+    // Pressed, what of him comes within this of the lens fades further, gone at a third of it: his helmet and pack
+    // right at the lens, which would lie over the crosshair, or beside it, as a big ghost.
     static constexpr float PRESSED_NEAR_FADE = 1.5f;
     // How much of his strength that fade leaves him at the least. With the lens right behind his head, as against a
     // boulder at his back, all of him is that near: let go whole, he would vanish, and where he stands and faces would

@@ -644,8 +644,9 @@ TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
 
 // Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
 // in it while he looks level (the firing view's narrow field leaves it out), and the middle, where the crosshair is
-// and what he faces, is clear of him. Faded, he keeps his outline, and
-// beside the middle he is no faint ghost. Level and firing down at his feet alike.
+// and what he faces, is clear of him. Faded, he keeps his outline, and beside the middle he is no faint ghost. Level
+// and firing down at his feet alike. In the wide view his helmet and shoulder, a hand from the lens, fade further by
+// their nearness: at the ghost's strength they lay a ghost over a third of the picture.
 TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHisOutline) {
     const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
     for (const float fromWall : {1.0f, 0.7f}) {
@@ -670,7 +671,11 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
             EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a ghost";
             EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
-            EXPECT_EQ(body.GetFloat("_NearFade"), 0) << "beside the middle his shoulder fades by depth";
+            if (firing) {
+                EXPECT_EQ(body.GetFloat("_NearFade"), 0) << "at the firing view's edge his shoulder fades by depth";
+            } else {
+                EXPECT_GT(body.GetFloat("_NearFade"), 0.9f) << "his helmet and shoulder a big ghost beside the lens";
+            }
             battle.Fire(false);
             InputEvents::MouseLook({0, firing ? 150.0f : 0.0f});
         }
