@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/text.h"
+#include "drive/body_faces.h"
 #include "drive/lens_nearness.h"
-#include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -27,50 +27,27 @@ namespace {
 constexpr int COLUMNS = 32, ROWS = 18;
 constexpr float STRONG = 0.5f;  // drawn at least this strongly, a part hides what lies behind it
 
-// Its own value, as the shader is given it, else the shader's default, else `otherwise`: the soldier's fade sets a floor
-// that his shader's defaults do not name.
-float Property(const Material& paint, const char* name, float otherwise) {
+// Its own value, as the shader is given it, else the shader's default, else `otherwise`: the soldier's fade sets a
+// floor that his shader's defaults do not name.
+float GivenValue(const Material& paint, const char* name, float otherwise) {
     const ShaderValue* value = paint.Find(name);
     return value ? value->vector.x : otherwise;
 }
 
+// How strongly the paint draws a face at that depth; a paint that names no near floor fades out whole near the lens.
 float StrengthAt(const Material& paint, const View& view, float depth) {
     if (paint.GetShader()->blend == BlendMode::Opaque) return 1;
-    return Property(paint, "_Alpha", 1) * Property(paint, "_AlphaAfterDead", 1) *
-           std::max(Property(paint, "_NearFloor", 0), LensNearness(paint, view, depth));
+    return GivenValue(paint, "_Alpha", 1) * GivenValue(paint, "_AlphaAfterDead", 1) *
+           std::max(GivenValue(paint, "_NearFloor", 0), LensNearness(paint, view, depth));
 }
 
-struct Face {
-    Vector3 a, b, c;
-    const Material* paint;
-};
-
-void AddFaces(const Mesh& mesh, const std::vector<Vector3>& placed, Renderer& renderer, std::vector<Face>& faces) {
-    const auto& paints = renderer.GetMaterials();
-    if (paints.empty()) return;
-    for (const Mesh::Part& part : mesh.Parts()) {
-        const Material* paint = paints[std::min<size_t>(part.material, paints.size() - 1)].get();
-        if (!paint || paint->GetShader()->blend == BlendMode::Additive) continue;  // a glow hides nothing
-        for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3)
-            faces.push_back({placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]], paint});
-    }
-}
-
-// Its faces as they are drawn now: its body as its bones place it, and what it holds.
+// Its faces as they are drawn now: its body as its bones place it, and what it holds; a glow hides nothing.
 std::vector<Face> Faces(const Object& body) {
     std::vector<Face> faces;
     for (const Ref<MeshRenderer>& renderer : body.GetComponentsInChildren<MeshRenderer>()) {
         if (!renderer->Enabled() || !renderer->mesh) continue;
-        const Mesh& mesh = *renderer->mesh;
-        std::vector<Vector3> placed(mesh.vertices.size());
-        auto* skin = dynamic_cast<SkinnedMeshRenderer*>(renderer.Get());
-        const int bones = skin ? Count(skin->Bones()) : 0;
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const Vertex& vertex = mesh.vertices[i];
-            placed[i] = vertex.bone < bones ? skin->BoneMatrix(vertex.bone).TransformPoint(vertex.position)
-                                            : renderer->Owner().TransformPoint(vertex.position);
-        }
-        AddFaces(mesh, placed, *renderer, faces);
+        AddFaces(*renderer, faces,
+                 [](const Material* paint) { return paint && paint->GetShader()->blend != BlendMode::Additive; });
     }
     return faces;
 }
@@ -93,19 +70,11 @@ Cover Measure(const Object& body, const Camera& camera, const Vector3& middle) {
             const Vector3 along =
                 camera.ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0}).direction.Normalized();
             const float ahead = Dot(along, view.forward);
-            float best = INFINITE;
-            const Material* paint = nullptr;
-            for (const Face& face : faces) {
-                if (Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;  // seen from behind: culled
-                const float t = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
-                if (t <= 0 || t >= best || t * ahead < camera.nearClipPlane) continue;
-                best = t;
-                paint = face.paint;
-            }
-            if (!paint) continue;
+            const FaceMet first = NearestFace(faces, camera, lens, along, ahead);
+            if (!first.paint) continue;
             ++met;
-            const float depth = best * ahead;
-            const float strength = StrengthAt(*paint, view, depth);
+            const float depth = first.t * ahead;
+            const float strength = StrengthAt(*first.paint, view, depth);
             const bool hides = strength >= STRONG;
             ink += strength;
             strong += hides;

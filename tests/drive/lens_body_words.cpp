@@ -9,8 +9,8 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "drive/body_faces.h"
 #include "drive/lens_nearness.h"
-#include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -37,16 +37,18 @@ constexpr size_t KEPT = 24;  // moments listed by `lensbodylog`
 
 Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
 
-float Property(const Material& paint, const char* name, float otherwise) {
+// Its float of that name, as the paint holds it, else `otherwise`.
+float FloatProperty(const Material& paint, const char* name, float otherwise) {
     return paint.HasProperty(name) ? paint.GetFloat(name) : otherwise;
 }
 
-// How strongly the paint draws a face at that point: its strength over the lens's nearness, as the shader works it.
+// How strongly the paint draws a face at that point: its strength over the lens's nearness, as the shader works it; a
+// paint that names no near floor stays whole near the lens.
 float StrengthAt(const Material& paint, const View& view, Vector3 point) {
     if (paint.GetShader()->blend == BlendMode::Opaque) return 1;
     const float nearness = LensNearness(paint, view, view.Depth(point));
-    return Property(paint, "_Alpha", 1) * Property(paint, "_AlphaAfterDead", 1) *
-           std::max(Property(paint, "_NearFloor", 1), nearness);
+    return FloatProperty(paint, "_Alpha", 1) * FloatProperty(paint, "_AlphaAfterDead", 1) *
+           std::max(FloatProperty(paint, "_NearFloor", 1), nearness);
 }
 
 // The least gap from the lens to the boxes of its limbs, 0 with the lens inside one; a large number without limbs.
@@ -65,32 +67,12 @@ float LimbGap(Enemy& enemy, Vector3 lens) {
     return least;
 }
 
-struct Face {
-    Vector3 a, b, c;
-    const Material* paint;
-};
-
 // Its faces as its bones place them now, those of what it wears with them.
 std::vector<Face> Faces(Enemy& enemy) {
     std::vector<Face> faces;
     for (const Ref<SkinnedMeshRenderer>& skin : enemy.GetObject()->GetComponentsInChildren<SkinnedMeshRenderer>()) {
         if (!skin->Enabled() || !skin->mesh || skin->Bones().empty()) continue;
-        const Mesh& mesh = *skin->mesh;
-        const int bones = Count(skin->Bones());
-        std::vector<Vector3> placed(mesh.vertices.size());
-        for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-            const Vertex& vertex = mesh.vertices[i];
-            placed[i] = vertex.bone < bones ? skin->BoneMatrix(vertex.bone).TransformPoint(vertex.position)
-                                            : skin->Owner().TransformPoint(vertex.position);
-        }
-        const auto& paints = skin->GetMaterials();
-        if (paints.empty()) continue;
-        for (const Mesh::Part& part : mesh.Parts()) {
-            const Material* paint = paints[std::min<size_t>(part.material, paints.size() - 1)].get();
-            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3)
-                faces.push_back(
-                    {placed[mesh.indices[i]], placed[mesh.indices[i + 1]], placed[mesh.indices[i + 2]], paint});
-        }
+        AddFaces(*skin, faces, [](const Material*) { return true; });
     }
     return faces;
 }
@@ -116,10 +98,10 @@ Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
     const View view(camera);
     if (const Ref<SkinnedMeshRenderer> skin = enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()) {
         if (const auto paint = skin->GetMaterial(); paint && paint->GetShader()->blend != BlendMode::Opaque) {
-            cover.strength = Property(*paint, "_AlphaAfterDead", 1);
-            cover.paint =
-                fmt::format("{:.2f}/{:.2f}/{:.1f}@{:.1f}", Property(*paint, "_AlphaAfterDead", 1),
-                            Property(*paint, "_NearFloor", 1), Property(*paint, "_FadeBeforeFocus", 0), view.focus);
+            cover.strength = FloatProperty(*paint, "_AlphaAfterDead", 1);
+            cover.paint = fmt::format("{:.2f}/{:.2f}/{:.1f}@{:.1f}", FloatProperty(*paint, "_AlphaAfterDead", 1),
+                                      FloatProperty(*paint, "_NearFloor", 1),
+                                      FloatProperty(*paint, "_FadeBeforeFocus", 0), view.focus);
         } else {
             cover.paint = "solid";
         }
@@ -131,17 +113,10 @@ Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
             const Ray ray = camera.ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0});
             const Vector3 along = ray.direction.Normalized();
             const float ahead = Dot(along, view.forward);
-            float best = INFINITE;
-            const Material* paint = nullptr;
-            for (const Face& face : faces) {
-                if (Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;  // seen from behind: culled
-                const float t = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
-                if (t <= 0 || t >= best || t * ahead < camera.nearClipPlane) continue;
-                best = t;
-                paint = face.paint;
-            }
-            if (!paint) continue;
-            const float strength = StrengthAt(*paint, view, lens + along * best);
+            const FaceMet first = NearestFace(faces, camera, lens, along, ahead);
+            if (!first.paint) continue;
+            const float best = first.t;
+            const float strength = StrengthAt(*first.paint, view, lens + along * best);
             cover.overTrace += strength > TRACE;
             if (best < AT_BAND) {
                 ++cover.at;
