@@ -1370,6 +1370,37 @@ TEST(HudLayers, ARingsBeaconFadesOverTheLensAndShowsFromAfar) {
     }
 }
 
+// The arrow over the foot of the deck's ramp in the outpost's fourth mission points up it; walking on under it, as the
+// chevrons lead him, it hung as a yellow blade over the top of the firing view and the health bar. It fades near the
+// lens as the arrow into the wreck does.
+TEST(HudLayers, TheArrowUpTheDecksRampFadesUnderIt) {
+    Battle battle({.scene = "Campaign01_04", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(0);
+                       profile.SetSelectedSubStageIndex(4);
+                   }});
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    Ref<Object> way;
+    for (const Ref<Object>& root : Scene::Roots()) {
+        if (!way) way = root->FindDescendant("Way up");
+    }
+    ASSERT_TRUE(way);
+    for (Ref<Object> shown = way; shown; shown = shown->Parent()) shown->SetActive(true);
+    Object& arrow = *way->Find("Arrow");
+    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.6f};
+    const auto lightAt = [&](float depth) {
+        arrow.SetActive(false);
+        const Image without = Display::Capture();
+        arrow.SetActive(true);
+        arrow.SetRotation(camera.Owner().Rotation());
+        arrow.SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(depth)));
+        return ChangeWithin(without, Display::Capture(), {0, 0}, {float(Screen::Width()), float(Screen::Height())});
+    };
+    const int afar = lightAt(30);
+    EXPECT_GT(afar, 20'000) << "from afar it shows";
+    EXPECT_LT(lightAt(8), 3 * afar);
+}
+
 // A shield round the soldier is as big as he is: when a wall presses the lens in against his back, the lens stands
 // inside it, and its skin lay over the whole picture as a blue haze. Near the lens it fades; out at his depth it shows.
 TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
