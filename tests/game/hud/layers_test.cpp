@@ -1301,16 +1301,14 @@ TEST(HudLayers, ANestsRibsAndTheChargersArchesAreDrawnFaintNearerTheLensThanTheS
     }
 }
 
-// The arrow over the wreck's open end in the first mission shows the way in from afar; seen from under it, from
-// behind, its crossed blades were a glaring star over the top of the picture. Near the lens it fades: eight metres off
-// it covers fourteen times as much of the picture as thirty metres off, and lights it up less than three times as much.
-TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
-    Battle battle(FirstMission());
-    battle.Step(1);
+// A guide arrow of the scene, the "Arrow" under the group named WAY, set before the lens pointing away from it, as he
+// walks in under it: near the lens it fades, so that eight metres off it lights the picture up less than three times
+// as much as thirty metres off, where it shows.
+void ExpectTheGuideArrowFadesUnderIt(const char* wayName) {
     Camera& camera = *Camera::Main();
     Ref<Object> way;
     for (const Ref<Object>& root : Scene::Roots()) {
-        if (!way) way = root->FindDescendant("Way in");
+        if (!way) way = root->FindDescendant(wayName);
     }
     ASSERT_TRUE(way);
     for (Ref<Object> shown = way; shown; shown = shown->Parent()) shown->SetActive(true);
@@ -1320,13 +1318,22 @@ TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
         arrow.SetActive(false);
         const Image without = Display::Capture();
         arrow.SetActive(true);
-        arrow.SetRotation(camera.Owner().Rotation());  // pointing away from the lens, as he walks in under it
+        arrow.SetRotation(camera.Owner().Rotation());
         arrow.SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(depth)));
         return ChangeWithin(without, Display::Capture(), {0, 0}, {float(Screen::Width()), float(Screen::Height())});
     };
     const int afar = lightAt(30);
     EXPECT_GT(afar, 20'000) << "from afar it shows";
     EXPECT_LT(lightAt(8), 3 * afar);
+}
+
+// The arrow over the wreck's open end in the first mission shows the way in from afar; seen from under it, from
+// behind, its crossed blades were a glaring star over the top of the picture. Eight metres off it covers fourteen
+// times as much of the picture as thirty metres off.
+TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    ExpectTheGuideArrowFadesUnderIt("Way in");
 }
 
 // The beacon over a ring to clear shows from afar where the ring is. Standing in the ring he has the ring round him and
@@ -1379,26 +1386,7 @@ TEST(HudLayers, TheArrowUpTheDecksRampFadesUnderIt) {
                        profile.SetSelectedSubStageIndex(4);
                    }});
     battle.Step(1);
-    Camera& camera = *Camera::Main();
-    Ref<Object> way;
-    for (const Ref<Object>& root : Scene::Roots()) {
-        if (!way) way = root->FindDescendant("Way up");
-    }
-    ASSERT_TRUE(way);
-    for (Ref<Object> shown = way; shown; shown = shown->Parent()) shown->SetActive(true);
-    Object& arrow = *way->Find("Arrow");
-    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.6f};
-    const auto lightAt = [&](float depth) {
-        arrow.SetActive(false);
-        const Image without = Display::Capture();
-        arrow.SetActive(true);
-        arrow.SetRotation(camera.Owner().Rotation());
-        arrow.SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(depth)));
-        return ChangeWithin(without, Display::Capture(), {0, 0}, {float(Screen::Width()), float(Screen::Height())});
-    };
-    const int afar = lightAt(30);
-    EXPECT_GT(afar, 20'000) << "from afar it shows";
-    EXPECT_LT(lightAt(8), 3 * afar);
+    ExpectTheGuideArrowFadesUnderIt("Way up");
 }
 
 // A shield round the soldier is as big as he is: when a wall presses the lens in against his back, the lens stands
