@@ -25,6 +25,8 @@ struct Voice {
     std::shared_ptr<AudioClip> clip;
     float volume;
     float position = 0;
+    float gain = 0;  // as last mixed
+    Vector3 from;    // as last mixed, in the ears' frame
     bool paused = false;
     AudioDevice::Channel channel = 0;
 };
@@ -85,12 +87,14 @@ private:
         }
         const float gain =
             source.Mute ? 0 : gMasterVolume * source.Volume * voice.volume * Attenuation(source, offset.Length());
+        voice.gain = gain < INAUDIBLE ? 0 : gain;
+        voice.from = offset.Normalized();
         if (gain < INAUDIBLE) {
             voice.Silence();
         } else if (!voice.channel) {
             voice.channel = AudioDevice::Start(*voice.clip, voice.position);
         }
-        AudioDevice::Steer(voice.channel, gain, source.Pitch, offset.Normalized(), loop);
+        AudioDevice::Steer(voice.channel, gain, source.Pitch, voice.from, loop);
         voice.position += Time::RealDelta() * std::max(source.Pitch, 0.0f);
         return true;
     }
@@ -155,6 +159,8 @@ void AudioSource::Pause() {
 void AudioSource::Stop() { mVoices->main.reset(); }
 bool AudioSource::IsPlaying() const { return mVoices->main && !mVoices->main->paused; }
 float AudioSource::Position() const { return mVoices->main ? mVoices->main->position : 0; }
+float AudioSource::Loudness() const { return IsPlaying() ? mVoices->main->gain : 0; }
+Vector3 AudioSource::HeardFrom() const { return IsPlaying() ? mVoices->main->from : Vector3::ZERO; }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
     if (!clip || !Enabled() || !Owner().ActiveInHierarchy()) return;

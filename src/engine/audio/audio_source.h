@@ -42,6 +42,12 @@ public:
     float Position() const;
     // On top of whatever it is playing.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volume = 1);
+    // How strongly the ears heard it when the sound was last mixed, 0 to 1: its volume, by its distance from them for a
+    // positional clip. 0 while it is silent or not playing.
+    float Loudness() const;
+    // Where the ears heard it from, in their own frame (x to their right, z ahead), as a unit direction; zero for a
+    // sound that is heard from everywhere.
+    Vector3 HeardFrom() const;
 
 private:
     friend class AudioMixer;

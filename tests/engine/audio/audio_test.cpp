@@ -39,12 +39,17 @@ TEST(Audio, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     const Vector2 near = Heard();
     EXPECT_GT(near.y, 0.3f);
     EXPECT_LT(near.x, near.y / 2);
+    EXPECT_NEAR(source->Loudness(), 1 - 4.0f / 49, 1e-4f);
+    EXPECT_NEAR(source->HeardFrom().x, 1, 1e-4f);
     source->Owner().SetPosition({-40, 0, 0});
     const Vector2 far = Heard();
     EXPECT_GT(far.x, far.y * 2);
     EXPECT_LT(far.x, near.y / 3);
+    EXPECT_NEAR(source->Loudness(), 1 - 39.0f / 49, 1e-4f);
+    EXPECT_NEAR(source->HeardFrom().x, -1, 1e-4f);
     source->Owner().SetPosition({0, 0, 60});
     EXPECT_LT(Heard().x, 1e-3f);
+    EXPECT_EQ(source->Loudness(), 0);
     EXPECT_TRUE(source->IsPlaying());
 }
 
