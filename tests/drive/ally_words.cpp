@@ -1,6 +1,5 @@
 // Script words for vehicles and companions.
 #include "drive/script.h"
-#include "game/menus/loadout/inter_mission_script.h"
 #include "engine/core/object.h"
 #include "game/companions/kinds/zy_void_demoman.h"
 #include "game/companions/kinds/zy_void_heavy.h"
@@ -10,6 +9,7 @@
 #include "game/companions/kinds/zy_void_spy.h"
 #include "game/companions/zy_void_savedata.h"
 #include "game/frame/game_world.h"
+#include "game/menus/loadout/inter_mission_script.h"
 #include "game/player/input_controller.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
@@ -44,7 +44,8 @@ std::string Riding() {
 }
 ZY_SCRIPT_KEY("riding", Riding);
 
-// companion KIND LEVEL: gives the soldier a companion (0 demoman ... 5 spy). In a battle it shows itself after 5 seconds.
+// companion KIND LEVEL: gives the soldier a companion (0 demoman ... 5 spy). In a battle it shows itself after 5
+// seconds.
 void GiveCompanion(const ScriptLine& line) {
     UserState& profile = PlayerContext::DeviceProfile();
     ZyVoidResponseData companion;
@@ -60,6 +61,14 @@ void GiveCompanion(const ScriptLine& line) {
     Soldier().spawnMyZyVoid();
 }
 ZY_SCRIPT_WORD("companion", GiveCompanion);
+
+// partner: another player's soldier joins the battle at his side, as the pause menu's partner button brings one when no
+// friend answers.
+void AddPartner(const ScriptLine& /*line*/) {
+    Soldier();
+    PlayerContext::World()->CreateRobot();
+}
+ZY_SCRIPT_WORD("partner", AddPartner);
 
 // What the soldier's companion is doing, and how far it is from him across the floor.
 std::string CompanionState() {
