@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/assets/resources.h"
@@ -204,7 +206,8 @@ TEST_F(Drawing, ASeeThroughBodyNearTheLensIsDrawnOverTheLightBehindIt) {
     Resources::Define(R"(<Resources>
       <Shader path="Test/SeeThroughBody" base="Alpha" depthWrite="true" queue="2900"/>
     </Resources>)");
-    const Ref<Object> light = MakeObject("<Model shader='Additive' bevel='0'><Box size='4 4 .1' color='#0f0'/></Model>");
+    const Ref<Object> light =
+        MakeObject("<Model shader='Additive' bevel='0'><Box size='4 4 .1' color='#0f0'/></Model>");
     light->SetPosition({0, 0, 5});
     const float alone = Seen({0, 0, 5}).g;
     ASSERT_GT(alone, 0.3f);
@@ -293,15 +296,14 @@ TEST_F(Drawing, ABodyFadedByTheLensToItsFloorStaysOneLayerWhereItsShaderLaysTheF
     const auto part = [](const char* shader, float z) {
         // Both parts lie well within the near fade, so that each keeps only the floor of its strength.
         const Ref<Object> made = MakeObject(fmt::format(
-            "<Model shader='{}' bevel='0' _Alpha='.5' _NearFade='40'><Box size='1' color='#f00'/></Model>",
-            shader));
+            "<Model shader='{}' bevel='0' _Alpha='.5' _NearFade='40'><Box size='1' color='#f00'/></Model>", shader));
         made->SetPosition({0, 0, z});
         return made;
     };
     const float bare = Seen({0, 0, 8}).g;
     ASSERT_GT(bare, 0.9f);
-    for (const auto& [shader, oneLayer] : {std::pair{"Test/NearestFadedLaysDepth", true},
-                                           std::pair{"Test/NearestFadedLaysNone", false}}) {
+    for (const auto& [shader, oneLayer] :
+         {std::pair{"Test/NearestFadedLaysDepth", true}, std::pair{"Test/NearestFadedLaysNone", false}}) {
         const Ref<Object> front = part(shader, -2);
         const float one = Seen({0, 0, 8}).g;
         // One layer at 0.15: the floor of a half-strength body.
@@ -316,6 +318,43 @@ TEST_F(Drawing, ABodyFadedByTheLensToItsFloorStaysOneLayerWhereItsShaderLaysTheF
             EXPECT_NEAR(seen, one * 0.85f, 0.03f) << shader << ": two faded layers";
         }
         DestroyNow(front);
+    }
+}
+
+// A body drawn at its full strength, faded only where the lens comes near it, with faces that lay no depth so faded (an
+// ally's), lays none first: the pass would lay only its whole faces, which hide what is behind them anyway, and drew
+// the body twice. It looks as it did with the pass, which a body drawn a hair under full strength still takes.
+TEST_F(Drawing, ABodyAtFullStrengthFadedOnlyByTheLensTakesNoDepthPassAndLooksAsWithIt) {
+    Resources::Define(R"(<Resources><Shader path="Test/NearestAlly" base="LitAlpha" nearestOnly="true"/></Resources>)");
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='12 12 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 8});
+    // Its red front half-way into the near fade and its blue back whole, then both faded, the back less.
+    for (const float nearFade : {11.0f, 14.0f}) {
+        std::optional<Color> withThePass;
+        for (const float alpha : {0.9999f, 1.0f}) {
+            const auto part = [&](const char* color, float z) {
+                const Ref<Object> made = MakeObject(fmt::format(
+                    "<Model shader='Test/NearestAlly' bevel='0' _Alpha='{}' _NearFade='{}'><Box size='1' color='{}'/>"
+                    "</Model>",
+                    alpha, nearFade, color));
+                made->SetPosition({0, 0, z});
+                return made;
+            };
+            const Ref<Object> front = part("#f00", -2);
+            part("#00f", 2)->SetParent(front);
+            const Color seen = Seen({0, 0, 8});
+            const std::string name = fmt::format("near fade {} m, strength {}", nearFade, alpha);
+            EXPECT_EQ(Display::LastFrame().draws, alpha < 1 ? 5 : 3) << name;
+            EXPECT_GT(seen.r, 0.1f) << name << ": its front";
+            EXPECT_GT(seen.b, 0.1f) << name << ": its back";
+            if (withThePass) {
+                EXPECT_NEAR(seen.r, withThePass->r, 0.01f) << name;
+                EXPECT_NEAR(seen.g, withThePass->g, 0.01f) << name;
+                EXPECT_NEAR(seen.b, withThePass->b, 0.01f) << name;
+            }
+            withThePass = seen;
+            DestroyNow(front);
+        }
     }
 }
 

@@ -162,6 +162,7 @@ void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material*
         // A solid one hides what is behind it whatever it lays.
         if (!shader.nearestOnly || shader.blend == BlendMode::Opaque || shader.silhouette) continue;
         if (shader.nearestOnlyLarge && !LiesLarge(item)) continue;
+        if (LaysOnlyWholeFaces(*item.material)) continue;
         const Object* body = &item.renderer->Owner().Root();
         auto group = std::find_if(mGroups.begin(), mGroups.end(), [&](const Group& each) { return each.body == body; });
         if (group == mGroups.end()) group = mGroups.insert(mGroups.end(), Group{body, {}, 0});
@@ -193,6 +194,14 @@ bool Painter::LiesLarge(const DrawItem& item) {
     constexpr float LARGE_HALF_SIZE = 1.5f;
     const Vector3 half = item.bounds.Extents();
     return std::max({half.x, half.y, half.z}) >= LARGE_HALF_SIZE;
+}
+
+// A body drawn at its full strength that fades only where the lens comes near it, and whose faces so faded lay no
+// depth, as an ally does, would lay the depth of none but its whole faces. Those hide what lies behind them as they are
+// drawn, so it blends just as it would after the pass, and the pass would only draw it twice.
+bool Painter::LaysOnlyWholeFaces(const Material& material) {
+    return material.GetFloat("_Alpha") * material.GetFloat("_AlphaAfterDead") >= 1 &&
+           material.GetFloat("_NearFadedLaysDepth") < 0.5f;
 }
 
 DrawItem Painter::Silhouette(DrawItem item) const {

@@ -31,7 +31,7 @@ private:
         bool smooth = false;
         bool sunShadow = false;
         bool depthLeftClear = false;  // the depth buffer is taken as cleared, and none of the pass's things test it
-        float texel = 0;  // its width in metres, one metre ahead unless the view is orthographic
+        float texel = 0;              // its width in metres, one metre ahead unless the view is orthographic
     };
 
     // The scenery's depth as the sun sees it, round the camera. Drawn again only when something in `key` changes.
@@ -58,6 +58,7 @@ private:
     void PaintNearestOnly(std::span<const DrawItem> items, const Group& group);
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
     static bool LiesLarge(const DrawItem& item);
+    static bool LaysOnlyWholeFaces(const Material& material);
     // The copy of its mesh that suits a silhouette of this pass.
     DrawItem Silhouette(DrawItem item) const;
     void PaintSky();
