@@ -296,7 +296,13 @@ void Player::AddShield(float recoveryAmount, float percentAmount) {
     SetMaxItemShield(Clamp(MaxItemShield() + gain, 0, limit));
     SetItemShield(Clamp(ItemShield() + gain, 0, limit));
     Log("Add shield : {}/{}", ItemShield(), MaxItemShield());
-    ShowShield();
+    // The bubble shows while the shield holds points: a borrowed time that took no hit gives back none, and a bubble
+    // then would promise cover that stops nothing.
+    if (ItemShield() >= 1) {
+        ShowShield();
+    } else {
+        HideShield();
+    }
 }
 
 void Player::SetShield(int points, int maxPoints) {

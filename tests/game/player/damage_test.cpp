@@ -12,6 +12,15 @@ using Damage = SoldierTest;
 
 bool DeathOverlayShown() { return Scene::Find("Screen_DeadBlood")->GetComponent<Renderer>()->Enabled(); }
 
+// The item shield's bubble round him, by its template's name.
+bool BubbleShown(const Player& soldier) {
+    for (const Ref<Object>& child : soldier.GetObject()->Children()) {
+        if (child->Name() == "ZY3_huzao01(Clone)") return child->ActiveInHierarchy();
+    }
+    ADD_FAILURE() << "no bubble";
+    return false;
+}
+
 TEST_F(Damage, ResistancesStayInTheRecordAndFinalReductionsHaveAFloor) {
     Give(SkillsType::ALL_RES, 25);
     Give(SkillsType::BULLET_RES, 25);
@@ -71,6 +80,30 @@ TEST_F(Damage, TheSuperShieldTurnsDamageIntoBoostAndBorrowedTimeCannotKill) {
     EXPECT_EQ(soldier.Hp(), 1);
     EXPECT_EQ(soldier.GetAbsorbDamage(), 2000);
     PlayerSkillBorrowedTime::isActive = false;  // as the skill's end would
+}
+
+// Borrowed time gives back as shield what it absorbed, and its bubble shows only while that shield holds points: after
+// a spell that took no hit there is none to show, and a bubble then stopped nothing while it stayed on to his death.
+TEST_F(Damage, BorrowedTimeLeavesABubbleOnlyWhileItsShieldHolds) {
+    PlayerSkillBorrowedTime untouched;
+    untouched.Init();
+    untouched.OnInactive();
+    EXPECT_EQ(soldier.ItemShield(), 0);
+    EXPECT_FALSE(BubbleShown(soldier));
+    Hit(300);
+    EXPECT_EQ(soldier.Hp(), 700);
+
+    PlayerSkillBorrowedTime struck;
+    struck.Init();
+    Hit(200);
+    struck.OnInactive();
+    EXPECT_EQ(soldier.ItemShield(), 200);
+    EXPECT_TRUE(BubbleShown(soldier));
+    Hit(150);
+    EXPECT_EQ(soldier.Hp(), 500);
+    EXPECT_TRUE(BubbleShown(soldier));
+    Hit(50);
+    EXPECT_FALSE(BubbleShown(soldier));
 }
 
 TEST_F(Damage, AnyDomeRoundThePlayerTakesAHitWithNoAttacker) {
