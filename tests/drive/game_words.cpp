@@ -219,6 +219,15 @@ void WatchHp() {
 ZY_SCRIPT_STEP_HOOK(WatchHp);
 std::string LowestHp() { return std::to_string(gLowestHp.value_or(0)); }
 ZY_SCRIPT_KEY("lowest", LowestHp);
+// hpmark: his hit points now, from which `hpsince` counts what he has lost (negative for a gain).
+std::optional<int> gMarkedHp;
+void MarkHp(const ScriptLine&) {
+    if (!Soldier()) throw ScriptFailure("no battle is being played");
+    gMarkedHp = Soldier()->Hp();
+}
+ZY_SCRIPT_WORD("hpmark", MarkHp);
+std::string HpSince() { return gMarkedHp && Soldier() ? std::to_string(*gMarkedHp - Soldier()->Hp()) : "none"; }
+ZY_SCRIPT_KEY("hpsince", HpSince);
 // The most enemies that have stood at once while he played, over the whole run as `lowest`.
 std::string Crowd() { return std::to_string(gCrowd); }
 ZY_SCRIPT_KEY("crowd", Crowd);
