@@ -222,6 +222,29 @@ TEST(AimAssist, LocksOntoTheEnemyNearestTheMiddle) {
     EXPECT_FALSE(aim.HasAimAssisted() || HudPiece("LockOn").ActiveSelf());
 }
 
+// The boss is the player's own to aim at: the crosshair stays in the middle on it, with no lock-on mark, and a Drone
+// that comes into the box beside it is held instead, though the crosshair lay on the boss.
+TEST(AimAssist, LeavesTheBossToThePlayerAndHoldsADroneBesideIt) {
+    Battle battle({.weapon = 1});
+    battle.Step(0.5f);
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, 18});
+    StateAim& aim = *StateAim::mInstance;
+    for (int frame = 0; frame < 20; ++frame) {
+        battle.AimAt(boss);
+        battle.Step();
+        ASSERT_FALSE(aim.HasAimAssisted()) << "frame " << frame;
+    }
+    EXPECT_FALSE(HudPiece("LockOn").ActiveSelf());
+
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {1.2f, 0, 14});
+    drone.SetState(Enemy::STUN_STATE());
+    for (int frame = 0; frame < 20; ++frame) {
+        battle.AimAt(boss);
+        battle.Step();
+    }
+    EXPECT_EQ(aim.GetAssistedTarget().Get(), &drone);
+}
+
 // A target once found stays the target for a fifth of a second, though it has left the crosshair's box, and is let go
 // by the first search after that; one that dies is let go at the next frame.
 TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
