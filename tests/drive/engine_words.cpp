@@ -18,8 +18,10 @@ namespace {
 
 constexpr float USUAL_LIMIT_SECONDS = 60;
 
-// Numbers compare as numbers, everything else as text.
-bool Holds(const ScriptLine& line) {
+// Numbers compare as numbers, everything else as text. The value is one word, or several in quotes: a check that is
+// given more words than it takes fails, for it would test only the first of them.
+bool Holds(const ScriptLine& line, int words) {
+    if (line.Count() > words) throw ScriptFailure(fmt::format("\"{}\": quote a value of several words", line.Rest()));
     const std::string actual = Script::KeyValue(line.Word(0));
     const std::string &test = line.Word(1), &wanted = line.Word(2);
     if (test == "has") return HasText(actual, wanted);
@@ -39,11 +41,11 @@ void WaitWord(const ScriptLine& line) { Script::StepFor(line.Number(0)); }
 
 void Until(const ScriptLine& line) {
     Script::BootIfNeeded();
-    Script::StepUntil([&] { return Holds(line); }, line.Number(3, USUAL_LIMIT_SECONDS), "it");
+    Script::StepUntil([&] { return Holds(line, 4); }, line.Number(3, USUAL_LIMIT_SECONDS), "it");
 }
 
 void Expect(const ScriptLine& line) {
-    if (!Holds(line)) throw ScriptFailure(fmt::format("{} is {}", line.Word(0), Script::KeyValue(line.Word(0))));
+    if (!Holds(line, 3)) throw ScriptFailure(fmt::format("{} is {}", line.Word(0), Script::KeyValue(line.Word(0))));
 }
 
 void PrintState(const ScriptLine&) { fmt::print("{}\n", Script::StateText()); }
