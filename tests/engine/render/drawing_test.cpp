@@ -358,6 +358,50 @@ TEST_F(Drawing, ABodyAtFullStrengthFadedOnlyByTheLensTakesNoDepthPassAndLooksAsW
     }
 }
 
+// Such a body is still drawn where its nearest part comes, after what stands farther off, as it is with the pass. A
+// see-through sheet slanting away behind it, whose middle lies between its two faded parts, reads through both: drawn
+// part by part, its farther part came before the sheet and hid it.
+TEST_F(Drawing, ABodyAtFullStrengthTakingNoDepthPassIsStillDrawnWhereItsNearestPartComes) {
+    Resources::Define(R"(<Resources><Shader path="Test/NearestAlly" base="LitAlpha" nearestOnly="true"/></Resources>)");
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='30 30 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 8});
+    // The line from the lens to this point of the wall meets the body's two parts and, 0.7 m behind the farther, the
+    // sheet, which turns about its middle towards the lens.
+    const Vector3 looked{2, 0, 8};
+    const auto along = [&](float z) { return Vector3{looked.x * (z + 10) / 18, 0, z}; };
+    const Vector3 middle{-1, 0, 0};
+    const auto look = [&](bool sheetThere, float alpha) {
+        Ref<Object> sheet;
+        if (sheetThere) {
+            sheet = MakeObject(
+                "<Model shader='LitAlpha' bevel='0' _Alpha='.5'><Box size='10 6 .05' color='#fff'/></Model>");
+            sheet->SetPosition(middle);
+            sheet->SetRotation(Quaternion::LookRotation(Cross(along(3.2f) - middle, Vector3{0, 1, 0})));
+        }
+        const auto part = [&](const char* color, float z) {
+            const Ref<Object> made = MakeObject(fmt::format(
+                "<Model shader='Test/NearestAlly' bevel='0' _Alpha='{}' _NearFade='14'><Box size='1' color='{}'/>"
+                "</Model>",
+                alpha, color));
+            made->SetPosition(along(z));
+            return made;
+        };
+        const Ref<Object> front = part("#f00", -2);
+        part("#00f", 2)->SetParent(front);
+        const Color seen = Seen(looked);
+        DestroyNow(front);
+        if (sheet) DestroyNow(sheet);
+        return seen;
+    };
+    const Color alone = look(false, 1);
+    const Color withThePass = look(true, 0.9999f);
+    const Color seen = look(true, 1);
+    EXPECT_GT(std::abs(withThePass.g - alone.g), 0.02f) << "the sheet reads through the body that takes the pass";
+    EXPECT_NEAR(seen.r, withThePass.r, 0.01f);
+    EXPECT_NEAR(seen.g, withThePass.g, 0.01f) << "the sheet behind the body is hidden";
+    EXPECT_NEAR(seen.b, withThePass.b, 0.01f);
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);

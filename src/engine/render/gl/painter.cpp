@@ -162,7 +162,6 @@ void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material*
         // A solid one hides what is behind it whatever it lays.
         if (!shader.nearestOnly || shader.blend == BlendMode::Opaque || shader.silhouette) continue;
         if (shader.nearestOnlyLarge && !LiesLarge(item)) continue;
-        if (LaysOnlyWholeFaces(*item.material)) continue;
         const Object* body = &item.renderer->Owner().Root();
         auto group = std::find_if(mGroups.begin(), mGroups.end(), [&](const Group& each) { return each.body == body; });
         if (group == mGroups.end()) group = mGroups.insert(mGroups.end(), Group{body, {}, 0});
@@ -174,11 +173,12 @@ void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material*
 
 // The body is drawn where its nearest part comes, after what stands farther off, so that what it stands before reads
 // through it. Its parts lay their depth first, with colour writes off, and are then drawn over it: only the nearest
-// face of the body at each point blends.
+// face of the body at each point blends. A part that would lay the depth of none but its whole faces lays none first.
 void Painter::PaintNearestOnly(std::span<const DrawItem> items, const Group& group) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     for (const size_t index : group.members) {
         const DrawItem& item = items[index];
+        if (LaysOnlyWholeFaces(*item.material)) continue;
         PaintItem(item, *item.material, item.material->GetShader()->Affordable(), DEPTH_ONLY);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
