@@ -3,27 +3,27 @@
 
 #include <fmt/core.h>
 
-#include "drive/battle_steps.h"
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "game/enemies/enemy.h"
+#include "game/frame/damage_property.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/global.h"
 #include "game/missions/item_script.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/mission_manager.h"
-#include "game/frame/global.h"
-#include "game/frame/damage_property.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
-#include "game/skills/advanced_skill.h"
-#include "game/skills/player_skill.h"
 #include "game/profile/user_state.h"
+#include "game/skills/advanced_skill.h"
 #include "game/skills/armor.h"
 #include "game/skills/body_type.h"
+#include "game/skills/player_skill.h"
 #include "game/vehicles/vehicle.h"
 #include "game/weapons/mine.h"
 
@@ -130,6 +130,24 @@ std::string CoinGap() {
     return fmt::format("{:.2f}", nearest);
 }
 ZY_SCRIPT_KEY("coingap", CoinGap);
+
+// How strongly each piece of gold in the field is drawn, nearest the soldier first (1 solid; less while it gives way).
+std::string CoinLooks() {
+    if (!PlayerContext::World()) return "none";
+    const Vector3 at = Soldier().GetPosition();
+    std::vector<std::pair<float, float>> looks;
+    for (const Ref<ItemScript>& item : PlayerContext::World()->GetItemList()) {
+        if (item->itemType != LootType::MONEY) continue;
+        looks.emplace_back((item->Owner().Position() - at).WithY(0).Length(), item->DrawnStrength());
+    }
+    if (looks.empty()) return "none";
+    std::ranges::sort(looks);
+    std::string text;
+    for (const auto& [gap, strength] : looks)
+        text += fmt::format("{}{:.2f}@{:.1f}", text.empty() ? "" : " ", strength, gap);
+    return text;
+}
+ZY_SCRIPT_KEY("coinlooks", CoinLooks);
 
 std::string PickedCash() { return PlayerContext::World() ? std::to_string(Soldier().GetPickupCash()) : "0"; }
 ZY_SCRIPT_KEY("picked", PickedCash);

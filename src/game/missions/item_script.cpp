@@ -1,6 +1,7 @@
 #include "game/missions/item_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/fields.h"
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -30,19 +32,19 @@ constexpr float MOVE_STEP = 0.03f;     // it turns and bobs at most this often
 // over the crosshair or over the controls at the foot of the picture: it gives way as a whole, down to a ghost that
 // still tells what it is. One that stands level with him or beyond, off the crosshair, or that he looks down at, is
 // drawn as it is.
-constexpr float LENS_REACH = 2.5f;     // from the lens: this near it is at the lens, wherever the lens is pressed in
+constexpr float LENS_REACH = 2.5f;       // from the lens: this near it is at the lens, wherever the lens is pressed in
 constexpr float NEARER_THAN_HIM = 0.3f;  // nearer the lens than his middle by more than this, it is nearer than he is
-constexpr float SIGHT_BEYOND = 4;      // how far beyond him one on the crosshair's line still hides what he aims at
-constexpr float SIGHT_MARGIN = 0.1f;   // round its box, for the crosshair's own size
+constexpr float SIGHT_BEYOND = 4;        // how far beyond him one on the crosshair's line still hides what he aims at
+constexpr float SIGHT_MARGIN = 0.1f;     // round its box, for the crosshair's own size
 // Looked down at, the crosshair's line comes down to the floor under it within this of where it leaves it: it hides
 // nothing there but that floor, and it is what he looks at.
 constexpr float FLOOR_BEYOND = 1;
-// In the gun's narrow sight, with the crosshair on an enemy, the picture is for hitting it: gold or a medkit five or ten
-// metres out, nearer the lens than it, or drawn larger than it, lay as large and solid as the enemy beside it. Each
+// In the gun's narrow sight, with the crosshair on an enemy, the picture is for hitting it: gold or a medkit five or
+// ten metres out, nearer the lens than it, or drawn larger than it, lay as large and solid as the enemy beside it. Each
 // gives way as one over the crosshair does. The wide view is more than this many degrees high; the firing views less.
 constexpr float NARROW_SIGHT = 40;
 constexpr float GHOST_ALPHA = 0.35f;
-constexpr float GIVE_WAY_SPEED = 4;    // alpha a second
+constexpr float GIVE_WAY_SPEED = 4;  // alpha a second
 constexpr const char* ALPHA = "_Alpha";
 
 // Its models and its stand's, as one box; none while nothing of it is drawn.
@@ -101,13 +103,40 @@ Seen SeenFrom(const Bounds& box, const Vector3& eye, const Vector3& forward) {
     return {depth, (box.max - box.min).Length() / depth};
 }
 
-// Whether, in the narrow sight, it stands before what the crosshair holds or is drawn larger than it.
+// Whether the picture draws the nearer box over the farther: their rounds, as seen from the eye, meet.
+bool DrawnOver(const Bounds& nearer, const Bounds& farther, const Vector3& eye) {
+    const Vector3 toNear = nearer.Center() - eye, toFar = farther.Center() - eye;
+    const float nearDistance = toNear.Length(), farDistance = toFar.Length();
+    if (nearDistance < 0.1f || farDistance <= nearDistance) return false;
+    const float apart = std::acos(std::clamp(Dot(toNear, toFar) / (nearDistance * farDistance), -1.0f, 1.0f));
+    const float nearRound = std::atan((nearer.max - nearer.min).Length() / 2 / nearDistance);
+    const float farRound = std::atan((farther.max - farther.min).Length() / 2 / farDistance);
+    return apart < nearRound + farRound;
+}
+
+// Whether a living enemy stands beyond it where the picture draws it: gold that fell from the last kill floats at the
+// height of the next one's body as it comes on, before the crosshair has taken it.
+bool HidesAnEnemy(const Bounds& box, const Vector3& eye) {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    if (!world) return false;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || enemy->IsDead() || !enemy->InPlayingState()) continue;
+        const Ref<Collider> body = enemy->GetCollider();
+        if (body && body->Enabled() && DrawnOver(box, body->WorldBounds(), eye)) return true;
+    }
+    return false;
+}
+
+// Whether, in the narrow sight, it stands before what the crosshair holds or is drawn larger than it, or lies over an
+// enemy beyond it that the crosshair does not hold yet.
 bool HidesTheTarget(const Camera& camera, const Bounds& box, const Vector3& eye, const Vector3& forward) {
-    if (camera.fieldOfView >= NARROW_SIGHT || !StateAim::mInstance) return false;
-    const Ref<Collider> body = StateAim::mInstance->TargetBody();
-    if (!body || !body->Enabled()) return false;
-    const Seen it = SeenFrom(box, eye, forward), aimed = SeenFrom(body->WorldBounds(), eye, forward);
-    return it.depth < aimed.depth || it.size > aimed.size;
+    if (camera.fieldOfView >= NARROW_SIGHT) return false;
+    const Ref<Collider> body = StateAim::mInstance ? StateAim::mInstance->TargetBody() : nullptr;
+    if (body && body->Enabled()) {
+        const Seen it = SeenFrom(box, eye, forward), aimed = SeenFrom(body->WorldBounds(), eye, forward);
+        if (it.depth < aimed.depth || it.size > aimed.size) return true;
+    }
+    return HidesAnEnemy(box, eye);
 }
 
 bool CanTake(const LocalPlayer& player, LootType loot) {
@@ -189,7 +218,8 @@ void ItemScript::GiveWayToTheLens() {
     if (mPaints.empty()) {
         for (Object* part : {&Owner(), support.Get()}) {
             if (!part) continue;
-            for (const Ref<MeshRenderer>& model : part->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            for (const Ref<MeshRenderer>& model :
+                 part->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
                 for (const std::shared_ptr<Material>& paint : model->GetMaterials()) {
                     if (paint && paint->HasProperty(ALPHA)) mPaints.emplace_back(paint, paint->GetFloat(ALPHA));
                 }

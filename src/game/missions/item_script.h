@@ -29,6 +29,7 @@ public:
     void Destroy();
     Ref<DynamicPickUpScript> GetSpawner() const { return pickUpSpawnerPoint; }
     void SetSpawner(Ref<DynamicPickUpScript> point) { pickUpSpawnerPoint = point; }
+    float DrawnStrength() const { return mAlpha; }  // 1 solid, less while it gives way
 
     LootType itemType = LootType::NONE;
     float Param1 = 0;

@@ -1547,6 +1547,69 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
     }
 }
 
+// Gold from the last kill floats at the height of the next enemy's body as it comes on, before the crosshair has taken
+// it. Firing, with the crosshair beside that enemy, gold that the narrow sight draws over it gives way; gold well aside
+// of it, or beyond it, stays solid, and so does the same gold in the wide view.
+TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesWay) {
+    struct Case {
+        const char* where;
+        float along;  // of the way from the lens to the enemy
+        float aside;  // metres to his left of that line
+        bool firing;
+        bool givesWay;
+    };
+    for (const Case& c : {Case{"over it, half way to it", 0.55f, 0, true, true},
+                          Case{"half way to it, well aside of it", 0.55f, 4, true, false},
+                          Case{"beyond it, where it is drawn", 1.6f, 0, true, false},
+                          Case{"over it, half way to it, in the wide view", 0.55f, 0, false, false}}) {
+        SCOPED_TRACE(c.where);
+        Battle battle({.weapon = 1});
+        battle.Step(0.5f);
+        const Object& soldier = *battle.Soldier().GetObject();
+        const Vector3 spot = soldier.TransformPoint({-1.5f, 0, 12});
+        Enemy& enemy = battle.Spawn(EnemyType::STALKER, spot);
+        enemy.SetInvincible(true);
+        // The wide view's assist takes what is nearer its crosshair than the narrow sight's does.
+        const Vector3 beside = soldier.TransformPoint({c.firing ? 2.0f : 6.0f, 1.2f, 12});
+        // It stands where it is put, and the crosshair stays beside it.
+        const auto stepBeside = [&](float seconds) {
+            (void)battle.StepUntil(
+                [&] {
+                    enemy.GetObject()->SetPosition(spot);
+                    battle.AimAt(beside);
+                    return false;
+                },
+                seconds);
+        };
+        if (c.firing) battle.Fire(true);
+        stepBeside(1);
+        ASSERT_TRUE(StateAim::mInstance);
+        const Ref<Collider> held = StateAim::mInstance->TargetBody();
+        ASSERT_FALSE(held && &held->Owner().Root() == &enemy.GetObject()->Root()) << "the crosshair has taken it";
+        Camera& camera = *Camera::Main();
+        ASSERT_EQ(camera.fieldOfView < 40, c.firing);
+        const Vector3 eye = camera.Owner().Position();
+        const Vector3 toIt = (enemy.GetCollider()->WorldBounds().Center() - eye).WithY(0);
+        const Vector3 left = Cross(toIt, Vector3::UP).Normalized();
+        const Vector3 drop = eye + toIt * c.along + left * c.aside;
+        const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, drop.WithY(0), 1, 0);
+        ASSERT_TRUE(item);
+        const auto alpha = [&] {
+            const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
+            return model->GetMaterials().front()->GetFloat("_Alpha");
+        };
+        stepBeside(0.02f);
+        const float first = alpha();
+        stepBeside(0.5f);
+        if (c.givesWay) {
+            EXPECT_LT(alpha(), first * 0.6f);
+        } else {
+            EXPECT_NEAR(alpha(), first, 0.01f);
+        }
+        battle.Fire(false);
+    }
+}
+
 // The radio's call lies over the left of the picture, where enemies come from: while one is seen under it, or a goal
 // is, its plate is drawn faint and its words still read; with nothing under it, it is drawn as it was.
 TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
