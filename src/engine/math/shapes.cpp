@@ -1,5 +1,8 @@
 #include "engine/math/shapes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/math/matrix.h"
 
 namespace zy {
@@ -33,6 +36,16 @@ float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
         s = uu > TINY ? Clamp((uv * t - uw) / uu, 0.0f, 1.0f) : 0;
     }
     return Distance(a + u * s, c + v * t);
+}
+
+bool SeenOver(const Bounds& nearer, const Bounds& farther, Vector3 eye) {
+    const Vector3 toNear = nearer.Center() - eye, toFar = farther.Center() - eye;
+    const float nearDistance = toNear.Length(), farDistance = toFar.Length();
+    if (nearDistance < 0.1f || farDistance <= nearDistance) return false;
+    const float apart = std::acos(std::clamp(Dot(toNear, toFar) / (nearDistance * farDistance), -1.0f, 1.0f));
+    const float nearRound = std::atan(nearer.Size().Length() / 2 / nearDistance);
+    const float farRound = std::atan(farther.Size().Length() / 2 / farDistance);
+    return apart < nearRound + farRound;
 }
 
 }  // namespace zy

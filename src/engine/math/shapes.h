@@ -51,4 +51,8 @@ struct Bounds {
 // The least distance between the segments ab and cd.
 float SegmentDistance(Vector3 a, Vector3 b, Vector3 c, Vector3 d);
 
+// Whether, seen from the eye, the nearer box lies over the farther: the rounds that hold them, as the eye sees them,
+// meet, and the farther's middle is the farther from it.
+bool SeenOver(const Bounds& nearer, const Bounds& farther, Vector3 eye);
+
 }  // namespace zy

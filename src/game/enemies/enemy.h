@@ -395,6 +395,7 @@ private:
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
     bool LiesDeadNearTheLens() const;
+    bool LiesDeadOverTheFight() const;
     bool ReachesTheLens(Vector3 lens, float room) const;
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;

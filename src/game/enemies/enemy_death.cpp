@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
 #include "engine/math/shapes.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -104,6 +105,8 @@ constexpr float FOCUS_FADE = 1.2f;
 constexpr float DEAD_NEAR_THE_LENS = 2.5f;
 // Half the height the wide view shows one metre ahead (tan 30 degrees): a narrower view shows things larger by its own.
 constexpr float WIDE_HALF_HEIGHT = 0.57735f;
+// The gun's narrow sights are less than this many degrees high, the wide view more.
+constexpr float NARROW_SIGHT = 40;
 constexpr const char* NEAR_FLOOR_PROPERTY = "_NearFloor";
 constexpr const char* NEAR_FADE_PROPERTY = "_NearFade";
 constexpr const char* FOCUS_FADE_PROPERTY = "_FadeBeforeFocus";
@@ -241,7 +244,7 @@ void Enemy::GiveWayToTheCamera() {
                            : atHisHeels      ? AT_HIS_HEELS_ALPHA
                            : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
                                              : SEE_THROUGH_ALPHA;
-    mLiesDeadNear = LiesDeadNearTheLens();
+    mLiesDeadNear = LiesDeadNearTheLens() || LiesDeadOverTheFight();
     const float seeThrough = mLiesDeadNear ? std::min(inTheWay, SEE_THROUGH_ALPHA) : inTheWay;
     const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay || mLiesDeadNear ? seeThrough : 1, speed * Time::Delta());
@@ -418,6 +421,23 @@ bool Enemy::LiesDeadNearTheLens() const {
     const float larger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
     const float slack = mCameraAlpha < 1 ? LET_GO_SLACK : 0;
     return ReachesTheLens(view.eye, (DEAD_NEAR_THE_LENS + slack) * std::max(larger, 1.0f));
+}
+
+// Dead in the gun's narrow sight, it lies over what still fights him beyond it: a crab's body stands as tall as a live
+// one, and the sight draws it three times larger, as solid as the one coming on behind it. It gives way as one near
+// the lens does while the picture draws it over a living enemy.
+bool Enemy::LiesDeadOverTheFight() const {
+    if ((!IsDead() && !IsIn(FADE_OUT_STATE())) || IsBoss() || !mSkin || !mGameWorld) return false;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || camera->fieldOfView >= NARROW_SIGHT) return false;
+    const Vector3 eye = camera->Owner().Position();
+    const Bounds body = mSkin->WorldBounds();
+    for (const Ref<Enemy>& other : mGameWorld->GetEnemies()) {
+        if (!other || other.Get() == this || other->IsDead() || !other->InPlayingState()) continue;
+        const Ref<Collider> its = other->GetCollider();
+        if (its && its->Enabled() && SeenOver(body, its->WorldBounds(), eye)) return true;
+    }
+    return false;
 }
 
 bool Enemy::IsInTheCamerasWay() const {

@@ -1,7 +1,6 @@
 #include "game/missions/item_script.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "engine/core/fields.h"
@@ -103,17 +102,6 @@ Seen SeenFrom(const Bounds& box, const Vector3& eye, const Vector3& forward) {
     return {depth, (box.max - box.min).Length() / depth};
 }
 
-// Whether the picture draws the nearer box over the farther: their rounds, as seen from the eye, meet.
-bool DrawnOver(const Bounds& nearer, const Bounds& farther, const Vector3& eye) {
-    const Vector3 toNear = nearer.Center() - eye, toFar = farther.Center() - eye;
-    const float nearDistance = toNear.Length(), farDistance = toFar.Length();
-    if (nearDistance < 0.1f || farDistance <= nearDistance) return false;
-    const float apart = std::acos(std::clamp(Dot(toNear, toFar) / (nearDistance * farDistance), -1.0f, 1.0f));
-    const float nearRound = std::atan((nearer.max - nearer.min).Length() / 2 / nearDistance);
-    const float farRound = std::atan((farther.max - farther.min).Length() / 2 / farDistance);
-    return apart < nearRound + farRound;
-}
-
 // Whether a living enemy stands beyond it where the picture draws it: gold that fell from the last kill floats at the
 // height of the next one's body as it comes on, before the crosshair has taken it.
 bool HidesAnEnemy(const Bounds& box, const Vector3& eye) {
@@ -122,7 +110,7 @@ bool HidesAnEnemy(const Bounds& box, const Vector3& eye) {
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy || enemy->IsDead() || !enemy->InPlayingState()) continue;
         const Ref<Collider> body = enemy->GetCollider();
-        if (body && body->Enabled() && DrawnOver(box, body->WorldBounds(), eye)) return true;
+        if (body && body->Enabled() && SeenOver(box, body->WorldBounds(), eye)) return true;
     }
     return false;
 }
