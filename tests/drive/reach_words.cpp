@@ -74,6 +74,8 @@ class StillEnemy {
 public:
     StillEnemy(EnemyType type, Vector3 at, int id) : mAt(at) {
         mEnemy = SpawnAnyEnemy(type, id, at, false);
+        // A flyer is held where it flies, over that place.
+        if (type == EnemyType::BIGBEE) mAt = mEnemy->GetPosition();
         mEnemy->LookAtPointHorizontalAtOnce(World()->GetLocalPlayer()->GetPosition());
         Hold();
     }
@@ -124,11 +126,12 @@ bool ShotMeets(LocalPlayer& soldier, const Enemy& enemy) {
     return false;
 }
 
-// reach KIND RIGHT AHEAD [facing] [LOWEST]: one still enemy at that place in the soldier's frame. First the least
-// turn: the trigger held, the view is turned by mouse strokes to headings further and further either way (with
-// `facing`, only those within a little of its bearing) and to each pitch from level down to LOWEST or the view's limit,
-// until a shot lands on it (key `reached`: YAW PITCH in degrees, `none` if no turn did). Then a player's turn: from
-// where he looked, strokes towards it as he sees it (key `strokes`). Prints both.
+// reach KIND RIGHT AHEAD [facing] [LOWEST [HIGHEST]]: one still enemy at that place in the soldier's frame (a flyer
+// over it, at its height). First the least turn: the trigger held, the view is turned by mouse strokes to headings
+// further and further either way (with `facing`, only those within a little of its bearing) and to each pitch from
+// level down to LOWEST or the view's limit, and with HIGHEST up to that or the view's upper limit, until a shot lands
+// on it (key `reached`: YAW PITCH in degrees, `none` if no turn did). Then a player's turn: from where he looked,
+// strokes towards it as he sees it (key `strokes`). Prints both.
 void Reach(const ScriptLine& line) {
     static int nextId = FIRST_ID;
     const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
@@ -180,6 +183,11 @@ void Reach(const ScriptLine& line) {
     const float widest = facing ? FACING_SLACK : 180;
     for (float pitch = 0; pitch >= lowest - PITCH_STEP / 2; pitch -= PITCH_STEP)
         pitches.push_back(std::max(pitch, lowest));
+    const float highest = line.Count() > rest + 1 ? std::min(camera->maxAngelV, line.Number(rest + 1)) : 0;
+    for (float pitch = PITCH_STEP; highest > 0; pitch += PITCH_STEP) {
+        pitches.insert(pitches.begin(), std::min(pitch, highest));
+        if (pitch >= highest) break;
+    }
     bool downward = true;
     for (float turn = 0; turn <= widest && !gReached; turn += YAW_STEP) {
         for (const float off : turn == 0 || turn == 180 ? std::vector{turn} : std::vector{-turn, turn}) {

@@ -51,7 +51,7 @@ public:
     // Set with the scene; the defaults suit the soldier.
     float cameraSwingSpeed = 1;  // degrees for one unit of input
     float minAngelV = -45;
-    float maxAngelV = 50;
+    float maxAngelV = 70;  // far enough up for the firing view to meet a wasp over his head
     float fixedAngelV = 0;
     bool isAngelVFixed = false;
     float WeaponAngleH = 0;
