@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
+#include "support/heard.h"
 
 namespace zy {
 namespace {
@@ -19,15 +20,7 @@ Ref<AudioSource> MakeSource() {
 }
 
 // The left and right peaks, once the device has settled on the source's new place.
-Vector2 Heard() {
-    Engine::Step();
-    AudioDevice::Listen(0.1f);
-    const std::vector<float> samples = AudioDevice::Listen(0.05f);
-    Vector2 peak;
-    for (size_t i = 0; i < samples.size(); i += 2)
-        peak = {std::max(peak.x, samples[i]), std::max(peak.y, samples[i + 1])};
-    return peak;
-}
+Vector2 Heard() { return HeardPeaks(0.05f); }
 
 TEST(Audio, APositionalSoundComesFromItsSideAndFadesWithDistance) {
     ASSERT_TRUE(AudioDevice::OpenLoopback());

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "game/fx/audio_manager.h"
 #include "support/battle.h"
+#include "support/heard.h"
 
 namespace zy {
 namespace {
@@ -16,15 +17,7 @@ namespace {
 constexpr const char* STALKER_CRY = "_Old/_Audio/enemy/xeiweichong";
 
 // The loudest sample of the left and of the right channel over a moment of what plays now.
-Vector2 Heard() {
-    Engine::Step();
-    AudioDevice::Listen(0.1f);
-    const std::vector<float> samples = AudioDevice::Listen(0.15f);
-    Vector2 peak;
-    for (size_t i = 0; i < samples.size(); i += 2)
-        peak = {std::max(peak.x, std::abs(samples[i])), std::max(peak.y, std::abs(samples[i + 1]))};
-    return peak;
-}
+Vector2 Heard() { return HeardPeaks(0.15f); }
 
 // An enemy's cry comes from where it stands, as the lens sees it: from the left at his left and from the right at his
 // right, fainter from farther off, and not at all from beyond the 50 m that an enemy's sounds carry. So a biter at his
