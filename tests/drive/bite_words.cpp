@@ -67,7 +67,8 @@ struct Tally {
     int part = 0;   // only some of its body
     int unseen = 0;
     int held = 0;
-    int unknown = 0;     // no enemy body near him: a shot, a burst, the ground
+    int unknown = 0;  // no enemy body near him: a shot, a burst, the ground
+    int lostUnknown = 0;
     int lost = 0;        // hit points, of all of them
     int lostUnseen = 0;  // to enemies that the picture did not show at all
     int behind = 0;      // its middle in the picture, but behind his own body as the lens sees it
@@ -373,6 +374,7 @@ void WatchBites() {
     const auto biter = NearestBiter(*world, *soldier);
     if (!biter) {
         ++gTally.unknown;
+        gTally.lostUnknown += *before - hp;
         return;
     }
     // The scripted player draws no frame unless it takes a picture, and what stands beside the lens fades only as a
@@ -480,6 +482,11 @@ std::string Bites() {
                        gTally.part, gTally.unseen, gTally.held, gTally.unknown, gTally.lost, gTally.lostUnseen);
 }
 ZY_SCRIPT_KEY("bites", Bites);
+
+// Of the run: the frames in which his hit points fell with no enemy body near him (a wasp's spit, a spine from afar, a
+// burst beyond biting reach), and the hit points they took.
+std::string FarBites() { return fmt::format("{} lost {}", gTally.unknown, gTally.lostUnknown); }
+ZY_SCRIPT_KEY("farbites", FarBites);
 
 // Of the `whole` bites, those whose biter's middle the lens saw only through his body, and the hit points they took.
 // Then how strongly his body was drawn over them, on the mean.
