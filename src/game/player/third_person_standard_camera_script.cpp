@@ -77,7 +77,7 @@ constexpr float CIRCLING_SPEED = 0.3f;  // radians a second
 constexpr float CIRCLING_RADIUS = 4;
 constexpr float CIRCLING_HEIGHT = 2.5f;
 constexpr Vector3 CIRCLING_FOCUS{0, 1.2f, 0};
-constexpr int CIRCLING_LOOKOUTS = 36;  // places round the circle where the lens may wait for it, walls in the way
+constexpr int CIRCLING_LOOKOUTS = 36;      // places round the circle where the lens may wait for it, walls in the way
 constexpr int CIRCLING_EDGE_HALVINGS = 8;  // finds where the circle clears a wall to a few millimetres
 
 float AngleApart(float a, float b) { return std::abs(DeltaAngle(a, b)); }
@@ -130,7 +130,8 @@ struct Face {
 // picture, or out of it. It comes in along the view's line instead, towards the pivot, no further than it must to keep
 // his middle in the middle third of the picture, as beside a face that runs along the view, where the slide is small.
 Vector3 SlidAlong(const Face& face, const Camera& camera, Vector3 pivotPoint, float distance, Vector3 him) {
-    constexpr float MIDDLE_THIRD = 0.3f;  // of the picture's half width either side of its middle: a third, less a margin
+    constexpr float MIDDLE_THIRD =
+        0.3f;  // of the picture's half width either side of its middle: a third, less a margin
     constexpr float STEP = 0.1f;
     constexpr float NEAREST = 1;  // nearer, he would fill the picture
     const Vector3 forward = camera.Owner().Forward(), right = camera.Owner().Right();
@@ -305,7 +306,7 @@ Vector3 BesideHim(const Camera& camera, const Vector3& feet, const Vector3& lens
 }
 
 // How far behind the pivot the lens stands, as the distance along the view that `Behind` takes: across the floor, so
-// that a lens lifted off the ground keeps the distance that it was given.
+// that a lens moved up or down off the view's line keeps the distance that it was given.
 float DistanceBehind(const Vector3& pivotPoint, const Vector3& forward, const Vector3& lens) {
     const Vector3 across = forward.Flat();
     const float squared = Dot(across, across);
@@ -687,13 +688,15 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     return InSightOfHim(head, Behind(pivotBefore, forward, DistanceClearOfHull(pivotBefore, forward, room)));
 }
 
-// Only a lens that a wall has drawn nearer him than the view's own distance sees him from so near: while the wall
-// holds it, and after, while the distance grows back.
+// Only a lens that a wall has drawn nearer him than the view's own distance, or than the ground lets it stand, sees him
+// from so near: while the wall holds it, and after, while the distance grows back.
 Vector3 ThirdPersonStandardCameraScript::LensInSightOfHim(const Vector3& lens) const {
     constexpr float DRAWN_IN = 0.25f;  // metres nearer than the view's distance
     if (mLocalPlayer->IsInVehicleState()) return lens;
     const Vector3 shoulder = target->TransformPoint(pivotPosition);
-    if (DistanceBehind(shoulder, Owner().Forward(), lens) > mViewDistance - DRAWN_IN) return lens;
+    const Vector3 forward = Owner().Forward();
+    const float held = std::min(mViewDistance, AboveTheGround(shoulder, forward));  // the ground draws it in, too
+    if (DistanceBehind(shoulder, forward, lens) > held - DRAWN_IN) return lens;
     return BesideHim(*mCamera, mLocalPlayer->GetPosition(), lens);
 }
 
@@ -710,21 +713,41 @@ Vector3 ThirdPersonStandardCameraScript::InSightOfHim(const Vector3& head, const
 }
 
 // Looking up swings the camera down. Riding, it slides in along the ground instead of sinking into it, and so keeps
-// clear of the hull; on foot it keeps its distance (see Behind).
+// clear of the hull; on foot the ground draws it in (see Behind).
 float ThirdPersonStandardCameraScript::LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const {
     if (!mLocalPlayer->IsInVehicleState()) return INFINITE;
+    return AboveTheGround(pivotPoint, forward);
+}
+
+// How far behind the pivot along the view the lens may stand and keep its clearance over the ground under him.
+float ThirdPersonStandardCameraScript::AboveTheGround(const Vector3& pivotPoint, const Vector3& forward) const {
     const float height = pivotPoint.y - mLocalPlayer->GetPosition().y - FLOOR_CLEARANCE;
     return forward.y > 0 && height > 0 ? height / forward.y : INFINITE;
 }
 
 // Where the lens stands that distance behind the pivot along the view. Looking up on foot, that would be under the
-// ground: the lens stays above the ground under him instead, as far behind him across the floor, and looks up past
-// his head. Slid in along the ground it would come up against his back, where he filled the picture as a ghost.
-Vector3 ThirdPersonStandardCameraScript::Behind(const Vector3& pivotPoint, const Vector3& forward, float distance) const {
-    const Vector3 lens = pivotPoint - forward * distance;
-    if (mLocalPlayer->IsInVehicleState()) return lens;
-    const float lowest = mLocalPlayer->GetPosition().y + FLOOR_CLEARANCE;
-    return pivotPoint.y > lowest && lens.y < lowest ? lens.WithY(lowest) : lens;
+// ground: the ground draws it in along the same line, as a wall does, and it stops above the ground. The firing view's
+// lens stands on that line too, nearer, so the crosshair of either view lies on what the other shows in its middle,
+// near or far. Lifted off the line, the wide view would look along one up to a metre above the firing view's: a wasp
+// on its crosshair a few metres off would show high over the firing view's crosshair, and the shots pass under it.
+// Drawn in, the lens looks up past his shoulder, his body beside the middle of the picture, and he gives way to it as
+// he does to a wall.
+Vector3 ThirdPersonStandardCameraScript::Behind(const Vector3& pivotPoint, const Vector3& forward,
+                                                float distance) const {
+    if (mLocalPlayer->IsInVehicleState()) return pivotPoint - forward * distance;
+    return pivotPoint - forward * std::min(distance, AboveTheGround(pivotPoint, forward));
+}
+
+// Where the wall line looks from once the lens is pulled in: a metre further out than the lens would stand, along the
+// view, or across the floor where the ground draws the lens in.
+Vector3 ThirdPersonStandardCameraScript::MetreBeyond(const Vector3& pivotPoint, const Vector3& forward,
+                                                     float distance) const {
+    constexpr float BEYOND = 1;
+    const Vector3 lens = Behind(pivotPoint, forward, distance);
+    const Vector3 further = Behind(pivotPoint, forward, distance + BEYOND);
+    if (Distance(lens, further) >= BEYOND * 0.99f) return further;
+    const Vector3 across = forward.Flat();
+    return lens - (Dot(across, across) > 0.01f ? across.Normalized() : forward) * BEYOND;
 }
 
 float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward) {
@@ -734,7 +757,7 @@ float ThirdPersonStandardCameraScript::DistanceAvoidingWalls(const Vector3& pivo
     if (!mIsCameraCollided) {
         mIsCameraCollided = IsWallBetween(Behind(pivotPoint, forward, std::min(cameraDistance, longest)), chest);
         cameraDistanceCollided = cameraDistance;
-    } else if (IsWallBetween(Behind(pivotPoint, forward, std::min(cameraDistance, longest) + 1), chest)) {
+    } else if (IsWallBetween(MetreBeyond(pivotPoint, forward, std::min(cameraDistance, longest)), chest)) {
         cameraDistanceCollided =
             Lerp(cameraDistanceCollided, CAMERA_DISTANCE_WHEN_COLLIDED, PULL_IN_RATE * Time::Delta());
     } else {

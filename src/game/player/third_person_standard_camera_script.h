@@ -51,7 +51,7 @@ public:
     // Set with the scene; the defaults suit the soldier.
     float cameraSwingSpeed = 1;  // degrees for one unit of input
     float minAngelV = -45;
-    float maxAngelV = 70;  // far enough up for the firing view to meet a wasp over his head
+    float maxAngelV = 75;  // far enough up for the firing view to meet a wasp over his head
     float fixedAngelV = 0;
     bool isAngelVFixed = false;
     float WeaponAngleH = 0;
@@ -118,7 +118,9 @@ private:
     Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
     Vector3 LensInSightOfHim(const Vector3& lens) const;
     float LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const;
+    float AboveTheGround(const Vector3& pivotPoint, const Vector3& forward) const;
     Vector3 Behind(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
+    Vector3 MetreBeyond(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     float DistanceAvoidingWalls(const Vector3& pivotPoint, const Vector3& forward);
     float DistanceClearOfHull(const Vector3& pivotPoint, const Vector3& forward, float distance) const;
     void UpdateLightColor();

@@ -793,34 +793,78 @@ TEST_F(BattleCamera, FiringWithAWallCloseBehindHimHeStaysInThePicture) {
     }
 }
 
-// In the open nothing draws the lens in: looking up at a boss overhead, it stays above the ground at its distance
-// behind him and sees his head and shoulders solid over the bottom of the picture, instead of sliding in along the
-// ground to his back. The firing view keeps its own distance, and shows him as the ghost that it shows him as
-// everywhere. A big body behind him does not draw the lens in either.
-TEST_F(BattleCamera, InTheOpenLookingUpTheLensKeepsItsDistance) {
-    constexpr float LOOKING_UP = 50;  // degrees; higher still, at a wasp over his head, the lens comes in under him
+// Looking up in the open, the ground draws the lens in along the view's line: it stays above the ground, his head shows
+// and his body keeps beside the middle of the picture, where the crosshair is. Up to 40 degrees he stays solid; higher
+// the lens comes near him and he gives way to it, as to a wall. The firing view stands as near as at its own
+// distance. A big body behind him draws the wide view's lens no nearer.
+TEST_F(BattleCamera, InTheOpenLookingUpTheGroundDrawsTheLensInAlongTheView) {
     InputEvents::MouseLook({0, 5000});
     battle.Step();
-    script.AngelV = LOOKING_UP;
     Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 40});
-    for (const bool bodyBehind : {false, true}) {
+    for (const float up : {30.0f, 40.0f, 50.0f}) {
         for (const bool firing : {false, true}) {
-            SCOPED_TRACE(testing::Message()
-                         << (bodyBehind ? "a Tank behind him" : "no one near") << (firing ? ", firing" : ""));
-            battle.Fire(firing);
-            for (int frame = 0; frame < 60; ++frame) {
-                soldier.SetHp(1000);
-                soldier.SetPosition({});
-                tank.SetPosition(bodyBehind ? Vector3{0.5f, 0, -3} : Vector3{0, 0, 40});
-                battle.Step();
+            float lensOut = 0;
+            for (const bool bodyBehind : {false, !firing}) {
+                SCOPED_TRACE(testing::Message() << up << " degrees up" << (bodyBehind ? ", a Tank behind him" : "")
+                                                << (firing ? ", firing" : ""));
+                script.AngelV = up;
+                battle.Fire(firing);
+                for (int frame = 0; frame < 60; ++frame) {
+                    soldier.SetHp(1000);
+                    soldier.SetPosition({});
+                    tank.SetPosition(bodyBehind ? Vector3{0.5f, 0, -3} : Vector3{0, 0, 40});
+                    battle.Step();
+                }
+                battle.Fire(false);
+                ASSERT_EQ(script.AngelV, up);
+                EXPECT_GT(eye.Position().y, 0.35f) << "in the ground";
+                const Vector3 shoulder = soldier.GetObject()->TransformPoint(script.pivotPositionNormal);
+                const Vector3 out = eye.Position() - shoulder;
+                EXPECT_GT(Dot(out.Normalized(), -eye.Forward()), 0.999f) << "off the view's line";
+                EXPECT_LE(out.Length(), (firing ? 2 : 4) + 0.01f);
+                if (firing) {
+                    EXPECT_GT(out.Length(), 1.95f) << "nearer than the firing view's own distance";
+                }
+                const Vector3 feet = soldier.GetPosition();
+                EXPECT_TRUE(InPicture(feet + Vector3::UP * 1.7f)) << "his head out of the picture";
+                const Vector3 aim = eye.Position() + eye.Forward() * 30;
+                EXPECT_GT(SegmentDistance(eye.Position(), aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f),
+                          0.35f)
+                    << "his body over the crosshair";
+                if (up <= 40 && !firing) {
+                    EXPECT_GT(BodyAlpha(soldier), 0.9f);
+                }
+                if (bodyBehind) {
+                    EXPECT_NEAR(out.Length(), lensOut, 0.01f) << "the Tank drew the lens in";
+                } else {
+                    lensOut = out.Length();
+                }
             }
-            battle.Fire(false);
-            ASSERT_EQ(script.AngelV, LOOKING_UP);
-            EXPECT_GT(eye.Position().y, 0.35f) << "in the ground";
-            EXPECT_GT(LensGap(eye, soldier), firing ? 1.3f : 2.4f) << "pressed against him";
-            EXPECT_TRUE(InPicture(soldier.GetPosition() + Vector3::UP * 1.7f)) << "his head out of the picture";
-            EXPECT_GT(BodyAlpha(soldier), firing ? SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f : 0.9f);
         }
+    }
+}
+
+// Looking up, what lies on the wide view's crosshair lies on the firing view's: both views look along the one line
+// through the pivot by his shoulder, whatever the ground does to the lens. A wasp on the wide view's crosshair, near
+// or far, is in the middle of the firing view when he fires.
+TEST_F(BattleCamera, LookingUpWhatLiesOnTheWideCrosshairLiesOnTheFiringOne) {
+    InputEvents::MouseLook({0, 5000});
+    battle.Step();
+    const Camera& camera = *Camera::Main();
+    for (const float up : {0.0f, 20.0f, 30.0f, 40.0f, 50.0f, 70.0f, script.maxAngelV}) {
+        script.AngelV = up;
+        battle.Step(1);
+        const Vector3 lens = eye.Position(), forward = eye.Forward();
+        battle.Fire(true);
+        battle.Step(1);
+        ASSERT_NEAR(camera.fieldOfView, ThirdPersonStandardCameraScript::CAMERA_AIM_FOV, 0.1f);
+        for (const float off : {4.0f, 8.0f, 20.0f}) {
+            SCOPED_TRACE(testing::Message() << up << " degrees up, " << off << " m off");
+            const Vector3 seen = camera.WorldToViewportPoint(lens + forward * (Distance(lens, eye.Position()) + off));
+            EXPECT_NEAR(seen.x, 0.5f, 0.005f);
+            EXPECT_NEAR(seen.y, 0.5f, 0.005f) << "off the firing view's crosshair";
+        }
+        battle.Fire(false);
     }
 }
 
