@@ -59,10 +59,11 @@ std::string AtTheLens() {
         const float gap = Distance(lens, box.ClosestPoint(lens));
         if (gap > NEAR) continue;
         const Material& paint = *skin->GetMaterial();
-        const std::string look = paint.GetShader()->blend == BlendMode::Opaque
-                                     ? "solid"
-                                     : FloatText(paint.HasProperty("_AlphaAfterDead") ? paint.GetFloat("_AlphaAfterDead") : 1, 2) +
-                                           "/" + FloatText(paint.HasProperty("_NearFloor") ? paint.GetFloat("_NearFloor") : 1, 2);
+        const std::string look =
+            paint.GetShader()->blend == BlendMode::Opaque
+                ? "solid"
+                : FloatText(paint.HasProperty("_AlphaAfterDead") ? paint.GetFloat("_AlphaAfterDead") : 1, 2) + "/" +
+                      FloatText(paint.HasProperty("_NearFloor") ? paint.GetFloat("_NearFloor") : 1, 2);
         found.push_back(fmt::format("{}:{}@{:.1f}", EnumName(enemy->EnemyType), look, gap));
     }
     return Join(found, " ");
@@ -193,7 +194,8 @@ void SetViewHeading(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("heading", SetViewHeading);
 
-// put KIND RIGHT AHEAD: one enemy at that place in the soldier's frame, in metres from his feet.
+// put KIND RIGHT AHEAD [grave]: one enemy at that place in the soldier's frame, in metres from his feet; with `grave`,
+// rising from its grave there, as the rounds that come up through the floor do.
 void Put(const ScriptLine& line) {
     static int nextId = FIRST_PLACED_ID;
     const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
@@ -201,8 +203,13 @@ void Put(const ScriptLine& line) {
     const Ref<LocalPlayer> soldier = World() ? World()->GetLocalPlayer() : nullptr;
     if (!soldier) throw ScriptFailure("no battle is being played");
     const Object& body = *soldier->GetObject();
+    const Vector3 at = body.TransformPoint({line.Number(1), 0, line.Number(2)});
+    const bool grave = line.Rest(3) == "grave";
+    if (!grave && !line.Rest(3).empty()) throw ScriptFailure("put takes only `grave` after the place");
     const Ref<Enemy> enemy =
-        SpawnAnyEnemy(*type, nextId++, body.TransformPoint({line.Number(1), 0, line.Number(2)}), false);
+        grave ? World()->SpawnEnemy(*type, static_cast<int16_t>(nextId++), at, false, true, 1, World()->DifficultyLevel)
+              : SpawnAnyEnemy(*type, nextId++, at, false);
+    if (!enemy) throw ScriptFailure("could not put a " + line.Word(0));
     enemy->LookAtPointHorizontalAtOnce(soldier->GetPosition());
 }
 ZY_SCRIPT_WORD("put", Put);

@@ -18,6 +18,7 @@
 namespace zy {
 
 class BossParameter;
+struct Bounds;
 class Camera;
 class ConditionState;
 class EnemyState;
@@ -77,6 +78,10 @@ public:
     virtual bool IsBoss() const { return false; }
     virtual bool IsDead() const;
     bool InPlayingState() const override;
+    // The box round what it is hit by while it stands in play, or round what of it has come up through the floor while
+    // it rises from its grave, where it takes no hits yet but the picture shows it coming: what fights him, that
+    // nothing drawn should hide. None once it is dead.
+    std::optional<Bounds> LivingBody() const;
     // How far from its position any point of its colliders can lie, however its bones turn: the lengths from its root
     // down to each collider, and the collider's own size. Measured from its object tree once.
     float BodyReach() const;

@@ -1,4 +1,6 @@
 // Enemy: the frame, changes of state, and the handlers of the states that every kind shares.
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
@@ -37,6 +39,18 @@ bool Enemy::IsDead() const { return IsIn(DEAD_STATE()); }
 bool Enemy::InPlayingState() const {
     if (IsIn(GRAVEBORN_STATE()) || IsIn(DEAD_STATE()) || IsIn(FADE_OUT_STATE())) return false;
     return entityObject && entityObject->ActiveSelf();
+}
+
+std::optional<Bounds> Enemy::LivingBody() const {
+    const bool rising = IsIn(GRAVEBORN_STATE()) && entityObject && entityObject->ActiveSelf();
+    if (!rising && !InPlayingState()) return std::nullopt;
+    const Ref<Collider> body = GetCollider();
+    if (!body || (!body->Enabled() && !rising)) return std::nullopt;
+    Bounds box = body->WorldBounds();
+    if (!rising) return box;
+    box.min.y = std::max(box.min.y, mFloorHeight);
+    if (box.max.y <= box.min.y) return std::nullopt;
+    return box;
 }
 
 bool Enemy::CanBeImmobilised() const {

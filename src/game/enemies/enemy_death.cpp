@@ -425,7 +425,7 @@ bool Enemy::LiesDeadNearTheLens() const {
 
 // Dead in the gun's narrow sight, it lies over what still fights him beyond it: a crab's body stands as tall as a live
 // one, and the sight draws it three times larger, as solid as the one coming on behind it. It gives way as one near
-// the lens does while the picture draws it over a living enemy.
+// the lens does while the picture draws it over a living enemy, or one rising from its grave.
 bool Enemy::LiesDeadOverTheFight() const {
     if ((!IsDead() && !IsIn(FADE_OUT_STATE())) || IsBoss() || !mSkin || !mGameWorld) return false;
     const Ref<Camera> camera = Camera::Main();
@@ -433,9 +433,9 @@ bool Enemy::LiesDeadOverTheFight() const {
     const Vector3 eye = camera->Owner().Position();
     const Bounds body = mSkin->WorldBounds();
     for (const Ref<Enemy>& other : mGameWorld->GetEnemies()) {
-        if (!other || other.Get() == this || other->IsDead() || !other->InPlayingState()) continue;
-        const Ref<Collider> its = other->GetCollider();
-        if (its && its->Enabled() && SeenOver(body, its->WorldBounds(), eye)) return true;
+        if (!other || other.Get() == this) continue;
+        const std::optional<Bounds> its = other->LivingBody();
+        if (its && SeenOver(body, *its, eye)) return true;
     }
     return false;
 }

@@ -102,15 +102,15 @@ Seen SeenFrom(const Bounds& box, const Vector3& eye, const Vector3& forward) {
     return {depth, (box.max - box.min).Length() / depth};
 }
 
-// Whether a living enemy stands beyond it where the picture draws it: gold that fell from the last kill floats at the
-// height of the next one's body as it comes on, before the crosshair has taken it.
+// Whether a living enemy stands beyond it where the picture draws it, or rises there from its grave: gold that fell
+// from the last kill floats at the height of the next one's body as it comes on, before the crosshair has taken it.
 bool HidesAnEnemy(const Bounds& box, const Vector3& eye) {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     if (!world) return false;
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
-        if (!enemy || enemy->IsDead() || !enemy->InPlayingState()) continue;
-        const Ref<Collider> body = enemy->GetCollider();
-        if (body && body->Enabled() && SeenOver(box, body->WorldBounds(), eye)) return true;
+        if (!enemy) continue;
+        const std::optional<Bounds> body = enemy->LivingBody();
+        if (body && SeenOver(box, *body, eye)) return true;
     }
     return false;
 }

@@ -1610,6 +1610,45 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
     }
 }
 
+// An enemy that rises from its grave behind the gold of the last kill is the next to fight, alive from its first
+// moment: in the gun's narrow sight the gold gives way over it as it comes up, as over one that walked in.
+TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyRisingFromItsGraveGivesWay) {
+    Battle battle({.weapon = 1});
+    battle.Step(0.5f);
+    const Object& soldier = *battle.Soldier().GetObject();
+    const Vector3 beside = soldier.TransformPoint({2.0f, 1.2f, 12});
+    const auto stepBeside = [&](float seconds) {
+        (void)battle.StepUntil(
+            [&] {
+                battle.AimAt(beside);
+                return false;
+            },
+            seconds);
+    };
+    battle.Fire(true);
+    stepBeside(1);
+    const Ref<Enemy> rising = battle.World().SpawnEnemy(EnemyType::DRONE, 90, soldier.TransformPoint({-1.5f, 0, 12}),
+                                                        false, true, 1, battle.World().DifficultyLevel);
+    ASSERT_TRUE(rising);
+    ASSERT_TRUE(rising->IsIn(Enemy::GRAVEBORN_STATE()));
+    Camera& camera = *Camera::Main();
+    ASSERT_LT(camera.fieldOfView, 40);
+    const Vector3 eye = camera.Owner().Position();
+    const Vector3 toIt = (rising->GetPosition() - eye).WithY(0);
+    const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, (eye + toIt * 0.55f).WithY(0), 1, 0);
+    ASSERT_TRUE(item);
+    const auto alpha = [&] {
+        const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
+        return model->GetMaterials().front()->GetFloat("_Alpha");
+    };
+    stepBeside(0.02f);
+    const float first = alpha();
+    stepBeside(0.4f);
+    ASSERT_TRUE(rising->IsIn(Enemy::GRAVEBORN_STATE())) << "it has risen already";
+    EXPECT_LT(alpha(), first * 0.6f);
+    battle.Fire(false);
+}
+
 // The radio's call lies over the left of the picture, where enemies come from: while one is seen under it, or a goal
 // is, its plate is drawn faint and its words still read; with nothing under it, it is drawn as it was.
 TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
