@@ -345,10 +345,12 @@ void Player::OnKnocked(float knockSpeed) {
     PlaySoundAt(AudioName::PLAYER_HIT_HEAVY, GetPosition());
 }
 
-// The steps are for one frame, whatever its length.
+// The steps are for one frame, whatever its length. A frame in which time stands still (the pause menu) is none: the
+// clip that ends the knock stands still with it, and he would slide on for as long as the menu stayed up.
 void Player::GetKnocked() {
     const char* clip = KnockClip(knockedSpeed);
     PlayAnimation(clip, WrapMode::ClampForever);
+    if (Time::Delta() <= 0) return;
     const auto slide = [this](float step) {
         MoveDelta(entityObject->Forward() * step + (IsLocal() ? Vector3::DOWN : Vector3::ZERO));
     };

@@ -147,6 +147,30 @@ TEST_F(Damage, EveryKnockThrowsHimItsWayAndEnds) {
     }
 }
 
+// The pause menu stops time in the middle of a shove: he stays where it left him while the menu is up, however long,
+// and once play goes on he slides the rest of the way and no further than a shove that was never paused.
+TEST_F(Damage, AShoveWaitsOutThePause) {
+    const float speed = -0.1f;
+    const Vector3 start = soldier.GetPosition();
+    soldier.OnKnocked(speed);
+    ASSERT_TRUE(battle.StepUntil([&] { return soldier.State == Player::IDLE_STATE; }, 1.5f));
+    const float unpaused = Distance(soldier.GetPosition(), start);
+    battle.Step(0.3f);
+
+    soldier.SetPosition(start);
+    battle.Step();
+    soldier.OnKnocked(speed);
+    battle.Step(0.1f);
+    const Vector3 paused = soldier.GetPosition();
+    Time::SetScale(0);
+    battle.Step(5);
+    EXPECT_EQ(soldier.State, Player::KNOCKED_STATE);
+    EXPECT_LT(Distance(soldier.GetPosition(), paused), 0.01f);
+    Time::SetScale(1);
+    ASSERT_TRUE(battle.StepUntil([&] { return soldier.State == Player::IDLE_STATE; }, 1.5f));
+    EXPECT_NEAR(Distance(soldier.GetPosition(), start), unpaused, 0.25f) << unpaused;
+}
+
 TEST_F(Damage, RebirthRestoresHimWhereHeFellAndProtectsHimForTwoSeconds) {
     Hit(1000);
     EXPECT_FALSE(soldier.InPlayingState());
