@@ -60,6 +60,8 @@ constexpr float AT_WARD_COST = 0.5f;
 constexpr float KEEP_TARGET_COST = 0.7f;
 
 constexpr float ENEMY_CLEARANCE = 7;
+constexpr float WALL_CLEARANCE = 6;  // metres he keeps off a wall while he keeps away from what is close
+constexpr int WALL_LOOKS = 8;
 constexpr float BOSS_CLEARANCE = 17;
 constexpr float LEAST_WISH = 0.15f;  // how strong a wish to go somewhere must be for him to hold a key for it
 // Far enough off the Verezarozi that its big fire ball flies long enough to be outrun.
@@ -116,7 +118,7 @@ constexpr float SWEEP_CLEARANCE = 2.2f;     // from the middle of its lane: half
 constexpr float BEAM_CLEARANCE = 1.6f;      // from a burning beam, at any height of his body: half of each, and a step
 constexpr float BEAM_LOOK_AHEAD = 0.5f;     // seconds of a beam's sweep that he reads ahead
 constexpr std::array BODY_HEIGHTS = {0.2f, 0.9f, 1.6f};
-constexpr float PATCH_SIZE = 12;            // wider than this, a hurting volume is a beam, not a patch of fire
+constexpr float PATCH_SIZE = 12;  // wider than this, a hurting volume is a beam, not a patch of fire
 // A Demster curled into its wheel: his shots barely scratch it, and it rolls at him a little slower than he runs.
 constexpr float ROLLER_REACH = 9;
 constexpr float ROLLER_RUN = 6;  // nearer than this he runs with his gun down
@@ -146,9 +148,9 @@ constexpr float CROWD_CLEARANCE = 2;  // metres: he backs off from the crowd onl
 constexpr float FELT = 2.5f;          // metres within which he knows of an enemy out of view
 // A new player, for the slowest pace, has that hand and eye and dawdles besides: every so often he stops walking and
 // looks aside, at the place or the radar, before he goes on. He still shoots at what he sees while he stands.
-constexpr float STROLL_LEAST = 1.5f, STROLL_MOST = 2.5f;   // seconds he walks on
-constexpr float DAWDLE_LEAST = 2.0f, DAWDLE_MOST = 4.0f;   // seconds he stands
-constexpr float GLANCE_LEAST = 40, GLANCE_MOST = 120;      // degrees aside that he looks while he stands
+constexpr float STROLL_LEAST = 1.5f, STROLL_MOST = 2.5f;              // seconds he walks on
+constexpr float DAWDLE_LEAST = 2.0f, DAWDLE_MOST = 4.0f;              // seconds he stands
+constexpr float GLANCE_LEAST = 40, GLANCE_MOST = 120;                 // degrees aside that he looks while he stands
 constexpr float NEW_REACTION_LEAST = 0.8f, NEW_REACTION_MOST = 1.5f;  // he is slower to turn to a new enemy
 constexpr float NEW_WOBBLE = 8;                                       // and his aim wanders more
 
@@ -393,14 +395,16 @@ private:
 
     // Away from whatever is close, and round it, which dodges shots and keeps him out of corners.
     Vector3 Evasion() {
-        Vector3 away, round;
+        Vector3 away, round, crowd;
         for (const Ref<Enemy>& enemy : mEnemies) {
             const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
             if (!Aware(*enemy, offset.Length())) continue;
             const float clearance = !IsBoss(*enemy) ? (mPerson ? CROWD_CLEARANCE : ENEMY_CLEARANCE)
                                     : enemy->EnemyType == EnemyType::VEREZAROZI ? FIRE_BALL_CLEARANCE
                                                                                 : BOSS_CLEARANCE;
-            away += offset.Normalized() * (2 * Clamp01(1 - offset.Length() / clearance));
+            const Vector3 push = offset.Normalized() * (2 * Clamp01(1 - offset.Length() / clearance));
+            away += push;
+            if (!IsBossKind(*enemy)) crowd += push;
             if (offset.Length() < 4 * clearance)
                 round += Cross(Vector3::UP, offset.Normalized()) * (IsBoss(*enemy) ? 1 : 0.3f);
         }
@@ -409,7 +413,20 @@ private:
             mCircling = -mCircling;
             mNextReversal = Time::Now() + 2;
         }
-        return ClampLength(away, 2) + round;
+        return ClampLength(away, 2) + OffTheWalls() * (ClampLength(crowd, 2).Length() / 2) + round;
+    }
+
+    // Backing away from a crowd into a wall, he would be held there with nowhere left to go as it closes: while he
+    // keeps away from the crowd he keeps off the walls too, and circles it out in the open rather than along them. A
+    // boss he may lead round by the walls of its arena.
+    Vector3 OffTheWalls() const {
+        Vector3 off;
+        for (int i = 0; i < WALL_LOOKS; ++i) {
+            const float angle = 2 * PI * static_cast<float>(i) / WALL_LOOKS;
+            const Vector3 direction{std::sin(angle), 0, std::cos(angle)};
+            off -= direction * (1 - Room(direction, WALL_CLEARANCE) / WALL_CLEARANCE);
+        }
+        return ClampLength(off, 2);
     }
 
     // When he has got nowhere for a while he tries another direction for a moment. Any wish that has him hold a key
@@ -574,7 +591,8 @@ private:
         const float now = Time::Now();
         if (target.unit != mNoticed) {
             mNoticed = target.unit;
-            mReactedAt = now + (mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST) : Between(REACTION_LEAST, REACTION_MOST));
+            mReactedAt =
+                now + (mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST) : Between(REACTION_LEAST, REACTION_MOST));
             mStrokeLeft = 0;
         }
         return now >= mReactedAt;
@@ -920,7 +938,8 @@ private:
         for (const Ref<Object>& root : Scene::Roots()) {
             if (root->Name() != "_Pool") continue;
             for (const Ref<Object>& beam : root->Children()) {
-                if (!beam->Name().starts_with("B2_Range") || beam->Name().find("_Laser(") == std::string::npos) continue;
+                if (!beam->Name().starts_with("B2_Range") || beam->Name().find("_Laser(") == std::string::npos)
+                    continue;
                 const Ref<Object> look = beam->FindDescendant("Look"), burn = beam->FindDescendant("Burn");
                 if (!beam->ActiveInHierarchy() || !look || !look->ActiveInHierarchy() || !burn) continue;
                 const Vector3 from = beam->Position(), end = burn->Position();
@@ -948,7 +967,8 @@ private:
                 if (!nearest) continue;
                 Vector3 away = (mHere - *nearest).Flat();
                 if (velocity.Length() > 0.5f) away -= velocity.Normalized() * Dot(away, velocity.Normalized());
-                if (away.Length() < 0.1f) away = Cross(Vector3::UP, velocity.Length() > 0.5f ? velocity : from - end).Flat();
+                if (away.Length() < 0.1f)
+                    away = Cross(Vector3::UP, velocity.Length() > 0.5f ? velocity : from - end).Flat();
                 aside += away.Normalized() * 3;
                 mHoldFire = true;
             }
@@ -1088,10 +1108,10 @@ private:
         return best;
     }
 
-    // How far he could go that way before a wall.
-    float Room(Vector3 direction) const {
-        const auto hit = Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, WAY_OUT_LOOK, OBSTACLES);
-        return hit ? hit->distance : WAY_OUT_LOOK;
+    // How far he could go that way before a wall, up to LOOK.
+    float Room(Vector3 direction, float look = WAY_OUT_LOOK) const {
+        const auto hit = Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, look, OBSTACLES);
+        return hit ? hit->distance : look;
     }
 
     // The nearest enemy that stands in that way, if he can see it.
