@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace zy {
 namespace {
@@ -18,14 +19,20 @@ LogState& State() {
     return state;
 }
 
+// A line that cannot be written (a full disk, a closed pipe) is dropped: the log must never stop the game.
+void WriteLine(std::string_view prefix, std::string_view line) {
+    const std::string text = fmt::format("{}{}\n", prefix, line);
+    if (std::fwrite(text.data(), 1, text.size(), stderr) != text.size()) std::clearerr(stderr);
+}
+
 }  // namespace
 
 void PrintLogLine(LogLevel level, std::string_view line) {
     std::scoped_lock guard(State().lock);
     if (level == LogLevel::Error) {
-        fmt::print(stderr, "error: {}\n", line);
+        WriteLine("error: ", line);
     } else if (State().verbose) {
-        fmt::print(stderr, "{}\n", line);
+        WriteLine("", line);
     }
 }
 

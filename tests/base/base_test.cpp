@@ -1,10 +1,15 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "base/byte_stream.h"
 #include "base/csv.h"
 #include "base/date_time.h"
 #include "base/digest.h"
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "base/numbers.h"
 #include "base/ordered_map.h"
 #include "base/ref.h"
@@ -100,6 +105,31 @@ TEST(Csv, ReadsQuotesAndSkipsComments) {
     EXPECT_THAT(rows[1].cells, ElementsAre("2", ""));
     EXPECT_EQ(rows[1].line, 5);
     EXPECT_THROW(ParseCsv("\"open", "t.csv"), std::runtime_error);
+}
+
+// A full disk under the log must cost the lines, not the game: writing them once threw out of the middle of a battle.
+TEST(Log, AFullDiskUnderTheLogLosesTheLinesAndNothingElse) {
+    const int full = open("/dev/full", O_WRONLY);
+    if (full < 0) GTEST_SKIP() << "no full device here";
+    std::fflush(stderr);
+    const int kept = dup(2);
+    ASSERT_GE(kept, 0);
+    dup2(full, 2);
+    SetVerboseLog(true);
+    bool threw = false;
+    try {
+        PrintLogLine(LogLevel::Info, "a line that has nowhere to go");
+        PrintLogLine(LogLevel::Error, "nor has this one");
+    } catch (...) {
+        threw = true;
+    }
+    SetVerboseLog(false);
+    std::fflush(stderr);
+    std::clearerr(stderr);
+    dup2(kept, 2);
+    close(kept);
+    close(full);
+    EXPECT_FALSE(threw);
 }
 
 }  // namespace
