@@ -1487,6 +1487,16 @@ TEST(HudLayers, InTheGunsNarrowSightWhatLiesAtHisFeetIsDrawnFaint) {
     }
 }
 
+namespace {
+
+// How strongly a pickup's model is drawn now, from 0 (gone) to 1 (solid).
+float DrawnStrength(const Ref<Object>& item) {
+    const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
+    return model->GetMaterials().front()->GetFloat("_Alpha");
+}
+
+}  // namespace
+
 // Firing at an enemy eight metres out, gold and a medkit dropped half way to it, off the crosshair, or level with it
 // and so drawn as large as it, lay solid beside it: they give way, stand and all, within a moment. One far beyond it,
 // drawn smaller than the enemy, stays solid; so does the same pickup in the wide view.
@@ -1531,10 +1541,7 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
         const Ref<Object> item =
             GameWorld::TryCreatePickUp(c.kind, battle.Soldier().GetObject()->TransformPoint(c.spot), 1, 0);
         ASSERT_TRUE(item);
-        const auto alpha = [&] {
-            const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
-            return model->GetMaterials().front()->GetFloat("_Alpha");
-        };
+        const auto alpha = [&] { return DrawnStrength(item); };
         stepHeld(0.02f);
         const float first = alpha();
         stepHeld(0.5f);
@@ -1594,10 +1601,7 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
         const Vector3 drop = eye + toIt * c.along + left * c.aside;
         const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, drop.WithY(0), 1, 0);
         ASSERT_TRUE(item);
-        const auto alpha = [&] {
-            const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
-            return model->GetMaterials().front()->GetFloat("_Alpha");
-        };
+        const auto alpha = [&] { return DrawnStrength(item); };
         stepBeside(0.02f);
         const float first = alpha();
         stepBeside(0.5f);
@@ -1637,10 +1641,7 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyRisingFromItsGraveGivesWay) {
     const Vector3 toIt = (rising->GetPosition() - eye).WithY(0);
     const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, (eye + toIt * 0.55f).WithY(0), 1, 0);
     ASSERT_TRUE(item);
-    const auto alpha = [&] {
-        const Ref<MeshRenderer> model = item->GetComponentInChildren<MeshRenderer>();
-        return model->GetMaterials().front()->GetFloat("_Alpha");
-    };
+    const auto alpha = [&] { return DrawnStrength(item); };
     stepBeside(0.02f);
     const float first = alpha();
     stepBeside(0.4f);
