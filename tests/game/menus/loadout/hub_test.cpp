@@ -319,40 +319,6 @@ TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
     EXPECT_TRUE(Contains(gui::Inspection::Labels(), std::string("12")));
 }
 
-// Medkits bought after his last ones ran out go into the slot that held those, not into the used-up Barrier's slot
-// before it; a potion he carries already, or one with no used-up slot of its kind, leaves the slots as they are.
-TEST(Shop, ABoughtPotionTakesTheSlotOfItsKindThatHasRunOut) {
-    constexpr int MEDKIT_I = 6, MEDKIT_II = 7, MELEE_SHIELD = 17, BARRIER = 19, HOLLOW_POINTS = 10;
-    constexpr int MEDKIT_I_PACK = 13, HOLLOW_POINTS_PACK = 17;
-    OpenHub(50000);
-    const Ids items{MELEE_SHIELD, BARRIER, MEDKIT_II};
-    const std::vector<int> owned{2, 0, 0};
-    for (int slot = 0; slot < 3; slot++) {
-        Profile().GetItemById(items[slot])->SetCount(owned[slot]);
-        Profile().SetBattleItemID(slot, items[slot]);
-    }
-    Profile().GetItemById(MEDKIT_I)->SetCount(0);
-    Open("ShopButton");
-    Open("ItemsTab");
-    CenterGoods(MEDKIT_I_PACK);
-    Play("tap Buy\nwait 0.3");
-    EXPECT_EQ(Profile().GetItemById(MEDKIT_I)->GetCount(), 3);
-    EXPECT_EQ(Profile().GetBattleItemIDs(), (Ids{MELEE_SHIELD, BARRIER, MEDKIT_I}));
-    Play("tap Buy\nwait 0.3");
-    EXPECT_EQ(Profile().GetBattleItemIDs(), (Ids{MELEE_SHIELD, BARRIER, MEDKIT_I}));
-
-    Profile().GetItemById(MEDKIT_I)->SetCount(0);
-    Profile().GetItemById(BARRIER)->SetCount(2);
-    CenterGoods(HOLLOW_POINTS_PACK);
-    Play("tap Buy\nwait 0.3");
-    EXPECT_EQ(Profile().GetItemById(HOLLOW_POINTS)->GetCount(), 3);
-    EXPECT_EQ(Profile().GetBattleItemIDs(), (Ids{MELEE_SHIELD, BARRIER, MEDKIT_I}));
-
-    Profile().GetItemById(MEDKIT_I)->SetCount(1);
-    Open("CustomButton");
-    EXPECT_FALSE(Scene::Find("Item2")->FindDescendant("Spent")->ActiveInHierarchy());
-}
-
 // The "Weapon upgraded" window shows the gun's own fire rate and what it does to his speed: nothing, at the middle of
 // the bar, for the Sentinel; half a point less for the Stovepipe.
 TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {

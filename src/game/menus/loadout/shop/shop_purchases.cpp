@@ -30,19 +30,6 @@ using Equipment::Cost;
 using Equipment::PlayMenuSound;
 using Equipment::Profile;
 
-// A slot whose item is used up takes a bought potion of its kind, healing for healing: a player who buys medkits
-// because his have run out means to carry them, and finds them in the slot that held the last ones.
-void CarryInAUsedUpSlot(const Item& bought) {
-    const std::vector<int16_t>& slots = Profile().GetBattleItemIDs();
-    if (bought.GetItemType() != Item::ItemType::Potion || Contains(slots, bought.GetItemID())) return;
-    for (int slot = 0; slot < Count(slots); slot++) {
-        const Ref<Item> held = Profile().GetItemById(slots[slot]);
-        if (held && held->GetCount() == 0 && held->IsHpRestore() == bought.IsHpRestore()) {
-            return Profile().SetBattleItemID(slot, bought.GetItemID());
-        }
-    }
-}
-
 // It also dresses the soldier again, with the weapon of the first slot.
 void RefreshCustomPage() {
     const Ref<CustomizeUIScript> page = CustomizeUIScript::mInstance;
@@ -132,7 +119,6 @@ void ShopUIScript::PurchaseItem() {
         cost.isGold ? Send(SyncCashRequest()) : Send(SyncMithrilRequest());
     }
     item.AddCount(pack.mCount);
-    CarryInAUsedUpSlot(item);
     ShowOff();
 }
 
