@@ -1,4 +1,7 @@
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,6 +26,25 @@ namespace zy {
 namespace {
 
 namespace fs = std::filesystem;
+
+// An account service that takes the connection and never answers, so the login stays waiting. A refused connection
+// would not do: the login's first look at its fetch comes at once, and a refusal that is quicker than that look ends
+// the login before the waiting panel can show.
+class SilentService {
+public:
+    SilentService() : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(mSocket, reinterpret_cast<sockaddr*>(&address), size) + listen(mSocket, 4), 0);
+        getsockname(mSocket, reinterpret_cast<sockaddr*>(&address), &size);
+        Settings::Set("login-host", "127.0.0.1");
+        Settings::Set("login-port", std::to_string(ntohs(address.sin_port)));
+    }
+    ~SilentService() { close(mSocket); }
+
+private:
+    int mSocket;
+};
 
 TEST_F(TitleTest, WhatLastsForTheRunSurvivesASceneChangeAndIsNotMadeTwice) {
     OpenTitle();
@@ -103,7 +125,7 @@ TEST_F(TitleTest, TheBackupReminderComesAfterTwoDaysAndItsFollowUpStays) {
 }
 
 TEST_F(TitleTest, TheWaitingPanelFollowsTheChoiceOfTheDevicesAccount) {
-    Settings::Set("login-host", "127.0.0.1");
+    const SilentService service;
     OpenTitle();
     UIMsgBox::instance->ShowMessage(&Title(), "?", UIMsgBox::TYPE_BIND_OR_LOGIN, UIMsgBox::EVENT_BIND_OR_LOGIN);
     Answer();
