@@ -565,5 +565,19 @@ std::string SeeThrough() {
 }
 ZY_SCRIPT_KEY("seethrough", SeeThrough);
 
+// Where the muzzle of the gun in hand stands along the middle of the view, as `LENS MIDDLE`: its depth from the lens
+// and from the soldier's middle, a metre above his feet, in metres (negative while it lies nearer the lens than his
+// middle).
+std::string Muzzle() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Weapon> held = Soldier() ? Soldier()->GetWeapon() : nullptr;
+    if (!camera || !held || !held->GunFire) return "none";
+    const Object& lens = camera->Owner();
+    const float depth = Dot(held->GunFire->Position() - lens.Position(), lens.Forward());
+    const float middle = Dot(Soldier()->GetPosition() + Vector3::UP - lens.Position(), lens.Forward());
+    return FloatText(depth, 2) + " " + FloatText(depth - middle, 2);
+}
+ZY_SCRIPT_KEY("muzzle", Muzzle);
+
 }  // namespace
 }  // namespace zy

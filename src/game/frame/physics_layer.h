@@ -36,6 +36,8 @@ inline constexpr LayerMask WALKER_WALLS = MaskOf(WALL_AGAINST_PALYER, RIM_WALL);
 
 // What stops a shot: walls and floors.
 inline constexpr LayerMask SCENERY_MASK = MaskOf(WALL_AGAINST_BULLET, FLOOR);
+// What a shot meets: the scenery, and the bodies, shields and breakables that it strikes.
+inline constexpr LayerMask SHOT_MASK = SCENERY_MASK | MaskOf(ENEMY, REMOTE_PLAYER, VOID_SHIELD, DESTRUCTIBLE);
 
 }  // namespace PhysicsLayer
 

@@ -25,7 +25,6 @@ using namespace PhysicsLayer;
 
 constexpr float LONGEST_SHOT = 1000;
 constexpr float REPEATED_HIT_SECONDS = 0.3f;
-constexpr LayerMask SHOT_MASK = SCENERY_MASK | MaskOf(ENEMY, REMOTE_PLAYER, VOID_SHIELD, DESTRUCTIBLE);
 // The bodies that a shot strikes when it starts inside them.
 constexpr LayerMask BODY_MASK = MaskOf(ENEMY, REMOTE_PLAYER);
 constexpr int FUNNEL_KEY = 0;

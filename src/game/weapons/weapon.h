@@ -295,6 +295,9 @@ protected:
 private:
     void UpgradeRecordedAs(const std::string& version);
     Vector3 AimedDirection(Vector2 pixelOffset) const;
+    // Where along the aim, from the lens, the shot starts once it has passed what stands beside the gun short of its
+    // muzzle.
+    static float PastPropsBesideTheGun(Vector3 eye, Vector3 aim, float start, const Player& soldier);
     float UpgradeDamage(int fromLevel) const;
     int OfferPrice(int fullPrice) const;
 

@@ -244,13 +244,44 @@ Vector3 Weapon::AimedDirection(Vector2 pixelOffset) const {
 Ray Weapon::ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
     constexpr float OFF_THE_PROP = 0.02f;
     constexpr LayerMask PROPS = PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::DESTRUCTIBLE);
-    const float besideHim = Dot(soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE - eye, aim);
+    const Vector3 middle = soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE;
+    const float besideHim = Dot(middle - eye, aim);
     float start = Clamp(besideHim - SOLDIER_DEPTH, 0.0f, RAY_START);
     if (besideHim > start) {
         const auto prop = Physics::Linecast(eye + aim * besideHim, eye + aim * start, PROPS);
         if (prop) start = besideHim - prop->distance + OFF_THE_PROP;
     }
+    if (const auto* player = dynamic_cast<const Player*>(&soldier))
+        start = PastPropsBesideTheGun(eye, aim, start, *player);
     return {eye + aim * start, aim};
+}
+
+// The bullet leaves the gun at its muzzle, a metre ahead of him, and what stands beside the gun nearer the lens than
+// the muzzle is behind it: a lamp post at his shoulder, which fades by the lens's nearness, would otherwise take every
+// shot he aims past it at what the picture shows through it. Only scenery is passed so: an enemy or a floor met first
+// still takes the shot, and a wall that the gun reaches into stops it, as one he stands behind does.
+float Weapon::PastPropsBesideTheGun(Vector3 eye, Vector3 aim, float start, const Player& soldier) {
+    constexpr float LONGEST_GUN = 1.5f;  // from his middle to the muzzle
+    constexpr float SHORT_OF_IT = 0.02f;
+    const Ref<Weapon> gun = soldier.GetWeapon();
+    if (!gun || !gun->GunFire) return start;
+    const Vector3 middle = soldier.GetPosition() + Vector3::UP * SOLDIER_MIDDLE;
+    const Vector3 muzzle = gun->GunFire->Position();
+    const float reach = std::min(Dot(muzzle - eye, aim), Dot(middle - eye, aim) + LONGEST_GUN);
+    if (reach <= start || !BulletRay::BodiesHolding(eye + aim * start).empty()) return start;
+    if (Physics::Linecast(middle, muzzle, MaskOf(PhysicsLayer::WALL_AGAINST_BULLET))) return start;
+
+    float passed = start;
+    bool pastProp = false;
+    for (const RayHit& hit : Physics::RaycastAll({eye + aim * start, aim}, reach - start, PhysicsLayer::SHOT_MASK)) {
+        if (hit.collider->Owner().Layer() != PhysicsLayer::WALL_AGAINST_BULLET) {
+            passed = start + hit.distance - SHORT_OF_IT;
+            break;
+        }
+        pastProp = true;
+        passed = reach;
+    }
+    return pastProp ? std::max(start, passed) : start;
 }
 
 Ray Weapon::GetWeaponRay(Object& muzzle, Vector3& direction) {

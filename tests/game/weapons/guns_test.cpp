@@ -196,6 +196,50 @@ TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
     }
 }
 
+// Scenery beside his gun, a little ahead of him but short of its muzzle, is behind the bullet as it leaves the gun: a
+// lamp post at his shoulder on the line of the view, which the picture fades, lets the shot on to the board beyond.
+// An enemy met before it still takes the shot, and so does a wall that the gun reaches into.
+TEST(Rays, ScenerySideOfTheGunShortOfItsMuzzleLetsTheShotOnButNotAnEnemyBeforeItNorAWallTheGunReachesInto) {
+    struct Case {
+        const char* what;
+        bool enemyBefore;
+        bool wallOverTheGun;
+    };
+    for (const Case& c : {Case{"a post beside the gun", false, false}, Case{"an enemy before the post", true, false},
+                          Case{"a wall the gun reaches into", false, true}}) {
+        SCOPED_TRACE(c.what);
+        FiringRange range(1);
+        Battle::Profile().SetPVEAutoAim(false);
+        StateAim::mInstance->RefreshToggle();
+        Dummy& board = range.AddDummy({0, 0, 12}, BROAD);
+        range.TakeAim({0, 1.5f, 12});
+        Vector3 way;
+        const Ray shot = range.Gun().GetWeaponRay(*range.Gun().GunFire, way);
+        const Vector3 eye = Camera::Main()->Owner().Position();
+        const Vector3 middle = range.Soldier().GetPosition() + Vector3::UP;
+        const Vector3 muzzle = range.Gun().GunFire->Position();
+        const float besideHim = Dot(middle - eye, shot.direction);
+        const float reach = Dot(muzzle - eye, shot.direction);
+        ASSERT_GT(reach - besideHim, 0.6f) << "the muzzle a good way ahead of his middle";
+        const Vector3 post = eye + shot.direction * (besideHim + 0.45f);
+        range.AddWall(post, {0.2f, 0.2f, 0.2f});
+        ASSERT_FALSE(Physics::Linecast(middle, muzzle, MaskOf(PhysicsLayer::WALL_AGAINST_BULLET)))
+            << "clear of the gun";
+        Dummy* before = nullptr;
+        if (c.enemyBefore) {
+            const Vector3 at = eye + shot.direction * (besideHim + 0.2f);
+            before = &range.AddDummy({at.x, at.y - 0.05f, at.z}, {0.1f, 0.1f, 0.1f});
+        }
+        if (c.wallOverTheGun) range.AddWall((middle + muzzle) / 2 + (muzzle - middle) * 0.3f, {2, 2, 0.05f});
+        range.Tap();
+        range.Step(0.3f);
+        if (before) {
+            EXPECT_EQ(Count(before->hits), 1);
+        }
+        EXPECT_EQ(Count(board.hits), c.enemyBefore || c.wallOverTheGun ? 0 : 1);
+    }
+}
+
 // The field that the gate's pylons hold up stops him and his shots as a wall does, but not the lens, which may stand
 // beyond it while it fades. With his back pressed to it, the shots at an enemy on his side start on his side and strike
 // it, every one, the lens zoomed in for firing or not; facing it, his shots at an enemy beyond it stop at the field.
