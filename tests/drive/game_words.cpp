@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
+#include "base/enum_names.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "drive/script.h"
@@ -206,6 +208,7 @@ ZY_SCRIPT_KEY("spawns", Spawns);
 // Of the whole run, so a script of one battle reads that battle's.
 std::optional<int> gLowestHp;
 size_t gCrowd = 0;
+std::map<std::string, size_t> gCrowdOf;  // by kind
 void WatchHp() {
     if (IsBattleRunning() && Soldier() && World()->State == GameState::Playing) {
         gLowestHp = std::min(gLowestHp.value_or(INT_MAX), Soldier()->Hp());
@@ -213,6 +216,11 @@ void WatchHp() {
         const auto alive =
             std::count_if(enemies.begin(), enemies.end(), [](const Ref<Enemy>& e) { return e->Hp() > 0; });
         gCrowd = std::max(gCrowd, static_cast<size_t>(alive));
+        std::map<std::string, size_t> ofKind;
+        for (const Ref<Enemy>& enemy : enemies) {
+            if (enemy->Hp() > 0) ++ofKind[std::string(EnumName(enemy->EnemyType))];
+        }
+        for (const auto& [kind, count] : ofKind) gCrowdOf[kind] = std::max(gCrowdOf[kind], count);
         WatchSpawns();
     }
 }
@@ -231,6 +239,13 @@ ZY_SCRIPT_KEY("hpsince", HpSince);
 // The most enemies that have stood at once while he played, over the whole run as `lowest`.
 std::string Crowd() { return std::to_string(gCrowd); }
 ZY_SCRIPT_KEY("crowd", Crowd);
+// The same by kind, as KIND:MOST in the order of their names (`none` before any came).
+std::string CrowdOf() {
+    std::string all;
+    for (const auto& [kind, most] : gCrowdOf) all += fmt::format("{}{}:{}", all.empty() ? "" : " ", kind, most);
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("crowds", CrowdOf);
 
 // The lowest share of its hit points, in per cent, that what the soldier protects has had in this battle.
 std::string Ward() { return std::to_string(ToInt(MissionManager::GetInstance().ProtectedItemHpPercentage)); }
