@@ -64,6 +64,7 @@ constexpr float WALL_CLEARANCE = 6;  // metres he keeps off a wall while he keep
 constexpr int WALL_LOOKS = 8;
 constexpr float BOSS_CLEARANCE = 17;
 constexpr float LEAST_WISH = 0.15f;  // how strong a wish to go somewhere must be for him to hold a key for it
+constexpr float HUNT_RIM = 0.1f;     // of the distance he fights from, beyond it, over which its pull grows
 // Far enough off the Verezarozi that its big fire ball flies long enough to be outrun.
 constexpr float FIRE_BALL_CLEARANCE = 26;
 constexpr float FIGHTING_DISTANCE = 20;
@@ -117,6 +118,7 @@ constexpr float SWEEP_LANE = 30;            // the Dead Eye's beam sweeps this f
 constexpr float SWEEP_CLEARANCE = 2.2f;     // from the middle of its lane: half the beam, half of him, and a step
 constexpr float BEAM_CLEARANCE = 1.6f;      // from a burning beam, at any height of his body: half of each, and a step
 constexpr float BEAM_LOOK_AHEAD = 0.5f;     // seconds of a beam's sweep that he reads ahead
+constexpr std::array SIDE_LOOKS = {0.0f, -30.0f, 30.0f};  // degrees about a way across an attack that he looks for room
 constexpr std::array BODY_HEIGHTS = {0.2f, 0.9f, 1.6f};
 constexpr float PATCH_SIZE = 12;  // wider than this, a hurting volume is a beam, not a patch of fire
 // A Demster curled into its wheel: his shots barely scratch it, and it rolls at him a little slower than he runs.
@@ -168,6 +170,7 @@ struct Goal {
     Vector3 position;
     float radius;
     float urgency;  // against the wish to keep away from enemies, which is about 1 for each that is close
+    float rim = 0;  // metres beyond the radius over which its pull grows to the full
 };
 
 struct Target {
@@ -228,7 +231,10 @@ private:
         mHoldFire = false;
         const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Beams() + Blades();
         const Vector3 rollers = Rollers();  // which he dodges inside a ring that he holds, never out of it
-        const Vector3 wish = way * (goal ? goal->urgency : 0) + Evasion() + Dodge() + danger + rollers;
+        Vector3 wish = way * (goal ? goal->urgency * Pull(*goal) : 0) + Evasion() + Dodge() + danger + rollers;
+        // Where the last of his hunt's pull and his circling of what is near cancel out he would stand, and be shot
+        // at standing: he keeps circling.
+        if (goal && goal->rim > 0 && Pull(*goal) < 1 && wish.Length() < 2 * LEAST_WISH) wish = mRound;
         Vector3 steer = Unstuck(wish);
         Watch();
         std::optional<Target> target = ChooseTarget();
@@ -373,7 +379,18 @@ private:
         });
         if (nearest == mEnemies.end()) return std::nullopt;
         const float reach = IsBoss(**nearest) ? 2 * BOSS_CLEARANCE : FIGHTING_DISTANCE;
-        return Goal{(*nearest)->GetPosition(), CanSee(BodyCenter(**nearest)) ? reach : 2, 0.8f};
+        const float radius = CanSee(BodyCenter(**nearest)) ? reach : 2;
+        // Only the crowd's distance fades: the one from a boss is held as before, by the boss's own clearance.
+        return Goal{(*nearest)->GetPosition(), radius, 0.8f, IsBoss(**nearest) ? 0 : radius * HUNT_RIM};
+    }
+
+    // How strongly a goal draws him: not at all once he is there, and in full beyond its rim. Hunting, drawn in full up
+    // to the distance he fights from and not at all inside it, he stepped in and out across it from one frame to the
+    // next, as whatever else he wished turned him back, and stood there. A ring or an area draws him in full up to its
+    // edge, where his kills start to count.
+    float Pull(const Goal& goal) const {
+        if (goal.rim <= 0 || std::abs(goal.position.y - mHere.y) >= std::max(goal.radius, 2.0f)) return 1;
+        return Clamp01(((goal.position - mHere).Flat().Length() - goal.radius) / goal.rim);
     }
 
     // Zero once he is there.
@@ -404,11 +421,13 @@ private:
                                                                                 : BOSS_CLEARANCE;
             const Vector3 push = offset.Normalized() * (2 * Clamp01(1 - offset.Length() / clearance));
             away += push;
-            if (!IsBossKind(*enemy)) crowd += push;
+            if (!IsBossKind(*enemy) || (enemy->EnemyType == EnemyType::VEREZAROZI && offset.Length() < BITE_REACH))
+                crowd += push;
             if (offset.Length() < 4 * clearance)
                 round += Cross(Vector3::UP, offset.Normalized()) * (IsBoss(*enemy) ? 1 : 0.3f);
         }
         round = ClampLength(round, 0.6f) * mCircling;
+        mRound = round;
         if (round != Vector3::ZERO && Clearance(round.Normalized()) < 0.5f && Time::Now() > mNextReversal) {
             mCircling = -mCircling;
             mNextReversal = Time::Now() + 2;
@@ -418,7 +437,9 @@ private:
 
     // Backing away from a crowd into a wall, he would be held there with nowhere left to go as it closes: while he
     // keeps away from the crowd he keeps off the walls too, and circles it out in the open rather than along them. A
-    // boss he may lead round by the walls of its arena.
+    // boss he may lead round by the walls of its arena, but for the Verezarozi within reach of its jaws and blows: its
+    // combo carries its great body forward onto him, and backed to the rim of its arena he was wedged between that body
+    // and the rail, with no step left in any way, until its claws had taken all he had.
     Vector3 OffTheWalls() const {
         Vector3 off;
         for (int i = 0; i < WALL_LOOKS; ++i) {
@@ -834,14 +855,28 @@ private:
         return (Across(windup) * 2 + windup.line).Normalized();
     }
 
-    // Across the line of an attack, to the side with room, kept once chosen.
+    // Across the line of an attack, to the side with room, kept once chosen: he turns to the other side only when it
+    // has more room than the one he runs to.
     Vector3 Across(Windup& windup) const {
         const Vector3 right = Cross(Vector3::UP, windup.line);
-        if (windup.side == 0 || Clearance(right * windup.side) < 0.3f) {
-            const float roomRight = Clearance(right), roomLeft = Clearance(-right);
+        if (windup.side == 0) {
+            const float roomRight = SideRoom(right), roomLeft = SideRoom(-right);
             windup.side = roomRight == roomLeft ? mCircling : (roomRight > roomLeft ? 1.0f : -1.0f);
+        } else if (const float room = SideRoom(right * windup.side);
+                   room < 0.3f && SideRoom(-right * windup.side) > room) {
+            windup.side = -windup.side;
         }
         return right * windup.side;
+    }
+
+    // The room a run that way has. Backed against a wall, a line straight across the attack's grazes it wherever the
+    // attack does not come square to the wall, though he slides along it freely: so it is the best of a few looks
+    // about that way. Read straight across, both sides grazed the wall at his back, and he turned from one to the
+    // other from frame to frame, and stood where the blows came.
+    float SideRoom(Vector3 direction) const {
+        float room = 0;
+        for (const float turn : SIDE_LOOKS) room = std::max(room, Clearance(Quaternion::Euler(0, turn, 0) * direction));
+        return room;
     }
 
     // The Slasher's blades of wind fly straight and low: he steps out of the way of one that would pass through him.
@@ -1167,6 +1202,7 @@ private:
     std::optional<Ring> mRing;  // the one he stands in and holds
     Vector3 mZoneApproach;
     float mCircling = 1;
+    Vector3 mRound;  // his circling of what is near, this frame
     float mNextReversal = 0;
     Vector3 mLastProgress;
     float mLastProgressTime = 0;
