@@ -1701,7 +1701,8 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
 // him is seen under one, its plate is drawn faint and what it says still reads (the skill button still takes its tap);
 // one beside it, or far off behind it, leaves it as it is. The radar and the clock, at the top of the picture's right,
 // and his health at its left, lie over what flies and spits at him from across the ground, and give way to it as far
-// off as it spits from; his health's bar and numbers are drawn at half then, and still read.
+// off as it spits from; his health's bar and numbers are drawn at half then, and still read. So do the skill buttons
+// and the weapon's panel at the bottom right, where those farther off are seen while he looks up at one overhead.
 TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideItOrFarOff) {
     struct Case {
         const char* plate;
@@ -1710,8 +1711,8 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
     };
     constexpr float SPITS_FROM = 25;  // metres: how far off a flier spits at him
     const Case cases[] = {
-        {"Skill1/Dimmed/Socket", {-420, 0}, 7},
-        {"GunPlate", {-460, 40}, 7},
+        {"Skill1/Dimmed/Socket", {-420, 0}, 15},
+        {"GunPlate", {-460, 40}, 15},
         {"MainMission", {0, -330}, 7},
         {"Radar", {0, -400}, 15},
         {"Clock", {0, -330}, 15},
