@@ -99,16 +99,18 @@ constexpr float LEAP_OVER = 2.2f;      // by then it has landed
 constexpr float RAIN_OVER = 2.6f;      // its thorns have come down
 constexpr float WAVE_OVER = 2;         // the wave round the point before it has burnt out
 constexpr float WAVE_REACH = 14;
-constexpr float STRIKE_REACH = 10;          // a swing of its tendrils or its stick
-constexpr float BLADE_LOOK_AHEAD = 1.2f;    // seconds of a blade of wind's flight
-constexpr float BLADE_REACH = 3;            // half of one grown blade, and half of him
-constexpr float THORN_BURST = 5;            // a thorn on the ground bursts this wide
-constexpr float FIRE_BALL_AIM = 1.4f;       // the Verezarozi's big fire ball leaves; it turns slowly till then
-constexpr float CYCLONE_AIM = 0.9f;         // and the ball that raises its cyclone
-constexpr float BITE_REACH = 12;            // its jaws and its three blows
-constexpr float CYCLONE_REACH = 6;          // a cyclone that follows him
-constexpr float QUEEN_DASH = 1.2f;          // the Crimson Queen's crouch before her rush
-constexpr float ROCKET_BURST = 4;           // one of her rockets bursts this wide
+constexpr float STRIKE_REACH = 10;        // a swing of its tendrils or its stick
+constexpr float BLADE_LOOK_AHEAD = 1.2f;  // seconds of a blade of wind's flight
+constexpr float BLADE_REACH = 3;          // half of one grown blade, and half of him
+constexpr float THORN_BURST = 5;          // a thorn on the ground bursts this wide
+constexpr float FIRE_BALL_AIM = 1.4f;     // the Verezarozi's big fire ball leaves; it turns slowly till then
+constexpr float CYCLONE_AIM = 0.9f;       // and the ball that raises its cyclone
+constexpr float BITE_REACH = 12;          // its jaws and its three blows
+constexpr float CYCLONE_REACH = 6;        // a cyclone that follows him
+constexpr float QUEEN_DASH = 1.2f;        // the Crimson Queen's crouch before her rush
+constexpr float ROCKET_NEAR = 6;          // metres from his chest within which he runs across a rocket's way
+constexpr float ROCKET_TURN = 4;          // radians a second his run turns with her rockets: faster than they do
+constexpr float ROCKET_URGENCY = 5;
 constexpr float STONE_JUMP = 1;             // the Frost Stone's crouch before it jumps
 constexpr float STONE_JUMP_FLIGHT = 1;      // and its flight
 constexpr float STONE_SNOWBALLS = 1.5f;     // its volley of snowballs has come down
@@ -464,8 +466,7 @@ private:
     // The free share of the next three units.
     float Clearance(Vector3 direction) const {
         constexpr float LOOK_AHEAD = 3;
-        const auto hit = Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, LOOK_AHEAD, OBSTACLES);
-        return hit ? hit->distance / LOOK_AHEAD : 1;
+        return Room(direction, LOOK_AHEAD) / LOOK_AHEAD;
     }
 
     const Heading* BestHeading(Vector3 wish) const {
@@ -939,11 +940,14 @@ private:
         return ClampLength(away, 3);
     }
 
-    // The Crimson Queen's rockets home on him, slower than he runs and turning wide: he runs across the way
-    // one comes when it is near, and it goes by. He tells how one flies by watching it.
+    // The Crimson Queen's rockets home on him a little faster than he runs, but turn wide: once one is close he puts
+    // his gun down and runs across its way, the fastest way he runs, and it cannot turn after him. They come down on
+    // him from all round: he runs most across the way of the nearest, and his run turns with them only as fast as his
+    // legs follow, never back through them at once; a wall turns it along the wall. He tells how one flies by
+    // watching it.
     Vector3 Rockets() {
-        const Camera& camera = *Camera::Main();
-        Vector3 aside;
+        Vector3 across;
+        bool coming = false;
         std::map<const Object*, Vector3> seen;
         for (const Ref<CrimsonQueenTrackingRPG>& rocket : Scene::FindComponents<CrimsonQueenTrackingRPG>()) {
             if (!rocket->Owner().ActiveInHierarchy()) continue;
@@ -951,17 +955,43 @@ private:
             seen[&rocket->Owner()] = at;
             const auto before = mRockets.find(&rocket->Owner());
             if (before == mRockets.end() || Time::Delta() <= 0) continue;
-            const Vector3 velocity = (at - before->second) / Time::Delta(), offset = (mHere - at).Flat();
-            const Vector3 inView = camera.WorldToViewportPoint(at);
-            const bool visible = inView.z > 0 && inView.x >= 0 && inView.x <= 1 && inView.y >= 0 && inView.y <= 1;
-            if ((!visible && offset.Length() > ROCKET_BURST * 2) || offset.Length() > ROCKET_BURST * 3) continue;
-            if (Dot(velocity.Flat(), offset) <= 0) continue;  // going away
-            Vector3 across = Cross(Vector3::UP, velocity.Flat()).Normalized();
-            if (Dot(across, offset) < 0) across = -across;
-            aside += across * 3;
+            const Vector3 velocity = (at - before->second) / Time::Delta(), toHim = mHere + Vector3::UP - at;
+            const float gap = toHim.Length();
+            if (gap > ROCKET_NEAR || Dot(velocity, toHim) <= 0) continue;  // far off, or going away
+            Vector3 aside = Cross(Vector3::UP, velocity.Flat());
+            if (aside.Length() < 0.5f) continue;  // one that falls straight at him has no way across yet
+            aside = aside.Normalized();
+            if (Dot(aside, toHim.Flat()) < 0) aside = -aside;
+            across += aside / std::max(gap, 1.0f);
+            coming = true;
         }
         mRockets = std::move(seen);
-        return ClampLength(aside, 3);
+        if (!coming) {
+            mRocketRun = Vector3::ZERO;
+            return {};
+        }
+        mHoldFire = true;
+        const Vector3 wanted = across.Length() > 0.01f       ? across.Normalized()
+                               : mRocketRun != Vector3::ZERO ? mRocketRun
+                                                             : Camera::Main()->Owner().Right().Flat().Normalized();
+        Vector3 run = wanted;
+        if (mRocketRun != Vector3::ZERO && Dot(mRocketRun, wanted) < std::cos(ROCKET_TURN * Time::Delta())) {
+            const float most = ROCKET_TURN * Time::Delta() * 180 / PI;
+            const Vector3 left = Quaternion::AngleAxis(most, Vector3::UP) * mRocketRun,
+                          right = Quaternion::AngleAxis(-most, Vector3::UP) * mRocketRun;
+            run = Dot(left, wanted) >= Dot(right, wanted) ? left : right;
+        }
+        if (Clearance(run) < 0.5f) {
+            for (const float turn : {30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f}) {
+                const Vector3 along = Quaternion::AngleAxis(turn, Vector3::UP) * run;
+                if (Clearance(along) >= 0.5f) {
+                    run = along;
+                    break;
+                }
+            }
+        }
+        mRocketRun = run.Flat().Normalized();
+        return mRocketRun * ROCKET_URGENCY;
     }
 
     // A beam of the Dead Eye's comes down slanting from high on its body to the floor, so at his chest it lies well
@@ -1143,10 +1173,19 @@ private:
         return best;
     }
 
-    // How far he could go that way before a wall, up to LOOK.
+    // How far he could go that way before a wall, up to LOOK. The Crimson Queen's rockets and funnels fly through where
+    // he would walk, and his body goes through them: they are no wall.
     float Room(Vector3 direction, float look = WAY_OUT_LOOK) const {
-        const auto hit = Physics::SphereCast({mHere + Vector3::UP * 1.1f, direction}, 0.45f, look, OBSTACLES);
-        return hit ? hit->distance : look;
+        const Vector3 way = direction.Normalized();
+        float gone = 0;
+        for (int i = 0; i < 8 && gone < look; ++i) {
+            const auto hit =
+                Physics::SphereCast({mHere + Vector3::UP * 1.1f + way * gone, way}, 0.45f, look - gone, OBSTACLES);
+            if (!hit) return look;
+            if (hit->collider->Owner().Tag() != TagName::FUNNEL) return std::min(look, gone + hit->distance);
+            gone += hit->distance + hit->collider->WorldBounds().Size().Length();
+        }
+        return std::min(gone, look);
     }
 
     // The nearest enemy that stands in that way, if he can see it.
@@ -1224,6 +1263,7 @@ private:
     float mBreakChosen = 0;
     std::map<const Enemy*, Windup> mWindups;
     std::map<const Object*, Vector3> mRockets;  // where each was last seen
+    Vector3 mRocketRun;                         // the way he runs across them while they come
     std::map<const Object*, Vector3> mBeams;    // where each beam last burnt the floor
     bool mHoldFire = false;                     // while he runs from what a boss has launched
     bool mRollerClose = false;                  // a Demster rolls at him from close by

@@ -240,6 +240,13 @@ std::string ListLosses(const std::map<std::string, Loss>& losses) {
 std::string BossBites() { return ListLosses(gFight.byAttack); }
 ZY_SCRIPT_KEY("bossbites", BossBites);
 
+// How many of those falls were a blast of the Crimson Queen's rockets, as bossbites names them.
+std::string RocketHits() {
+    const auto rockets = gFight.byAttack.find("rocket");
+    return std::to_string(rockets == gFight.byAttack.end() ? 0 : rockets->second.hits);
+}
+ZY_SCRIPT_KEY("rockethits", RocketHits);
+
 // The same by the quarter of its health that the boss was in: 100 (full to three quarters) down to 25.
 std::string BossQuarters() { return ListLosses(gFight.byQuarter); }
 ZY_SCRIPT_KEY("bossquarters", BossQuarters);
