@@ -215,10 +215,11 @@ void Put(const ScriptLine& line) {
 ZY_SCRIPT_WORD("put", Put);
 
 // hide KIND on|off: the bodies of that kind of enemy are drawn or not, and what they wear and carry with them, so that
-// a `shot` shows what they cover. Only the picture changes.
+// a `shot` shows what they cover; `me` for the soldier himself and what he carries. Only the picture changes.
 void Hide(const ScriptLine& line) {
+    const bool himself = line.Word(0) == "me";
     const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
-    if (!type) throw ScriptFailure("unknown enemy " + line.Word(0));
+    if (!type && !himself) throw ScriptFailure("unknown enemy " + line.Word(0));
     const bool hidden = line.Word(1) == "on";
     if (!hidden && line.Word(1) != "off") throw ScriptFailure("hide KIND on|off");
     if (!World()) throw ScriptFailure("no battle is being played");
@@ -230,14 +231,20 @@ void Hide(const ScriptLine& line) {
         gHidden.clear();
         return;
     }
-    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
-        if (enemy->EnemyType != *type || !enemy->GetObject()) continue;
-        const Object& body = *enemy->GetObject();
+    const auto hide = [&](const Object& body) {
         for (const Ref<Renderer>& piece : body.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
             if (!piece->Enabled()) continue;
             piece->SetEnabled(false);
             gHidden.push_back(piece);
         }
+    };
+    if (himself) {
+        const Ref<LocalPlayer> soldier = World()->GetLocalPlayer();
+        if (!soldier || !soldier->GetObject()) throw ScriptFailure("there is no soldier");
+        return hide(*soldier->GetObject());
+    }
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (enemy->EnemyType == *type && enemy->GetObject()) hide(*enemy->GetObject());
     }
 }
 ZY_SCRIPT_WORD("hide", Hide);
