@@ -808,6 +808,13 @@ private:
             mHoldFire = true;
             return Across(windup) * 3;
         }
+        // The blow of her hands carries her forward at 10 m/s along the way she faced as it began, faster than he
+        // walks: backing off along it, firing, he was caught 8 m off. He runs across it with his gun down.
+        if (pose == "attack01" && distance < STRIKE_REACH) {
+            windup.aimedUntil = 0;
+            mHoldFire = true;
+            return (Across(windup) * 2 + windup.line).Normalized() * 3;
+        }
         if (pose.starts_with("attack0") && distance < STRIKE_REACH) return Away(windup) * 3;
         return {};
     }
@@ -970,6 +977,11 @@ private:
             mRocketRun = Vector3::ZERO;
             return {};
         }
+        // The blow of her hands takes more than a blast: while it comes at him he runs from that alone.
+        if (const Ref<CrimsonQueen> queen = CrimsonQueen::Instance();
+            queen && queen->CurrentAnimationName() == "attack01" &&
+            (queen->GetPosition() - mHere).Flat().Length() < STRIKE_REACH)
+            return {};
         mHoldFire = true;
         const Vector3 wanted = across.Length() > 0.01f       ? across.Normalized()
                                : mRocketRun != Vector3::ZERO ? mRocketRun

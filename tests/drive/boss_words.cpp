@@ -240,12 +240,17 @@ std::string ListLosses(const std::map<std::string, Loss>& losses) {
 std::string BossBites() { return ListLosses(gFight.byAttack); }
 ZY_SCRIPT_KEY("bossbites", BossBites);
 
-// How many of those falls were a blast of the Crimson Queen's rockets, as bossbites names them.
-std::string RocketHits() {
-    const auto rockets = gFight.byAttack.find("rocket");
-    return std::to_string(rockets == gFight.byAttack.end() ? 0 : rockets->second.hits);
+// How many of those falls were of one attack, as bossbites names it.
+std::string HitsBy(const std::string& attack) {
+    const auto hits = gFight.byAttack.find(attack);
+    return std::to_string(hits == gFight.byAttack.end() ? 0 : hits->second.hits);
 }
+
+// A blast of the Crimson Queen's rockets, and a blow of her hands.
+std::string RocketHits() { return HitsBy("rocket"); }
 ZY_SCRIPT_KEY("rockethits", RocketHits);
+std::string HandHits() { return HitsBy("melee1"); }
+ZY_SCRIPT_KEY("handhits", HandHits);
 
 // The same by the quarter of its health that the boss was in: 100 (full to three quarters) down to 25.
 std::string BossQuarters() { return ListLosses(gFight.byQuarter); }
