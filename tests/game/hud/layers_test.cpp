@@ -1121,12 +1121,12 @@ TEST(HudLayers, APickupOverTheCrosshairOrPastHimGivesWayAndOneLevelWithHimDoesNo
 }
 
 // Big things that a soldier walks past stand between the lens and him, or run past the lens beside him: the crawler he
-// escorts, the crates and containers of the streets, the boulders of the open ground, the lamp posts of the streets and
-// the knee-high posts that light a way, the parts of a body that bursts at his side, the hive's growth over a deck's
-// rail and where it has taken root on a terrace, the trestles of a pipe rack, the floodlights of the works and the
-// lamps of the mine's crew, a snowball of the Frost Stone's, thrown at him from behind the lens, and the ice spike it
-// raises where he stood when he has stepped past it towards the lens. Each is solid at his depth and faint a metre
-// nearer the lens, wherever it shows low in the picture.
+// escorts, the crates and containers of the streets, the boulders of the open ground, the lamp posts of the streets,
+// the knee-high posts that light a way and the stakes with a lamp that mark the canyon's way, the parts of a body that
+// bursts at his side, the hive's growth over a deck's rail and where it has taken root on a terrace, the trestles of a
+// pipe rack, the floodlights of the works and the lamps of the mine's crew, a snowball of the Frost Stone's, thrown at
+// him from behind the lens, and the ice spike it raises where he stood when he has stepped past it towards the lens.
+// Each is solid at his depth and faint a metre nearer the lens, wherever it shows low in the picture.
 TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
     Resources::Define(R"(<Resources>
       <Template path="Test/Crates"><Model shader="Level" bevel="0"><HarrowCrates at="0 0 0"/></Model></Template>
@@ -1135,6 +1135,7 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
       <Template path="Test/Boulder"><Model shader="Level" bevel="0"><HarrowBoulder at="0 0 0"/></Model></Template>
       <Template path="Test/Lamp"><Model shader="Level" bevel="0"><HarrowLamp at="0 0 0"/></Model></Template>
       <Template path="Test/WayPost"><Model shader="Level" bevel="0"><WayPosts at="0 0 0"/></Model></Template>
+      <Template path="Test/Marker"><Model shader="Level" bevel="0"><HarrowMarker at="0 0 0"/></Model></Template>
       <Template path="Test/IceSpike"><FrostSpike/></Template>
       <Template path="Test/ColdGrowth"><Model shader="Level" bevel="0"><ColdGrowth x="0" z="0"/></Model></Template>
       <Template path="Test/PipeRack"><Model shader="Level" bevel="0"><ColdPipeRack ax="0" az="0" bx="0" bz="1.2" legs=".6"/></Model></Template>
@@ -1164,6 +1165,7 @@ TEST(HudLayers, PropsAndBurstPartsNearerTheLensThanTheSoldierAreDrawnFaint) {
           Kind{"Test/Container", {1.4f, 0.8f, -1}, 90}, Kind{"Enemy/Parts/Baneling", {}},
           Kind{"Test/Blight", {0, 1, -0.2f}}, Kind{"Test/Boulder", {0, 1.2f, -1.6f}},
           Kind{"Test/Lamp", {0, 1.6f, -0.22f}}, Kind{"Test/WayPost", {0, 0.7f, -0.1f}, 0, 1.3f},
+          Kind{"Test/Marker", {0, 1.45f, -0.12f}, 0, 1.3f},
           Kind{"ZY2_Effect/B3_Snowball01_ball", {0, 0, -0.7f}}, Kind{"Test/IceSpike", {0, 1.4f, -0.2f}},
           Kind{"Test/ColdGrowth", {0, 1, -2.1f}, 0, 1.3f}, Kind{"Test/PipeRack", {0, 1.6f, 0.05f}},
           Kind{"Test/ColdLamp", {0, 1.6f, -0.2f}, 0, 1.3f}, Kind{"Test/MineLamp", {0, 1.6f, -0.15f}, 0, 1.3f},
