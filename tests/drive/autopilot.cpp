@@ -936,15 +936,28 @@ private:
             away += offset.Normalized() * 3;
             mHoldFire = true;
         }
-        // A cyclone follows him a while: he outruns it.
+        // A cyclone follows him a while: he outruns it, along the wall when one is at his back. Run straight from
+        // it into the rail of the Verezarozi's arena, he stood there and it struck him twice a second.
+        Vector3 fromCyclones;
         for (const Ref<VerezaroziCycloneScript>& cyclone : Scene::FindComponents<VerezaroziCycloneScript>()) {
             if (!cyclone->Owner().ActiveInHierarchy()) continue;
             const Vector3 offset = (mHere - cyclone->Owner().Position()).Flat();
             if (offset.Length() >= CYCLONE_REACH) continue;
-            away += offset.Normalized() * 3;
+            fromCyclones += offset.Normalized();
             mHoldFire = true;
         }
+        if (fromCyclones.Length() > 0.01f) away += AlongAWall(fromCyclones.Normalized()) * 3;
         return ClampLength(away, 3);
+    }
+
+    // A run that a wall shuts turns along it, to the nearest way with room.
+    Vector3 AlongAWall(Vector3 run) const {
+        if (Clearance(run) >= 0.5f) return run;
+        for (const float turn : {30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f}) {
+            const Vector3 along = Quaternion::AngleAxis(turn, Vector3::UP) * run;
+            if (Clearance(along) >= 0.5f) return along;
+        }
+        return run;
     }
 
     // The Crimson Queen's rockets home on him a little faster than he runs, but turn wide: once one is close he puts
@@ -993,16 +1006,7 @@ private:
                           right = Quaternion::AngleAxis(-most, Vector3::UP) * mRocketRun;
             run = Dot(left, wanted) >= Dot(right, wanted) ? left : right;
         }
-        if (Clearance(run) < 0.5f) {
-            for (const float turn : {30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 120.0f, -120.0f}) {
-                const Vector3 along = Quaternion::AngleAxis(turn, Vector3::UP) * run;
-                if (Clearance(along) >= 0.5f) {
-                    run = along;
-                    break;
-                }
-            }
-        }
-        mRocketRun = run.Flat().Normalized();
+        mRocketRun = AlongAWall(run).Flat().Normalized();
         return mRocketRun * ROCKET_URGENCY;
     }
 
