@@ -234,9 +234,10 @@ private:
         const Vector3 danger = Beware() + Thorns() + FireBalls() + Burning() + Rockets() + Lanes() + Beams() + Blades();
         const Vector3 rollers = Rollers();  // which he dodges inside a ring that he holds, never out of it
         Vector3 wish = way * (goal ? goal->urgency * Pull(*goal) : 0) + Evasion() + Dodge() + danger + rollers;
-        // Where the last of his hunt's pull and his circling of what is near cancel out he would stand, and be shot
-        // at standing: he keeps circling.
-        if (goal && goal->rim > 0 && Pull(*goal) < 1 && wish.Length() < 2 * LEAST_WISH) wish = mRound;
+        // Where his hunt's pull and his circling of what is near cancel out he would stand, and be shot at standing:
+        // he keeps circling, past the rim of that pull as well as on it. Kept to the rim, at its outer edge he
+        // circled one frame, was drawn back to the hunt in full the next, and stood.
+        if (goal && goal->rim > 0 && wish.Length() < 2 * LEAST_WISH) wish = mRound;
         Vector3 steer = Unstuck(wish);
         Watch();
         std::optional<Target> target = ChooseTarget();
