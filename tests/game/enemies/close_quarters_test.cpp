@@ -96,8 +96,9 @@ struct FromAhead {
 };
 
 const FromAhead FROM_AHEAD[] = {
-    // Out of the doors with the bees, the Stalkers came at his side and back.
-    {"3-3", "STALKER", 3}, {"4-1", "STALKER", 4}, {"4-3", "STALKER", 3}, {"4-4", "BANELING", 2}, {"4-6", "BANELING", 2},
+    // Out of the doors with the bees, the Stalkers came at his side and back. 3-3's rounds now bring one, with two
+    // Drones, where three came one after another and bit through his suit.
+    {"3-3", "STALKER", 1}, {"4-1", "STALKER", 4}, {"4-3", "STALKER", 3}, {"4-4", "BANELING", 2}, {"4-6", "BANELING", 2},
 };
 
 TEST(CloseQuarters, OnNormalWhatTheDoorsSentAtHisSideComesUpAheadOfHim) {
