@@ -40,6 +40,9 @@ constexpr float LENS_PRESSED = LENS_NEAR;
 constexpr float LENS_TOUCHING = 0.9f;
 // The view is the wide one, or near it as it widens again after firing, while it shows him no taller than this.
 constexpr float WIDE_VIEW_ENLARGED = 1.1f;
+// The firing view draws him about three times as tall as the wide one; a seat's views, a little narrower than the
+// wide one, no more than half as much again.
+constexpr float FIRING_VIEW_ENLARGED = 2;
 // How far along the line through the middle of the picture his body is looked for, and how far from his shin-to-crown
 // line that line must pass, his armour's half width and a little more, for him to stand beside the middle.
 constexpr float MIDDLE_REACH = 10;
@@ -98,6 +101,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     } else {
         look = {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
     }
+    if (enlarged > FIRING_VIEW_ENLARGED) look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
     if (hidden <= BITING_REACH || lockedHidden) {
         look.alpha = std::min(look.alpha, BITER_BEHIND_ALPHA);
         look.outline = std::max(look.outline, BITER_BEHIND_OUTLINE_KEPT);

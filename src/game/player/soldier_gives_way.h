@@ -19,8 +19,7 @@ public:
     // and with it beside the middle, as while the lens looks past his shoulder: he hides nothing there that the player
     // aims at, and is drawn the stronger so that where he stands reads. In the wide view, what of him a wall has
     // brought near the lens fades further all the same, as across the middle: his helmet and shoulder a hand from it
-    // lay a ghost over a third of the picture, where what came at his left was to be seen. The firing view, past his
-    // shoulder, has him at its edge and mostly out of it, and what of him is left there shows where he stands.
+    // lay a ghost over a third of the picture, where what came at his left was to be seen.
     static constexpr float PRESSED_ASIDE_ALPHA = 0.4f;
     // How much of his strength the faces along his outline keep once he is half see-through or fainter: a faint ghost
     // still shows his shape, so that where he stands and faces reads.
@@ -41,6 +40,10 @@ public:
     // view, and comes back as it goes.
     static constexpr float BITER_BEHIND_ALPHA = 0.2f;
     static constexpr float BITER_BEHIND_OUTLINE_KEPT = 0.85f;
+    // The firing view looks past his shoulder from right behind it, and its narrow field draws his helmet, shoulder and
+    // pack large over the lower left third of the picture, where what comes at his left front is to be seen: there he
+    // is as faint as that whatever stands behind him, his outline kept, so that where he stands and faces reads.
+    static constexpr float FIRING_VIEW_ALPHA = BITER_BEHIND_ALPHA;
     // How near it must stand for that: from his feet to the near side of its body, along the floor.
     static constexpr float BITING_REACH = 2.5f;
 

@@ -528,7 +528,7 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     const auto firingAt = std::ranges::find_if(seen, [](const Seen& s) { return s.firing && s.fromWall == 1.6f; });
     EXPECT_LE(firingAt->alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "as tall as 1.2 m from it, not faded so";
     EXPECT_LE(seen.back().alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "at its own distance, solid";
-    EXPECT_GE(seen.back().alpha, SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a faint ghost";
+    EXPECT_NEAR(seen.back().alpha, SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "the firing view's outlined ghost";
 }
 
 // How much of the picture he changes, against the same picture without him.
@@ -669,7 +669,11 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             }
             EXPECT_LT(Camera::Main()->WorldToViewportPoint(feet + Vector3::UP * 1.45f).x, 0.3f) << "not at the side";
             EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f);
-            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle, a ghost";
+            if (firing) {
+                EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "the firing view's ghost";
+            } else {
+                EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle";
+            }
             EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
             if (firing) {
                 EXPECT_EQ(body.GetFloat("_NearFade"), 0) << "at the firing view's edge his shoulder fades by depth";
@@ -725,8 +729,9 @@ TEST_F(BattleCamera, BackedRightUpToAWallTheLensComesOnToItAndSeesMoreOfHim) {
     }
 }
 
-// How much of the picture his body changes as it is drawn now, against the same picture with it drawn at nothing: his
-// shadow, the gun and what he hides stay in both. Only for a soldier drawn see-through.
+// How much of the picture his body takes, drawn whole where it is now, against the same picture with it drawn at
+// nothing: his shadow, the gun and what he hides stay in both. How strongly he is drawn there is his fade's, and is
+// looked at apart. Only for a soldier drawn see-through.
 float HisBodysShare(Player& soldier) {
     struct Kept {
         Material& paint;
@@ -742,11 +747,12 @@ float HisBodysShare(Player& soldier) {
             }
         }
     }
-    const Image with = Display::Capture();
     for (const Kept& each : kept) {
-        each.paint.SetFloat("_Alpha", 0);
+        each.paint.SetFloat("_Alpha", 1);
         each.paint.SetFloat("_GhostEdge", 0);
     }
+    const Image with = Display::Capture();
+    for (const Kept& each : kept) each.paint.SetFloat("_Alpha", 0);
     const Image without = Display::Capture();
     for (const Kept& each : kept) {
         each.paint.SetFloat("_Alpha", each.alpha);
@@ -897,9 +903,9 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
 }
 
 // What is about to bite him, standing right behind him as the lens sees it, reads through him: he is drawn as a faint
-// fill in a strong outline, quickly, in the wide view and in the firing view, where he would otherwise be a
-// half-strength or a firing ghost. One he hides from farther off leaves him half see-through, one beside him in the
-// open leaves him solid, and he comes back as it goes.
+// fill in a strong outline, quickly, in the wide view, where he would otherwise be half see-through or solid, and the
+// firing view has him so whatever stands behind him. One he hides from farther off leaves him half see-through, one
+// beside him in the open leaves him solid, and he comes back as it goes.
 TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     const auto edgeKept = [&] {
         const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
@@ -912,21 +918,16 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         float alpha;
     };
     constexpr float FAINT = SoldierGivesWay::BITER_BEHIND_ALPHA, HALF = SoldierGivesWay::SEE_THROUGH_ALPHA;
+    constexpr float CLOSE = 3;  // within this ahead of him, it bites
     for (const Case& c :
          {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF},
           Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1}, Case{{6, 0, 30}, false, 1},
-          Case{{0, 0, 1.8f}, true, FAINT}, Case{{6, 0, 30}, true, 0}}) {
+          Case{{0, 0, 1.8f}, true, FAINT}, Case{{6, 0, 30}, true, SoldierGivesWay::FIRING_VIEW_ALPHA}}) {
         battle.Fire(c.firing);
         HoldFacingHim({{&drone, c.where}}, 60);
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
-        if (c.alpha > 0) {
-            EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
-        } else {
-            // Firing with nothing behind him: the firing view's own ghost, stronger than the faint fill.
-            EXPECT_GT(BodyAlpha(soldier), FAINT + 0.1f) << at;
-            EXPECT_LT(BodyAlpha(soldier), 1) << at;
-        }
-        if (c.alpha == FAINT) {
+        EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
+        if (c.alpha == FAINT && c.where.z < CLOSE) {
             EXPECT_GE(edgeKept(), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
                 << "where he stands reads: " << at;
             EXPECT_NEAR(GunAlpha(soldier), FAINT, 0.01f) << at;
@@ -957,7 +958,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
 // lens sees it, level with his hip and so nearer the lens than his feet are: above all in the firing view, whose lens
 // looks past his right shoulder and has him at the picture's bottom left, over what stands at his left. A Drone's legs
 // straddle him from a step off; a Stalker faces him with its jaws at his hip from farther out. One farther out at his
-// side, clear of him in the picture, leaves him as he was: the firing view's ghost, or solid.
+// side, clear of him in the picture, leaves him as he was: the firing view's outlined ghost, or solid.
 TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {-6, 0, 30});
@@ -984,11 +985,68 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
             EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
                 << "where he stands reads";
         } else if (c.firing) {
-            EXPECT_GT(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA + 0.1f);
+            EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
         } else {
             EXPECT_EQ(BodyAlpha(soldier), 1);
         }
     }
+}
+
+// The firing view looks past his right shoulder and draws him large at the picture's lower left: what comes at his left
+// front stands behind his helmet and shoulder there. He is his outline round a faint fill in that view, whatever stands
+// behind him, so that over his ghost a Drone six metres off behind his shoulder changes two thirds of what it does with
+// him out of the picture. The wide view has him solid again.
+TEST_F(BattleCamera, InTheFiringViewWhatStandsBehindHisShoulderReadsThroughHim) {
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {-0.6f, 0, 6});
+    script.SetHeading(0);
+    battle.Fire(true);
+    for (int frame = 0; frame < 60; ++frame) {
+        drone.SetHp(drone.MaxHp());
+        HoldFacingHim({{&drone, {-0.6f, 0, 6}}}, 1);
+    }
+    ASSERT_TRUE(drone.InPlayingState());
+    ASSERT_LT(script.Owner().GetComponent<Camera>()->fieldOfView, 30) << "not the firing view";
+    const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
+    EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "where he stands";
+    const auto shown = [](const Object& what, bool drawn) {
+        for (const Ref<Renderer>& piece : what.GetComponentsInChildren<Renderer>()) piece->SetEnabled(drawn);
+    };
+    const auto picture = [&](bool withDrone, bool withHim) {
+        shown(*drone.GetObject(), withDrone);
+        shown(*soldier.GetObject(), withHim);
+        Image taken = Display::Capture();
+        shown(*drone.GetObject(), true);
+        shown(*soldier.GetObject(), true);
+        return taken;
+    };
+    const Image both = picture(true, true), himOnly = picture(false, true);
+    const Image droneOnly = picture(true, false), neither = picture(false, false);
+    // Over the pixels his ghost covers, how much the Drone changes the picture with him there and with him out of it.
+    long throughHim = 0, open = 0;
+    for (int y = 0; y < both.height; ++y) {
+        for (int x = 0; x < both.width; ++x) {
+            int his = 0;
+            for (int channel = 0; channel < 3; ++channel)
+                his = std::max(his, std::abs(int(himOnly.At(x, y)[channel]) - int(neither.At(x, y)[channel])));
+            if (his < 6) continue;
+            for (int channel = 0; channel < 3; ++channel) {
+                throughHim += std::abs(int(both.At(x, y)[channel]) - int(himOnly.At(x, y)[channel]));
+                open += std::abs(int(droneOnly.At(x, y)[channel]) - int(neither.At(x, y)[channel]));
+            }
+        }
+    }
+    ASSERT_GT(open, 100000) << "the Drone is not behind him in the picture";
+    const Vector3 feet = soldier.GetPosition();
+    ASSERT_LT(SegmentDistance(eye.Position(), drone.GetColliderCenterPosition(), feet + Vector3::UP * 0.3f,
+                              feet + Vector3::UP * 1.8f),
+              0.45f)
+        << "not behind him";
+    // As a half-strength ghost he let 0.57 of it through.
+    EXPECT_GT(throughHim, open * 0.62f) << throughHim << " of " << open;
+    battle.Fire(false);
+    for (int frame = 0; frame < 90; ++frame) HoldFacingHim({{&drone, {-20, 0, 30}}}, 1);
+    EXPECT_EQ(BodyAlpha(soldier), 1) << "the wide view in the open";
 }
 
 // What the crosshair has locked on must read through him too, however far off: with it behind his body as the lens
@@ -1786,7 +1844,7 @@ TEST_P(RimCamera, BackedAgainstTheRailingAtTheDropHeIsSeenFromBehind) {
         EXPECT_GT(LensGap(eye, soldier), firing ? 2.0f : 3.5f) << "pressed against him";
         EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head";
         if (firing) {
-            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f);
+            EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
         } else {
             EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({-0.25f, 1.45f, 0}))) << "his left shoulder";
             EXPECT_EQ(BodyAlpha(soldier), 1);
