@@ -210,9 +210,10 @@ void ResultPageUI::ExplainEmblem() {
         // Only one that walked its whole way fails this kind: the page says so, as nothing in the battle did.
         note = "LOC_TIP_FAIL_ROUTE";
     } else if (!IsWon()) {
-        // Kills that count anywhere want none of the advice about a marked area.
+        // Kills that count anywhere want none of the advice about a marked area. The way to a boss counts them so, and
+        // lost on it he never met the boss: its advice waits for the boss's own page.
         const Ref<MissionKillEnemiesArea> kills = main.As<MissionKillEnemiesArea>();
-        const bool unmarked = kills && !kills->MarksAreas();
+        const bool unmarked = (kills && !kills->MarksAreas()) || (main && main->Type == MissionType::PRE_BOSS);
         note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false);
     }
     // A lost level that was won before still shows its star window, which takes the emblem's place.
