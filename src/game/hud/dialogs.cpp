@@ -44,7 +44,9 @@ void UIDialogBubble::ShowDialog(const UIDialogData& page) {
     mIndexInList = 0;
     SetShown(m_Avatar, !page.AvatarName.empty());
     m_Avatar->SetSpriteName(page.AvatarName);
-    SetShown(m_NameLabel, !page.SpeakerName.empty());
+    // The name stands near the top of the box, which the opening's edge cuts through: it comes once the box is open.
+    mNamed = !page.SpeakerName.empty();
+    SetShown(m_NameLabel, false);
     if (m_NameLabel) m_NameLabel->SetText(Localize(page.SpeakerName));
 
     Owner().SetActive(true);
@@ -81,6 +83,7 @@ void UIDialogBubble::Update() {
     m_DialogOpenLines->SetActive(false);
     m_PanelOpening = false;
     clipHeight = 0;  // which clips nothing
+    SetShown(m_NameLabel, mNamed);
 }
 
 void UIDialogBubble::Hold(bool held) { m_UIWord->Hold(held); }

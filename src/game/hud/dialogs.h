@@ -51,6 +51,7 @@ private:
     std::vector<std::string> mDialogList;
     int mIndexInList = 0;
     bool m_PanelOpening = false;
+    bool mNamed = false;  // the page has a speaker's name, shown once the bubble is open
     int mTextWidth = 0;  // the typed label's own width, before a line narrowed it
     float mLeastStay = -1;  // the typewriter's own stay, before a long line lengthened it
 };

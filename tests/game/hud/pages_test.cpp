@@ -1025,6 +1025,34 @@ TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {
     EXPECT_TRUE(Input::IsPointerCaptured());
 }
 
+// The speaker's name stands near the top of the story's box: while the box opens its edge would cut the name through,
+// so the name comes once the box is open, whole.
+TEST(Dialogs, TheSpeakersNameIsNeverDrawnCutByTheOpeningBox) {
+    Battle battle;
+    GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Commander", {"Relay is up."}}});
+    battle.Step(Time::STEP);
+    const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
+    ASSERT_TRUE(dialog);
+    const Object& name = *dialog->Owner().FindDescendant("LeftBubble")->FindDescendant("Speaker");
+    const gui::Label& label = *name.GetComponent<gui::Label>();
+    int cut = 0;
+    int whole = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        battle.Step(Time::STEP);
+        const gui::Layers layers(*gui::Root::Of(name));
+        for (const gui::Layers::Item& item : layers.Items()) {
+            if (item.widget != &label || !name.ActiveInHierarchy() || item.alpha * label.Alpha() < 0.05f) continue;
+            const Rect text = label.TextRect();
+            bool shown = true;
+            for (const Vector2 corner : {Vector2{text.x + 1, text.Top() - 1}, Vector2{text.Right() - 1, text.y + 1}})
+                shown = shown && (!item.clip || item.clip->Shows(item.toPage.TransformPoint(ToVector3(corner))));
+            ++(shown ? whole : cut);
+        }
+    }
+    EXPECT_EQ(cut, 0) << "frames with the name cut by the box's edge";
+    EXPECT_GT(whole, 10) << "the name never came";
+}
+
 // What the story's speakers and the radio say fits their boxes whole and readable, in each language.
 TEST(Dialogs, EveryStoryAndRadioLineFitsItsBox) {
     Battle battle;
