@@ -29,6 +29,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/hud/panel_gives_way.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 
@@ -659,6 +660,36 @@ std::string NearFillNow() {
     return FloatText(fill.share, 2) + (fill.what.empty() ? "" : " " + fill.what);
 }
 ZY_SCRIPT_KEY("nearfill", NearFillNow);
+
+// Right now: the share of his body in the picture that the band of the win or fail banner is drawn over, while one
+// shows, as 0 to 1; none while neither does.
+std::string UnderBanner() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->GetObject() || !camera) return "none";
+    for (const Ref<Object>& root : Scene::Roots()) {
+        for (const char* name : {"Won", "Lost"}) {
+            const Ref<Object> banner = root->FindDescendant(name);
+            const Ref<Object> band = banner ? banner->FindDescendant("Band") : nullptr;
+            if (!band || !band->ActiveInHierarchy() || band->ChildCount() == 0) continue;
+            const std::optional<Rect> plate = PanelGivesWay::ScreenRect(band->Child(0));
+            if (!plate) continue;
+            int shown = 0, under = 0;
+            for (const Vector3& point : BodyPoints(*soldier)) {
+                const Vector3 at = camera->WorldToScreenPoint(point);
+                if (at.z <= camera->nearClipPlane || at.x < 0 || at.y < 0 || at.x > Screen::Width() ||
+                    at.y > Screen::Height()) {
+                    continue;
+                }
+                ++shown;
+                under += plate->Contains({at.x, at.y});
+            }
+            return FloatText(shown ? static_cast<float>(under) / shown : 0.0f, 2);
+        }
+    }
+    return "none";
+}
+ZY_SCRIPT_KEY("underbanner", UnderBanner);
 
 }  // namespace
 }  // namespace zy
