@@ -20,6 +20,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/player/local_player.h"
+#include "game/vehicles/vehicle.h"
 
 namespace zy {
 namespace {
@@ -139,6 +140,16 @@ std::string SoldierCover() {
                        cover.met > 0 ? cover.ink / cover.met : 0.0f);
 }
 ZY_SCRIPT_KEY("soldiercover", SoldierCover);
+
+// The share of the picture that the vehicle or turret he sits in covers drawn at half strength or more (0 on foot).
+std::string SeatHides() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!world || !camera || !soldier || !soldier->mVehicle || !soldier->mVehicle->GetObject()) return "0";
+    return FloatText(Measure(*soldier->mVehicle->GetObject(), *camera, soldier->GetPosition() + Vector3::UP).strong, 2);
+}
+ZY_SCRIPT_KEY("seathides", SeatHides);
 
 }  // namespace
 }  // namespace zy
