@@ -176,6 +176,10 @@ uniform float _FadeAsShown;
 uniform float _GhostEdge;
 // What is left of it where it has faded so, at the least: 0 lets it go.
 uniform float _NearFloor;
+// How strongly the faces it shows side on are drawn, at the least, however far it has faded, for the lens's nearness
+// or its own strength, and inked: a live enemy that gives way to the lens is a faint fill inside its outline, not a
+// flat wash. 0 keeps no such outline.
+uniform float _TraceEdge;
 // The colour its outline is inked in as it fades, and in its alpha how much: a pale body faded over a pale floor keeps
 // an outline as pale as the floor, which hardly reads there. 0 leaves the outline in the body's own colours.
 uniform vec4 _GhostInk;
@@ -199,11 +203,17 @@ float NearnessKept() {
     return max(_NearFloor, Nearness(vSunlit.a, nearFade, _FadeBeforeFocus));
 }
 
+// Its outline, as the faces it shows nearly side on: whole from 0.6 m out of the lens, none of it within 0.2 m, where a
+// face that passes by the lens is seen side on across half the picture.
+float TraceEdge() {
+    return _TraceEdge * smoothstep(0.6, 0.95, vSideOn) * smoothstep(0.2, 0.6, vSunlit.a);
+}
+
 float FadedStrength() {
     float nearness = NearnessKept();
     float edge = smoothstep(0.35, 0.9, vSideOn);
     float alpha = mix(_Alpha, 1.0, _GhostEdge * edge);
-    return alpha * _AlphaAfterDead * nearness;
+    return max(alpha * _AlphaAfterDead * nearness, TraceEdge());
 }
 #endif
 
@@ -269,6 +279,7 @@ void main() {
     // outline is a dark line along a light one and reads over whatever stands behind him: a pale floor as a dark body.
     vec3 ink = mix(mix(_GhostInk.rgb, vec3(1.0), 0.8), _GhostInk.rgb, smoothstep(0.5, 0.75, vSideOn));
     color = mix(color, ink, _GhostInk.a * _GhostEdge * smoothstep(0.1, 0.6, vSideOn) * (1.0 - _Alpha));
+    color = mix(color, _GhostInk.rgb, _GhostInk.a * min(TraceEdge() * 2.0, 1.0));
 #endif
 
     // Lights show through the fog further than lit surfaces do.

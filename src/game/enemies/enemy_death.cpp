@@ -110,6 +110,10 @@ constexpr float NARROW_SIGHT = 40;
 constexpr const char* NEAR_FLOOR_PROPERTY = "_NearFloor";
 constexpr const char* NEAR_FADE_PROPERTY = "_NearFade";
 constexpr const char* FOCUS_FADE_PROPERTY = "_FadeBeforeFocus";
+constexpr const char* TRACE_EDGE_PROPERTY = "_TraceEdge";
+// A live one that gives way to the lens keeps its outline this strong, inked, however faint the rest of it: at or
+// beside the lens it was a flat wash over the picture, and nothing told its shape or where it stood.
+constexpr float TRACE_EDGE = 0.5f;
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 
@@ -340,6 +344,7 @@ void Enemy::Worn::GoesBack() const {
     material->SetFloat(FADE_PROPERTY, 1);
     if (ownFade) return;
     material->SetFloat(NEAR_FLOOR_PROPERTY, 1);
+    material->SetFloat(TRACE_EDGE_PROPERTY, 0);
     material->SetShader(livingShader);
 }
 
@@ -356,6 +361,7 @@ void Enemy::ShowHowItGivesWay() {
         mSeeThrough = false;
         mMaterial->SetFloat(FADE_PROPERTY, 1);
         mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
+        mMaterial->SetFloat(TRACE_EDGE_PROPERTY, 0);
         mMaterial->SetShader(mLivingShader);
         for (const Worn& worn : mWorn) worn.GoesBack();
     }
@@ -364,14 +370,18 @@ void Enemy::ShowHowItGivesWay() {
     const bool keepsItsMiddle = mHoldsTheLens && mKeepsItsMiddle;
     const float beforeFocus = keepsItsMiddle ? 0 : FOCUS_FADE;
     const float nearFade = keepsItsMiddle ? mNearFade : LENS_ROOM;
+    // A dead one fades away whole, and a boss's outline would cross all the picture.
+    const float edge = IsDead() || IsIn(FADE_OUT_STATE()) || IsBoss() ? 0 : TRACE_EDGE;
     // The body, and what it wears with it.
     mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
     mMaterial->SetFloat(NEAR_FADE_PROPERTY, nearFade);
     mMaterial->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);
+    mMaterial->SetFloat(TRACE_EDGE_PROPERTY, edge);
     for (const Worn& worn : mWorn) {
         worn.material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
         if (worn.ownFade) continue;
+        worn.material->SetFloat(TRACE_EDGE_PROPERTY, edge);
         worn.material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
         worn.material->SetFloat(NEAR_FADE_PROPERTY, nearFade);
         worn.material->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);

@@ -260,6 +260,50 @@ TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     EXPECT_EQ(skinOf(behind)->GetFloat("_AlphaAfterDead"), 1);
 }
 
+// A live body drawn see-through in the camera's way keeps its outline, inked, over its faint fill: as a flat wash its
+// legs round him did not read. The outline is a thin part of what the body covers, and a dead one fades away whole.
+TEST(Enemy, ABodyInTheCamerasWayKeepsItsOutline) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 inTheWay = soldier + (Camera::Main()->Owner().Position() - soldier).Flat().Normalized() * 3.5f;
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, inTheWay);
+    const Ref<Renderer> skin = drone.GetObject()->Find<Renderer>(drone.GetMeshPath());
+    const std::string living = skin->GetMaterial()->ShaderName();
+    std::ignore = battle.StepUntil(
+        [&] {
+            drone.SetPosition(inTheWay);
+            drone.LookAtPointHorizontalAtOnce(soldier);
+            return false;
+        },
+        0.5f);
+    Material& paint = *skin->GetMaterial();
+    ASSERT_NE(paint.ShaderName(), living) << "not see-through";
+    ASSERT_LT(paint.GetFloat("_AlphaAfterDead"), 0.5f);
+    const float edge = paint.GetFloat("_TraceEdge");
+    EXPECT_GT(edge, 0.3f) << "no outline";
+    const Image outlined = Display::Capture();
+    paint.SetFloat("_TraceEdge", 0);
+    const Image flat = Display::Capture();
+    skin->SetEnabled(false);
+    const Image without = Display::Capture();
+    skin->SetEnabled(true);
+    paint.SetFloat("_TraceEdge", edge);
+    const int covered = ChangedPixels(outlined, without, 6);
+    const int outline = ChangedPixels(outlined, flat, 24);
+    ASSERT_GT(covered, 2000) << "the Drone is not in the picture";
+    EXPECT_GT(outline, covered / 50) << "no outline";
+    EXPECT_LT(outline, covered / 3) << "the whole body grew stronger, not its outline";
+
+    Strike(battle, drone, drone.Hp());
+    ASSERT_TRUE(Enters(battle, drone, Enemy::DEAD_STATE(), 1));
+    battle.Step();
+    if (skin->GetMaterial()->HasProperty("_TraceEdge")) {
+        EXPECT_EQ(skin->GetMaterial()->GetFloat("_TraceEdge"), 0) << "a dead one keeps its outline";
+    }
+}
+
 // A body that dies in the camera's way lies and fades as long as any other, from whole, and goes back to its pool no
 // sooner: the camera only draws it fainter meanwhile, as much fainter as while it lived, and no longer once the body
 // lies out of the way.
