@@ -37,6 +37,7 @@
 #include "game/missions/mission_manager.h"
 #include "game/player/input_controller.h"
 #include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 
 namespace zy {
 namespace {
@@ -353,6 +354,49 @@ void WatchCloseHands(const GameWorld& world, const LocalPlayer& soldier) {
     }
 }
 
+// Each bite of the run, seen from the two views his camera takes whichever it had on: the firing view's narrow field
+// from two metres behind his shoulder, and the wide one's from four, both along the view's heading and pitch.
+struct Spot {
+    float since;  // game seconds into its battle
+    EnemyType kind;
+    float fromHim;   // degrees from his facing
+    float distance;  // metres across the floor from his feet to its feet
+    float gap;       // metres between the bodies
+    bool firingMiddle, firingPart, wideMiddle, widePart;
+    int lost;
+    std::string clip;  // what it was doing
+};
+std::vector<Spot> gSpots;
+
+// Without his camera's script (a level's camera shot), the camera as it stands.
+Camera::Lens ViewOf(const Camera& camera, const LocalPlayer& soldier, float fieldOfView, float distance) {
+    Camera::Lens lens = camera.LensNow();
+    const Ref<ThirdPersonStandardCameraScript> script = ThirdPersonStandardCameraScript::OnMainCamera();
+    if (!script) return lens;
+    const Vector3 shoulder = soldier.GetObject()->TransformPoint(script->pivotPositionNormal);
+    lens.position = shoulder - camera.Owner().Forward() * distance;
+    lens.halfHeight = std::tan(fieldOfView * DEG_TO_RAD / 2);
+    return lens;
+}
+
+bool InView(const Camera::Lens& lens, Vector3 point) {
+    const Vector3 at = lens.WorldToViewportPoint(point);
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+}
+
+void NoteSpot(const Camera& camera, const LocalPlayer& soldier, const Enemy& enemy, float fromHim, float gap,
+              int lost) {
+    using Script = ThirdPersonStandardCameraScript;
+    const Camera::Lens firing = ViewOf(camera, soldier, Script::CAMERA_AIM_FOV, Script::cameraDistanceWhenAimed);
+    const Camera::Lens wide = ViewOf(camera, soldier, Script::CAMERA_NORMAL_FOV, Script::cameraDistanceWhenIdle);
+    const Vector3 middle = enemy.GetColliderCenterPosition();
+    gSpots.push_back({Time::Now() - gBattleStart, enemy.EnemyType, fromHim,
+                      (enemy.GetPosition() - soldier.GetPosition()).Flat().Length(), gap, InView(firing, middle),
+                      AnyBodyPoint(enemy, [&](Vector3 point) { return InView(firing, point); }), InView(wide, middle),
+                      AnyBodyPoint(enemy, [&](Vector3 point) { return InView(wide, point); }), lost,
+                      enemy.CurrentAnimationName()});
+}
+
 // Runs before every step, so it sees the frame in which his hit points fell as it was drawn.
 void WatchBites() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
@@ -466,6 +510,7 @@ void WatchBites() {
         ++hands->lensBites[lensSide];
         hands->lensLost[lensSide] += *before - hp;
     }
+    NoteSpot(*camera, *soldier, enemy, bite.fromHim, biter->second, *before - hp);
     if (bite.held) ++gTally.held;
     gTally.recent.push_back(bite);
     if (gTally.recent.size() > KEPT) gTally.recent.pop_front();
@@ -607,6 +652,22 @@ std::string BiteLog() {
     return all.empty() ? "none" : all;
 }
 ZY_SCRIPT_KEY("bitelog", BiteLog);
+
+// Every bite of the run by an enemy body within biting reach, as SECONDS:KIND:BEARING@DISTANCE/GAP:FIRING:WIDE:LOST:
+// the degrees from his facing (negative on his left), the metres across the floor from his feet to its feet and
+// between the bodies, then whether it stood in the firing view and in the wide one (`in` its middle, `part` only some
+// of its body, `out` none of it), whichever the camera had on, the hit points it took and the clip it played.
+std::string BiteSpots() {
+    const auto in = [](bool middle, bool part) { return middle ? "in" : part ? "part" : "out"; };
+    std::string all;
+    for (const Spot& spot : gSpots)
+        all += fmt::format("{}{:.1f}:{}:{:.0f}@{:.2f}/{:.2f}:{}:{}:{}:{}", all.empty() ? "" : " ", spot.since,
+                           EnumName(spot.kind), spot.fromHim, spot.distance, spot.gap,
+                           in(spot.firingMiddle, spot.firingPart), in(spot.wideMiddle, spot.widePart), spot.lost,
+                           spot.clip);
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("bitespots", BiteSpots);
 
 std::string Shares(const std::map<std::string, Share>& shares) {
     std::string all;
