@@ -15,6 +15,8 @@
 #include "drive/temporary_folder.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/host/launch.h"
 #include "engine/render/display.h"
 #include "game/enemies/enemy.h"
@@ -33,6 +35,7 @@ constexpr int STAGES = 5;
 constexpr int BATTLES = 25;
 constexpr float COMPANION_ARRIVAL = 6;  // seconds
 constexpr int ENDLESS_HP = 100'000'000;
+constexpr float CAVE_SECONDS = 100;  // of play from a level's start, within the time the autopilot takes to win it
 
 using Clock = std::chrono::steady_clock;
 using Samples = std::vector<double>;
@@ -136,6 +139,29 @@ void MeasureMemory() {
     Print("rss_growth_pct", growth * 100);
 }
 
+// The soldier's way through stage 2's caves, played by the autopilot from a level's start with the level's own enemies,
+// along walls whose boulders and crags stop bodies, shots and the lens. The autopilot's looks before each step are not
+// timed. On 2-6 it ends where he leaves the caves for the lair.
+void MeasureCaves() {
+    for (const int sub : {5, 6}) {
+        Script::Run(fmt::format("gear par 2 {0}\nlevel 2 {0}\nautopilot on", sub));
+        const std::string scene = Scene::Name();
+        Samples steps;
+        for (int step = 0; step < RoundToInt(CAVE_SECONDS / Time::STEP); ++step) {
+            if (Scene::Name() != scene || Script::KeyValue("stance") != "playing") break;
+            Script::BeforeStep();
+            steps.push_back(Milliseconds(GameStep));
+        }
+        Script::Run("autopilot off");
+        if (steps.empty()) throw std::runtime_error(fmt::format("2-{} was not played", sub));
+        Print(fmt::format("cave_2_{}_step_ms", sub).c_str(), Percentile(steps, 0.5));
+        Print(fmt::format("cave_2_{}_step_p99_ms", sub).c_str(), Percentile(steps, 0.99));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    Print("cave_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
 // With sound, and up to the first picture, as a player waits for them. The logo's time on the screen is not counted.
 void MeasureWaits() {
     const auto secondsToShow = [](const std::string& lines) {
@@ -208,7 +234,8 @@ bool RunInOwnProcess(void (*measure)()) {
 
 int main() {
     bool measured = true;
-    for (const auto group : {zy::MeasureLogic, zy::MeasureFrames, zy::MeasureWaits, zy::MeasureMemory})
+    for (const auto group :
+         {zy::MeasureLogic, zy::MeasureFrames, zy::MeasureWaits, zy::MeasureMemory, zy::MeasureCaves})
         measured = zy::RunInOwnProcess(group) && measured;
     return measured ? 0 : 1;
 }

@@ -90,9 +90,13 @@ void BootIfNeeded() {
     if (Scene::Name().empty()) throw ScriptFailure("the first scene cannot be loaded");
 }
 
-void Step() {
+void BeforeStep() {
     BootIfNeeded();
     for (void (*hook)() : Known().stepHooks) hook();
+}
+
+void Step() {
+    BeforeStep();
     Engine::Step();
 }
 

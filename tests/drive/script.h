@@ -41,6 +41,8 @@ void Run(std::string_view lines);
 
 // One step of the game, after the step hooks. Words step through these, never through the engine directly.
 void Step();
+// What Step does before the game's own step: a caller that times the game alone steps it itself after this.
+void BeforeStep();
 void StepFor(float seconds);
 // Steps until it holds; fails, saying what it waited for, when the real-time limit passes.
 void StepUntil(const std::function<bool()>& holds, float limitSeconds, std::string_view what);
