@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/fields.h"
 #include "engine/physics/physics.h"
@@ -101,6 +102,7 @@ void CapsuleCollider::SetAxis(int axis) {
 void MeshCollider::Describe(Fields& f) {
     Collider::Describe(f);
     f("Mesh", mMesh);
+    f("MoreMeshes", mMore);
 }
 
 std::shared_ptr<Mesh> MeshCollider::GetMesh() const {
@@ -109,13 +111,34 @@ std::shared_ptr<Mesh> MeshCollider::GetMesh() const {
     return renderer ? renderer->mesh : nullptr;
 }
 
+std::vector<std::shared_ptr<Mesh>> MeshCollider::GetMeshes() const {
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    if (std::shared_ptr<Mesh> mesh = GetMesh()) meshes.push_back(std::move(mesh));
+    meshes.insert(meshes.end(), mMore.begin(), mMore.end());
+    return meshes;
+}
+
 Bounds MeshCollider::LocalBounds() const {
+    std::optional<Bounds> bounds;
+    for (const std::shared_ptr<Mesh>& mesh : GetMeshes()) {
+        if (mesh->vertices.empty()) continue;
+        if (bounds) {
+            bounds->Include(mesh->GetBounds());
+        } else {
+            bounds = mesh->GetBounds();
+        }
+    }
+    if (bounds) return *bounds;
     const std::shared_ptr<Mesh> mesh = GetMesh();
     return mesh ? mesh->GetBounds() : Bounds();
 }
 
-void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) {
-    mMesh = std::move(mesh);
+void MeshCollider::SetMesh(std::shared_ptr<Mesh> mesh) { SetMeshes({std::move(mesh)}); }
+
+void MeshCollider::SetMeshes(std::vector<std::shared_ptr<Mesh>> meshes) {
+    std::erase(meshes, nullptr);
+    mMesh = meshes.empty() ? nullptr : meshes.front();
+    mMore.assign(meshes.begin() + std::min<size_t>(meshes.size(), 1), meshes.end());
     ShapeChanged();
 }
 

@@ -3,10 +3,11 @@
 //
 //     <BoxCollider Center="0 1 0" Size="2 2 2" IsTrigger="true"/>
 //     <SphereCollider Radius="0.5"/>  <CapsuleCollider Radius="0.5" Height="2" Axis="1"/>
-//     <MeshCollider/>  takes the mesh that its object draws, unless Mesh names another
+//     <MeshCollider/>  takes the mesh that its object draws, unless Mesh names another; MoreMeshes="A; B" go with it
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/math/shapes.h"
@@ -104,9 +105,14 @@ public:
     Form GetForm() const override { return Form::MESH; }
     std::shared_ptr<Mesh> GetMesh() const;
     void SetMesh(std::shared_ptr<Mesh> mesh);
+    // Taken as one mesh of all their triangles in this order, so that colliders that hold some of the same ones can
+    // share those meshes. The first is GetMesh's.
+    std::vector<std::shared_ptr<Mesh>> GetMeshes() const;
+    void SetMeshes(std::vector<std::shared_ptr<Mesh>> meshes);
 
 private:
     std::shared_ptr<Mesh> mMesh;
+    std::vector<std::shared_ptr<Mesh>> mMore;  // after mMesh
 };
 
 }  // namespace zy

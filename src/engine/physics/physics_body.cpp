@@ -22,11 +22,18 @@ public:
             const auto corner = [&](size_t k) { return mesh->vertices[mesh->indices[i + k]].position; };
             const geometry::Triangle triangle{corner(0), corner(1), corner(2)};
             if (Cross(triangle.b - triangle.a, triangle.c - triangle.a).SqrLength() < 1e-12f) continue;
-            tree.Insert(geometry::BoundsOf(triangle), Count(triangles));
+            const Bounds bounds = geometry::BoundsOf(triangle);
+            tree.Insert(bounds, Count(triangles));
+            if (triangles.empty()) reach = bounds;
+            reach.Include(bounds);
             triangles.push_back(triangle);
         }
+        reach = {reach.min - Vector3::ONE * REACH_SLACK, reach.max + Vector3::ONE * REACH_SLACK};
         tree.Optimize();
     }
+
+    // Whether the tree may hold a triangle near these bounds: it holds none far from all of them.
+    bool MayMeet(const Bounds& bounds) const { return !triangles.empty() && reach.Intersects(bounds); }
 
     static std::shared_ptr<const TriangleTree> Of(const std::shared_ptr<Mesh>& mesh) {
         static auto& trees = *new std::map<std::weak_ptr<Mesh>, std::shared_ptr<const TriangleTree>, std::owner_less<>>;
@@ -37,6 +44,11 @@ public:
 
     std::vector<geometry::Triangle> triangles;
     BoundsTree tree;
+
+private:
+    static constexpr float REACH_SLACK = 0.1f;  // wider than the slack that the tree gives its boxes and its queries
+
+    Bounds reach;
 };
 
 namespace {
@@ -127,7 +139,8 @@ Bounds SweptBounds(const geometry::Capsule& capsule, Vector3 motion) {
 WorldShape::WorldShape(const Collider& collider) {
     if (collider.GetForm() == Collider::Form::MESH) {
         const auto* mesh = static_cast<const MeshCollider*>(&collider);
-        mTriangles = TriangleTree::Of(mesh->GetMesh());
+        mIsMesh = true;
+        for (const std::shared_ptr<Mesh>& each : mesh->GetMeshes()) mTriangles.push_back(TriangleTree::Of(each));
         mToWorld = collider.Owner().LocalToWorld();
         mToLocal = mToWorld.Inverse();
         mBounds = mesh->LocalBounds().Transformed(mToWorld);
@@ -137,27 +150,35 @@ WorldShape::WorldShape(const Collider& collider) {
     }
 }
 
-std::vector<Convex> WorldShape::TrianglesAt(const std::vector<int>& numbers) const {
-    std::vector<Convex> pieces;
-    pieces.reserve(numbers.size());
+void WorldShape::AddTriangles(const TriangleTree& tree, const std::vector<int>& numbers,
+                              std::vector<Convex>& pieces) const {
+    pieces.reserve(pieces.size() + numbers.size());
     for (const int number : numbers) {
-        const geometry::Triangle& t = mTriangles->triangles[number];
+        const geometry::Triangle& t = tree.triangles[number];
         pieces.push_back(geometry::Triangle{mToWorld.TransformPoint(t.a), mToWorld.TransformPoint(t.b),
                                             mToWorld.TransformPoint(t.c)});
+    }
+}
+
+std::vector<Convex> WorldShape::PiecesNear(const Bounds& bounds) const {
+    if (!mIsMesh) return {mConvex};
+    const Bounds local = bounds.Transformed(mToLocal);
+    std::vector<Convex> pieces;
+    for (const std::shared_ptr<const TriangleTree>& tree : mTriangles) {
+        if (tree->MayMeet(local)) AddTriangles(*tree, tree->tree.Overlapping(local), pieces);
     }
     return pieces;
 }
 
-std::vector<Convex> WorldShape::PiecesNear(const Bounds& bounds) const {
-    if (!mTriangles) return {mConvex};
-    return TrianglesAt(mTriangles->tree.Overlapping(bounds.Transformed(mToLocal)));
-}
-
 std::optional<Impact> WorldShape::Cast(Vector3 origin, Vector3 motion) const {
-    if (!mTriangles) return geometry::Cast(origin, motion, mConvex);
-    const std::vector<int> crossed =
-        mTriangles->tree.AlongSegment(mToLocal.TransformPoint(origin), mToLocal.TransformPoint(origin + motion));
-    return Earliest(TrianglesAt(crossed), [&](const Convex& piece) { return geometry::Cast(origin, motion, piece); });
+    if (!mIsMesh) return geometry::Cast(origin, motion, mConvex);
+    const Vector3 from = mToLocal.TransformPoint(origin), to = mToLocal.TransformPoint(origin + motion);
+    const Bounds along{Min(from, to), Max(from, to)};
+    std::vector<Convex> crossed;
+    for (const std::shared_ptr<const TriangleTree>& tree : mTriangles) {
+        if (tree->MayMeet(along)) AddTriangles(*tree, tree->tree.AlongSegment(from, to), crossed);
+    }
+    return Earliest(crossed, [&](const Convex& piece) { return geometry::Cast(origin, motion, piece); });
 }
 
 std::optional<Impact> WorldShape::Sweep(const geometry::Capsule& capsule, Vector3 motion) const {
@@ -168,14 +189,14 @@ std::optional<Impact> WorldShape::Sweep(const geometry::Capsule& capsule, Vector
 bool WorldShape::Overlaps(const Convex& piece) const {
     const Bounds bounds = geometry::BoundsOf(piece);
     if (!bounds.Intersects(mBounds)) return false;
-    if (!mTriangles) return geometry::Overlap(piece, mConvex);
+    if (!mIsMesh) return geometry::Overlap(piece, mConvex);
     const std::vector<Convex> near = PiecesNear(bounds);
     return std::any_of(near.begin(), near.end(), [&](const Convex& own) { return geometry::Overlap(piece, own); });
 }
 
 bool WorldShape::Overlaps(const WorldShape& other) const {
-    if (!mTriangles) return other.Overlaps(mConvex);
-    if (!other.mTriangles) return Overlaps(other.mConvex);
+    if (!mIsMesh) return other.Overlaps(mConvex);
+    if (!other.mIsMesh) return Overlaps(other.mConvex);
     const std::vector<Convex> near = PiecesNear(other.mBounds);
     return std::any_of(near.begin(), near.end(), [&](const Convex& own) { return other.Overlaps(own); });
 }

@@ -22,7 +22,7 @@ public:
 
     const Bounds& GetBounds() const { return mBounds; }
     // None for a mesh.
-    const geometry::Convex* AsConvex() const { return mTriangles ? nullptr : &mConvex; }
+    const geometry::Convex* AsConvex() const { return mIsMesh ? nullptr : &mConvex; }
     std::vector<geometry::Convex> PiecesNear(const Bounds& bounds) const;
 
     std::optional<geometry::Impact> Cast(Vector3 origin, Vector3 motion) const;
@@ -31,10 +31,12 @@ public:
     bool Overlaps(const WorldShape& other) const;
 
 private:
-    std::vector<geometry::Convex> TrianglesAt(const std::vector<int>& numbers) const;
+    void AddTriangles(const TriangleTree& tree, const std::vector<int>& numbers,
+                      std::vector<geometry::Convex>& pieces) const;
 
     geometry::Convex mConvex;
-    std::shared_ptr<const TriangleTree> mTriangles;
+    bool mIsMesh = false;
+    std::vector<std::shared_ptr<const TriangleTree>> mTriangles;  // its meshes', in their order
     Matrix4 mToWorld, mToLocal;
     Bounds mBounds;
 };

@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -233,6 +235,73 @@ TEST(Model, HiddenShapesCollideOnTheirLayersOnly) {
     ASSERT_TRUE(Physics::Raycast(ray, 100, MaskOf(18)));
     EXPECT_NEAR(Physics::Raycast(ray, 100, MaskOf(9))->distance, 8, 0.01f);
     EXPECT_FALSE(Physics::Raycast(ray, 100, MaskOf(12)));
+}
+
+// Each layer's solids collide as one mesh of them in the order they came would, and the solids that several layers
+// share are kept once for all of them.
+TEST(Model, EachLayerCollidesWithItsSolidsInTheirOrderAndSharesThoseOfOtherLayers) {
+    // Along z, a post at 5 to 7, a wall at 10 to 12, a ledge at 15 to 17, and a wall from 20 to 22 with a block behind.
+    const auto make = [](const char* post, const char* wall, const char* ledge) {
+        const auto on = [](const char* layers) { return *layers ? fmt::format(" collide='{}'", layers) : ""; };
+        return MakeObject(fmt::format(R"(<Model>
+            <Box size='2' pos='0 0 11' hidden='true'{1}/>
+            <Box size='2' pos='0 0 6' hidden='true'{0}/>
+            <Box size='2' pos='0 0 21'{1}/><Box size='1' pos='0 0 22.5'{1}/>
+            <Box size='2' pos='0 0 16' hidden='true'{2}/>
+          </Model>)",
+                                      on(post), on(wall), on(ledge)));
+    };
+    const auto solidOn = [](const Ref<Object>& object, int layer) {
+        const std::string name = "Solid " + std::to_string(layer);
+        const std::vector<Ref<Object>> children = object->Children();
+        EXPECT_EQ(std::count_if(children.begin(), children.end(), [&](const auto& c) { return c->Name() == name; }), 1);
+        return object->Find(name)->GetComponent<MeshCollider>();
+    };
+    const auto corners = [](const MeshCollider& collider) {
+        std::vector<Vector3> corners;
+        for (const std::shared_ptr<Mesh>& mesh : collider.GetMeshes()) {
+            for (const uint32_t index : mesh->indices) corners.push_back(mesh->vertices[index].position);
+        }
+        return corners;
+    };
+    const Ref<Object> level = make("9", "9 18", "18");
+    const Ref<MeshCollider> shots = solidOn(level, 9), bodies = solidOn(level, 18);
+    EXPECT_EQ(shots->Owner().Layer(), 9);
+    EXPECT_EQ(bodies->Owner().Layer(), 18);
+    // As a model whose solids all collide on that one layer gives them, in one mesh.
+    const Ref<MeshCollider> shotsAlone = solidOn(make("9", "9", ""), 9),
+                            bodiesAlone = solidOn(make("", "18", "18"), 18);
+    ASSERT_EQ(shotsAlone->GetMeshes().size(), 1u);
+    ASSERT_EQ(bodiesAlone->GetMeshes().size(), 1u);
+    EXPECT_EQ(corners(*shots).size(), 4 * 36u);
+    EXPECT_EQ(corners(*shots), corners(*shotsAlone));
+    EXPECT_EQ(corners(*bodies), corners(*bodiesAlone));
+    EXPECT_EQ(shots->LocalBounds().min, shotsAlone->LocalBounds().min);
+    EXPECT_EQ(shots->LocalBounds().max, shotsAlone->LocalBounds().max);
+    // The walls' meshes are the same for both; the post's and the ledge's are their own layer's.
+    const std::vector<std::shared_ptr<Mesh>> shotMeshes = shots->GetMeshes(), bodyMeshes = bodies->GetMeshes();
+    ASSERT_EQ(shotMeshes.size(), 3u);
+    ASSERT_EQ(bodyMeshes.size(), 3u);
+    EXPECT_EQ(shotMeshes[0], bodyMeshes[0]);
+    EXPECT_EQ(shotMeshes[2], bodyMeshes[1]);
+    EXPECT_FALSE(Contains(bodyMeshes, shotMeshes[1]));
+    EXPECT_FALSE(Contains(shotMeshes, bodyMeshes[2]));
+
+    for (const Vector3 at : {Vector3::ZERO, Vector3{40, 0, -30}}) {
+        level->SetPosition(at);
+        const auto distance = [&](float from, Vector3 way, int layer) {
+            const std::optional<RayHit> hit = Physics::Raycast({at + Vector3{0, 0, from}, way}, 100, MaskOf(layer));
+            return hit ? hit->distance : -1;
+        };
+        EXPECT_NEAR(distance(0, Vector3::FORWARD, 9), 5, 0.01f);
+        EXPECT_NEAR(distance(0, Vector3::FORWARD, 18), 10, 0.01f);
+        EXPECT_NEAR(distance(13, Vector3::FORWARD, 9), 7, 0.01f);
+        EXPECT_NEAR(distance(13, Vector3::FORWARD, 18), 2, 0.01f);
+        EXPECT_NEAR(distance(30, Vector3::BACK, 9), 7, 0.01f);
+        EXPECT_NEAR(distance(18.5f, Vector3::BACK, 9), 6.5f, 0.01f);
+        EXPECT_NEAR(distance(18.5f, Vector3::BACK, 18), 1.5f, 0.01f);
+        EXPECT_EQ(distance(24, Vector3::RIGHT, 18), -1);
+    }
 }
 
 TEST(Model, MistakesAreNamed) {

@@ -131,11 +131,7 @@ public:
         mSkeleton = context.parentBone;
         Read(mModel, context);
         AddRenderer();
-        for (const auto& [layer, solids] : mColliders) {
-            const Ref<Object> child = Object::Create("Solid " + std::to_string(layer), mOwner);
-            child->SetLayer(layer);
-            child->AddComponent<MeshCollider>()->SetMesh(solids.Finish());
-        }
+        AddColliders();
     }
 
 private:
@@ -200,6 +196,33 @@ private:
         renderer->sortingOrder = mModel.Get("sortingOrder", 0);
         renderer->castShadows = mModel.Get("castShadows", true);
         renderer->SetEnabled(mModel.Get("enabled", true));
+    }
+
+    // An object for each layer, with the solids that collide on it in the order they came. Solids that come one after
+    // another on the same layers make a run with a mesh of its own, which each of those layers' objects takes in its
+    // turn: so the solids of a wall that stops shots and bodies are kept once, with the one tree of their triangles
+    // that the queries build. Only the corners' places matter to those.
+    void AddColliders() {
+        std::vector<std::pair<LayerMask, std::shared_ptr<Mesh>>> runs;
+        MeshAssembler assembler;
+        for (size_t solid = 0; solid < mSolids.size(); ++solid) {
+            const LayerMask layers = mSolids[solid].layers;
+            assembler.Add(mSolids[solid].solid, mSolids[solid].placement, {});
+            if (solid + 1 < mSolids.size() && mSolids[solid + 1].layers == layers) continue;
+            runs.emplace_back(layers, assembler.Finish());
+            WeldByPlace(*runs.back().second);
+            assembler = MeshAssembler();
+        }
+        for (int layer = 0; layer < 32; ++layer) {
+            std::vector<std::shared_ptr<Mesh>> meshes;
+            for (const auto& [layers, mesh] : runs) {
+                if (layers.Has(layer)) meshes.push_back(mesh);
+            }
+            if (meshes.empty()) continue;
+            const Ref<Object> child = Object::Create("Solid " + std::to_string(layer), mOwner);
+            child->SetLayer(layer);
+            child->AddComponent<MeshCollider>()->SetMeshes(std::move(meshes));
+        }
     }
 
     int MaterialIndex(const Node& node) {
@@ -335,11 +358,8 @@ private:
         if (!context.bone.empty()) node.FailAttribute("collide", "cannot be used on a bone");
         detail = context.detail;
         detail.bevel = 0;
-        const Shape plain = ReadShape(node, detail);
-        for (int layer = 0; layer < 32; ++layer) {
-            if (context.collide.Has(layer))
-                mColliders[layer].Add(plain.solid, context.placement * plain.orientation, {});
-        }
+        Shape plain = ReadShape(node, detail);
+        mSolids.push_back({std::move(plain.solid), context.placement * plain.orientation, context.collide});
     }
 
     void AddPlainCopies(const Node& node, ShapeDetail detail, const Matrix4& placement, const Surface& surface,
@@ -368,7 +388,12 @@ private:
     MeshAssembler mAssembler;
     MeshAssembler mPlainAssembler;
     MeshAssembler mCoarseAssembler;
-    std::map<int, MeshAssembler> mColliders;
+    struct CollidingSolid {
+        Solid solid;
+        Matrix4 placement;
+        LayerMask layers;
+    };
+    std::vector<CollidingSolid> mSolids;
 };
 
 void BuildModel(Object& object, const Node& element) { ModelBuilder(object, element).Build(); }
