@@ -1,4 +1,5 @@
 // The combat controls in a running battle.
+#include "base/enum_names.h"
 #include "base/unbuilt.h"
 #include "drive/dummy.h"
 #include "engine/host/screen.h"
@@ -276,7 +277,7 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
     }
 }
 
-// The crosshair holds only what lies in its box about the middle of the picture (0.15 of its width and 0.12 of its
+// The crosshair holds only what lies in its box about the middle of the picture (0.2 of its width and 0.12 of its
 // height, the HUD's own figures), the one nearest the middle line first, however close another bites him: what stands
 // at his side, right or left, below the narrow firing view, is left to the player, and the crosshair stays in the
 // middle rather than at the picture's edge under the HUD's panels.
@@ -325,7 +326,7 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
                 ++frames;
                 if (aim.GetAssistedTarget().Get() != wanted) return false;
                 const Vector3 point = aim.AssistedAimPositionInViewport();
-                right += !wanted || (std::abs(point.x - 0.5f) <= 0.15f && std::abs(point.y - 0.5f) <= 0.12f);
+                right += !wanted || (std::abs(point.x - 0.5f) <= 0.2f && std::abs(point.y - 0.5f) <= 0.12f);
                 return false;
             },
             0.5f);
@@ -455,6 +456,38 @@ TEST(AimAssist, ShotsGoThroughTheHeldPointAsTheViewNarrows) {
         aside.battle.Fire(false);
         EXPECT_GT(shots, 0);
         EXPECT_LT(worst, 0.02f) << "metres from the held point, of " << shots << " shots";
+    }
+}
+
+// An enemy held a twentieth of the picture's width beside the middle in the wide view, the lock-on mark on it, lies
+// some three and a half times as far aside once the view has narrowed for firing: the crosshair's box still holds it
+// there, so the burst that the player began on it keeps striking it rather than the floor in the middle.
+TEST(AimAssist, KeepsWhatItHeldBesideTheMiddleThroughTheBurst) {
+    const struct {
+        EnemyType kind;
+        float ahead;
+    } cases[] = {{EnemyType::DRONE, 9}, {EnemyType::DRONE, 20}, {EnemyType::BANELING, 12}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} {} m ahead", EnumName(c.kind), c.ahead));
+        HeldAside aside(c.kind, {0, 0, c.ahead}, 0.05f);
+        ASSERT_TRUE(aside.Held());
+        aside.battle.Fire(true);
+        int shots = 0, hits = 0, letGo = 0;
+        float widest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            const int before = aside.battle.Soldier().GetAttackCount();
+            const auto hp = aside.enemy->Hp();
+            aside.Step();
+            shots += aside.battle.Soldier().GetAttackCount() - before;
+            hits += aside.enemy->Hp() < hp;
+            letGo += !aside.Held();
+            widest = std::max(widest, aside.Seen().x - 0.5f);
+        }
+        aside.battle.Fire(false);
+        EXPECT_GT(widest, 0.15f) << "the firing view draws it well aside";
+        EXPECT_EQ(letGo, 0) << "frames of the second's burst in which it was not held";
+        EXPECT_GE(shots, 5);
+        EXPECT_EQ(hits, shots);
     }
 }
 
