@@ -33,6 +33,7 @@
 #include "game/frame/physics_layer.h"
 #include "game/frame/radar_point.h"
 #include "game/frame/tag_name.h"
+#include "game/hud/state_aim.h"
 #include "game/missions/destructible_object_script.h"
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/base_destruction.h"
@@ -267,9 +268,10 @@ private:
             TurnTo(ReticleRay().origin + Quaternion::Euler(0, 45, 0) * run.Flat().Normalized() * 100);
         } else if (target && React(*target)) {
             // What stands at his side he faces, and at a person's pace he fires at it as soon as the picture shows
-            // it, as a hand does, and lets the crosshair's assist take it as he comes round.
+            // it, as a hand does, and lets the crosshair's assist take it as he comes round. While the lock-on mark
+            // sits on another enemy, nearer the middle of the picture, he turns on until the crosshair takes his.
             const bool atHisSide = (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
-            const float off = atHisSide ? Face(target->point) : TurnTo(target->point);
+            const float off = atHisSide && !HeldElsewhere(*target) ? Face(target->point) : TurnTo(target->point);
             const bool onIt = atHisSide ? off < FACING_SLACK || (mPerson && InView(target->point)) : off < 6;
             if (onIt && !mHoldFire && Trigger()) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
@@ -563,6 +565,12 @@ private:
                                         Quaternion::LookRotation(point - aim.origin).EulerAngles().x);
         Move({facing, pitch, 0});
         return std::abs(facing);
+    }
+
+    // Whether the crosshair's assist holds an enemy other than the one he means to shoot, as its lock-on mark shows.
+    static bool HeldElsewhere(const Target& target) {
+        const Ref<GameUnit> held = StateAim::mInstance ? StateAim::mInstance->GetAssistedTarget() : nullptr;
+        return target.unit && held && held != target.unit;
     }
 
     // Moves the mouse, and tells how many degrees the reticle is off.
