@@ -752,10 +752,11 @@ private:
         const std::string& pose = windup.pose;
         if (pose == "range02" && seconds < LEAP_OVER) {
             // It springs at where he stands at take-off and lands a few metres past it, striking all round as it
-            // comes: only a run across the line, already under way when it springs, takes him wide enough.
+            // comes: only a run across the line, already under way when it springs, takes him wide enough. Run
+            // into a corner of its arena, he stood there with the wall at his back while it struck him.
             windup.aimedUntil = LEAP_TAKE_OFF;
             mHoldFire = seconds > LEAP_TAKE_OFF - 0.3f;  // he runs faster with his gun down
-            return (Across(windup) + windup.line) * 3;
+            return AcrossAndAway(windup) * 3;
         }
         if ((pose == "range01" || pose == "weapon_range01") && seconds < RAIN_OVER) return Across(windup) * 2.5f;
         if ((pose.ends_with("dash01") || pose.ends_with("dash02")) && distance < 40) {
@@ -775,12 +776,13 @@ private:
         const std::string& pose = windup.pose;
         // It turns slowly while it draws breath, and its big fire ball bursts where he stood as it let go, too
         // soon after for a man who starts running only when he sees it: he is at a run, gun down, as it lets
-        // go. Its cyclone's ball comes sooner.
+        // go. Its cyclone's ball comes sooner. His run turns along the wall that shuts it: by the rail of its arena
+        // he ran at the rail, to and fro along the same few metres of it, and ball after ball burst on him there.
         if (pose == "bigfireball" && seconds < FIRE_BALL_AIM - 0.2f) return Across(windup) * 2;
         if ((pose == "bigfireball" && seconds < FIRE_BALL_AIM + 1) ||
             (pose == "cyclone" && seconds > CYCLONE_AIM - 0.3f && seconds < CYCLONE_AIM + 0.8f)) {
             mHoldFire = true;
-            return (Across(windup) + windup.line) * 3;
+            return AcrossAndAway(windup) * 3;
         }
         if (pose.starts_with("dash") && distance < 40) {
             mHoldFire = distance < 35;
@@ -870,6 +872,12 @@ private:
     Vector3 Away(Windup& windup) const {
         if (Clearance(windup.line) > 0.6f) return windup.line;
         return (Across(windup) * 2 + windup.line).Normalized();
+    }
+
+    // Across the line of an attack and away from where it comes from, turned along the wall that shuts that way.
+    Vector3 AcrossAndAway(Windup& windup) const {
+        const Vector3 run = Across(windup) + windup.line;
+        return AlongAWall(run.Normalized()) * run.Length();
     }
 
     // Across the line of an attack, to the side with room, kept once chosen: he turns to the other side only when it
