@@ -194,8 +194,8 @@ void SetViewHeading(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("heading", SetViewHeading);
 
-// put KIND RIGHT AHEAD [grave]: one enemy at that place in the soldier's frame, in metres from his feet; with `grave`,
-// rising from its grave there, as the rounds that come up through the floor do.
+// put KIND RIGHT AHEAD [grave|elite]: one enemy at that place in the soldier's frame, in metres from his feet; with
+// `grave`, rising from its grave there, as the rounds that come up through the floor do; with `elite`, the elite one.
 void Put(const ScriptLine& line) {
     static int nextId = FIRST_PLACED_ID;
     const std::optional<EnemyType> type = ParseEnum<EnemyType>(ToUpper(line.Word(0)));
@@ -205,10 +205,12 @@ void Put(const ScriptLine& line) {
     const Object& body = *soldier->GetObject();
     const Vector3 at = body.TransformPoint({line.Number(1), 0, line.Number(2)});
     const bool grave = line.Rest(3) == "grave";
-    if (!grave && !line.Rest(3).empty()) throw ScriptFailure("put takes only `grave` after the place");
+    const bool elite = line.Rest(3) == "elite";
+    if (!grave && !elite && !line.Rest(3).empty())
+        throw ScriptFailure("put takes only `grave` or `elite` after the place");
     const Ref<Enemy> enemy =
         grave ? World()->SpawnEnemy(*type, static_cast<int16_t>(nextId++), at, false, true, 1, World()->DifficultyLevel)
-              : SpawnAnyEnemy(*type, nextId++, at, false);
+              : SpawnAnyEnemy(*type, nextId++, at, elite);
     if (!enemy) throw ScriptFailure("could not put a " + line.Word(0));
     enemy->LookAtPointHorizontalAtOnce(soldier->GetPosition());
 }
