@@ -260,14 +260,22 @@ TEST(Enemy, ABodyInTheCamerasWayIsSeeThroughMeanwhile) {
     EXPECT_EQ(skinOf(behind)->GetFloat("_AlphaAfterDead"), 1);
 }
 
+// A soldier who outlives the test, settled, and the point on the floor `metres` from him towards the lens.
+struct CamerasWay {
+    Vector3 soldier, inTheWay;
+};
+CamerasWay OpenTheCamerasWay(OpenBattle& battle, float metres) {
+    MakeTough(battle.Soldier());
+    battle.Step(0.5f);
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    return {soldier, soldier + (Camera::Main()->Owner().Position() - soldier).Flat().Normalized() * metres};
+}
+
 // A live body drawn see-through in the camera's way keeps its outline, inked, over its faint fill: as a flat wash its
 // legs round him did not read. The outline is a thin part of what the body covers, and a dead one fades away whole.
 TEST(Enemy, ABodyInTheCamerasWayKeepsItsOutline) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const Vector3 soldier = battle.Soldier().GetPosition();
-    const Vector3 inTheWay = soldier + (Camera::Main()->Owner().Position() - soldier).Flat().Normalized() * 3.5f;
+    const auto [soldier, inTheWay] = OpenTheCamerasWay(battle, 3.5f);
     Enemy& drone = battle.Spawn(EnemyType::DRONE, inTheWay);
     const Ref<Renderer> skin = drone.GetObject()->Find<Renderer>(drone.GetMeshPath());
     const std::string living = skin->GetMaterial()->ShaderName();
@@ -309,10 +317,7 @@ TEST(Enemy, ABodyInTheCamerasWayKeepsItsOutline) {
 // lies out of the way.
 TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
     OpenBattle battle;
-    MakeTough(battle.Soldier());
-    battle.Step(0.5f);
-    const Vector3 soldier = battle.Soldier().GetPosition();
-    const Vector3 inTheWay = soldier + (Camera::Main()->Owner().Position() - soldier).Flat().Normalized() * 3;
+    const auto [soldier, inTheWay] = OpenTheCamerasWay(battle, 3);
     constexpr float FADE_SECONDS = 2;
     constexpr float SEE_THROUGH = 0.3f;
     struct Case {
