@@ -386,6 +386,27 @@ std::string RingRise() {
 }
 ZY_SCRIPT_KEY("ringrise", RingRise);
 
+// How much brighter the picture's measure is with the nearest shown ring's look than without it: the look's parts, all
+// that its parent holds, are left out of a second picture.
+template <class Measure>
+float RiseByRingLook(const Ref<MeshRenderer>& nearest, Measure measure) {
+    const float lit = measure(Display::Capture());
+    std::vector<Ref<MeshRenderer>> hidden;
+    for (const Ref<MeshRenderer>& part : nearest->Owner().Parent()->GetComponentsInChildren<MeshRenderer>()) {
+        if (!part->Enabled()) continue;
+        part->SetEnabled(false);
+        hidden.push_back(part);
+    }
+    const float plain = measure(Display::Capture());
+    for (const Ref<MeshRenderer>& part : hidden) part->SetEnabled(true);
+    return std::max(0.0f, lit - plain);
+}
+
+float PixelBrightness(const Image& picture, int x, int y) {
+    const uint8_t* pixel = picture.At(x, y);
+    return (pixel[0] + pixel[1] + pixel[2]) / (3 * 255.0f);
+}
+
 // How much the nearest shown ring's look brightens the floor that the picture shows beside his boots, a little to his
 // left and right as the lens sees him: the mean rise in the pixels' brightness there (0 to 1) between the picture
 // drawn with the ring's look and without it. Standing in the ring he should see its light round his boots, and
@@ -408,28 +429,34 @@ std::string FeetLit() {
             const int x = static_cast<int>(seen.x * picture.width), y = static_cast<int>((1 - seen.y) * picture.height);
             for (int dy = -PATCH; dy <= PATCH; ++dy) {
                 for (int dx = -PATCH; dx <= PATCH; ++dx) {
-                    const int px = std::clamp(x + dx, 0, picture.width - 1),
-                              py = std::clamp(y + dy, 0, picture.height - 1);
-                    const uint8_t* pixel = picture.At(px, py);
-                    sum += (pixel[0] + pixel[1] + pixel[2]) / (3 * 255.0f);
+                    sum += PixelBrightness(picture, std::clamp(x + dx, 0, picture.width - 1),
+                                           std::clamp(y + dy, 0, picture.height - 1));
                     ++count;
                 }
             }
         }
         return count ? sum / count : 0.0f;
     };
-    const float lit = brightness(Display::Capture());
-    std::vector<Ref<MeshRenderer>> hidden;
-    for (const Ref<MeshRenderer>& part : nearest->Owner().Parent()->GetComponentsInChildren<MeshRenderer>()) {
-        if (!part->Enabled()) continue;
-        part->SetEnabled(false);
-        hidden.push_back(part);
-    }
-    const float plain = brightness(Display::Capture());
-    for (const Ref<MeshRenderer>& part : hidden) part->SetEnabled(true);
-    return FloatText(std::max(0.0f, lit - plain), 2);
+    return FloatText(RiseByRingLook(nearest, brightness), 2);
 }
 ZY_SCRIPT_KEY("feetlit", FeetLit);
+
+// How much the nearest shown ring's look brightens the whole picture: the mean rise in its pixels' brightness (0 to
+// 1), as for feetlit. A ring that lights up while it holds him, and dims as he steps out, shows it here.
+std::string RingGlow() {
+    if (!Camera::Main() || !Soldier()) return "none";
+    const Ref<MeshRenderer> nearest = NearestRing(Soldier()->GetPosition());
+    if (!nearest || !nearest->Owner().Parent()) return "none";
+    const auto brightness = [](const Image& picture) {
+        double sum = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) sum += PixelBrightness(picture, x, y);
+        }
+        return static_cast<float>(sum / (static_cast<double>(picture.width) * picture.height));
+    };
+    return FloatText(RiseByRingLook(nearest, brightness), 3);
+}
+ZY_SCRIPT_KEY("ringglow", RingGlow);
 
 // What of the drawn scenery lies on the line from the lens to the soldier's middle, short of his body: its name and how
 // far from the lens, or none.

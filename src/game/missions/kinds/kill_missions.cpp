@@ -35,6 +35,7 @@ Ref<Object> HiddenInstance(const char* path) {
 }  // namespace
 
 ZY_COMPONENT(MissionEnemiesAreaScript);
+ZY_COMPONENT(MissionEnemiesAreaLook);
 
 void MissionEnemiesAreaScript::Describe(Fields& f) { f("Distance", Distance); }
 void MissionEnemiesAreaScript::Start() { mCheckTimer.SetTimer(PRESENCE_SECONDS, false); }
@@ -54,6 +55,15 @@ void MissionEnemiesAreaScript::CheckPresence() const {
     const Ref<LocalPlayer> soldier = Soldier();
     if (!soldier || !soldier->GetTransform()) return;
     soldier->StayInEnemiesArea = SqrDistance(soldier->GetPosition(), Owner().Position()) < Square(Distance);
+}
+
+void MissionEnemiesAreaLook::Describe(Fields& f) { f("Held", Held).Required(); }
+
+// Only the current area is on, so the soldier's word is this one's.
+void MissionEnemiesAreaLook::Update() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const bool held = soldier && soldier->StayInEnemiesArea;
+    if (Held && Held->ActiveSelf() != held) Held->SetActive(held);
 }
 
 void MissionKillEnemiesArea::LoadConfig(int row) {

@@ -27,6 +27,17 @@ private:
     Timer mCheckTimer;
 };
 
+// The look of an area that says whether the soldier's kills count there now: its Held part shows while the area holds
+// him, as the area's own check has it, and goes out once he has stepped past its line. From behind him, standing on
+// the line, in and out look alike, and backing off from a biter he walked out unaware.
+class MissionEnemiesAreaLook : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    Ref<Object> Held;
+};
+
 // Kill a number of enemies, anywhere or in one area after another. A defender may join in, and must then survive.
 class MissionKillEnemiesArea : public Mission {
 public:
