@@ -463,6 +463,8 @@ private:
     bool mKeepsItsMiddle = false;
     // How far from the lens its faces then fade for their nearness, in metres.
     float mNearFade = 0;
+    // A boss holding it with its bulk beyond him: what of it lies within reach of the lens fades for its nearness.
+    bool mBulkOverHim = false;
     float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run

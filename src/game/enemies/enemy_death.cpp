@@ -295,6 +295,7 @@ void Enemy::LookBesideTheLens(const View& view) {
     const float middle = held && !mOverHim ? view.Depth(GetColliderCenterPosition()) : 0;
     mKeepsItsMiddle = middle > HELD_MIDDLE_OUT;
     mNearFade = std::min(middle, HELD_REACH);
+    mBulkOverHim = held && mOverHim && IsBoss();
     mBesideTheLensDue = 0;
     ShowHowItGivesWay();
 }
@@ -369,7 +370,11 @@ void Enemy::ShowHowItGivesWay() {
     // Its middle stands nearer the lens than he does too: only its parts round the lens fade then, by their nearness.
     const bool keepsItsMiddle = mHoldsTheLens && mKeepsItsMiddle;
     const float beforeFocus = keepsItsMiddle ? 0 : FOCUS_FADE;
-    const float nearFade = keepsItsMiddle ? mNearFade : LENS_ROOM;
+    // A boss standing over him with its limbs round the lens, as it does that has knocked him against a wall and the
+    // lens in against his back, has its limbs fade by their nearness to the lens and not to him alone: a metre or two
+    // from the lens each of them lay over half the picture at the strength of its bulk beyond him, and the picture
+    // was a veil of its colour with nothing to read.
+    const float nearFade = keepsItsMiddle ? mNearFade : mHoldsTheLens && mBulkOverHim ? HELD_REACH : LENS_ROOM;
     // A dead one fades away whole, and a boss's outline would cross all the picture.
     const float edge = IsDead() || IsIn(FADE_OUT_STATE()) || IsBoss() ? 0 : TRACE_EDGE;
     // The body, and what it wears with it.

@@ -1589,6 +1589,33 @@ float LimbGapToTheLens(Enemy& enemy, Vector3 lens) {
     return least;
 }
 
+// Knocked back against a wall with the Slasher standing over him, he has the lens pressed against his back, and the
+// boss's limbs reach round it a metre or two from it. Its bulk beyond him keeps half its strength, as it is what he must
+// watch; its limbs round the lens fade to the trace by their nearness to the lens. Faded only by their nearness to him,
+// with the lens that close to him, they were drawn at a third of their strength over two fifths of the picture.
+TEST_F(BattleCamera, AgainstAWallUnderTheSlasherItsLimbsRoundTheLensAreATrace) {
+    constexpr float WALL_Z = -40;
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, WALL_Z + 2.6f});
+    for (int frame = 0; frame < 60; ++frame) {
+        soldier.SetHp(soldier.MaxHp());
+        soldier.SetPosition({0, 0, WALL_Z + 0.6f});
+        boss.SetPosition({0, 0, WALL_Z + 2.6f});
+        boss.LookAtPointHorizontalAtOnce(soldier.GetPosition());
+        battle.Step();
+    }
+    ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
+    ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
+    const Material& paint = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+    ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
+    EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "its bulk beyond him";
+    const HeldStrength held = HowStronglyItHoldsTheLens(boss);
+    ASSERT_GT(held.nearShare, 0.05f) << "nothing of it round the lens";
+    EXPECT_LE(held.nearStrength, 0.2f) << "its limbs round the lens above a trace";
+    EXPECT_GT(held.nearStrength, 0.05f) << "its limbs round the lens gone";
+    // Faded by their nearness to him alone they were at 0.33, and all of it changed 0.44 of what it would solid.
+    EXPECT_LT(held.whole, 0.3f) << "a veil over the picture";
+}
+
 // A body whose limbs hold the lens, standing between it and him, drew its parts round the lens at the strength of the
 // rest of it: a mantis's blades and flanks a hand-breadth from the lens, each as large as half the picture, crossed it
 // as a cage, and nothing showed where its body was. Those parts fade to a trace now. One whose middle stands well out
