@@ -1700,11 +1700,12 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
 
 // The skill buttons, the weapon's panel, the mission's line, the radar and the clock under it lie over the corners and
 // the top of the picture, where what bites him at his side and what flies over him are seen: while an enemy close to
-// him is seen under one, its plate is drawn faint and what it says still reads (the skill button still takes its tap);
-// one beside it, or far off behind it, leaves it as it is. The radar and the clock, at the top of the picture's right,
-// and his health at its left, lie over what flies and spits at him from across the ground, and give way to it as far
-// off as it spits from; his health's bar and numbers are drawn at half then, and still read. So do the skill buttons
-// and the weapon's panel at the bottom right, where those farther off are seen while he looks up at one overhead.
+// him is seen under one, its plate is drawn faint and what it says still reads (a skill button and the pause button
+// still take their taps); one beside it, or far off behind it, leaves it as it is. The mission's line, the pause
+// button, the radar and the clock, along the top of the picture, and his health at its left, lie over what flies and
+// spits at him from across the ground, and give way to it as far off as it spits from; his health's bar and numbers
+// are drawn at half then, and still read. So do the skill buttons and the weapon's panel at the bottom right, where
+// those farther off are seen while he looks up at one overhead.
 TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideItOrFarOff) {
     struct Case {
         const char* plate;
@@ -1715,7 +1716,8 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
     const Case cases[] = {
         {"Skill1/Dimmed/Socket", {-420, 0}, 15},
         {"GunPlate", {-460, 40}, 15},
-        {"MainMission", {0, -330}, 7},
+        {"MainMission", {0, -330}, 15},
+        {"PauseButton", {0, -330}, 15},
         {"Radar", {0, -400}, 15},
         {"Clock", {0, -330}, 15},
         {"HpBack", {0, -330}, 15},
@@ -1771,7 +1773,7 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
             }
         }
         ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), c.far > 7 ? SPITS_FROM : 10.f);
-        if (path.starts_with("Skill")) {
+        if (path.starts_with("Skill") || path == "PauseButton") {
             // A pointer on it reaches the button, whose tap is taken.
             const Ref<Object> hit = gui::Pointers::Pick(middle);
             bool onIt = false;
