@@ -88,12 +88,13 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     const float hidden = fighting ? NearestHidden(soldier, lens, shin, crown) : INFINITY;
     const bool lockedHidden = fighting && HidesTheLockedTarget(soldier, lens);
     Look look{1, 0};
+    float pressedAcross = 0;  // how far the lens is pressed against him with his body across the middle
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
         const bool acrossTheMiddle =
             SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
-        look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed,
-                                      Lerp(OUTLINE_KEPT, PRESSED_OUTLINE_KEPT, pressed)}
+        if (acrossTheMiddle) pressedAcross = pressed;
+        look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed}
                                : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed),
                                       enlarged > WIDE_VIEW_ENLARGED ? 0 : PRESSED_NEAR_FADE * pressed};
     } else if (hidden <= CLOSE_QUARTERS) {
@@ -107,6 +108,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         look.outline = std::max(look.outline, BITER_BEHIND_OUTLINE_KEPT);
         look.quick = true;
     }
+    look.outline = Lerp(look.outline, PRESSED_OUTLINE_KEPT, pressedAcross);
     return look;
 }
 

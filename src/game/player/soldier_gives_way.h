@@ -30,10 +30,12 @@ public:
     static constexpr float PRESSED_NEAR_FADE = 1.5f;
     // How much of his strength that fade leaves him at the least. With the lens right behind his head, as against a
     // boulder at his back, all of him is that near: let go whole, he would vanish, and where he stands and faces would
-    // no longer read. What is left is a trace that the crosshair is seen through, with his outline stronger over it.
+    // no longer read. What is left is a trace that the crosshair is seen through.
     static constexpr float NEAR_KEPT = 0.6f;
-    // How much of his strength his outline keeps there, within that fade.
-    static constexpr float PRESSED_OUTLINE_KEPT = 0.85f;
+    // How much of his strength his outline keeps there, whatever bites him: none. With the lens in his pack or behind
+    // his helmet, his shoulders, helmet and arms pass by it, and their faces, side on, lay a cage of lines over the lower
+    // half of the picture and round the crosshair, which tells nothing of where he stands.
+    static constexpr float PRESSED_OUTLINE_KEPT = 0;
 
     // What is about to bite him, standing right behind him as the lens sees it, must read through him, and so must what
     // the crosshair has locked on, at any distance: he is then drawn as a faint fill inside a strong outline, in either

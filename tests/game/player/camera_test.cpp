@@ -602,8 +602,8 @@ float HowStronglyItWouldCoverTheMiddleSolid(Renderer& skin, Material& paint) {
 // Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where all of
 // him is within a metre and a half of it and his body lies across the middle of the picture. What of him is that near
 // fades further, so that the crosshair is seen through his helmet and shoulders; it used to fade to nothing, and he
-// vanished. A trace of him stays, with his outline the stronger. Beside a boulder at his left, the lens looks past his
-// shoulder as at a wall, and he is the ghost that reads.
+// vanished. A trace of him stays, without his outline, whose faces there lay a cage over the picture. Beside a boulder
+// at his left, the lens looks past his shoulder as at a wall, and he is the ghost that reads.
 TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
     struct Case {
         const char* where;
@@ -759,6 +759,58 @@ float HisBodysShare(Player& soldier) {
         each.paint.SetFloat("_GhostEdge", each.edge);
     }
     return ChangedPixels(with, without, 24) / float(with.width * with.height);
+}
+
+// How much of the picture his outline changes: drawn as it is now, against the same picture with his faces drawn at
+// his fill's strength whatever way they face. Only for a soldier drawn see-through.
+float HisOutlinesShare(Player& soldier, float outline) {
+    std::vector<std::pair<Material*, float>> kept;
+    for (const Ref<Object>& part :
+         {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        if (!part) continue;
+        for (const auto& material : part->GetComponentInChildren<Renderer>()->GetMaterials()) {
+            if (material->HasProperty("_GhostEdge")) kept.emplace_back(material.get(), material->GetFloat("_GhostEdge"));
+        }
+    }
+    for (const auto& [paint, edge] : kept) paint->SetFloat("_GhostEdge", outline);
+    const Image with = Display::Capture();
+    for (const auto& [paint, edge] : kept) paint->SetFloat("_GhostEdge", 0);
+    const Image without = Display::Capture();
+    for (const auto& [paint, edge] : kept) paint->SetFloat("_GhostEdge", edge);
+    return ChangedPixels(with, without, 24) / float(with.width * with.height);
+}
+
+// Backed against a boulder that stands behind him at his right, the lens comes in right behind his head, where the
+// boulder leaves it no room to go out beside his helmet: his helmet, shoulders and arms pass by it. His outline was
+// kept the stronger there, and their faces, side on, lay a cage of lines over the lower half of the picture and round
+// the crosshair, 4 % of it at 960x640; it is let go now, and the faint trace of his fill stays. Whatever stands about to
+// bite him: his outline would bring the cage back over it, and the biter keeps its own.
+TEST_F(BattleCamera, WithTheLensInHisPackHisOutlineIsNoCageOverThePicture) {
+    const Ref<Object> boulder = Object::Create("Boulder");
+    boulder->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+    boulder->SetPosition({1, 1.2f, -2.35f});
+    const Ref<CapsuleCollider> rock = boulder->AddComponent<CapsuleCollider>();
+    rock->SetRadius(1.9f);
+    rock->SetHeight(3.4f);
+    script.SetHeading(0);
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
+    const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    for (const Vector3 where : {Vector3{6, 0, 30}, Vector3{0, 0, 1.5f}}) {
+        SCOPED_TRACE(where.z < 2 ? "a Drone about to bite him" : "nothing near");
+        HoldFacingHim({{&drone, where}}, 90);
+        ASSERT_LT(LensGap(eye, soldier), 1.1f) << "not backed against it";
+        const Vector3 feet = soldier.GetPosition();
+        ASSERT_LT(SegmentDistance(eye.Position(), eye.Position() + eye.Forward() * 10, feet + Vector3::UP * 0.3f,
+                                  feet + Vector3::UP * 1.8f),
+                  0.35f)
+            << "not across the middle";
+        EXPECT_LT(body.GetFloat("_GhostEdge"), 0.01f) << "his outline a cage over the picture";
+        EXPECT_LT(HisOutlinesShare(soldier, body.GetFloat("_GhostEdge")), 0.002f);
+        EXPECT_LE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ALPHA + 0.01f);
+        EXPECT_GT(HisBodysShare(soldier), 0.02f) << "he vanished";
+    }
+    // Kept as strong as before, his outline would cover this much of the picture.
+    EXPECT_GT(HisOutlinesShare(soldier, SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT), 0.03f);
 }
 
 // Firing with a wall close behind him, the lens is drawn in so near that the narrow view, beside the pivot at his
