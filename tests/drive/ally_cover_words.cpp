@@ -56,7 +56,12 @@ std::vector<Face> Faces(const Object& body) {
 struct Cover {
     float met = 0, strong = 0, before = 0;  // shares of the picture
     float ink = 0;                          // the strengths it is drawn at there, summed, as a share of the picture
+    float close = 0;                        // the share met within CLOSE of the lens, however strongly drawn
 };
+
+// Nearer the lens than this, a body is seen from right against it, or from inside: its faces pass by the lens and lie
+// across the picture as planes and outlines.
+constexpr float CLOSE = 0.6f;
 
 // Of a grid of rays through the picture, the share that meet the body first in a face turned to the lens, the share
 // that meet it so where it is drawn at half strength or more, and of those the share nearer the lens than his middle.
@@ -65,7 +70,7 @@ Cover Measure(const Object& body, const Camera& camera, const Vector3& middle) {
     const Vector3 lens = camera.Owner().Position();
     const float focus = view.Depth(middle);
     const std::vector<Face> faces = Faces(body);
-    float met = 0, strong = 0, before = 0, ink = 0;
+    float met = 0, strong = 0, before = 0, ink = 0, close = 0;
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             const Vector3 along =
@@ -80,10 +85,11 @@ Cover Measure(const Object& body, const Camera& camera, const Vector3& middle) {
             ink += strength;
             strong += hides;
             before += hides && depth < focus;
+            close += depth < CLOSE;
         }
     }
     constexpr float RAYS = COLUMNS * ROWS;
-    return {met / RAYS, strong / RAYS, before / RAYS, ink / RAYS};
+    return {met / RAYS, strong / RAYS, before / RAYS, ink / RAYS, close / RAYS};
 }
 
 std::vector<Ref<Robot>> Shown(const GameWorld& world) {
@@ -127,17 +133,18 @@ std::string AllyHides() {
 }
 ZY_SCRIPT_KEY("allyhides", AllyHides);
 
-// The same for the soldier himself, as `cover C strong S mean M`: the share of the picture his body and gun cover, the
-// share they cover drawn at half strength or more, and how strongly, on the mean, they are drawn over what they cover
-// (his outline's edge aside): `none` without him.
+// The same for the soldier himself, as `cover C strong S mean M close N`: the share of the picture his body and gun
+// cover, the share they cover drawn at half strength or more, how strongly, on the mean, they are drawn over what they
+// cover (his outline's edge aside), and the share where they are met within 0.6 m of the lens, as with the lens in his
+// pack or helmet: `none` without him.
 std::string SoldierCover() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     const Ref<Camera> camera = Camera::Main();
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
     if (!world || !camera || !soldier || !soldier->GetObject()) return "none";
     const Cover cover = Measure(*soldier->GetObject(), *camera, soldier->GetPosition() + Vector3::UP);
-    return fmt::format("cover {:.2f} strong {:.2f} mean {:.2f}", cover.met, cover.strong,
-                       cover.met > 0 ? cover.ink / cover.met : 0.0f);
+    return fmt::format("cover {:.2f} strong {:.2f} mean {:.2f} close {:.2f}", cover.met, cover.strong,
+                       cover.met > 0 ? cover.ink / cover.met : 0.0f, cover.close);
 }
 ZY_SCRIPT_KEY("soldiercover", SoldierCover);
 

@@ -238,6 +238,29 @@ struct BodyPart {
 };
 constexpr std::array<BodyPart, 2> HIS_HEAD_AND_SHOULDERS{{{1.5f, 0.3f}, {1.76f, 0.15f}}};
 
+// Where the lens gets to on its way across from where it is towards `goal`. It keeps the room it has to the walls, up to
+// a little: beside a wall at its back that stands at a slant to the picture it slides along the wall, and it stops
+// where that room would shrink.
+Vector3 AcrossKeepingRoom(const Vector3& lens, Vector3 goal, const Vector3& forward) {
+    constexpr float WALL_ROOM = 0.1f;  // metres to the walls, at most, that it keeps
+    constexpr int WALL_HALVINGS = 6;
+    float room = WALL_ROOM;
+    const auto clear = [&](const Vector3& at) { return Physics::OverlapSphere(at, room, SOLID_MASK).empty(); };
+    while (room > WALL_ROOM / 8 && !clear(lens)) room *= 0.9f;
+    if (clear(goal)) return goal;
+    if (const auto wall = Physics::Raycast(Ray{lens, -forward}, room + WALL_ROOM, SOLID_MASK)) {
+        const Vector3 move = goal - lens;
+        goal = lens + move - wall->normal * std::min(0.0f, Dot(move, wall->normal));
+        if (clear(goal)) return goal;
+    }
+    float reached = 0, blocked = 1;
+    for (int halving = 0; halving < WALL_HALVINGS; ++halving) {
+        const float middle = (reached + blocked) / 2;
+        (clear(Lerp(lens, goal, middle)) ? reached : blocked) = middle;
+    }
+    return Lerp(lens, goal, reached);
+}
+
 // Drawn in by a wall, the lens sees him from so near that the firing view's narrow field, a hand's breadth across at
 // his shoulder, leaves him out of the picture beside it, or under it: only his muzzle's flash shows, and nothing tells
 // where he stands and faces. The lens then comes across towards him in the picture's own plane, until his helmet and
@@ -250,8 +273,6 @@ Vector3 BesideHim(const Camera& camera, const Vector3& feet, const Vector3& lens
     constexpr float SHOWN = 0.5f;       // how far in from the picture's edge a part comes, of the way to its middle
     constexpr float CLEAR = 0.37f;      // metres that his middle keeps from the line through the crosshair
     constexpr float SHORT_WAY = 0.35f;  // metres across; beyond, the lens comes across by less
-    constexpr float WALL_ROOM = 0.1f;   // metres to the walls, at most, that it keeps
-    constexpr int WALL_HALVINGS = 6;
     const Object& eye = camera.Owner();
     const Vector3 forward = eye.Forward(), right = eye.Right(), up = eye.Up();
     const float halfHeight = std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
@@ -285,24 +306,36 @@ Vector3 BesideHim(const Camera& camera, const Vector3& feet, const Vector3& lens
     // Across the ground and straight up or down, along a wall at its back rather than into it: the picture's own up
     // leans back as the view tips down.
     const float upright = std::max(0.5f, Dot(up, Vector3::UP));
-    Vector3 goal = lens + (right * most.x + Vector3::UP * (most.y / upright)) * std::min(1.0f, share);
-    // It keeps the room it has to the walls, up to a little: beside a wall at its back that stands at a slant to the
-    // picture it slides along the wall, and it stops where that room would shrink.
-    float room = WALL_ROOM;
-    const auto clear = [&](const Vector3& at) { return Physics::OverlapSphere(at, room, SOLID_MASK).empty(); };
-    while (room > WALL_ROOM / 8 && !clear(lens)) room *= 0.9f;
-    if (clear(goal)) return goal;
-    if (const auto wall = Physics::Raycast(Ray{lens, -forward}, room + WALL_ROOM, SOLID_MASK)) {
-        const Vector3 move = goal - lens;
-        goal = lens + move - wall->normal * std::min(0.0f, Dot(move, wall->normal));
-        if (clear(goal)) return goal;
-    }
-    float reached = 0, blocked = 1;
-    for (int halving = 0; halving < WALL_HALVINGS; ++halving) {
-        const float middle = (reached + blocked) / 2;
-        (clear(Lerp(lens, goal, middle)) ? reached : blocked) = middle;
-    }
-    return Lerp(lens, goal, reached);
+    const Vector3 goal = lens + (right * most.x + Vector3::UP * (most.y / upright)) * std::min(1.0f, share);
+    return AcrossKeepingRoom(lens, goal, forward);
+}
+
+// Pressed in by a wall at his back, the pivot drawn in from his shoulder towards his middle or the lens slid along a
+// boulder at a slant, the lens can come to stand right behind his helmet and pack: its near plane cuts through them,
+// and what it shows of him is his armour from inside, a cage of faint faces and outlines over the lower half of the
+// picture and round the crosshair. It goes out across the picture instead, towards his shoulder, where the pivot
+// stands, to beside his helmet, as against a flat wall at his back: he stands at the picture's left, a ghost clear of
+// the crosshair. A wall there stops it short. From a little further behind him it goes out by less, and not at all
+// once his pack is clear of its near plane, so that it never jumps.
+Vector3 OutOfHisBody(const Camera& camera, const Vector3& feet, const Vector3& lens) {
+    constexpr float IN_HIM = 0.5f;      // metres behind his middle: his pack, and the near plane's depth behind it
+    constexpr float CLEAR = 0.65f;      // metres behind his middle, from which in it goes out by degrees
+    constexpr float SHOULDERS = 0.3f;   // metres across from his middle, either way, that his shoulders reach
+    constexpr float BESIDE = 0.37f;     // metres across from his middle that it goes out to, as against a flat wall
+    constexpr float OVER_HIM = 2.15f;   // metres over his feet: a lens higher than that looks down past his helmet
+    constexpr float UNDER_HIM = 0.3f;   // and one lower than that, up past his shins
+    const Object& eye = camera.Owner();
+    const Vector3 ahead = eye.Forward().Flat();
+    if (Dot(ahead, ahead) < 0.01f) return lens;  // looking straight up or down
+    const Vector3 forward = ahead.Normalized();
+    const Vector3 right = eye.Right().Flat().Normalized();
+    const Vector3 off = lens - feet;
+    if (off.y > OVER_HIM || off.y < UNDER_HIM) return lens;
+    const float across = Dot(off, right);
+    const float share = Clamp01((CLEAR + Dot(off, forward)) / (CLEAR - IN_HIM));
+    if (std::abs(across) >= SHOULDERS || share <= 0) return lens;
+    const Vector3 reached = AcrossKeepingRoom(lens, lens + right * ((BESIDE - across) * share), eye.Forward());
+    return Physics::Linecast(lens, reached, SOLID_MASK) ? lens : reached;
 }
 
 // How far behind the pivot the lens stands, as the distance along the view that `Behind` takes: across the floor, so
@@ -537,7 +570,8 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     // Out of the fight the circling places the lens itself, with a ball of its own.
     const bool circling = !playing && World() && World()->State != GameState::SwitchBossLevel;
     const Vector3 moveTo =
-        circling ? self.Position() : NearPlaneOutOfWalls(*mCamera, LensInSightOfHim(LensGoal(self.Forward())));
+        circling ? self.Position()
+                 : NearPlaneOutOfWalls(*mCamera, LensInSightOfHim(LensOutOfHisBody(LensGoal(self.Forward()))));
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), vehicleTurnSpeed * Time::Delta(), 0));
     }
@@ -686,6 +720,12 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     if (mIsCameraCollided) cameraDistanceCollided = reach;
     const float room = mIsCameraCollided ? reach : distance;
     return InSightOfHim(head, Behind(pivotBefore, forward, DistanceClearOfHull(pivotBefore, forward, room)));
+}
+
+// On foot only: a seat's own views stand clear of his body.
+Vector3 ThirdPersonStandardCameraScript::LensOutOfHisBody(const Vector3& lens) const {
+    if (mLocalPlayer->IsInVehicleState()) return lens;
+    return OutOfHisBody(*mCamera, mLocalPlayer->GetPosition(), lens);
 }
 
 // Only a lens that a wall has drawn nearer him than the view's own distance, or than the ground lets it stand, sees him

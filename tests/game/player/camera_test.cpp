@@ -642,6 +642,52 @@ TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
     }
 }
 
+// Backed against a stone behind him, or a wall at a slant, the lens was slid along its face or drawn in with the pivot
+// from his shoulder towards his middle, and stood right behind his helmet, in his pack: the picture showed his armour
+// from inside, a cage of faint faces and outlines over its lower half and round the crosshair. It stands beside his
+// helmet now, on his shoulder's side, as against a flat wall square behind him, and his body is clear of the crosshair.
+TEST_F(BattleCamera, BackedAgainstAStoneOrAWallAtASlantTheLensStandsBesideHisHelmetNotInIt) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        float radius;  // a stone's, round; none for a wall
+        float yaw;     // a wall's
+    };
+    for (const Case& c : {Case{"a small stone square behind him", {0, 1.2f, -1.05f}, 0.6f, 0},
+                          Case{"a small stone behind him at his left", {-0.4f, 1.2f, -1.05f}, 0.6f, 0},
+                          Case{"a stone behind him a little to his right", {0.4f, 1.2f, -1.45f}, 1, 0},
+                          Case{"a wall a little aslant", {0, 2, -0.6f}, 0, -12},
+                          Case{"a wall more aslant", {0, 2, -0.6f}, 0, -25}}) {
+        SCOPED_TRACE(c.what);
+        const Ref<Object> solid = Object::Create("Solid");
+        solid->SetLayer(PhysicsLayer::WALL_AGAINST_PALYER);
+        solid->SetPosition(c.at);
+        if (c.radius > 0) {
+            const Ref<CapsuleCollider> stone = solid->AddComponent<CapsuleCollider>();
+            stone->SetRadius(c.radius);
+            stone->SetHeight(3.4f);
+        } else {
+            solid->SetEulerAngles({0, c.yaw, 0});
+            solid->AddComponent<BoxCollider>()->SetSize({20, 4, 0.4f});
+        }
+        script.SetHeading(0);
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetPosition({});
+            battle.Step();
+        }
+        const Vector3 feet = soldier.GetPosition();
+        const Vector3 lens = eye.Position();
+        ASSERT_LT(LensGap(eye, soldier), 1.1f) << "not backed against it";
+        EXPECT_GT(lens.x - feet.x, 0.25f) << "behind his helmet, in his pack";
+        EXPECT_GT(SegmentDistance(lens, lens + eye.Forward() * 10, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f),
+                  0.3f)
+            << "his body across the crosshair";
+        DestroyNow(solid);
+        soldier.SetPosition({0, 0, 10});
+        battle.Step(0.5f);
+    }
+}
+
 // Backed against the wall, so that the lens is pressed against him, he stands at the left of the picture, his head
 // in it while he looks level (the firing view's narrow field leaves it out), and the middle, where the crosshair is
 // and what he faces, is clear of him. Faded, he keeps his outline, and beside the middle he is no faint ghost. Level
