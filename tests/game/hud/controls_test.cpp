@@ -340,16 +340,18 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
 
 // An enemy pressed to his back, between him and the lens: his shots, which start inside it, strike it until it falls,
 // without his turning, though its middle lies below the crosshair's box and the crosshair does not hold it. One at his
-// right flank, at arm's length, is out of the box too, and once the view narrows for firing it is out of the picture,
-// below and right of it, where no shot finds it: a turn to face it, looking down, brings it under the crosshair, which
-// holds it, its lock-on mark in the picture, until it falls.
+// right flank, at arm's length, lies in the box as he stands, but once the view narrows for firing it is out of the
+// picture, below and right of it, where no shot finds it: a turn to face it, looking down, brings it under the
+// crosshair, which holds it, its lock-on mark in the picture, until it falls.
 TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
     struct Case {
         const char* where;
         float right, ahead;
         Vector2 turn;  // pixels of mouse
+        bool heldStanding;
     };
-    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}}, Case{"at his flank", 1.5f, 0, {530, -255}}}) {
+    for (const Case& c :
+         {Case{"at his back", 0.3f, -1.3f, {}, false}, Case{"at his flank", 1.5f, 0, {530, -255}, true}}) {
         SCOPED_TRACE(c.where);
         Battle battle({.weapon = 1});
         battle.Step(0.5f);
@@ -359,7 +361,7 @@ TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
         stalker.SetState(Enemy::STUN_STATE());
         battle.Step(0.3f);
         StateAim& aim = *StateAim::mInstance;
-        EXPECT_FALSE(aim.HasAimAssisted()) << "standing, its middle out of the crosshair's box";
+        EXPECT_EQ(aim.HasAimAssisted(), c.heldStanding) << "standing, in the wide view";
         battle.Fire(true);
         if (c.turn != Vector2::ZERO) {
             battle.Step(1.5f);

@@ -1002,8 +1002,9 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
 
 // What is about to bite him, standing right behind him as the lens sees it, reads through him: he is drawn as a faint
 // fill in a strong outline, quickly, in the wide view, where he would otherwise be half see-through or solid, and the
-// firing view has him so whatever stands behind him. One he hides from farther off leaves him half see-through, one
-// beside him in the open leaves him solid, and he comes back as it goes.
+// firing view has him so whatever stands behind him. One he hides from farther off leaves him half see-through, unless
+// the crosshair holds it, as it holds a Drone 3.6 m ahead (the player is firing at it then, and he is faint before it);
+// one beside him in the open leaves him solid, and he comes back as it goes.
 TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     const auto edgeKept = [&] {
         const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
@@ -1014,13 +1015,17 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         Vector3 where;
         bool firing;
         float alpha;
+        bool assisted = true;  // the profile's aim assist
     };
     constexpr float FAINT = SoldierGivesWay::BITER_BEHIND_ALPHA, HALF = SoldierGivesWay::SEE_THROUGH_ALPHA;
     constexpr float CLOSE = 3;  // within this ahead of him, it bites
     for (const Case& c :
-         {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF},
-          Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1}, Case{{6, 0, 30}, false, 1},
-          Case{{0, 0, 1.8f}, true, FAINT}, Case{{6, 0, 30}, true, SoldierGivesWay::FIRING_VIEW_ALPHA}}) {
+         {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF, false},
+          Case{{0, 0, 3.6f}, false, FAINT}, Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1},
+          Case{{6, 0, 30}, false, 1}, Case{{0, 0, 1.8f}, true, FAINT},
+          Case{{6, 0, 30}, true, SoldierGivesWay::FIRING_VIEW_ALPHA}}) {
+        Battle::Profile().SetPVEAutoAim(c.assisted);
+        StateAim::mInstance->RefreshToggle();
         battle.Fire(c.firing);
         HoldFacingHim({{&drone, c.where}}, 60);
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
