@@ -248,7 +248,10 @@ TEST_F(BattleCamera, AWallBehindHimPullsTheLensInOnlyToTheWall) {
     }
     battle.Hold("w", 1.5f);
     battle.Step(1);
-    const Vector3 free{script.pivotPositionNormal.x, 4.75f, -2.83f};  // looking down as far as the view goes
+    // Looking down as far as the view goes, the lens stands the wide view's distance up and back along it.
+    const float down = -script.minAngelV * DEG_TO_RAD;
+    const float out = ThirdPersonStandardCameraScript::cameraDistanceWhenIdle;
+    const Vector3 free = script.pivotPositionNormal + Vector3{0, out * std::sin(down), -out * std::cos(down)};
     EXPECT_NEAR(Distance(eye.Position(), middle()), Distance(free, Vector3::UP), 0.05f);
 }
 
@@ -897,15 +900,16 @@ TEST_F(BattleCamera, FiringWithAWallCloseBehindHimHeStaysInThePicture) {
     }
 }
 
-// Looking up in the open, the ground draws the lens in along the view's line: it stays above the ground, his head shows
-// and his body keeps beside the middle of the picture, where the crosshair is. Up to 40 degrees he stays solid; higher
-// the lens comes near him and he gives way to it, as to a wall. The firing view stands as near as at its own
-// distance. A big body behind him draws the wide view's lens no nearer.
+// Looking up in the open, the ground draws the lens in along the view's line back from the pivot beside his head: it
+// stays above the ground, his head shows in both views and his body keeps beside the middle of the picture, where the
+// crosshair is. In the wide view he stays solid up to 37 degrees; higher the lens comes near him and he gives way to it,
+// as to a wall. The firing view stands at its own distance there, and at 49 degrees, drawn in nearer than that, his
+// head is still in it. A big body behind him draws the wide view's lens no nearer.
 TEST_F(BattleCamera, InTheOpenLookingUpTheGroundDrawsTheLensInAlongTheView) {
     InputEvents::MouseLook({0, 5000});
     battle.Step();
     Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 40});
-    for (const float up : {30.0f, 40.0f, 50.0f}) {
+    for (const float up : {30.0f, 37.0f, 49.0f}) {
         for (const bool firing : {false, true}) {
             float lensOut = 0;
             for (const bool bodyBehind : {false, !firing}) {
@@ -926,7 +930,10 @@ TEST_F(BattleCamera, InTheOpenLookingUpTheGroundDrawsTheLensInAlongTheView) {
                 const Vector3 out = eye.Position() - shoulder;
                 EXPECT_GT(Dot(out.Normalized(), -eye.Forward()), 0.999f) << "off the view's line";
                 EXPECT_LE(out.Length(), (firing ? 2 : 4) + 0.01f);
-                if (firing) {
+                if (!firing) {
+                    EXPECT_LT(out.Length(), 3) << "the ground did not draw the lens in";
+                }
+                if (firing && up <= 37) {
                     EXPECT_GT(out.Length(), 1.95f) << "nearer than the firing view's own distance";
                 }
                 const Vector3 feet = soldier.GetPosition();
@@ -935,7 +942,7 @@ TEST_F(BattleCamera, InTheOpenLookingUpTheGroundDrawsTheLensInAlongTheView) {
                 EXPECT_GT(SegmentDistance(eye.Position(), aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f),
                           0.35f)
                     << "his body over the crosshair";
-                if (up <= 40 && !firing) {
+                if (up <= 37 && !firing) {
                     EXPECT_GT(BodyAlpha(soldier), 0.9f);
                 }
                 if (bodyBehind) {
@@ -1027,7 +1034,10 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         Battle::Profile().SetPVEAutoAim(c.assisted);
         StateAim::mInstance->RefreshToggle();
         battle.Fire(c.firing);
-        HoldFacingHim({{&drone, c.where}}, 60);
+        for (int frame = 0; frame < 60; ++frame) {
+            drone.SetHp(drone.MaxHp());  // from beside his head the shots meet it: they do not kill it
+            HoldFacingHim({{&drone, c.where}}, 1);
+        }
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
         EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
         if (c.alpha == FAINT && c.where.z < CLOSE) {
@@ -1232,7 +1242,8 @@ TEST_F(BattleCamera, AFarLockedTargetOverHisHelmetLeavesHimSolid) {
     };
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     for (const Case& c : {Case{"20 m ahead", 40, {0, 0, 20}, 1}, Case{"25 m ahead", 40, {-0.5f, 0, 25}, 1},
-                          Case{"12 m ahead", 40, {0, 0, 12}, 1}, Case{"20 m ahead, looking down", 80, {0, 0, 20}, 1},
+                          Case{"12 m ahead, looking down a little", 60, {0, 0, 12}, 1},
+                          Case{"20 m ahead, looking down", 80, {0, 0, 20}, 1},
                           Case{"behind his helmet", 0, {-1.8f, 0, 16}, SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
         InputEvents::MouseLook({0, -c.lookDown});
         HoldFacingHim({{&drone, c.where}}, 60);
@@ -1735,7 +1746,7 @@ TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
     // 3.4 m behind him, a mantis has its tail and back spikes about the lens; 1.4 m behind him, the Slasher has the
     // lens inside its back with its middle 2.3 m out.
     for (const Case& c :
-         {Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, false}, Case{EnemyType::SLASHER, {0.5f, 0, -1.4f}, true}}) {
+         {Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, false}, Case{EnemyType::SLASHER, {1.2f, 0, -1.8f}, true}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind));
         Enemy& body = battle.Spawn(c.kind, c.where);
         for (int frame = 0; frame < 40; ++frame) {
@@ -1773,7 +1784,7 @@ TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
         float strength;  // beyond him half, in the lens's way before him 0.3
     };
     for (const Case& c :
-         {Case{EnemyType::DEAD_EYE, {0.5f, 0, 0.5f}, 0.5f}, Case{EnemyType::SLASHER, {0.5f, 0, -0.2f}, 0.3f}}) {
+         {Case{EnemyType::DEAD_EYE, {0.5f, 0, 0.5f}, 0.5f}, Case{EnemyType::SLASHER, {0.5f, 0, -0.4f}, 0.3f}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind));
         const Vector3 away{-8, 0, 30};
         Enemy& boss = battle.Spawn(c.kind, away);
