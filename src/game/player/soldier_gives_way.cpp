@@ -55,12 +55,14 @@ constexpr float SIDE_SHARE = 0.7f;
 // A body that rises higher than this over his feet, a boss's, towers over him: he hides no more than its feet, and
 // its head and what it strikes with are seen above him.
 constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
-// His body as the picture draws it, for what the crosshair holds however far off: his legs and trunk up to his
-// shoulders, with the gun held out at his side, and his helmet over them, narrower. The round of close quarters reaches
+// His body as the picture draws it, for what the crosshair holds however far off: his legs and trunk up to the top of
+// his shoulder pads, with the gun held out at his side, and his helmet over them, narrower. Up to 1.45 m only, the line
+// from the lens beside his head to a Drone 14 m ahead passed over that trunk through his shoulder pad, and he stayed
+// solid while he hid a fifth of it. The round of close quarters reaches
 // a hand over his helmet and as far out beside it as beside his trunk, where it stands for a body that is big in the
 // picture. What is far off is small in it, and seen from the lens as it looks over him: what shows over his helmet or
 // beside it, as the crosshair's target does, is seen past him, and he hides none of it.
-constexpr float SHOULDER_HEIGHT = 1.45f;
+constexpr float SHOULDER_HEIGHT = 1.5f;
 constexpr float HELMET_TOP = 1.9f;
 constexpr float HELMET_RADIUS = 0.17f;
 // Covers the rounding of the boxes' arithmetic, so that the cheap test never turns away an enemy that would count.
