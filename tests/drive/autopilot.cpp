@@ -1160,9 +1160,15 @@ private:
             const float distance = (BodyCenter(*enemy) - mHere).Flat().Length();
             return !IsBossKind(*enemy) && distance < PINNING_DISTANCE && Aware(*enemy, distance);
         });
+        // A boss's body on him wedges him against the wall he backed to as it presses its blows: on 2-6 at heroic the
+        // Dead Eye's scythes held him against a rock for seven seconds while he ran on the spot away from them.
+        const bool bossOnHim = std::any_of(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
+            return IsBossKind(*enemy) && (BodyCenter(*enemy) - mHere).Flat().Length() < PINNING_DISTANCE;
+        });
         const bool stalled = Time::Now() - mStillSince > STALLED_SECONDS;
         // Held where he stands by one that is close: he is being struck, or he is trying to go and gets nowhere.
-        const bool pinned = stalled && (close >= 2 || (close > 0 && (Struck() || wish.Length() >= 0.3f)));
+        const bool pinned = stalled && (close >= 2 || (close > 0 && (Struck() || wish.Length() >= 0.3f)) ||
+                                        (bossOnHim && wish.Length() >= 0.3f));
         const float now = Time::Now();
         if (pinned) {
             if (now >= mBreakUntil || now - mBreakChosen > BREAKOUT_RETHINK) {
