@@ -415,7 +415,9 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
         ASSERT_TRUE(arrow) << c.degrees;
         ASSERT_TRUE(arrow->Icon->Enabled()) << c.degrees << " degrees: shown";
         EXPECT_NEAR(OnScreen(arrow->Owner()).x, c.x, 0.1f) << c.degrees << " degrees";
-        EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), c.turn, 1) << c.degrees << " degrees";
+        // Beside him it points level out of the screen, but for the tilt of the goal's place below the lens: with the
+        // lens 1.7 m up a goal 20 m off at 100 degrees tips it by 1.3 degrees.
+        EXPECT_NEAR(DeltaAngle(0, arrow->Owner().LocalEulerAngles().z), c.turn, 2) << c.degrees << " degrees";
     }
 }
 
