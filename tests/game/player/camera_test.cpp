@@ -51,6 +51,19 @@ protected:
             battle.Step();
         }
     }
+
+    // The same with him held at full health at a place of his own, as against a wall.
+    void HoldFacingHimAt(const Vector3& at, std::initializer_list<std::pair<Enemy*, Vector3>> enemies, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition(at);
+            for (const auto& [enemy, where] : enemies) {
+                enemy->SetPosition(where);
+                enemy->LookAtPointHorizontalAtOnce(at);
+            }
+            battle.Step();
+        }
+    }
 };
 
 // Firing narrows the view from 60 degrees to 22 and brings the lens from 4 m behind his shoulder to 2 m; letting go
@@ -1534,13 +1547,7 @@ TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
     };
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
-    for (int frame = 0; frame < 60; ++frame) {
-        soldier.SetHp(soldier.MaxHp());
-        soldier.SetPosition({0, 0, WALL_Z + 0.6f});
-        boss.SetPosition({0.4f, 0, WALL_Z + 3.7f});
-        boss.LookAtPointHorizontalAtOnce(soldier.GetPosition());
-        battle.Step();
-    }
+    HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0.4f, 0, WALL_Z + 3.7f}}}, 60);
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
     ASSERT_LT(BodyAlpha(soldier), 1);
     EXPECT_NEAR(alphaOf(boss), 0.5f, 0.02f);
@@ -1710,13 +1717,7 @@ float LimbGapToTheLens(Enemy& enemy, Vector3 lens) {
 TEST_F(BattleCamera, AgainstAWallUnderTheSlasherItsLimbsRoundTheLensAreATrace) {
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, WALL_Z + 2.6f});
-    for (int frame = 0; frame < 60; ++frame) {
-        soldier.SetHp(soldier.MaxHp());
-        soldier.SetPosition({0, 0, WALL_Z + 0.6f});
-        boss.SetPosition({0, 0, WALL_Z + 2.6f});
-        boss.LookAtPointHorizontalAtOnce(soldier.GetPosition());
-        battle.Step();
-    }
+    HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0, 0, WALL_Z + 2.6f}}}, 60);
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
     ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
     const Material& paint = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
