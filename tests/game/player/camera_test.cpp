@@ -1710,6 +1710,18 @@ float LimbGapToTheLens(Enemy& enemy, Vector3 lens) {
     return least;
 }
 
+// A body in the lens's way drawn see-through at that strength, whose parts round the lens are faded to a trace: how
+// strongly it holds the lens, in held.
+void ExpectATraceRoundTheLens(Enemy& body, float strength, HeldStrength& held) {
+    const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+    ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
+    EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), strength, 0.02f) << "its strength in the lens's way";
+    held = HowStronglyItHoldsTheLens(body);
+    ASSERT_GT(held.nearShare, 0.05f) << "nothing of it round the lens";
+    EXPECT_LE(held.nearStrength, 0.2f) << "its parts round the lens above a trace";
+    EXPECT_GT(held.nearStrength, 0.05f) << "its parts round the lens gone";
+}
+
 // Knocked back against a wall with the Slasher standing over him, he has the lens pressed against his back, and the
 // boss's limbs reach round it a metre or two from it. Its bulk beyond him keeps half its strength, as it is what he must
 // watch; its limbs round the lens fade to the trace by their nearness to the lens. Faded only by their nearness to him,
@@ -1720,13 +1732,9 @@ TEST_F(BattleCamera, AgainstAWallUnderTheSlasherItsLimbsRoundTheLensAreATrace) {
     HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0, 0, WALL_Z + 2.6f}}}, 60);
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
     ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
-    const Material& paint = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-    ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
-    EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "its bulk beyond him";
-    const HeldStrength held = HowStronglyItHoldsTheLens(boss);
-    ASSERT_GT(held.nearShare, 0.05f) << "nothing of it round the lens";
-    EXPECT_LE(held.nearStrength, 0.2f) << "its limbs round the lens above a trace";
-    EXPECT_GT(held.nearStrength, 0.05f) << "its limbs round the lens gone";
+    // Its bulk beyond him keeps half its strength.
+    HeldStrength held;
+    ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(boss, 0.5f, held));
     // Faded by their nearness to him alone they were at 0.33, and all of it changed 0.44 of what it would solid.
     EXPECT_LT(held.whole, 0.3f) << "a veil over the picture";
 }
@@ -1757,14 +1765,9 @@ TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
         earlier.push_back(&body);
         ASSERT_EQ(BodyAlpha(soldier), 1);
         ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
-        const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
-        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.3f, 0.02f) << "its strength in the lens's way";
-        const HeldStrength held = HowStronglyItHoldsTheLens(body);
-        ASSERT_GT(held.nearShare, 0.05f) << "nothing of it round the lens";
-        // Drawn at the body's strength the mantis's were 0.30 of solid.
-        EXPECT_LE(held.nearStrength, 0.2f) << "its parts round the lens above a trace";
-        EXPECT_GT(held.nearStrength, 0.05f) << "its parts round the lens gone";
+        // Drawn at the body's strength the mantis's parts round the lens were 0.30 of solid.
+        HeldStrength held;
+        ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(body, 0.3f, held));
         if (c.middleOut) {
             // Over the whole picture, its middle faded with the rest left 0.21 of it drawn solid; kept, 0.27.
             EXPECT_GT(held.whole, 0.24f) << "its middle a trace";
