@@ -15,6 +15,7 @@
 #include "game/missions/mission.h"
 #include "game/net/lobby.h"
 #include "game/net/room_requests.h"
+#include "game/player/hud_shortcuts.h"
 #include "game/player/remote_player.h"
 #include "game/player/virtual_cursor_script.h"
 #include "game/profile/game_analysis_manager.h"
@@ -178,6 +179,7 @@ void HUDManager::OnInit(const GameUIBundle* bundle) {
 
 void HUDManager::OnUIUpdate() {
     HUDBase::OnUIUpdate();
+    HudShortcuts::PauseIfAskedAhead();
     // The pause menu and the lessons cover the battle, and the radio's line with it: it waits for them.
     m_FightDialog->Hold(m_PauseMenu->ActiveSelf() || Time::Scale() == 0);
     if (CurrentMode().IsCoopMode() && World()) UpdatePartnerHp();

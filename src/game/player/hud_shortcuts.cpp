@@ -1,6 +1,9 @@
 #include "game/player/hud_shortcuts.h"
 
+#include <utility>
+
 #include "engine/core/time.h"
+#include "game/frame/in_game_ui_script.h"
 #include "game/frame/ui_state_manager.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_base.h"
@@ -31,6 +34,9 @@ std::vector<Ref<ItemButton>> ItemButtons() {
     if (!hud || !hud->m_StateItem || !hud->m_StateItem->ItemsGrid) return {};
     return hud->m_StateItem->ItemsGrid->GetComponentsInChildren<ItemButton>();
 }
+
+bool gPauseAhead = false;
+int gPauseAheadFrame = -1;
 
 }  // namespace
 
@@ -67,8 +73,12 @@ void NextWeapon() {
 
 bool Pause() {
     const Ref<ResultPageUI> resultPage = ResultPageUI::mInstance;
-    if (!HUDBase::instance || !CurrentMode().IsSingle() || (resultPage && resultPage->Owner().ActiveSelf()))
-        return false;
+    if (!CurrentMode().IsSingle() || (resultPage && resultPage->Owner().ActiveSelf())) return false;
+    if (!HUDBase::instance) {
+        if (!InGameUIScript::GetInstance()) return false;
+        AskPauseAhead();
+        return true;
+    }
     if (Time::Scale() == 0) return true;  // by the menu already, or by a tutorial
     Time::SetScale(0);
     PlayUnplacedSound(AudioName::MENU_BOTTON_CANCEL);
@@ -82,6 +92,20 @@ bool PauseByKey() {
     if (hud && (!World() || !World()->GetLocalPlayer() || hud->InWaitRebirthState() || hud->InGameFinishState()))
         return false;
     return Pause();
+}
+
+// The loading screen and the soldier's keys behind it may both read the one press.
+void AskPauseAhead() {
+    if (gPauseAheadFrame == Time::FrameCount()) return;
+    gPauseAheadFrame = Time::FrameCount();
+    gPauseAhead = !gPauseAhead;
+}
+
+void ForgetPauseAhead() { gPauseAhead = false; }
+
+void PauseIfAskedAhead() {
+    if (!std::exchange(gPauseAhead, false)) return;
+    PauseByKey();
 }
 
 bool Resume() {

@@ -8,6 +8,7 @@
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
+#include "game/frame/in_game_ui_script.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/words_for_input.h"
 #include "game/fx/tutorial_manager.h"
@@ -15,6 +16,7 @@
 #include "game/menus/front/front_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/unlock_list_page_script.h"
+#include "game/player/hud_shortcuts.h"
 #include "game/player/virtual_cursor_script.h"
 #include "game/profile/user_state.h"
 #include "game/shop/iap_script.h"
@@ -194,6 +196,7 @@ void LoadingUIScript::StartLoading(const std::string& fixedTip, const std::strin
     Random_Tip->SetText(WrapTip(Localize(ForInput(randomTip)), RANDOM_TIP_WIDTH, characterWidth, !isWide));
 
     mIsLoading = true;
+    HudShortcuts::ForgetPauseAhead();
     mStartLoadingTime = Time::RealNow();
     EffectObject->SetActive(true);
     SetFade(1);
@@ -217,6 +220,7 @@ void LoadingUIScript::LayOutMarks(int offset) {
 void LoadingUIScript::Update() {
     if (Time::RealNow() - mLoadingSpriteUpdateTime >= mLoadingSpriteUpdateInterval)
         LayOutMarks(mFirstLoadingSpriteIndex++);
+    if (mIsLoading && (Input::ButtonDown("Pause") || Input::KeyUp("joystick button 10"))) HudShortcuts::AskPauseAhead();
 
     if (!mIsLoading || !GameApp::GetInstance().GetLevelManager().mIsLoadingFinished) return;
     if (Time::RealNow() - mStartLoadingTime < mLeastWaitingTime) return;
@@ -237,6 +241,7 @@ void LoadingUIScript::FinishLoading() {
     mIsLoading = false;
     VirtualCursorScript::_ShowCursor();
     Owner().SetActive(false);
+    if (!InGameUIScript::GetInstance()) HudShortcuts::ForgetPauseAhead();
     if (const Ref<InterMissionScript> hub = InterMissionScript::GetInstance()) OpenRequestedOffer(*hub);
 }
 
