@@ -185,6 +185,30 @@ TEST(MissionSelect, TheLoadingPageOfATimedLevelTellsOfItsClock) {
     EXPECT_GE(shown, 5) << "1-1 on both difficulties and the other levels of rings";
 }
 
+// Where only kills from inside a ring count, its loading page says so, and the rule is to stay in the ring: a tip drawn
+// at random beside that one, which tells him to keep moving, says that he keeps moving within the ring.
+TEST(MissionSelect, NoTipSendsHimOutOfTheRingOfARingLevel) {
+    OpenAt(1, 0, 0, 1);
+    int ringLevels = 0;
+    for (const EDifficultMode difficulty : {EDifficultMode::NORMAL, EDifficultMode::HEROIC}) {
+        for (int stage = 0; stage < Global::TOTAL_STAGE; ++stage) {
+            for (int level = 1; level < Global::TOTAL_SUB_STAGE; ++level) {
+                const Ref<Mission> main = MissionManager::GetInstance().GetMission(stage, level, 0, difficulty);
+                if (!main || main->Type != MissionType::KILL_ENEMIES_AREA) continue;
+                MissionSelectUIScript::ShowLoadingPage(difficulty, stage, level);
+                if (FixedTip() == Localize("LOC_TIP_FAIL_AREA")) ++ringLevels;
+            }
+        }
+    }
+    EXPECT_GE(ringLevels, 6) << "1-2, 2-2 and 3-3 on both difficulties";
+    const GameDataTable& drawn = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_RANDOM);
+    for (int row = 0; row + 1 < drawn.Count(); ++row) {
+        const std::string tip = Localize(drawn.GetString(row, 1));
+        if (tip.find("moving") == std::string::npos) continue;
+        EXPECT_NE(tip.find("ring"), std::string::npos) << tip;
+    }
+}
+
 // Every tip that a level or the kind of its first mission gives the loading page fits its line, in every language.
 TEST(MissionSelect, EveryTipOfALevelFitsTheLoadingPageInEveryLanguage) {
     OpenAt(1, 0, 0, 1);
