@@ -312,6 +312,20 @@ std::string Outcome() {
 }
 ZY_SCRIPT_KEY("outcome", Outcome);
 
+// The level's missions, the main one first, each by its id as open, done or failed, or none outside a level.
+std::string Goals() {
+    std::vector<std::string> goals;
+    for (int index = 0; World() && index < Global::MISSION_SIZE; ++index) {
+        const Ref<Mission> mission = MissionManager::GetInstance().GetCurrentStageMission(index);
+        if (!mission) continue;
+        const EMissionProcess process = mission->Process();
+        const char* state = process == EMissionProcess::SUCCESS ? "done" : process == EMissionProcess::FAIL ? "failed" : "open";
+        goals.push_back(fmt::format("{} {}", mission->ID, state));
+    }
+    return goals.empty() ? "none" : Join(goals, ", ");
+}
+ZY_SCRIPT_KEY("goals", Goals);
+
 // settle SECONDS: steps until the battle is won or lost, or that long.
 void Settle(const ScriptLine& line) {
     for (const float end = Time::RealNow() + line.Number(0); Outcome() == "open" && Time::RealNow() < end;)
