@@ -1391,6 +1391,17 @@ TEST(HudLayers, TheArrowUpTheDecksRampFadesUnderIt) {
     ExpectTheGuideArrowFadesUnderIt("Way up");
 }
 
+// The arrow over the foot of 3-3's middle ramp points up it to the terrace; played by hand, walking up the ramp under it
+// as the chevrons lead him, it stood as a yellow blade over the left third of the firing view.
+TEST(HudLayers, TheArrowUpTheTerracesRampFadesUnderIt) {
+    Battle battle({.scene = "Campaign03_01", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(2);
+                       profile.SetSelectedSubStageIndex(3);
+                   }});
+    battle.Step(1);
+    ExpectTheGuideArrowFadesUnderIt("Way up");
+}
+
 // A shield round the soldier is as big as he is: when a wall presses the lens in against his back, the lens stands
 // inside it, and its skin lay over the whole picture as a blue haze. Near the lens it fades; out at his depth it shows.
 TEST(HudLayers, TheSoldiersShieldFadesWhenTheLensIsPressedIntoIt) {
