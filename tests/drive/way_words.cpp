@@ -21,6 +21,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -166,6 +167,7 @@ struct WayFace {
     Vector3 a, b, c;
     float nearFade = 0;
     float beforeFocus = 0;
+    bool asShown = false;  // its near fade goes by the size the picture shows it at
     std::string way;
     int piece = 0;
 };
@@ -209,7 +211,8 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces) {
                 WayFace face{toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position),
-                             PaintFloat(paint, "_NearFade"), PaintFloat(paint, "_FadeBeforeFocus"), way->Name()};
+                             PaintFloat(paint, "_NearFade"), PaintFloat(paint, "_FadeBeforeFocus"),
+                             PaintFloat(paint, "_FadeAsShown") > 0.5f, way->Name()};
                 const int own = static_cast<int>(parent.size());
                 parent.push_back(own);
                 for (const Vector3& corner : {face.a, face.b, face.c}) {
@@ -233,11 +236,15 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces) {
     }
 }
 
+constexpr float WIDE_HALF_HEIGHT = 0.57735f;  // tan 30: half the height the wide view shows one metre ahead
+
 // How strongly a face's paint draws it at that depth before the lens, with the soldier's middle at FOCUS: its fade by
-// the lens and before him, worked out as the shader does.
-float DrawnStrength(const WayFace& face, float depth, float focus) {
+// the lens and before him, worked out as the shader does; SHOWN_LARGER is how much larger than the wide view the
+// picture shows things.
+float DrawnStrength(const WayFace& face, float depth, float focus, float shownLarger) {
     float strength = 1;
-    if (face.nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * face.nearFade, face.nearFade, depth));
+    const float nearFade = face.nearFade * (face.asShown ? shownLarger : 1);
+    if (nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
     if (face.beforeFocus > 0 && focus > 0) {
         strength = std::min(strength, SmoothStep(0, 1, InverseLerp(focus - face.beforeFocus,
                                                                    focus - 0.25f * face.beforeFocus, depth)));
@@ -251,13 +258,15 @@ const WayFace* FirstWayFace(const std::vector<WayFace>& faces, const Camera& cam
     const Object& eye = camera.Owner();
     const Vector3 lens = eye.Position();
     const float ahead = Dot(along, eye.Forward());
+    const View view(camera);
+    const float shownLarger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
     const WayFace* first = nullptr;
     float nearest = reach;
     for (const WayFace& face : faces) {
         const float meets = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
         if (meets <= 0 || meets >= nearest) continue;
         const float depth = meets * ahead;
-        if (depth < camera.nearClipPlane || DrawnStrength(face, depth, focus) < 0.5f) continue;
+        if (depth < camera.nearClipPlane || DrawnStrength(face, depth, focus, shownLarger) < 0.5f) continue;
         nearest = meets;
         first = &face;
     }
@@ -374,6 +383,31 @@ std::string WayFill() {
     return FloatText(LookAtTheWays(*camera, *soldier).fill, 2);
 }
 ZY_SCRIPT_KEY("wayfill", WayFill);
+
+// The share of the picture, from 0 to 1, that the shown lit ways cover drawn at half strength or more, however far off:
+// a glowing mark over the way seen from under it, large over a narrow view.
+std::string WayCover() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!camera || !soldier) return "0";
+    std::vector<WayFace> faces;
+    std::vector<WayPiece> pieces;
+    WayFaces(faces, pieces);
+    const Object& eye = camera->Owner();
+    const float focus = Dot(soldier->GetPosition() + Vector3::UP - eye.Position(), eye.Forward());
+    constexpr int COLUMNS = 32, ROWS = 18;
+    constexpr float FAR = 200;
+    int covered = 0;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
+            const Vector3 along = camera->ScreenPointToRay(point).direction.Normalized();
+            covered += FirstWayFace(faces, *camera, focus, along, FAR) != nullptr;
+        }
+    }
+    return FloatText(static_cast<float>(covered) / (COLUMNS * ROWS), 3);
+}
+ZY_SCRIPT_KEY("waycover", WayCover);
 
 // The nearest enemy in the picture that a shown lit way's glow, drawn at half strength or more, stands in front of (over
 // three or more of its middle and the four points half a metre out from it across the view), as NAME@METRES WAY and
