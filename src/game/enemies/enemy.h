@@ -461,9 +461,9 @@ private:
     bool mLiesDeadNear = false;
     // Holding it from before him, with its middle well out from the lens: that keeps its strength.
     bool mKeepsItsMiddle = false;
-    // How far from the lens its faces then fade for their nearness, in metres.
+    // How far from the lens its faces then fade for their nearness, in metres; and so when it holds it from over him.
     float mNearFade = 0;
-    // A boss holding it with its bulk beyond him: what of it lies within reach of the lens fades for its nearness.
+    // Holding it with its bulk beyond him: what of it lies within reach of the lens fades for its nearness.
     bool mBulkOverHim = false;
     float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;

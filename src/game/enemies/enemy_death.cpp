@@ -88,7 +88,7 @@ constexpr float AT_THE_LENS = 0.5f;
 // beyond him.
 constexpr float HELD_LENS_TRACE = BEYOND_HIM_ALPHA * SEE_THROUGH_ALPHA;
 constexpr float HELD_MIDDLE_OUT = 2;
-// No farther than this, so that a big one still shows the parts it fights him with.
+// No farther than this, so that a big one still shows the parts it fights him with; nor, over him, than its middle.
 constexpr float HELD_REACH = 3;
 constexpr float LIMB_STRETCH = 1.5f;
 // A limb that stands nearer the lens than the soldier's middle by more than this, within `BESIDE_ROOM` of the lens,
@@ -292,10 +292,14 @@ void Enemy::LookBesideTheLens(const View& view) {
     const bool held = mHoldsTheLens && view.focus > 0;
     mLensFloor = held ? HELD_LENS_TRACE / std::max(mCameraAlpha, HELD_LENS_TRACE)
                       : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
-    const float middle = held && !mOverHim ? view.Depth(GetColliderCenterPosition()) : 0;
-    mKeepsItsMiddle = middle > HELD_MIDDLE_OUT;
-    mNearFade = std::min(middle, HELD_REACH);
-    mBulkOverHim = held && mOverHim && IsBoss();
+    const float middle = held ? view.Depth(GetColliderCenterPosition()) : 0;
+    mKeepsItsMiddle = !mOverHim && middle > HELD_MIDDLE_OUT;
+    mBulkOverHim = held && mOverHim;
+    // Over him, a boss's bulk stands beyond the reach of that fade; an ordinary body fades no farther out than its
+    // middle, which is what bites him: faded out to a boss's reach, a Drone at his side there was a trace all over.
+    mNearFade = mBulkOverHim && IsBoss() ? HELD_REACH
+                : mBulkOverHim           ? std::clamp(middle, LENS_ROOM, HELD_REACH)
+                                         : std::min(middle, HELD_REACH);
     mBesideTheLensDue = 0;
     ShowHowItGivesWay();
 }
@@ -370,11 +374,11 @@ void Enemy::ShowHowItGivesWay() {
     // Its middle stands nearer the lens than he does too: only its parts round the lens fade then, by their nearness.
     const bool keepsItsMiddle = mHoldsTheLens && mKeepsItsMiddle;
     const float beforeFocus = keepsItsMiddle ? 0 : FOCUS_FADE;
-    // A boss standing over him with its limbs round the lens, as it does that has knocked him against a wall and the
-    // lens in against his back, has its limbs fade by their nearness to the lens and not to him alone: a metre or two
-    // from the lens each of them lay over half the picture at the strength of its bulk beyond him, and the picture
-    // was a veil of its colour with nothing to read.
-    const float nearFade = keepsItsMiddle ? mNearFade : mHoldsTheLens && mBulkOverHim ? HELD_REACH : LENS_ROOM;
+    // A body standing over him with its limbs round the lens, as a boss does that has knocked him against a wall and
+    // the lens in against his back, or a Tank that has backed him into one, has its limbs fade by their nearness to the
+    // lens and not to him alone: a metre or two from the lens each of them lay over half the picture at the strength of
+    // its bulk beyond him, and the picture was a veil of its colour with nothing to read.
+    const float nearFade = keepsItsMiddle || (mHoldsTheLens && mBulkOverHim) ? mNearFade : LENS_ROOM;
     // A dead one fades away whole, and a boss's outline would cross all the picture.
     const float edge = IsDead() || IsIn(FADE_OUT_STATE()) || IsBoss() ? 0 : TRACE_EDGE;
     // The body, and what it wears with it.

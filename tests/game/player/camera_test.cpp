@@ -1739,6 +1739,52 @@ TEST_F(BattleCamera, AgainstAWallUnderTheSlasherItsLimbsRoundTheLensAreATrace) {
     EXPECT_LT(held.whole, 0.3f) << "a veil over the picture";
 }
 
+// Backed against a wall, with the lens drawn in to his back, an ordinary enemy that stands before him reaches round the
+// lens as a boss does: a Tank's flanks and an elite Demster's shell a metre or two from the lens, drawn at the half
+// strength of a body beyond him, lay over all the picture, and in the firing view the Tank's inside was all of it. What
+// of such a body stands nearer the lens than its middle fades by its nearness to the lens, to the trace within a third
+// of that depth, as a boss's limbs do out to 3 m; a Drone's middle, a metre and a half from the lens, keeps the half
+// strength, as it is what bites him: faded out to 3 m like a boss's, all of it was a trace.
+TEST_F(BattleCamera, AgainstAWallAnOrdinaryBodyOverHimIsATraceRoundTheLensAndKeepsItsMiddle) {
+    constexpr float WALL_Z = -40;
+    struct Case {
+        EnemyType kind;
+        bool elite;
+        Vector3 where;
+        bool firing;
+        bool middleNear;  // its middle within 1.5 m of the lens
+    };
+    std::vector<Enemy*> earlier;  // kept out of the way
+    for (const Case& c : {Case{EnemyType::TANK, false, {0.6f, 0, WALL_Z + 2.5f}, false, false},
+                          Case{EnemyType::TANK, false, {1, 0, WALL_Z + 2.6f}, true, false},
+                          Case{EnemyType::DEMSTER, true, {1, 0, WALL_Z + 1.9f}, false, false},
+                          Case{EnemyType::DRONE, false, {0.8f, 0, WALL_Z + 1.5f}, false, true}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind) << (c.elite ? " elite" : "") << (c.firing ? " firing" : ""));
+        Enemy& body = battle.Spawn(c.kind, c.where, c.elite);
+        battle.Fire(c.firing);
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
+            HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&body, c.where}}, 1);
+        }
+        earlier.push_back(&body);
+        ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
+        ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "it does not hold the lens";
+        HeldStrength held;
+        if (c.middleNear) {
+            const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+            ASSERT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "its strength beyond him";
+            held = HowStronglyItHoldsTheLens(body);
+            EXPECT_GT(held.whole, 0.28f) << "its middle a trace";
+            continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(body, 0.5f, held));
+        // Faded by their nearness to him alone, with the lens that close to him, they were drawn at 0.31 to 0.40 of
+        // their strength, and all of it changed 0.48 to 0.51 of what it would solid.
+        EXPECT_LT(held.whole, 0.35f) << "a veil over the picture";
+    }
+    battle.Fire(false);
+}
+
 // A body whose limbs hold the lens, standing between it and him, drew its parts round the lens at the strength of the
 // rest of it: a mantis's blades and flanks a hand-breadth from the lens, each as large as half the picture, crossed it
 // as a cage, and nothing showed where its body was. Those parts fade to a trace now. One whose middle stands well out
