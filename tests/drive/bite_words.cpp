@@ -517,6 +517,76 @@ void WatchBites() {
 }
 ZY_SCRIPT_STEP_HOOK(WatchBites);
 
+// Every hit that took hit points from him, by what dealt it and by where that stood in the picture as it struck:
+// an enemy's body (its kind, however it struck: a bite, a shot, a burst, a slam), or `hazard` for what has no body.
+struct HitSource {
+    int hits = 0;
+    int lost = 0;
+    int lostUnseen = 0;  // while the picture showed none of its body readably
+    std::array<int, static_cast<size_t>(Where::COUNT)> lostWhere{};  // of those, by where its middle stood
+};
+std::map<std::string, HitSource> gHitSources;
+int gHitsLostUnseen = 0;  // to enemies that stood out of the picture, at the lens, faded, or hidden behind him
+float gHitsSeenTo = -1;   // the game time of the latest hit counted
+Ref<GameWorld> gHitsBattle;
+std::deque<std::string> gHitLog;
+
+// Whether the picture showed any of its body readably: of its middle and the middles and corners of its bodies'
+// boxes, one in the picture, drawn at a readable strength there, and not behind his body unless he was drawn faint.
+bool ShowsAnyOf(const Camera& camera, const LocalPlayer& soldier, const Enemy& enemy) {
+    const Vector3 lens = camera.Owner().Position();
+    const bool throughHim = DrawnStrength(soldier) < READABLE;
+    return AnyBodyPoint(enemy, [&](Vector3 point) {
+        return InPicture(camera, point) && DrawnAt(camera, enemy, point) >= READABLE &&
+               (throughHim || !BehindHim(soldier, lens, point));
+    });
+}
+
+void WatchHits() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    if (!world || !soldier || !soldier->GetObject() || !camera) return;
+    if (gHitsBattle != world) {
+        gHitsBattle = world;
+        gHitsSeenTo = Time::Now();
+    }
+    const auto& hits = soldier->HitsTaken();
+    if (hits.empty() || hits.back().time <= gHitsSeenTo) return;
+    Enemy::LookBesideTheLens();
+    for (const Player::HitTaken& hit : hits) {
+        if (hit.time <= gHitsSeenTo || hit.damage <= 0) continue;
+        const Ref<Enemy> enemy = hit.attacker.As<Enemy>();
+        std::string name = "hazard";
+        Where where = Where::PLAIN;
+        std::string at;
+        if (enemy && enemy->GetObject()) {
+            name = std::string(EnumName(enemy->EnemyType));
+            const float drawn = DrawnAt(*camera, *enemy, enemy->GetColliderCenterPosition());
+            where = WhereItStood(*camera, *soldier, *enemy, drawn);
+            const Vector3 to = enemy->GetPosition() - soldier->GetPosition();
+            at = fmt::format(" {:.0f}deg {:.1f}m drawn {:.2f}", Bearing(soldier->GetObject()->Forward(), to),
+                             to.Flat().Length(), drawn);
+        } else if (hit.attacker) {
+            name = "other";
+        }
+        const bool unseen = enemy && enemy->GetObject() && !ShowsAnyOf(*camera, *soldier, *enemy);
+        HitSource& source = gHitSources[name];
+        ++source.hits;
+        source.lost += hit.damage;
+        if (unseen) {
+            source.lostUnseen += hit.damage;
+            source.lostWhere[static_cast<size_t>(where)] += hit.damage;
+            gHitsLostUnseen += hit.damage;
+        }
+        gHitLog.push_back(fmt::format("{:.1f}:{}:{}:{}:{}{}", hit.time - gBattleStart, name, hit.damage,
+                                      unseen ? "unseen" : "seen", WHERE_NAMES[static_cast<size_t>(where)], at));
+        if (gHitLog.size() > WHERE_KEPT) gHitLog.pop_front();
+    }
+    gHitsSeenTo = hits.back().time;
+}
+ZY_SCRIPT_STEP_HOOK(WatchHits);
+
 }  // namespace
 
 // Of the run: the frames in which his hit points fell, and how the picture showed the enemy nearest his body then:
@@ -826,5 +896,35 @@ std::string WaveBunch() {
     return Counts(most);
 }
 ZY_SCRIPT_KEY("wavebunch", WaveBunch);
+
+// Of the run, the hit points he lost to each source, as SOURCE:HITS/LOST/UNSEEN/PLACE=LOST...: SOURCE an enemy kind
+// (by whatever it struck with), `hazard` for a danger with no body, `other` for a unit that is no enemy; UNSEEN the
+// hit points lost while the picture showed none of its body readably (through his own only where he was drawn faint),
+// and of them, by PLACE,
+// where its middle stood in the picture, as in `bitewhere`, listed when it took anything.
+std::string HitSources() {
+    std::string all;
+    for (const auto& [name, source] : gHitSources) {
+        all += fmt::format("{}{}:{}/{}/{}", all.empty() ? "" : " ", name, source.hits, source.lost, source.lostUnseen);
+        for (size_t i = 0; i < source.lostWhere.size(); ++i)
+            if (source.lostWhere[i]) all += fmt::format("/{}={}", WHERE_NAMES[i], source.lostWhere[i]);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("hitsources", HitSources);
+
+// Of the run, the hit points lost to enemies of which the picture showed nothing readable as they struck: out of
+// it, behind the lens, faded there, or hidden behind his own body.
+std::string HitsUnseen() { return std::to_string(gHitsLostUnseen); }
+ZY_SCRIPT_KEY("hitsunseen", HitsUnseen);
+
+// The latest hits, as SECONDS:SOURCE:LOST:SEEN:PLACE (SEEN `seen` or `unseen`) and, for an enemy, where it stood from him (degrees from his facing,
+// metres) and how strongly its middle was drawn.
+std::string HitLog() {
+    std::string all;
+    for (const std::string& hit : gHitLog) all += (all.empty() ? "" : " | ") + hit;
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("hitlog", HitLog);
 
 }  // namespace zy

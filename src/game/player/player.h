@@ -12,6 +12,7 @@
 #include "game/enemies/enemy_type.h"
 #include "game/frame/game_unit.h"
 #include "game/frame/loot_type.h"
+#include "game/frame/player_damage_type.h"
 #include "game/frame/timer.h"
 #include "game/modes/team_name.h"
 #include "game/player/player_state.h"
@@ -307,6 +308,16 @@ public:
     virtual void UnderAttack(int damage);
     void UnderAttackSetHP(int hp);  // the server's verdict
     void GetHit(int damage);
+    // A hit that took hit points from the soldier this device controls: who dealt it (none for a danger area), its
+    // kind, the hit points, the game time. The latest few are kept, oldest first.
+    struct HitTaken {
+        Ref<GameUnit> attacker;
+        PlayerDamageType type = PlayerDamageType::NORMAL;
+        int damage = 0;
+        float time = 0;
+    };
+    static constexpr size_t HITS_KEPT = 16;
+    const std::vector<HitTaken>& HitsTaken() const { return mHitsTaken; }
     void ToggleInvincible() { mIsInvincible = !mIsInvincible; }
     bool IsInvincible() const { return mIsInvincible; }
     void CheckHit2(const CreatureMeleeAttackSkill& skill) override;
@@ -489,6 +500,7 @@ private:
     bool mIsCapturingFlag = false;
 
     bool mIsInvincible = false;
+    std::vector<HitTaken> mHitsTaken;
     float knockedSpeed = 0;
     Timer lastBloodEffectTimer;
     Timer showDefentTimer;

@@ -131,6 +131,8 @@ void Player::ApplyHit(const DamageProperty& dp, int damage) {
         const int returned = ToInt(damage * GetSkills().GetSkill(SkillsType::DAMAGE_RETURN));
         attacker->SetHp(std::max(0, attacker->Hp() - returned));
     }
+    if (mHitsTaken.size() == HITS_KEPT) mHitsTaken.erase(mHitsTaken.begin());
+    mHitsTaken.push_back({attacker, dp.damageType, std::min(damage, Hp()), Time::Now()});
     UnderAttack(damage);
 }
 
