@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
+#include "drive/panel_strength.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -65,7 +66,7 @@ struct Seen {
     bool in = false;      // in the picture
     bool above = false;   // over its top edge
     int panel = -1;       // the first panel whose plate it lies under, or -1
-    bool hidden = false;  // under a plate drawn at more than half its strength
+    bool hidden = false;  // under a panel drawn at more than half its strength: its plate, or the radar's map
     float across = 0;     // metres from him across the ground
 };
 
@@ -81,8 +82,7 @@ std::vector<Seen> LookAtBees() {
         for (const char* path : panel.plates) {
             const Ref<Object> plate = path ? Plate(path) : nullptr;
             plates.push_back(plate && plate->ActiveInHierarchy() ? PanelGivesWay::ScreenRect(*plate) : std::nullopt);
-            const Ref<PanelGivesWay> gives = plate ? plate->GetComponentInParents<PanelGivesWay>() : nullptr;
-            strong.push_back(!gives || gives->Faintness() < 0.5f);
+            strong.push_back(!plate || DrawnSolid(*plate));
         }
     }
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
@@ -114,7 +114,7 @@ struct Tally {
     int seen = 0;         // one's middle in the picture
     int under = 0;        // one's middle under a panel
     int underFiring = 0;  // of those, in the firing view
-    int hidden = 0;       // of those, under a plate drawn at more than half its strength
+    int hidden = 0;       // of those, under a panel drawn at more than half its strength
     int above = 0;        // one above the picture, none in it
     std::array<int, PANELS.size()> by{};
     int spells = 0;
@@ -196,11 +196,11 @@ void WatchTheBees() {
 ZY_SCRIPT_STEP_HOOK(WatchTheBees);
 
 // Of the run's frames in play with a Big Bee within 25 m of him across the ground: how many had one's middle in the
-// picture, under a panel of the HUD (of those, in the firing view, and under a plate drawn at more than half its
-// strength, not given way), and above the picture with none in it; then the frames under each panel, the spells under
-// one with the longest and all their seconds, and how far off across the ground the ones under a panel were:
-// "frames F seen S under U firing UF hidden UH above A mission M pause P map R clock C health H radio D spells N
-// longest L total T at NEAR-FAR".
+// picture, under a panel of the HUD (of those, in the firing view, and under a panel drawn at more than half its
+// strength, its plate or the radar's map not given way), and above the picture with none in it; then the frames under
+// each panel, the spells under one with the longest and all their seconds, and how far off across the ground the ones
+// under a panel were: "frames F seen S under U firing UF hidden UH above A mission M pause P map R clock C health H
+// radio D spells N longest L total T at NEAR-FAR".
 std::string BeesUnderHud() {
     std::string text = fmt::format("frames {} seen {} under {} firing {} hidden {} above {}", gTally.frames,
                                    gTally.seen, gTally.under, gTally.underFiring, gTally.hidden, gTally.above);
@@ -219,7 +219,7 @@ std::string ShareOfFrames(int frames) { return FloatText(gTally.frames ? 100.0 *
 std::string BeesUnder() { return ShareOfFrames(gTally.under); }
 ZY_SCRIPT_KEY("beesunder", BeesUnder);
 
-// The same for those in which it lay under a plate drawn at more than half its strength.
+// The same for those in which it lay under a panel drawn at more than half its strength.
 std::string BeesHidden() { return ShareOfFrames(gTally.hidden); }
 ZY_SCRIPT_KEY("beeshidden", BeesHidden);
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
@@ -176,6 +177,7 @@ void PanelGivesWay::Describe(Fields& f) {
     f("Fading", Fading);
     f("Plate", Plate).Required();
     f("FadeSpeed", FadeSpeed);
+    f("GiveWaySpeed", GiveWaySpeed);
     f("Within", Within);
     f("Goals", Goals);
     f("Whole", Whole);
@@ -201,10 +203,22 @@ std::vector<bool> PanelGivesWay::EnemiesDrawnOver(std::span<const Rect> screens,
         for (const Ref<Enemy>& enemy : world->GetEnemies()) {
             if (!cover.Open()) break;
             if (!enemy || !enemy->InPlayingState()) continue;
-            if (within > 0 && (!soldier || Distance(soldier->GetPosition(), enemy->GetPosition()) > within)) continue;
+            const bool counts =
+                soldier ? Counts(*enemy, soldier->GetPosition(), within) : within <= 0 || enemy->IsBoss();
+            if (!counts) continue;
             DrawnOver(*enemy, lens, cover);
         }
     }
+    return std::move(cover).Over();
+}
+
+bool PanelGivesWay::Counts(const Enemy& enemy, Vector3 soldier, float within) {
+    return within <= 0 || enemy.IsBoss() || Distance(soldier, enemy.GetPosition()) <= within;
+}
+
+std::vector<bool> PanelGivesWay::BodyDrawnOver(const Enemy& enemy, std::span<const Rect> screens) {
+    Cover cover(screens);
+    if (const Ref<Camera> camera = Camera::Main()) DrawnOver(enemy, camera->LensNow(), cover);
     return std::move(cover).Over();
 }
 
@@ -213,8 +227,10 @@ bool PanelGivesWay::EnemyDrawnOver(const Rect& screen, float within) {
 }
 
 bool PanelGivesWay::SomethingUnder() const {
-    const std::optional<Rect> covered = ScreenRect(*Plate);
+    std::optional<Rect> covered = ScreenRect(*Plate);
     if (!covered) return false;
+    const float lead = LEAD * Screen::Height();
+    covered = Rect{covered->x - lead, covered->y - lead, covered->width + 2 * lead, covered->height + 2 * lead};
     if (EnemyDrawnOver(*covered, Within)) return true;
     if (!Goals) return false;
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
@@ -234,11 +250,14 @@ void PanelGivesWay::Start() {
 
 void PanelGivesWay::Update() {
     mLookIn -= Time::RealDelta();
+    mLingers -= Time::RealDelta();
     if (mLookIn <= 0) {
         mUnder = SomethingUnder();
         mLookIn = LOOK_EVERY;
+        if (mUnder) mLingers = LINGER;
     }
-    mFaint = MoveTowards(mFaint, mUnder ? 1.0f : 0.0f, FadeSpeed * Time::RealDelta());
+    const bool faint = mUnder || mLingers > 0;
+    mFaint = MoveTowards(mFaint, faint ? 1.0f : 0.0f, (faint ? GiveWaySpeed : FadeSpeed) * Time::RealDelta());
     if (Fading) Fading->alpha = Lerp(1.0f, Whole, mFaint);
     if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>())
         plate->SetAlpha(mPlateAlpha * Lerp(1.0f, FAINT_PLATE, mFaint));

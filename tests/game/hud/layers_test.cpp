@@ -5,6 +5,7 @@
 #include <functional>
 #include <utility>
 
+#include "drive/battle_steps.h"
 #include "engine/assets/resources.h"
 #include "engine/host/screen.h"
 #include "engine/navigation/nav_agent.h"
@@ -1695,9 +1696,9 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     EXPECT_LT(plate.GetComponent<gui::Widget>()->Alpha(), solid * 0.5f);
     const std::string words = radio.FindDescendant("Words")->GetComponent<gui::Label>()->Text();
     EXPECT_TRUE(!words.empty() && Reads(words)) << "its words are no longer shown";
-    // Gone, it is drawn as it was.
+    // Gone, it is drawn as it was within a second.
     enemy.GetObject()->SetPosition(battle.Soldier().GetPosition() + battle.Soldier().GetTransform()->Forward() * 40);
-    battle.Step(0.5f);
+    battle.Step(1);
     EXPECT_FALSE(fading.SomethingUnder());
     EXPECT_EQ(fading.Faintness(), 0);
     EXPECT_FLOAT_EQ(plate.GetComponent<gui::Widget>()->Alpha(), solid);
@@ -1707,6 +1708,73 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "under the radio", goal, false);
     battle.Step(0.5f);
     EXPECT_EQ(fading.Faintness(), 1);
+}
+
+// A boss is the whole fight wherever it stands: the mission's line and the radar give way to it seen under them far
+// beyond the distance from which what flies spits at him, and the radar's map goes faint with its plate.
+TEST(HudLayers, ThePanelsGiveWayToABossFarOff) {
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    Enemy& boss = battle.Spawn(EnemyType::DEAD_EYE, battle.Soldier().GetPosition() - Vector3{0, 0, 60});
+    for (const char* name : {"MainMission", "Radar"}) {
+        SCOPED_TRACE(name);
+        const Object& plate =
+            std::string_view(name) == "Radar" ? *UIRadar::mInstance->Owner().FindDescendant("Radar") : HudPiece(name);
+        const PanelGivesWay& fading = *plate.GetComponentInParents<PanelGivesWay>();
+        const Vector2 middle = gui::Root::Of(plate)->WorldToScreen(plate.Position());
+        const Vector3 there = camera.ScreenToWorldPoint(ToVector3(middle).WithZ(45));
+        (void)battle.StepUntil(
+            [&] {
+                boss.GetObject()->SetPosition(there - (BodyCenter(boss) - boss.GetPosition()));
+                return false;
+            },
+            0.6f);
+        ASSERT_TRUE(boss.InPlayingState());
+        ASSERT_GT(Distance(boss.GetPosition(), battle.Soldier().GetPosition()), 40);
+        EXPECT_TRUE(fading.SomethingUnder());
+        EXPECT_EQ(fading.Faintness(), 1);
+    }
+    const Ref<gui::Panel> map = UIRadar::mInstance->Owner().FindDescendant("Ground")->GetComponent<gui::Panel>();
+    ASSERT_TRUE(map) << "the radar's map is drawn as it is";
+    EXPECT_NEAR(map->alpha, PanelGivesWay::FAINT_PLATE, 0.01f);
+}
+
+// A panel gives way to what comes up to it, before it is under the plate: a goal seen a little above the radio's
+// call, by a thirtieth of the screen's height, makes it faint, as one under it does; one three times as far, not.
+// Once nothing is near it, it stays faint a moment, that a limb swaying at its edge does not make it blink, and is
+// drawn as it was within a second.
+TEST(HudLayers, APanelGivesWayToWhatComesUpToItAndStaysFaintAMoment) {
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
+    battle.Step(1);
+    const Object& radio = HudPiece("FightDialog");
+    ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy(); }, 5)) << "the level's first call";
+    battle.Step(0.5f);
+    radio.GetComponent<UIDialogBubble>()->Hold(true);
+    const PanelGivesWay& fading = *radio.GetComponent<PanelGivesWay>();
+    const Rect plate = ScreenRectOf(*radio.FindDescendant("Plate")->GetComponent<gui::Widget>());
+    Camera& camera = *Camera::Main();
+    const Ref<Object> goal = Object::Create("Goal");
+    const auto goalAbove = [&](float share) {
+        const Vector2 screen{plate.Center().x, plate.Top() + share * Screen::Height()};
+        goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(screen).WithZ(14)));
+    };
+    goalAbove(0.1f);
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "above the radio", goal, false);
+    battle.Step(1);
+    ASSERT_EQ(fading.Faintness(), 0) << "a goal well clear of it";
+    goalAbove(1 / 30.f);
+    battle.Step(0.3f);
+    EXPECT_TRUE(fading.SomethingUnder());
+    EXPECT_EQ(fading.Faintness(), 1) << "coming up to it";
+    goalAbove(0.1f);
+    battle.Step(0.2f);
+    EXPECT_FALSE(fading.SomethingUnder());
+    EXPECT_EQ(fading.Faintness(), 1) << "a moment after";
+    battle.Step(0.8f);
+    EXPECT_EQ(fading.Faintness(), 0) << "a second after";
 }
 
 // The skill buttons, the weapon's panel, the mission's line, the radar and the clock under it lie over the corners and
@@ -1773,6 +1841,12 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
             EXPECT_TRUE(fading->SomethingUnder()) << depth << " m off";
             EXPECT_EQ(fading->Faintness(), 1) << depth << " m off";
             EXPECT_NEAR(picture.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+            if (path == "Radar") {
+                // Its map fills the window: it goes as faint as the plate, and the marks on it keep their strength.
+                const Ref<gui::Panel> map = plate->FindDescendant("Ground")->GetComponent<gui::Panel>();
+                ASSERT_TRUE(map) << "the map is drawn as it is";
+                EXPECT_NEAR(map->alpha, PanelGivesWay::FAINT_PLATE, 0.01f);
+            }
             if (path == "HpBack") {
                 const Ref<gui::Panel> health = plate->Parent()->GetComponent<gui::Panel>();
                 ASSERT_TRUE(health);
@@ -1798,8 +1872,8 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
                 gui::StripMarkup(plate->FindDescendant("MainSummary")->GetComponent<gui::Label>()->Text());
             EXPECT_TRUE(!words.empty() && Reads(words)) << "the mission's words are no longer shown";
         }
-        // Beside it: as it was.
-        stayAt(spot(middle + c.beside, 7), 0.5f);
+        // Beside it: as it was within a second.
+        stayAt(spot(middle + c.beside, 7), 1);
         EXPECT_FALSE(fading->SomethingUnder());
         EXPECT_EQ(fading->Faintness(), 0);
         EXPECT_FLOAT_EQ(picture.Alpha(), solid);
