@@ -53,13 +53,15 @@ public:
     void OnCreate() override;
     void Update() override;
 
+    // In front of the camera and within the tolerances of the middle of the screen: where what it takes is seen, and
+    // so where the crosshair goes.
+    bool IsNearMiddle(Vector3 viewportPoint) const;
+
 private:
     bool TakePlayer();
     bool WeaponHasAssist() const;
     bool HoldsTarget() const;
     bool IsInRange(float distance) const;
-    // In front of the camera and within the tolerances of the middle of the screen.
-    bool IsNearMiddle(Vector3 viewportPoint) const;
 
     void UpdateScale();
     bool ShowsShot();

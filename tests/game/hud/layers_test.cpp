@@ -1348,6 +1348,11 @@ TEST(HudLayers, ARingsBeaconFadesOverTheLensAndShowsFromAfar) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
     battle.Step(1);
+    // The level's first call, opened and held: opening and typed on between two pictures, it would count as the beacon.
+    const Object& radio = HudPiece("FightDialog");
+    ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy(); }, 5));
+    battle.Step(0.5f);
+    radio.GetComponent<UIDialogBubble>()->Hold(true);
     Camera& camera = *Camera::Main();
     const Ref<Object> zone = Instantiate("Test/Beacon");
     ASSERT_TRUE(zone);
@@ -1708,6 +1713,39 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "under the radio", goal, false);
     battle.Step(0.5f);
     EXPECT_EQ(fading.Faintness(), 1);
+}
+
+// The crosshair goes to what it holds anywhere in the box round the picture's middle in which it takes enemies. Over
+// the radio's words, neither it nor what it held could be made out: the radio's call lies clear of that box, and of
+// the crosshair drawn at its edge, on a screen wider than the layout's, on one of its shape and on a taller one.
+TEST(HudLayers, TheRadioLiesClearOfWhereTheCrosshairHoldsWhatItTakes) {
+    for (const Vector2 size : {Vector2{1280, 720}, Vector2{960, 640}, Vector2{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        KeptScreenSize kept;
+        Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Battle battle;
+        UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+        battle.Step(1);
+        const Object& plate = *HudPiece("FightDialog").FindDescendant("Plate");
+        ASSERT_TRUE(plate.ActiveInHierarchy());
+        const Rect radio = ScreenRectOf(*plate.GetComponent<gui::Widget>());
+        const Rect cross = ScreenRectOf(*HudPiece("Reticle").GetComponent<gui::Widget>());
+        ASSERT_GT(cross.width, 10) << "the crosshair is drawn";
+        // The box, in pixels, from the points at which it takes what is seen.
+        ScreenBox box;
+        constexpr int STEPS = 100;
+        for (int i = 0; i <= STEPS; ++i) {
+            for (int j = 0; j <= STEPS; ++j) {
+                const Vector2 at{static_cast<float>(i) / STEPS, static_cast<float>(j) / STEPS};
+                if (StateAim::mInstance->IsNearMiddle({at.x, at.y, 5})) box.Take({at.x * size.x, at.y * size.y});
+            }
+        }
+        const Rect takes = box.Box();
+        ASSERT_GT(takes.width, size.x * 0.2f) << "a box the crosshair takes enemies in";
+        const Rect reach{takes.x - cross.width / 2, takes.y - cross.height / 2, takes.width + cross.width,
+                         takes.height + cross.height};
+        EXPECT_FALSE(reach.Overlaps(radio)) << "the radio's call lies over where the crosshair goes";
+    }
 }
 
 // A boss is the whole fight wherever it stands: the mission's line and the radar give way to it seen under them far
