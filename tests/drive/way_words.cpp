@@ -188,10 +188,21 @@ float PaintFloat(const Material& paint, const char* property) {
     return paint.HasProperty(property) ? paint.GetFloat(property) : 0.0f;
 }
 
-void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces) {
+// What a renderer's faces are counted as, or none for one left out.
+using Naming = std::optional<std::string> (*)(const MeshRenderer&);
+
+std::optional<std::string> ShownWayName(const MeshRenderer& renderer) {
+    const Object* way = ShownWayOf(renderer.Owner());
+    return way ? std::optional{way->Name()} : std::nullopt;
+}
+
+// The faces that WHICH names (the shown lit ways unless told otherwise); with FADING_ONLY, only those of the paints that
+// fade as the scenery does.
+void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces, Naming which = ShownWayName,
+              bool fadingOnly = false) {
     for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
         if (!renderer->Enabled() || !renderer->mesh) continue;
-        const Object* way = ShownWayOf(renderer->Owner());
+        const std::optional<std::string> way = which(*renderer);
         if (!way) continue;
         const Matrix4 toWorld = renderer->Owner().LocalToWorld();
         const Mesh& mesh = *renderer->mesh;
@@ -207,12 +218,13 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces) {
         const size_t first = faces.size();
         for (const Mesh::Part& part : mesh.Parts()) {
             const Material& paint = *materials[std::min<size_t>(part.material, materials.size() - 1)];
+            if (fadingOnly && paint.ShaderName() != "LevelFading") continue;
             for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
                 WayFace face{toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position),
                              PaintFloat(paint, "_NearFade"), PaintFloat(paint, "_FadeBeforeFocus"),
-                             PaintFloat(paint, "_FadeAsShown") > 0.5f, way->Name()};
+                             PaintFloat(paint, "_FadeAsShown") > 0.5f, *way};
                 const int own = static_cast<int>(parent.size());
                 parent.push_back(own);
                 for (const Vector3& corner : {face.a, face.b, face.c}) {
@@ -408,6 +420,47 @@ std::string WayCover() {
     return FloatText(static_cast<float>(covered) / (COLUMNS * ROWS), 3);
 }
 ZY_SCRIPT_KEY("waycover", WayCover);
+
+std::optional<std::string> Shown(const MeshRenderer& renderer) {
+    return renderer.Owner().ActiveInHierarchy() ? std::optional{renderer.Owner().Name()} : std::nullopt;
+}
+
+// The share of the picture, from 0 to 1, that the scenery painted to fade before the lens (posts, crates, lamps) covers
+// drawn at half strength or more, within 12 m of the lens: a post a few steps ahead of him, large over a narrow view.
+// Then what covers it and where, as NAME@X,Y,Z to the metre, at the place met most.
+std::string FadingCover() {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!camera || !soldier) return "0";
+    std::vector<WayFace> faces;
+    std::vector<WayPiece> pieces;
+    WayFaces(faces, pieces, Shown, true);
+    const Object& eye = camera->Owner();
+    const float focus = Dot(soldier->GetPosition() + Vector3::UP - eye.Position(), eye.Forward());
+    constexpr int COLUMNS = 32, ROWS = 18;
+    constexpr float REACH = 12;
+    int covered = 0;
+    std::map<std::string, int> by;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
+            const Vector3 along = camera->ScreenPointToRay(point).direction.Normalized();
+            float at = 0;
+            const WayFace* face = FirstWayFace(faces, *camera, focus, along, REACH, &at);
+            if (!face) continue;
+            ++covered;
+            const Vector3 p = eye.Position() + along * at;
+            ++by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", face->way, p.x, p.y, p.z)];
+        }
+    }
+    std::string most;
+    int mostCount = 0;
+    for (const auto& [name, count] : by) {
+        if (count > mostCount) most = name, mostCount = count;
+    }
+    return FloatText(static_cast<float>(covered) / (COLUMNS * ROWS), 3) + (most.empty() ? "" : " " + most);
+}
+ZY_SCRIPT_KEY("fadingcover", FadingCover);
 
 // The nearest enemy in the picture that a shown lit way's glow, drawn at half strength or more, stands in front of (over
 // three or more of its middle and the four points half a metre out from it across the view), as NAME@METRES WAY and
