@@ -158,39 +158,52 @@ Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
 
 // What a pickup gave him is written high over the battle, where neither the soldier, the crosshair nor the way ahead
 // stands behind the words, under the mission's line and the notice of a side goal, and is gone again after a glance.
+// While the radio speaks at the top left, level with it, the line steps down under the call's words.
 TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
     battle.Step(1);
-    const std::string line = "Hyper Clip: Damage +50% for 20 s";
-    UserStateHUD::GetInstance().InfoBox().SetPrivateAchieveWithoutNum(line);
-    battle.Step(0.5f);
-    const Ref<gui::Label> written = [&] {
+    const Object& radio = HudPiece("FightDialog");
+    const auto writtenAs = [&](const std::string& line) {
         for (const Ref<gui::Label>& label : HudPiece("Feats").GetComponentsInChildren<gui::Label>()) {
             if (label->Text() == line) return label;
         }
         return Ref<gui::Label>();
-    }();
-    ASSERT_TRUE(written);
-    const Rect words = ScreenRectOf(*written);
-    const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
-    EXPECT_FALSE(words.Overlaps(soldier)) << "written across the soldier";
-    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
-    const float crosshair = Screen::Height() * 0.1f;
-    EXPECT_FALSE(words.Overlaps({middle.x - crosshair, middle.y - crosshair, 2 * crosshair, 2 * crosshair}))
-        << "written across the crosshair";
-    EXPECT_GT(words.y, Screen::Height() * 0.75f) << "down over the way ahead";
-    const Rect mission = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
-    EXPECT_FALSE(words.Overlaps(mission)) << "across the mission's line";
-    const Object& notices = HudPiece("NoticeWindow");
-    const Vector4 clip = notices.GetComponent<gui::Panel>()->clipRange;
-    const float noticeLow =
-        gui::Root::Of(notices)->WorldToScreen(notices.TransformPoint({0, clip.y - clip.w / 2, 0})).y;
-    EXPECT_LT(words.Top(), noticeLow) << "across the notice of a side goal";
-    battle.Step(1);  // a glance: a line of these is read in about a second
-    EXPECT_TRUE(Reads(line)) << "gone before it can be read";
-    battle.Step(0.8f);
-    EXPECT_FALSE(Reads(line)) << "still over the fight";
+    };
+    for (const bool speaking : {true, false}) {
+        SCOPED_TRACE(speaking ? "the radio speaking" : "the radio quiet");
+        ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy() == speaking; }, 30));
+        const std::string line =
+            speaking ? "Present: Damage +30%, Healing per second +3% for 15 s" : "Hyper Clip: Damage +50% for 20 s";
+        UserStateHUD::GetInstance().InfoBox().SetPrivateAchieveWithoutNum(line);
+        battle.Step(0.5f);
+        ASSERT_EQ(radio.ActiveInHierarchy(), speaking);
+        const Ref<gui::Label> written = writtenAs(line);
+        ASSERT_TRUE(written);
+        const Rect words = ScreenRectOf(*written);
+        const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
+        EXPECT_FALSE(words.Overlaps(soldier)) << "written across the soldier";
+        const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+        const float crosshair = Screen::Height() * 0.1f;
+        EXPECT_FALSE(words.Overlaps({middle.x - crosshair, middle.y - crosshair, 2 * crosshair, 2 * crosshair}))
+            << "written across the crosshair";
+        EXPECT_GT(words.y, Screen::Height() * (speaking ? 0.65f : 0.75f)) << "down over the way ahead";
+        const Rect mission = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+        EXPECT_FALSE(words.Overlaps(mission)) << "across the mission's line";
+        const Object& notices = HudPiece("NoticeWindow");
+        const Vector4 clip = notices.GetComponent<gui::Panel>()->clipRange;
+        const float noticeLow =
+            gui::Root::Of(notices)->WorldToScreen(notices.TransformPoint({0, clip.y - clip.w / 2, 0})).y;
+        EXPECT_LT(words.Top(), noticeLow) << "across the notice of a side goal";
+        if (speaking) {
+            const Rect call = ScreenRectOf(*radio.FindDescendant("Plate")->GetComponent<gui::Widget>());
+            EXPECT_FALSE(words.Overlaps(call)) << "across the radio's words";
+        }
+        battle.Step(1);  // a glance: a line of these is read in about a second
+        EXPECT_TRUE(Reads(line)) << "gone before it can be read";
+        battle.Step(0.8f);
+        EXPECT_FALSE(Reads(line)) << "still over the fight";
+    }
 }
 
 // A side goal just done is named where nothing of the soldier stands and the goal ahead seldom does: right under the
