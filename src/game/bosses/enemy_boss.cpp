@@ -48,7 +48,8 @@ void BossTouch::Init(Enemy& boss, Player& localPlayer, const BossParameter& para
 }
 
 void BossTouch::Update() {
-    if (!mBoss || mBoss->IsDead() || !mTouchTimer.Ready()) return;
+    // Its body hurts no more from the moment it falls, not only once it has lain there.
+    if (!mBoss || mBoss->IsDead() || !mBoss->InPlayingState() || !mTouchTimer.Ready()) return;
     if (SqrDistance(mLocalPlayer->GetPosition(), mBoss->GetPosition()) >= mTouchRadiusSqr) return;
     mTouchTimer.Do();
     DamageProperty hit(mBoss, mTouchDamage, mPlayerDamageType);

@@ -76,6 +76,7 @@ bool HitCheck::OnPassiveHit(Ref<GameUnit> attacker, Object& target, int index, i
                             float knockSpeed) {
     const Ref<LocalPlayer> local = CurrentWorld()->GetLocalPlayer();
     if (target.Layer() != PhysicsLayer::PLAYER || local->IsBoss || !CanHit(target)) return false;
+    if (Player::IsFromFallenBoss({attacker, damage, type})) return true;  // lands, but neither hurts nor knocks
     if (CurrentMode().IsBossVSPlayer()) {
         ReportBossHit(*local, {attacker, damage, type}, index);
     } else {

@@ -303,6 +303,8 @@ public:
 
     // Damage.
     void OnHit(DamageProperty& dp) override;
+    // The hit comes from a boss that has already fallen.
+    static bool IsFromFallenBoss(const DamageProperty& dp);
     int CalculateDamage(DamageProperty& dp);  // adds the resistances into dp.debuff
     bool IsInAnyShields(DamageProperty& dp);  // true when a companion's dome takes the hit
     virtual void UnderAttack(int damage);

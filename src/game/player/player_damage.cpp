@@ -80,8 +80,17 @@ const char* KnockClip(float speed) {
 
 }  // namespace
 
+// A boss that has fallen harms no one, though the fight is won only once it has lain a while: neither its touch nor
+// what it threw before it fell. Alone, it has fallen from the blow that leaves it under 1, though it lies down only
+// in its next step; online, when the server's 0 lays it down.
+bool Player::IsFromFallenBoss(const DamageProperty& dp) {
+    const Ref<Enemy> enemy = dp.attackerGameUnit.As<Enemy>();
+    if (!enemy || !enemy->IsBoss()) return false;
+    return !enemy->InPlayingState() || (CurrentMode().IsSingle() && enemy->Hp() < 1);
+}
+
 void Player::OnHit(DamageProperty& dp) {
-    if (mIsInvincible || InCutscene || IsInVehicleOnOffState()) return;
+    if (mIsInvincible || InCutscene || IsInVehicleOnOffState() || IsFromFallenBoss(dp)) return;
     if (Time::Now() - mRespawnTime < RESPAWN_PROTECTION_SECONDS) return;
 
     int damage = CalculateDamage(dp);

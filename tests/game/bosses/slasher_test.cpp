@@ -82,6 +82,43 @@ TEST_F(SlasherTest, ChargesAndAreaAttacksReachHim) {
     EXPECT_GE(HarmOf(Slasher::SLASHER_WEAPON_RANGE01_STATE(), 16), DamageOf(Tuning::RAIN_EXPLODE));
 }
 
+// Its hit points gone, it falls and lies three seconds before the fight is won: in that time neither its touch nor
+// what it threw before it fell harms a soldier who stays where he is. Killed in the middle of its rain of thorns, a
+// soldier beside it lost 45 to each thorn that came down after, and 70 to its touch.
+TEST_F(SlasherTest, AFallenSlasherHarmsNoOne) {
+    const struct {
+        const char* name;
+        EnemyState& move;
+        float distance;
+        float killedAfter;
+    } cases[] = {
+        {"thorns", Slasher::SLASHER_RANGE01_STATE(), 3, 1.1f},
+        {"thorns", Slasher::SLASHER_RANGE01_STATE(), 6, 1.5f},
+        {"wave", Slasher::SLASHER_ATTACK03_STATE(), 4, 0.9f},
+        {"armed thorns", Slasher::SLASHER_WEAPON_RANGE01_STATE(), 3, 1.3f},
+        {"strike", Slasher::SLASHER_ATTACK01_STATE(), 3, 0.5f},
+    };
+    for (const auto& each : cases) {
+        BossFight fight{EnemyType::SLASHER, "SlasherHall"};
+        EnemyBoss& slasher = fight.Boss();
+        const Vector3 stand{0, 0.1f, 0};
+        fight.PlaceSoldier(stand);
+        fight.Start(each.move, {0, 0, each.distance});
+        fight.Run(each.killedAfter);
+        fight.TakeHarm();
+        fight.Wound(1.1f);
+        const bool rose = fight.RunUntil(
+            [&] {
+                fight.PlaceSoldier(stand);
+                return slasher.IsDead();
+            },
+            5);
+        EXPECT_TRUE(rose && slasher.IsDead());
+        EXPECT_EQ(fight.TakeHarm(), 0) << "killed " << each.killedAfter << " s into its " << each.name << " from "
+                                       << each.distance;
+    }
+}
+
 TEST_F(SlasherTest, LeftToItselfItUsesEveryAttackBareHandedAndArmed) {
     EXPECT_TRUE(fight.Visits({2, 9, 10, 11, 12, 13, 14, 15, 16, 33}, 40));
     fight.Wound(0.45f);
