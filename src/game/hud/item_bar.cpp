@@ -61,6 +61,16 @@ std::vector<int> CarriedItemPlaces(size_t count) {
     return *places;
 }
 
+// Each slot gives one use a battle: with the bar spent, the words tell whether any of its items are left for the
+// battles to come.
+const char* EmptyBarWords() {
+    for (const int16_t id : DeviceProfile().GetBattleItemIDs()) {
+        const Ref<Item> item = DeviceProfile().GetItemById(id);
+        if (item && item->GetCount() > 0) return "LOC_HUD_ITEMS_USED_FOR_BATTLE";
+    }
+    return "LOC_HUD_ITEMS_USED";
+}
+
 }  // namespace
 
 void StateItem::Describe(Fields& f) {
@@ -145,9 +155,10 @@ void ItemBarTab::LateUpdate() {
     for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
         shown.emplace_back(button->ItemID(), button->Place());
     }
+    gui::Label& empty = *Empty->GetComponent<gui::Label>();
+    if (shown.empty() && empty.Key() != EmptyBarWords()) empty.SetKey(EmptyBarWords());
     // The words are measured again each frame, as the language may change under the pause page.
-    const int words =
-        shown.empty() ? static_cast<int>(Empty->GetComponent<gui::Label>()->NaturalSize().x) + TAB_PADDING : 0;
+    const int words = shown.empty() ? static_cast<int>(empty.NaturalSize().x) + TAB_PADDING : 0;
     if (mBuilt && shown == mShown && words == mWords) return;
     mBuilt = true;
     mShown = shown;

@@ -824,9 +824,38 @@ TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     EXPECT_TRUE(tab.ActiveSelf()) << "the tab still slides the bar back";
     const Object& words = *HudPiece("ItemBarButton").FindDescendant("Empty");
     EXPECT_TRUE(words.ActiveInHierarchy());
-    EXPECT_EQ(words.GetComponent<gui::Label>()->Text(), "Items used up");
+    EXPECT_EQ(words.GetComponent<gui::Label>()->Text(), "Used up for this battle")
+        << "one more of each is owned, for the battles to come";
     EXPECT_LT(words.Position().x, HudPiece("ItemBarButton").FindDescendant("Arrow")->Position().x)
         << "the words stand before the arrow";
+}
+
+// Each slot gives one use a battle. A player who bought three medkits before the battle and used one read "Items used
+// up" over the two he still owned; the tab says they are used up only when none are left.
+TEST(ItemBar, ItsTabSaysUsedUpOnlyWhenNoneAreLeft) {
+    const struct {
+        int medkits;
+        int clips;
+        const char* words;
+    } cases[] = {
+        {3, 1, "Used up for this battle"},
+        {1, 2, "Used up for this battle"},
+        {1, 1, "Items used up"},
+    };
+    for (const auto& each : cases) {
+        Battle battle({.prepare = [&](UserState& profile) {
+            CarryItemsWithTheBarAway(profile);
+            profile.GetItemById(MEDKIT)->SetCount(each.medkits);
+            profile.GetItemById(HYPER_CLIP)->SetCount(each.clips);
+        }});
+        battle.Step(5.5f);
+        Press(battle, "1");
+        Press(battle, "2");
+        battle.Step(0.1f);
+        const Object& words = *HudPiece("ItemBarButton").FindDescendant("Empty");
+        EXPECT_TRUE(words.ActiveInHierarchy());
+        EXPECT_EQ(words.GetComponent<gui::Label>()->Text(), each.words) << each.medkits << " medkits, " << each.clips;
+    }
 }
 
 TEST(ItemBar, KillStreaksShareTheRow) {
