@@ -21,7 +21,6 @@
 #include "game/frame/game_world.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/panel_gives_way.h"
-#include "game/hud/ui_radar.h"
 #include "game/player/local_player.h"
 #include "gui/gui.h"
 
@@ -47,16 +46,6 @@ constexpr std::array<Watched, 8> PANELS{{
     {"weapon", {"GunPlate"}},
 }};
 
-Ref<Object> Plate(std::string_view path) {
-    if (path == "Radar") {
-        const Ref<UIRadar> radar = UIRadar::mInstance;
-        return radar ? radar->Owner().FindDescendant("Radar") : nullptr;
-    }
-    if (!HUDBase::instance) return nullptr;
-    const size_t slash = path.find('/');
-    const Ref<Object> first = HUDBase::instance->Owner().FindDescendant(path.substr(0, slash));
-    return first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
-}
 
 struct Covered {
     std::array<bool, PANELS.size()> under{};
@@ -76,7 +65,7 @@ Covered LookNow() {
     std::vector<bool> solid;
     for (size_t panel = 0; panel < PANELS.size(); ++panel) {
         for (const char* path : PANELS[panel].plates) {
-            const Ref<Object> plate = path ? Plate(path) : nullptr;
+            const Ref<Object> plate = path ? HudPlate(path) : nullptr;
             if (!plate || !plate->ActiveInHierarchy()) continue;
             if (const std::optional<Rect> rect = PanelGivesWay::ScreenRect(*plate)) {
                 rects.push_back(*rect);

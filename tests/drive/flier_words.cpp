@@ -23,7 +23,6 @@
 #include "game/frame/game_world.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/panel_gives_way.h"
-#include "game/hud/ui_radar.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 
@@ -49,16 +48,6 @@ constexpr std::array<Watched, 6> PANELS{{
     {"radio", {"FightDialog/Opening/Plate"}},
 }};
 
-Ref<Object> Plate(std::string_view path) {
-    if (path == "Radar") {
-        const Ref<UIRadar> radar = UIRadar::mInstance;
-        return radar ? radar->Owner().FindDescendant("Radar") : nullptr;
-    }
-    if (!HUDBase::instance) return nullptr;
-    const size_t slash = path.find('/');
-    const Ref<Object> first = HUDBase::instance->Owner().FindDescendant(path.substr(0, slash));
-    return first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
-}
 
 // Where a Big Bee's middle, the point the crosshair takes, lies now.
 struct Seen {
@@ -80,7 +69,7 @@ std::vector<Seen> LookAtBees() {
     std::vector<bool> strong;
     for (const Watched& panel : PANELS) {
         for (const char* path : panel.plates) {
-            const Ref<Object> plate = path ? Plate(path) : nullptr;
+            const Ref<Object> plate = path ? HudPlate(path) : nullptr;
             plates.push_back(plate && plate->ActiveInHierarchy() ? PanelGivesWay::ScreenRect(*plate) : std::nullopt);
             strong.push_back(!plate || DrawnSolid(*plate));
         }

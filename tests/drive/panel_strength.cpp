@@ -1,6 +1,8 @@
 #include "drive/panel_strength.h"
 
+#include "game/hud/hud_base.h"
 #include "game/hud/panel_gives_way.h"
+#include "game/hud/ui_radar.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -19,6 +21,17 @@ float PanelsAlpha(const Object& object) {
 }
 
 }  // namespace
+
+Ref<Object> HudPlate(std::string_view path) {
+    if (path == "Radar") {
+        const Ref<UIRadar> radar = UIRadar::mInstance;
+        return radar ? radar->Owner().FindDescendant("Radar") : nullptr;
+    }
+    if (!HUDBase::instance) return nullptr;
+    const size_t slash = path.find('/');
+    const Ref<Object> first = HUDBase::instance->Owner().FindDescendant(path.substr(0, slash));
+    return first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
+}
 
 bool DrawnSolid(const Object& plate) {
     const Ref<PanelGivesWay> gives = plate.GetComponentInParents<PanelGivesWay>();

@@ -5,13 +5,13 @@
 #include <fmt/core.h>
 
 #include "drive/battle_steps.h"
+#include "drive/panel_strength.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/panel_gives_way.h"
-#include "game/hud/ui_radar.h"
 #include "game/player/local_player.h"
 
 namespace zy {
@@ -35,18 +35,6 @@ constexpr std::array<Watched, 7> PANELS{{
     {"radio", {"FightDialog/Opening/Plate"}},
 }};
 
-Ref<Object> Plate(const char* path) {
-    if (std::string_view(path) == "Radar") {
-        const Ref<UIRadar> radar = UIRadar::mInstance;
-        return radar ? radar->Owner().FindDescendant("Radar") : nullptr;
-    }
-    if (!HUDBase::instance) return nullptr;
-    // The first name anywhere in the HUD, the rest below it.
-    const std::string_view whole(path);
-    const size_t slash = whole.find('/');
-    const Ref<Object> first = HUDBase::instance->Owner().FindDescendant(whole.substr(0, slash));
-    return first && slash != std::string_view::npos ? first->Find(whole.substr(slash + 1)) : first;
-}
 
 // Which panels a close enemy is drawn under now, in their order. Every shown plate is looked at in one go, so that
 // each enemy's body is gone over once in the step for all of them.
@@ -56,7 +44,7 @@ std::array<bool, PANELS.size()> Under() {
     for (size_t panel = 0; panel < PANELS.size(); ++panel) {
         for (const char* path : PANELS[panel].plates) {
             if (!path) continue;
-            const Ref<Object> plate = Plate(path);
+            const Ref<Object> plate = HudPlate(path);
             if (!plate || !plate->ActiveInHierarchy()) continue;
             if (const std::optional<Rect> rect = PanelGivesWay::ScreenRect(*plate)) {
                 covered.push_back(*rect);
