@@ -134,6 +134,7 @@ void ItemButton::OnClick() {
     }
     DestroyNow(Owner());
     LayOutBar();
+    if (slidingBar) slidingBar->NoteItemUsed();
 }
 
 void ItemBarTab::Describe(Fields& f) {
@@ -227,7 +228,9 @@ void ItemTween::OnFinished() {
             hasButtons = true;
         }
     }
-    ItemBarBtn->SetActive(out && hasButtons);
+    // A bar that never held anything leaves no tab; one whose items were all used while it stood in leaves the tab
+    // with its words, as it would had they been used while it was away.
+    ItemBarBtn->SetActive(out && (hasButtons || mItemUsed));
 }
 
 void ItemTween::AutoPopupWhenLowHp() {

@@ -20,6 +20,9 @@ public:
     // Reads the option that lets the bar hide.
     void Fresh();
     void RefreshAfterAddKillStreak() { SlideIn(); }
+    // An item of the bar was used: from now on the tab has something to say while the bar is away, if only that
+    // they are used up.
+    void NoteItemUsed() { mItemUsed = true; }
     // Slides the bar in when it holds something that heals.
     void AutoPopupWhenLowHp();
 
@@ -37,6 +40,7 @@ private:
     Ref<gui::TweenPosition> tween;  // from out to in
     Timer tweenTimer;
     bool enableHide = false;
+    bool mItemUsed = false;
 };
 
 // The tab that stands for the bar while it is away: it shows each item still to use, with its key, so that the player

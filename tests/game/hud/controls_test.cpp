@@ -858,6 +858,31 @@ TEST(ItemBar, ItsTabSaysUsedUpOnlyWhenNoneAreLeft) {
     }
 }
 
+// Both items used in the first seconds, while the bar still stood in: as it slid away it left no tab, and nothing at
+// the foot of the screen told the player what had become of them. The tab comes with its words; a battle with no
+// items at all still has none.
+TEST(ItemBar, ItsTabComesWithItsWordsWhenAllWereUsedBeforeTheBarWentAway) {
+    {
+        Battle battle({.prepare = CarryItemsWithTheBarAway});
+        battle.Step(0.1f);
+        Press(battle, "1");
+        Press(battle, "2");
+        battle.Step(5.5f);
+        const Object& tab = HudPiece("ItemBarButton");
+        ASSERT_TRUE(tab.ActiveSelf()) << "the bar went away and left nothing in its place";
+        const Object& words = *tab.FindDescendant("Empty");
+        EXPECT_TRUE(words.ActiveInHierarchy());
+        EXPECT_EQ(words.GetComponent<gui::Label>()->Text(), "Used up for this battle");
+    }
+    Battle battle({.prepare = [](UserState& profile) {
+        CarryItemsWithTheBarAway(profile);
+        profile.GetItemById(MEDKIT)->SetCount(0);
+        profile.GetItemById(HYPER_CLIP)->SetCount(0);
+    }});
+    battle.Step(5.6f);
+    EXPECT_FALSE(HudPiece("ItemBarButton").ActiveSelf()) << "nothing was carried in";
+}
+
 TEST(ItemBar, KillStreaksShareTheRow) {
     Battle battle({.prepare = CarryItems});
     GiveSkill(battle);
