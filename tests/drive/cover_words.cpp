@@ -30,21 +30,7 @@ namespace {
 // Metres from him across the ground within which an enemy is in reach: what flies spits at him from as far.
 constexpr float REACH = 25;
 
-struct Watched {
-    const char* name;
-    const char* plates[3];  // any shown one of them counts
-};
-
-constexpr std::array<Watched, 8> PANELS{{
-    {"mission", {"MainMission"}},
-    {"pause", {"PauseButton"}},
-    {"map", {"Radar"}},
-    {"clock", {"Clock"}},
-    {"health", {"HpBack", "HpBadge"}},
-    {"radio", {"FightDialog/Opening/Plate"}},
-    {"skill", {"Skill1/Dimmed/Socket", "Skill2/Dimmed/Socket", "Skill3/Dimmed/Socket"}},
-    {"weapon", {"GunPlate"}},
-}};
+constexpr std::array<HudPanel, 8> PANELS = HUD_PANELS;
 
 
 struct Covered {

@@ -7,8 +7,10 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/text.h"
@@ -33,20 +35,8 @@ using Script = ThirdPersonStandardCameraScript;
 
 constexpr float REACH = 25;  // metres across the ground from which it spits at him
 
-struct Watched {
-    const char* name;
-    const char* plates[2];  // any shown one of them counts
-};
-
 // The panels that hang from the picture's top edge and its left, where the radio's call stands.
-constexpr std::array<Watched, 6> PANELS{{
-    {"mission", {"MainMission"}},
-    {"pause", {"PauseButton"}},
-    {"map", {"Radar"}},
-    {"clock", {"Clock"}},
-    {"health", {"HpBack", "HpBadge"}},
-    {"radio", {"FightDialog/Opening/Plate"}},
-}};
+constexpr std::span<const HudPanel, 6> PANELS{HUD_PANELS.data(), 6};
 
 
 // Where a Big Bee's middle, the point the crosshair takes, lies now.
@@ -67,7 +57,7 @@ std::vector<Seen> LookAtBees() {
     if (!soldier || !camera) return bees;
     std::vector<std::optional<Rect>> plates;
     std::vector<bool> strong;
-    for (const Watched& panel : PANELS) {
+    for (const HudPanel& panel : PANELS) {
         for (const char* path : panel.plates) {
             const Ref<Object> plate = path ? HudPlate(path) : nullptr;
             plates.push_back(plate && plate->ActiveInHierarchy() ? PanelGivesWay::ScreenRect(*plate) : std::nullopt);
@@ -85,7 +75,7 @@ std::vector<Seen> LookAtBees() {
         bee.above = bee.ahead && view.x >= 0 && view.x <= 1 && view.y > 1;
         for (size_t i = 0; bee.in && bee.panel < 0 && i < plates.size(); ++i) {
             if (!plates[i] || !plates[i]->Contains({screen.x, screen.y})) continue;
-            bee.panel = static_cast<int>(i / 2);
+            bee.panel = static_cast<int>(i / std::extent_v<decltype(HudPanel::plates)>);
             bee.hidden = strong[i];
         }
         bees.push_back(bee);

@@ -20,12 +20,7 @@ namespace {
 // Metres from the soldier within which an enemy counts.
 constexpr float CLOSE = 8;
 
-struct Watched {
-    const char* name;
-    const char* plates[3];  // any shown one of them counts
-};
-
-constexpr std::array<Watched, 7> PANELS{{
+constexpr std::array<HudPanel, 7> PANELS{{
     {"skill", {"Skill1/Dimmed/Socket", "Skill2/Dimmed/Socket", "Skill3/Dimmed/Socket"}},
     {"weapon", {"GunPlate"}},
     {"mission", {"MainMission"}},
