@@ -156,25 +156,27 @@ ZY_SCRIPT_KEY("enemieshidden", EnemiesHidden);
 std::string BossHidden() { return Share(gTally.bossHidden, gTally.bossFrames); }
 ZY_SCRIPT_KEY("bosshidden", BossHidden);
 
+// The names of the panels marked, a space between them.
+std::string PanelNames(const std::array<bool, PANELS.size()>& marked) {
+    std::string names;
+    for (size_t i = 0; i < PANELS.size(); ++i) {
+        if (marked[i]) names += (names.empty() ? "" : " ") + std::string(PANELS[i].name);
+    }
+    return names;
+}
+
 // Right now, the panels drawn solid over an enemy in reach, and the kinds of those enemies: "mission map: DEAD_EYE",
 // or none.
 std::string HiddenNow() {
     const Covered now = LookNow();
-    std::string names;
-    for (size_t i = 0; i < PANELS.size(); ++i) {
-        if (now.solid[i]) names += (names.empty() ? "" : " ") + std::string(PANELS[i].name);
-    }
+    const std::string names = PanelNames(now.solid);
     return names.empty() ? "none" : names + ": " + now.kinds;
 }
 ZY_SCRIPT_KEY("hiddennow", HiddenNow);
 
 // Right now, the panels an enemy in reach is drawn under, drawn solid or not, or none.
 std::string UnderNow() {
-    const Covered now = LookNow();
-    std::string names;
-    for (size_t i = 0; i < PANELS.size(); ++i) {
-        if (now.under[i]) names += (names.empty() ? "" : " ") + std::string(PANELS[i].name);
-    }
+    const std::string names = PanelNames(LookNow().under);
     return names.empty() ? "none" : names;
 }
 ZY_SCRIPT_KEY("undernow", UnderNow);
