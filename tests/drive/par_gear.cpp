@@ -1,5 +1,6 @@
 // What a player who never pays would own: he clears each level once with two of its side missions, and after each
-// spends half of what it paid on an automatic gun and half on armour. Cash that enemies drop is left as his margin.
+// spends half of what it paid on an automatic gun and half on armour. What of it he has not spent when he comes to the
+// level he holds as gold, to buy what the hub and the stock-up before a battle offer.
 // He reads the loadout's set line: a whole suit, or two pairs of elements, whose bonus gives a skill to fire by hand is
 // worth more to him than hit points alone. After each level he first picks, part by part, the piece with the most hit
 // points that he can pay for. If the four give no skill button, he wears instead the outfit with the most hit points
@@ -77,6 +78,7 @@ public:
         GiveWeapon(mGun->GetGunID(), mLevel);
         for (const Ref<Armor>& piece : mOwned) piece->AssignLevel(1);
         for (const Ref<Armor>& piece : mSuit) Profile().ChangeAvatar(piece->GetArmorType(), piece->GetArmorID());
+        Profile().SetCash(mGunMoney + mArmourMoney);
     }
 
 private:
