@@ -25,6 +25,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -168,6 +169,7 @@ struct WayFace {
     float nearFade = 0;
     float beforeFocus = 0;
     bool asShown = false;  // its near fade goes by the size the picture shows it at
+    bool oneSided = false;  // its paint draws only the side that it is turned to the lens with
     std::string way;
     int piece = 0;
 };
@@ -224,7 +226,8 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces, Naming
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position),
                              PaintFloat(paint, "_NearFade"), PaintFloat(paint, "_FadeBeforeFocus"),
-                             PaintFloat(paint, "_FadeAsShown") > 0.5f, *way};
+                             PaintFloat(paint, "_FadeAsShown") > 0.5f,
+                             paint.GetShader()->cull == CullMode::Back, *way};
                 const int own = static_cast<int>(parent.size());
                 parent.push_back(own);
                 for (const Vector3& corner : {face.a, face.b, face.c}) {
@@ -264,7 +267,9 @@ float DrawnStrength(const WayFace& face, float depth, float focus, float shownLa
     return strength;
 }
 
-// The first face of a shown way on the line from the lens, short of REACH, drawn at half strength or more there.
+// The first face of a shown way on the line from the lens, short of REACH, drawn at half strength or more there. A face
+// whose back is turned to the lens is not drawn where its paint draws one side only: through the faded front of a big
+// prop, the line would meet its far side from within.
 const WayFace* FirstWayFace(const std::vector<WayFace>& faces, const Camera& camera, float focus, const Vector3& along,
                             float reach, float* at = nullptr) {
     const Object& eye = camera.Owner();
@@ -277,6 +282,7 @@ const WayFace* FirstWayFace(const std::vector<WayFace>& faces, const Camera& cam
     for (const WayFace& face : faces) {
         const float meets = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
         if (meets <= 0 || meets >= nearest) continue;
+        if (face.oneSided && Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;
         const float depth = meets * ahead;
         if (depth < camera.nearClipPlane || DrawnStrength(face, depth, focus, shownLarger) < 0.5f) continue;
         nearest = meets;
