@@ -82,6 +82,18 @@ struct Tally {
     int atHeels = 0;       // by one within `AT_HIS_HEELS` of his body, drawn faded as it stood in the lens's way
     int lostAtHeels = 0;
     float drawnAtHeels = 0;  // its drawn strength summed over those bites
+    // Bites while the crosshair held another enemy, and of them those whose biter's middle lay in the crosshair's box,
+    // where the one nearer the line down the middle of the picture was taken, and those whose held one stood farther
+    // from him than the biter.
+    int heldElse = 0;
+    int lostHeldElse = 0;
+    int heldElseInBox = 0;
+    int lostHeldElseInBox = 0;
+    int heldElseFarther = 0;
+    int heldNone = 0;       // bites while the crosshair held nothing
+    int heldNoneInBox = 0;  // and the biter's middle lay in its box
+    int lostHeldNoneInBox = 0;
+    std::map<std::string, int> heldNoneInBoxKinds;
     std::deque<Bite> recent;
 };
 
@@ -512,6 +524,26 @@ void WatchBites() {
     }
     NoteSpot(*camera, *soldier, enemy, bite.fromHim, biter->second, *before - hp);
     if (bite.held) ++gTally.held;
+    const bool inBox = StateAim::mInstance && StateAim::mInstance->IsNearMiddle(
+                                                  camera->WorldToViewportPoint(enemy.GetColliderCenterPosition()));
+    if (!held) {
+        ++gTally.heldNone;
+        if (inBox) {
+            ++gTally.heldNoneInBox;
+            gTally.lostHeldNoneInBox += *before - hp;
+            ++gTally.heldNoneInBoxKinds[std::string(EnumName(enemy.EnemyType))];
+        }
+    }
+    if (held && !bite.held) {
+        ++gTally.heldElse;
+        gTally.lostHeldElse += *before - hp;
+        if (inBox) {
+            ++gTally.heldElseInBox;
+            gTally.lostHeldElseInBox += *before - hp;
+        }
+        const Vector3 feet = soldier->GetPosition();
+        if (Distance(feet, held->GetPosition()) > Distance(feet, enemy.GetPosition())) ++gTally.heldElseFarther;
+    }
     gTally.recent.push_back(bite);
     if (gTally.recent.size() > KEPT) gTally.recent.pop_front();
 }
@@ -597,6 +629,19 @@ std::string Bites() {
                        gTally.part, gTally.unseen, gTally.held, gTally.unknown, gTally.lost, gTally.lostUnseen);
 }
 ZY_SCRIPT_KEY("bites", Bites);
+
+// Of those bites, the ones while the crosshair held another unit: `N lost L inbox B/LB farther F none M inbox C/LC`,
+// B of them with the biter's middle within the crosshair's box and the hit points they took, F with the held one
+// farther from him; then M while it held nothing, C of them with the biter's middle within its box, and those by kind
+// as `KIND:BITES`.
+std::string BitesWhileHeldElse() {
+    std::string kinds;
+    for (const auto& [kind, count] : gTally.heldNoneInBoxKinds) kinds += fmt::format(" {}:{}", kind, count);
+    return fmt::format("{} lost {} inbox {}/{} farther {} none {} inbox {}/{}{}", gTally.heldElse, gTally.lostHeldElse,
+                       gTally.heldElseInBox, gTally.lostHeldElseInBox, gTally.heldElseFarther, gTally.heldNone,
+                       gTally.heldNoneInBox, gTally.lostHeldNoneInBox, kinds);
+}
+ZY_SCRIPT_KEY("heldelse", BitesWhileHeldElse);
 
 // Of the run: the frames in which his hit points fell with no enemy body near him (a wasp's spit, a spine from afar, a
 // burst beyond biting reach), and the hit points they took.
@@ -918,8 +963,8 @@ ZY_SCRIPT_KEY("hitsources", HitSources);
 std::string HitsUnseen() { return std::to_string(gHitsLostUnseen); }
 ZY_SCRIPT_KEY("hitsunseen", HitsUnseen);
 
-// The latest hits, as SECONDS:SOURCE:LOST:SEEN:PLACE (SEEN `seen` or `unseen`) and, for an enemy, where it stood from him (degrees from his facing,
-// metres) and how strongly its middle was drawn.
+// The latest hits, as SECONDS:SOURCE:LOST:SEEN:PLACE (SEEN `seen` or `unseen`) and, for an enemy, where it stood from
+// him (degrees from his facing, metres) and how strongly its middle was drawn.
 std::string HitLog() {
     std::string all;
     for (const std::string& hit : gHitLog) all += (all.empty() ? "" : " | ") + hit;
