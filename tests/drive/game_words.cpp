@@ -25,6 +25,7 @@
 #include "game/fx/tutorial_manager.h"
 #include "game/hud/player_pve_statistics.h"
 #include "game/menus/front/loading_ui_script.h"
+#include "game/missions/destructible_object_script.h"
 #include "game/missions/kinds/charge_destroy.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/protected_item_hp_script.h"
@@ -417,6 +418,17 @@ ZY_SCRIPT_KEY("close", Close);
 // Whether his shots harm what only a charged soldier can harm: "yes" or "no".
 std::string Charged() { return Soldier() && Soldier()->isPowerful ? "yes" : "no"; }
 ZY_SCRIPT_KEY("charged", Charged);
+
+// Each thing in the world's table of what can be broken, as `NAME:HP/MAX` in the table's order (`none`).
+std::string Breakables() {
+    if (!World()) return "none";
+    std::vector<std::string> things;
+    for (const Ref<DestructibleObjectScript>& thing : World()->GetDestructibleDic()) {
+        things.push_back(thing->Owner().Name() + ":" + std::to_string(thing->mHp) + "/" + std::to_string(thing->MaxHp));
+    }
+    return things.empty() ? "none" : Join(things, " ");
+}
+ZY_SCRIPT_KEY("breakables", Breakables);
 
 // Whether the soldier stands in the ring where his kills count now: "yes" or "no".
 std::string InRing() { return Soldier() && Soldier()->StayInEnemiesArea ? "yes" : "no"; }
