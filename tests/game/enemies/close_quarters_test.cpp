@@ -229,13 +229,13 @@ TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
     }
 }
 
-// While he makes for a charge (4-1's charges, 4-3's charger) and stands in its ring, on normal the rounds send their
-// next enemy some seconds after the last rather than at once, so that a kill leaves the ground clear long enough to
-// fill the charge and what comes next is met alone; taking the charge gives the rounds their own pace again. The start
-// and each target broken send him to the charge; each charge taken sends him to a target. Where the target is a nest
-// that he plants a bomb in, standing in its ring, the rounds keep a second and a half between two of theirs until it
-// blows (a kill there used to be replaced at once, and the wave's biters bit through the whole plant), though fewer
-// than on the way to a charge; at all but the last nest one at a time, too (two together, the nest's wave came up
+// While he makes for a charge (4-1's charges, 4-3's and 5-3's chargers) and stands in its ring, on normal the rounds
+// send their next enemy some seconds after the last rather than at once, so that a kill leaves the ground clear long
+// enough to fill the charge and what comes next is met alone; taking the charge gives the rounds their own pace again.
+// The start and each target broken send him to the charge; each charge taken sends him to a target. Where the target is
+// a nest that he plants a bomb in, standing in its ring, the rounds keep a second and a half between two of theirs
+// until it blows (a kill there used to be replaced at once, and the wave's biters bit through the whole plant), though
+// fewer than on the way to a charge; at all but the last nest one at a time, too (two together, the nest's wave came up
 // beside him as he planted), and the level's own crowd again once it has blown. The last nest's wave is spent on the
 // way two at a time: one at a time, its Drones were still coming as he planted. Heroic keeps its own.
 struct ChargeLevel {
@@ -243,12 +243,15 @@ struct ChargeLevel {
     const char* level;
     bool ownCrowd;  // no trigger changes how many of the rounds' enemies may live at once but as `plants` says
     bool plants;    // the targets are nests, each held in its ring while he plants
+    int targets;
+    bool heroicCrowd;  // heroic's waves set a crowd of their own
 };
 
 const ChargeLevel CHARGE_LEVELS[] = {
-    {411, "4-1", true, true},
+    {411, "4-1", true, true, 4, false},
     // The Stalker waves come one at a time; that crowd is checked below.
-    {431, "4-3", false, false},
+    {431, "4-3", false, false, 4, false},
+    {531, "5-3", true, false, 3, true},
 };
 
 TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
@@ -260,11 +263,11 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
         SCOPED_TRACE(level.level);
         const float own = LevelParameter(level.level, INTERVAL);
         EXPECT_GT(LEAST_RESPITE, own);
-        for (const int trigger : {0, 2, 4, 6}) {
+        for (int trigger = 0; trigger < 2 * level.targets; trigger += 2) {
             SCOPED_TRACE("for a charge, trigger " + std::to_string(trigger));
             EXPECT_GE(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL).value_or(0), LEAST_RESPITE);
         }
-        for (const int trigger : {1, 3, 5, 7}) {
+        for (int trigger = 1; trigger < 2 * level.targets; trigger += 2) {
             SCOPED_TRACE("for a target, trigger " + std::to_string(trigger));
             const std::optional<float> set = SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL);
             if (level.plants) {
@@ -285,7 +288,9 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
                 EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(crowd), crowd);
             }
             EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
-            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, MOST_ALIVE));
+            if (!level.heroicCrowd) {
+                EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, MOST_ALIVE));
+            }
         }
     }
 }
