@@ -32,6 +32,7 @@
 #include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/weapons/bullet_script.h"
 
 namespace zy {
 
@@ -87,8 +88,11 @@ void HitMap(const ScriptLine& line) {
         for (int x = step / 2; x < Screen::Width(); x += step) {
             const Ray ray =
                 camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(Screen::Height() - y), 0});
+            // A body that holds the start takes the shot, as it takes his.
             const auto hit = Physics::Raycast(ray, Physics::LONGEST_RAY, shots);
-            if (hit && hit->collider->Owner().Layer() == PhysicsLayer::ENEMY) points += fmt::format("{},{} ", x, y);
+            if (!BulletRay::BodiesHolding(ray.origin).empty() ||
+                (hit && hit->collider->Owner().Layer() == PhysicsLayer::ENEMY))
+                points += fmt::format("{},{} ", x, y);
         }
     }
     fmt::print("hitmap: {}\n", points);
@@ -379,6 +383,55 @@ std::string Sighted() {
     return seen == "out" && camera && camera->fieldOfView < FIRING_FIELD ? "firing" : seen;
 }
 ZY_SCRIPT_KEY("sighted", Sighted);
+
+// The damage the boss takes while the soldier fires at it in the firing view: seconds and hit points by the share of
+// its health it had (at 61 % or more, down to 20 %, under 20 %) and by how far from him it stood across the floor
+// (within 5 m, or farther).
+struct Taken {
+    float seconds = 0;
+    int hp = 0;
+};
+struct Intake {
+    std::map<std::string, Taken> bands;
+    std::optional<int> lastHp;
+    std::optional<float> last;
+};
+Intake gIntake;
+constexpr float FIRING_NEAR = 5;
+
+void WatchTheBossTakeFire() {
+    const Ref<EnemyBoss> boss = FindBoss();
+    const Ref<Camera> camera = Camera::Main();
+    if (!boss || !camera || !IsBattleRunning() || !boss->mLocalPlayer || !boss->mLocalPlayer->InPlayingState() ||
+        boss->Hp() <= 0) {
+        gIntake.lastHp.reset();
+        gIntake.last.reset();
+        return;
+    }
+    const float now = Time::Now();
+    const int hp = boss->Hp();
+    const std::optional<int> before = std::exchange(gIntake.lastHp, hp);
+    const std::optional<float> then = std::exchange(gIntake.last, now);
+    if (!before || !then || camera->fieldOfView >= FIRING_FIELD) return;
+    const int share = hp * 100 / std::max(1, boss->MaxHp());
+    const Vector3 him = boss->mLocalPlayer->GetPosition(), it = boss->GetPosition();
+    const bool near = Square(him.x - it.x) + Square(him.z - it.z) < Square(FIRING_NEAR);
+    Taken& band = gIntake.bands[fmt::format("{}/{}", share >= 61 ? "high" : share >= 20 ? "mid" : "low",
+                                            near ? "near" : "far")];
+    band.seconds += now - *then;
+    band.hp += std::max(0, *before - hp);
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheBossTakeFire);
+
+std::string BossIntake() {
+    std::string text;
+    for (const auto& [name, band] : gIntake.bands) {
+        text += fmt::format("{}{} {:.1f}s hp {} ({:.0f}/s)", text.empty() ? "" : ", ", name, band.seconds, band.hp,
+                            band.seconds > 0 ? band.hp / band.seconds : 0);
+    }
+    return text.empty() ? "none" : text;
+}
+ZY_SCRIPT_KEY("bossintake", BossIntake);
 
 }  // namespace
 

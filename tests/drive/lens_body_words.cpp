@@ -265,5 +265,105 @@ std::string LensBodyLog() {
 }
 ZY_SCRIPT_KEY("lensbodylog", LensBodyLog);
 
+// A boss close to him, its middle within this of his across the floor, is what he must watch: what the picture shows
+// of it then, whether or not it holds the lens.
+constexpr float BOSS_CLOSE = 4;
+
+struct Close {
+    int frames = 0;
+    float cover = 0, overTrace = 0;
+    int gone = 0;       // frames none of its faces lay in the picture
+    int traceOnly = 0;  // frames some did, none drawn stronger than a trace
+    int overHalf = 0;   // frames it covered half the picture or more drawn stronger than a trace
+    std::map<std::string, int> goneWhere;  // where its middle lay as the picture saw it, and its pose
+    std::deque<std::string> log;
+    std::map<std::string, int> overHalfHow;  // the frames it covered half the picture so, by how it was held and drawn
+    std::map<std::string, std::string> overHalfFirst;  // and when each first came
+    bool wasGone = false;
+};
+Close gClose;
+
+// Where a point lies as the picture sees it: "in", or "behind" the lens, "above", "below" or "beside" the picture.
+std::string WhereInThePicture(const Camera& camera, Vector3 point) {
+    const Vector3 at = camera.WorldToViewportPoint(point);
+    if (at.z <= 0) return "behind";
+    if (at.y > 1) return "above";
+    if (at.y < 0) return "below";
+    if (at.x < 0 || at.x > 1) return "beside";
+    return "in";
+}
+
+void WatchTheBossClose() {
+    const Ref<GameWorld> world = World();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    const Ref<Camera> camera = Camera::Main();
+    if (!soldier || !soldier->InPlayingState() || soldier->InCutscene || !camera) return;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !enemy->IsBoss() || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy() ||
+            !enemy->InPlayingState())
+            continue;
+        const Vector3 middle = enemy->GetColliderCenterPosition();
+        const Vector3 feet = soldier->GetPosition();
+        if (Square(middle.x - feet.x) + Square(middle.z - feet.z) > Square(BOSS_CLOSE)) continue;
+        Enemy::LookBesideTheLens();
+        const Cover cover = Measure(*enemy, *camera, LimbGap(*enemy, camera->Owner().Position()));
+        const float shown = cover.Share(cover.at + cover.near + cover.rest);
+        const float over = cover.Share(cover.overTrace);
+        ++gClose.frames;
+        gClose.cover += shown;
+        gClose.overTrace += over;
+        gClose.overHalf += over >= 0.5f;
+        if (over >= 0.5f) {
+            const float focus = View(*camera).focus;
+            const std::string how = fmt::format("{}/{}/{}", cover.gap <= AT_THE_LENS ? "held" : "free",
+                                                focus <= 0.05f ? "level" : "behind", cover.paint);
+            const std::string key = how.substr(0, how.rfind('@'));
+            if (!gClose.overHalfHow.contains(key)) gClose.overHalfFirst[key] = FloatText(Time::Now(), 2);
+            ++gClose.overHalfHow[key];
+        }
+        const bool gone = cover.at + cover.near + cover.rest == 0;
+        const bool traceOnly = !gone && cover.overTrace == 0;
+        gClose.gone += gone;
+        gClose.traceOnly += traceOnly;
+        if (gone || traceOnly) {
+            const std::string where = (gone ? WhereInThePicture(*camera, middle) : "trace") + ":" +
+                                      enemy->CurrentAnimationName();
+            ++gClose.goneWhere[where];
+            if (!gClose.wasGone) {
+                gClose.log.push_back(fmt::format("{}:{}@{:.1f}up", FloatText(Time::Now(), 2), where,
+                                                 middle.y - camera->Owner().Position().y));
+                if (gClose.log.size() > KEPT) gClose.log.pop_front();
+            }
+        }
+        gClose.wasGone = gone || traceOnly;
+    }
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheBossClose);
+
+// Of the run's frames in play with a boss's middle within 4 m of him across the floor: how many, the share of the
+// picture it covered and the share it covered drawn stronger than a trace on their mean, the frames it covered half
+// the picture or more so, those in which none of it lay in the picture and those in which it was a trace only; then
+// where its middle lay and its pose in the frames of those last two, most first; the frames of half the picture or
+// more by whether its limbs held the lens, whether his middle stood level with the lens, and its paint, with when
+// each first came; and when the spells of none of it or a trace only began.
+std::string BossClose() {
+    const int n = std::max(1, gClose.frames);
+    std::vector<std::pair<std::string, int>> where(gClose.goneWhere.begin(), gClose.goneWhere.end());
+    std::ranges::stable_sort(where, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::string text = fmt::format("frames {} cover {:.2f} overtrace {:.2f} overhalf {} gone {} traceonly {}",
+                                   gClose.frames, gClose.cover / n, gClose.overTrace / n, gClose.overHalf, gClose.gone,
+                                   gClose.traceOnly);
+    for (const auto& [name, frames] : where) text += fmt::format(" {}:{}", name, frames);
+    std::vector<std::pair<std::string, int>> how(gClose.overHalfHow.begin(), gClose.overHalfHow.end());
+    std::ranges::stable_sort(how, [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (!how.empty()) text += " overhalfby";
+    for (const auto& [name, frames] : how)
+        text += fmt::format(" {}:{}@{}", name, frames, gClose.overHalfFirst.at(name));
+    if (!gClose.log.empty())
+        text += " log " + Join(std::vector<std::string>(gClose.log.begin(), gClose.log.end()), " ");
+    return text;
+}
+ZY_SCRIPT_KEY("bossclose", BossClose);
+
 }  // namespace
 }  // namespace zy
