@@ -184,13 +184,16 @@ void BulletRay::ShootDetect(DamageProperty& damageProperty, const std::vector<Ra
 }
 
 // A ray passes out of a solid that holds its start without meeting it. A shot does not: one fired from inside the body
-// of an enemy pressed against the soldier's back, between him and the lens, strikes that body. A mesh is left to the
-// ray, which meets it from inside too. A partner or a team-mate standing there, whom the shot would not hurt, lets it
-// fly on: he is behind the soldier, unseen.
+// of an enemy pressed against the soldier's back, between him and the lens, strikes that body. So does one fired from
+// inside a boss's hit volume, which lets shots into it and only tells what they meet: a boss standing over him holds
+// the lens inside it, and every shot at the body that fills the picture would leave it unmet, for the sky. A mesh
+// is left to the ray, which meets it from inside too. A partner or a team-mate standing there, whom the shot would not
+// hurt, lets it fly on: he is behind the soldier, unseen.
 std::vector<Ref<Collider>> BulletRay::BodiesHolding(Vector3 point) {
     std::vector<Ref<Collider>> bodies = Physics::OverlapSphere(point, 0, BODY_MASK);
     std::erase_if(bodies, [](const Ref<Collider>& body) {
-        return body->IsTrigger() || body->GetForm() == Collider::Form::MESH || Targets::Spares(*body);
+        const bool hitVolume = body->IsTrigger() && body->Owner().Layer() == ENEMY;
+        return (body->IsTrigger() && !hitVolume) || body->GetForm() == Collider::Form::MESH || Targets::Spares(*body);
     });
     return bodies;
 }

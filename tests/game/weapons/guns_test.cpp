@@ -163,15 +163,19 @@ TEST(Rays, BulletsStopAtTheFirstBodyAndLasersAtTheFirstWall) {
 }
 
 // A shot starts ahead of the lens, behind the soldier. An enemy's body round that start takes the shot, a bullet's
-// alone and a laser's on its way to what stands beyond; a wall round it does not stop the shot.
+// alone and a laser's on its way to what stands beyond, and so does a boss's hit volume, which shots pass into and
+// only tell what they meet, as a boss standing over him holds the lens inside it; a wall round it does not stop the
+// shot.
 TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
     struct Case {
         const char* what;
         int gun;
         bool body;
+        bool hitVolume = false;
     };
     for (const Case& c : {Case{"bullet, body", 1, true}, Case{"laser, body", 5, true}, Case{"bullet, wall", 1, false},
-                          Case{"laser, wall", 5, false}}) {
+                          Case{"laser, wall", 5, false}, Case{"bullet, a boss's hit volume", 1, true, true},
+                          Case{"laser, a boss's hit volume", 5, true, true}}) {
         SCOPED_TRACE(c.what);
         FiringRange range(c.gun);
         Battle::Profile().SetPVEAutoAim(false);
@@ -185,6 +189,8 @@ TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
         Dummy* around = nullptr;
         if (c.body) {
             around = &range.AddDummy({shot.origin.x, 0, shot.origin.z}, {1.2f, shot.origin.y + 0.6f, 1.2f});
+            around->isBoss = c.hitVolume;
+            around->GetCollider()->SetTrigger(c.hitVolume);
         } else {
             range.AddWall(shot.origin, {1.2f, 1.2f, 1.2f});
         }
