@@ -23,6 +23,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/player/local_player.h"
+#include "game/vehicles/vehicle.h"
 
 namespace zy {
 namespace {
@@ -38,6 +39,10 @@ constexpr float FILLED = 0.25f;
 struct Cover {
     float share = 0;
     std::string what;  // the effect that covers most of it
+    // Each effect's own share of the picture, and of the box round its middle a fifth of the picture either way, in
+    // which the crosshair takes what it holds.
+    std::map<std::string, std::pair<float, float>> each;
+    float middle = 0;  // the share of that box that all of them cover
 };
 
 const Image& Sheet() {
@@ -59,7 +64,7 @@ std::string EffectName(const Renderer& renderer) {
 
 // Every particle drawn now, as the picture has it: the share of the grid's points over which they lie at half
 // strength or more (their tint's strength by the sprite's own), and the effect whose particles are over most of them.
-Cover EffectCover(const Camera& camera) {
+Cover EffectCover(const Camera& camera, const Object* within = nullptr) {
     const View view(camera);
     std::vector<float> clear(ACROSS * DOWN, 1.0f);
     std::map<std::string, std::vector<float>> byEffect;
@@ -67,6 +72,7 @@ Cover EffectCover(const Camera& camera) {
     for (Renderer* renderer : Renderer::Running()) {
         const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer);
         if (!emitter || emitter->ParticleCount() == 0) continue;
+        if (within && !renderer->Owner().IsInside(*within)) continue;
         batch.vertices.clear();
         batch.indices.clear();
         emitter->Generate(batch, view);
@@ -113,10 +119,18 @@ Cover EffectCover(const Camera& camera) {
         return static_cast<float>(std::count_if(cells.begin(), cells.end(), [](float c) { return c <= 1 - COVERED; })) /
                (ACROSS * DOWN);
     };
-    Cover cover{share(clear), ""};
+    const auto middle = [](const std::vector<float>& cells) {
+        int covered = 0, all = 0;
+        for (int y = DOWN * 3 / 10; y < DOWN * 7 / 10; ++y) {
+            for (int x = ACROSS * 3 / 10; x < ACROSS * 7 / 10; ++x, ++all) covered += cells[y * ACROSS + x] <= 1 - COVERED;
+        }
+        return static_cast<float>(covered) / all;
+    };
+    Cover cover{share(clear), "", {}, middle(clear)};
     float most = 0;
     for (const auto& [name, cells] : byEffect) {
         const float own = share(cells);
+        cover.each[name] = {own, middle(cells)};
         if (own > most) most = own, cover.what = name;
     }
     return cover;
@@ -165,6 +179,41 @@ std::string EffectFilled() {
                        gCover.mostAt, gCover.mostWhat.empty() ? "none" : gCover.mostWhat);
 }
 ZY_SCRIPT_KEY("effectfilled", EffectFilled);
+
+}  // namespace
+}  // namespace zy
+
+namespace zy {
+namespace {
+
+// Right now, each effect whose particles cover some of the picture at half strength or more, as NAME:WHOLE/MIDDLE:
+// its share of the picture and of the box round the picture's middle, a fifth of it either way, where the crosshair
+// takes what it holds; most of the picture first (`none`).
+std::string EffectFills() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return "none";
+    const Cover cover = EffectCover(*camera);
+    std::vector<std::pair<std::string, std::pair<float, float>>> each(cover.each.begin(), cover.each.end());
+    std::erase_if(each, [](const auto& effect) { return effect.second.first <= 0; });
+    std::ranges::sort(each, [](const auto& a, const auto& b) { return a.second.first > b.second.first; });
+    std::vector<std::string> words;
+    for (const auto& [name, share] : each) {
+        words.push_back(name + ":" + FloatText(share.first, 3) + "/" + FloatText(share.second, 3));
+    }
+    return words.empty() ? "none" : Join(words, " ");
+}
+ZY_SCRIPT_KEY("effectfills", EffectFills);
+
+// Right now, the share of the box round the picture's middle, a fifth of it either way, that the particles of the
+// effects on the soldier, or on what he rides while he rides, cover at half strength or more: his gun's flash.
+std::string GunFlash() {
+    const Ref<Camera> camera = Camera::Main();
+    Ref<LocalPlayer> soldier;
+    if (!camera || !InPlay(soldier)) return "0";
+    const Ref<Object> owner = soldier->mVehicle ? soldier->mVehicle->GetObject() : soldier->GetObject();
+    return owner ? FloatText(EffectCover(*camera, owner.Get()).middle, 3) : "0";
+}
+ZY_SCRIPT_KEY("gunflash", GunFlash);
 
 }  // namespace
 }  // namespace zy

@@ -291,3 +291,39 @@ ZY_SCRIPT_KEY("undergap", UnderGap);
 
 }  // namespace
 }  // namespace zy
+
+namespace zy {
+namespace {
+
+// For every living enemy, what a turret's shot, which starts 1.8 m ahead of the lens, meets first when fired straight
+// at the point of it that the crosshair aims at, as KIND#ID:WHAT@METRES/OF: `hit` when that is the enemy itself, else
+// the name of what it met after its parent's and its layer; METRES along the shot, of the OF to that point.
+std::string ShotsMeet() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World()) return "none";
+    const Vector3 lens = camera->Owner().Position();
+    std::vector<std::string> found;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy->InPlayingState()) continue;
+        const Vector3 point = enemy->GetColliderCenterPosition();
+        const Vector3 along = (point - lens).Normalized();
+        const Vector3 from = lens + along * 1.8f;
+        const float length = Distance(from, point);
+        const auto hit = Physics::Raycast({from, along}, length + 2, PhysicsLayer::SHOT_MASK);
+        std::string what = "nothing";
+        if (hit) {
+            const Object& met = hit->collider->Owner();
+            const bool itself = met.IsInside(*enemy->GetObject());
+            what = itself ? std::string("hit")
+                          : fmt::format("{}/{}:{}", met.Parent() ? met.Parent()->Name() : std::string(), met.Name(),
+                                        met.Layer());
+        }
+        found.push_back(fmt::format("{}#{}:{}@{:.1f}/{:.1f}", EnumName(enemy->EnemyType), enemy->EnemyID, what,
+                                    hit ? hit->distance : 0.0f, length));
+    }
+    return found.empty() ? "none" : Join(found, " ");
+}
+ZY_SCRIPT_KEY("shotsmeet", ShotsMeet);
+
+}  // namespace
+}  // namespace zy
