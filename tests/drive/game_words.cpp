@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "base/enum_names.h"
 #include "base/log.h"
@@ -206,6 +207,42 @@ void WatchSpawns() {
 std::string Spawns() { return fmt::format("{}/{}/{}", gSpawned, gBehind, gClose); }
 ZY_SCRIPT_KEY("spawns", Spawns);
 
+// Of the whole run: the most living enemies within 5 m of him at once, and for each kill that was followed by an
+// enemy coming up before the next kill, the game seconds from that kill to it.
+constexpr float CLOSE_AROUND = 5;
+size_t gCloseMost = 0;
+std::set<const Enemy*> gAliveLast;
+std::optional<float> gLastKill;
+std::vector<float> gKillGaps;
+void WatchCloseAndGaps() {
+    std::set<const Enemy*> alive;
+    size_t close = 0;
+    bool arrived = false;
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (enemy->Hp() <= 0) continue;
+        alive.insert(&*enemy);
+        if ((enemy->GetPosition() - Soldier()->GetPosition()).Flat().Length() < CLOSE_AROUND) ++close;
+        if (!gAliveLast.contains(&*enemy)) arrived = true;
+    }
+    gCloseMost = std::max(gCloseMost, close);
+    if (arrived && gLastKill) {
+        gKillGaps.push_back(Time::Now() - *gLastKill);
+        gLastKill.reset();
+    }
+    if (std::ranges::any_of(gAliveLast, [&](const Enemy* e) { return !alive.contains(e); })) gLastKill = Time::Now();
+    gAliveLast = std::move(alive);
+}
+std::string CloseMost() { return std::to_string(gCloseMost); }
+ZY_SCRIPT_KEY("close5", CloseMost);
+// As LEAST/MEDIAN/MOST in game seconds, "-" before any.
+std::string KillGaps() {
+    if (gKillGaps.empty()) return "-";
+    std::vector<float> gaps = gKillGaps;
+    std::ranges::sort(gaps);
+    return fmt::format("{:.1f}/{:.1f}/{:.1f}", gaps.front(), gaps[gaps.size() / 2], gaps.back());
+}
+ZY_SCRIPT_KEY("killgaps", KillGaps);
+
 // Of the whole run, so a script of one battle reads that battle's.
 std::optional<int> gLowestHp;
 size_t gCrowd = 0;
@@ -223,6 +260,7 @@ void WatchHp() {
         }
         for (const auto& [kind, count] : ofKind) gCrowdOf[kind] = std::max(gCrowdOf[kind], count);
         WatchSpawns();
+        WatchCloseAndGaps();
     }
 }
 ZY_SCRIPT_STEP_HOOK(WatchHp);
