@@ -214,6 +214,24 @@ TEST(Supplies, OnNormalTheWayToTheSlasherGivesAMedkitByEveryEleventhKill) {
     EXPECT_EQ(MedkitKills(EDifficultMode::HEROIC, MISSION), (std::vector<int>{31, 40}));
 }
 
+// A new player who stops to look about came to 1-4's tenth kill with a third to two thirds of his suit, and some fell
+// between the thirtieth and the last. On normal the streets drop a medkit by him at each tenth kill (the every-stage
+// drop, action 1); heroic keeps its one, at the thirtieth.
+TEST(Supplies, OnNormalTheStreetsOfHarrowDropAMedkitAtEachTenthKill) {
+    constexpr int MISSION = 141;
+    constexpr int AT_HIS_SIDE = 1;  // the action that drops a medkit by the soldier, in every stage
+    const auto triggers = [](const char* file) {
+        std::vector<int> at;
+        for (const SheetRow& row : SheetRow::All(GetSheet(file, DataSheetName::ACTION_OVERALL), MISSION)) {
+            if (row.Text(5) == "ACT_PICKUP" && row.Int(3) == AT_HIS_SIDE) at.push_back(row.Int(1));
+        }
+        std::ranges::sort(at);
+        return at;
+    };
+    EXPECT_EQ(triggers(DataFileName::ACTION_LIST), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(triggers(DataFileName::ACTION_LIST_HEROIC), (std::vector<int>{3}));
+}
+
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
 // fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
 // list, so an eased normal mission reaches heroic unless heroic lists its own.
