@@ -275,6 +275,13 @@ void MarkHp(const ScriptLine&) {
 ZY_SCRIPT_WORD("hpmark", MarkHp);
 std::string HpSince() { return gMarkedHp && Soldier() ? std::to_string(*gMarkedHp - Soldier()->Hp()) : "none"; }
 ZY_SCRIPT_KEY("hpsince", HpSince);
+// How many times his full hit points hold what he has lost since `hpmark`, to one decimal: after one bite, how many
+// such bites kill him (`none` before he has lost any).
+std::string ToKill() {
+    if (!gMarkedHp || !Soldier() || *gMarkedHp <= Soldier()->Hp()) return "none";
+    return FloatText(static_cast<float>(Soldier()->MaxHp()) / static_cast<float>(*gMarkedHp - Soldier()->Hp()), 1);
+}
+ZY_SCRIPT_KEY("tokill", ToKill);
 // The most enemies that have stood at once while he played, over the whole run as `lowest`.
 std::string Crowd() { return std::to_string(gCrowd); }
 ZY_SCRIPT_KEY("crowd", Crowd);

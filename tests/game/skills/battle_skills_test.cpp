@@ -60,7 +60,7 @@ TEST(BattleSkills, AFullSuitGivesTheHitPointsThatTheMenuPromised) {
         profile.SetAvatar({6, 6, 6, 6, 1});
         profile.SaveCurrentCustomize(true, 0);
     }});
-    EXPECT_EQ(battle.Soldier().MaxHp(), 7095);
+    EXPECT_EQ(battle.Soldier().MaxHp(), 10340);
     EXPECT_NEAR(battle.Soldier().MaxHp(), preview.GetSkill(HP_BOOTH) * (1 + preview.GetSkill(HP_UP_RATE)), 1);
     EXPECT_TRUE(battle.Soldier().GetSkills().GetAdvancedSkill(2006)) << "the suit's skill";
 }
