@@ -156,9 +156,7 @@ void MissionDetailsHUD::OnUIUpdate() {
         m_SubMissionTween->PlayReverse();
     }
     UpdateClock();
-    if (mMissionStatusTimer.Ready2()) {
-        for (Row& row : mRows) RefreshRow(row);
-    }
+    if (mMissionStatusTimer.Ready2()) RefreshRows();
     UpdateNotices();
     if (mMissionRefreshEffectTimer.Ready()) {
         mMissionRefreshEffectTimer.Pause();
@@ -166,6 +164,10 @@ void MissionDetailsHUD::OnUIUpdate() {
         StopPulse(*m_DetailsButton);
     }
     if (mClosingBanner) UpdateClosing();
+}
+
+void MissionDetailsHUD::RefreshRows() {
+    for (Row& row : mRows) RefreshRow(row);
 }
 
 void MissionDetailsHUD::UpdateClock() {
@@ -246,9 +248,15 @@ void MissionDetailsHUD::SetProgressBarActive(bool active) {
 
 void MissionDetailsHUD::SetProgressBar(float fill) { m_ProgressBarForward->SetFillAmount(fill); }
 
-void MissionDetailsHUD::OnWin() { StartClosing(m_Win, WIN_EXIT); }
+// The rows are read once a second, on a beat of their own: the banner comes with the count that decided the battle,
+// not the one of up to a second before.
+void MissionDetailsHUD::OnWin() {
+    RefreshRows();
+    StartClosing(m_Win, WIN_EXIT);
+}
 
 void MissionDetailsHUD::OnFail() {
+    RefreshRows();
     // An endless stage is left, not lost.
     const bool retreat = MainMissionIs(MissionType::INFINITE);
     m_Retreat->SetActive(retreat);

@@ -29,6 +29,8 @@ public:
     void OnSubMissionComplete(const std::vector<int>& rows);
     void OnWin();
     void OnFail();
+    // Reads the rows now rather than on their once-a-second beat, as the battle is decided or left for the boss.
+    void RefreshRows();
     // Hides the banners.
     void ClearMessage();
     // The bar for holding a zone or charging something.

@@ -13,6 +13,7 @@
 #include "game/frame/global_data.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/hud_base.h"
+#include "game/hud/mission_details_hud.h"
 #include "game/hud/state_item.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/sheet_row.h"
@@ -60,6 +61,8 @@ std::string ChooseBossLevel() {
 }
 
 void HandOverToBossLevel(GameWorld& world) {
+    // The way opens on the kill that reached the goal: the panel shows that count while the boss level loads.
+    if (Panel()) Panel()->RefreshRows();
     GlobalData& next = GlobalData::GetInstance();
     next.BossLevelName = ChooseBossLevel();
     world.CarryPlayersOver();
