@@ -545,6 +545,33 @@ TEST_F(StoreTest, AnUpgradePlanRaisesSeveralLevelsAndTheLoadoutShowsThemAtOnce) 
     EXPECT_TRUE(HasText(status.Find<gui::Label>("Value0")->Text(), "]" + power + "[")) << power;
 }
 
+// A plan's mithril price reads on from its struck regular price, on the same line, and stands in no box of the look of
+// the player's own balance at the top of the hub: drawn so, a new player read the price as the gems he held.
+TEST_F(StoreTest, AnUpgradePlansPriceReadsOnFromTheStruckPriceNotAsTheBalance) {
+    Profile().SetMithril(15);
+    Profile().SetLastestBuyWeaponID(1);
+    Script::Run("tap CustomButton\nwait 1");
+    // The sprites of the boxes that a label stands in.
+    const auto boxes = [](const Object& label) {
+        std::vector<std::string> sprites;
+        for (Ref<Object> at = label.Parent(); at; at = at->Parent()) {
+            if (const Ref<gui::Sprite> sprite = at->GetComponent<gui::Sprite>()) sprites.push_back(sprite->SpriteName());
+        }
+        return sprites;
+    };
+    const Ref<Object> balance = Scene::Find("MoneyStatus/Mithril/Amount");
+    const Ref<Object> price = Scene::Find("Plan00/Price/Amount");
+    const Ref<Object> regular = Scene::Find("Plan00/Regular");
+    ASSERT_TRUE(balance && price && regular);
+    ASSERT_FALSE(boxes(*balance).empty());
+    const std::string balanceBox = boxes(*balance).front();
+    for (const std::string& sprite : boxes(*price)) EXPECT_NE(sprite, balanceBox) << "the price in a balance's box";
+    EXPECT_NEAR(price->Position().y, regular->Position().y, 1);
+    EXPECT_GT(price->Position().x, regular->Position().x);
+    const int mithril = CeilToInt(Profile().GetWeaponById(1)->GetUpgradePriceToLevel(1, 4) / 1000.0f * 0.7f);
+    EXPECT_TRUE(HasText(price->GetComponent<gui::Label>()->Text(), "]" + std::to_string(mithril) + "["));
+}
+
 // The Doorbreaker's Power reads the same in the shop, its upgrade offer and the upgraded window: a shot counts two
 // pellets everywhere.
 TEST_F(StoreTest, AShotgunsPowerReadsAlikeInTheShopTheOfferAndTheUpgradedWindow) {
