@@ -40,6 +40,28 @@ TEST_F(TutorialTest, ASequenceShowsOnceAndItsPageTurnsOnlyAfterASecond) {
     EXPECT_FALSE(tutorials.Trigger(ENDLESS_TUTORIAL));
 }
 
+// While the next button waits its second, its place shows it dimmed, with its words, and the bar fills along its foot:
+// with nothing drawn there, a new player's first click on it did nothing, and he could not tell why.
+TEST_F(TutorialTest, TheNextButtonsPlaceShowsItDimmedWhileItsSecondFills) {
+    ASSERT_TRUE(tutorials.Trigger(ENDLESS_TUTORIAL));
+    Play("wait 0.5\nexpect buttons lacks RightButton");
+    const Object& page = TutorialScript::GetInstance()->Owner();
+    const Ref<Object> next = page.Find("RightButton");
+    const Ref<Object> plate = page.Find("Progress/Plate");
+    ASSERT_TRUE(plate) << "nothing stands in the next button's place";
+    EXPECT_TRUE(plate->ActiveInHierarchy());
+    EXPECT_NEAR(Distance(plate->Position(), next->Position()), 0, 1);
+    const Ref<gui::Sprite> back = plate->GetComponent<gui::Sprite>(), button = next->GetComponent<gui::Sprite>();
+    EXPECT_EQ(back->Width(), button->Width());
+    EXPECT_EQ(back->Height(), button->Height());
+    EXPECT_EQ(plate->GetComponentInChildren<gui::Label>()->Text(), Localize("LOC_TUTORIAL_NEXT"));
+    // The bar lies across the plate.
+    const Ref<Object> bar = page.Find("Progress/Bar");
+    EXPECT_LT(std::abs(bar->Position().y - plate->Position().y), back->Height() / 2.0f);
+    Play("wait 0.6");
+    EXPECT_TRUE(next->ActiveInHierarchy());
+}
+
 TEST_F(TutorialTest, OnlyTheReplayIgnoresTheSkipOptionAndItClosesBackwardsToo) {
     Profile().SetSkipTutorial(true);
     EXPECT_FALSE(tutorials.Trigger(MISSION_TUTORIAL));
