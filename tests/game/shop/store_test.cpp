@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -570,6 +571,32 @@ TEST_F(StoreTest, AnUpgradePlansPriceReadsOnFromTheStruckPriceNotAsTheBalance) {
     EXPECT_GT(price->Position().x, regular->Position().x);
     const int mithril = CeilToInt(Profile().GetWeaponById(1)->GetUpgradePriceToLevel(1, 4) / 1000.0f * 0.7f);
     EXPECT_TRUE(HasText(price->GetComponent<gui::Label>()->Text(), "]" + std::to_string(mithril) + "["));
+}
+
+// The loading tip that a weapon can still be upgraded is shown while any owned one can, also one that stands in no slot
+// of the loadout: it tells the way that reaches any of them, by the words of the Loadout tab and of the Upgrade button,
+// in every language, for the finger and the mouse, and the way holds for a weapon out of the loadout.
+TEST_F(StoreTest, TheUpgradeTipTellsAWayThatReachesAWeaponOutOfTheLoadout) {
+    constexpr int SHOTGUN = 2;
+    for (const Ref<Weapon>& gun : Profile().GetBattleWeapons()) gun->SetLevel(Global::MAX_LEVEL_WEAPONW);
+    Weapon& spare = *Profile().GetWeaponById(SHOTGUN);
+    spare.SetLevel(1);
+    ASSERT_FALSE(Contains(Profile().GetBattleWeaponIDs(), SHOTGUN));
+    ASSERT_TRUE(Profile().HaveWeaponToUpgrade());
+    for (const char* code : {"en", "zh-Hans", "fr", "de", "es", "zh-Hant", "ko", "ja", "ru"}) {
+        Script::Run(fmt::format("language {}", code));
+        for (const char* key : {"LOC_TIP_UPGRADE", "LOC_TIP_UPGRADE_KEYS"}) {
+            const std::string tip = Localize(key);
+            for (const char* words : {"LOC_HUB_LOADOUT", "LOC_HUB_UPGRADE"}) {
+                EXPECT_TRUE(HasText(tip, Localize(words))) << code << " " << key << ": " << tip;
+            }
+        }
+    }
+    Script::Run("language en");
+    Profile().SetCash(10000);
+    Script::Run("tap CustomButton\nwait 1\ndismiss\ntap Weapon0\nwait 0.5\ntap Owned_weapons_2\nwait 0.3\ntap Upgrade\n"
+                "wait 0.5");
+    EXPECT_EQ(spare.Level(), 2);
 }
 
 // The Doorbreaker's Power reads the same in the shop, its upgrade offer and the upgraded window: a shot counts two
