@@ -105,10 +105,14 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         look = {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
     }
     if (enlarged > FIRING_VIEW_ENLARGED) look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
-    if (hidden <= BITING_REACH || lockedHidden) {
+    const bool biterBehind = hidden <= BITING_REACH;
+    if (biterBehind || lockedHidden) {
         look.alpha = std::min(look.alpha, BITER_BEHIND_ALPHA);
         look.outline = std::max(look.outline, BITER_BEHIND_OUTLINE_KEPT);
         look.quick = true;
+    }
+    if (enlarged > FIRING_VIEW_ENLARGED && !biterBehind) {
+        look.outline = std::min(look.outline, FIRING_VIEW_OUTLINE_KEPT);
     }
     look.outline = Lerp(look.outline, PRESSED_OUTLINE_KEPT, pressedAcross);
     return look;

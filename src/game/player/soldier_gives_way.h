@@ -42,12 +42,16 @@ public:
     // view, and comes back as it goes.
     static constexpr float BITER_BEHIND_ALPHA = 0.2f;
     static constexpr float BITER_BEHIND_OUTLINE_KEPT = 0.85f;
-    // The firing view looks past his shoulder from right behind it, and its narrow field draws his helmet, shoulder and
-    // pack large over the lower left third of the picture, where what comes at his left front is to be seen: there he
-    // is as faint as that whatever stands behind him, his outline kept, so that where he stands and faces reads.
-    static constexpr float FIRING_VIEW_ALPHA = BITER_BEHIND_ALPHA;
     // How near it must stand for that: from his feet to the near side of its body, along the floor.
     static constexpr float BITING_REACH = 2.5f;
+    // The firing view looks past his shoulder from right behind it, and its narrow field draws his helmet, shoulder,
+    // pack and gun large over the lower left half of the picture, where what comes at his left front is to be seen:
+    // there he is a trace whatever stands behind him. Drawn as the biter's ghost, his fill a haze and his outline's
+    // lines strong over half the picture and over what the crosshair held at his left, a new player lost his bearings
+    // in it. The picture is for aiming there, and the crosshair is where he faces. Only what is about to bite him,
+    // right behind him, brings his outline back.
+    static constexpr float FIRING_VIEW_ALPHA = 0.1f;
+    static constexpr float FIRING_VIEW_OUTLINE_KEPT = 0.3f;
 
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.

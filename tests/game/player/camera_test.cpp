@@ -503,7 +503,7 @@ float TallInPicture(const Player& soldier) {
 // The firing view's narrow field shows him taller than the normal view does from the same place: solid, his helmet
 // and shoulders filled a third of the picture beside the crosshair, in the open as with a wall behind him. He fades by
 // how tall he is seen, whichever the view: where the picture shows him taller he is drawn no stronger, and at the
-// firing view's own distance he is a ghost that reads. A faded soldier keeps his outline.
+// firing view's own distance he is its trace. Faded, he keeps his outline, the firing view's fainter.
 TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 2, -40.2f}, {40, 4, 0.4f});
     struct Seen {
@@ -523,7 +523,9 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
             seen.push_back({fromWall, firing, TallInPicture(soldier), BodyAlpha(soldier)});
             const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
             if (BodyAlpha(soldier) <= SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) {
-                EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << fromWall;
+                EXPECT_NEAR(body.GetFloat("_GhostEdge"),
+                            firing ? SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT : SoldierGivesWay::OUTLINE_KEPT, 0.01f)
+                    << fromWall;
             }
             battle.Fire(false);
             battle.Step(0.5f);
@@ -544,7 +546,7 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     const auto firingAt = std::ranges::find_if(seen, [](const Seen& s) { return s.firing && s.fromWall == 1.6f; });
     EXPECT_LE(firingAt->alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "as tall as 1.2 m from it, not faded so";
     EXPECT_LE(seen.back().alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "at its own distance, solid";
-    EXPECT_NEAR(seen.back().alpha, SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "the firing view's outlined ghost";
+    EXPECT_NEAR(seen.back().alpha, SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "the firing view's trace";
 }
 
 // How much of the picture he changes, against the same picture without him.
@@ -736,7 +738,9 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             } else {
                 EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle";
             }
-            EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
+            EXPECT_NEAR(body.GetFloat("_GhostEdge"),
+                        firing ? SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT : SoldierGivesWay::OUTLINE_KEPT, 0.01f)
+                << "no outline";
             if (firing) {
                 EXPECT_EQ(body.GetFloat("_NearFade"), 0) << "at the firing view's edge his shoulder fades by depth";
             } else {
@@ -877,7 +881,7 @@ TEST_F(BattleCamera, WithTheLensInHisPackHisOutlineIsNoCageOverThePicture) {
 
 // Firing with a wall close behind him, the lens is drawn in so near that the narrow view, beside the pivot at his
 // shoulder, showed nothing of him but the muzzle's flash. It now comes across towards him until his helmet and shoulder
-// are in the picture's lower left, as a ghost with its outline, and his body stays clear of the crosshair; the lens
+// are in the picture's lower left, as the firing view's trace, and his body stays clear of the crosshair; the lens
 // stays out of the wall. Looking level and down at his feet alike, the wall a step or two behind him.
 TEST_F(BattleCamera, FiringWithAWallCloseBehindHimHeStaysInThePicture) {
     Block(PhysicsLayer::WALL_AGAINST_PALYER, {0, 2, -40.2f}, {40, 4, 0.4f});
@@ -900,8 +904,8 @@ TEST_F(BattleCamera, FiringWithAWallCloseBehindHimHeStaysInThePicture) {
             EXPECT_GT(lens.z, -40 + WALL_ROOM) << "in the wall";
             const float shown = HisBodysShare(soldier);
             EXPECT_GT(shown, 0.01f) << "nothing of him in the picture";
-            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ALPHA - 0.01f) << "drawn at nothing";
-            EXPECT_GT(body.GetFloat("_GhostEdge"), 0.5f) << "no outline";
+            EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA - 0.01f) << "drawn at nothing";
+            EXPECT_GE(body.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT - 0.01f) << "no outline";
             EXPECT_LT(Camera::Main()->WorldToViewportPoint(feet + Vector3::UP * 1.5f).x, 0.5f) << "not at the left";
             const Vector3 aim = lens + eye.Forward() * 30;
             EXPECT_GT(SegmentDistance(lens, aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f), 0.35f)
@@ -1042,7 +1046,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     for (const Case& c :
          {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF, false},
           Case{{0, 0, 3.6f}, false, FAINT}, Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1},
-          Case{{6, 0, 30}, false, 1}, Case{{0, 0, 1.8f}, true, FAINT},
+          Case{{6, 0, 30}, false, 1}, Case{{0, 0, 1.8f}, true, SoldierGivesWay::FIRING_VIEW_ALPHA},
           Case{{6, 0, 30}, true, SoldierGivesWay::FIRING_VIEW_ALPHA}}) {
         Battle::Profile().SetPVEAutoAim(c.assisted);
         StateAim::mInstance->RefreshToggle();
@@ -1053,10 +1057,10 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         }
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
         EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
-        if (c.alpha == FAINT && c.where.z < CLOSE) {
+        if (c.alpha <= FAINT && c.where.z < CLOSE) {
             EXPECT_GE(edgeKept(), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
                 << "where he stands reads: " << at;
-            EXPECT_NEAR(GunAlpha(soldier), FAINT, 0.01f) << at;
+            EXPECT_NEAR(GunAlpha(soldier), c.alpha, 0.01f) << at;
         }
     }
     // One that comes in behind him from out of reach shows through him at once, as one that charges is on him in a
@@ -1084,7 +1088,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
 // lens sees it, level with his hip and so nearer the lens than his feet are: above all in the firing view, whose lens
 // looks past his right shoulder and has him at the picture's bottom left, over what stands at his left. A Drone's legs
 // straddle him from a step off; a Stalker faces him with its jaws at his hip from farther out. One farther out at his
-// side, clear of him in the picture, leaves him as he was: the firing view's outlined ghost, or solid.
+// side, clear of him in the picture, leaves him as he was: the firing view's trace, or solid.
 TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {-6, 0, 30});
@@ -1106,7 +1110,8 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
                                         << (c.firing ? " firing" : " wide"));
         ASSERT_TRUE(c.biter->InPlayingState()) << "out of the line of fire";
         if (c.readsThroughHim) {
-            EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
+            EXPECT_NEAR(BodyAlpha(soldier),
+                        c.firing ? SoldierGivesWay::FIRING_VIEW_ALPHA : SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
             const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
             EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
                 << "where he stands reads";
@@ -1119,9 +1124,9 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
 }
 
 // The firing view looks past his right shoulder and draws him large at the picture's lower left: what comes at his left
-// front stands behind his helmet and shoulder there. He is his outline round a faint fill in that view, whatever stands
-// behind him, so that over his ghost a Drone six metres off behind his shoulder changes two thirds of what it does with
-// him out of the picture. The wide view has him solid again.
+// front stands behind his helmet and shoulder there. He is a trace in that view, his fill and his outline faint,
+// whatever stands behind him, so that over it a Drone six metres off behind his shoulder changes four fifths of what
+// it does with him out of the picture. The wide view has him solid again.
 TEST_F(BattleCamera, InTheFiringViewWhatStandsBehindHisShoulderReadsThroughHim) {
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {-0.6f, 0, 6});
     script.SetHeading(0);
@@ -1134,7 +1139,7 @@ TEST_F(BattleCamera, InTheFiringViewWhatStandsBehindHisShoulderReadsThroughHim) 
     ASSERT_LT(script.Owner().GetComponent<Camera>()->fieldOfView, 30) << "not the firing view";
     const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
     EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
-    EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "where he stands";
+    EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f) << "a trace";
     const auto shown = [](const Object& what, bool drawn) {
         for (const Ref<Renderer>& piece : what.GetComponentsInChildren<Renderer>()) piece->SetEnabled(drawn);
     };
@@ -1168,8 +1173,9 @@ TEST_F(BattleCamera, InTheFiringViewWhatStandsBehindHisShoulderReadsThroughHim) 
                               feet + Vector3::UP * 1.8f),
               0.45f)
         << "not behind him";
-    // As a half-strength ghost he let 0.57 of it through.
-    EXPECT_GT(throughHim, open * 0.62f) << throughHim << " of " << open;
+    // As a half-strength ghost he let 0.57 of it through, as his outline round a fill at 0.2 0.67, and as the trace
+    // he is now 0.80.
+    EXPECT_GT(throughHim, open * 0.76f) << throughHim << " of " << open;
     battle.Fire(false);
     for (int frame = 0; frame < 90; ++frame) HoldFacingHim({{&drone, {-20, 0, 30}}}, 1);
     EXPECT_EQ(BodyAlpha(soldier), 1) << "the wide view in the open";
@@ -1327,7 +1333,8 @@ TEST_F(BattleCamera, SeeThroughHeIsOneLayerOverWhatIsBehindHim) {
             biter.LookAtPointHorizontalAtOnce({});
             battle.Step();
         }
-        ASSERT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
+        ASSERT_NEAR(BodyAlpha(soldier),
+                    c.firing ? SoldierGivesWay::FIRING_VIEW_ALPHA : SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
         std::vector<Ref<Renderer>> paints;
         for (const Ref<Object>& part :
              {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
