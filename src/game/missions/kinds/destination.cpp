@@ -90,6 +90,9 @@ void MissionDestination::HeadFor(MissionDestinationCheckScript& point) {
     mCurrentPointScript = point;
     ShowMarker(point.Owner());
     AddRadarPoint(point);
+    // The arrow turns to it as the ring and its marker come on, not at the next check a second later, so that it never
+    // points at the ring he has just reached.
+    if (instructObject && Soldier()) Soldier()->InstructionTarget = point.Owner();
 }
 
 void MissionDestination::AddRadarPoint(const MissionDestinationCheckScript& point) {
