@@ -5,6 +5,7 @@
 #include "game/frame/effect_name.h"
 #include "game/frame/game_world.h"
 #include "game/frame/tag_name.h"
+#include "game/hud/mission_details_hud.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/mission_markers.h"
@@ -41,6 +42,8 @@ void MissionDestinationCheckScript::OnHeld() {
         mMissionDestination->RemoveRadarPoint(*this);
     }
     HideMarker(Owner());
+    // The panel reads its rows once a second: the count goes up as the ring goes out, not up to a second after.
+    if (const Ref<MissionDetailsHUD> panel = Panel()) panel->RefreshRows();
 }
 
 void MissionDestination::LoadConfig(int row) {
