@@ -1,6 +1,7 @@
 #include "game/missions/kinds/hold_zone.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/object.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/missions/mission_context.h"
 #include "game/player/local_player.h"
@@ -8,6 +9,8 @@
 namespace zy {
 
 using namespace Missions;
+
+ZY_COMPONENT(HoldZoneLook);
 
 void HoldZone::Describe(Fields& f) {
     f("Distance", Distance);
@@ -34,6 +37,14 @@ bool HoldZone::HoldsSoldier() const {
     const Ref<LocalPlayer> soldier = Soldier();
     if (!soldier || !soldier->GetTransform() || (NeedsPlayingState() && !soldier->InPlayingState())) return false;
     return SqrDistance(soldier->GetPosition(), Owner().Position()) < Square(Distance);
+}
+
+void HoldZoneLook::Describe(Fields& f) { f("Held", Held).Required(); }
+
+void HoldZoneLook::Update() {
+    const Ref<HoldZone> zone = Owner().GetComponentInParents<HoldZone>();
+    const bool held = zone && zone->Enabled() && zone->Holds();
+    if (Held->ActiveSelf() != held) Held->SetActive(held);
 }
 
 }  // namespace zy

@@ -14,6 +14,8 @@ public:
 
     int Distance;  // the radius
     float Time;    // seconds, counted in ticks
+    // The player stood inside at the last tick.
+    bool Holds() const { return mStay; }
 
 protected:
     HoldZone(float tickSeconds, int distance, float seconds) : Distance(distance), Time(seconds), mTick(tickSeconds) {}
@@ -30,6 +32,17 @@ private:
     Timer mCheckTimer;
     bool mStay = false;
     float mStayTime = 0;
+};
+
+// How a zone's ring looks while the zone holds the player: the object Held is shown then and hidden otherwise. Seen
+// from the lens behind him, a ring a step or two beyond him lies round his legs in the picture; lit only while he is
+// in, it tells him whether he is.
+class HoldZoneLook : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Update() override;
+
+    Ref<Object> Held;
 };
 
 }  // namespace zy
