@@ -14,6 +14,8 @@ namespace {
 constexpr int MAX_PARTICLES = 400;
 // A billboard is drawn this share of its size nearer, so that floors and walls do not slice it.
 constexpr float LIFT = 0.35f;
+// A lifted one comes no nearer the lens than this share of the way from it to its place.
+constexpr float MOST_LIFTED = 0.5f;
 // A billboard this many pixels across or more is drawn from the sprite's own texels, not from a smaller copy whose
 // smoothing spreads further. Cut down to the outline of what shows of them, it looks the same and leaves out the
 // corners, which are clear and would be blended over much of the screen for nothing.
@@ -70,7 +72,7 @@ void ParticleEmitter::Describe(Fields& f) {
     f("direction", direction)("spread", spread)("flat", flat)("rndVelocity", rndVelocity);
     f("offset", offset)("radius", radius)("box", box);
     f("gravity", gravity)("drag", drag)("spin", spin)("upright", upright);
-    f("stretch", stretch)("aspect", aspect)("align", align)("local", local);
+    f("stretch", stretch)("aspect", aspect)("align", align)("local", local)("lift", lift);
 }
 
 void ParticleEmitter::OnEnable() {
@@ -223,7 +225,8 @@ void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& n
             const float depth = view.Depth(centre);
             tint.a *= Clamp01(depth / (now.size * Enlarged(view)) * 1.5f - 0.5f);
             if (tint.a <= 0) return;
-            const float nearer = LIFT * now.size / depth;
+            const float sliced = LIFT * now.size / depth;
+            const float nearer = std::max(sliced, std::min(sliced + lift / depth, MOST_LIFTED));
             centre = Lerp(centre, view.eye, nearer);
             across *= 1 - Clamp01(nearer);
             along *= 1 - Clamp01(nearer);

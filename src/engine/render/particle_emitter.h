@@ -59,6 +59,9 @@ public:
     float aspect = 1;
     ParticleAlignment align = ParticleAlignment::Camera;
     bool local = false;
+    // Metres nearer the lens than its place that a particle facing the lens is drawn, as large as the picture shows it
+    // at its place: what marks a hit inside a big body, where the shot is counted, reads over it.
+    float lift = 0;
 
 protected:
     bool IsEmpty() const override { return mParticles.empty(); }
