@@ -89,12 +89,13 @@ struct Cover {
     float atStrength = 0, nearStrength = 0, restStrength = 0;
     int overTrace = 0;      // of all rays
     int nearOverTrace = 0;  // of those within the near band
+    int beforeOverTrace = 0;  // of all, those met nearer along the view than his middle
     float Share(int rays) const { return static_cast<float>(rays) / (COLUMNS * ROWS); }
     float Mean(float sum, int rays) const { return rays ? sum / rays : 0; }
 };
 
 Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
-    Cover cover{enemy.EnemyType, "", gap};
+    Cover cover{.kind = enemy.EnemyType, .gap = gap};
     const View view(camera);
     if (const Ref<SkinnedMeshRenderer> skin = enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()) {
         if (const auto paint = skin->GetMaterial(); paint && paint->GetShader()->blend != BlendMode::Opaque) {
@@ -118,6 +119,7 @@ Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
             const float best = first.t;
             const float strength = StrengthAt(*first.paint, view, lens + along * best);
             cover.overTrace += strength > TRACE;
+            cover.beforeOverTrace += strength > TRACE && view.Depth(lens + along * best) < view.focus;
             if (best < AT_BAND) {
                 ++cover.at;
                 cover.atStrength += strength;
@@ -264,6 +266,94 @@ std::string LensBodyLog() {
     return gLog.empty() ? "none" : Join(std::vector<std::string>(gLog.begin(), gLog.end()), " || ");
 }
 ZY_SCRIPT_KEY("lensbodylog", LensBodyLog);
+
+// Each living ordinary enemy near enough the lens to lie large over the picture, held or not: what it covers.
+struct Shown {
+    Cover cover;
+    float middle = 0;  // how far along the view its middle stands from the lens
+    float focus = 0;   // and his
+};
+
+std::vector<Shown> BodiesShownNow() {
+    std::vector<Shown> found;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return found;
+    const View view(*camera);
+    const Vector3 lens = camera->Owner().Position();
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy || enemy->IsBoss() || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy() ||
+            !enemy->InPlayingState())
+            continue;
+        if (SqrDistance(enemy->GetPosition(), lens) > Square(enemy->BodyReach() * 2 + 6)) continue;
+        const Cover cover = Measure(*enemy, *camera, LimbGap(*enemy, lens));
+        if (cover.at + cover.near + cover.rest == 0) continue;
+        found.push_back({cover, view.Depth(enemy->GetColliderCenterPosition()), view.focus});
+    }
+    std::ranges::sort(found, [](const Shown& a, const Shown& b) { return a.cover.overTrace > b.cover.overTrace; });
+    return found;
+}
+
+struct ShownTally {
+    int frames = 0, overHalf = 0;
+    float overTrace = 0, before = 0, worst = 0;
+    std::string worstAt;
+};
+std::map<std::string, ShownTally> gShown;
+
+void WatchTheBodiesShown() {
+    const Ref<GameWorld> world = World();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!soldier || !soldier->InPlayingState() || soldier->InCutscene || !Camera::Main()) return;
+    const Vector3 lens = Camera::Main()->Owner().Position();
+    bool any = false;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        any = any || (enemy && !enemy->IsBoss() && enemy->GetObject() && enemy->InPlayingState() &&
+                      SqrDistance(enemy->GetPosition(), lens) <= Square(enemy->BodyReach() * 2 + 6));
+    }
+    if (!any) return;
+    Enemy::LookBesideTheLens();
+    for (const Shown& shown : BodiesShownNow()) {
+        ShownTally& tally = gShown[std::string(EnumName(shown.cover.kind))];
+        const float over = shown.cover.Share(shown.cover.overTrace);
+        ++tally.frames;
+        tally.overTrace += over;
+        tally.before += shown.cover.Share(shown.cover.beforeOverTrace);
+        tally.overHalf += over >= 0.5f;
+        if (over >= tally.worst) tally.worst = over, tally.worstAt = FloatText(Time::Now(), 2);
+    }
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheBodiesShown);
+
+// Right now, each living ordinary enemy within reach of lying large over the picture that it shows, the most drawn
+// stronger than a trace first, as `KIND@GAP cover C strong K before B middle M/F`: the metres from the lens to its
+// limbs' boxes, the shares of the picture it covers, covers drawn stronger than a trace, and covers so nearer along the
+// view than his middle, and how far along the view its middle and his stand from the lens (`none`).
+std::string BodyCover() {
+    std::vector<std::string> all;
+    for (const Shown& shown : BodiesShownNow()) {
+        all.push_back(fmt::format("{}@{:.2f} cover {:.2f} strong {:.2f} before {:.2f} middle {:.2f}/{:.2f}",
+                                  EnumName(shown.cover.kind), shown.cover.gap,
+                                  shown.cover.Share(shown.cover.at + shown.cover.near + shown.cover.rest),
+                                  shown.cover.Share(shown.cover.overTrace),
+                                  shown.cover.Share(shown.cover.beforeOverTrace), shown.middle, shown.focus));
+    }
+    return all.empty() ? "none" : Join(all, " | ");
+}
+ZY_SCRIPT_KEY("bodycover", BodyCover);
+
+// Of the run's frames in play, by kind: the frames one was shown so, on their mean the share of the picture it covered
+// drawn stronger than a trace and of that nearer along the view than his middle, the frames the first was half the
+// picture or more, and the worst and when, as `KIND:FRAMES strong K before B overhalf H worst W@TIME`.
+std::string BodyCovers() {
+    std::vector<std::string> all;
+    for (const auto& [kind, tally] : gShown) {
+        all.push_back(fmt::format("{}:{} strong {:.2f} before {:.2f} overhalf {} worst {:.2f}@{}", kind,
+                                  tally.frames, tally.overTrace / tally.frames, tally.before / tally.frames,
+                                  tally.overHalf, tally.worst, tally.worstAt));
+    }
+    return all.empty() ? "none" : Join(all, " ");
+}
+ZY_SCRIPT_KEY("bodycovers", BodyCovers);
 
 // A boss close to him, its middle within this of his across the floor, is what he must watch: what the picture shows
 // of it then, whether or not it holds the lens.
