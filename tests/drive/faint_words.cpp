@@ -19,6 +19,7 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/hud/state_aim.h"
 #include "game/player/local_player.h"
 
 namespace zy {
@@ -26,6 +27,8 @@ namespace {
 
 constexpr float QUIET_REACH = 3.5f;  // metres across the floor: nothing living nearer than this
 constexpr size_t KEPT = 12;          // spells listed by `faintlog`
+constexpr float GHOST = 0.25f;       // drawn this faint or fainter, he is a ghost
+constexpr float WIDE = 50;           // degrees high: the wide view, or near it
 
 struct Faint {
     float start;
@@ -39,6 +42,9 @@ struct Faint {
 struct FaintTally {
     int quiet = 0;  // frames in play with nothing living near him
     int faint = 0;  // of those, the frames in which he was drawn faded
+    int ghost = 0;  // of those, drawn as a ghost
+    int wideGhost = 0;  // of those, in the wide view
+    int lockedGhost = 0;  // of those, with the crosshair holding a unit
     float longest = 0;
     std::deque<Faint> spells;
     Faint now{0};
@@ -79,6 +85,13 @@ void WatchHimAfterTheFight() {
         return;
     }
     ++gFaint.faint;
+    if (alpha <= GHOST) {
+        ++gFaint.ghost;
+        if (camera->fieldOfView >= WIDE) {
+            ++gFaint.wideGhost;
+            gFaint.lockedGhost += StateAim::mInstance && StateAim::mInstance->GetAssistedTarget();
+        }
+    }
     const Object& eye = camera->Owner();
     const float gap = Distance(eye.Position(), feet + Vector3::UP);
     const float pitch = std::asin(std::clamp(eye.Forward().y, -1.0f, 1.0f)) * RAD_TO_DEG;
@@ -105,9 +118,11 @@ void WatchHimAfterTheFight() {
 ZY_SCRIPT_STEP_HOOK(WatchHimAfterTheFight);
 
 // Of the run's frames in play with nothing living within close quarters of him: how many, how many of them drew him
-// faded, and the longest such spell in seconds.
+// faded, and the longest such spell in seconds; then of the faded ones those that drew him as a ghost (a quarter of
+// his strength or less), of those the ones in the wide view, and of those the ones with the crosshair holding a unit.
 std::string Quiet() {
-    return fmt::format("quiet {} faint {} longest {:.2f}", gFaint.quiet, gFaint.faint, gFaint.longest);
+    return fmt::format("quiet {} faint {} longest {:.2f} ghost {} wide {} locked {}", gFaint.quiet, gFaint.faint,
+                       gFaint.longest, gFaint.ghost, gFaint.wideGhost, gFaint.lockedGhost);
 }
 ZY_SCRIPT_KEY("quietfaint", Quiet);
 

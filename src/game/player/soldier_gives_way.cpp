@@ -106,10 +106,12 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     }
     if (enlarged > FIRING_VIEW_ENLARGED) look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
     const bool biterBehind = hidden <= BITING_REACH;
-    if (biterBehind || lockedHidden) {
+    if (biterBehind || (lockedHidden && hidden <= CLOSE_QUARTERS)) {
         look.alpha = std::min(look.alpha, BITER_BEHIND_ALPHA);
         look.outline = std::max(look.outline, BITER_BEHIND_OUTLINE_KEPT);
         look.quick = true;
+    } else if (lockedHidden) {
+        look.alpha = std::min(look.alpha, SEE_THROUGH_ALPHA);
     }
     if (enlarged > FIRING_VIEW_ENLARGED && !biterBehind) {
         look.outline = std::min(look.outline, FIRING_VIEW_OUTLINE_KEPT);

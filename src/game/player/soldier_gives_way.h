@@ -37,9 +37,12 @@ public:
     // half of the picture and round the crosshair, which tells nothing of where he stands.
     static constexpr float PRESSED_OUTLINE_KEPT = 0;
 
-    // What is about to bite him, standing right behind him as the lens sees it, must read through him, and so must what
-    // the crosshair has locked on, at any distance: he is then drawn as a faint fill inside a strong outline, in either
-    // view, and comes back as it goes.
+    // What is about to bite him, standing right behind him as the lens sees it, must read through him: he is then drawn
+    // as a faint fill inside a strong outline, in either view, and comes back as it goes; so he is for what the
+    // crosshair has locked on at close quarters. Locked on farther off, at any distance, it reads through him as what
+    // fights him at close quarters does, through him drawn half see-through: it is small in the picture, the
+    // crosshair's lock marks where it is, and drawn as a ghost for it he was a faint shape in the wide view for a tenth
+    // of a fight in which nothing came near him.
     static constexpr float BITER_BEHIND_ALPHA = 0.2f;
     static constexpr float BITER_BEHIND_OUTLINE_KEPT = 0.85f;
     // How near it must stand for that: from his feet to the near side of its body, along the floor.

@@ -1182,7 +1182,9 @@ TEST_F(BattleCamera, InTheFiringViewWhatStandsBehindHisShoulderReadsThroughHim) 
 }
 
 // What the crosshair has locked on must read through him too, however far off: with it behind his body as the lens
-// sees it he is the same faint fill inside his outline, and solid again once it stands clear of him in the picture.
+// sees it he is half see-through, as for what fights him at close quarters, and solid again once it stands clear of
+// him in the picture. Drawn as faint as for a biter at his back, he was a ghost in the wide view whenever the lock fell
+// on one far off over his shoulder.
 TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
     constexpr float AHEAD = 6;
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
@@ -1200,9 +1202,9 @@ TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
         Vector3 where;
         float alpha;
     };
-    for (const Case& c : {Case{"behind his body", throughHim, SoldierGivesWay::BITER_BEHIND_ALPHA},
+    for (const Case& c : {Case{"behind his body", throughHim, SoldierGivesWay::SEE_THROUGH_ALPHA},
                           Case{"in the open beside him", aside, 1},
-                          Case{"behind him again", throughHim, SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
+                          Case{"behind him again", throughHim, SoldierGivesWay::SEE_THROUGH_ALPHA}}) {
         HoldFacingHim({{&drone, c.where}}, 60);
         ASSERT_TRUE(StateAim::mInstance &&
                     StateAim::mInstance->GetAssistedTarget() == static_cast<const GameUnit*>(&drone))
@@ -1210,7 +1212,7 @@ TEST_F(BattleCamera, ALockedTargetBehindHisBodyReadsThroughHimAtAnyDistance) {
         EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << c.what;
         if (c.alpha < 1) {
             const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
-            EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+            EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT - 0.01f)
                 << "where he stands reads: " << c.what;
         }
     }
@@ -1249,7 +1251,8 @@ float ShareOfItHeCovers(Player& soldier, Enemy& enemy) {
 // Far off, what the crosshair holds is small in the picture and seen from the lens as it looks over him: over his
 // helmet, or over his shoulder with its middle clear of him, he hides nothing of it that matters and stays solid. The
 // round kept about him for bodies at close quarters reaches a hand over his helmet, and he was drawn a faint ghost for
-// a spider 20 m down the road that showed over his head. Behind his helmet, as far off, it still reads through him.
+// a spider 20 m down the road that showed over his head. Behind his helmet, as far off, it still reads through him,
+// half see-through.
 TEST_F(BattleCamera, AFarLockedTargetOverHisHelmetLeavesHimSolid) {
     // The most of it that the solid cases leave behind his shoulder: a leg's tip.
     constexpr float A_LEGS_TIP = 0.15f;
@@ -1263,7 +1266,7 @@ TEST_F(BattleCamera, AFarLockedTargetOverHisHelmetLeavesHimSolid) {
     for (const Case& c : {Case{"20 m ahead", 40, {0, 0, 20}, 1}, Case{"25 m ahead", 40, {-0.5f, 0, 25}, 1},
                           Case{"12 m ahead, looking down a little", 60, {0, 0, 12}, 1},
                           Case{"20 m ahead, looking down", 80, {0, 0, 20}, 1},
-                          Case{"behind his helmet", 0, {-1.8f, 0, 16}, SoldierGivesWay::BITER_BEHIND_ALPHA}}) {
+                          Case{"behind his helmet", 0, {-1.8f, 0, 16}, SoldierGivesWay::SEE_THROUGH_ALPHA}}) {
         InputEvents::MouseLook({0, -c.lookDown});
         HoldFacingHim({{&drone, c.where}}, 60);
         ASSERT_TRUE(StateAim::mInstance &&
