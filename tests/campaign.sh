@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays every story and boss level at both difficulties: the autopilot must win each, and a player who does nothing none.
 # usage: campaign.sh DRIVE [PATTERN]   PATTERN picks levels by their names, such as "2-3 heroic" or "^1-"
-# PACE=person plays at a person's pace instead, and PACE=slow at a new player's, who stops to look about (the rows
-# tell what a player by hand may expect; losses are not failures of the game then, but the rows still say FAILED)
+# PACE=person plays at a person's pace instead, PACE=slow at a new player's, who stops to look about, and PACE=hand at
+# a new player's hand, that plays a second or two blind between looks (the rows tell what a player by hand may expect;
+# losses are not failures of the game then, but the rows still say FAILED)
 set -uo pipefail
 
 export DRIVE=$1

@@ -158,6 +158,11 @@ constexpr float DAWDLE_LEAST = 2.0f, DAWDLE_MOST = 4.0f;              // seconds
 constexpr float GLANCE_LEAST = 40, GLANCE_MOST = 120;                 // degrees aside that he looks while he stands
 constexpr float NEW_REACTION_LEAST = 0.8f, NEW_REACTION_MOST = 1.5f;  // he is slower to turn to a new enemy
 constexpr float NEW_WOBBLE = 8;                                       // and his aim wanders more
+// A new player's hand, for the pace of one who looks, then plays a second or two blind on what he saw: between looks
+// his keys and his finger stay as he set them and his mouse aims on at where he last saw what he fights; he turns to
+// a new enemy later still, and never walks backwards, only forward and aside.
+constexpr float BLIND_LEAST = 1.0f, BLIND_MOST = 2.0f;                  // seconds he plays on what he last saw
+constexpr float HAND_REACTION_LEAST = 1.5f, HAND_REACTION_MOST = 2.5f;  // before he turns to a new enemy
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -200,14 +205,36 @@ bool IsBossKind(const Enemy& enemy) { return Enemy::IsBoss(enemy.EnemyType); }
 
 class Pilot {
 public:
-    explicit Pilot(bool person = false, bool slow = false) : mPerson(person || slow), mSlow(slow) {}
+    explicit Pilot(bool person = false, bool slow = false, bool blind = false)
+        : mPerson(person || slow || blind), mSlow(slow || blind), mBlind(blind) {}
 
     void Step() {
         mWorld = GameApp::GetInstance().GetGameWorld();
         mSoldier = mWorld && IsBattleRunning() ? mWorld->GetLocalPlayer() : nullptr;
         std::set<std::string> keys;
         if (Time::FrameCount() % 30 == 0) keys.insert("space");  // the next line of a dialog
-        if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) Play(keys);
+        if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) {
+            if (mBlind && Time::Now() < mLookAt) {
+                // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
+                // fights, or finishes the stroke he began.
+                keys.insert(mBlindKeys.begin(), mBlindKeys.end());
+                if (mSawAt)
+                    TurnTo(*mSawAt);
+                else
+                    GoOnStroking();
+                Hold(keys);
+                return;
+            }
+            Play(keys);
+            if (mBlind) {
+                keys.erase("s");                       // he walks forward and aside, never back
+                if (mAimedAt) keys.insert("mouse 0");  // fighting what he saw, he keeps his finger down
+                mBlindKeys = keys;
+                mBlindKeys.erase("space");
+                for (const char* once : {"q", "e", "r", "g"}) mBlindKeys.erase(once);
+                mLookAt = Time::Now() + Between(BLIND_LEAST, BLIND_MOST);
+            }
+        }
         Hold(keys);
     }
 
@@ -243,6 +270,8 @@ private:
         Watch();
         std::optional<Target> target = ChooseTarget();
         mLastTarget = target ? target->unit : nullptr;
+        mAimedAt = false;
+        mSawAt.reset();
         if (const std::optional<Vector3> out = BreakOut(wish, way)) {
             steer = *out * 3;
             if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
@@ -273,6 +302,8 @@ private:
             const bool atHisSide = (target->point - mHere).Flat().Length() < AT_HIS_SIDE;
             const float off = atHisSide && !HeldElsewhere(*target) ? Face(target->point) : TurnTo(target->point);
             const bool onIt = atHisSide ? off < FACING_SLACK || (mPerson && InView(target->point)) : off < 6;
+            mAimedAt = !mHoldFire;
+            mSawAt = target->point;
             if (onIt && !mHoldFire && Trigger()) keys.insert("mouse 0");
             if (Time::FrameCount() % 60 == 0 && target->cost < FIGHTING_DISTANCE) keys.insert({"q", "e", "r"});
         } else if (dawdling) {
@@ -616,14 +647,26 @@ private:
         mStrokeLeft = STROKE_SECONDS;
     }
 
+    // Carries on with the stroke under way, if any.
+    void GoOnStroking() {
+        const float delta = Time::Delta();
+        if (mStrokeLeft <= 0 || delta <= 0) return;
+        const float share = std::min(1.0f, delta / mStrokeLeft);
+        const Vector3 part = mStroke * share;
+        mStroke -= part;
+        mStrokeLeft -= delta;
+        InputEvents::MouseLook(part.XY());
+    }
+
     // Whether he has taken in a new enemy yet: only then does he turn to it.
     bool React(const Target& target) {
         if (!mPerson || !target.unit) return true;
         const float now = Time::Now();
         if (target.unit != mNoticed) {
             mNoticed = target.unit;
-            mReactedAt =
-                now + (mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST) : Between(REACTION_LEAST, REACTION_MOST));
+            mReactedAt = now + (mBlind  ? Between(HAND_REACTION_LEAST, HAND_REACTION_MOST)
+                                : mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST)
+                                        : Between(REACTION_LEAST, REACTION_MOST));
             mStrokeLeft = 0;
         }
         return now >= mReactedAt;
@@ -1242,6 +1285,11 @@ private:
 
     bool mPerson;
     bool mSlow;
+    bool mBlind;                       // plays blind between looks
+    float mLookAt = 0;                 // his next look
+    bool mAimedAt = false;             // he fought something at his last look
+    std::optional<Vector3> mSawAt;     // where what he fights stood then
+    std::set<std::string> mBlindKeys;  // what he holds till then
     float mDawdleUntil = 0;
     float mStrollUntil = 0;
     Vector3 mGlance;  // where he looks while he stands
@@ -1310,12 +1358,13 @@ private:
 
 std::optional<Pilot> gPilot;
 
-// autopilot on|person|slow|off
+// autopilot on|person|slow|hand|off
 void Autopilot(const ScriptLine& line) {
     if (gPilot) gPilot->Hold({});
     gPilot.reset();
     const std::string pace = line.Word(0);
-    if (pace == "on" || pace == "person" || pace == "slow") gPilot.emplace(pace == "person", pace == "slow");
+    if (pace == "on" || pace == "person" || pace == "slow" || pace == "hand")
+        gPilot.emplace(pace == "person", pace == "slow", pace == "hand");
 }
 
 void Fly() {
