@@ -464,6 +464,23 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
                                    }));
 }
 
+// On the way to the first boss's lair on normal they come one at a time, and no trigger of the way lets more come:
+// two at a time, a new player who turns late and walks on past the first met the second at his side or back while
+// he fought the first. Heroic keeps its crowd.
+TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsOneAtATime) {
+    constexpr int MISSION = 161;
+    EXPECT_EQ(LevelParameter("1-6", MOST_ALIVE), 1);
+    for (int trigger = 0; trigger < 8; ++trigger) {
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE)) << "trigger " << trigger;
+    }
+    const GameDataTable& heroic = GetSheet(DataFileName::ENEMY_SPAWN_HARD, "SpawnParas");
+    std::optional<int> heroicMost;
+    for (int row = 0; row < heroic.Count(); ++row) {
+        if (heroic.GetString(row, 0) == "1-6") heroicMost = heroic.GetInt(row, MOST_ALIVE);
+    }
+    EXPECT_EQ(heroicMost, 13);
+}
+
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his
 // firing view and not a second one at his side while he shoots the first. The trigger after the first wave gives the
 // level its two at a time again. Heroic keeps its crowd.
