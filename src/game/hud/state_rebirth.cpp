@@ -31,7 +31,6 @@ ZY_COMPONENT(StateRebirth);
 
 namespace {
 
-constexpr int FIRST_PRICE = 15;
 constexpr int FIRST_VERSUS_PRICE = 5;
 constexpr float LOADOUT_SECONDS = 30;
 constexpr float COOP_ANSWER_SECONDS = 15;

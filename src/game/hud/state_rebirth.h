@@ -21,6 +21,8 @@ class Label;
 
 class StateRebirth : public Component {
 public:
+    // In mithril: what the first paid rebirth of a campaign battle costs.
+    static constexpr int FIRST_PRICE = 15;
     // In mithril. It doubles with each paid rebirth of a battle.
     static int GetCurrentRebirthPrice() { return currentRebirthMithril; }
     static inline int currentRebirthMithril = 0;

@@ -10,6 +10,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/last_word.h"
+#include "game/hud/state_rebirth.h"
 #include "game/fx/audio_name.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
@@ -62,7 +63,7 @@ ZY_COMPONENT(ItemPushScript);
 void ItemGoodsScript::Describe(Fields& f) {
     f("GoodsIcon", GoodsIcon)("GoodsAmountLabel", GoodsAmountLabel)("DecriptionLabel", DecriptionLabel);
     f("BuyButton", BuyButton)("GoodsCurrencyIcon", GoodsCurrencyIcon)("GoodsPriceLabel", GoodsPriceLabel);
-    f("GoodsNameLabel", GoodsNameLabel);
+    f("GoodsNameLabel", GoodsNameLabel)("ReviveNote", ReviveNote);
 }
 
 const ShopItem& ItemGoodsScript::Pack() const {
@@ -86,7 +87,23 @@ void ItemGoodsScript::Init(int itemId) {
     KeepTheLastWordInCompany(*DecriptionLabel, mDescriptionWidth);
     GoodsCurrencyIcon->SetSpriteName(cost.isGold ? "dollar1" : "mithril1");
     HasRoom() ? GoodsPriceLabel->SetText(GroupedText(cost.amount)) : GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIP");
+    mTaken = false;
+    ShowReviveNote();
     gui::BindClick(*this, &ItemGoodsScript::OnButtonClicked, {BuyButton});
+}
+
+// A new player has the mithril of one rebirth, and nothing else asks for it before he falls.
+void ItemGoodsScript::ShowReviveNote() {
+    if (!ReviveNote) return;
+    const Equipment::Cost cost = CostOf(Pack());
+    const int left = Profile().GetMithril() - cost.amount;
+    const bool shown = !mTaken && !cost.isGold && HasRoom() && left >= 0 && left < StateRebirth::FIRST_PRICE;
+    ReviveNote->Owner().SetActive(shown);
+    if (!shown) return;
+    ReviveNote->SetText(
+        LocalizationManager::GetInstance().GetString("LOC_OFFER_REVIVE_LEFT", left, StateRebirth::FIRST_PRICE, 0));
+    if (mNoteWidth == 0) mNoteWidth = ReviveNote->Width();
+    KeepTheLastWordInCompany(*ReviveNote, mNoteWidth);
 }
 
 bool ItemGoodsScript::Buy() {
@@ -110,6 +127,8 @@ void ItemGoodsScript::OnButtonClicked() {
     GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIPED");
     GoodsCurrencyIcon->SetSpriteName("icon_check");
     gui::SetHitBoxEnabled(*BuyButton, false);
+    mTaken = true;
+    ItemPushScript::mInstance->ShowReviveNotes();
 }
 
 int ItemPushScript::GetHPPotionPushID() {
@@ -192,6 +211,10 @@ void ItemPushScript::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton button
     if (Store::AnswerNotEnough(whichMsg, buttonId) || buttonId != UIMsg::UIMsgButton::Ok) return;
     UIMsgBox::GetInstance()->CloseMessage();
     PlayMenuSound(AudioName::MENU_BOTTON_OK);
+}
+
+void ItemPushScript::ShowReviveNotes() {
+    for (const Ref<ItemGoodsScript>& cell : Owner().GetComponentsInChildren<ItemGoodsScript>()) cell->ShowReviveNote();
 }
 
 void ItemPushScript::ShowEffect(float x) {

@@ -20,6 +20,8 @@ public:
     void Init(int itemId);
     // Buys one pack unless the stock is full, and equips a potion.
     void OnButtonClicked();
+    // Whether paying for it in mithril would leave less than the first rebirth of the battle costs.
+    void ShowReviveNote();
 
 private:
     const ShopItem& Pack() const;
@@ -29,10 +31,14 @@ private:
     Ref<gui::Sprite> GoodsIcon, GoodsCurrencyIcon;
     // GoodsNameLabel: the item's name as the shop gives it.
     Ref<gui::Label> GoodsAmountLabel, GoodsPriceLabel, DecriptionLabel, GoodsNameLabel;
+    // ReviveNote: what a mithril price leaves, where that is too little for a rebirth.
+    Ref<gui::Label> ReviveNote;
     Ref<Object> BuyButton;
+    bool mTaken = false;  // bought or equipped from this offer
     int mItemId = 0;
     int mShopItemId = 0;  // its row among the shop's items
     int mDescriptionWidth = 0;  // the label's own width, before a text narrowed it
+    int mNoteWidth = 0;
 };
 
 class ItemPushScript : public Component, public UIMsgListener {
@@ -50,6 +56,8 @@ public:
     void OnButtonClicked(Ref<Object> button);
     void OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) override;
     void ShowEffect(float x);
+    // A purchase changes what the other prices leave.
+    void ShowReviveNotes();
 
 private:
     Ref<gui::Grid> ItemGrid;

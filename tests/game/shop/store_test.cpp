@@ -423,6 +423,82 @@ TEST_F(StoreTest, TheItemOfferNamesEachItemAsTheShopDoes) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// Bought at the offer, "x3" beside a medkit read as three medkits for this battle; each item gives one use a battle,
+// and the offer says so in every language, on its one line.
+TEST_F(StoreTest, TheItemOfferSaysAPackIsOneUseABattle) {
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    ASSERT_TRUE(ItemPushScript::mInstance);
+    const Ref<gui::Label> uses = ItemPushScript::mInstance->Owner().FindDescendant("Uses")->GetComponent<gui::Label>();
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        CheckLayout();
+        EXPECT_EQ(uses->Text(), Localize("LOC_OFFER_ITEMS_USES")) << EnumName(language);
+        EXPECT_TRUE(HasText(uses->Text(), "x3")) << EnumName(language);
+        EXPECT_EQ(uses->Layout().lines.size(), 1u) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// A new player has the 15 mithril of one revive. At the offer, a Rage for 6 left him 9, and the revive he was offered
+// when he fell said only that he had too little. A mithril price that leaves less than the battle's first revive costs
+// says what it leaves; a purchase tells the other prices what they leave now.
+TEST_F(StoreTest, TheItemOfferSaysWhenAMithrilPriceLeavesTooLittleForARevive) {
+    constexpr int BARRIER = 19, RAGE = 24, MEDKIT = 6;  // 4 and 6 mithril, 400 gold
+    struct Case {
+        int mithril, item;
+        const char* note;  // none when empty
+    };
+    const Case cases[] = {
+        {15, BARRIER, "Leaves 11 mithril: a revive costs 15."},
+        {15, RAGE, "Leaves 9 mithril: a revive costs 15."},
+        {19, BARRIER, ""},  // 15 left: the revive is still his
+        {6, RAGE, "Leaves 0 mithril: a revive costs 15."},
+        {5, RAGE, ""},  // he cannot pay it
+        {15, MEDKIT, ""},  // paid in gold
+    };
+    Profile().SetCash(1000);
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    ASSERT_TRUE(ItemPushScript::mInstance);
+    const std::vector<Ref<ItemGoodsScript>> cells =
+        ItemPushScript::mInstance->Owner().GetComponentsInChildren<ItemGoodsScript>();
+    ASSERT_EQ(cells.size(), 3u);
+    const auto note = [&](int cell) { return cells[cell]->Owner().Find<gui::Label>("ReviveNote"); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} mithril, item {}", c.mithril, c.item));
+        Profile().SetMithril(c.mithril);
+        cells[0]->Init(c.item);
+        ASSERT_TRUE(note(0));
+        EXPECT_EQ(note(0)->Owner().ActiveInHierarchy(), *c.note != 0);
+        if (*c.note) {
+            EXPECT_EQ(note(0)->Text(), c.note);
+        }
+    }
+
+    Profile().SetMithril(19);
+    cells[0]->Init(BARRIER);
+    cells[1]->Init(RAGE);
+    cells[2]->Init(MEDKIT);
+    for (const auto& [cell, name] : {std::pair{0, "Barrier"}, std::pair{1, "Rage"}, std::pair{2, "Medkit"}})
+        cells[cell]->Owner().SetName(name);
+    EXPECT_FALSE(note(0)->Owner().ActiveInHierarchy());
+    EXPECT_TRUE(note(1)->Owner().ActiveInHierarchy());
+    CheckLayout();
+    Script::Run("tap Medkit/Purchase\nwait 0.3");
+    EXPECT_TRUE(note(1)->Owner().ActiveInHierarchy()) << "gold leaves the mithril as it was";
+    Script::Run("tap Barrier/Purchase\nwait 0.3\nexpect mithril == 15");
+    EXPECT_FALSE(note(0)->Owner().ActiveInHierarchy()) << "bought";
+    EXPECT_EQ(note(1)->Text(), "Leaves 9 mithril: a revive costs 15.");
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        cells[1]->ShowReviveNote();
+        CheckLayout();
+        EXPECT_TRUE(HasText(note(1)->Text(), "9") && HasText(note(1)->Text(), "15")) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 // Esc closes the offer as its close button does, and the level is not started.
 TEST_F(StoreTest, EscClosesTheItemOffer) {
     MissionSelectUIScript::m_Instance->StartLevelOrOffer();
