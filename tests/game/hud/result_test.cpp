@@ -387,6 +387,31 @@ TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// A replay pays for its kills again, and its objectives won before pay nothing: the lost page's advice to replay an
+// earlier mission for gold sent a new player back to 1-3, whose first win had paid 2,065, for the 70 of one kill. The
+// advice says which pays, by the name of the page's tile for it, in every language.
+TEST(ResultPage, TheAdviceToReplaySaysThatKillsPayAgainAndObjectivesOnce) {
+    Battle battle(FirstMission([](UserState& profile) { profile.SetUnlockedSubStageId(2); }));
+    battle.Step(0.2f);
+    for (const int row : {0, 2}) MissionAt(row).SetComplete();
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+        return text;
+    };
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        battle.Step(0.1f);
+        const std::string advice = Localize("LOC_TIP_FAIL");
+        EXPECT_TRUE(Reads(advice)) << EnumName(language);
+        EXPECT_TRUE(Reads(Localize("LOC_RESULT_KILLS"))) << EnumName(language);
+        EXPECT_TRUE(HasText(lower(advice), lower(Localize("LOC_RESULT_KILLS")))) << EnumName(language) << ": " << advice;
+        EXPECT_TRUE(HasText(lower(advice), lower(Localize("LOC_MAP_OBJECTIVES")))) << EnumName(language) << ": " << advice;
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 // The shop sells weapons but upgrades none: the tip after a loss sends the player to the page where a weapon's slot
 // upgrades it, by the name its tab carries, in every language.
 TEST(ResultPage, TheUpgradeTipNamesThePageWhereWeaponsAreUpgraded) {
