@@ -261,6 +261,34 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
 }
 
+// The question about armour opens the shop's armour, where the first piece beside the new player's Trooper helm, at
+// 1,500 of his gold, takes away the Trooper suit's bonus and so adds 5 hit points. It says that a suit's bonus needs
+// all four of its pieces, by the word of the shop's tab that shows it, in every language, and fits its box.
+TEST(ResultPage, TheQuestionAboutArmourSaysASuitsBonusNeedsAllFourPieces) {
+    Battle battle(FirstMission());
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
+    const auto lower = [](std::string text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
+        return text;
+    };
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        const std::string question = Localize("LOC_FAIL_STORE_2");
+        EXPECT_TRUE(HasText(lower(question), lower(Localize("LOC_HUB_FULL_SUIT")))) << EnumName(language) << ": " << question;
+        UIMsgBox::GetInstance()->ShowMessage(ResultPageUI::mInstance.Get(), question, UIMsgBox::TYPE_QUERY,
+                                             UIMsgBox::EVENT_FAIL_TO_SHOP);
+        battle.Step(0.5f);
+        EXPECT_TRUE(Reads(question)) << EnumName(language);
+        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+        UIMsgBox::GetInstance()->CloseMessage();
+        battle.Step(0.3f);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 // The endless level's record is the most kills of any run, whether the run was left for the hangar or played again.
 TEST(ResultPage, TheEndlessRecordKeepsTheBestRunHoweverItWasLeft) {
     Battle battle(FirstMission());
