@@ -10,7 +10,6 @@
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/last_word.h"
-#include "game/hud/state_rebirth.h"
 #include "game/fx/audio_name.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
@@ -92,16 +91,12 @@ void ItemGoodsScript::Init(int itemId) {
     gui::BindClick(*this, &ItemGoodsScript::OnButtonClicked, {BuyButton});
 }
 
-// A new player has the mithril of one rebirth, and nothing else asks for it before he falls.
 void ItemGoodsScript::ShowReviveNote() {
     if (!ReviveNote) return;
-    const Equipment::Cost cost = CostOf(Pack());
-    const int left = Profile().GetMithril() - cost.amount;
-    const bool shown = !mTaken && !cost.isGold && HasRoom() && left >= 0 && left < StateRebirth::FIRST_PRICE;
-    ReviveNote->Owner().SetActive(shown);
-    if (!shown) return;
-    ReviveNote->SetText(
-        LocalizationManager::GetInstance().GetString("LOC_OFFER_REVIVE_LEFT", left, StateRebirth::FIRST_PRICE, 0));
+    const std::string note = mTaken || !HasRoom() ? "" : Store::ReviveShortfallNote(CostOf(Pack()));
+    ReviveNote->Owner().SetActive(!note.empty());
+    if (note.empty()) return;
+    ReviveNote->SetText(note);
     if (mNoteWidth == 0) mNoteWidth = ReviveNote->Width();
     KeepTheLastWordInCompany(*ReviveNote, mNoteWidth);
 }

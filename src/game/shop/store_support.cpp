@@ -6,6 +6,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/fx/audio_name.h"
+#include "game/hud/state_rebirth.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/profile/user_state.h"
 #include "game/services/notice_requests.h"
@@ -75,6 +76,12 @@ bool AnswerNotEnough(const UIMsg& message, UIMsg::UIMsgButton button) {
     Equipment::PlayMenuSound(isOk ? AudioName::MENU_BOTTON_OK : AudioName::MENU_BOTTON_CANCEL);
     if (isOk && IapScript::mInstance) IapScript::mInstance->OpenPage(isGold ? IapType::Gold : IapType::Mithril);
     return true;
+}
+
+std::string ReviveShortfallNote(const Equipment::Cost& cost) {
+    const int left = Equipment::Profile().GetMithril() - cost.amount;
+    if (cost.isGold || left < 0 || left >= StateRebirth::FIRST_PRICE) return {};
+    return LocalizationManager::GetInstance().GetString("LOC_OFFER_REVIVE_LEFT", left, StateRebirth::FIRST_PRICE, 0);
 }
 
 }  // namespace zy::Store

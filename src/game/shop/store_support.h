@@ -49,6 +49,9 @@ void Tell(const char* textKey);
 bool CheckAffordable(const Equipment::Cost& cost, UIMsgListener& listener);
 // Closes that question and opens the shop on a yes. False for any other message.
 bool AnswerNotEnough(const UIMsg& message, UIMsg::UIMsgButton button);
+// What a mithril price that can be paid leaves, where that is less than the first rebirth of a battle costs; empty for
+// any other price. A new player has the mithril of one rebirth, and nothing else asks for it before he falls.
+std::string ReviveShortfallNote(const Equipment::Cost& cost);
 
 }  // namespace Store
 }  // namespace zy

@@ -192,6 +192,60 @@ TEST(Shop, SellsConsumablesAfterAReturnUpToTheLimit) {
     EXPECT_EQ(Profile().GetCash(), 50000 - 1500);
 }
 
+// A new player has the 15 mithril of one revive. The shop's Nanite Shot x3 for 4 of them left him 11, and nothing said
+// that a revive costs 15. A consumable's mithril price that leaves less says what it leaves; gold prices never do.
+TEST(Shop, AMithrilConsumableSaysWhenItLeavesTooLittleForARevive) {
+    constexpr int NANITE_ROW = 12, MEDKIT_ROW = 13;  // 4 mithril, 400 gold
+    OpenHub(1000);
+    Profile().SetMithril(19);
+    Open("ShopButton");
+    Open("ItemsTab");
+    const gui::Label& note = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Item/ReviveNote");
+    ShopDescriptionScript& description = *Hub().ShopUI->Description;
+    CenterGoods(NANITE_ROW);
+    EXPECT_FALSE(note.Owner().ActiveInHierarchy()) << "15 left: the revive is still his";
+    Play("tap Buy\nwait 0.3\nexpect mithril == 15");
+    EXPECT_TRUE(note.Owner().ActiveInHierarchy());
+    EXPECT_EQ(note.Text(), "Leaves 11 mithril: a revive costs 15.");
+    Play("tidy\ntap Buy\nwait 0.3\nexpect mithril == 11");
+    EXPECT_EQ(note.Text(), "Leaves 7 mithril: a revive costs 15.");
+    Play("tap Buy\ntap Buy\nwait 0.3\nexpect mithril == 3");
+    EXPECT_FALSE(note.Owner().ActiveInHierarchy()) << "he cannot pay it";
+    Profile().SetMithril(15);
+    CenterGoods(MEDKIT_ROW);
+    EXPECT_FALSE(note.Owner().ActiveInHierarchy()) << "paid in gold";
+    Play("tap Previous\nwait 0.9");
+    ASSERT_EQ(Hub().ShopUI->CurrentEquipID, NANITE_ROW);
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        description.UpdateDescription();
+        Play("wait 0.3\ntidy");
+        EXPECT_TRUE(note.Owner().ActiveInHierarchy()) << EnumName(language);
+        EXPECT_FALSE(note.Layout().cutOff) << EnumName(language) << ": " << note.Text();
+        EXPECT_EQ(note.Layout().lines.size(), 1u) << EnumName(language) << ": " << note.Text();
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// The description of a consumable stands above its notes, whole, in every language.
+TEST(Shop, EveryConsumablesDescriptionFitsItsPanelInEveryLanguage) {
+    OpenHub();
+    Open("ShopButton");
+    gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Item/Text");
+    constexpr float SMALLEST_READABLE = 16;  // the panel is set at 18
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
+            if (pack.mItemID == 0) continue;
+            description.SetText(pack.GetDescription());
+            EXPECT_FALSE(description.Layout().cutOff) << pack.mItemID << " in " << EnumName(language);
+            EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
+                << pack.mItemID << " in " << EnumName(language) << " shrinks to " << description.Layout().fontSize;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
     OpenHub();
     Open("ShopButton");

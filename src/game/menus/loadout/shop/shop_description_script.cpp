@@ -16,6 +16,7 @@
 #include "game/menus/loadout/weapon_armor_status_script.h"
 #include "game/profile/user_state.h"
 #include "game/shop/shop_item_manager.h"
+#include "game/shop/store_support.h"
 #include "game/skills/armor.h"
 #include "game/skills/armor_set.h"
 #include "game/skills/item.h"
@@ -74,6 +75,7 @@ void ShopDescriptionScript::Describe(Fields& f) {
     f("ItemSlotHint", ItemSlotHint).Required();
     f("ItemCount", ItemCount).Required();
     f("SuitHint", SuitHint).Required();
+    f("ItemReviveNote", ItemReviveNote);
     f("EffectLine", EffectLine).Required();
     f("WeaponDamageTypeIcon", WeaponDamageTypeIcon).Required();
     f("Status", Status).Required();
@@ -172,6 +174,11 @@ void ShopDescriptionScript::DescribeItem() {
     ItemCount->SetText("x" + std::to_string(item.GetCount()));
     ItemFlaskWarning->SetActive(isFlask);
     ItemSlotHint->SetActive(!isFlask);
+    if (!ItemReviveNote) return;
+    const bool buys = item.GetCount() + pack.mCount < Global::ITEM_MAX_COUNT;
+    const std::string note = buys ? Store::ReviveShortfallNote(Equipment::Cost::Of(pack.mGold, pack.mMithril)) : "";
+    ItemReviveNote->Owner().SetActive(!note.empty());
+    ItemReviveNote->SetText(note);
 }
 
 // The same goods, after a purchase, are not typed again.

@@ -30,6 +30,8 @@ private:
 
     Ref<ShopUIScript> ShopUI;
     Ref<gui::Label> EquipName, EquipDescription, ItemDescription, ItemCount, SuitHint;
+    // ItemReviveNote: what a consumable's mithril price leaves, where that is too little for a rebirth.
+    Ref<gui::Label> ItemReviveNote;
     Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning, ItemSlotHint;
     Ref<gui::Sprite> EffectLine, WeaponDamageTypeIcon;
     Ref<WeaponArmorStatusScript> Status;
