@@ -651,7 +651,7 @@ void ThirdPersonStandardCameraScript::SwingLight(float turn) {
 // A wall behind him pulls the lens in towards the pivot, but no further than its ball has room: pressed into his
 // shoulder, he would leave the picture and only his rifle would show.
 Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
-    const Vector3 shoulder = target->TransformPoint(pivotPosition);
+    const Vector3 shoulder = target->TransformPoint(KeptPivot(forward));
     const Vector3 head = target->Position().WithY(shoulder.y);
     const float sharedBefore = mPivotShare;
     const Vector3 pivotBefore = sharedBefore == 1 ? shoulder : Lerp(head, shoulder, sharedBefore);
@@ -722,6 +722,36 @@ Vector3 ThirdPersonStandardCameraScript::LensGoal(const Vector3& forward) {
     return InSightOfHim(head, Behind(pivotBefore, forward, DistanceClearOfHull(pivotBefore, forward, room)));
 }
 
+// The rocket view, of the launchers, the rail gun, the fists and the bow's shots, looks from a point ahead of him and
+// above his helmet, and stands at its distance behind that point. Drawn in from there, by a wall at his back or by the
+// ground as he looks up, the lens would come in along the view towards that point: backed against a wall it would stand
+// over his helmet looking out over him, and pitched far up it would come round in front of him, the picture all sky.
+// Where the lens would stand less than a metre and a half behind his middle, the pivot comes back by degrees towards
+// the one by his shoulder, and there, half a metre behind him or less, the lens keeps to the walls and the ground as it
+// does in the normal view: his helmet and shoulder at the left of the picture against a wall, and looking up from
+// behind his heels. It comes back at once, and goes out again in a moment once there is room behind him.
+Vector3 ThirdPersonStandardCameraScript::KeptPivot(const Vector3& forward) {
+    constexpr float SHOULDERS_FROM = 0.5f;  // metres behind his middle, and nearer, where the shoulder's pivot holds
+    constexpr float OWN_FROM = 1.5f;        // and from where on the view's own pivot does
+    const Vector3 byShoulder = pivotPositionNormal + pivotOffset;
+    const Vector3 flat = forward.Flat();
+    if (mLocalPlayer->IsInVehicleState() || mLocalPlayer->IsBoss || pivotPosition.z <= byShoulder.z + 0.01f ||
+        Dot(flat, flat) < 0.01f) {
+        mAheadShare = 1;
+        return mKeptPivot = pivotPosition;
+    }
+    const Vector3 ahead = target->TransformPoint(pivotPosition);
+    const Vector3 from = target->Position().WithY(ahead.y);
+    const Vector3 out = Behind(ahead, forward, cameraDistance);
+    const std::optional<RayHit> solid = SolidAlong(from, out);
+    const Vector3 lens = solid ? Ray{from, out - from}.PointAt(solid->distance) : out;
+    const float behind = Dot((target->Position() - lens).Flat(), flat.Normalized());
+    const float share = Clamp01((behind - SHOULDERS_FROM) / (OWN_FROM - SHOULDERS_FROM));
+    mAheadShare = share < mAheadShare ? share : Lerp(mAheadShare, share, PIVOT_RETURN_RATE * Time::Delta());
+    if (mAheadShare > 0.999f) mAheadShare = 1;
+    return mKeptPivot = Lerp(byShoulder, pivotPosition, mAheadShare);
+}
+
 // On foot only: a seat's own views stand clear of his body.
 Vector3 ThirdPersonStandardCameraScript::LensOutOfHisBody(const Vector3& lens) const {
     if (mLocalPlayer->IsInVehicleState()) return lens;
@@ -733,7 +763,7 @@ Vector3 ThirdPersonStandardCameraScript::LensOutOfHisBody(const Vector3& lens) c
 Vector3 ThirdPersonStandardCameraScript::LensInSightOfHim(const Vector3& lens) const {
     constexpr float DRAWN_IN = 0.25f;  // metres nearer than the view's distance
     if (mLocalPlayer->IsInVehicleState()) return lens;
-    const Vector3 shoulder = target->TransformPoint(pivotPosition);
+    const Vector3 shoulder = target->TransformPoint(mKeptPivot);
     const Vector3 forward = Owner().Forward();
     const float held = std::min(mViewDistance, AboveTheGround(shoulder, forward));  // the ground draws it in, too
     if (DistanceBehind(shoulder, forward, lens) > held - DRAWN_IN) return lens;

@@ -1868,6 +1868,104 @@ TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
     }
 }
 
+// The Bloodhound in hand: a launcher, whose wide view looks from a point ahead of him and above his helmet.
+class LauncherCamera : public SoldierTest {
+protected:
+    LauncherCamera() : SoldierTest({.weapon = 9}) {}
+
+    ThirdPersonStandardCameraScript& script = *ThirdPersonStandardCameraScript::OnMainCamera();
+    Object& eye = script.Owner();
+
+    // How far behind his feet the lens stands, across the floor along the view.
+    float LensBehindHim() const {
+        return Dot(soldier.GetPosition() - eye.Position(), eye.Forward().Flat().Normalized());
+    }
+};
+
+// In the open the launcher's view stands its own distance behind its own point, ahead of him, looking level, and
+// the ground draws it in along the view as he looks up. Looking far up, at what flies over him, that line came round in
+// front of him, and the picture was all sky: the lens stays behind him now, above the ground, with his middle in the
+// picture, up to as far as the view goes.
+TEST_F(LauncherCamera, LookingFarUpTheLensStaysBehindHim) {
+    InputEvents::MouseLook({0, 5000});
+    battle.Step();
+    ASSERT_NEAR(Camera::Main()->fieldOfView, ThirdPersonStandardCameraScript::CAMERA_RPG_FOV, 0.1f) << "no launcher";
+    const Vector3 ahead = script.pivotPositionRPG;
+    for (const float up : {0.0f, 20.0f, 30.0f, 45.0f, 57.0f, script.maxAngelV}) {
+        SCOPED_TRACE(testing::Message() << up << " degrees up");
+        script.AngelV = up;
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetPosition({});
+            battle.Step();
+        }
+        ASSERT_EQ(script.AngelV, up);
+        const Vector3 out = eye.Position() - soldier.GetObject()->TransformPoint(ahead);
+        if (up == 0) {
+            EXPECT_NEAR(out.Length(), ThirdPersonStandardCameraScript::cameraDistanceWhenRPG, 0.05f);
+        }
+        if (up <= 20) {
+            EXPECT_GT(Dot(out.Normalized(), -eye.Forward()), 0.999f) << "off the view's line";
+        }
+        EXPECT_GT(eye.Position().y, 0.35f) << "in the ground";
+        EXPECT_GT(LensBehindHim(), 0.3f) << "not behind him";
+        EXPECT_TRUE(InPicture(soldier.GetPosition() + Vector3::UP)) << "his middle out of the picture";
+    }
+}
+
+// Backed against a wall, square or a little aslant, the lens came in along the view towards the launcher's point,
+// stopped at the wall over his helmet and looked out over him: of him the picture kept a scrap of his shoulder at its
+// foot. It keeps to the wall as the normal view does, from by his shoulder: his helmet and shoulder stand at the left
+// of the picture, and square to the wall his body is clear of the crosshair, looking level, down and up alike. Once he
+// walks away the lens goes back out to its distance without a jump.
+TEST_F(LauncherCamera, BackedAgainstAWallHisHelmetAndShoulderStayInThePicture) {
+    struct Case {
+        float heading, fromWall, look;
+    };
+    for (const Case c : {Case{0, 0.7f, 0}, Case{0, 1.0f, 0}, Case{0, 0.7f, -150}, Case{0, 0.7f, 150}, Case{12, 0.8f, 0},
+                         Case{-12, 0.8f, -150}}) {
+        SCOPED_TRACE(testing::Message() << c.fromWall << " m from the wall, heading " << c.heading << ", looking "
+                                        << c.look);
+        script.SetHeading(c.heading);
+        InputEvents::MouseLook({0, c.look});
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetPosition({0, 0, -40 + c.fromWall});
+            battle.Step();
+        }
+        ASSERT_NEAR(Camera::Main()->fieldOfView, ThirdPersonStandardCameraScript::CAMERA_RPG_FOV, 0.1f);
+        const Vector3 lens = eye.Position();
+        const Vector3 feet = soldier.GetPosition();
+        EXPECT_GT(lens.z, -40 + WALL_ROOM) << "in the wall";
+        EXPECT_GT(LensBehindHim(), 0.3f) << "not behind him";
+        EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.1f, 1.65f, 0}))) << "his head not seen";
+        EXPECT_TRUE(InPicture(soldier.GetObject()->TransformPoint({0.25f, 1.45f, 0}))) << "his shoulder not seen";
+        EXPECT_GT(HisBodysShare(soldier), 0.05f) << "a scrap of him";
+        if (c.heading == 0) {
+            const Vector3 aim = lens + eye.Forward() * 30;
+            EXPECT_GT(SegmentDistance(lens, aim, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f), 0.35f)
+                << "his body over the crosshair";
+        }
+        InputEvents::MouseLook({0, -c.look});
+    }
+    script.SetHeading(0);
+    for (int frame = 0; frame < 30; ++frame) {
+        soldier.SetPosition({0, 0, -40 + 0.7f});
+        battle.Step();
+    }
+    battle.Key("w", true);
+    float widest = 0;
+    Vector3 before = eye.Position();
+    for (int frame = 0; frame < 90; ++frame) {
+        battle.Step();
+        widest = std::max(widest, Distance(before, eye.Position()));
+        before = eye.Position();
+    }
+    battle.Key("w", false);
+    battle.Step(1);
+    EXPECT_LT(widest, 0.25f) << "a jump in one frame";
+    EXPECT_NEAR(Distance(eye.Position(), soldier.GetObject()->TransformPoint(script.pivotPositionRPG)),
+                ThirdPersonStandardCameraScript::cameraDistanceWhenRPG, 0.05f);
+}
+
 TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
     const Ref<Object> turret = Object::Create("Turret");
     turret->SetEulerAngles({0, 350, 0});
