@@ -339,6 +339,47 @@ std::string UnitBars() {
 }
 ZY_SCRIPT_KEY("unitbars", UnitBars);
 
+// How far each shown bar has moved on the screen from its own place over its unit, as a share of the screen's width,
+// the farthest first (`none` while none is shown).
+std::vector<float> BarMoves() {
+    std::vector<float> moves;
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
+        const std::optional<Rect> rect = bar->ScreenRect();
+        const std::optional<Vector2> moved = bar->MovedOnScreen();
+        if (rect && moved && rect->Overlaps({0, 0, w, h})) moves.push_back(moved->Length() / w);
+    }
+    std::ranges::sort(moves, std::greater<>());
+    return moves;
+}
+
+std::string UnitBarMoves() {
+    std::vector<std::string> moves;
+    for (const float move : BarMoves()) moves.push_back(FloatText(move, 2));
+    return moves.empty() ? "none" : Join(moves, " ");
+}
+ZY_SCRIPT_KEY("unitbarmoved", UnitBarMoves);
+
+// Of the run's frames in play that show a bar over a unit: how many, how many of them show one a tenth of the screen's
+// width or more from its own place, and the farthest and when, as `frames N far F most M@TIME`.
+int gBarFrames = 0, gFarBarFrames = 0;
+float gFarthestBar = 0, gFarthestBarAt = 0;
+void WatchBarMoves() {
+    if (!IsBattleRunning()) return;
+    const std::vector<float> moves = BarMoves();
+    if (moves.empty()) return;
+    ++gBarFrames;
+    gFarBarFrames += moves.front() >= 0.1f;
+    if (moves.front() > gFarthestBar) gFarthestBar = moves.front(), gFarthestBarAt = Time::SinceSceneLoad();
+}
+ZY_SCRIPT_STEP_HOOK(WatchBarMoves);
+
+std::string UnitBarMovesOfTheRun() {
+    return "frames " + std::to_string(gBarFrames) + " far " + std::to_string(gFarBarFrames) + " most " +
+           FloatText(gFarthestBar, 2) + "@" + FloatText(gFarthestBarAt, 1);
+}
+ZY_SCRIPT_KEY("unitbarmoves", UnitBarMovesOfTheRun);
+
 // How wide the widest shown bar over a unit is, as a share of the screen's width (0 while none is shown).
 std::string UnitBarWidth() {
     float widest = 0;

@@ -113,6 +113,16 @@ std::optional<Rect> ProtectedItemHpScript::ScreenRect(const Camera& camera) cons
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+std::optional<Vector2> ProtectedItemHpScript::MovedOnScreen() const {
+    const Ref<Camera> camera = SeenBy();
+    if (!camera || !mBar->ActiveInHierarchy()) return std::nullopt;
+    const Ref<Object> parent = mBar->Parent();
+    const Vector3 own = camera->WorldToScreenPoint(parent ? parent->TransformPoint(mBarPlace) : mBarPlace);
+    const Vector3 now = camera->WorldToScreenPoint(mBar->Position());
+    if (own.z <= 0 || now.z <= 0) return std::nullopt;
+    return Vector2{now.x - own.x, now.y - own.y};
+}
+
 std::optional<Rect> ProtectedItemHpScript::ScreenRect() const {
     const Ref<Camera> camera = SeenBy();
     return camera ? ScreenRect(*camera) : std::nullopt;
@@ -138,10 +148,16 @@ static std::optional<Rect> SoldierOnScreen(const Camera& camera) {
 
 // Drawn over the HUD, the bar is drawn over the soldier too: lying on him, as over a unit he guards just beyond him, it
 // would read as his own. It then stands just over his helmet, or else beside him, wherever that is clear of the panels
-// and on the screen; how far it moves for that.
+// and on the screen; how far it moves for that. So only while the picture shows him whole: with the lens pressed to his
+// back by a wall, or in the firing view, what it shows of him is a large faint piece that runs off its edges, and a bar
+// moved clear of that went far from its unit: on 1-5 it stood over the shelter at the right while the crawler's shaft
+// rose over the dome at the left.
 static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Rect& screen) {
     const std::optional<Rect> him = SoldierOnScreen(camera);
     if (!him || !bar.Overlaps(*him)) return {};
+    const bool whole = him->x >= screen.x && him->y >= screen.y && him->Right() <= screen.Right() &&
+                       him->Top() <= screen.Top();
+    if (!whole) return {};
     const Vector2 over{0, him->Top() + BAR_GAP_FROM_HIM - bar.y};
     std::vector<Vector2> ways{over};
     for (const Rect& panel : UnitBarsKeepOff::ScreenRects()) {  // over him, slid along beside a panel there

@@ -22,6 +22,9 @@ public:
     // Where the bar lies on the screen (in pixels, from the bottom left) as the camera that shows it sees it: none
     // while it is hidden or behind that camera.
     std::optional<Rect> ScreenRect() const;
+    // How far on the screen (in pixels) the bar has moved from its own place over its unit, aside for a panel, the
+    // screen's edge or him: none while it is hidden or behind the camera that shows it.
+    std::optional<Vector2> MovedOnScreen() const;
 
 private:
     Ref<Camera> SeenBy() const;
