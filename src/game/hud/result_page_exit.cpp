@@ -109,6 +109,12 @@ void ResultPageUI::UnlockButtons() {
     if (const char* tip = BeginnerTip()) {
         UIMsgBox::GetInstance()->ShowMessage(this, Localize(tip), UIMsgBox::TYPE_CONFIRM,
                                              UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL);
+        // One tip at a time: the panel's own words come once the box is answered, rather than peep out beside it.
+        for (const Ref<gui::Label>& note : {EmblemNote, EmblemBelowNote}) {
+            if (!note || !note->Owner().ActiveSelf()) continue;
+            mHeldNote = note;
+            SetShown(note, false);
+        }
     }
 }
 
@@ -220,6 +226,8 @@ void ResultPageUI::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId
     if (event == UIMsgBox::EVENT_REVIEW) {
         DeviceProfile().ResetPlayTimesAfterIgnoreRating(buttonId == UIMsg::UIMsgButton::Cancel);
         if (accepted) AndroidPluginScript::ShowAppUrl(static_cast<int>(AndroidConstant::version()));
+    } else if (event == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) {
+        SetShown(std::exchange(mHeldNote, nullptr), true);
     } else if (event == UIMsgBox::EVENT_FAIL_TO_SHOP) {
         IsGoToShop |= accepted;
         ShopUIScript::IsGoingToArmorPage = accepted && mAskedForArmour;

@@ -160,6 +160,7 @@ private:
     bool mHasLeft = false;
     bool mAskedForArmour = false;  // the store query spoke of armour, so the shop opens on it
     bool mLossCounted = false;     // a second Continue, after a question, counts the same loss no more
+    Ref<gui::Label> mHeldNote;     // the panel's words, kept back while a tip's box stands over the page
 };
 
 }  // namespace zy

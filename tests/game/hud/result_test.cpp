@@ -354,6 +354,8 @@ TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
         battle.Step(0.2f);
         battle.Soldier().UnderAttack(1'000'000);
         AwaitResult(battle);
+        // A tip's box over the page comes first, and the page's own words once it is answered.
+        if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
         EXPECT_TRUE(Reads(Localize("LOC_HUD_FAIL")));
         EXPECT_EQ(Reads(Localize("LOC_TIP_FAIL")), player.wonTheFirst);
         // With a mouse, as the tests play, the upgrade's tip says click.
@@ -424,6 +426,7 @@ TEST(ResultPage, TheAdviceToReplaySaysThatKillsPayAgainAndObjectivesOnce) {
     for (const int row : {0, 2}) MissionAt(row).SetComplete();
     battle.Soldier().UnderAttack(1'000'000);
     AwaitResult(battle);
+    if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");  // the page's own words come once a tip's box is answered
     const auto lower = [](std::string text) {
         std::transform(text.begin(), text.end(), text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; });
         return text;
