@@ -1,0 +1,199 @@
+// Script keys for what a player can read of the Slasher's wind-ups: whether the picture showed its head and its body
+// from the pose's start to the moment it can first hurt, and where it stands from the view between its blows.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/numbers.h"
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "engine/animation/animation.h"
+#include "engine/core/object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/bosses/enemy_boss.h"
+#include "game/frame/bone_name.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
+
+namespace zy {
+namespace {
+
+// Of each of its attacks, the share of the clip before its first harm: the blow's window, the wave made, the thorns
+// let go, the spring, the charge, the push-off, the throw.
+const std::map<std::string, float, std::less<>> HARM_AT = {
+    {"attack01", 0.35f},        {"attack02", 0.48f},        {"attack03", 0.36f},       {"range01", 0.45f},
+    {"range02", 0.3f},          {"dash01", 1},              {"stepback", 0.37f},       {"weapon_attack01", 0.42f},
+    {"weapon_attack02", 0.24f}, {"weapon_dash01", 1},       {"weapon_range01", 0.45f}, {"weapon_stepback", 0.37f},
+    {"weapon_drop", 0.51f},
+};
+constexpr float NOTICE = 0.3f;  // seconds of a wind-up in the picture that a player needs to read it
+constexpr float FIRING_FIELD = ThirdPersonStandardCameraScript::CAMERA_NORMAL_FOV - 1;
+constexpr float BETWEEN_REACH = 12;  // metres from him within which its stand between blows is counted
+
+struct Windup {
+    int count = 0;
+    int seen = 0;        // the head in the picture for NOTICE or longer before the harm
+    int bodySeen = 0;    // its middle so
+    int firing = 0;      // begun in the firing view
+    int hurt = 0;        // that took his hit points while they lasted
+    int hurtSeen = 0;    // of those, seen
+    int lost = 0;        // hit points lost while they lasted
+    float seconds = 0;   // from the pose's start to its harm, summed
+};
+struct Current {
+    std::string pose;
+    float since = 0;
+    float harmIn = 0;
+    float head = 0;
+    float body = 0;
+    bool firing = false;
+    int hpAtStart = 0;
+    int lowest = 0;
+};
+struct Watch {
+    std::map<std::string, Windup> byPose;
+    std::optional<Current> now;
+    std::optional<float> last;
+    std::map<std::string, int> between;  // its middle from the view's heading between blows, by band
+    int betweenFrames = 0;
+    float betweenGap = 0;
+};
+Watch gWatch;
+
+Ref<EnemyBoss> TheBoss() {
+    if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) {
+        for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+            if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>()) return boss;
+        }
+    }
+    return nullptr;
+}
+
+bool InPicture(const Camera& camera, Vector3 point) {
+    const Vector3 at = camera.WorldToViewportPoint(point);
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+}
+
+void Close(Current& pose, int hp) {
+    Windup& windup = gWatch.byPose[pose.pose];
+    ++windup.count;
+    const bool seen = pose.head >= std::min(NOTICE, pose.harmIn * 0.9f);
+    windup.seen += seen;
+    windup.bodySeen += pose.body >= std::min(NOTICE, pose.harmIn * 0.9f);
+    windup.firing += pose.firing;
+    const int lost = std::max(0, pose.hpAtStart - std::min(pose.lowest, hp));
+    windup.hurt += lost > 0;
+    windup.hurtSeen += lost > 0 && seen;
+    windup.lost += lost;
+    windup.seconds += pose.harmIn;
+}
+
+void WatchTheWindups() {
+    const Ref<EnemyBoss> boss = TheBoss();
+    const Ref<Camera> camera = Camera::Main();
+    if (!boss || !camera || !IsBattleRunning() || !boss->mLocalPlayer || !boss->mLocalPlayer->InPlayingState() ||
+        boss->Hp() <= 0 || !boss->GetObject()) {
+        gWatch.now.reset();
+        gWatch.last.reset();
+        return;
+    }
+    Player& soldier = *boss->mLocalPlayer;
+    const float now = Time::Now();
+    const float step = gWatch.last ? now - *gWatch.last : 0;
+    gWatch.last = now;
+    const std::string& pose = boss->CurrentAnimationName();
+    if (gWatch.now && gWatch.now->pose != pose) {
+        Close(*gWatch.now, soldier.Hp());
+        gWatch.now.reset();
+    }
+    const auto harm = HARM_AT.find(pose);
+    if (!gWatch.now && harm != HARM_AT.end()) {
+        const Ref<Animation> clips = boss->GetObject()->GetComponent<Animation>();
+        const Ref<AnimationState> clip = clips ? clips->State(pose) : nullptr;
+        gWatch.now = Current{pose,  now, clip ? clip->Length() * harm->second : 0, 0, 0,
+                             camera->fieldOfView < FIRING_FIELD, soldier.Hp(), soldier.Hp()};
+    }
+    if (gWatch.now) {
+        Current& windup = *gWatch.now;
+        windup.lowest = std::min(windup.lowest, soldier.Hp());
+        if (now - windup.since <= windup.harmIn) {
+            const Ref<Object> eye = boss->GetObject()->Find(BoneName::SLASHER_EYE);
+            if (eye && InPicture(*camera, eye->Position())) windup.head += step;
+            if (InPicture(*camera, boss->GetColliderCenterPosition())) windup.body += step;
+        }
+    }
+    // Between its blows: where it stands from the view's heading, in the firing view's width, the wide view's, beside
+    // or behind.
+    const bool resting = pose == "idle" || pose == "idle02" || pose == "weapon_idle";
+    const Vector3 offset = (boss->GetColliderCenterPosition() - soldier.GetPosition()).Flat();
+    if (resting && offset.Length() < BETWEEN_REACH) {
+        const Vector3 heading = camera->Owner().Forward().Flat().Normalized();
+        const float bearing =
+            std::abs(std::atan2(Cross(heading, offset).y, Dot(heading, offset)) * RAD_TO_DEG);
+        const char* band = bearing <= 16 ? "firing" : bearing <= 41 ? "wide" : bearing <= 90 ? "side" : "behind";
+        ++gWatch.between[band];
+        ++gWatch.betweenFrames;
+        gWatch.betweenGap += offset.Length();
+    }
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheWindups);
+
+// Of the run's Slasher attacks, by pose as POSE:N seen S body B firing F hurt H/HS lost L in W s: how many began,
+// in how many the picture showed its head for 0.3 s or more before the harm (or nearly all of a shorter wind-up),
+// its middle so, how many began in the firing view, how many took his hit points while they lasted and how many of
+// those had been seen, the hit points they took, and the mean seconds from the pose's start to its harm. `ALL` first.
+std::string Windups() {
+    Windup all;
+    for (const auto& [pose, windup] : gWatch.byPose) {
+        all.count += windup.count;
+        all.seen += windup.seen;
+        all.bodySeen += windup.bodySeen;
+        all.firing += windup.firing;
+        all.hurt += windup.hurt;
+        all.hurtSeen += windup.hurtSeen;
+        all.lost += windup.lost;
+        all.seconds += windup.seconds;
+    }
+    const auto row = [](const std::string& name, const Windup& w) {
+        return fmt::format("{}:{} seen {} body {} firing {} hurt {}/{} lost {} in {:.2f}s", name, w.count, w.seen,
+                           w.bodySeen, w.firing, w.hurt, w.hurtSeen, w.lost, w.seconds / std::max(1, w.count));
+    };
+    std::string text = row("ALL", all);
+    for (const auto& [pose, windup] : gWatch.byPose) text += ", " + row(pose, windup);
+    return text;
+}
+ZY_SCRIPT_KEY("windups", Windups);
+
+// Between its blows within 12 m of him: its middle's share of those frames by its bearing from the view's heading,
+// within the firing view's half width (16 degrees), the wide view's (41), beside (90) or behind, and its mean gap.
+std::string BossBetween() {
+    const int n = std::max(1, gWatch.betweenFrames);
+    return fmt::format("frames {} firing {:.2f} wide {:.2f} side {:.2f} behind {:.2f} gap {:.1f}", gWatch.betweenFrames,
+                       gWatch.between["firing"] / float(n), gWatch.between["wide"] / float(n),
+                       gWatch.between["side"] / float(n), gWatch.between["behind"] / float(n),
+                       gWatch.betweenGap / n);
+}
+ZY_SCRIPT_KEY("bossbetween", BossBetween);
+
+// Where the Slasher's eyes are: their height over the floor and where they lie in the picture (X Y in shares of it
+// from the bottom left, "behind" behind the lens); "none" without a boss.
+std::string BossEye() {
+    const Ref<EnemyBoss> boss = TheBoss();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Object> eye = boss && boss->GetObject() ? boss->GetObject()->Find(BoneName::SLASHER_EYE) : nullptr;
+    if (!eye || !camera) return "none";
+    const Vector3 at = camera->WorldToViewportPoint(eye->Position());
+    const float up = eye->Position().y - boss->GetPosition().y;
+    return at.z <= 0 ? fmt::format("{:.2f} behind", up) : fmt::format("{:.2f} {:.2f} {:.2f}", up, at.x, at.y);
+}
+ZY_SCRIPT_KEY("bosseye", BossEye);
+
+}  // namespace
+}  // namespace zy
