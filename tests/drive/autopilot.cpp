@@ -28,6 +28,7 @@
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_shot_script.h"
 #include "game/enemies/hazards.h"
+#include "game/frame/bone_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -709,6 +710,15 @@ private:
         return seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
     }
 
+    // What shows a boss's wind-up: the Slasher's head, whose pose and eyes tell each of its attacks; the body of
+    // the others. At a person's pace he steps out of the way only of a wind-up that the picture has shown him.
+    static Vector3 Tell(const Enemy& enemy) {
+        const Ref<Object> eye =
+            enemy.EnemyType == EnemyType::SLASHER && enemy.GetObject() ? enemy.GetObject()->Find(BoneName::SLASHER_EYE)
+                                                                        : nullptr;
+        return eye ? eye->Position() : BodyCenter(enemy);
+    }
+
     // At a person's pace, whether he has had this in view for a while.
     bool Watched(const void* thing, Vector3 point) {
         if (!mPerson) return true;
@@ -785,7 +795,7 @@ private:
         }
         mWindups = std::move(seen);
         if (mPerson && !std::any_of(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
-                return IsBossKind(*enemy) && Watched(&*enemy, BodyCenter(*enemy));
+                return IsBossKind(*enemy) && Watched(&*enemy, Tell(*enemy));
             }))
             return {};
         return wish;
