@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/frame/data_names.h"
@@ -334,42 +335,58 @@ TEST(CloseQuarters, OnNormalANestsTankComesAfterTheRestOfItsWave) {
     }
 }
 
-// Where a kill mission's streets send their own enemies faster than a new player who stops to look about can meet
-// them, on normal the next comes up some seconds after the last is shot down from the trigger named on, to the end of
-// the mission; how many may live at once stays the level's. Heroic keeps its own pace.
-struct PacedLevel {
-    int mission;
-    const char* level;
-    int fromTrigger;
-    int lastTrigger;
-    std::vector<int> mostAlive;  // at each trigger from 0 to the last, as the level has it
-};
-
-const PacedLevel PACED_LEVELS[] = {
-    // 1-4's fifty kills: steps at each tenth kill; from the first Bursters on. Two at a time to the end: with three
-    // from the twentieth kill, a new player met two Stalkers at his side at once and fell before the thirtieth.
-    {141, "1-4", 1, 4, {2, 2, 2, 2, 2}},
-};
-
-TEST(CloseQuarters, OnNormalTheStreetsSendTheirNextEnemySomeSecondsAfterTheLast) {
+// In 1-4's streets on normal they come one at a time to the end of its fifty kills, the next a second or so after the
+// last is shot down: two at a time, a new player who turns to a new one late and plays on a while on what he last
+// saw met the second at his side or back while he fought the first, and fell at half the tries before his
+// fourteenth kill. One at a time he makes fewer kills a minute, and the clock gives him nine minutes where seven.
+// Heroic keeps its crowd, its pace and its six minutes.
+TEST(CloseQuarters, OnNormalTheStreetsOf14SendOneAtATime) {
+    constexpr int MISSION = 141;
+    constexpr int LAST_TRIGGER = 4;  // a step at each tenth kill
     constexpr int INTERVAL = 3;
-    constexpr float LEAST = 2.5f;  // seconds
-    for (const PacedLevel& level : PACED_LEVELS) {
-        SCOPED_TRACE(level.level);
-        float interval = LevelParameter(level.level, INTERVAL);
-        float alive = LevelParameter(level.level, MOST_ALIVE);
-        for (int trigger = 0; trigger <= level.lastTrigger; ++trigger) {
-            SCOPED_TRACE("trigger " + std::to_string(trigger));
-            interval = SetAt(DataFileName::ACTION_LIST, level.mission, trigger, INTERVAL).value_or(interval);
-            alive = SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(alive);
-            EXPECT_EQ(alive, level.mostAlive[trigger]);
-            if (trigger >= level.fromTrigger) {
-                EXPECT_GE(interval, LEAST);
-            } else {
-                EXPECT_LT(interval, LEAST);
+    constexpr float MOST_INTERVAL = 1.5f;  // seconds
+    float interval = LevelParameter("1-4", INTERVAL);
+    float alive = LevelParameter("1-4", MOST_ALIVE);
+    for (int trigger = 0; trigger <= LAST_TRIGGER; ++trigger) {
+        SCOPED_TRACE("trigger " + std::to_string(trigger));
+        interval = SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL).value_or(interval);
+        alive = SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE).value_or(alive);
+        EXPECT_LE(interval, MOST_INTERVAL);
+        EXPECT_EQ(alive, 1);
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, INTERVAL));
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE));
+    }
+    const auto seconds = [](const char* file) {
+        const std::optional<SheetRow> row = SheetRow::First(GetSheet(file, DataSheetName::MISSION_OVERALL), MISSION);
+        return row ? row->Int(3) : 0;
+    };
+    EXPECT_EQ(seconds(DataFileName::MISSION_LIST), 540);
+    EXPECT_EQ(seconds(DataFileName::MISSION_LIST_HEROIC), 360);
+}
+
+// In 1-2, 1-4 and on the way to the first boss's lair on normal, the rounds dig up farther before him than the rule's
+// distances: from 13 m before the face of a new player who stands, one who turns to it a second or two late and plays
+// on a while on what he last saw had it on him before it was in his sights, and it bit at his side or back while he
+// fired where it had stood. No trigger of these levels puts them nearer again. Heroic keeps 20 and 13 m.
+TEST(CloseQuarters, OnNormalStage1sRoundsDigUpFartherBeforeHim) {
+    constexpr float LEAST_MOVING = 24, LEAST_STANDING = 16;  // metres
+    const std::pair<const char*, int> levels[] = {{"1-2", 121}, {"1-4", 141}, {"1-6", 161}};
+    const GameDataTable& heroic = GetSheet(DataFileName::ENEMY_SPAWN_HARD, "SpawnParas");
+    for (const auto& [level, mission] : levels) {
+        SCOPED_TRACE(level);
+        EXPECT_GE(LevelParameter(level, AHEAD_MOVING), LEAST_MOVING);
+        EXPECT_GE(LevelParameter(level, AHEAD_STANDING), LEAST_STANDING);
+        for (int trigger = 0; trigger < 10; ++trigger) {
+            for (const int cell : {AHEAD_MOVING, AHEAD_STANDING}) {
+                EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, mission, trigger, cell)) << "trigger " << trigger;
             }
-            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
         }
+        std::optional<std::pair<float, float>> heroicAhead;
+        for (int row = 0; row < heroic.Count(); ++row) {
+            if (heroic.GetString(row, 0) == level)
+                heroicAhead = {heroic.GetFloat(row, AHEAD_MOVING), heroic.GetFloat(row, AHEAD_STANDING)};
+        }
+        EXPECT_EQ(heroicAhead, std::make_pair(20.0f, 13.0f));
     }
 }
 
