@@ -9,6 +9,7 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/game_app.h"
@@ -77,17 +78,42 @@ void DropCoin(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("coin", DropCoin);
 
-// fell RANGE: the soldier kills every enemy within that many metres of him, and each drops its gold.
-void Fell(const ScriptLine& line) {
+void FellWithin(float range, bool livingOnly) {
     LocalPlayer& soldier = Soldier();
     for (const Ref<Enemy>& enemy : PlayerContext::World()->GetEnemies()) {
-        if (!enemy || (enemy->GetPosition() - soldier.GetPosition()).Length() > line.Number(0)) continue;
+        if (!enemy || (livingOnly && enemy->IsDead())) continue;
+        if ((enemy->GetPosition() - soldier.GetPosition()).Length() > range) continue;
         enemy->pickupRate = 1;
         DamageProperty hit(&soldier, enemy->MaxHp() * 10);
         enemy->HitEnemy(soldier, hit);
     }
 }
+
+// What a `fell` with seconds goes on felling, and until when in game time.
+struct Felling {
+    float range = 0;
+    float until = -1;
+};
+Felling gFelling;
+
+// fell RANGE [SECONDS]: the soldier kills every enemy within that many metres of him, and each drops its gold; with
+// SECONDS, every one that comes up or walks within that range of him, the step it does, for that many game seconds
+// more, so that he can cross a level with none of its enemies about him.
+void Fell(const ScriptLine& line) {
+    FellWithin(line.Number(0), false);
+    gFelling = line.Count() > 1 ? Felling{line.Number(0), Time::Now() + line.Number(1)} : Felling{};
+}
 ZY_SCRIPT_WORD("fell", Fell);
+
+void KeepFelling() {
+    if (gFelling.until < 0) return;
+    if (!PlayerContext::World() || !PlayerContext::World()->GetLocalPlayer() || Time::Now() > gFelling.until) {
+        gFelling = {};
+        return;
+    }
+    FellWithin(gFelling.range, true);
+}
+ZY_SCRIPT_STEP_HOOK(KeepFelling);
 
 // How many of that kind lie in the field.
 std::string CountInField(LootType type) {
