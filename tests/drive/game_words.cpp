@@ -245,6 +245,7 @@ ZY_SCRIPT_KEY("killgaps", KillGaps);
 
 // Of the whole run, so a script of one battle reads that battle's.
 std::optional<int> gLowestHp;
+std::optional<int> gLowestHpWithBees;  // while a Big Bee lived
 size_t gCrowd = 0;
 std::map<std::string, size_t> gCrowdOf;  // by kind
 void WatchHp() {
@@ -259,6 +260,8 @@ void WatchHp() {
             if (enemy->Hp() > 0) ++ofKind[std::string(EnumName(enemy->EnemyType))];
         }
         for (const auto& [kind, count] : ofKind) gCrowdOf[kind] = std::max(gCrowdOf[kind], count);
+        if (ofKind.contains(std::string(EnumName(EnemyType::BIGBEE))))
+            gLowestHpWithBees = std::min(gLowestHpWithBees.value_or(INT_MAX), Soldier()->Hp());
         WatchSpawns();
         WatchCloseAndGaps();
     }
@@ -266,6 +269,8 @@ void WatchHp() {
 ZY_SCRIPT_STEP_HOOK(WatchHp);
 std::string LowestHp() { return std::to_string(gLowestHp.value_or(0)); }
 ZY_SCRIPT_KEY("lowest", LowestHp);
+std::string LowestHpWithBees() { return gLowestHpWithBees ? std::to_string(*gLowestHpWithBees) : "none"; }
+ZY_SCRIPT_KEY("beeslowest", LowestHpWithBees);
 // hpmark: his hit points now, from which `hpsince` counts what he has lost (negative for a gain).
 std::optional<int> gMarkedHp;
 void MarkHp(const ScriptLine&) {
