@@ -9,6 +9,7 @@
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
@@ -20,6 +21,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/hud/unit_bars_lens.h"
+#include "game/missions/infinite_turrent_script.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 
@@ -158,6 +160,35 @@ std::string Bearings() {
     return Join(found, " ");
 }
 ZY_SCRIPT_KEY("bearings", Bearings);
+
+// The nearest turret spot as BEARING@DISTANCE in|out: the degrees from the view's heading to its ring's middle, seen
+// from the soldier (negative on the left), the metres from him across the floor, and whether that middle lies in the
+// picture ("none" on a level without one).
+std::string TurretSpotSeen() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World() || !World()->GetLocalPlayer()) return "none";
+    const Vector3 soldier = World()->GetLocalPlayer()->GetPosition();
+    std::optional<Vector3> nearest;
+    for (const Ref<InfiniteTurrentScript>& spot : Scene::FindComponents<InfiniteTurrentScript>()) {
+        if (!spot->Owner().ActiveInHierarchy()) continue;
+        const Vector3 at = spot->Owner().Position();
+        if (!nearest || (at - soldier).Flat().Length() < (*nearest - soldier).Flat().Length()) nearest = at;
+    }
+    if (!nearest) return "none";
+    const Vector3 to = *nearest - soldier;
+    const Vector3 seen = camera->WorldToViewportPoint(*nearest);
+    const bool in = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    return fmt::format("{:.0f}@{:.1f} {}", DeltaAngle(Heading(camera->Owner().Forward()), Heading(to)),
+                       to.Flat().Length(), in ? "in" : "out");
+}
+ZY_SCRIPT_KEY("turretspot", TurretSpotSeen);
+
+// The degrees from the view's heading to the nearest turret spot alone, as `turretspot` gives them.
+std::string TurretSpotBearing() {
+    const std::string seen = TurretSpotSeen();
+    return seen == "none" ? seen : seen.substr(0, seen.find('@'));
+}
+ZY_SCRIPT_KEY("turretbearing", TurretSpotBearing);
 
 // The angle, in degrees, at which a point is seen left (negative) or right of the crosshair.
 float SeenFromTheCrosshair(const Camera& camera, Vector3 point) {
