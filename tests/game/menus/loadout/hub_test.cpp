@@ -227,20 +227,26 @@ TEST(Shop, AMithrilConsumableSaysWhenItLeavesTooLittleForARevive) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// A shop description set in its panel stands whole and no smaller than 16 points (the panel is set at 18).
+void ExpectFitsReadably(gui::Label& description, const std::string& text, const std::string& what,
+                        EUserLanguage language) {
+    constexpr float SMALLEST_READABLE = 16;
+    description.SetText(text);
+    EXPECT_FALSE(description.Layout().cutOff) << what << " in " << EnumName(language);
+    EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
+        << what << " in " << EnumName(language) << " shrinks to " << description.Layout().fontSize;
+}
+
 // The description of a consumable stands above its notes, whole, in every language.
 TEST(Shop, EveryConsumablesDescriptionFitsItsPanelInEveryLanguage) {
     OpenHub();
     Open("ShopButton");
     gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Item/Text");
-    constexpr float SMALLEST_READABLE = 16;  // the panel is set at 18
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
         for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
             if (pack.mItemID == 0) continue;
-            description.SetText(pack.GetDescription());
-            EXPECT_FALSE(description.Layout().cutOff) << pack.mItemID << " in " << EnumName(language);
-            EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
-                << pack.mItemID << " in " << EnumName(language) << " shrinks to " << description.Layout().fontSize;
+            ExpectFitsReadably(description, pack.GetDescription(), std::to_string(pack.mItemID), language);
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
@@ -469,17 +475,13 @@ TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
     OpenHub();
     Open("ShopButton");
     gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Text");
-    constexpr float SMALLEST_READABLE = 16;  // the panel is set at 18
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
         for (const auto& [id, weapon] : Profile().GetWeapons()) {
             // The mouse's wording too, where it has one.
             for (const std::string& key : {weapon->Description, weapon->Description + "_KEYS"}) {
                 if (!LocalizationManager::GetInstance().HasString(key)) continue;
-                description.SetText(Localize(key));
-                EXPECT_FALSE(description.Layout().cutOff) << key << " in " << EnumName(language);
-                EXPECT_GE(description.Layout().fontSize, SMALLEST_READABLE)
-                    << key << " in " << EnumName(language) << " shrinks to " << description.Layout().fontSize;
+                ExpectFitsReadably(description, Localize(key), key, language);
             }
         }
     }
