@@ -30,6 +30,7 @@
 #include "game/missions/kinds/charge_destroy.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/protected_item_hp_script.h"
+#include "game/modes/vs_clock.h"
 #include "game/player/local_player.h"
 #include "game/profile/user_state.h"
 #include "game/skills/item.h"
@@ -183,6 +184,13 @@ std::string Loading() {
     return screen && screen->IsLoading() ? "yes" : "no";
 }
 ZY_SCRIPT_KEY("loading", Loading);
+
+// The seconds left on the level's clock, "none" where it has none or it has not started yet.
+std::string Clock() {
+    const VSClock* clock = World() ? World()->MissionClock() : nullptr;
+    return clock ? FloatText(clock->GetTimeLeft(), 2) : "none";
+}
+ZY_SCRIPT_KEY("clock", Clock);
 
 std::string MaxHp() { return std::to_string(Soldier() ? Soldier()->MaxHp() : 0); }
 ZY_SCRIPT_KEY("maxhp", MaxHp);
