@@ -402,6 +402,7 @@ private:
     bool LiesDeadNearTheLens() const;
     bool LiesDeadOverTheFight() const;
     bool ReachesTheLens(Vector3 lens, float room) const;
+    bool LiesOverThePicture(const Camera& camera, float slack) const;
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;
     bool StandsBesideTheLens(const View& view) const;

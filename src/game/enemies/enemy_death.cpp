@@ -464,7 +464,8 @@ bool Enemy::IsInTheCamerasWay() const {
     if (!camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
     const Vector3 lens = camera->Owner().Position();
     const float slack = mInTheCamerasWay ? LET_GO_SLACK : 0;
-    if (ReachesTheLens(lens, LENS_ROOM + slack)) return true;
+    if (IsBoss() ? LiesOverThePicture(*camera, slack) : ReachesTheLens(lens, LENS_ROOM + slack))
+        return true;
     const Vector3 chest = mLocalPlayer->GetPosition() + Vector3::UP * CHEST_HEIGHT;
     // The body lies within its reach of its position: farther than that from the line of sight, it cannot be in it.
     const Vector3 at = GetPosition();
@@ -502,6 +503,24 @@ bool Enemy::AnyLimb(Gate gate, Test test) const {
 bool Enemy::ReachesTheLens(Vector3 lens, float room) const {
     return AnyLimb([&](Vector3 at, float reach) { return SqrDistance(lens, at) <= Square(reach + room); },
                    [&](const Bounds& box) { return SqrDistance(lens, box.ClosestPoint(lens)) < room * room; });
+}
+
+// What of a boss near the lens lies over the picture: a limb that the lens stands in, which the near plane cuts, or one
+// near it that the picture shows, of a boss that does not stand beyond him. Beyond him, pressed against him as it is
+// after every charge or leap that has thrown him, the Slasher holds its head over him, its box reaching back over the
+// narrow view's lens 1.4 m above it, and its scythes come down before him as it strikes: counted as limbs at the
+// lens, they left all of it, its legs and belly, at half their strength, a red ghost over the picture, where its head
+// fills none of the picture and its scythes stand before him. Those fade by their depth as any limb beside the lens
+// does, and the bulk that he fights stays solid.
+bool Enemy::LiesOverThePicture(const Camera& camera, float slack) const {
+    const View view(camera);
+    if (ReachesTheLens(view.eye, AT_THE_LENS)) return true;
+    if (StandsBeyondHim()) return false;
+    const float room = LENS_ROOM + slack;
+    return AnyLimb([&](Vector3 at, float reach) { return SqrDistance(view.eye, at) <= Square(reach + room); },
+                   [&](const Bounds& box) {
+                       return SqrDistance(view.eye, box.ClosestPoint(view.eye)) < room * room && view.Sees(box);
+                   });
 }
 
 // A limb that stands in the picture, nearer the lens than the soldier and not far from it: a blade arm or a flank
