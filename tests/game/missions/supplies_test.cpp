@@ -214,22 +214,30 @@ TEST(Supplies, OnNormalTheWayToTheSlasherGivesAMedkitByEveryEleventhKill) {
     EXPECT_EQ(MedkitKills(EDifficultMode::HEROIC, MISSION), (std::vector<int>{31, 40}));
 }
 
-// A new player who stops to look about came to 1-4's tenth kill with a third to two thirds of his suit, and some fell
-// between the thirtieth and the last. On normal the streets drop a medkit by him at each tenth kill (the every-stage
-// drop, action 1); heroic keeps its one, at the thirtieth.
-TEST(Supplies, OnNormalTheStreetsOfHarrowDropAMedkitAtEachTenthKill) {
-    constexpr int MISSION = 141;
-    constexpr int AT_HIS_SIDE = 1;  // the action that drops a medkit by the soldier, in every stage
-    const auto triggers = [](const char* file) {
-        std::vector<int> at;
-        for (const SheetRow& row : SheetRow::All(GetSheet(file, DataSheetName::ACTION_OVERALL), MISSION)) {
-            if (row.Text(5) == "ACT_PICKUP" && row.Int(3) == AT_HIS_SIDE) at.push_back(row.Int(1));
-        }
-        std::ranges::sort(at);
-        return at;
-    };
-    EXPECT_EQ(triggers(DataFileName::ACTION_LIST), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_EQ(triggers(DataFileName::ACTION_LIST_HEROIC), (std::vector<int>{3}));
+// The medkits that a mission's actions drop where the soldier stands: each one's trigger, and how far from his feet.
+std::vector<std::pair<int, float>> MedkitsDroppedByHim(const char* actions, int mission) {
+    std::vector<std::pair<int, float>> dropped;
+    for (const SheetRow& row : SheetRow::All(GetSheet(actions, DataSheetName::ACTION_OVERALL), mission)) {
+        if (row.Text(5) != "ACT_PICKUP") continue;
+        const std::optional<SheetRow> pickup = SheetRow::First(GetSheet(actions, "ACT_PICKUP"), row.Int(3));
+        if (pickup && pickup->Text(1) == "PICKUP" && pickup->Int(2) == 0 && pickup->Int(4) == MEDKIT)
+            dropped.emplace_back(row.Int(1), pickup->Float(3));
+    }
+    std::ranges::sort(dropped);
+    return dropped;
+}
+
+// A new player who stops to look about came to 1-4's first step with a third to two thirds of his suit, and by hand he
+// never saw the medkit that fell three metres off: behind him, before him hidden by his own body, or at the edge of the
+// picture, and nowhere in the narrow view that he fires in; on 1-3 he fell with two a step to his right. On normal the
+// streets drop one at his feet at each of their four steps, where he walks over it at once, and the relay yard one in
+// its last half minute; heroic keeps its own, a few steps off.
+TEST(Supplies, OnNormalTheStreetsOfHarrowAndTheRelayYardDropMedkitsAtHisFeet) {
+    using Drops = std::vector<std::pair<int, float>>;
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 141), (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 141), (Drops{{3, 3}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 131), (Drops{{6, 0}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 131), Drops{});
 }
 
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
