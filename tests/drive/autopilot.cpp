@@ -161,9 +161,13 @@ constexpr float NEW_REACTION_LEAST = 0.8f, NEW_REACTION_MOST = 1.5f;  // he is s
 constexpr float NEW_WOBBLE = 8;                                       // and his aim wanders more
 // A new player's hand, for the pace of one who looks, then plays a second or two blind on what he saw: between looks
 // his keys and his finger stay as he set them and his mouse aims on at where he last saw what he fights; he turns to
-// a new enemy later still, and never walks backwards, only forward and aside.
+// a new enemy later still, and walks forward and aside, backwards only out of a boss's blow.
 constexpr float BLIND_LEAST = 1.0f, BLIND_MOST = 2.0f;                  // seconds he plays on what he last saw
 constexpr float HAND_REACTION_LEAST = 1.5f, HAND_REACTION_MOST = 2.5f;  // before he turns to a new enemy
+// His eyes stay on the picture between looks, though: a boss's wind-up that it shows him he answers, most times, with
+// a look of his hand a moment after its tell came into view, and out of the way he goes, backwards too.
+constexpr float HAND_DODGE_LEAST = 0.3f, HAND_DODGE_MOST = 0.5f;  // seconds
+constexpr float HAND_DODGES = 0.75f;                              // of the wind-ups he sees
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -198,6 +202,11 @@ struct Windup {
     float aimedUntil = NEVER;  // seconds into the pose when the line is fixed
     float side = 0;            // which way across the line he runs: +1 to the right as seen from the boss
     std::string before;        // the pose before this one
+    // At a hand's pace: when its tell first stood in the picture in this pose, how long after that he answers it
+    // (NEVER when he lets it go by), and whether he has.
+    float seenAt = NEVER;
+    float answerAfter = -1;
+    bool answered = false;
 };
 
 bool IsBoss(const Enemy& enemy) { return enemy.GetObject()->Layer() == PhysicsLayer::BOSS; }
@@ -215,7 +224,7 @@ public:
         std::set<std::string> keys;
         if (Time::FrameCount() % 30 == 0) keys.insert("space");  // the next line of a dialog
         if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) {
-            if (mBlind && Time::Now() < mLookAt) {
+            if (mBlind && Time::Now() < mLookAt && !SeesAWindup()) {
                 // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
                 // fights, or finishes the stroke he began.
                 keys.insert(mBlindKeys.begin(), mBlindKeys.end());
@@ -226,9 +235,10 @@ public:
                 Hold(keys);
                 return;
             }
+            mDodging = false;
             Play(keys);
             if (mBlind) {
-                keys.erase("s");                       // he walks forward and aside, never back
+                if (!mDodging) keys.erase("s");        // he walks forward and aside, and back only out of a blow
                 if (mAimedAt) keys.insert("mouse 0");  // fighting what he saw, he keeps his finger down
                 mBlindKeys = keys;
                 mBlindKeys.erase("space");
@@ -281,11 +291,17 @@ private:
         }
         if (mRing && danger.Length() < 1) steer = KeepInside(steer);
         const Heading* heading = BestHeading(steer);
+        // A wind-up that he answers at a hand's pace stops his standing about, and his fingers go to it at once.
+        const bool answering = mBlind && mDodging;
+        if (const float now = Time::Now(); answering && (now < mDawdleUntil || now >= mStrollUntil)) {
+            mDawdleUntil = now;
+            mStrollUntil = now + Between(STROLL_LEAST, STROLL_MOST);
+        }
         const bool dawdling = Dawdling();
         if (dawdling) heading = nullptr;
         if (mPerson) {
             // His fingers change keys only so fast.
-            if (heading != mHeading && Time::Now() >= mKeysUntil) {
+            if (heading != mHeading && (Time::Now() >= mKeysUntil || answering)) {
                 mHeading = heading;
                 mKeysUntil = Time::Now() + Between(KEYS_LEAST, KEYS_MOST);
             }
@@ -778,27 +794,75 @@ private:
         std::map<const Enemy*, Windup> seen;
         for (const Ref<Enemy>& enemy : mEnemies) {
             if (!IsBossKind(*enemy)) continue;
-            Windup windup = mWindups.contains(&*enemy) ? mWindups[&*enemy] : Windup{};
-            if (windup.pose != enemy->CurrentAnimationName())
-                windup = {enemy->CurrentAnimationName(), Time::Now(), {}, NEVER, 0, windup.pose};
-            const Vector3 offset = (mHere - enemy->GetPosition()).Flat();
-            const float seconds = Time::Now() - windup.since, distance = offset.Length();
-            if (windup.line == Vector3::ZERO || seconds < windup.aimedUntil)
-                windup.line =
-                    distance > 0.1f ? offset / distance : Camera::Main()->Owner().Forward().Flat().Normalized();
-            if (enemy->EnemyType == EnemyType::SLASHER) wish += FromTheSlasher(windup, seconds, distance);
-            if (enemy->EnemyType == EnemyType::VEREZAROZI) wish += FromTheVerezarozi(windup, seconds, distance);
-            if (enemy->EnemyType == EnemyType::CRIMSON_QUEEN) wish += FromTheQueen(windup, seconds, distance);
-            if (enemy->EnemyType == EnemyType::FROST_STONE) wish += FromTheFrostStone(windup, seconds, distance);
-            if (enemy->EnemyType == EnemyType::DEAD_EYE) wish += FromTheDeadEye(windup, seconds, distance);
+            Windup windup = PoseOf(*enemy);
+            wish += Threat(*enemy, windup);
             seen[&*enemy] = windup;
         }
         mWindups = std::move(seen);
         if (mPerson && !std::any_of(mEnemies.begin(), mEnemies.end(), [&](const Ref<Enemy>& enemy) {
-                return IsBossKind(*enemy) && Watched(&*enemy, Tell(*enemy));
+                return IsBossKind(*enemy) && (mBlind ? mWindups[&*enemy].answered : Watched(&*enemy, Tell(*enemy)));
             }))
             return {};
+        mDodging = wish != Vector3::ZERO;
         return wish;
+    }
+
+    // The pose a boss holds, as he has followed it: a new one begins now.
+    Windup PoseOf(const Enemy& enemy) {
+        Windup windup = mWindups.contains(&enemy) ? mWindups[&enemy] : Windup{};
+        if (windup.pose != enemy.CurrentAnimationName())
+            windup = {enemy.CurrentAnimationName(), Time::Now(), {}, NEVER, 0, windup.pose};
+        return windup;
+    }
+
+    // Where he would go to keep out of what the boss's pose winds up for; nowhere when it threatens nothing.
+    Vector3 Threat(const Enemy& enemy, Windup& windup) {
+        const Vector3 offset = (mHere - enemy.GetPosition()).Flat();
+        const float seconds = Time::Now() - windup.since, distance = offset.Length();
+        if (windup.line == Vector3::ZERO || seconds < windup.aimedUntil)
+            windup.line = distance > 0.1f ? offset / distance : Camera::Main()->Owner().Forward().Flat().Normalized();
+        switch (enemy.EnemyType) {
+            case EnemyType::SLASHER: return FromTheSlasher(windup, seconds, distance);
+            case EnemyType::VEREZAROZI: return FromTheVerezarozi(windup, seconds, distance);
+            case EnemyType::CRIMSON_QUEEN: return FromTheQueen(windup, seconds, distance);
+            case EnemyType::FROST_STONE: return FromTheFrostStone(windup, seconds, distance);
+            case EnemyType::DEAD_EYE: return FromTheDeadEye(windup, seconds, distance);
+            default: return {};
+        }
+    }
+
+    // At a hand's pace, between looks: his eyes follow each boss's pose, and a wind-up whose tell the picture has
+    // shown him he answers with a look once his reaction has come, unless he lets this one go by.
+    bool SeesAWindup() {
+        mHere = mSoldier->GetPosition();
+        bool look = false;
+        for (const Ref<Enemy>& enemy : mWorld->GetEnemies()) {
+            if (!IsBossKind(*enemy) || !enemy->InPlayingState() || enemy->Hp() <= 0) continue;
+            Windup windup = PoseOf(*enemy);
+            const float now = Time::Now();
+            if (windup.seenAt == NEVER && InView(Tell(*enemy))) windup.seenAt = now;
+            if (windup.seenAt != NEVER && !windup.answered) {
+                // What the pose threatens, read as at a look, without acting on it.
+                Windup reading = windup;
+                const bool holdFire = mHoldFire;
+                const bool threat = Threat(*enemy, reading) != Vector3::ZERO;
+                mHoldFire = holdFire;
+                if (threat && windup.answerAfter < 0) {
+                    windup.answerAfter =
+                        Between(0, 1) < HAND_DODGES ? Between(HAND_DODGE_LEAST, HAND_DODGE_MOST) : NEVER;
+                    ++mHandDodges.seen;
+                    if (windup.answerAfter == NEVER) ++mHandDodges.letGo;
+                }
+                if (threat && now - windup.seenAt >= windup.answerAfter) {
+                    windup.answered = look = true;
+                    ++mHandDodges.answered;
+                    mHandDodges.afterSight += now - windup.seenAt;
+                    mHandDodges.afterStart += now - windup.since;
+                }
+            }
+            mWindups[&*enemy] = windup;
+        }
+        return look;
     }
 
     Vector3 FromTheSlasher(Windup& windup, float seconds, float distance) {
@@ -1363,7 +1427,15 @@ private:
     Vector3 mRocketRun;                         // the way he runs across them while they come
     std::map<const Object*, Vector3> mBeams;    // where each beam last burnt the floor
     bool mHoldFire = false;                     // while he runs from what a boss has launched
+    bool mDodging = false;                      // at this look he steps out of what a boss winds up for
     bool mRollerClose = false;                  // a Demster rolls at him from close by
+
+public:
+    struct HandDodges {
+        int seen = 0, answered = 0, letGo = 0;
+        float afterSight = 0, afterStart = 0;  // seconds, summed over those answered
+    };
+    HandDodges mHandDodges;
 };
 
 std::optional<Pilot> gPilot;
@@ -1381,9 +1453,21 @@ void Fly() {
     if (gPilot) gPilot->Step();
 }
 
+// At a hand's pace, the bosses' wind-ups that the picture showed him between looks: how many, how many he answered
+// with a look and how many he let go by, and on the mean how long after its tell came into view, and after the pose
+// began, he answered.
+std::string HandDodges() {
+    if (!gPilot) return "none";
+    const Pilot::HandDodges& dodges = gPilot->mHandDodges;
+    const float answered = static_cast<float>(std::max(1, dodges.answered));
+    return fmt::format("seen {} answered {} letgo {} after {:.2f} s from its start {:.2f} s", dodges.seen,
+                       dodges.answered, dodges.letGo, dodges.afterSight / answered, dodges.afterStart / answered);
+}
+
 }  // namespace
 
 ZY_SCRIPT_WORD("autopilot", Autopilot);
 ZY_SCRIPT_STEP_HOOK(Fly);
+ZY_SCRIPT_KEY("handdodges", HandDodges);
 
 }  // namespace zy

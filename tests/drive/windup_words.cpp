@@ -171,6 +171,14 @@ std::string Windups() {
 }
 ZY_SCRIPT_KEY("windups", Windups);
 
+// How many of those the picture had shown him and still took his hit points.
+std::string SeenHurt() {
+    int hurt = 0;
+    for (const auto& [pose, windup] : gWatch.byPose) hurt += windup.hurtSeen;
+    return std::to_string(hurt);
+}
+ZY_SCRIPT_KEY("seenhurt", SeenHurt);
+
 // Between its blows within 12 m of him: its middle's share of those frames by its bearing from the view's heading,
 // within the firing view's half width (16 degrees), the wide view's (41), beside (90) or behind, and its mean gap.
 std::string BossBetween() {
