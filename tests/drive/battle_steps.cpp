@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/bosses/enemy_boss.h"
+#include "game/frame/bone_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/global_data.h"
@@ -110,6 +111,33 @@ void TurnReticleTo(Vector3 point) {
     // The reticle need not lie in the middle of the picture.
     camera.SetHeading(Yaw(wanted) + DeltaAngle(Yaw(aim.direction), Yaw(looking)));
     camera.AngelV = Elevation(wanted) + Elevation(looking) - Elevation(aim.direction);
+}
+
+bool InPicture(const Camera& camera, Vector3 point) {
+    const Vector3 at = camera.WorldToViewportPoint(point);
+    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
+}
+
+Ref<EnemyBoss> TheBoss() {
+    if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) {
+        for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+            if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>()) return boss;
+        }
+    }
+    return nullptr;
+}
+
+Ref<EnemyBoss> BossInFight() {
+    const Ref<EnemyBoss> boss = TheBoss();
+    if (!boss || !IsBattleRunning() || !boss->mLocalPlayer || !boss->mLocalPlayer->InPlayingState() ||
+        boss->Hp() <= 0 || !boss->GetObject())
+        return nullptr;
+    return boss;
+}
+
+bool AreEyesShown(const EnemyBoss& boss, const Camera& camera) {
+    const Ref<Object> eye = boss.GetObject()->Find(BoneName::SLASHER_EYE);
+    return eye && InPicture(camera, eye->Position());
 }
 
 }  // namespace zy

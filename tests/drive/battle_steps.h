@@ -6,7 +6,9 @@
 
 namespace zy {
 
+class Camera;
 class Enemy;
+class EnemyBoss;
 class GameUnit;
 
 // Short cuts into a battle, which the scripted player and the tests' battle fixture share.
@@ -30,6 +32,15 @@ bool IsBattleRunning();
 Ref<Enemy> SpawnAnyEnemy(EnemyType type, int id, Vector3 position, bool elite);
 
 Vector3 BodyCenter(const GameUnit& unit);
+// The point lies in the camera's picture, before it.
+bool InPicture(const Camera& camera, Vector3 point);
+
+// The first boss in the field, or none.
+Ref<EnemyBoss> TheBoss();
+// The boss while its fight goes on: a battle running, the soldier it fights in play, and it alive in the field.
+Ref<EnemyBoss> BossInFight();
+// The Slasher's eyes lie in the picture.
+bool AreEyesShown(const EnemyBoss& boss, const Camera& camera);
 // The camera moves as it turns, so a near point takes a few frames of this.
 void TurnReticleTo(Vector3 point);
 

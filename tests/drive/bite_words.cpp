@@ -149,11 +149,6 @@ float Bearing(Vector3 ahead, Vector3 toward) {
     return std::atan2(a.x * b.z - a.z * b.x, Dot(a, b)) * -RAD_TO_DEG;
 }
 
-bool InPicture(const Camera& camera, Vector3 point) {
-    const Vector3 at = camera.WorldToViewportPoint(point);
-    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
-}
-
 Seen HowSeen(const Camera& camera, const Enemy& enemy) {
     if (InPicture(camera, enemy.GetColliderCenterPosition())) return Seen::WHOLE;
     for (const Ref<Collider>& collider : enemy.GetObject()->GetComponentsInChildren<Collider>()) {

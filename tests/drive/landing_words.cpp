@@ -51,32 +51,15 @@ struct Watch {
 };
 Watch gWatch;
 
-Ref<EnemyBoss> TheBoss() {
-    if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) {
-        for (const Ref<Enemy>& enemy : world->GetEnemies()) {
-            if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>()) return boss;
-        }
-    }
-    return nullptr;
-}
-
 bool IsLensInside(const EnemyBoss& boss, const Camera& camera) {
     const Vector3 lens = camera.Owner().Position();
     return Distance(lens.Flat(), boss.GetPosition().Flat()) < boss.GetHitColliderRadius();
 }
 
-bool AreEyesShown(const EnemyBoss& boss, const Camera& camera) {
-    const Ref<Object> eye = boss.GetObject()->Find(BoneName::SLASHER_EYE);
-    if (!eye) return false;
-    const Vector3 at = camera.WorldToViewportPoint(eye->Position());
-    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
-}
-
 void WatchTheLandings() {
-    const Ref<EnemyBoss> boss = TheBoss();
+    const Ref<EnemyBoss> boss = BossInFight();
     const Ref<Camera> camera = Camera::Main();
-    if (!boss || !camera || !IsBattleRunning() || !boss->mLocalPlayer || !boss->mLocalPlayer->InPlayingState() ||
-        boss->Hp() <= 0 || !boss->GetObject()) {
+    if (!boss || !camera) {
         gWatch.pose.clear();
         gWatch.open.reset();
         return;

@@ -67,20 +67,6 @@ struct Watch {
 };
 Watch gWatch;
 
-Ref<EnemyBoss> TheBoss() {
-    if (const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld()) {
-        for (const Ref<Enemy>& enemy : world->GetEnemies()) {
-            if (const Ref<EnemyBoss> boss = enemy.As<EnemyBoss>()) return boss;
-        }
-    }
-    return nullptr;
-}
-
-bool InPicture(const Camera& camera, Vector3 point) {
-    const Vector3 at = camera.WorldToViewportPoint(point);
-    return at.z > 0 && at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1;
-}
-
 void Close(Current& pose, int hp) {
     Windup& windup = gWatch.byPose[pose.pose];
     ++windup.count;
@@ -96,10 +82,9 @@ void Close(Current& pose, int hp) {
 }
 
 void WatchTheWindups() {
-    const Ref<EnemyBoss> boss = TheBoss();
+    const Ref<EnemyBoss> boss = BossInFight();
     const Ref<Camera> camera = Camera::Main();
-    if (!boss || !camera || !IsBattleRunning() || !boss->mLocalPlayer || !boss->mLocalPlayer->InPlayingState() ||
-        boss->Hp() <= 0 || !boss->GetObject()) {
+    if (!boss || !camera) {
         gWatch.now.reset();
         gWatch.last.reset();
         return;
@@ -124,8 +109,7 @@ void WatchTheWindups() {
         Current& windup = *gWatch.now;
         windup.lowest = std::min(windup.lowest, soldier.Hp());
         if (now - windup.since <= windup.harmIn) {
-            const Ref<Object> eye = boss->GetObject()->Find(BoneName::SLASHER_EYE);
-            if (eye && InPicture(*camera, eye->Position())) windup.head += step;
+            if (AreEyesShown(*boss, *camera)) windup.head += step;
             if (InPicture(*camera, boss->GetColliderCenterPosition())) windup.body += step;
         }
     }
