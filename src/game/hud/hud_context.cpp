@@ -1,5 +1,7 @@
 #include "game/hud/hud_context.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/core/scene.h"
@@ -7,6 +9,7 @@
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
 #include "game/profile/level_config.h"
+#include "gui/sprite.h"
 #include "gui/tween.h"
 
 namespace zy::HudContext {
@@ -21,6 +24,12 @@ Ref<Mission> MissionOfRow(int row) {
     const Ref<Mission> mission = MissionManager::GetInstance().GetCurrentStageMission(row);
     if (!mission) Log("Mission is NULL, mission id = {}", row + 1);
     return mission && mission->Type != MissionType::EMPTY ? mission : nullptr;
+}
+
+void ShowBossHealth(gui::Sprite& fill, float share) {
+    const Rect bar = fill.LocalRect();
+    const float square = bar.width > 0 ? std::min(bar.height / bar.width, 1.0f) : 0;
+    fill.SetFillAmount(share > 0 ? std::max(share, square) : 0);
 }
 
 void ReloadSelectedLevel() {

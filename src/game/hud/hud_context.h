@@ -13,6 +13,10 @@ namespace zy {
 
 class Mission;
 
+namespace gui {
+class Sprite;
+}
+
 namespace HudContext {
 
 using PlayerContext::CurrentMode;
@@ -37,6 +41,10 @@ void ReplayTweens(const Object& object);
 std::string WithoutLineBreaks(const std::string& text);
 // The mission of a row of the stage being played; none for an empty row.
 Ref<Mission> MissionOfRow(int row);
+// A bar of a boss's health: its share of hit points left, where a boss that still stands keeps at least a square of
+// fill at the bar's start. The few hit points of its last shots are a sliver of a pixel in a long bar, which draws
+// nothing, and an empty bar reads as a boss that has fallen while it fights on.
+void ShowBossHealth(gui::Sprite& fill, float share);
 // Loads the selected sub-stage again.
 void ReloadSelectedLevel();
 

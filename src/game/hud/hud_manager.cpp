@@ -94,7 +94,12 @@ public:
             if (!mission) continue;
             const std::string mark = mission->IsComplete() ? Localize("LOC_HUD_COMPLETE_MARK") : "";
             summary.SetText(row == 0 ? WithoutLineBreaks(mission->GetProgressText()) : mission->SummaryText + mark);
-            At(m_MissionProgressArray, row)->SetFillAmount(mission->GetProgressPercentage());
+            gui::Sprite& fill = *At(m_MissionProgressArray, row);
+            if (mission->IsMainMission && mission->Type == MissionType::BOSS) {
+                ShowBossHealth(fill, mission->GetProgressPercentage());
+            } else {
+                fill.SetFillAmount(mission->GetProgressPercentage());
+            }
             // The star is the one the Missions page shows: won in an earlier battle, whatever this one's bar says.
             if (row >= 1 && row <= Count(MissionStars))
                 MissionStars[row - 1]->SetSpriteName(mission->IsComplete() ? "star_u" : "icon_star_empty");

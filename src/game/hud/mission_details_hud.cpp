@@ -142,10 +142,11 @@ void MissionDetailsHUD::RefreshRow(Row& row) {
         if (row.process == EMissionProcess::SUCCESS) row.Summary->color = UIConstant::COLOR_MISSION_SUMMARY_SUCCESS;
         if (row.process == EMissionProcess::FAIL) row.Summary->color = UIConstant::COLOR_MISSION_SUMMARY_FAIL;
     }
-    row.Progress->SetFillAmount(mission.GetProgressPercentage());
-    const Ref<MissionBoss> bosses = row.mission.As<MissionBoss>();
-    if (bosses && mission.IsMainMission && DeviceProfile().Boss1Type != EnemyType::NA) {
-        m_Boss2HPSprite->SetFillAmount(bosses->GetBoss2ProgressPercentage());
+    const Ref<MissionBoss> bosses = mission.IsMainMission ? row.mission.As<MissionBoss>() : nullptr;
+    if (!bosses) return row.Progress->SetFillAmount(mission.GetProgressPercentage());
+    ShowBossHealth(*row.Progress, bosses->GetProgressPercentage());
+    if (DeviceProfile().Boss1Type != EnemyType::NA) {
+        ShowBossHealth(*m_Boss2HPSprite, bosses->GetBoss2ProgressPercentage());
     }
 }
 

@@ -1406,5 +1406,45 @@ TEST(MissionPanel, ABossesHealthIsBrightRedOnANeutralEmptyGroove) {
     }
 }
 
+// A boss that still stands shows red at its bar's start, however few hit points it has left: the last few shots of
+// the Slasher's 14,000 are under a pixel of the bar, and a new player took it for fallen while it fought on. Once it
+// falls the bar is empty; in the pause menu its row reads the same.
+TEST(MissionPanel, ABossThatStandsShowsRedAtItsBarsStart) {
+    LoadBossFight(0, true);
+    Ref<Enemy> boss;
+    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
+        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
+    }
+    ASSERT_TRUE(boss);
+    const auto redAtStart = [] {
+        const Image picture = Display::Capture();
+        const Rect track = ScreenShareOf(HudPiece("MainTrack"));
+        const int x = ToInt((track.x + track.width * 0.01f) * static_cast<float>(picture.width));
+        const int y = picture.height - 1 - ToInt((track.y + track.height / 2) * static_cast<float>(picture.height));
+        const uint8_t* pixel = picture.At(x, y);
+        return pixel[0] > 200 && pixel[0] > std::max(pixel[1], pixel[2]) + 80;
+    };
+    const gui::Sprite& fill = *HudPiece("MainProgress").GetComponent<gui::Sprite>();
+    for (const int left : {1, 40, 140}) {
+        SCOPED_TRACE(left);
+        boss->SetHp(left);
+        Engine::StepFor(0.3f);
+        EXPECT_GE(fill.FillAmount(), 0.02f);
+        EXPECT_TRUE(redAtStart());
+        Script::Run("key escape press");
+        Engine::StepFor(0.2f);
+        ASSERT_EQ(Time::Scale(), 0);
+        const Object& paused = *HudPiece("Goal0").FindDescendant("Fill");
+        EXPECT_GE(paused.GetComponent<gui::Sprite>()->FillAmount(), 0.008f) << "the pause menu's row";
+        Script::Run("key escape press");
+        Engine::StepFor(0.2f);
+    }
+    boss->SetHp(0);
+    Engine::StepFor(0.3f);
+    EXPECT_EQ(fill.FillAmount(), 0);
+    EXPECT_FALSE(redAtStart());
+}
+
 }  // namespace
 }  // namespace zy
