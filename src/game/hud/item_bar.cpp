@@ -80,17 +80,16 @@ void StateItem::Describe(Fields& f) {
 
 void StateItem::Init() {
     gui::DestroyChildren(*ItemsGrid);
-    // A loadout's buttons take the keys in turn, an empty slot leaving no gap; a boss level's keep the keys they had
-    // in the level before, so that a key used up there does nothing here.
+    // Each button takes the key of its slot in the loadout, battle after battle: an empty slot, or one whose item has
+    // run out, leaves its key with nothing to do and moves no other. A boss level's keep the keys they had in the
+    // level before, so that a key used up there does nothing here.
     const std::vector<int16_t> ids = CarriedItemIds();
     const std::vector<int> places = CarriedItemPlaces(ids.size());
-    int next = 0;
     for (size_t i = 0; i < ids.size(); ++i) {
         const Ref<Item> item = DeviceProfile().GetItemById(ids[i]);
         if (!item || item->GetCount() <= 0) continue;
-        const int place = !places.empty() && places[i] >= 0 ? places[i] : next;
+        const int place = !places.empty() && places[i] >= 0 ? places[i] : static_cast<int>(i);
         gui::AddCell(*ItemTemplete, *ItemsGrid)->GetComponent<ItemButton>()->Init(ids[i], place);
-        ++next;
     }
     Reposition();
 }

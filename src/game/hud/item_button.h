@@ -1,6 +1,6 @@
 // The HUD button of one battle item. A tap uses the item once and the button goes at once, however many of that item
-// are owned, and the row closes up. Each button keeps the key it had when the bar was built, so that one going does
-// not move the others' keys.
+// are owned, and the row closes up. Each button has the key of its item's slot in the loadout, so that one going, or a
+// slot left empty, does not move the others' keys.
 #pragma once
 
 #include "engine/core/component.h"
@@ -14,7 +14,7 @@ class Sprite;
 
 class ItemButton : public Component, public gui::PointerHandler {
 public:
-    // The place is the button's place in the row as the bar was built: its key, for the whole battle.
+    // The place is the slot of the loadout that the item was carried in: its key, for the whole battle.
     void Init(int itemId, int place);
     int ItemID() const { return m_ItemID; }
     int Place() const { return mPlace; }

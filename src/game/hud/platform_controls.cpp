@@ -68,7 +68,7 @@ private:
         return {};
     }
 
-    // A battle item keeps the key it had when the bar was built, in the bar and on the folded bar's tab.
+    // A battle item keeps the key of its slot in the loadout, in the bar and on the folded bar's tab.
     int PlaceInRow() const {
         const Ref<Object> button = Owner().Parent();
         if (const Ref<ItemButton> item = button->GetComponent<ItemButton>()) return item->Place();

@@ -5,7 +5,7 @@ namespace zy::HudShortcuts {
 
 void ClickSkill(int index);
 // The bar's key of that number: in a versus match the kill streak of that place in the row as it now stands; otherwise
-// the battle item that had that place when the bar was built, which a button going before it does not move.
+// the battle item carried in that slot of the loadout, which a button going before it does not move.
 void ClickBarButton(int index);
 // The controller's item button: whichever button comes first in the row.
 void ClickFirstBarButton();

@@ -1,4 +1,6 @@
 // The combat controls in a running battle.
+#include <array>
+
 #include "base/enum_names.h"
 #include "base/unbuilt.h"
 #include "drive/dummy.h"
@@ -721,20 +723,56 @@ TEST(ItemBar, AUsedButtonGoesAtOnceAndTheOthersKeepTheirKeys) {
     EXPECT_TRUE(bar.GetRemainedItemArray().empty());
 }
 
-// An empty slot of the loadout leaves no gap: the third slot's item is the second button, on key 2.
-TEST(ItemBar, AnEmptySlotLeavesNoGap) {
-    Battle battle({.prepare = [](UserState& profile) {
-        CarryItems(profile);
-        profile.SetBattleItemID(1, 0);
-        profile.SetBattleItemID(2, HYPER_CLIP);
-        profile.SaveCurrentCustomize(true, 0);
-    }});
-    battle.Step(0.1f);
-    StateItem& bar = *HUDBase::instance->m_StateItem;
-    ASSERT_EQ(bar.GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
-    EXPECT_EQ(HudPiece("ItemGrid").Child(1).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), "2");
-    Press(battle, "2");
-    EXPECT_EQ(bar.GetRemainedItemArray(), std::vector{MEDKIT});
+// Each key is its item's slot in the loadout, battle after battle. A slot left empty, or one whose item ran out in a
+// battle before, has no button and its key does nothing; the buttons after it keep their slots' keys and caps, so that
+// key 2 takes the second slot's medkit as it did while the first slot's clip lasted, and never the third slot's Focus.
+TEST(ItemBar, EachKeyIsItsSlotsWhicheverSlotsHaveNoButton) {
+    constexpr int FOCUS = 18;
+    struct Case {
+        const char* what;
+        std::array<int, 3> slots;
+        std::array<int, 3> owned;
+        std::vector<int> bar;
+        std::vector<std::string> caps;
+    };
+    const Case cases[] = {
+        {"all three carried", {HYPER_CLIP, MEDKIT, FOCUS}, {1, 2, 1}, {HYPER_CLIP, MEDKIT, FOCUS}, {"1", "2", "3"}},
+        {"the first run out", {HYPER_CLIP, MEDKIT, FOCUS}, {0, 2, 1}, {MEDKIT, FOCUS}, {"2", "3"}},
+        {"the first empty", {0, MEDKIT, FOCUS}, {0, 2, 1}, {MEDKIT, FOCUS}, {"2", "3"}},
+        {"the middle empty", {HYPER_CLIP, 0, FOCUS}, {1, 0, 1}, {HYPER_CLIP, FOCUS}, {"1", "3"}},
+        {"the middle run out", {HYPER_CLIP, MEDKIT, FOCUS}, {1, 0, 1}, {HYPER_CLIP, FOCUS}, {"1", "3"}},
+        {"only the last", {HYPER_CLIP, MEDKIT, FOCUS}, {0, 0, 1}, {FOCUS}, {"3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Battle battle({.prepare = [&c](UserState& profile) {
+            for (int slot = 0; slot < 3; ++slot) {
+                if (c.slots[slot]) profile.GetItemById(c.slots[slot])->SetCount(c.owned[slot]);
+                profile.SetBattleItemID(slot, c.slots[slot]);
+            }
+            profile.SaveCurrentCustomize(true, 0);
+        }});
+        battle.Step(0.1f);
+        StateItem& bar = *HUDBase::instance->m_StateItem;
+        Object& row = HudPiece("ItemGrid");
+        ASSERT_EQ(bar.GetRemainedItemArray(), c.bar);
+        for (int i = 0; i < Count(c.caps); ++i) {
+            EXPECT_EQ(row.Child(i).Find("Key")->GetComponentInChildren<gui::Label>()->Text(), c.caps[i]);
+        }
+        // Each key in turn: one without a button uses nothing, one with a button uses its own slot's item.
+        std::vector<int> left = c.bar;
+        for (int slot = 0; slot < 3; ++slot) {
+            const int id = c.slots[slot];
+            const int before = id ? Battle::Profile().GetItemById(id)->GetCount() : 0;
+            Press(battle, std::to_string(slot + 1));
+            if (c.owned[slot] > 0) {
+                std::erase(left, id);
+                EXPECT_EQ(Battle::Profile().GetItemById(id)->GetCount(), before - 1) << "key " << slot + 1;
+            }
+            EXPECT_EQ(bar.GetRemainedItemArray(), left) << "key " << slot + 1;
+        }
+        EXPECT_TRUE(left.empty());
+    }
 }
 
 // Keys 1 and 2 pressed in the same frame use the two buttons that stood under them, though the first goes at once.
