@@ -21,6 +21,7 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/radar_point.h"
 #include "game/frame/localization_manager.h"
 #include "game/fx/menu_music_script.h"
 #include "game/fx/tutorial_manager.h"
@@ -404,6 +405,18 @@ std::string UnitBarWidth() {
     return FloatText(widest, 3);
 }
 ZY_SCRIPT_KEY("unitbarwidth", UnitBarWidth);
+
+// Each mark of the radar, as `TAG@X,Z` (metres; `none` without one): where the level's goals stand.
+std::string RadarAt() {
+    std::vector<std::string> marks;
+    for (const Ref<RadarPoint>& point : World() ? World()->GetRadarPointList() : std::vector<Ref<RadarPoint>>{}) {
+        if (!point->Transform) continue;
+        const Vector3 at = point->Transform->Position();
+        marks.push_back(point->Tag + "@" + FloatText(at.x, 1) + "," + FloatText(at.z, 1));
+    }
+    return marks.empty() ? "none" : Join(marks, " ");
+}
+ZY_SCRIPT_KEY("radarat", RadarAt);
 
 // Unlike `battle`, this stays "open" while a boss level is being switched to.
 std::string Outcome() {
