@@ -143,6 +143,25 @@ TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
     EXPECT_TRUE(Wins());
 }
 
+// Two kills between two checks at a ring's end: the one past its count is that ring's and counts for none, and the
+// steps of the level's script, spread over the rings' kills, wait for the next ring's own. Counted from every kill,
+// the step that a level gives the second ring's end came while it still wanted one: the radio told of the last post at
+// the second's eleventh kill of twelve.
+TEST_F(MissionKinds, AKillPastARingsCountBringsNoStepOfTheScriptSooner) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,2,2,2,0,0,4"}},
+          R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
+    StandAt({25, 0, 0}, 0.6f);
+    Kill(3);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return OnRadar("KillEnemiesArea2"); }, 1.5f));
+    StandAt({-25, 0, 0}, 4);
+    EXPECT_EQ(Slot().ActionCounter(), 3) << "the steps of the first ring's two kills, and no more";
+    Kill(1);
+    Step(1.1f);
+    EXPECT_EQ(Slot().ActionCounter(), 4) << "the second ring's first kill brings its step";
+    Kill(1);
+    EXPECT_TRUE(Wins());
+}
+
 // What a level puts in an area, such as the marks of the way to it, is shown only while that area is the one to hold.
 TEST_F(MissionKinds, AnAreasOwnMarksShowOnlyWhileItIsTheOneToHold) {
     Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,3,1,1,2,1,3,1,3"}},

@@ -125,7 +125,7 @@ EMissionProcess MissionKillEnemiesArea::CheckIfComplete() {
     if (mTargetAmount.empty()) LogError("{} cannot read data from xls.", EnumName(Type));
     if (mTargetAmount.empty() || !IsOpen()) return mProcess;
     if (KillsHere() < TargetHere()) {
-        if (GetKilledCount() >= NextTriggerAt(TotalAmount, mActionNum)) TriggerAction();
+        if (CountedKills() >= NextTriggerAt(TotalAmount, mActionNum)) TriggerAction();
     } else if (mArrived + 1 < Count(mAreaId)) {
         MoveToNextArea();
     } else {
@@ -140,6 +140,16 @@ void MissionKillEnemiesArea::MoveToNextArea() {
     SwitchArea(false);
     ++mArrived;
     SwitchArea(true);
+}
+
+// The kills that the areas have counted: each finished area's target and the present one's kills. A kill made in an
+// area after its count was full, before the check that moves on, is that area's and counts for none, so the steps of
+// the level's script, spread over the areas' kills, do not run ahead of them: a step that comes with an area's end
+// would come while the next area still wanted a kill.
+int MissionKillEnemiesArea::CountedKills() const {
+    int counted = KillsHere();
+    for (int area = 0; area < mArrived; ++area) counted += mTargetAmount[area];
+    return counted;
 }
 
 int MissionKillEnemiesArea::GetKilledCount() const {

@@ -54,6 +54,7 @@ public:
 private:
     int KillsHere() const { return GetKilledCount() - mRecentKillTotalAmount; }
     int TargetHere() const { return mTargetAmount.empty() ? 0 : mTargetAmount[mArrived]; }
+    int CountedKills() const;
     void FindAreas();
     void SwitchArea(bool on);
     void MoveToNextArea();
