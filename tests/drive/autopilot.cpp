@@ -298,7 +298,13 @@ private:
             mStrollUntil = now + Between(STROLL_LEAST, STROLL_MOST);
         }
         const bool dawdling = Dawdling();
-        if (dawdling) heading = nullptr;
+        if (dawdling) {
+            heading = nullptr;
+            // He stands to look about of his own will: that is no getting nowhere, and once he walks on he walks
+            // where he meant to, not off another way as one who has been stuck.
+            mLastProgress = mHere;
+            mLastProgressTime = Time::Now();
+        }
         if (mPerson) {
             // His fingers change keys only so fast.
             if (heading != mHeading && (Time::Now() >= mKeysUntil || answering)) {
