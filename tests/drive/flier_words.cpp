@@ -19,10 +19,12 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
 #include "game/hud/hud_base.h"
 #include "game/hud/panel_gives_way.h"
 #include "game/player/local_player.h"
@@ -229,6 +231,21 @@ std::string BeesNow() {
     return found.empty() ? "none" : Join(found, " ");
 }
 ZY_SCRIPT_KEY("beesnow", BeesNow);
+
+// Right now, the least height over the floor under it of a Big Bee's middle, the point the crosshair takes, in metres
+// ("none" without one in play, or with none over a floor).
+std::string BeeLift() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    std::optional<float> least;
+    for (const Ref<Enemy>& enemy : world ? world->GetEnemies() : std::vector<Ref<Enemy>>{}) {
+        if (!enemy || enemy->EnemyType != EnemyType::BIGBEE || !enemy->InPlayingState()) continue;
+        const Vector3 middle = enemy->GetColliderCenterPosition();
+        const auto floor = Physics::Raycast({middle, Vector3::DOWN}, 100, MaskOf(PhysicsLayer::FLOOR));
+        if (floor) least = std::min(least.value_or(floor->distance), floor->distance);
+    }
+    return least ? FloatText(*least, 2) : "none";
+}
+ZY_SCRIPT_KEY("beelift", BeeLift);
 
 }  // namespace
 }  // namespace zy
