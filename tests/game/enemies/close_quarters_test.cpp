@@ -335,14 +335,14 @@ TEST(CloseQuarters, OnNormalANestsTankComesAfterTheRestOfItsWave) {
     }
 }
 
-// In 1-4's streets on normal they come one at a time to the end of its fifty kills, the next a second or so after the
+// In 1-4's streets on normal they come one at a time to the end of its thirty kills, the next a second or so after the
 // last is shot down: two at a time, a new player who turns to a new one late and plays on a while on what he last
 // saw met the second at his side or back while he fought the first, and fell at half the tries before his
 // fourteenth kill. One at a time he makes fewer kills a minute, and the clock gives him nine minutes where seven.
 // Heroic keeps its crowd, its pace and its six minutes.
 TEST(CloseQuarters, OnNormalTheStreetsOf14SendOneAtATime) {
     constexpr int MISSION = 141;
-    constexpr int LAST_TRIGGER = 4;  // a step at each tenth kill
+    constexpr int LAST_TRIGGER = 4;  // a step at each fifth of its kills
     constexpr int INTERVAL = 3;
     constexpr float MOST_INTERVAL = 1.5f;  // seconds
     float interval = LevelParameter("1-4", INTERVAL);
