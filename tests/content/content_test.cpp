@@ -181,6 +181,24 @@ TEST(Content, EveryTextThatSaysTapHasOneThatSaysClick) {
     EXPECT_GE(asked, 4);
 }
 
+// A ring fills only while he stays inside it, and the first one tells him so. A line that bids him keep moving in a
+// ring says to stay inside it too: "keep moving, in the rings too" read to a new player as if a ring wanted him on
+// the move, and he walked through the rings of 1-1 waiting for them to fill.
+TEST(Content, ALineThatBidsHimMoveInARingBidsHimStayInIt) {
+    int bidden = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (row.cells.size() < 2) continue;
+        std::string text = row.cells[1];
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        if (!HasText(text, "ring") || !(HasText(text, "moving") || HasText(text, "move about") || HasText(text, "move in")))
+            continue;
+        ++bidden;
+        EXPECT_TRUE(HasText(text, "stay")) << where << ": " << row.cells[0] << " bids him move in a ring, not stay in it: "
+                                           << row.cells[1];
+    }
+    EXPECT_GE(bidden, 2) << "the tip and 1-1's radio";
+}
+
 // The spawner brings no elite into the first four levels of the first stage, whatever a table asks, so there an
 // action asks for none and IRIS points none out by its look (the black body on a red ring).
 TEST(Content, TheFirstLevelsNeitherAskForNorPointOutAnElite) {
