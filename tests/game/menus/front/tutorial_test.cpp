@@ -40,9 +40,10 @@ TEST_F(TutorialTest, ASequenceShowsOnceAndItsPageTurnsOnlyAfterASecond) {
     EXPECT_FALSE(tutorials.Trigger(ENDLESS_TUTORIAL));
 }
 
-// While the next button waits its second, its place shows it dimmed, with its words, and the bar fills along its foot:
-// with nothing drawn there, a new player's first click on it did nothing, and he could not tell why.
-TEST_F(TutorialTest, TheNextButtonsPlaceShowsItDimmedWhileItsSecondFills) {
+// While the next button waits its second, its place shows a gauge that fills across its face, and no words: with
+// nothing drawn there a new player's first click did nothing and he could not tell why, and with the button drawn
+// there dimmed, its words on it, he clicked it and the page did not turn.
+TEST_F(TutorialTest, TheNextButtonsPlaceFillsAsAGaugeWithNoWordsWhileItWaits) {
     ASSERT_TRUE(tutorials.Trigger(ENDLESS_TUTORIAL));
     Play("wait 0.5\nexpect buttons lacks RightButton");
     const Object& page = TutorialScript::GetInstance()->Owner();
@@ -54,10 +55,14 @@ TEST_F(TutorialTest, TheNextButtonsPlaceShowsItDimmedWhileItsSecondFills) {
     const Ref<gui::Sprite> back = plate->GetComponent<gui::Sprite>(), button = next->GetComponent<gui::Sprite>();
     EXPECT_EQ(back->Width(), button->Width());
     EXPECT_EQ(back->Height(), button->Height());
-    EXPECT_EQ(plate->GetComponentInChildren<gui::Label>()->Text(), Localize("LOC_TUTORIAL_NEXT"));
-    // The bar lies across the plate.
+    EXPECT_EQ(page.Find("Progress")->GetComponentInChildren<gui::Label>(), nullptr)
+        << "the waiting place reads like the button";
+    // The bar fills the plate's face, half of it by now.
     const Ref<Object> bar = page.Find("Progress/Bar");
-    EXPECT_LT(std::abs(bar->Position().y - plate->Position().y), back->Height() / 2.0f);
+    const Ref<gui::Sprite> fill = bar->GetComponent<gui::Sprite>();
+    EXPECT_LT(std::abs(bar->Position().y - plate->Position().y), 1);
+    EXPECT_GE(fill->Height(), back->Height() * 3 / 4);
+    EXPECT_NEAR(bar->LocalScale().x, 0.5f, 0.1f);
     Play("wait 0.6");
     EXPECT_TRUE(next->ActiveInHierarchy());
 }
