@@ -33,6 +33,7 @@
 #include "game/profile/user_state.h"
 #include "game/shop/shop_item_manager.h"
 #include "game/skills/armor.h"
+#include "game/skills/armor_set.h"
 #include "game/skills/item.h"
 #include "game/weapons/fire_line_script.h"
 #include "game/weapons/shotguns.h"
@@ -237,19 +238,69 @@ void ExpectFitsReadably(gui::Label& description, const std::string& text, const 
         << what << " in " << EnumName(language) << " shrinks to " << description.Layout().fontSize;
 }
 
-// The description of a consumable stands above its notes, whole, in every language.
-TEST(Shop, EveryConsumablesDescriptionFitsItsPanelInEveryLanguage) {
+// Every description the shop has, of the weapons, the armour pieces, the packs and the consumables, stands whole in
+// its panel, in every language and at the smallest and the largest screens.
+TEST(Shop, EveryDescriptionFitsItsPanelInEveryLanguageAndSize) {
     OpenHub();
     Open("ShopButton");
-    gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Item/Text");
-    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
-        LocalizationManager::GetInstance().SetCurrentLanguage(language);
-        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
-            if (pack.mItemID == 0) continue;
-            ExpectFitsReadably(description, pack.GetDescription(), std::to_string(pack.mItemID), language);
+    Object& panel = Hub().ShopUI->Description->Owner();
+    gui::Label& equipment = *panel.Find<gui::Label>("Equipment/Text");
+    gui::Label& consumable = *panel.Find<gui::Label>("Item/Text");
+    const LocalizationManager& texts = LocalizationManager::GetInstance();
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
+        Play("size " + std::to_string(width) + " " + std::to_string(height) + "\nwait 0.1");
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + " ";
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            for (const auto& [id, weapon] : Profile().GetWeapons()) {
+                // The mouse's wording too, where it has one.
+                for (const std::string& key : {weapon->Description, weapon->Description + "_KEYS"}) {
+                    if (texts.HasString(key)) ExpectFitsReadably(equipment, Localize(key), screen + key, language);
+                }
+            }
+            for (const auto& pieces : Profile().GetArmor()) {
+                for (const auto& piece : pieces) {
+                    if (piece->Description.empty()) continue;
+                    ExpectFitsReadably(equipment, Localize(piece->Description), screen + piece->Description, language);
+                }
+            }
+            for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
+                if (pack.mItemID == 0) continue;
+                ExpectFitsReadably(consumable, pack.GetDescription(), screen + pack.mDescription, language);
+            }
         }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+    Play("size 960 640");
+}
+
+// A piece of another suit, tried on over the whole suit he wears, says in gold what it breaks and what its own whole
+// suit gives him: that note stands whole below the description, at no less than 15 points, in every language.
+TEST(Shop, TheNoteOfABrokenSuitStandsWholeBelowTheDescription) {
+    OpenHub();
+    Open("ShopButton");
+    Open("ArmorTab");
+    ShopDescriptionScript& panel = *Hub().ShopUI->Description;
+    const gui::Label& hint = *panel.Owner().Find<gui::Label>("Equipment/SuitHint");
+    const gui::Label& description = *panel.Owner().Find<gui::Label>("Equipment/Text");
+    const int worn = At(Profile().mCurrentArmorSet->GetSuitIds(), 0);
+    for (const auto& piece : At(Profile().GetArmor(), 0)) {
+        if (piece->SuitId == 0 || piece->SuitId == worn) continue;
+        CenterGoods(piece->GetArmorID());
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            panel.UpdateDescription();
+            const std::string what = EnumName(language) + " " + piece->Name() + ": " + hint.Text();
+            ASSERT_TRUE(hint.Owner().ActiveInHierarchy()) << what;
+            EXPECT_FALSE(hint.Layout().cutOff) << what;
+            EXPECT_GE(hint.Layout().fontSize, 15) << what;
+            // The description's last line stands above the note's first.
+            EXPECT_GE(description.Owner().LocalPosition().y + description.TextRect().y,
+                      hint.Owner().LocalPosition().y + hint.TextRect().Top())
+                << what;
+        }
+        LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+    }
 }
 
 TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
@@ -469,23 +520,6 @@ TEST(Shop, TypesTheNameOfTheGoodsInAtTenLettersASecond) {
     EXPECT_EQ(panel.Find<gui::Label>("Equipment/Text")->visibleCharacters, -1) << "the description is typed far faster";
     Play("wait " + std::to_string(name.Text().size() / 10.0));
     EXPECT_EQ(name.visibleCharacters, -1) << name.Text();
-}
-
-TEST(Shop, EveryWeaponsDescriptionFitsItsPanelInEveryLanguage) {
-    OpenHub();
-    Open("ShopButton");
-    gui::Label& description = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Text");
-    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
-        LocalizationManager::GetInstance().SetCurrentLanguage(language);
-        for (const auto& [id, weapon] : Profile().GetWeapons()) {
-            // The mouse's wording too, where it has one.
-            for (const std::string& key : {weapon->Description, weapon->Description + "_KEYS"}) {
-                if (!LocalizationManager::GetInstance().HasString(key)) continue;
-                ExpectFitsReadably(description, Localize(key), key, language);
-            }
-        }
-    }
-    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 // Wrapped, a description keeps its last word in company: the Sentinel's, in Japanese, left "い。" alone under
