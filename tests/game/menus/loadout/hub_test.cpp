@@ -430,6 +430,34 @@ TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
     EXPECT_TRUE(Contains(gui::Inspection::Labels(), std::string("12")));
 }
 
+// In the loadout, an item's row in the list of what he carries tells what it does, whole and at its own size, in every
+// language.
+TEST(Loadout, EveryCarriedItemsEffectStandsWholeInItsRow) {
+    OpenHub();
+    for (const auto& [id, item] : Profile().GetItems()) {
+        if (item->GetItemType() == Item::ItemType::Potion) item->SetCount(1);
+    }
+    Open("CustomButton");
+    Play("tap Item0\nwait 0.5");
+    const Ref<Object> list = Scene::Find("Carried");
+    ASSERT_TRUE(list);
+    const Ref<Object> row = list->FindDescendant("Effect");
+    ASSERT_TRUE(row);
+    gui::Label& effect = *row->GetComponent<gui::Label>();
+    const int setSize = effect.fontSize;
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (const auto& [id, item] : Profile().GetItems()) {
+            if (item->GetItemType() != Item::ItemType::Potion) continue;
+            effect.SetText(item->GetItemDescription());
+            const std::string what = EnumName(language) + " " + std::to_string(id) + ": " + effect.Text();
+            EXPECT_FALSE(effect.Layout().cutOff) << what;
+            EXPECT_GE(effect.Layout().fontSize, setSize) << what;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 // The "Weapon upgraded" window shows the gun's own fire rate and what it does to his speed: nothing, at the middle of
 // the bar, for the Sentinel; half a point less for the Stovepipe.
 TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
