@@ -99,10 +99,14 @@ constexpr float BEFORE_HIM = 0.6f;
 constexpr float BESIDE_ROOM = 4;
 constexpr float FOCUS_FADE = 1.2f;
 // A dead body that lies within this of the lens, in metres as the picture shows it, lies large over the picture
-// before what still fights him: it fades to the trace of a body in the lens's way. The firing view, three times
+// before what still fights him: it fades away, as it would at the end of its fall. The firing view, three times
 // narrower, draws a spider dead a step ahead of him as large as the wide view would 1.3 m from the lens, solid, over
 // the bottom of the picture and the live one behind it.
 constexpr float DEAD_NEAR_THE_LENS = 2.5f;
+// Drawn see-through there as a living one in the lens's way is, a dead spider and a live one at his side were the same
+// ghost, and a new player fired on at bodies long dead and let a living one bite him: near the lens, what is drawn
+// see-through is alive.
+constexpr float DEAD_NEAR_ALPHA = 0;
 // Half the height the wide view shows one metre ahead (tan 30 degrees): a narrower view shows things larger by its own.
 constexpr float WIDE_HALF_HEIGHT = 0.57735f;
 // The gun's narrow sights are less than this many degrees high, the wide view more.
@@ -249,7 +253,7 @@ void Enemy::GiveWayToTheCamera() {
                            : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
                                              : SEE_THROUGH_ALPHA;
     mLiesDeadNear = LiesDeadNearTheLens() || LiesDeadOverTheFight();
-    const float seeThrough = mLiesDeadNear ? std::min(inTheWay, SEE_THROUGH_ALPHA) : inTheWay;
+    const float seeThrough = mLiesDeadNear ? DEAD_NEAR_ALPHA : inTheWay;
     const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay || mLiesDeadNear ? seeThrough : 1, speed * Time::Delta());
     mHoldsTheLens =
@@ -282,7 +286,7 @@ void Enemy::LookBesideTheLens(const View& view) {
     // trace they read as nothing. They keep, with its fade in the lens's way, what one at his heels in the lens's way
     // keeps.
     const bool biter = nearerThanHim && !IsBoss() && StandsAtHisHeels(view.eye);
-    // Dead near the lens, all of it goes to the trace: its parts at the lens no further than the rest.
+    // Dead near the lens, all of it fades away: its parts at the lens no sooner than the rest.
     const float floor = !nearerThanHim  ? 1
                         : biter         ? AT_HIS_HEELS_ALPHA / std::max(mCameraAlpha, AT_HIS_HEELS_ALPHA)
                         : mLiesDeadNear ? SEE_THROUGH_ALPHA / std::max(mCameraAlpha, SEE_THROUGH_ALPHA)
@@ -428,8 +432,8 @@ bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HELD_MIDDLE_OUT;
 }
 
-// Dead, it is no longer what he must read: near the lens as the picture shows it, it gives way as a body in the lens's
-// way does, wherever it lies, for beyond him it lies over what still fights him there. Once faded for that, it comes
+// Dead, it is no longer what he must read: near the lens as the picture shows it, it fades away, wherever it lies,
+// for beyond him it lies over what still fights him there. Once faded for that, it comes
 // back only a little farther out, as the lens sways while he fires. A boss's fall is the end of its fight, and is
 // watched whole.
 bool Enemy::LiesDeadNearTheLens() const {

@@ -313,13 +313,14 @@ TEST(Enemy, ABodyInTheCamerasWayKeepsItsOutline) {
 }
 
 // A body that dies in the camera's way lies and fades as long as any other, from whole, and goes back to its pool no
-// sooner: the camera only draws it fainter meanwhile, as much fainter as while it lived, and no longer once the body
-// lies out of the way.
+// sooner: the camera draws nothing of it meanwhile, where a living one is drawn see-through, and draws it again once
+// the body lies out of the way.
 TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
     OpenBattle battle;
     const auto [soldier, inTheWay] = OpenTheCamerasWay(battle, 3);
     constexpr float FADE_SECONDS = 2;
     constexpr float SEE_THROUGH = 0.3f;
+    constexpr float DEAD_IN_THE_WAY = 0;
     struct Case {
         const char* how;
         float movedOffAt;  // seconds into the fade, or never
@@ -334,7 +335,7 @@ TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
         Strike(battle, tank, tank.Hp());
         ASSERT_TRUE(Enters(battle, tank, Enemy::DEAD_STATE(), 1));
         ASSERT_TRUE(Enters(battle, tank, Enemy::FADE_OUT_STATE(), 3.1f));
-        EXPECT_NEAR(skin->GetFloat("_AlphaAfterDead"), SEE_THROUGH, 0.01f) << "it lay faded for the camera";
+        EXPECT_NEAR(skin->GetFloat("_AlphaAfterDead"), DEAD_IN_THE_WAY, 0.01f) << "it lay faded away for the camera";
 
         // How far from what the fade and the camera make of it the body is drawn, at the worst, and when.
         float worst = 0;
@@ -347,9 +348,9 @@ TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
             battle.Step();
             const float into = Time::Now() - from;
             if (!tank.GetObject()->ActiveSelf()) break;
-            // The camera comes back to a body out of its way within a fifth of a second.
-            const bool cameraSettled = into < c.movedOffAt || into > c.movedOffAt + 0.25f;
-            const float camera = into < c.movedOffAt ? SEE_THROUGH : 1;
+            // The camera comes back to a body out of its way within a third of a second.
+            const bool cameraSettled = into < c.movedOffAt || into > c.movedOffAt + 0.33f;
+            const float camera = into < c.movedOffAt ? DEAD_IN_THE_WAY : 1;
             const float off = std::abs(skin->GetFloat("_AlphaAfterDead") - camera * (1 - into / FADE_SECONDS));
             if (cameraSettled && off > worst) {
                 worst = off;

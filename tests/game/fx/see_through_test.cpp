@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -35,9 +37,9 @@ int MostChange(const Image& before, const Image& after, Vector3 screen) {
     return most;
 }
 
-// A Tank that stands, or lies dead, between the soldier and the lens is drawn see-through over half the picture. The
-// goal's ring and its beam behind it still show through it, faintly covered by it, where its body hid them before,
-// and so did the sky's planet and the smoke of the level.
+// A Tank that stands between the soldier and the lens is drawn see-through over half the picture, and one that lies
+// dead there fades away. The goal's ring and its beam behind it still show through it, faintly covered by it, where
+// its body hid them before, and so did the sky's planet and the smoke of the level.
 TEST(SeeThrough, TheRingAndItsBeamBehindABodyAtTheLensStillShow) {
     Battle battle;
     battle.Soldier().SetMaxHp(10000000);
@@ -77,6 +79,7 @@ TEST(SeeThrough, TheRingAndItsBeamBehindABodyAtTheLensStillShow) {
         ring->SetActive(true);
         return std::pair(with, without);
     };
+    std::map<std::string, int> livingDrawn;
     for (const bool dead : {false, true}) {
         SCOPED_TRACE(dead ? "dead" : "living");
         if (dead) {
@@ -91,7 +94,14 @@ TEST(SeeThrough, TheRingAndItsBeamBehindABodyAtTheLensStillShow) {
         const auto [with, without] = withAndWithout();
         for (const auto& [name, screen] : points) {
             SCOPED_TRACE(name);
-            EXPECT_GT(MostChange(nothing, without, screen), 5) << "the body is drawn there";
+            // Dead, it has faded away there: what is drawn see-through before the lens is alive.
+            const int drawn = MostChange(nothing, without, screen);
+            if (dead) {
+                EXPECT_LT(drawn, livingDrawn[name] / 2) << "the dead body is drawn there as the living one was";
+            } else {
+                EXPECT_GT(drawn, 5) << "the body is drawn there";
+                livingDrawn[name] = drawn;
+            }
             EXPECT_GT(MostChange(without, with, screen), MostChange(nothing, ringAlone, screen) / 2);
         }
     }

@@ -1474,9 +1474,9 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
     }
 }
 
-// A body that has died at his heels bites no more: in the lens's way or beside it, it fades to the trace that any
-// body there fades to, rather than keep a biter's strength while it lies and fades, a second and more that the
-// picture showed a dead spider as strongly as the live one at his other heel.
+// A body that has died at his heels bites no more: in the lens's way or beside it, it fades away, as any dead body
+// there does, rather than keep a biter's strength while it lies and fades, a second and more that the picture showed
+// a dead spider as strongly as the live one at his other heel.
 TEST_F(BattleCamera, ABodyDeadAtHisHeelsNoLongerReadsAsABiter) {
     const auto strengthOf = [](Enemy& enemy) {
         const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
@@ -1499,7 +1499,7 @@ TEST_F(BattleCamera, ABodyDeadAtHisHeelsNoLongerReadsAsABiter) {
         HoldFacingHim({{&biter, c.at}}, 20);
         Display::Draw();
         ASSERT_TRUE(biter.IsDead()) << "it still lies there, before its own fade";
-        EXPECT_NEAR(strengthOf(biter), 0.3f, 0.02f);
+        EXPECT_NEAR(strengthOf(biter), 0, 0.02f);
         biter.Destroy();
         battle.Step();
     }
