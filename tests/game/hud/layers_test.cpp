@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "drive/battle_steps.h"
+#include "drive/script.h"
 #include "engine/assets/resources.h"
 #include "engine/host/screen.h"
 #include "engine/navigation/nav_agent.h"
@@ -203,6 +204,41 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
         EXPECT_TRUE(Reads(line)) << "gone before it can be read";
         battle.Step(0.8f);
         EXPECT_FALSE(Reads(line)) << "still over the fight";
+    }
+}
+
+// The side goals that their key unfolds under the mission's line lie clear of the radio's call at the top left, while
+// the radio speaks and while it is quiet, and fold away again on their own a little after 4 s.
+TEST(HudLayers, TheSideGoalsUnfoldedByTheirKeyLieClearOfTheRadiosCallAndFoldAgain) {
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        KeptScreenSize kept;
+        Screen::SetSize(width, height);
+        Battle battle(FirstMission());
+        battle.Step(1);
+        const Object& radio = HudPiece("FightDialog");
+        for (const bool speaking : {true, false}) {
+            SCOPED_TRACE(speaking ? "the radio speaking" : "the radio quiet");
+            if (speaking) UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_RADIO_1_2_1");
+            ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy() == speaking; }, 30));
+            Script::Run("key m press");
+            battle.Step(0.5f);
+            const auto sideAt = [](int row) {
+                return ScreenRectOf(*HudPiece("Side" + std::to_string(row)).GetComponent<gui::Widget>());
+            };
+            ASSERT_GT(sideAt(1).height, 20) << "not unfolded";
+            const Rect call = ScreenRectOf(*radio.FindDescendant("Plate")->GetComponent<gui::Widget>());
+            const Rect radar = ScreenRectOf(*UIRadar::mInstance->Owner().FindDescendant("Radar")->GetComponent<gui::Widget>());
+            const Rect pause = ScreenRectOf(*HudPiece("PauseButton").GetComponent<gui::Widget>());
+            for (int row = 1; row <= 4; row++) {
+                const Rect side = sideAt(row);
+                EXPECT_FALSE(speaking && side.Overlaps(call)) << "side goal " << row << " across the radio's words";
+                EXPECT_FALSE(side.Overlaps(radar)) << "side goal " << row << " across the radar";
+                EXPECT_FALSE(side.Overlaps(pause)) << "side goal " << row << " across the pause button";
+            }
+            battle.Step(4);
+            EXPECT_LT(sideAt(1).height, 1) << "still unfolded";
+        }
     }
 }
 
