@@ -157,9 +157,9 @@ Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
     return box.Box();
 }
 
-// What a pickup gave him is written high over the battle, where neither the soldier, the crosshair nor the way ahead
-// stands behind the words, under the mission's line and the notice of a side goal, and is gone again after a glance.
-// While the radio speaks at the top left, level with it, the line steps down under the call's words.
+// What a pickup gave him is written at the top left under his health, where neither the soldier, the crosshair nor the
+// way ahead stands behind the words, nor what he fights in the middle of the picture, and is gone again after a glance.
+// While the radio speaks there, the line steps down under the call's words.
 TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
@@ -188,7 +188,9 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
         const float crosshair = Screen::Height() * 0.1f;
         EXPECT_FALSE(words.Overlaps({middle.x - crosshair, middle.y - crosshair, 2 * crosshair, 2 * crosshair}))
             << "written across the crosshair";
-        EXPECT_GT(words.y, Screen::Height() * (speaking ? 0.65f : 0.75f)) << "down over the way ahead";
+        EXPECT_GT(words.y, Screen::Height() * (speaking ? 0.55f : 0.75f)) << "down over the way ahead";
+        EXPECT_LT(words.x, Screen::Width() * 0.05f) << "not at the left";
+        EXPECT_LT(words.Center().x, Screen::Width() * 0.3f) << "over the middle of the picture";
         const Rect mission = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
         EXPECT_FALSE(words.Overlaps(mission)) << "across the mission's line";
         const Object& notices = HudPiece("NoticeWindow");
