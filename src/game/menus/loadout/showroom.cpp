@@ -33,6 +33,10 @@ constexpr float COMPANION_SCALE = 0.5f;
 // Where the companion floats, from the soldier's feet: at his shoulder, on the side that every page's camera sees.
 constexpr Vector3 COMPANION_PLACE{0.8f, 1.55f, -0.25f};
 constexpr Vector3 SWORD_IN_HAND{270, 0, 0};
+// What a shown gun gives off is sized for the battle, where the lens sees it from behind his shoulder. Here he fires
+// towards the lens, and a rifle's flash of the battle's size, 0.7 m across, lay over his helmet and chest: at this
+// share it is 0.25 m across, a muzzle's flash at the muzzle.
+constexpr float SHOWN_EFFECT_SCALE = 0.36f;
 
 struct CompanionLook {
     Vector3 rotation;
@@ -62,6 +66,17 @@ Ref<Object> CreateWeaponModel(int gunId) {
 void PutAt(Object& thing, Object& parent, Vector3 degrees = {}) {
     thing.AttachTo(parent);
     thing.SetLocalEulerAngles(degrees);
+}
+
+// The effects that the weapon hung on its model, its muzzle's flash among them, are the instances under it.
+void ShrinkEffects(Object& gun) {
+    for (const Ref<Object>& child : gun.Children()) {
+        if (child->Name().ends_with("(Clone)")) {
+            child->SetLocalScale(Vector3::ONE * SHOWN_EFFECT_SCALE);
+        } else {
+            ShrinkEffects(*child);
+        }
+    }
 }
 
 }  // namespace
@@ -153,6 +168,9 @@ void InterMissionScript::AttachWeapons(Object& model) {
         if (mWeapon2) PutAt(*mWeapon2, leftHand);
     }
     currentWeapon->UIInit(*mWeapon, mWeapon2);
+    for (const Ref<Object>& gun : {mWeapon, mWeapon2}) {
+        if (gun) ShrinkEffects(*gun);
+    }
 }
 
 void InterMissionScript::ReturnCurrentEquip() {

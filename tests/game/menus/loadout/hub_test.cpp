@@ -12,6 +12,7 @@
 #include "engine/host/screen.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -41,6 +42,7 @@
 #include "gui/gui.h"
 #include "gui/inspection.h"
 #include "gui/text/text_layout.h"
+#include "support/screen_size.h"
 
 namespace zy {
 namespace {
@@ -705,6 +707,42 @@ TEST(Showroom, AWeaponHeldUpToBeLookedOverStandsBesideHisFace) {
         EXPECT_EQ(before, 0) << "gun " << id;
     }
     EXPECT_GT(looks, 0);
+}
+
+// How many pixels of the picture are burnt to a flash's yellowish white.
+int BurntPixels(const Image& picture) {
+    int burnt = 0;
+    for (int y = 0; y < picture.height; y++) {
+        for (int x = 0; x < picture.width; x++) {
+            const uint8_t* pixel = picture.At(x, y);
+            burnt += static_cast<int>(pixel[0] > 235 && pixel[1] > 215 && pixel[2] > 150);
+        }
+    }
+    return burnt;
+}
+
+// In the loadout he fires the rifle towards the lens in his show. Its flash is a muzzle's, at the muzzle: at the
+// battle's size it burnt his helmet and chest to white, 8,000 pixels more at 960x640 than the page without it, where a
+// muzzle's flash burns some 3,000.
+TEST(Showroom, TheRiflesFlashInHisShowIsAMuzzlesNotOverHim) {
+    KeptScreenSize kept;
+    Screen::SetSize(960, 640);
+    OpenHub();
+    Open("CustomButton");
+    const int without = BurntPixels(Display::Capture());
+    Script::StepFor(1.1f);  // a request waits a second after the show before
+    Hub().ConfirmEquipAnimation(true);
+    int flashes = 0;
+    int most = 0;
+    for (float time = 0; time < 14 && flashes < 6; time += Time::STEP) {
+        Script::Step();
+        const Ref<Object> flash = Hub().GetModel()->FindDescendant("W1_Spark(Clone)");
+        if (!flash || !flash->ActiveInHierarchy()) continue;
+        flashes++;
+        most = std::max(most, BurntPixels(Display::Capture()) - without);
+    }
+    ASSERT_GT(flashes, 0) << "no shot in the show";
+    EXPECT_LT(most, 4000);
 }
 
 TEST(Showroom, TheBowTurnsIntoASwordAndBack) {
