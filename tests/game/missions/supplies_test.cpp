@@ -230,14 +230,17 @@ std::vector<std::pair<int, float>> MedkitsDroppedByHim(const char* actions, int 
 // A new player who stops to look about came to 1-4's first step with a third to two thirds of his suit, and by hand he
 // never saw the medkit that fell three metres off: behind him, before him hidden by his own body, or at the edge of the
 // picture, and nowhere in the narrow view that he fires in; on 1-3 he fell with two a step to his right. On normal the
-// streets drop one at his feet at each of their four steps, where he walks over it at once, and the relay yard one in
-// its last half minute; heroic keeps its own, a few steps off.
-TEST(Supplies, OnNormalTheStreetsOfHarrowAndTheRelayYardDropMedkitsAtHisFeet) {
+// streets drop one at his feet at each of their four steps, where he walks over it at once, the relay yard one in its
+// last half minute, and the way to the Slasher's lair one at about each fifth of its kills; heroic keeps its own, a
+// few steps off.
+TEST(Supplies, OnNormalHarrowAndTheRelayYardDropMedkitsAtHisFeet) {
     using Drops = std::vector<std::pair<int, float>>;
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 141), (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 141), (Drops{{3, 3}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 131), (Drops{{6, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 131), Drops{});
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 161), (Drops{{2, 0}, {3, 0}, {5, 0}, {6, 0}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 161), (Drops{{6, 3}}));
 }
 
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
