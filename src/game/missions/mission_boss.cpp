@@ -169,7 +169,12 @@ EMissionProcess MissionPreBoss::CheckIfComplete() {
     if (GetKilledCount() >= mTargetAmount) {
         // A soldier who is down as the way opens has his fall settled here first: once he is reborn he is taken
         // to the boss, and a rebirth let pass loses this battle. He is never carried into the fight dead.
-        if (World()->GetLocalPlayer()->InPlayingState()) HandOverToBossLevel(*World());
+        // The way's win is its opening: what the level files under the win goes off at once, as he is taken to the
+        // boss, so that the radio tells him the way is open.
+        if (World()->GetLocalPlayer()->InPlayingState()) {
+            TriggerSuccessAction();
+            HandOverToBossLevel(*World());
+        }
     } else if (GetKilledCount() > NextTriggerAt(mTargetAmount)) {
         TriggerAction();
     }

@@ -13,6 +13,7 @@
 #include "game/skills/item.h"
 #include "game/skills/skill_targets.h"
 #include "game/vehicles/vehicle_types.h"
+#include "gui/inspection.h"
 #include "gui/label.h"
 #include "gui/sprite.h"
 #include "mission_range.h"
@@ -658,6 +659,24 @@ TEST_F(MissionKinds, TheApproachTallyStopsAtItsGoal) {
     Kill(3);
     EXPECT_NE(approach->GetProgressText().find("(2 / 2)"), std::string::npos) << approach->GetProgressText();
     EXPECT_EQ(approach->GetProgressPercentage(), 1);
+}
+
+// The way's win is its opening: what its level files under the win goes off as he is taken to the boss, at once
+// whatever its delay, since the boss level comes before a delayed one would, and not before the goal.
+TEST_F(MissionKinds, WhatTheApproachFilesUnderTheWinGoesOffAsTheWayOpens) {
+    Start("161,PRE_BOSS,true,0;171,BOSS,true,0",
+          {{"PRE_BOSS", "161,2"},
+           {"BOSS", "171,SLASHER"},
+           {"ActionAll", "161,98,1,1,5,ACT_DIALOG"},
+           {"ACT_DIALOG", "1,LOC_RADIO_1_1_1"}},
+          R"(<BossSpawn position="0 0 30"/>)", 6);
+    const auto said = [] { return HasText(Join(gui::Inspection::Labels(), "|"), "You landed in one piece"); };
+    Kill(1);
+    Step(2);
+    EXPECT_FALSE(said());
+    Kill(1);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return World().State == GameState::SwitchBossLevel; }, 2));
+    EXPECT_TRUE(mBattle->StepUntil(said, 1.5f)) << "the boss level loads 2 s after the way opens";
 }
 
 TEST_F(MissionKinds, BadRowsAreLoggedAndLeftOut) {
