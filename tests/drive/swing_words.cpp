@@ -79,7 +79,7 @@ void WatchSwings() {
             const Vector3 to = soldier->GetPosition() - enemy->GetPosition();
             const Vector3 local = enemy->GetObject()->InverseTransformDirection(to);
             const float angle = std::abs(std::atan2(local.x, local.z)) * RAD_TO_DEG;
-            const float gap = to.Length() - soldier->GetHitColliderRadius();
+            const float gap = to.Length() - soldier->GetHitColliderRadius() - enemy->ReachAllowance(*soldier);
             if (angle < swing.angle) swing.angle = angle, swing.gap = gap;
             swing.landed =
                 swing.landed || gap <= skill.HitRadius() ||

@@ -89,6 +89,10 @@ public:
     // the tree has come, gone, shown or hidden.
     const std::vector<Ref<Collider>>& BodyColliders() const;
     float AttackRange() const { return attackRange; }
+    // How much nearer the target this creature's reach counts it: while he rides, creatures walk round his ride,
+    // farther off him than they stand from him on foot, and one that stands against that edge reaches for him as it
+    // would from beside him. A boss, which keeps clear of nothing of his, has none.
+    float ReachAllowance(const GameUnit& target) const override;
     float AttackRangeSqr() const { return attackRange * attackRange; }
     const std::string& RunAnimationName() const { return runAnimationName; }
     PlayerDamageType GetPlayerDamageType() const { return mPlayerDamageType; }

@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "engine/core/object.h"
 #include "engine/host/screen.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,7 @@
 #include "game/player/local_player.h"
 #include "game/player/remote_player.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/vehicles/vehicle.h"
 
 namespace zy {
 namespace {
@@ -167,7 +169,18 @@ float Enemy::GetSqrDistanceFromTarget() const { return SqrDistance(GetPosition()
 float Enemy::GetHorizontalSqrDistanceFromTarget() const { return (GetPosition() - mTargetPosition).Flat().SqrLength(); }
 
 float Enemy::SqrDistanceFromPlayer() const {
-    return mTarget ? Square(GetDistanceFromTarget() - mTarget->GetHitColliderRadius()) : FAR_AWAY;
+    return mTarget ? Square(GetDistanceFromTarget() - mTarget->GetHitColliderRadius() - ReachAllowance(*mTarget))
+                   : FAR_AWAY;
+}
+
+float Enemy::ReachAllowance(const GameUnit& target) const {
+    constexpr float PRESSING = 0.25f;  // metres past the edge of what keeps it off him, where crowding may leave it
+    if (IsBoss()) return 0;
+    const std::optional<Vehicle::KeptOff> kept = Vehicle::KeepsCreaturesOff(target);
+    if (!kept) return 0;
+    // Only against that edge: one that can walk on nearer him walks on.
+    const float edge = kept->radius + (mNavMeshAgent ? mNavMeshAgent->Radius : 0) + PRESSING;
+    return SqrDistance(GetPosition().Flat(), kept->middle.Flat()) <= Square(edge) ? kept->fartherThanOnFoot : 0;
 }
 
 float Enemy::GetGameUnitHorizontalAngle(Ref<GameUnit> unit) const {

@@ -96,7 +96,7 @@ void GameUnit::StrikeHitList(const CreatureMeleeAttackSkill& skill, Reach reache
 
 bool GameUnit::ReachesByDistance(const GameUnit& target, const CreatureMeleeAttackSkill& skill) const {
     const Vector3 toCenter = target.GetPosition() - GetPosition();
-    const float gap = toCenter.Length() - target.GetHitColliderRadius();
+    const float gap = toCenter.Length() - target.GetHitColliderRadius() - ReachAllowance(target);
     if (gap <= skill.HitRadius()) return true;
     const Vector3 local = entityObject->InverseTransformDirection(toCenter);
     return gap <= skill.Radius() && local.z > 0 && std::tan(skill.AngleRad) < std::abs(local.z / local.x);

@@ -93,6 +93,9 @@ public:
     virtual void ResetAttack(const CreatureSkill& /*skill*/) {}
     void AddToHitList(GameUnit& target, float interval);
     virtual void CheckHit2(const CreatureMeleeAttackSkill& skill);
+    // How much farther than its own reach this unit's strikes find the target: 0, but for a creature against what
+    // keeps it off its target.
+    virtual float ReachAllowance(const GameUnit& /*target*/) const { return 0; }
     virtual void CheckColliderHit(const CreatureMeleeAttackSkill& skill);
     virtual void OnHitTarget(GameUnit& /*target*/, const CreatureSkill& /*skill*/, int /*count*/) {}
     virtual void CheckKnocked(float /*knockSpeed*/) {}

@@ -217,6 +217,14 @@ Ref<Collider> Vehicle::SolidBody() const {
     return body && body->Enabled() ? body : nullptr;
 }
 
+auto Vehicle::KeepsCreaturesOff(const GameUnit& unit) -> std::optional<KeptOff> {
+    const auto* player = dynamic_cast<const Player*>(&unit);
+    if (!player || !player->mVehicle) return std::nullopt;
+    const Ref<NavObstacle> obstacle = player->GetNavMeshObstacle();
+    if (!obstacle || !obstacle->Enabled() || obstacle->Radius <= ON_FOOT_OBSTACLE_RADIUS) return std::nullopt;
+    return KeptOff{obstacle->Owner().Position(), obstacle->Radius, obstacle->Radius - ON_FOOT_OBSTACLE_RADIUS};
+}
+
 void Vehicle::AttachRider() {
     entityObject->SetPose(rider->GetPosition(), rider->GetObject()->Rotation());
     rider->GetObject()->SetParent(entityObject);

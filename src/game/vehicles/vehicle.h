@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,14 @@ public:
     bool AbsorbDamage(int damage, const Vector3& attackerPosition);
     // What of the vehicle stands solid round its rider while it is ridden: none before he is seated and once he leaves.
     Ref<Collider> SolidBody() const;
+    // Where creatures are kept off a rider: they walk round the ride, farther out from his middle than round a soldier
+    // on foot. None for a unit that rides nothing.
+    struct KeptOff {
+        Vector3 middle;
+        float radius = 0;
+        float fartherThanOnFoot = 0;
+    };
+    static std::optional<KeptOff> KeepsCreaturesOff(const GameUnit& unit);
 
     // The weapons under the rider's trigger. The first sets the pace of all.
     bool CoolDown() const;

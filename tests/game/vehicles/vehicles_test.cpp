@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/geometry.h"
@@ -19,6 +20,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
+#include "game/enemies/graphs/condition_graph.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
@@ -47,6 +49,15 @@ public:
     Garage() : FiringRange(1) {}
 
     Vehicle& Ride(EVehicleType type) { return Ride(type, Soldier()); }
+
+    // Seated and settled, with hit points that outlast whatever a test sets on him.
+    Vehicle& Man(EVehicleType type) {
+        Soldier().SetMaxHp(10000000);
+        Soldier().SetHp(Soldier().MaxHp());
+        Vehicle& vehicle = Ride(type);
+        Step(2.5f);
+        return vehicle;
+    }
 
     Vehicle& Ride(EVehicleType type, Player& rider) {
         World().SpawnVehicle(rider, type);
@@ -256,11 +267,7 @@ float DepthInside(const Enemy& enemy, const Collider& turretBody) {
 TEST_P(EveryTurret, WhatClosesInStandsAgainstItAndNotInsideIt) {
     constexpr float TOUCHING = 0.05f;
     Garage garage;
-    LocalPlayer& soldier = garage.Soldier();
-    soldier.SetMaxHp(10000000);
-    soldier.SetHp(soldier.MaxHp());
-    const Vehicle& turret = garage.Ride(GetParam());
-    garage.Step(2.5f);
+    const Vehicle& turret = garage.Man(GetParam());
     const Ref<Collider> body = turret.SolidBody();
     ASSERT_TRUE(body);
     const Vector3 ahead = turret.GetForward().Flat().Normalized(), right = Cross(Vector3::UP, ahead);
@@ -283,6 +290,82 @@ TEST_P(EveryTurret, WhatClosesInStandsAgainstItAndNotInsideIt) {
             enemy.Destroy();
             garage.Step();
         }
+    }
+}
+
+// What closes in to bite, the elite Stalker among them, which is wider.
+constexpr std::pair<EnemyType, bool> CLOSING_IN[] = {
+    {EnemyType::DRONE, false}, {EnemyType::STALKER, false}, {EnemyType::STALKER, true}, {EnemyType::BANELING, false}};
+
+// Creatures walk round a gunner farther out than round a soldier on foot. What comes up behind him stops there and
+// bites him, or blows up, from where it stands: a Baneling stood there running on the spot for as long as he sat, and
+// a Stalker's hop ended beyond its bite every time.
+TEST_P(EveryTurret, WhatStopsAtItsEdgeBitesItsGunner) {
+    Garage garage;
+    const LocalPlayer& soldier = garage.Soldier();
+    const Vehicle& turret = garage.Man(GetParam());
+    const Vector3 behind = -turret.GetForward().Flat().Normalized();
+    for (const auto& [type, elite] : CLOSING_IN) {
+        Enemy& enemy = garage.Spawn(type, soldier.GetPosition().Flat() + behind * 6, elite);
+        const bool reached =
+            garage.StepUntil([&] { return enemy.HasHitEnemy() || (enemy.Hp() <= 0 && enemy.IsDead()); }, 12);
+        EXPECT_TRUE(reached) << EnumName(type) << (elite ? " elite" : "") << " stood at "
+                             << Distance(enemy.GetPosition().Flat(), soldier.GetPosition().Flat());
+        enemy.Destroy();
+        garage.Step(0.5f);
+    }
+}
+
+// A creature that stands against the edge of what keeps it off the gunner reaches him as it would reach a soldier on
+// foot from against the edge of what keeps it off him; from anywhere it never reaches him where it would not reach
+// him on foot from as far beyond that edge.
+TEST_P(EveryTurret, ItsGunnerIsReachedFromItsEdgeAsOnFootAndNoFarther) {
+    constexpr float GAPS[] = {0.05f, 0.2f, 0.4f, 0.8f, 1.2f, 1.6f, 2.0f, 2.4f, 3.0f};
+    constexpr size_t AGAINST = 2;  // the gaps at which it still stands against the edge
+    Garage garage;
+    LocalPlayer& soldier = garage.Soldier();
+    // Past the edge, straight behind him: whether it would choose to bite, and whether its chase would end in a bite,
+    // at each gap.
+    const auto reaches = [&](EnemyType type, bool elite) {
+        Enemy& enemy = garage.Spawn(type, soldier.GetPosition() + Vector3{0, 0, -30}, elite);
+        garage.Step(0.2f);
+        std::vector<std::pair<bool, bool>> answers;
+        for (const float gap : GAPS) {
+            const float keptOff = soldier.GetNavMeshObstacle()->Radius + enemy.mNavMeshAgent->Radius;
+            const Vector3 back = -soldier.GetObject()->Forward().Flat().Normalized();
+            enemy.SetPosition(soldier.GetPosition() + back * (keptOff + gap));
+            enemy.ChangeTarget(soldier);
+            answers.emplace_back(enemy.CouldEnterAttackState(), Condition::IsInMeleeAttackRange(enemy));
+        }
+        enemy.Destroy();
+        garage.Step();
+        return answers;
+    };
+    // On foot as he is after a ride.
+    garage.Ride(GetParam());
+    soldier.GetOffVehicleImmediately(true);
+    soldier.ChangeToIdleState();
+    garage.ExpectOnFoot(soldier);
+    std::vector<std::vector<std::pair<bool, bool>>> onFoot;
+    for (const auto& [type, elite] : CLOSING_IN) onFoot.push_back(reaches(type, elite));
+    garage.Man(GetParam());
+    for (size_t c = 0; c < std::size(CLOSING_IN); ++c) {
+        const auto [type, elite] = CLOSING_IN[c];
+        const std::string name = std::string(EnumName(type)) + (elite ? " elite" : "");
+        const auto riding = reaches(type, elite);
+        for (size_t i = 0; i < std::size(GAPS); ++i) {
+            const auto [choice, bite] = riding[i];
+            const auto [choiceOnFoot, biteOnFoot] = onFoot[c][i];
+            if (i < AGAINST) {
+                EXPECT_EQ(choice, choiceOnFoot) << name << " chooses to bite at " << GAPS[i];
+                EXPECT_EQ(bite, biteOnFoot) << name << " ends its chase in a bite at " << GAPS[i];
+            } else {
+                EXPECT_TRUE(!choice || choiceOnFoot) << name << " chooses to bite at " << GAPS[i];
+                EXPECT_TRUE(!bite || biteOnFoot) << name << " ends its chase in a bite at " << GAPS[i];
+            }
+        }
+        // Against the edge, each of them bites him.
+        EXPECT_TRUE(riding.front().first) << name;
     }
 }
 

@@ -47,7 +47,9 @@ bool Condition::IsInMeleeAttackRange(GameUnit& unit) {
     float range = enemy->AttackRange();
     if (enemy->EnemyType == EnemyType::STALKER) range = StalkerParameter::MELEE_ATTACK_DISTANCE;
     if (enemy->EnemyType == EnemyType::SCORPION) range = TacorlionParameter::MeleeAttackDistance;
-    return ToTarget(unit).SqrLength() < Square(range);
+    // Measured past what keeps it off him while he rides.
+    const float allowance = enemy->mTarget ? enemy->ReachAllowance(*enemy->mTarget) : 0;
+    return ToTarget(unit).Length() - allowance < range;
 }
 
 bool Condition::IsInRangeAttackRange(GameUnit& unit) {
