@@ -19,6 +19,11 @@
 #include "game/net/session_requests.h"
 #include "game/profile/recordset.h"
 #include "game/profile/save/save_files.h"
+#include "game/player/avatar_builder.h"
+#include "game/frame/bone_name.h"
+#include "engine/animation/animation.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
 #include "support/errors.h"
 #include "title_fixture.h"
 
@@ -45,6 +50,33 @@ public:
 private:
     int mSocket;
 };
+
+// The meshes that a soldier's model is drawn with, his pieces, pack and gun.
+std::set<const Mesh*> MeshesOf(const Object& model) {
+    std::set<const Mesh*> meshes;
+    for (const Ref<SkinnedMeshRenderer>& part : model.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        meshes.insert(part->mesh.get());
+    }
+    for (const Ref<MeshRenderer>& part : model.GetComponentsInChildren<MeshRenderer>()) meshes.insert(part->mesh.get());
+    return meshes;
+}
+
+// The soldier who stands on the title is the player's: in the Ranger suit he wears, with the shotgun he carries
+// first, he stands there in both, where he stood in the Trooper suit with the Sentinel whatever he wore.
+TEST_F(TitleTest, TheTitlesSoldierWearsWhatThePlayerWearsAndHoldsHisFirstGun) {
+    Play("wear 2\ngive weapon 2 1 0");
+    ASSERT_EQ(Profile().GetBattleWeaponIDs().front(), 2);
+    OpenTitle();
+    const Ref<Object> soldier = Scene::Find("Soldier");
+    ASSERT_TRUE(soldier);
+    const Ref<Animation> animation = soldier->GetComponentInChildren<Animation>();
+    ASSERT_TRUE(animation);
+    const Ref<Object> worn = AvatarBuilder::GetInstance().CreateMainMenuAvatar(Profile().GetAvatar());
+    Instantiate("Character/Weapon/L1/weapon02", *worn->Find(BoneName::Weapon));
+    EXPECT_EQ(MeshesOf(animation->Owner()), MeshesOf(*worn));
+    DestroyNow(worn);
+    EXPECT_TRUE(animation->IsPlaying("Start_shotgun_idle"));
+}
 
 TEST_F(TitleTest, WhatLastsForTheRunSurvivesASceneChangeAndIsNotMadeTwice) {
     OpenTitle();
