@@ -745,6 +745,28 @@ TEST(Showroom, TheRiflesFlashInHisShowIsAMuzzlesNotOverHim) {
     EXPECT_LT(most, 4000);
 }
 
+// The standard pack is his whatever suit he wears: it is bare steel, where its blue thrusters, of the Trooper's own
+// blue, read on the Ranger's khaki as a piece of the Trooper suit left on his back.
+TEST(Showroom, TheStandardPackWearsNoSuitsColour) {
+    OpenHub();
+    Play("wear 2 1");
+    Open("CustomButton");
+    const Ref<Object> bag = Hub().GetModel()->FindDescendant("Bag");
+    ASSERT_TRUE(bag);
+    int vertices = 0;
+    int most = 0;  // the most that a colour stands off grey, from 0 to 255
+    for (const Ref<MeshRenderer>& part : bag->GetComponentsInChildren<MeshRenderer>()) {
+        for (const Vertex& vertex : part->mesh->vertices) {
+            if (vertex.glow > 0) continue;  // its lights and jets are the signal cyan of every pack
+            const auto [r, g, b, a] = vertex.color;
+            most = std::max(most, std::max({r, g, b}) - std::min({r, g, b}));
+            vertices++;
+        }
+    }
+    ASSERT_GT(vertices, 0);
+    EXPECT_LT(most, 32) << "a colour of its own on the pack";
+}
+
 TEST(Showroom, TheBowTurnsIntoASwordAndBack) {
     OpenHub();
     Open("CustomButton");
