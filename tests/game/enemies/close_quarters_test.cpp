@@ -335,7 +335,7 @@ TEST(CloseQuarters, OnNormalANestsTankComesAfterTheRestOfItsWave) {
     }
 }
 
-// In 1-4's streets on normal they come one at a time to the end of its thirty kills, the next a second or so after the
+// In 1-4's streets on normal they come one at a time to the end of its 25 kills, the next a second or so after the
 // last is shot down: two at a time, a new player who turns to a new one late and plays on a while on what he last
 // saw met the second at his side or back while he fought the first, and fell at half the tries before his
 // fourteenth kill. One at a time he makes fewer kills a minute, and the clock gives him nine minutes where seven.
