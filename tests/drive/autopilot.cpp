@@ -228,6 +228,7 @@ public:
                 // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
                 // fights, or finishes the stroke he began.
                 keys.insert(mBlindKeys.begin(), mBlindKeys.end());
+                Feel();
                 if (mSawAt)
                     TurnTo(*mSawAt);
                 else
@@ -243,7 +244,8 @@ public:
                 mBlindKeys = keys;
                 mBlindKeys.erase("space");
                 for (const char* once : {"q", "e", "r", "g"}) mBlindKeys.erase(once);
-                mLookAt = Time::Now() + Between(BLIND_LEAST, BLIND_MOST);
+                mLastLook = Time::Now();
+                mLookAt = mLastLook + Between(BLIND_LEAST, BLIND_MOST);
             }
         }
         Hold(keys);
@@ -1269,8 +1271,16 @@ private:
             mStillAt = mHere;
             mStillSince = Time::Now();
         }
-        mHpLately.push_back({Time::Now(), mSoldier->Hp()});
-        while (mHpLately.size() > 1 && mHpLately.front().first < Time::Now() - 1) mHpLately.pop_front();
+        Feel();
+    }
+
+    // A blow he feels whether he looks or not: at a hand's pace one taken since his last look is still fresh to him
+    // at the next. Felt only at his looks, a second or two apart, a bite before the last second was forgotten, and
+    // a Drone that bit him from behind every second and a half went unnoticed for half a minute.
+    void Feel() {
+        const float now = Time::Now(), since = std::min(now - 1, mBlind ? mLastLook : now);
+        mHpLately.push_back({now, mSoldier->Hp()});
+        while (mHpLately.size() > 1 && mHpLately.front().first < since) mHpLately.pop_front();
     }
 
     bool Struck() const { return !mHpLately.empty() && mSoldier->Hp() < mHpLately.front().second; }
@@ -1367,6 +1377,7 @@ private:
     bool mSlow;
     bool mBlind;                       // plays blind between looks
     float mLookAt = 0;                 // his next look
+    float mLastLook = 0;
     bool mAimedAt = false;             // he fought something at his last look
     std::optional<Vector3> mSawAt;     // where what he fights stood then
     std::set<std::string> mBlindKeys;  // what he holds till then
