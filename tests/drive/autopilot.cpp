@@ -168,6 +168,8 @@ constexpr float HAND_REACTION_LEAST = 1.5f, HAND_REACTION_MOST = 2.5f;  // befor
 // a look of his hand a moment after its tell came into view, and out of the way he goes, backwards too.
 constexpr float HAND_DODGE_LEAST = 0.3f, HAND_DODGE_MOST = 0.5f;  // seconds
 constexpr float HAND_DODGES = 0.75f;                              // of the wind-ups he sees
+// So does the ring he is to hold or to fight in as it lights round him, or goes out as he steps past its rim.
+constexpr float RING_LOOK_LEAST = 0.3f, RING_LOOK_MOST = 0.5f;  // seconds
 
 struct Heading {
     Vector3 direction;  // in the camera's axes
@@ -224,7 +226,7 @@ public:
         std::set<std::string> keys;
         if (Time::FrameCount() % 30 == 0) keys.insert("space");  // the next line of a dialog
         if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) {
-            if (mBlind && Time::Now() < mLookAt && !SeesAWindup()) {
+            if (mBlind && Time::Now() < mLookAt && !SeesAWindup() && !SeesTheRingChange()) {
                 // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
                 // fights, or finishes the stroke he began.
                 keys.insert(mBlindKeys.begin(), mBlindKeys.end());
@@ -245,6 +247,8 @@ public:
                 mBlindKeys.erase("space");
                 for (const char* once : {"q", "e", "r", "g"}) mBlindKeys.erase(once);
                 mLastLook = Time::Now();
+                mRingSeenLit = RingLit();
+                mRingChangeLook = NEVER;
                 mLookAt = mLastLook + Between(BLIND_LEAST, BLIND_MOST);
             }
         }
@@ -379,7 +383,10 @@ private:
         const bool halfHeld = mHeldSeconds > zone.Time * 0.5f;
         mStaying = inside && halfHeld;
         const bool crowded = EnemiesWithin(ENEMY_CLEARANCE) > 2;
-        return {at, static_cast<float>(zone.Distance) * 0.5f, crowded && !halfHeld ? 0.9f : 2.5f};
+        // A new player's hand, who plays a second or two on what he saw, stops walking once the ring lights round
+        // him: walking on for its middle, he ran through it and out past its far rim before his next look.
+        const float radius = static_cast<float>(zone.Distance) * (mBlind && zone.Holds() ? 1 : 0.5f);
+        return {at, radius, crowded && !halfHeld ? 0.9f : 2.5f};
     }
 
     // Stepping out of the ring empties its bar, and a crowd round it pushes him to its rim and past it: while he
@@ -871,6 +878,27 @@ private:
             mWindups[&*enemy] = windup;
         }
         return look;
+    }
+
+    // At a hand's pace, between looks: the ring he is to hold lights round him as he comes in, and the mission
+    // panel's bar shows, and both go as he steps out past its rim; the ring he fights in lights while his kills count
+    // there. Either change he answers with a look a moment after.
+    bool SeesTheRingChange() {
+        if (RingLit() == mRingSeenLit) {
+            mRingChangeLook = NEVER;
+            return false;
+        }
+        if (mRingChangeLook == NEVER) mRingChangeLook = Time::Now() + Between(RING_LOOK_LEAST, RING_LOOK_MOST);
+        return Time::Now() >= mRingChangeLook;
+    }
+
+    bool RingLit() const {
+        if (mSoldier->StayInEnemiesArea) return true;
+        for (const Ref<RadarPoint>& point : mWorld->GetRadarPointList()) {
+            const Ref<HoldZone> zone = point->Transform ? point->Transform->GetComponent<HoldZone>() : nullptr;
+            if (zone && zone->Enabled() && zone->Holds()) return true;
+        }
+        return false;
     }
 
     Vector3 FromTheSlasher(Windup& windup, float seconds, float distance) {
@@ -1445,6 +1473,8 @@ private:
     std::map<const Object*, Vector3> mBeams;    // where each beam last burnt the floor
     bool mHoldFire = false;                     // while he runs from what a boss has launched
     bool mDodging = false;                      // at this look he steps out of what a boss winds up for
+    bool mRingSeenLit = false;                  // at a hand's pace, whether a ring was lit round him at his last look
+    float mRingChangeLook = NEVER;              // and when he looks at its change since
     bool mRollerClose = false;                  // a Demster rolls at him from close by
 
 public:
