@@ -14,6 +14,7 @@
 #include "engine/host/desktop_host.h"
 #include "engine/host/settings.h"
 #include "game/frame/game_app.h"
+#include "game/frame/global_data.h"
 #include "game/fx/fog_render.h"
 #include "game/fx/post_process_render.h"
 #include "game/hud/result_page_ui.h"
@@ -45,6 +46,9 @@ public:
     // As at the end of a process every object goes, the persistent ones too, and what the test left in the data
     // folder, the profile and the sheets is not seen by the next one.
     void EndTest() {
+        // A soldier on his way to a boss level when the test ended is dropped, as a way that leads to a menu drops
+        // him: the next boss level would take him over, his weapon and body long gone.
+        GlobalData::GetInstance().DropCarriedPlayers();
         Engine::Shutdown();
         GameApp::GetInstance().ClearGameWorld();
         GameApp::GetInstance().GetGameMode() = {};  // a battle chooses its own; a test may not
