@@ -1,6 +1,7 @@
 #include "game/hud/unit_bars_lens.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -22,6 +23,25 @@ std::vector<UnitBarsKeepOff*>& KeptOff() {
 }
 
 Rect Moved(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+
+// Where a rectangle of an object's own space lies on the screen, in pixels from the bottom left.
+Rect OnScreen(const gui::Root& root, const Object& object, const Rect& local) {
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.Top()}}) {
+        const Vector2 screen = root.WorldToScreen(object.TransformPoint(ToVector3(corner)));
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// What the two have in common; none where they do not meet.
+std::optional<Rect> Within(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    const float right = std::min(a.Right(), b.Right()), top = std::min(a.Top(), b.Top());
+    if (right <= left || top <= bottom) return std::nullopt;
+    return Rect{left, bottom, right - left, top - bottom};
+}
 
 }  // namespace
 
@@ -67,15 +87,19 @@ std::vector<Rect> UnitBarsKeepOff::ScreenRects() {
         const Ref<gui::Widget> widget = panel->Owner().GetComponent<gui::Widget>();
         const Ref<gui::Root> root = gui::Root::Of(panel->Owner());
         if (!widget || !root || !root->IsShown()) continue;
-        const Rect local = widget->LocalRect();
-        const float gap = KEEP_OFF_GAP * gui::Root::PixelScale();
-        Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-        for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.Top()}}) {
-            const Vector2 screen = root->WorldToScreen(panel->Owner().TransformPoint(ToVector3(corner)));
-            low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
-            high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+        // A line with nothing written on it says nothing to keep off.
+        if (const Ref<gui::Label> label = widget.As<gui::Label>(); label && label->Text().empty()) continue;
+        std::optional<Rect> seen = OnScreen(*root, panel->Owner(), widget->LocalRect());
+        // Of a line that scrolls through a window, as a done side goal's name does, only what the window shows.
+        for (Ref<Object> above = panel->Owner().Parent(); seen && above && above != &root->Owner();
+             above = above->Parent()) {
+            const Ref<gui::Panel> window = above->GetComponent<gui::Panel>();
+            if (window && window->Enabled() && window->Clips())
+                seen = Within(*seen, OnScreen(*root, *above, window->ClipRect()));
         }
-        rects.push_back({low.x - gap, low.y - gap, high.x - low.x + 2 * gap, high.y - low.y + 2 * gap});
+        if (!seen) continue;
+        const float gap = KEEP_OFF_GAP * gui::Root::PixelScale();
+        rects.push_back({seen->x - gap, seen->y - gap, seen->width + 2 * gap, seen->height + 2 * gap});
     }
     return rects;
 }

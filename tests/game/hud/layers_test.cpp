@@ -374,6 +374,46 @@ TEST(HudLayers, AGuardedUnitsBarStandsAsideFromTheRadarAndTheClock) {
     EXPECT_GT(BarPixelsWithin(Display::Capture(), free - Vector2{20, 5}, free + Vector2{20, 5}), 100);
 }
 
+// On 2-3 the foreman walks ahead up the rails, and his bar, over his helmet at the top of the picture, was drawn across
+// the name of a side goal just done, under the mission's line, so that neither could be read. While the name is shown
+// the bar stands beside it, at every size of screen; once the name has scrolled away the bar stands over him again.
+TEST(HudLayers, AGuardedUnitsBarStandsAsideFromADoneSideGoalsName) {
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        KeptScreenSize kept;
+        Screen::SetSize(width, height);
+        Battle battle(FirstMission());
+        battle.Step(1);
+        Camera& camera = *Camera::Main();
+        MissionDetailsHUD::mInstance->OnSubMissionComplete({1});
+        battle.Step(0.8f);  // scrolled in
+        const gui::Label& notice = *HudPiece("Notice").GetComponent<gui::Label>();
+        ASSERT_FALSE(notice.Text().empty());
+        const Rect words = ScreenRectOf(notice);
+        const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+        ASSERT_TRUE(bar);
+        const Ref<ProtectedItemHpScript> drawn = bar->GetComponentInChildren<ProtectedItemHpScript>();
+        ASSERT_TRUE(drawn);
+        const auto placedAt = [&](Vector2 at) {
+            bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(at).WithZ(10)));
+            battle.Step(0.05f);
+            return drawn->ScreenRect();
+        };
+        for (const Vector2 at : {words.Center(), Vector2{words.x + words.width * 0.2f, words.Center().y}}) {
+            const std::optional<Rect> shown = placedAt(at);
+            ASSERT_TRUE(shown) << "not shown";
+            EXPECT_FALSE(shown->Overlaps(words)) << "on the name, placed at " << at.x << " " << at.y;
+        }
+        // Gone from the window it scrolls through, the name keeps nothing off.
+        ASSERT_TRUE(battle.StepUntil([&] { return notice.Text().empty(); }, 10));
+        battle.Step(1);
+        const std::optional<Rect> shown = placedAt(words.Center());
+        ASSERT_TRUE(shown) << "not shown";
+        EXPECT_TRUE(shown->Overlaps(words)) << "kept off a name no longer shown";
+        DestroyNow(bar);
+    }
+}
+
 // Beside the lens, as the tank he escorts on 3-5 stands while he fires, a guarded unit's bar is kept off his health at
 // the top left and set under it. Flush with its numbers, green under green, it read as a part of his own health: it
 // stands clear of them by more than their gap from his bar, and carries the radar's shield for the unit at its end.
