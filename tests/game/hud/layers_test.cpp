@@ -2014,6 +2014,54 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
     }
 }
 
+// Played by hand on 2-2, a spider at his side stood at the right of the picture under the count of his run of kills,
+// which hid its head as he turned to it. The count grows faint while an enemy close by is seen under it, as the radar
+// and the clock over it do, and still reads; beside it, it is drawn as it was.
+TEST(HudLayers, TheComboGivesWayToAnEnemyUnderIt) {
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const auto spot = [&](Vector2 screen, float depth) {
+        return camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 0.4f, 0};
+    };
+    Enemy& enemy = battle.Spawn(EnemyType::DRONE,
+                                battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    // The run lasts a few seconds from its last kill: each stay keeps it going.
+    const auto stayAt = [&](Vector3 place, float seconds) {
+        (void)battle.StepUntil(
+            [&] {
+                enemy.GetObject()->SetPosition(place);
+                return false;
+            },
+            seconds);
+    };
+    for (int kill = 0; kill < 3; ++kill) battle.Soldier().MakeCombo();
+    battle.Step(0.6f);  // its flash is over
+    const Object& number = *HudPiece("Combo").Find("Number");
+    ASSERT_TRUE(number.ActiveInHierarchy());
+    Ref<PanelGivesWay> fading;
+    for (Ref<Object> up = &const_cast<Object&>(number); up && !fading; up = up->Parent())
+        fading = up->GetComponent<PanelGivesWay>();
+    ASSERT_TRUE(fading) << "the count never gives way";
+    const gui::Label& count = *number.GetComponent<gui::Label>();
+    const float solid = count.Alpha();
+    const Vector2 middle = gui::Root::Of(number)->WorldToScreen(number.Position());
+    battle.Soldier().MakeCombo();
+    stayAt(spot(middle, 7), 0.5f);
+    ASSERT_TRUE(number.ActiveInHierarchy());
+    EXPECT_TRUE(fading->SomethingUnder());
+    EXPECT_EQ(fading->Faintness(), 1);
+    EXPECT_NEAR(count.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+    EXPECT_TRUE(!count.Text().empty() && Reads(count.Text())) << "the count is no longer shown";
+    battle.Soldier().MakeCombo();
+    stayAt(spot(middle + Vector2{-420, 0}, 7), 1);
+    ASSERT_TRUE(number.ActiveInHierarchy());
+    EXPECT_FALSE(fading->SomethingUnder());
+    EXPECT_EQ(fading->Faintness(), 0);
+    EXPECT_FLOAT_EQ(count.Alpha(), solid);
+}
+
 // Looking at many rectangles at once, each one is told what a look limb by limb over the enemy's drawn body gives: the
 // points that the panels judge a limb by, the middles of its bone box's faces, seen by the camera one by one. Tiles
 // over the whole screen, with a Drone close by, at the side, and nearly at the lens.
