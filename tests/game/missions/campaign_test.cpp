@@ -84,6 +84,12 @@ void CheckParameters(const Mission& mission, const SheetRow& row) {
                 << "mission " << id << " asks for " << row.Int(3) << " kills and says \"" << mission.GetProgressText()
                 << "\"";
             return ExpectSteps(row, 4, id);
+        case MissionType::PLAYER_STATUS:
+            // The goal line's figure stands in a cell of its own, apart from the one that the mission holds him to:
+            // the seconds of a time goal, the share of health, the combo that it names are the ones that count.
+            EXPECT_NE(mission.SummaryText.find(std::to_string(row.Int(2))), std::string::npos)
+                << "mission " << id << " holds him to " << row.Int(2) << " and says \"" << mission.SummaryText << "\"";
+            return;
         case MissionType::BASE_DESTRUCTION: ExpectMarkerNumbers(row, 1, id); return ExpectMarkerNumbers(row, 7, id);
         case MissionType::PROTECTION: return ExpectMarkerNumbers(row, 2, id);
         case MissionType::PROTECTION_MOVE:
