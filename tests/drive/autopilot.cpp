@@ -285,6 +285,7 @@ private:
         if (goal && goal->rim > 0 && wish.Length() < 2 * LEAST_WISH) wish = mRound;
         Vector3 steer = Unstuck(wish);
         Watch();
+        LookOver();
         std::optional<Target> target = ChooseTarget();
         mLastTarget = target ? target->unit : nullptr;
         mAimedAt = false;
@@ -690,18 +691,45 @@ private:
         InputEvents::MouseLook(part.XY());
     }
 
-    // Whether he has taken in a new enemy yet: only then does he turn to it.
+    // Whether he has taken in a new enemy yet: only then does he turn to it. A new player's hand takes one in a while
+    // after the picture first shows it to him, or after he first means to fight it, and then knows it: one he fought
+    // before, or watched coming while he fought another, he turns back to at once. Taken in anew at each turn to it,
+    // a Big Bee and a Drone at his back took his choice by turns while he waited out his whole reaction again and
+    // again, and the Drone bit him all the while.
     bool React(const Target& target) {
         if (!mPerson || !target.unit) return true;
         const float now = Time::Now();
         if (target.unit != mNoticed) {
             mNoticed = target.unit;
-            mReactedAt = now + (mBlind  ? Between(HAND_REACTION_LEAST, HAND_REACTION_MOST)
-                                : mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST)
-                                        : Between(REACTION_LEAST, REACTION_MOST));
+            if (!mBlind)
+                mReactedAt = now + (mSlow ? Between(NEW_REACTION_LEAST, NEW_REACTION_MOST)
+                                          : Between(REACTION_LEAST, REACTION_MOST));
             mStrokeLeft = 0;
         }
-        return now >= mReactedAt;
+        return now >= (mBlind ? TakeIn(*target.unit) : mReactedAt);
+    }
+
+    // When a new player's hand has taken this one in, or will have.
+    float TakeIn(GameUnit& unit) {
+        const auto known = std::find_if(mTakenIn.begin(), mTakenIn.end(),
+                                        [&](const TakenIn& taken) { return taken.unit.Get() == &unit; });
+        if (known != mTakenIn.end()) return known->at;
+        const float at = Time::Now() + Between(HAND_REACTION_LEAST, HAND_REACTION_MOST);
+        mTakenIn.push_back({&unit, at});
+        return at;
+    }
+
+    // At each look of a new player's hand: what the picture shows him he begins to take in, and what has left the
+    // fight he forgets.
+    void LookOver() {
+        if (!mBlind) return;
+        std::erase_if(mTakenIn, [](const TakenIn& taken) {
+            return !taken.unit || !taken.unit->InPlayingState() || taken.unit->Hp() <= 0;
+        });
+        for (const Ref<Enemy>& enemy : mEnemies) {
+            const Vector3 middle = BodyCenter(*enemy);
+            if (InView(middle) && CanSee(middle)) TakeIn(*enemy);
+        }
     }
 
     // Whether his finger is down: at a person's pace he fires in bursts.
@@ -1415,6 +1443,11 @@ private:
     std::mt19937 mRandom{27};
     Ref<GameUnit> mNoticed;  // the enemy he last turned to
     float mReactedAt = 0;
+    struct TakenIn {
+        Ref<GameUnit> unit;
+        float at;
+    };
+    std::vector<TakenIn> mTakenIn;  // at a hand's pace, the enemies in play that he knows, and when he took each in
     Vector3 mStroke;                    // pixels still to go of the stroke under way
     float mStrokeLeft = 0;              // seconds
     float mHandFree = 0;                // when he strokes again
