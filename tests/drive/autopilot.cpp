@@ -226,6 +226,7 @@ public:
         std::set<std::string> keys;
         if (Time::FrameCount() % 30 == 0) keys.insert("space");  // the next line of a dialog
         if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) {
+            TallyRingSteps();
             if (mBlind && Time::Now() < mLookAt && !SeesAWindup() && !SeesTheRingChange()) {
                 // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
                 // fights, or finishes the stroke he began.
@@ -239,6 +240,13 @@ public:
                 return;
             }
             mDodging = false;
+            // A look that finds him stepped out past the rim of the ring he held or fought in, which still waits for
+            // him, stops his standing about, as the answer to a wind-up does: he walks back in. Standing to look
+            // aside there, he fought on outside, where his kills did not count, till his stroll came round again.
+            if (mBlind && mRingSeen && mRingSeen != LitRing() && IsMarked(*mRingSeen)) {
+                mDawdleUntil = Time::Now();
+                mStrollUntil = Time::Now() + Between(STROLL_LEAST, STROLL_MOST);
+            }
             Play(keys);
             if (mBlind) {
                 if (!mDodging) keys.erase("s");        // he walks forward and aside, and back only out of a blow
@@ -248,6 +256,7 @@ public:
                 for (const char* once : {"q", "e", "r", "g"}) mBlindKeys.erase(once);
                 mLastLook = Time::Now();
                 mRingSeenLit = RingLit();
+                mRingSeen = LitRing();
                 mRingChangeLook = NEVER;
                 mLookAt = mLastLook + Between(BLIND_LEAST, BLIND_MOST);
             }
@@ -759,9 +768,18 @@ private:
 
     float Between(float least, float most) { return std::uniform_real_distribution<float>(least, most)(mRandom); }
 
-    // At a person's pace he keeps clear only of what he sees, or feels at his back.
+    // At a person's pace he keeps clear only of what he sees, or feels at his back; at a new player's hand's, only of
+    // what he sees and has taken in. Circling one he had yet to take in, his view still as the hand left it, he
+    // strafed on straight through his second or two between looks, out past the rim of the ring his kills counted in.
     bool Aware(const Enemy& enemy, float distance) const {
-        return !mPerson || distance < FELT || InView(BodyCenter(enemy));
+        if (!mPerson || distance < FELT) return true;
+        return InView(BodyCenter(enemy)) && (!mBlind || Known(enemy));
+    }
+
+    bool Known(const GameUnit& unit) const {
+        return std::any_of(mTakenIn.begin(), mTakenIn.end(), [&](const TakenIn& taken) {
+            return taken.unit.Get() == &unit && Time::Now() >= taken.at;
+        });
     }
 
     static bool InView(Vector3 point) {
@@ -927,6 +945,40 @@ private:
             if (zone && zone->Enabled() && zone->Holds()) return true;
         }
         return false;
+    }
+
+    // The marker of the ring lit round him, that he holds or fights in; none while none is.
+    const Object* LitRing() const {
+        for (const Ref<RadarPoint>& point : mWorld->GetRadarPointList()) {
+            if (!point->Transform) continue;
+            const Ref<HoldZone> zone = point->Transform->GetComponent<HoldZone>();
+            if (zone && zone->Enabled() && zone->Holds()) return &*point->Transform;
+            const auto area = point->Transform->GetComponent<MissionEnemiesAreaScript>();
+            if (area && area->Enabled() && mSoldier->StayInEnemiesArea) return &*point->Transform;
+        }
+        return nullptr;
+    }
+
+    // How often he steps out past the rim of the ring he holds or fights in while it still waits for him, and how
+    // long he stays out.
+    void TallyRingSteps() {
+        const float now = Time::Now();
+        const Object* lit = LitRing();
+        if (mRingOut && (lit == mRingOut || !IsMarked(*mRingOut))) {
+            mRingSteps.seconds += now - mRingOutSince;
+            mRingOut = nullptr;
+        }
+        if (lit) {
+            mRingIn = lit;
+        } else if (mRingIn && !mRingOut) {
+            if (IsMarked(*mRingIn)) {
+                mRingOut = mRingIn;
+                mRingOutSince = now;
+                ++mRingSteps.out;
+            } else {
+                mRingIn = nullptr;
+            }
+        }
     }
 
     Vector3 FromTheSlasher(Windup& windup, float seconds, float distance) {
@@ -1508,6 +1560,10 @@ private:
     bool mDodging = false;                      // at this look he steps out of what a boss winds up for
     bool mRingSeenLit = false;                  // at a hand's pace, whether a ring was lit round him at his last look
     float mRingChangeLook = NEVER;              // and when he looks at its change since
+    const Object* mRingSeen = nullptr;          // the ring lit round him at his last look
+    const Object* mRingIn = nullptr;            // the ring he last stood in, while it waits for him
+    const Object* mRingOut = nullptr;           // and that one while he stands outside it
+    float mRingOutSince = 0;
     bool mRollerClose = false;                  // a Demster rolls at him from close by
 
 public:
@@ -1516,6 +1572,11 @@ public:
         float afterSight = 0, afterStart = 0;  // seconds, summed over those answered
     };
     HandDodges mHandDodges;
+    struct RingSteps {
+        int out = 0;
+        float seconds = 0;
+    };
+    RingSteps mRingSteps;
 };
 
 std::optional<Pilot> gPilot;
@@ -1544,10 +1605,17 @@ std::string HandDodges() {
                        dodges.answered, dodges.letGo, dodges.afterSight / answered, dodges.afterStart / answered);
 }
 
+// How many times he stepped out past the rim of the ring he held or fought in while it still waited for him, and the
+// game seconds he stood outside it in all, till he came back in or it was done.
+std::string RingSteps() { return gPilot ? std::to_string(gPilot->mRingSteps.out) : "none"; }
+std::string RingOut() { return gPilot ? fmt::format("{:.1f}", gPilot->mRingSteps.seconds) : "none"; }
+
 }  // namespace
 
 ZY_SCRIPT_WORD("autopilot", Autopilot);
 ZY_SCRIPT_STEP_HOOK(Fly);
 ZY_SCRIPT_KEY("handdodges", HandDodges);
+ZY_SCRIPT_KEY("ringsteps", RingSteps);
+ZY_SCRIPT_KEY("ringout", RingOut);
 
 }  // namespace zy
