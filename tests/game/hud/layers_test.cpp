@@ -549,6 +549,12 @@ TEST(HudLayers, AUnitsBarSqueezedBetweenPanelsIsDrawnClearOfAllOfThem) {
     for (const Vector2 at : {between, middleOf(pause), middleOf(radio), middleOf(health), middleOf(ride)}) {
         for (const float depth : {3.0f, 5.0f, 8.0f}) {
             // His own health is drawn in a green much like the bar's: what counts is how the bar changes each piece.
+            // The relay's green beam behind the mission's line flickers by the game's clock, which goes on from one
+            // battle to the next: it is held for the two pictures, so that only the bar could change them.
+            struct Held {
+                Held() { Time::SetScale(0); }
+                ~Held() { Time::SetScale(1); }
+            } held;
             bar->SetActive(false);
             battle.Step(0.02f);
             const Image without = Display::Capture();
