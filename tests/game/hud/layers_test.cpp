@@ -273,6 +273,41 @@ TEST(HudLayers, ADoneSideGoalIsNamedUnderTheMissionsLine) {
     EXPECT_LE(words.Top(), high + 2) << "cut by the window it scrolls through";
 }
 
+// While the radio speaks at the top left, the name of a side goal just done is written clear of its call, at the
+// narrowest screen too, where it began under the call's plate, and short of the pause button and the radar, on one
+// line and large enough to read.
+TEST(HudLayers, ADoneSideGoalsNameIsWrittenClearOfTheRadiosCall) {
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        KeptScreenSize kept;
+        Screen::SetSize(width, height);
+        Battle battle(FirstMission());
+        UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
+        battle.Step(1);
+        const Object& plate = *HudPiece("FightDialog").FindDescendant("Plate");
+        ASSERT_TRUE(plate.ActiveInHierarchy());
+        MissionDetailsHUD::mInstance->OnSubMissionComplete({1});
+        battle.Step(0.8f);  // scrolled in
+        const gui::Label& notice = *HudPiece("Notice").GetComponent<gui::Label>();
+        ASSERT_FALSE(notice.Text().empty());
+        const Rect words = ScreenRectOf(notice);
+        EXPECT_FALSE(words.Overlaps(ScreenRectOf(*plate.GetComponent<gui::Widget>()))) << "under the radio's call";
+        EXPECT_FALSE(words.Overlaps(ScreenRectOf(*HudPiece("PauseButton").GetComponent<gui::Widget>())));
+        const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
+        EXPECT_FALSE(words.Overlaps(ScreenRectOf(*radar.GetComponent<gui::Widget>()))) << "under the radar";
+        EXPECT_LE(notice.Layout().lines.size(), 1u) << "broken in two";
+        EXPECT_GE(notice.Layout().fontSize, 16) << "too small to read";
+        const Rect line = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+        EXPECT_FALSE(words.Overlaps(line)) << "across the mission's line";
+        // Once the radio is quiet it is written under the line's middle again.
+        ASSERT_TRUE(battle.StepUntil([&] { return !plate.ActiveInHierarchy(); }, 30));
+        MissionDetailsHUD::mInstance->OnSubMissionComplete({2});
+        battle.Step(0.8f);
+        const Rect quiet = ScreenRectOf(notice);
+        EXPECT_TRUE(quiet.x < line.Center().x && quiet.Right() > line.Center().x) << "not under the line's middle";
+    }
+}
+
 // The fallen soldier's page shows the gold and mithril he has inside its own band, beside the count, not over the
 // battle under the mission's line.
 TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
