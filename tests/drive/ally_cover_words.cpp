@@ -69,14 +69,14 @@ Cover Measure(const Object& body, const Camera& camera, const Vector3& middle) {
     const View view(camera);
     const Vector3 lens = camera.Owner().Position();
     const float focus = view.Depth(middle);
-    const std::vector<Face> faces = Faces(body);
+    const FaceSet faces(Faces(body));
     float met = 0, strong = 0, before = 0, ink = 0, close = 0;
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             const Vector3 along =
                 camera.ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0}).direction.Normalized();
             const float ahead = Dot(along, view.forward);
-            const FaceMet first = NearestFace(faces, camera, lens, along, ahead);
+            const FaceMet first = faces.Nearest(camera, lens, along, ahead);
             if (!first.paint) continue;
             ++met;
             const float depth = first.t * ahead;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
@@ -70,5 +71,33 @@ inline FaceMet NearestFace(const std::vector<Face>& faces, const Camera& camera,
     }
     return met;
 }
+
+// Faces that many rays from the lens are cast against, a body's or a crowd's.
+class FaceSet {
+public:
+    explicit FaceSet(std::vector<Face> faces) : mFaces(std::move(faces)), mRuns(mFaces) {
+        mTurned.reserve(mFaces.size());
+        for (const Face& face : mFaces) mTurned.push_back(Cross(face.b - face.a, face.c - face.a));
+    }
+
+    // What the ray from the lens along ALONG meets first; AHEAD is how far along the view each metre of it goes.
+    FaceMet Nearest(const Camera& camera, const Vector3& lens, const Vector3& along, float ahead) const {
+        FaceMet met;
+        mRuns.Along(lens, along, INFINITE, [&](int i) {
+            if (Dot(mTurned[i], along) > 0) return;  // seen from behind: culled
+            const Face& face = mFaces[i];
+            const float t = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
+            if (t <= 0 || t >= met.t || t * ahead < camera.nearClipPlane) return;
+            met.t = t;
+            met.paint = face.paint;
+        });
+        return met;
+    }
+
+private:
+    std::vector<Face> mFaces;
+    std::vector<Vector3> mTurned;  // each face's normal, unscaled, as the cull works it out
+    FaceRuns<Face> mRuns;
+};
 
 }  // namespace zy

@@ -107,14 +107,14 @@ Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
             cover.paint = "solid";
         }
     }
-    const std::vector<Face> faces = Faces(enemy);
+    const FaceSet faces(Faces(enemy));
     const Vector3 lens = camera.Owner().Position();
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             const Ray ray = camera.ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0});
             const Vector3 along = ray.direction.Normalized();
             const float ahead = Dot(along, view.forward);
-            const FaceMet first = NearestFace(faces, camera, lens, along, ahead);
+            const FaceMet first = faces.Nearest(camera, lens, along, ahead);
             if (!first.paint) continue;
             const float best = first.t;
             const float strength = StrengthAt(*first.paint, view, lens + along * best);
