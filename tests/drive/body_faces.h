@@ -59,19 +59,6 @@ struct FaceMet {
     const Material* paint = nullptr;
 };
 
-inline FaceMet NearestFace(const std::vector<Face>& faces, const Camera& camera, const Vector3& lens,
-                           const Vector3& along, float ahead) {
-    FaceMet met;
-    for (const Face& face : faces) {
-        if (Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;  // seen from behind: culled
-        const float t = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
-        if (t <= 0 || t >= met.t || t * ahead < camera.nearClipPlane) continue;
-        met.t = t;
-        met.paint = face.paint;
-    }
-    return met;
-}
-
 // Faces that many rays from the lens are cast against, a body's or a crowd's.
 class FaceSet {
 public:

@@ -2,6 +2,7 @@
 // and a big body drawn over that place hides it.
 #include <fmt/core.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,7 @@ Seen HitBloodNow() {
     if (!world || !camera) return seen;
     const View view(*camera);
     const Vector3 lens = camera->Owner().Position();
-    std::vector<Face> faces;
-    bool looked = false;
+    std::optional<FaceSet> faces;
     Mesh batch;
     for (Renderer* renderer : Renderer::Running()) {
         const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer);
@@ -64,14 +64,14 @@ Seen HitBloodNow() {
         batch.vertices.clear();
         batch.indices.clear();
         emitter->Generate(batch, view);
-        if (!looked && !batch.indices.empty()) faces = LivingFaces(*world), looked = true;
+        if (!faces && !batch.indices.empty()) faces.emplace(LivingFaces(*world));
         for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
             const Vector3 middle = (batch.vertices[batch.indices[i]].position +
                                     batch.vertices[batch.indices[i + 1]].position +
                                     batch.vertices[batch.indices[i + 2]].position) / 3;
             const Vector3 along = (middle - lens).Normalized();
             ++seen.drawn;
-            seen.hidden += NearestFace(faces, *camera, lens, along, Dot(along, view.forward)).t < Distance(lens, middle);
+            seen.hidden += faces->Nearest(*camera, lens, along, Dot(along, view.forward)).t < Distance(lens, middle);
         }
     }
     return seen;
