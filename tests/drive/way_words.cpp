@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/text.h"
@@ -198,6 +199,15 @@ std::optional<std::string> ShownWayName(const MeshRenderer& renderer) {
     return way ? std::optional{way->Name()} : std::nullopt;
 }
 
+// A corner to the centimetre, as a key.
+struct CornerHash {
+    size_t operator()(const std::array<long, 3>& corner) const {
+        size_t hash = 0;
+        for (const long axis : corner) hash = hash * 1000003 ^ std::hash<long>{}(axis);
+        return hash;
+    }
+};
+
 // The faces that WHICH names (the shown lit ways unless told otherwise); with FADING_ONLY, only those of the paints that
 // fade as the scenery does.
 void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces, Naming which = ShownWayName,
@@ -211,7 +221,7 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces, Naming
         const auto& materials = renderer->GetMaterials();
         if (materials.empty()) continue;
         // Corners to the centimetre, so that faces of one shape that keep their own corners still join.
-        std::map<std::array<long, 3>, int> cornerPiece;
+        std::unordered_map<std::array<long, 3>, int, CornerHash> cornerPiece;
         std::vector<int> parent;
         auto root = [&](int i) {
             while (parent[i] != i) i = parent[i] = parent[parent[i]];
@@ -221,13 +231,14 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces, Naming
         for (const Mesh::Part& part : mesh.Parts()) {
             const Material& paint = *materials[std::min<size_t>(part.material, materials.size() - 1)];
             if (fadingOnly && paint.ShaderName() != "LevelFading") continue;
+            const float nearFade = PaintFloat(paint, "_NearFade"), beforeFocus = PaintFloat(paint, "_FadeBeforeFocus");
+            const bool asShown = PaintFloat(paint, "_FadeAsShown") > 0.5f;
+            const bool oneSided = paint.GetShader()->cull == CullMode::Back;
             for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
                 WayFace face{toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position),
                              toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position),
-                             PaintFloat(paint, "_NearFade"), PaintFloat(paint, "_FadeBeforeFocus"),
-                             PaintFloat(paint, "_FadeAsShown") > 0.5f,
-                             paint.GetShader()->cull == CullMode::Back, *way};
+                             nearFade, beforeFocus, asShown, oneSided, *way};
                 const int own = static_cast<int>(parent.size());
                 parent.push_back(own);
                 for (const Vector3& corner : {face.a, face.b, face.c}) {
@@ -251,6 +262,19 @@ void WayFaces(std::vector<WayFace>& faces, std::vector<WayPiece>& pieces, Naming
     }
 }
 
+// The faces that WHICH names and their pieces, gathered once for all the rays of a look, with the runs the rays look
+// through.
+struct WaysShown {
+    std::vector<WayFace> faces;
+    std::vector<WayPiece> pieces;
+    FaceRuns<WayFace> runs;
+
+    explicit WaysShown(Naming which = ShownWayName, bool fadingOnly = false) {
+        WayFaces(faces, pieces, which, fadingOnly);
+        runs = FaceRuns<WayFace>(faces);
+    }
+};
+
 constexpr float WIDE_HALF_HEIGHT = 0.57735f;  // tan 30: half the height the wide view shows one metre ahead
 
 // How strongly a face's paint draws it at that depth before the lens, with the soldier's middle at FOCUS: its fade by
@@ -270,7 +294,7 @@ float DrawnStrength(const WayFace& face, float depth, float focus, float shownLa
 // The first face of a shown way on the line from the lens, short of REACH, drawn at half strength or more there. A face
 // whose back is turned to the lens is not drawn where its paint draws one side only: through the faded front of a big
 // prop, the line would meet its far side from within.
-const WayFace* FirstWayFace(const std::vector<WayFace>& faces, const Camera& camera, float focus, const Vector3& along,
+const WayFace* FirstWayFace(const WaysShown& ways, const Camera& camera, float focus, const Vector3& along,
                             float reach, float* at = nullptr) {
     const Object& eye = camera.Owner();
     const Vector3 lens = eye.Position();
@@ -279,15 +303,16 @@ const WayFace* FirstWayFace(const std::vector<WayFace>& faces, const Camera& cam
     const float shownLarger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
     const WayFace* first = nullptr;
     float nearest = reach;
-    for (const WayFace& face : faces) {
+    ways.runs.Along(lens, along, reach, [&](int i) {
+        const WayFace& face = ways.faces[i];
         const float meets = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
-        if (meets <= 0 || meets >= nearest) continue;
-        if (face.oneSided && Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) continue;
+        if (meets <= 0 || meets >= nearest) return;
+        if (face.oneSided && Dot(Cross(face.b - face.a, face.c - face.a), along) > 0) return;
         const float depth = meets * ahead;
-        if (depth < camera.nearClipPlane || DrawnStrength(face, depth, focus, shownLarger) < 0.5f) continue;
+        if (depth < camera.nearClipPlane || DrawnStrength(face, depth, focus, shownLarger) < 0.5f) return;
         nearest = meets;
         first = &face;
-    }
+    });
     if (at) *at = nearest;
     return first;
 }
@@ -304,10 +329,7 @@ struct Tallest {
 
 // Of the shown ways' pieces that come down into a walker's way (under 1.2 m over the floor beneath them), the one whose
 // top stands highest over that floor.
-Tallest TallestWayPiece() {
-    std::vector<WayFace> faces;
-    std::vector<WayPiece> pieces;
-    WayFaces(faces, pieces);
+Tallest TallestWayPiece(const std::vector<WayPiece>& pieces) {
     Tallest tallest;
     for (const WayPiece& piece : pieces) {
         const Vector3 middle = piece.bounds.Center();
@@ -324,12 +346,12 @@ Tallest TallestWayPiece() {
 
 // The height over the floor of the top of the tallest piece of a shown lit way that stands in a walker's way (a post,
 // a column), in metres; 0 while none is shown.
-std::string WayTall() { return FloatText(TallestWayPiece().height, 2); }
+std::string WayTall() { return FloatText(TallestWayPiece(WaysShown().pieces).height, 2); }
 ZY_SCRIPT_KEY("waytall", WayTall);
 
 // The same, then which way it belongs to and where it stands, as HEIGHT WAY@X,Z (or none).
 std::string WayTallAt() {
-    const Tallest tallest = TallestWayPiece();
+    const Tallest tallest = TallestWayPiece(WaysShown().pieces);
     return tallest.what.empty() ? "none" : FloatText(tallest.height, 2) + " " + tallest.what;
 }
 ZY_SCRIPT_KEY("waytallat", WayTallAt);
@@ -341,12 +363,9 @@ struct WayView {
     float veilGap = 0;      // how far from the lens that glow stands
 };
 
-WayView LookAtTheWays(const Camera& camera, const LocalPlayer& soldier) {
-    std::vector<WayFace> faces;
-    std::vector<WayPiece> pieces;
-    WayFaces(faces, pieces);
+WayView LookAtTheWays(const WaysShown& ways, const Camera& camera, const LocalPlayer& soldier) {
     WayView view;
-    if (faces.empty()) return view;
+    if (ways.faces.empty()) return view;
     const Object& eye = camera.Owner();
     const Vector3 lens = eye.Position();
     const float focus = Dot(soldier.GetPosition() + Vector3::UP - lens, eye.Forward());
@@ -356,7 +375,7 @@ WayView LookAtTheWays(const Camera& camera, const LocalPlayer& soldier) {
         for (int column = 0; column < COLUMNS; ++column) {
             const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
             const Vector3 along = camera.ScreenPointToRay(point).direction.Normalized();
-            filled += FirstWayFace(faces, camera, focus, along, WAY_FILL_REACH) != nullptr;
+            filled += FirstWayFace(ways, camera, focus, along, WAY_FILL_REACH) != nullptr;
         }
     }
     view.fill = static_cast<float>(filled) / (COLUMNS * ROWS);
@@ -378,7 +397,7 @@ WayView LookAtTheWays(const Camera& camera, const LocalPlayer& soldier) {
         for (const Vector3& point : {middle, middle + right, middle - right, middle + up, middle - up}) {
             const float reach = Distance(lens, point);
             float met = 0;
-            const WayFace* over = FirstWayFace(faces, camera, focus, (point - lens) / reach, reach - 0.5f, &met);
+            const WayFace* over = FirstWayFace(ways, camera, focus, (point - lens) / reach, reach - 0.5f, &met);
             if (!over) continue;
             ++behind;
             if (!face || met < at) face = over, at = met;
@@ -398,7 +417,7 @@ std::string WayFill() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<LocalPlayer> soldier = Soldier();
     if (!camera || !soldier) return "0";
-    return FloatText(LookAtTheWays(*camera, *soldier).fill, 2);
+    return FloatText(LookAtTheWays(WaysShown(), *camera, *soldier).fill, 2);
 }
 ZY_SCRIPT_KEY("wayfill", WayFill);
 
@@ -408,9 +427,7 @@ std::string WayCover() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<LocalPlayer> soldier = Soldier();
     if (!camera || !soldier) return "0";
-    std::vector<WayFace> faces;
-    std::vector<WayPiece> pieces;
-    WayFaces(faces, pieces);
+    const WaysShown ways;
     const Object& eye = camera->Owner();
     const float focus = Dot(soldier->GetPosition() + Vector3::UP - eye.Position(), eye.Forward());
     constexpr int COLUMNS = 32, ROWS = 18;
@@ -420,7 +437,7 @@ std::string WayCover() {
         for (int column = 0; column < COLUMNS; ++column) {
             const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
             const Vector3 along = camera->ScreenPointToRay(point).direction.Normalized();
-            covered += FirstWayFace(faces, *camera, focus, along, FAR) != nullptr;
+            covered += FirstWayFace(ways, *camera, focus, along, FAR) != nullptr;
         }
     }
     return FloatText(static_cast<float>(covered) / (COLUMNS * ROWS), 3);
@@ -438,9 +455,7 @@ std::string FadingCover() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<LocalPlayer> soldier = Soldier();
     if (!camera || !soldier) return "0";
-    std::vector<WayFace> faces;
-    std::vector<WayPiece> pieces;
-    WayFaces(faces, pieces, Shown, true);
+    const WaysShown ways(Shown, true);
     const Object& eye = camera->Owner();
     const float focus = Dot(soldier->GetPosition() + Vector3::UP - eye.Position(), eye.Forward());
     constexpr int COLUMNS = 32, ROWS = 18;
@@ -452,7 +467,7 @@ std::string FadingCover() {
             const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
             const Vector3 along = camera->ScreenPointToRay(point).direction.Normalized();
             float at = 0;
-            const WayFace* face = FirstWayFace(faces, *camera, focus, along, REACH, &at);
+            const WayFace* face = FirstWayFace(ways, *camera, focus, along, REACH, &at);
             if (!face) continue;
             ++covered;
             const Vector3 p = eye.Position() + along * at;
@@ -475,7 +490,7 @@ std::string WayVeil() {
     const Ref<Camera> camera = Camera::Main();
     const Ref<LocalPlayer> soldier = Soldier();
     if (!camera || !soldier) return "none";
-    const WayView view = LookAtTheWays(*camera, *soldier);
+    const WayView view = LookAtTheWays(WaysShown(), *camera, *soldier);
     return view.veils.empty() ? "none" : view.veils + " at " + FloatText(view.veilGap, 1);
 }
 ZY_SCRIPT_KEY("wayveil", WayVeil);
@@ -498,12 +513,13 @@ void WatchTheWays() {
         soldier->InCutscene || soldier->IsInVehicleState() || Ways() == "none")
         return;
     ++gWays.frames;
-    const WayView view = LookAtTheWays(*camera, *soldier);
+    const WaysShown ways;
+    const WayView view = LookAtTheWays(ways, *camera, *soldier);
     gWays.veiled += !view.veils.empty();
     if (!view.veils.empty()) ++gWays.veiledBy[view.veilWay];
     gWays.filled += view.fill >= WAY_FILLED;
     gWays.most = std::max(gWays.most, view.fill);
-    gWays.tallest = std::max(gWays.tallest, TallestWayPiece().height);
+    gWays.tallest = std::max(gWays.tallest, TallestWayPiece(ways.pieces).height);
 }
 ZY_SCRIPT_STEP_HOOK(WatchTheWays);
 
