@@ -93,21 +93,35 @@ Strength HowDrawn(const LocalPlayer& soldier) {
     return {paint.GetFloat("_Alpha"), paint.HasProperty("_GhostEdge") ? paint.GetFloat("_GhostEdge") : 0};
 }
 
-// The drawn mesh of the level the lens stands inside, if any: one whose box holds the lens and whose faces the six rays
-// out from it all meet from behind within 4 m. Looked at in each mesh's own frame, where its faces are as they are
+// The drawn meshes of the scenery, the level's and the missions' and the props that stand about, not bodies: those of
+// the default layer, but for what he carries (his own shield's bubble gives way to the lens by itself).
+std::vector<Ref<MeshRenderer>> DrawnScenery(const Object& him) {
+    std::vector<Ref<MeshRenderer>> scenery;
+    for (Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+        const Object& owner = renderer->Owner();
+        if (owner.Layer() != PhysicsLayer::DEFAULT) continue;
+        bool his = false;
+        for (const Object* up = &owner; up && !his; up = up->Parent().Get()) his = up == &him;
+        if (!his) scenery.push_back(std::move(renderer));
+    }
+    return scenery;
+}
+
+// Whether the box lies apart from the part's: then none of the part's faces meets it. The parts of the scenery are its
+// cells, a few metres across, each in the box that the drawing culls it by.
+bool PartApart(const Mesh::Part& part, const Bounds& box) { return !part.bounds.Intersects(box); }
+
+// The drawn mesh of the scenery the lens stands inside, if any: one whose box holds the lens and whose faces the six
+// rays out from it all meet from behind within 4 m. Looked at in each mesh's own frame, where its faces are as they are
 // stored, so that nothing is built or kept for it.
-std::string InsideOf(const Vector3& lens, const Object& him) {
+std::string InsideOf(const Vector3& lens, const std::vector<Ref<MeshRenderer>>& scenery) {
     constexpr float REACH = 4;
     static const Vector3 OUT[] = {Vector3::UP,     -Vector3::UP,     Vector3::RIGHT,
                                   -Vector3::RIGHT, Vector3::FORWARD, -Vector3::FORWARD};
-    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
-        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+    for (const Ref<MeshRenderer>& renderer : scenery) {
         const Object& owner = renderer->Owner();
-        if (owner.Layer() != PhysicsLayer::DEFAULT || !renderer->WorldBounds().Contains(lens)) continue;
-        // His own shield's bubble gives way to the lens by itself.
-        bool his = false;
-        for (const Object* up = &owner; up && !his; up = up->Parent().Get()) his = up == &him;
-        if (his) continue;
+        if (!renderer->WorldBounds().Contains(lens)) continue;
         const Matrix4 toLocal = owner.WorldToLocal();
         const Vector3 from = toLocal.TransformPoint(lens);
         Bounds near{from, from};
@@ -122,7 +136,20 @@ std::string InsideOf(const Vector3& lens, const Object& him) {
         nearest.fill(INFINITE);
         std::array<bool, 6> fromBehind{};
         const Mesh& mesh = *renderer->mesh;
+        // The runs of indices of the parts that lie apart from the box, in order: a face all of whose corners come from
+        // one of them is passed by.
+        std::vector<std::pair<int, int>> apart;
+        for (const Mesh::Part& part : mesh.Parts()) {
+            if (PartApart(part, near)) apart.emplace_back(part.firstIndex, part.firstIndex + part.indexCount);
+        }
+        std::ranges::sort(apart);
+        size_t run = 0;
         for (int i = 0; i + 2 < Count(mesh.indices); i += 3) {
+            while (run < apart.size() && apart[run].second <= i) ++run;
+            if (run < apart.size() && apart[run].first <= i && i + 3 <= apart[run].second) {
+                i += 3 * ((apart[run].second - i) / 3 - 1);
+                continue;
+            }
             const Vector3& a = mesh.vertices[mesh.indices[i]].position;
             const Vector3& b = mesh.vertices[mesh.indices[i + 1]].position;
             const Vector3& c = mesh.vertices[mesh.indices[i + 2]].position;
@@ -147,6 +174,30 @@ std::string InsideOf(const Vector3& lens, const Object& him) {
     }
     return "";
 }
+
+// The faces of the drawn things round the lens, within REACH metres of it on each axis: the level's scenery, the
+// missions' looks and the props that stand about, not bodies nor glows, which hide nothing.
+struct NearFace {
+    Vector3 a, b, c;
+    const Material* paint;
+    std::string what;
+};
+
+// What the watches of one frame look at of the scenery about the lens, from where it stands then: gathered when the
+// first of them asks, once for them all.
+class AboutTheLens {
+public:
+    const std::vector<Ref<MeshRenderer>>& Scenery(const Object& him);
+    // The faces within 0.3 m of the lens, and within 1.5 m.
+    const std::vector<NearFace>& Beside(const Vector3& lens, const Object& him) { return Near(lens, him)[0]; }
+    const std::vector<NearFace>& Filling(const Vector3& lens, const Object& him) { return Near(lens, him)[1]; }
+
+private:
+    const std::vector<std::vector<NearFace>>& Near(const Vector3& lens, const Object& him);
+
+    std::optional<std::vector<Ref<MeshRenderer>>> mScenery;
+    std::vector<std::vector<NearFace>> mNear;
+};
 
 struct Spell {
     float start;
@@ -193,7 +244,7 @@ std::string WhatHoldsTheLens(const Vector3& lens, const Vector3& middle, const s
                        wall->point.y, wall->point.z);
 }
 
-void WatchTheLensAtWalls() {
+void WatchTheLensAtWalls(AboutTheLens& about) {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
     const Ref<Script> script = Script::OnMainCamera();
@@ -218,7 +269,7 @@ void WatchTheLensAtWalls() {
     const Vector3 across = eye.Forward().Flat();
     const float behind = Dot((pivot - lens).Flat(), across) / std::max(0.01f, Dot(across, across));
     const bool pulled = behind < own - PULLED_SLACK;
-    const std::string inside = InsideOf(lens, *soldier->GetObject());
+    const std::string inside = InsideOf(lens, about.Scenery(*soldier->GetObject()));
     if (!pulled && inside.empty()) {
         gTally.inSpell = false;
         gTally.wasInside = false;
@@ -263,7 +314,6 @@ void WatchTheLensAtWalls() {
                              drawn.outline, shown});
     if (gTally.spells.size() > KEPT) gTally.spells.pop_front();
 }
-ZY_SCRIPT_STEP_HOOK(WatchTheLensAtWalls);
 
 // Of the run's frames in play: how many, how many firing, how many with the lens drawn in by a wall and standing inside
 // drawn scenery, how many of those two showed nothing of him, and of them how many while he fired, then how many
@@ -353,30 +403,33 @@ std::string Trace() {
 }
 ZY_SCRIPT_KEY("trace", Trace);
 
-// The faces of the drawn things round the lens, within REACH metres of it on each axis: the level's scenery, the
-// missions' looks and the props that stand about, not bodies nor glows, which hide nothing.
-struct NearFace {
-    Vector3 a, b, c;
-    const Material* paint;
-    std::string what;
-};
-
-std::vector<NearFace> FacesNear(const Vector3& lens, const Object& him, float reach) {
-    std::vector<NearFace> faces;
-    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
-        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+// The faces of the scenery within each of REACHES metres of the lens on each axis, each reach's in a list of its own,
+// the scenery's faces looked at once for them all; glows, which hide nothing, left out.
+std::vector<std::vector<NearFace>> FacesNear(const Vector3& lens, const std::vector<Ref<MeshRenderer>>& scenery,
+                                             const std::vector<float>& reaches) {
+    const int reachCount = Count(reaches);
+    std::vector<std::vector<NearFace>> faces(reachCount);
+    std::vector<Bounds> near(reachCount);
+    std::vector<int> looked;      // the reaches whose box the mesh's own meets
+    std::vector<int> partLooked;  // and of those, the ones whose box a part's meets
+    for (const Ref<MeshRenderer>& renderer : scenery) {
         const Object& owner = renderer->Owner();
-        if (owner.Layer() != PhysicsLayer::DEFAULT) continue;
-        if (!renderer->WorldBounds().Intersects({lens - Vector3::ONE * reach, lens + Vector3::ONE * reach})) continue;
-        bool his = false;
-        for (const Object* up = &owner; up && !his; up = up->Parent().Get()) his = up == &him;
-        if (his) continue;
+        looked.clear();
+        for (int k = 0; k < reachCount; ++k) {
+            const float reach = reaches[k];
+            if (renderer->WorldBounds().Intersects({lens - Vector3::ONE * reach, lens + Vector3::ONE * reach}))
+                looked.push_back(k);
+        }
+        if (looked.empty()) continue;
         const Matrix4 toLocal = owner.WorldToLocal();
         const Matrix4 toWorld = owner.LocalToWorld();
-        Bounds near{toLocal.TransformPoint(lens), toLocal.TransformPoint(lens)};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 out{corner & 1 ? reach : -reach, corner & 2 ? reach : -reach, corner & 4 ? reach : -reach};
-            near.Include(toLocal.TransformPoint(lens + out));
+        for (const int k : looked) {
+            const float reach = reaches[k];
+            near[k] = {toLocal.TransformPoint(lens), toLocal.TransformPoint(lens)};
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 out{corner & 1 ? reach : -reach, corner & 2 ? reach : -reach, corner & 4 ? reach : -reach};
+                near[k].Include(toLocal.TransformPoint(lens + out));
+            }
         }
         const Ref<Object> up = owner.Parent();
         const std::string name = (up ? up->Name() + "/" : std::string{}) + owner.Name();
@@ -386,22 +439,40 @@ std::vector<NearFace> FacesNear(const Vector3& lens, const Object& him, float re
         for (const Mesh::Part& part : mesh.Parts()) {
             const Material* paint = materials[std::min<size_t>(part.material, materials.size() - 1)].get();
             if (paint->GetShader()->blend == BlendMode::Additive) continue;  // a glow hides nothing
+            partLooked.clear();
+            for (const int k : looked) {
+                if (!PartApart(part, near[k])) partLooked.push_back(k);
+            }
+            if (partLooked.empty()) continue;
             for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
                 const Vector3& a = mesh.vertices[mesh.indices[i]].position;
                 const Vector3& b = mesh.vertices[mesh.indices[i + 1]].position;
                 const Vector3& c = mesh.vertices[mesh.indices[i + 2]].position;
-                bool apart = false;
-                for (int axis = 0; axis < 3 && !apart; ++axis) {
-                    apart = std::max({a[axis], b[axis], c[axis]}) < near.min[axis] ||
-                            std::min({a[axis], b[axis], c[axis]}) > near.max[axis];
+                const Vector3 low{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::min({a.z, b.z, c.z})};
+                const Vector3 high{std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}), std::max({a.z, b.z, c.z})};
+                for (const int k : partLooked) {
+                    bool apart = false;
+                    for (int axis = 0; axis < 3 && !apart; ++axis)
+                        apart = high[axis] < near[k].min[axis] || low[axis] > near[k].max[axis];
+                    if (!apart) {
+                        faces[k].push_back({toWorld.TransformPoint(a), toWorld.TransformPoint(b),
+                                            toWorld.TransformPoint(c), paint, name});
+                    }
                 }
-                if (!apart)
-                    faces.push_back(
-                        {toWorld.TransformPoint(a), toWorld.TransformPoint(b), toWorld.TransformPoint(c), paint, name});
             }
         }
     }
     return faces;
+}
+
+// Those within REACH of the lens, of the scenery but for what he carries.
+std::vector<NearFace> FacesNear(const Vector3& lens, const Object& him, float reach) {
+    return std::move(FacesNear(lens, DrawnScenery(him), {reach}).front());
+}
+
+const std::vector<Ref<MeshRenderer>>& AboutTheLens::Scenery(const Object& him) {
+    if (!mScenery) mScenery = DrawnScenery(him);
+    return *mScenery;
 }
 
 // The drawn things beside the lens: of the run's frames in play, those in which a drawn face other than a floor's lies
@@ -435,10 +506,10 @@ struct Beside {
     float gap = INFINITE;
 };
 
-Beside NearestBeside(const Vector3& lens, const Object& him) {
+Beside NearestBeside(const Vector3& lens, const std::vector<NearFace>& beside) {
     Beside best;
     best.gap = BESIDE;
-    for (const NearFace& face : FacesNear(lens, him, BESIDE)) {
+    for (const NearFace& face : beside) {
         const Vector3 normal = Cross(face.b - face.a, face.c - face.a);
         if (normal.Length() < 1e-9f || std::abs(normal.Normalized().y) > 0.7f) continue;
         const Vector3 at = NearestOnTriangle(lens, face.a, face.b, face.c);
@@ -478,7 +549,7 @@ struct BesideTally {
 };
 BesideTally gBeside;
 
-void WatchBesideTheLens() {
+void WatchBesideTheLens(AboutTheLens& about) {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
     const Ref<Script> script = Script::OnMainCamera();
@@ -486,7 +557,8 @@ void WatchBesideTheLens() {
         soldier->InCutscene || soldier->IsInVehicleState())
         return;
     ++gBeside.frames;
-    const Beside beside = NearestBeside(camera->Owner().Position(), *soldier->GetObject());
+    const Vector3 lens = camera->Owner().Position();
+    const Beside beside = NearestBeside(lens, about.Beside(lens, *soldier->GetObject()));
     const bool solid = !beside.what.empty() && beside.what.find("/fading") == std::string::npos;
     if (solid && !gBeside.wasNear) {
         gBeside.spells.push_back(fmt::format("{:.2f}:{}@{:.1f},{:.1f},{:.1f}", Time::Now(), beside.what, beside.at.x,
@@ -499,7 +571,6 @@ void WatchBesideTheLens() {
     gBeside.solid += solid;
     ++gBeside.places[fmt::format("{}@{:.0f},{:.0f},{:.0f}", beside.what, beside.at.x, beside.at.y, beside.at.z)];
 }
-ZY_SCRIPT_STEP_HOOK(WatchBesideTheLens);
 
 // Of the run's frames in play, those with a drawn face (floors aside) within 0.3 m of the lens, and of them those whose
 // face is drawn solid there, then the places, most first, as WHAT@X,Y,Z:FRAMES.
@@ -518,7 +589,8 @@ std::string BesideNow() {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
     if (!soldier || !soldier->GetObject() || !camera) return "none";
-    const Beside beside = NearestBeside(camera->Owner().Position(), *soldier->GetObject());
+    const Vector3 lens = camera->Owner().Position();
+    const Beside beside = NearestBeside(lens, FacesNear(lens, *soldier->GetObject(), BESIDE));
     return beside.what.empty() ? "none"
                                : fmt::format("{}@{:.1f},{:.1f},{:.1f} {:.2f}", beside.what, beside.at.x, beside.at.y,
                                              beside.at.z, beside.gap);
@@ -537,16 +609,21 @@ struct Fill {
     std::string what;  // what fills most of it, and where it is met (to the metre)
 };
 
-// REACH metres from the lens; none for as far as half a metre short of his middle.
-Fill LensFill(const Camera& camera, const LocalPlayer& soldier, std::optional<float> reachOrNone = FILL_REACH) {
+// REACH metres from the lens; none for as far as half a metre short of his middle. NEAR, when given, holds the faces
+// within that reach, as FacesNear finds them.
+Fill LensFill(const Camera& camera, const LocalPlayer& soldier, std::optional<float> reachOrNone = FILL_REACH,
+              const std::vector<NearFace>* near = nullptr) {
     constexpr int COLUMNS = 16, ROWS = 9;
     const Object& eye = camera.Owner();
     const Vector3 lens = eye.Position();
     const float focus = Dot(soldier.GetPosition() + Vector3::UP - lens, eye.Forward());
     const float reach = reachOrNone ? *reachOrNone : Distance(lens, soldier.GetPosition() + Vector3::UP) - 0.5f;
     if (reach <= 0) return {};
-    const std::vector<NearFace> faces = FacesNear(lens, *soldier.GetObject(), reach);
+    std::vector<NearFace> found;
+    if (!near) found = FacesNear(lens, *soldier.GetObject(), reach), near = &found;
+    const std::vector<NearFace>& faces = *near;
     if (faces.empty()) return {};
+    const FaceRuns<NearFace> runs(faces);
     int filled = 0;
     std::map<std::string, std::pair<int, Vector3>> by;
     for (int row = 0; row < ROWS; ++row) {
@@ -557,13 +634,14 @@ Fill LensFill(const Camera& camera, const LocalPlayer& soldier, std::optional<fl
             float nearest = reach;
             const NearFace* hit = nullptr;
             bool fromBehind = false;
-            for (const NearFace& face : faces) {
+            runs.Along(lens, along, reach, [&](int i) {
+                const NearFace& face = faces[i];
                 const float at = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
-                if (at <= 0 || at >= nearest) continue;
+                if (at <= 0 || at >= nearest) return;
                 nearest = at;
                 hit = &face;
                 fromBehind = Dot(Cross(face.b - face.a, face.c - face.a), along) > 0;
-            }
+            });
             if (!hit || fromBehind || nearest * ahead < camera.nearClipPlane) continue;
             float strength = 1;
             const Material& paint = *hit->paint;
@@ -595,6 +673,11 @@ Fill LensFill(const Camera& camera, const LocalPlayer& soldier, std::optional<fl
     return fill;
 }
 
+const std::vector<std::vector<NearFace>>& AboutTheLens::Near(const Vector3& lens, const Object& him) {
+    if (mNear.empty()) mNear = FacesNear(lens, Scenery(him), {BESIDE, FILL_REACH});
+    return mNear;
+}
+
 struct FillTally {
     int frames = 0;
     int filled = 0;
@@ -605,7 +688,7 @@ struct FillTally {
 };
 FillTally gFill;
 
-void WatchWhatFillsThePicture() {
+void WatchWhatFillsThePicture(AboutTheLens& about) {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
     const Ref<Script> script = Script::OnMainCamera();
@@ -615,7 +698,8 @@ void WatchWhatFillsThePicture() {
         return;
     }
     ++gFill.frames;
-    const Fill fill = LensFill(*camera, *soldier);
+    const Fill fill =
+        LensFill(*camera, *soldier, FILL_REACH, &about.Filling(camera->Owner().Position(), *soldier->GetObject()));
     const bool filled = fill.share >= FILLED;
     if (filled && !gFill.wasFilled) {
         gFill.spells.push_back(fmt::format("{:.2f}:{}:{:.2f}", Time::Now(), fill.what, fill.share));
@@ -627,7 +711,15 @@ void WatchWhatFillsThePicture() {
     gFill.firing += camera->fieldOfView < Script::CAMERA_AIM_FOV + 8;
     ++gFill.by[fill.what];
 }
-ZY_SCRIPT_STEP_HOOK(WatchWhatFillsThePicture);
+
+// Each frame, the lens at the walls, beside it and what fills the picture, in that order, over the same scenery.
+void WatchTheLensAmidTheScenery() {
+    AboutTheLens about;
+    WatchTheLensAtWalls(about);
+    WatchBesideTheLens(about);
+    WatchWhatFillsThePicture(about);
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheLensAmidTheScenery);
 
 // Of the run's frames in play, those in which drawn things within 1.5 m of the lens fill 15 % of the picture or more,
 // those of them in the firing view, then what filled it, most first, as WHAT@X,Y,Z:FRAMES.
