@@ -128,6 +128,28 @@ struct FirstMissionAt1280 {
     Battle battle{FirstMission()};
 };
 
+// The first mission at 1280x720 a second in, with one Drone that each stay holds where it is put.
+struct OneDroneHeld : FirstMissionAt1280 {
+    Enemy* enemy = nullptr;
+    OneDroneHeld() {
+        battle.Step(1);
+        enemy = &battle.Spawn(EnemyType::DRONE,
+                              battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
+    }
+    // Where its middle stands to be seen at that point of the screen, that far from the lens.
+    static Vector3 Spot(Vector2 screen, float depth) {
+        return Camera::Main()->ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 0.4f, 0};
+    }
+    void StayAt(Vector3 place, float seconds) {
+        (void)battle.StepUntil(
+            [&] {
+                enemy->GetObject()->SetPosition(place);
+                return false;
+            },
+            seconds);
+    }
+};
+
 // The box round the points of the screen it is given.
 class ScreenBox {
 public:
@@ -1971,24 +1993,12 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
         {"Clock", {0, -330}, 15},
         {"HpBack", {0, -330}, 15},
     };
-    FirstMissionAt1280 at;
-    Battle& battle = at.battle;
-    battle.Step(1);
-    Camera& camera = *Camera::Main();
-    const auto spot = [&](Vector2 screen, float depth) {
-        return camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 0.4f, 0};
-    };
     // One enemy, held where each row puts it.
-    Enemy& enemy = battle.Spawn(EnemyType::DRONE,
-                                battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
-    const auto stayAt = [&](Vector3 place, float seconds) {
-        (void)battle.StepUntil(
-            [&] {
-                enemy.GetObject()->SetPosition(place);
-                return false;
-            },
-            seconds);
-    };
+    OneDroneHeld at;
+    Battle& battle = at.battle;
+    Enemy& enemy = *at.enemy;
+    const auto spot = &OneDroneHeld::Spot;
+    const auto stayAt = [&](Vector3 place, float seconds) { at.StayAt(place, seconds); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plate);
         const std::string_view path(c.plate);
@@ -2059,24 +2069,11 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
 // which hid its head as he turned to it. The count grows faint while an enemy close by is seen under it, as the radar
 // and the clock over it do, and still reads; beside it, it is drawn as it was.
 TEST(HudLayers, TheComboGivesWayToAnEnemyUnderIt) {
-    FirstMissionAt1280 at;
+    OneDroneHeld at;
     Battle& battle = at.battle;
-    battle.Step(1);
-    Camera& camera = *Camera::Main();
-    const auto spot = [&](Vector2 screen, float depth) {
-        return camera.ScreenToWorldPoint(ToVector3(screen).WithZ(depth)) - Vector3{0, 0.4f, 0};
-    };
-    Enemy& enemy = battle.Spawn(EnemyType::DRONE,
-                                battle.Soldier().GetPosition() - battle.Soldier().GetTransform()->Forward() * 30);
     // The run lasts a few seconds from its last kill: each stay keeps it going.
-    const auto stayAt = [&](Vector3 place, float seconds) {
-        (void)battle.StepUntil(
-            [&] {
-                enemy.GetObject()->SetPosition(place);
-                return false;
-            },
-            seconds);
-    };
+    const auto spot = &OneDroneHeld::Spot;
+    const auto stayAt = [&](Vector3 place, float seconds) { at.StayAt(place, seconds); };
     for (int kill = 0; kill < 3; ++kill) battle.Soldier().MakeCombo();
     battle.Step(0.6f);  // its flash is over
     const Object& number = *HudPiece("Combo").Find("Number");
