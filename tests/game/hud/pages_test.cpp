@@ -1055,6 +1055,63 @@ TEST(Dialogs, TheSpeakersNameIsNeverDrawnCutByTheOpeningBox) {
     EXPECT_GT(whole, 10) << "the name never came";
 }
 
+// The key that pages the story stands whole inside its open box, clear of the words and of the arrow beside it, for a
+// speaker on either side, at a small, a wide and a large screen.
+TEST(Dialogs, TheStorysKeyCapStandsWholeInsideItsBox) {
+    const KeptScreenSize kept;
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}})
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height << ", " << side);
+        Screen::SetSize(width, height);
+        Battle battle;
+        GameUIManager::GetInstance()->LoadStoryDialog({{"", side, "Commander", {"Relay is up."}}});
+        battle.Step(1);
+        const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
+        ASSERT_TRUE(dialog);
+        const Object& opening = *dialog->Owner().FindDescendant(std::string(side) + "Bubble")->FindDescendant("Opening");
+        const Object& cap = *opening.FindDescendant("Key");
+        ASSERT_TRUE(cap.ActiveInHierarchy());
+        const gui::Layers layers(*gui::Root::Of(cap));
+        const auto onPage = [&layers](const Object& object, Rect local) -> std::optional<std::pair<Rect, const gui::Layers::Clip*>> {
+            const gui::Widget* widget = object.GetComponent<gui::Widget>().Get();
+            for (const gui::Layers::Item& item : layers.Items()) {
+                if (item.widget != widget) continue;
+                const Vector3 low = item.toPage.TransformPoint({local.x, local.y, 0});
+                const Vector3 high = item.toPage.TransformPoint({local.Right(), local.Top(), 0});
+                return std::pair{Rect{std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                                      std::abs(high.y - low.y)},
+                                 item.clip};
+            }
+            return std::nullopt;
+        };
+        const auto capAt = onPage(cap, cap.GetComponent<gui::Widget>()->LocalRect());
+        const gui::Label& key = *cap.FindDescendant("Label")->GetComponent<gui::Label>();
+        const auto keyAt = onPage(*cap.FindDescendant("Label"), key.TextRect());
+        const Object& box = *opening.Children().front();
+        const auto boxAt = onPage(box, box.GetComponent<gui::Widget>()->LocalRect());
+        const Object& words = *opening.FindDescendant("Words");
+        const auto wordsAt = onPage(words, words.GetComponent<gui::Widget>()->LocalRect());
+        const Object& more = *opening.FindDescendant("More");
+        const auto moreAt = onPage(more, more.GetComponent<gui::Widget>()->LocalRect());
+        ASSERT_TRUE(capAt && keyAt && boxAt && wordsAt && moreAt);
+        EXPECT_FALSE(key.Text().empty());
+        for (const auto& [what, at] : {std::pair{"cap", *capAt}, std::pair{"key", *keyAt}}) {
+            const Rect r = at.first;
+            for (const Vector2 corner : {Vector2{r.x + 1, r.y + 1}, Vector2{r.Right() - 1, r.y + 1},
+                                         Vector2{r.x + 1, r.Top() - 1}, Vector2{r.Right() - 1, r.Top() - 1}}) {
+                EXPECT_TRUE(!at.second || at.second->Shows(ToVector3(corner))) << what << " cut by the box's edge";
+                EXPECT_TRUE(boxAt->first.Contains(corner)) << what << " outside the box";
+            }
+        }
+        const Rect c = capAt->first;
+        for (const auto& [what, other] : {std::pair{"words", wordsAt->first}, std::pair{"arrow", moreAt->first}}) {
+            const bool apart = c.Right() <= other.x + 1 || other.Right() <= c.x + 1 || c.Top() <= other.y + 1 ||
+                               other.Top() <= c.y + 1;
+            EXPECT_TRUE(apart) << "the cap lies over the " << what;
+        }
+    }
+}
+
 // What the story's speakers and the radio say fits their boxes whole and readable, in each language.
 TEST(Dialogs, EveryStoryAndRadioLineFitsItsBox) {
     Battle battle;
