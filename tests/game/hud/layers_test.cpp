@@ -128,6 +128,17 @@ struct FirstMissionAt1280 {
     Battle battle{FirstMission()};
 };
 
+// The check run on the first mission, just loaded, at each of the three sizes the HUD is laid out for.
+void AtEveryHudSize(const std::function<void(Battle&)>& check) {
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        KeptScreenSize kept;
+        Screen::SetSize(width, height);
+        Battle battle(FirstMission());
+        check(battle);
+    }
+}
+
 // The first mission at 1280x720 a second in, with one Drone that each stay holds where it is put.
 struct OneDroneHeld : FirstMissionAt1280 {
     Enemy* enemy = nullptr;
@@ -234,11 +245,7 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
 // The side goals that their key unfolds under the mission's line lie clear of the radio's call at the top left, while
 // the radio speaks and while it is quiet, and fold away again on their own a little after 4 s.
 TEST(HudLayers, TheSideGoalsUnfoldedByTheirKeyLieClearOfTheRadiosCallAndFoldAgain) {
-    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        KeptScreenSize kept;
-        Screen::SetSize(width, height);
-        Battle battle(FirstMission());
+    AtEveryHudSize([](Battle& battle) {
         battle.Step(1);
         const Object& radio = HudPiece("FightDialog");
         for (const bool speaking : {true, false}) {
@@ -263,7 +270,7 @@ TEST(HudLayers, TheSideGoalsUnfoldedByTheirKeyLieClearOfTheRadiosCallAndFoldAgai
             battle.Step(4);
             EXPECT_LT(sideAt(1).height, 1) << "still unfolded";
         }
-    }
+    });
 }
 
 // A side goal just done is named where nothing of the soldier stands and the goal ahead seldom does: right under the
@@ -299,11 +306,7 @@ TEST(HudLayers, ADoneSideGoalIsNamedUnderTheMissionsLine) {
 // narrowest screen too, where it began under the call's plate, and short of the pause button and the radar, on one
 // line and large enough to read.
 TEST(HudLayers, ADoneSideGoalsNameIsWrittenClearOfTheRadiosCall) {
-    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        KeptScreenSize kept;
-        Screen::SetSize(width, height);
-        Battle battle(FirstMission());
+    AtEveryHudSize([](Battle& battle) {
         UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
         battle.Step(1);
         const Object& plate = *HudPiece("FightDialog").FindDescendant("Plate");
@@ -327,7 +330,7 @@ TEST(HudLayers, ADoneSideGoalsNameIsWrittenClearOfTheRadiosCall) {
         battle.Step(0.8f);
         const Rect quiet = ScreenRectOf(notice);
         EXPECT_TRUE(quiet.x < line.Center().x && quiet.Right() > line.Center().x) << "not under the line's middle";
-    }
+    });
 }
 
 // The fallen soldier's page shows the gold and mithril he has inside its own band, beside the count, not over the
