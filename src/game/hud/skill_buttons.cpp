@@ -19,9 +19,11 @@ ZY_COMPONENT(SkillHUDManager);
 
 namespace {
 
-// While the skill acts and recharges, what is filled of its icon and ring is drawn at this share of their light: a
-// button nearly recharged is full but for a sliver, and would look ready while a press does nothing.
-constexpr float CHARGING_LIGHT = 0.5f;
+// While the skill acts and recharges, what is filled of its icon is drawn in slate, whatever the colour of its frame,
+// and its ring at half its light: a button nearly recharged is full but for a sliver, and dimmed alone a bright orange
+// frame still read as lit while a press did nothing.
+constexpr Color CHARGING_ICON{0.3f, 0.34f, 0.42f};
+constexpr Color CHARGING_RING{0.5f, 0.5f, 0.5f};
 
 bool IsSilenced(const Player& player) { return player.GetSkills().HasSkill(SkillsType::SILENCE); }
 
@@ -98,11 +100,11 @@ bool StateSkill::UpdateFill() {
 // Lit exactly while a press would fire it.
 void StateSkill::Light(bool ready) {
     if (!mLitColors) mLitColors = {m_Button->color, m_Background->color};
-    const auto shade = [ready](Color lit) {
-        return ready ? lit : Color{lit.r * CHARGING_LIGHT, lit.g * CHARGING_LIGHT, lit.b * CHARGING_LIGHT, lit.a};
+    const auto shade = [ready](Color lit, Color charging) {
+        return ready ? lit : Color{lit.r * charging.r, lit.g * charging.g, lit.b * charging.b, lit.a};
     };
-    m_Button->color = shade(mLitColors->first);
-    m_Background->color = shade(mLitColors->second);
+    m_Button->color = shade(mLitColors->first, CHARGING_ICON);
+    m_Background->color = shade(mLitColors->second, CHARGING_RING);
 }
 
 void StateSkill::Update() {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
+#include "game/frame/game_data_manager.h"
 #include "game/frame/game_world.h"
 #include "game/frame/global_data.h"
 #include "game/frame/localization_manager.h"
@@ -29,6 +30,7 @@
 #include "game/skills/advanced_skill.h"
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
+#include "game/skills/skill_sheet.h"
 #include "game/vehicles/vehicle.h"
 #include "game/weapons/weapon.h"
 #include "hud_fixture.h"
@@ -660,6 +662,47 @@ TEST(SkillButton, IsLitOnlyOnceAPressWouldFireIt) {
     EXPECT_NEAR(MeanLight(icon, 14), readyIcon, readyIcon * 0.05f);
     battle.Step(0.6f);  // the ready flash over the ring is gone
     EXPECT_NEAR(MeanLight(ring, 30), readyRing, readyRing * 0.05f);
+}
+
+// Played by hand with the Ember suit, the button of its burn, nearly recharged, was drawn a dimmer orange than when
+// ready, at half its light, and he pressed its key four times while it did nothing, taking the key for dead. For the
+// skill of every suit, the icon nearly recharged, full but for a sliver, is drawn at most two fifths as light as when
+// it is ready.
+TEST(SkillButton, ReadsAsRechargingWhateverTheColourOfItsSuitsSkill) {
+    Battle battle;
+    StateSkill& button = GiveSkill(battle);
+    PlayerSkill& skills = battle.Soldier().GetSkills();
+    const Object& icon = button.Owner().Find<gui::Sprite>("Icon")->Owner();
+    const GameDataTable& suits = GetSheet(DataFileName::EQUIPMENT, DataSheetName::SUIT);
+    int looked = 0;
+    for (int row = 0; row < RowsInUse(suits); ++row) {
+        const int id = IntOrZero(suits, row, 3);
+        const Ref<AdvancedSkill> skill =
+            skills.GetAdvancedSkill(id) ? skills.GetAdvancedSkill(id) : skills.AdoptSkill(id, "test");
+        if (!skill || skill->GetOnTriggerType() != EOnTriggerType::ACTIVE_SKILL) continue;
+        button.SetAdvancedSkill(skill);
+        button.SetSkillType(EStateSkillType::ADVANCED_SKILL);
+        button.SetCoolDownTime(skill->GetOnTriggerValues()[0]);
+        button.SetEffectTime(skill->GetOffTriggerTime());
+        button.ReduceCoolDown(1000);
+        battle.Step(0.6f);  // the ready flash is over
+        ASSERT_TRUE(button.IsSkillCoolDown()) << id;
+        const float ready = MeanLight(icon, 14);
+        button.OnClick();
+        if (button.IsSkillCoolDown()) continue;  // the echo, which waits for the last skill to be ready again
+        const float coolDown = skill->GetOnTriggerValues()[0], effect = std::min(skill->GetOffTriggerTime(), coolDown);
+        battle.Step(effect + 0.1f);
+        button.ReduceCoolDown((coolDown - effect) * 0.93f);
+        battle.Step(0.05f);
+        const float fill = button.Owner().Find<gui::Sprite>("Icon")->FillAmount();
+        ASSERT_FALSE(button.IsSkillCoolDown()) << id;
+        ASSERT_GT(fill, 0.9f) << id;
+        EXPECT_LT(MeanLight(icon, 14), ready * 0.4f) << id << " " << skill->GetIconName() << ": lit as if ready";
+        button.ReduceCoolDown(1000);
+        battle.Step(0.1f);
+        looked++;
+    }
+    EXPECT_GE(looked, 10);
 }
 
 TEST(SkillButton, RefusesWhileSilencedSwitchedOffOrDead) {
