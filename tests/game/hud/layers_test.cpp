@@ -1979,7 +1979,8 @@ TEST(HudLayers, APanelGivesWayToWhatComesUpToItAndStaysFaintAMoment) {
 // button, the radar and the clock, along the top of the picture, and his health at its left, lie over what flies and
 // spits at him from across the ground, and give way to it as far off as it spits from; his health's bar and numbers
 // are drawn at half then, and still read. So do the skill buttons and the weapon's panel at the bottom right, where
-// those farther off are seen while he looks up at one overhead.
+// those farther off are seen while he looks up at one overhead; played by hand on 3-1 a spider at his side stood
+// under them, and they are drawn faint whole there, so that it shows through.
 TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideItOrFarOff) {
     struct Case {
         const char* plate;
@@ -2041,6 +2042,14 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
             }
         }
         ASSERT_LT(Distance(enemy.GetPosition(), battle.Soldier().GetPosition()), c.far > 7 ? SPITS_FROM : 10.f);
+        if (path.starts_with("Skill") || path == "GunPlate") {
+            // At the picture's right, over what bites him at his side: more than half of what stands behind the
+            // button and the gun shows through them, as through the radar, and they still read.
+            const Ref<gui::Panel> whole = fading->Owner().GetComponent<gui::Panel>();
+            ASSERT_TRUE(whole);
+            EXPECT_LT(whole->alpha, 0.5f) << "the enemy under it hardly shows";
+            EXPECT_GT(whole->alpha, 0.4f) << "it no longer reads";
+        }
         if (path.starts_with("Skill") || path == "PauseButton") {
             // A pointer on it reaches the button, whose tap is taken.
             const Ref<Object> hit = gui::Pointers::Pick(middle);
