@@ -1,6 +1,7 @@
 // Loads all the content, and looks for whatever code or tables name and content lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/build_info.h"
@@ -355,6 +356,37 @@ TEST(Content, ARingsRadioComesAsTheNextRingOpens) {
         }
     }
     EXPECT_GT(rings, 3);
+}
+
+// As the way to a boss opens he is carried to its lair: with the count full and nothing said, a new player stood there
+// not knowing what came next. Each way files a line of the radio under its win, and the heroic sheet, which lists its
+// own rows for the way, files the same there, so that its doors open on heroic too.
+TEST(Content, EveryWayToABossSaysSoAsItOpens) {
+    const auto rows = RowsUnder("tables");
+    std::set<int> ways;
+    for (const auto& [where, row] : rows) {
+        if (HasText(where, "MissionList/MissionAll.csv") && row.cells.size() > 1 && row.cells[1] == "PRE_BOSS")
+            ways.insert(ParseInt(row.cells[0]).value_or(0));
+    }
+    // By mission: what each sheet files under the win, as kind and row id, and every mission that the sheet lists.
+    std::map<int, std::multiset<std::string>> normal, heroic;
+    std::set<int> listedHeroic;
+    for (const auto& [where, row] : rows) {
+        if (!HasText(where, "/ActionAll.csv") || row.cells.size() < 6) continue;
+        const bool isHeroic = HasText(where, "ActionList_Heroic/");
+        const int mission = ParseInt(row.cells[0]).value_or(0);
+        if (isHeroic) listedHeroic.insert(mission);
+        if (row.cells[1] == "98") (isHeroic ? heroic : normal)[mission].insert(row.cells[5] + " " + row.cells[3]);
+    }
+    EXPECT_EQ(ways.size(), 5u);
+    for (const int way : ways) {
+        EXPECT_TRUE(std::ranges::any_of(normal[way], [](const std::string& action) {
+            return action.starts_with("ACT_DIALOG ");
+        })) << "the way " << way << " opens with nothing said";
+        if (listedHeroic.contains(way)) {
+            EXPECT_EQ(heroic[way], normal[way]) << "the way " << way << " on heroic";
+        }
+    }
 }
 
 }  // namespace
