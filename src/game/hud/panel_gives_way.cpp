@@ -228,7 +228,8 @@ bool PanelGivesWay::EnemyDrawnOver(const Rect& screen, float within) {
 
 bool PanelGivesWay::SomethingUnder() const {
     std::optional<Rect> covered = ScreenRect(*Plate);
-    if (!covered) return false;
+    // A plate folded away covers nothing, however near it what it gives way to stands.
+    if (!covered || covered->width < 1 || covered->height < 1) return false;
     const float lead = LEAD * Screen::Height();
     covered = Rect{covered->x - lead, covered->y - lead, covered->width + 2 * lead, covered->height + 2 * lead};
     if (EnemyDrawnOver(*covered, Within)) return true;

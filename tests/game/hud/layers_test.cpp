@@ -2112,6 +2112,38 @@ TEST(HudLayers, TheComboGivesWayToAnEnemyUnderIt) {
     EXPECT_FLOAT_EQ(count.Alpha(), solid);
 }
 
+// Played by hand on 1-2, the side goals unfolded by their key stood over the middle of the picture for their four
+// seconds and hid a stalker leaping at him. While an enemy close by is seen under one of them, its plate is drawn faint
+// and its words still read; one beside them leaves them as they are, and folded away they give way to nothing.
+TEST(HudLayers, TheSideGoalsUnfoldedGiveWayToAnEnemyUnderThem) {
+    OneDroneHeld at;
+    Battle& battle = at.battle;
+    Script::Run("key m press");
+    battle.Step(0.5f);
+    const Object& side = HudPiece("Side2");
+    ASSERT_GT(ScreenRectOf(*side.GetComponent<gui::Widget>()).height, 20) << "not unfolded";
+    const Ref<PanelGivesWay> fading = side.GetComponent<PanelGivesWay>();
+    ASSERT_TRUE(fading) << "the side goals never give way";
+    const gui::Widget& plate = *side.GetComponent<gui::Widget>();
+    const float solid = plate.Alpha();
+    const Vector2 middle = gui::Root::Of(side)->WorldToScreen(side.Position());
+    at.StayAt(OneDroneHeld::Spot(middle, 12), 0.5f);
+    EXPECT_TRUE(fading->SomethingUnder());
+    EXPECT_EQ(fading->Faintness(), 1);
+    EXPECT_NEAR(plate.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
+    const std::string words = gui::StripMarkup(side.FindDescendant("SideSummary2")->GetComponent<gui::Label>()->Text());
+    EXPECT_TRUE(!words.empty() && Reads(words)) << "the side goal's words are no longer shown";
+    at.StayAt(OneDroneHeld::Spot(middle + Vector2{0, -300}, 12), 1);
+    EXPECT_FALSE(fading->SomethingUnder());
+    EXPECT_EQ(fading->Faintness(), 0);
+    EXPECT_FLOAT_EQ(plate.Alpha(), solid);
+    battle.Step(3.5f);
+    ASSERT_LT(ScreenRectOf(*side.GetComponent<gui::Widget>()).height, 1) << "still unfolded";
+    at.StayAt(OneDroneHeld::Spot(middle, 12), 0.5f);
+    EXPECT_FALSE(fading->SomethingUnder()) << "folded away";
+    EXPECT_EQ(fading->Faintness(), 0);
+}
+
 // Looking at many rectangles at once, each one is told what a look limb by limb over the enemy's drawn body gives: the
 // points that the panels judge a limb by, the middles of its bone box's faces, seen by the camera one by one. Tiles
 // over the whole screen, with a Drone close by, at the side, and nearly at the lens.
