@@ -68,6 +68,16 @@ SideRewards DoEverySideMission() {
     return rewards;
 }
 
+// Strikes every enemy down, the boss among them, until the level's main mission is done.
+bool FellEveryEnemy(Battle& battle) {
+    return battle.StepUntil([&] {
+        DamageProperty hit(battle.Soldier(), 1'000'000);
+        hit.isLocal = true;
+        for (const Ref<Enemy>& enemy : battle.World().GetEnemies()) enemy->HitEnemy(battle.Soldier(), hit);
+        return MissionManager::GetInstance().MainMissionFinished();
+    });
+}
+
 void AwaitResult(Battle& battle) {
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
     battle.Step(0.6f);
@@ -546,12 +556,7 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     drop->materialTypeArray = {3, 5, 3, 999};
     battle.World().VoidRewardData = drop;
     battle.Step(6);
-    ASSERT_TRUE(battle.StepUntil([&] {
-        DamageProperty hit(battle.Soldier(), 1'000'000);
-        hit.isLocal = true;
-        for (const Ref<Enemy>& enemy : battle.World().GetEnemies()) enemy->HitEnemy(battle.Soldier(), hit);
-        return MissionManager::GetInstance().MainMissionFinished();
-    }));
+    ASSERT_TRUE(FellEveryEnemy(battle));
     // The boss's own reward, which the map showed, is paid as it is won.
     const Mission& boss = MissionAt(0);
     ASSERT_GT(boss.GetRewardCash(), 0);
@@ -608,6 +613,42 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     EXPECT_EQ(profile.GetMithril(), mithril);
     EXPECT_EQ(profile.GetSelectedStageIndex(), 1);
     EXPECT_EQ(profile.GetUnlockedStageId(), 1);
+}
+
+// Each sum that the boss page counts into its total lights the total up with a copy of it that grows and fades. A
+// copy that grew half as large again while still plain to see stood a second, larger and greyer total round the
+// gold one, which a player who looked at the count took for the total drawn twice: drawn at a quarter of its strength
+// or more, the copy keeps within a seventh of the total's own size, and when the count is done it is gone.
+TEST(ResultPage, TheBossPagesTotalFlashesOnItsOwnDigits) {
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
+    battle.Soldier().ToggleInvincible();
+    battle.Step(6);
+    ASSERT_TRUE(FellEveryEnemy(battle));
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
+    const Ref<Object> flash = Scene::Find("TotalFlash");
+    const Ref<Object> total = Scene::Find("TotalGold");
+    ASSERT_TRUE(flash && total);
+    float brightest = 0;
+    float largestSeen = 0;
+    int flashes = 0;
+    bool lit = false;
+    for (int frame = 0; frame < 60 * 10 && !ResultPageUI::mInstance->IsFinished(); ++frame) {
+        battle.Step(1.0f / 60);
+        const float strength = flash->ActiveInHierarchy() ? flash->GetComponent<gui::Label>()->color.a : 0.0f;
+        const float size = flash->LocalScale().x / total->LocalScale().x;
+        brightest = std::max(brightest, strength);
+        if (strength >= 0.25f) largestSeen = std::max(largestSeen, size);
+        if (strength >= 0.5f && !std::exchange(lit, true)) ++flashes;
+        if (strength < 0.5f) lit = false;
+    }
+    ASSERT_TRUE(ResultPageUI::mInstance->IsFinished());
+    // The boss's bounty lit it up as it came.
+    EXPECT_GE(flashes, 1);
+    EXPECT_GE(brightest, 0.8f);
+    EXPECT_LE(largestSeen, 8.0f / 7) << "a larger copy stood round the total";
+    battle.Step(1);
+    EXPECT_EQ(flash->GetComponent<gui::Label>()->color.a, 0) << "the copy stays after the count";
 }
 
 // Given up before any kill, the boss page does not speak of "other" enemies: the boss did not fall either.
