@@ -7,6 +7,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
@@ -41,6 +42,14 @@ constexpr int FIRST_STAGE = 0;
 constexpr int FIRST_SUB_STAGE = 1;
 
 enum TextColumn { PAGE, KEYS, X, Y, WIDTH };
+
+// A text of the controls is for one kind of hands: its keys end in _KEYS for a keyboard and mouse, in _TOUCH for a
+// touch screen, and the other kind's text is not shown. Any other text is for both.
+bool IsForTheseHands(const std::string& keys) {
+    if (keys.ends_with("_KEYS")) return !Input::IsTouchPlatform();
+    if (keys.ends_with("_TOUCH")) return Input::IsTouchPlatform();
+    return true;
+}
 
 void ShowStoryDialog(const std::string& id) {
     GameUIManager::GetInstance()->LoadStoryDialog(UserStateUI::GetInstance().StoryDialogManager().LoadDialog(id));
@@ -190,7 +199,7 @@ void TutorialScript::ShowPicture(const TutorialData& page) {
     textList.clear();
     const GameDataTable& texts = GetSheet(DataFileName::TUTORIAL, DataSheetName::TUTORIAL_TEXT);
     for (int row = 0; row < texts.Count(); ++row) {
-        if (texts.GetString(row, PAGE) != page.ID) continue;
+        if (texts.GetString(row, PAGE) != page.ID || !IsForTheseHands(texts.GetString(row, KEYS))) continue;
         const Ref<Object> label = gui::AddCell(*TextTemplate, *TextAnchor);
         label->SetLocalPosition({texts.GetFloat(row, X), -texts.GetFloat(row, Y), 0});
         label->GetComponent<gui::Label>()->SetWidth(texts.GetInt(row, WIDTH));

@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "engine/input/input.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
 #include "game/fx/tutorial_script.h"
 #include "game/menus/front/login_page_script.h"
 #include "gui/gui.h"
+#include "gui/inspection.h"
 #include "support/sheets.h"
 #include "title_fixture.h"
 
@@ -103,6 +105,69 @@ TEST_F(TutorialTest, ADialogPageHoldsTheNextButtonBackUntilItIsClosed) {
     tutorials.Trigger(MISSION_TUTORIAL);
     Play("wait 1.5\nexpect buttons lacks RightButton\ntap Skip\nwait 0.2\ntap RightButton");
     EXPECT_FALSE(TutorialScript::GetInstance());
+}
+
+// The lessons in the controls tell a player the hands his screen has: on a desktop the keys and the mouse, on a phone
+// the touch screen, never both. Each page's one panel is headed by that kind, holds its picture and its text, and the
+// text, placed from the sheet, stands whole inside the panel under its heading in every language.
+TEST_F(TutorialTest, TheControlsLessonsShowTheHandsOfThisScreenAlone) {
+    struct Kind {
+        bool touch;
+        const char* shown;
+        const char* hidden;
+    };
+    const Kind kinds[] = {{false, "Keys", "Touch"}, {true, "Touch", "Keys"}};
+    const char* const codes[] = {"en", "zh-Hans", "fr", "de", "es", "zh-Hant", "ko", "ja", "ru"};
+    // The corners of a widget's rectangle, in the page's world.
+    const auto cornersOf = [](const Object& object) {
+        const Rect local = object.GetComponent<gui::Widget>()->LocalRect();
+        const Vector3 low = object.TransformPoint({local.x, local.y, 0});
+        const Vector3 high = object.TransformPoint({local.Right(), local.Top(), 0});
+        return std::pair{low, high};
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.touch ? "touch screen" : "keys and mouse");
+        InputEvents::SetTouchPlatform(kind.touch);
+        for (const char* code : codes) {
+            SCOPED_TRACE(code);
+            Play(fmt::format("language {}", code));
+            ASSERT_TRUE(tutorials.Trigger(FREE_WATCH));
+            Play("wait 0.1");
+            int lessons = 0;
+            for (const TutorialData& page : tutorials.GetToDoList()) {
+                const std::string key = "LOC_TUTORIAL_" + page.ID + (kind.touch ? "_TOUCH" : "_KEYS");
+                if (LocalizationManager::GetInstance().HasString(key)) {
+                    SCOPED_TRACE(page.ID);
+                    ++lessons;
+                    const Object& shown = TutorialScript::GetInstance()->Owner();
+                    const Ref<Object> panel = shown.FindDescendant("Controls");
+                    ASSERT_TRUE(panel);
+                    const Ref<Object> heading = panel->FindDescendant(std::string(kind.shown) + "Heading");
+                    EXPECT_TRUE(heading->ActiveInHierarchy());
+                    EXPECT_FALSE(panel->FindDescendant(std::string(kind.hidden) + "Heading")->ActiveInHierarchy());
+                    const Object& picture = *shown.Find("Picture");
+                    EXPECT_TRUE(picture.FindDescendant(kind.shown)->ActiveInHierarchy());
+                    EXPECT_FALSE(picture.FindDescendant(kind.hidden)->ActiveInHierarchy());
+                    const std::vector<Ref<gui::Label>> texts = shown.Find("Texts")->GetComponentsInChildren<gui::Label>();
+                    ASSERT_EQ(texts.size(), 1u) << "a text for each kind of hands";
+                    EXPECT_EQ(texts[0]->Text(), Localize(key));
+                    const auto [low, high] = cornersOf(texts[0]->Owner());
+                    const auto [panelLow, panelHigh] = cornersOf(*panel);
+                    const auto [headLow, headHigh] = cornersOf(*heading);
+                    EXPECT_GE(low.x, panelLow.x);
+                    EXPECT_LE(high.x, panelHigh.x);
+                    EXPECT_GE(low.y, panelLow.y) << "the text runs out under the panel";
+                    EXPECT_LE(high.y, headLow.y) << "the text stands over the heading";
+                    EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+                }
+                Play("tap RightButton\nwait 0.1");
+            }
+            EXPECT_EQ(lessons, 4) << "moving, aiming, firing, skills";
+            EXPECT_FALSE(TutorialScript::GetInstance());
+        }
+    }
+    Play("language en");
+    InputEvents::SetTouchPlatform(false);
 }
 
 // The word of a text that a colour tag marks, without its first character, which may be a capital.
