@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/damage_property.h"
 #include "game/frame/game_app.h"
@@ -130,6 +131,29 @@ std::string Vehicles() { return CountInField(LootType::VEHICLE); }
 ZY_SCRIPT_KEY("coins", Coins);
 ZY_SCRIPT_KEY("pickups", Pickups);
 ZY_SCRIPT_KEY("vehicles", Vehicles);
+
+// Each vehicle to take that lies in the field, as `V` and its type, where its middle lies in the picture (X,Y in shares
+// of it from its bottom left, `behind` for one behind the lens) and how far across the floor it lies from the soldier,
+// then `shown` or `out`: shown while that middle lies clear of the picture's outer tenth, within 30 m of him.
+std::string VehiclesAt() {
+    constexpr float EDGE = 0.1f;
+    constexpr float SEEN_WITHIN = 30;
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !PlayerContext::World()) return "none";
+    const Vector3 at = Soldier().GetPosition();
+    std::vector<std::string> found;
+    for (const Ref<ItemScript>& item : PlayerContext::World()->GetItemList()) {
+        if (item->itemType != LootType::VEHICLE) continue;
+        const Vector3 point = camera->WorldToViewportPoint(item->Owner().Position());
+        const float gap = (item->Owner().Position() - at).WithY(0).Length();
+        const bool shown = point.z > 0 && point.x >= EDGE && point.x <= 1 - EDGE && point.y >= EDGE &&
+                           point.y <= 1 - EDGE && gap <= SEEN_WITHIN;
+        const std::string where = point.z > 0 ? fmt::format("{:.2f},{:.2f}", point.x, point.y) : "behind";
+        found.push_back(fmt::format("V{}:{}@{:.1f}:{}", static_cast<int>(item->Param1), where, gap, shown ? "shown" : "out"));
+    }
+    return found.empty() ? "none" : Join(found, " ");
+}
+ZY_SCRIPT_KEY("vehiclesat", VehiclesAt);
 
 // How many medkits lie within four metres of the soldier's feet.
 std::string MedkitsAtHisFeet() {
