@@ -206,6 +206,7 @@ void ATVMiniSaw::Fire() {
     for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
         if (!Reaches(*enemy)) continue;
         DamageProperty record = CreateDamageProperty();
+        record.hitpoint = enemy->GetPosition() + Vector3::UP;  // where the blood of its cut shows
         enemy->HitEnemy(*mPlayer, record);
     }
     for (const Ref<RemotePlayer>& other : World()->GetRemotePlayers()) {

@@ -7,6 +7,7 @@
 #include "base/enum_names.h"
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
@@ -18,6 +19,7 @@
 #include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/graphs/condition_graph.h"
@@ -451,6 +453,30 @@ TEST_P(EveryCarrier, ItsSawCutsOnlyWhatIsNear) {
     EXPECT_TRUE(near.hits[0].record.criticalAttack);
     EXPECT_TRUE(far.hits.empty());
     EXPECT_EQ(near.hits[0].record.vehicleWeaponType, EVehicleWeaponType::ATV_MINI_SAW);
+}
+
+// The blood of a cut shows on what it cuts: a rider saw nothing of his saw but what it killed, as its blood came out
+// at the middle of the level.
+TEST_P(EveryCarrier, TheBloodOfItsCutShowsOnWhatItCuts) {
+    Garage garage;
+    const Vector3 centre = garage.Ride(GetParam()).GetPosition().Flat();
+    Enemy& cut = garage.Spawn(EnemyType::STALKER, centre + Vector3::RIGHT * 2.6f);
+    ASSERT_TRUE(garage.StepUntil([&] { return cut.InPlayingState(); }, 3));
+    cut.SetMaxHp(10000000);
+    cut.SetHp(cut.MaxHp());
+    garage.Step(1);
+    ASSERT_LT(cut.Hp(), cut.MaxHp());
+    std::vector<Vector3> bloods;
+    for (const Ref<ParticleEmitter>& drops : Scene::FindComponents<ParticleEmitter>()) {
+        for (Ref<Object> effect = &drops->Owner(); effect; effect = effect->Parent()) {
+            if (effect->Name().starts_with("HitBlood")) bloods.push_back(effect->Position());
+        }
+    }
+    ASSERT_FALSE(bloods.empty());
+    for (const Vector3& blood : bloods) {
+        EXPECT_LT(Distance(blood.Flat(), cut.GetPosition().Flat()), 0.5f);
+        EXPECT_GT(blood.y, cut.GetPosition().y);
+    }
 }
 
 class EveryDrivenVehicle : public testing::TestWithParam<EVehicleType> {};
