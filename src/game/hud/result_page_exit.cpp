@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "game/frame/application_pause_manager.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/words_for_input.h"
 #include "game/fx/audio_name.h"
 #include "game/fx/tutorial_manager.h"
 #include "game/hud/campaign_progress.h"
@@ -107,7 +108,7 @@ bool ResultPageUI::CheckLosePackagePush() {
 void ResultPageUI::UnlockButtons() {
     for (const Ref<Object>& button : {ContinueButton, TryAgainButton, BackButton}) gui::SetHitBoxEnabled(*button, true);
     if (const char* tip = BeginnerTip()) {
-        UIMsgBox::GetInstance()->ShowMessage(this, Localize(tip), UIMsgBox::TYPE_CONFIRM,
+        UIMsgBox::GetInstance()->ShowMessage(this, Localize(ForInput(tip)), UIMsgBox::TYPE_CONFIRM,
                                              UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL);
         // One tip at a time: the panel's own words come once the box is answered, rather than peep out beside it.
         for (const Ref<gui::Label>& note : {EmblemNote, EmblemBelowNote}) {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "engine/input/input.h"
 #include "drive/battle_steps.h"
 #include "game/companions/zy_void_data_manager.h"
 #include "game/companions/zy_void_response_data.h"
@@ -269,6 +270,35 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     Tap("Continue");
     EXPECT_TRUE(battle->StepUntil([] { return !ResultPageUI::mInstance; }));
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
+}
+
+// A new player who lost a level of the first stage hardly walking or turning is asked to keep walking and turning, and
+// told how: on a desktop with the keys and the mouse, on a touch screen with the stick and a drag, never both at once,
+// which told a desktop's player of a stick and a screen to drag on that he has not got.
+TEST(ResultPage, TheTipOnWalkingAndTurningSpeaksOfTheHandsThisScreenHas) {
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch screen" : "keys and mouse");
+        InputEvents::SetTouchPlatform(touch);
+        Battle battle(FirstMission());
+        battle.Step(0.2f);
+        battle.Soldier().UnderAttack(1'000'000);
+        AwaitResult(battle);
+        ASSERT_TRUE(UIMsgBox::instance->IsMessageShow());
+        ASSERT_EQ(UIMsgBox::instance->GetCurrentMessageEventID(), UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL);
+        EXPECT_TRUE(Reads(Localize(touch ? "TIPS_UPDATE11_2" : "TIPS_UPDATE11_2_KEYS")));
+        Tap("MsgOk");
+    }
+    InputEvents::SetTouchPlatform(false);
+    // In every language the keys are named in the desktop's words alone.
+    const auto namesTheKeys = [](const std::string& text) {
+        return HasText(text, "W, A, S, D") || HasText(text, "W、A、S、D") || HasText(text, "W・A・S・D");
+    };
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        EXPECT_TRUE(namesTheKeys(Localize("TIPS_UPDATE11_2_KEYS"))) << EnumName(language);
+        EXPECT_FALSE(namesTheKeys(Localize("TIPS_UPDATE11_2"))) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 // The question about armour opens the shop's armour, where the first piece beside the new player's Trooper helm, at
