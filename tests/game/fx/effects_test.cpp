@@ -192,5 +192,44 @@ TEST(Effects, TheQueensRocketSeenHeadOnIsNoFlatWhiteHole) {
     EXPECT_GT(sideOnGlowing, 10) << "the seeker";
 }
 
+// How many pixels of a picture at 960x640, in the launcher's wide view from the eye to the target, differ by more than
+// `threshold` in one channel from the same view without the subject.
+int PixelsItShows(Studio& studio, Vector3 eye, Vector3 target, int threshold) {
+    studio.Look(eye, target);
+    studio.GetCamera().fieldOfView = 80;
+    const Image with = studio.Photograph(960, 640);
+    studio.Subject().SetActive(false);
+    const Image without = studio.Photograph(960, 640);
+    studio.Subject().SetActive(true);
+    return ChangedPixels(with, without, threshold);
+}
+
+// He fires his rocket away from the lens and sees it from behind, in the launcher's wide view: its body is then a
+// speck, and where only a small flame showed behind it, a player who held the trigger at an enemy 20 m off saw no
+// rocket at all. Its flame, streak and smoke now stand out of the floor at 15 m and at 25 m, and so does its blast.
+TEST(Effects, ARocketAndItsBlastReadFromFifteenToTwentyFiveMetres) {
+    constexpr float SPEED = 30;  // metres a second, as the launchers fire
+    const Vector3 eye{0.6f, 1.1f, -6};
+    for (const float metres : {15.0f, 25.0f}) {
+        Studio rocket("ZY2_Effect/Pool/W3_ROCKET");
+        rocket.AddBackdrop(-1.6f);
+        for (float z = metres - 6; z < metres; z += SPEED * Time::STEP) {
+            rocket.Subject().SetPosition({0, 0, z});
+            Engine::Step();
+        }
+        EXPECT_GT(PixelsItShows(rocket, eye, {0, 0, metres}, 60), 250) << "the rocket at " << metres << " m";
+
+        Studio blast("ZY2_Effect/Pool/W3_ROCKET_BOOM_5");
+        blast.AddBackdrop(-1.6f);
+        blast.Subject().SetPosition({0, -1.6f, metres});
+        const float blastStart = Time::Now();
+        for (const float seconds : {0.3f, 0.7f}) {
+            Engine::StepFor(seconds - Time::Now() + blastStart);
+            EXPECT_GT(PixelsItShows(blast, eye, {0, -1, metres}, 60), 700)
+                << "the blast at " << metres << " m, " << seconds << " s on";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zy
