@@ -192,11 +192,15 @@ TEST(Effects, TheQueensRocketSeenHeadOnIsNoFlatWhiteHole) {
     EXPECT_GT(sideOnGlowing, 10) << "the seeker";
 }
 
-// How many pixels of a picture at 960x640, in the launcher's wide view from the eye to the target, differ by more than
-// `threshold` in one channel from the same view without the subject.
-int PixelsItShows(Studio& studio, Vector3 eye, Vector3 target, int threshold) {
+// The battle camera's fields of view: the launcher's wide one, and the one he fires a gun in.
+constexpr float LAUNCHER_VIEW = 80;
+constexpr float FIRING_VIEW = 22;
+
+// How many pixels of a picture at 960x640, in that view from the eye to the target, differ by more than `threshold` in
+// one channel from the same view without the subject.
+int PixelsItShows(Studio& studio, Vector3 eye, Vector3 target, int threshold, float fieldOfView = LAUNCHER_VIEW) {
     studio.Look(eye, target);
-    studio.GetCamera().fieldOfView = 80;
+    studio.GetCamera().fieldOfView = fieldOfView;
     const Image with = studio.Photograph(960, 640);
     studio.Subject().SetActive(false);
     const Image without = studio.Photograph(960, 640);
@@ -228,6 +232,19 @@ TEST(Effects, ARocketAndItsBlastReadFromFifteenToTwentyFiveMetres) {
             EXPECT_GT(PixelsItShows(blast, eye, {0, -1, metres}, 60), 700)
                 << "the blast at " << metres << " m, " << seconds << " s on";
         }
+    }
+}
+
+// Every shot glows where it lands, hit or miss. Where a burst struck a Tank 16 m off in the firing view, the small pale
+// splats of its blood were lost in that glow, and the player saw nothing happen to it. Its blood now stands out of the
+// picture as it comes and still a third of a second on, before the next can come.
+TEST(Effects, TheBloodOfAHitReadsInTheFiringViewFor16Metres) {
+    Studio blood("ZY2_Effect/HitBlood");
+    blood.AddBackdrop(-1.2f);
+    const float start = Time::Now();
+    for (const float seconds : {0.1f, 0.3f}) {
+        Engine::StepFor(seconds - Time::Now() + start);
+        EXPECT_GT(PixelsItShows(blood, {0.6f, 0.5f, -16}, {0, 0, 0}, 60, FIRING_VIEW), 1500) << seconds << " s on";
     }
 }
 
