@@ -5,9 +5,12 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/numbers.h"
+#include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
@@ -76,28 +79,43 @@ void Wound(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("wound", Wound);
 
-// hitmap STEP: prints the points of the picture, every STEP pixels and counted from its top left, where a shot aimed
-// through them from the lens would meet an enemy before a wall or the floor: what of a body can be hit.
-void HitMap(const ScriptLine& line) {
+// The points of the picture, every `step` pixels and counted from its top left, where a shot aimed through them from
+// the lens would meet an enemy before a wall or the floor: what of a body can be hit. With the number of points tried.
+std::pair<std::vector<std::pair<int, int>>, int> HitPoints(int step) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) throw ScriptFailure("there is no camera");
-    const int step = std::max(1, line.Integer(0));
     const LayerMask shots = PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::ENEMY);
-    std::string points;
+    std::vector<std::pair<int, int>> points;
+    int tried = 0;
     for (int y = step / 2; y < Screen::Height(); y += step) {
-        for (int x = step / 2; x < Screen::Width(); x += step) {
+        for (int x = step / 2; x < Screen::Width(); x += step, ++tried) {
             const Ray ray =
                 camera->ScreenPointToRay({static_cast<float>(x), static_cast<float>(Screen::Height() - y), 0});
             // A body that holds the start takes the shot, as it takes his.
             const auto hit = Physics::Raycast(ray, Physics::LONGEST_RAY, shots);
             if (!BulletRay::BodiesHolding(ray.origin).empty() ||
                 (hit && hit->collider->Owner().Layer() == PhysicsLayer::ENEMY))
-                points += fmt::format("{},{} ", x, y);
+                points.emplace_back(x, y);
         }
     }
+    return {points, tried};
+}
+
+// hitmap STEP: prints those points.
+void HitMap(const ScriptLine& line) {
+    std::string points;
+    for (const auto& [x, y] : HitPoints(std::max(1, line.Integer(0))).first) points += fmt::format("{},{} ", x, y);
     fmt::print("hitmap: {}\n", points);
 }
 ZY_SCRIPT_WORD("hitmap", HitMap);
+
+// The share of the picture, on a grid of 40 pixels, through which a shot would meet an enemy: a boss right over him
+// that the view cannot look up to lies over none of it.
+std::string HitShare() {
+    const auto [points, tried] = HitPoints(40);
+    return FloatText(tried > 0 ? static_cast<float>(points.size()) / static_cast<float>(tried) : 0, 2);
+}
+ZY_SCRIPT_KEY("hitshare", HitShare);
 
 std::string BossHp() { return std::to_string(FindBoss() ? FindBoss()->Hp() : 0); }
 ZY_SCRIPT_KEY("bosshp", BossHp);
