@@ -50,6 +50,8 @@ constexpr int GROUND = 1 << NavMeshLayer::NORMAL_GROUND | 1 << NavMeshLayer::JUM
 // The side of a raised deck or a ramp is floor, and stops him as a wall does.
 constexpr LayerMask OBSTACLES = PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::DESTRUCTIBLE, PhysicsLayer::FLOOR);
 
+constexpr const char* ROUTE_ENEMY_KEY = "routeEnemy";  // the radar's key for the mark over a hauler
+
 // A hand's limits.
 constexpr float PIXELS_A_DEGREE = 5;
 constexpr float FASTEST_TURN = 14;  // degrees a step
@@ -186,6 +188,7 @@ struct Goal {
     float radius;
     float urgency;  // against the wish to keep away from enemies, which is about 1 for each that is close
     float rim = 0;  // metres beyond the radius over which its pull grows to the full
+    Ref<Object> watched;  // what he walks after and keeps his eyes on, a hauler that never turns on him (none)
 };
 
 struct Target {
@@ -349,6 +352,8 @@ private:
             TurnTo(ReticleRay().origin + mGlance * 100);
         } else if (way != Vector3::ZERO) {
             TurnTo(ReticleRay().origin + way * 100);
+        } else if (goal && goal->watched) {
+            TurnTo(AimPoint(*goal->watched));
         }
         // A turret is of no use once the fight is elsewhere.
         mIdleSeconds = mSoldier->mVehicle && !target && way != Vector3::ZERO ? mIdleSeconds + Time::Delta() : 0;
@@ -374,6 +379,9 @@ private:
             return Goal{at, area->Distance * 0.6f, 1.6f};
         if (marker.GetComponent<DestructibleObjectScript>())
             return Goal{at, CanSee(AimPoint(marker)) ? FIGHTING_DISTANCE : 3, 1.2f};
+        // A hauler, marked over its back and on the radar, he follows by its mark, and looks at it once he is near.
+        if (point.Tag == TagName::MISSION_ACTION_BOSS && point.Key == ROUTE_ENEMY_KEY)
+            return Goal{at, CanSee(at + Vector3::UP) ? 12.0f : 3, 1.4f, 0, point.Transform};
         if (point.Tag == TagName::MISSION_ACTION_BOSS) return Goal{at, CanSee(at + Vector3::UP) ? 12.0f : 3, 1.4f};
         if (point.Tag == TagName::MISSION_PROTECTED_ITEM) return Goal{at, 9, 1};
         return std::nullopt;

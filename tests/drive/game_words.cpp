@@ -509,6 +509,21 @@ std::string EnemiesAt() {
 }
 ZY_SCRIPT_KEY("enemiesat", EnemiesAt);
 
+// Every living enemy that walks a route, as #ID@X,Z HP/FULL gap METRES (across the floor from the soldier), "none".
+std::string RouteWalkers() {
+    std::string all;
+    for (const Ref<Enemy>& enemy : World() ? World()->GetEnemies() : std::vector<Ref<Enemy>>{}) {
+        const int id = enemy->EnemyID;
+        if (enemy->Hp() <= 0 || id < Global::ENEMY_SPAWN_ID_OFFSET[1] || id >= Global::ENEMY_SPAWN_ID_OFFSET[2]) continue;
+        const Vector3 at = enemy->GetPosition();
+        const float gap = Soldier() && Soldier()->GetObject() ? (at - Soldier()->GetPosition()).Flat().Length() : 0;
+        all += fmt::format("{}#{}@{:.1f},{:.1f} {}/{} gap {:.1f}", all.empty() ? "" : " ", id, at.x, at.z, enemy->Hp(),
+                           enemy->MaxHp(), gap);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("haulers", RouteWalkers);
+
 // How many living enemies stand within biting reach of the soldier, 3 m.
 std::string OnHim() {
     if (!World() || !Soldier()) return "0";
