@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/hud_context.h"
@@ -32,7 +33,7 @@ constexpr float RAPID_FIRE_INTERVAL = 0.4f;
 constexpr float ON_TARGET_INTERVAL = 0.2f;
 constexpr float CROSSHAIR_DEPTH = 4.1f;
 // The crosshair and the lock-on mark stay this far inside the screen's edges, in shares of it, so that they are drawn
-// whole while a target that a quick turn has carried out of the picture is still held.
+// whole on what the picture still shows of a target that a quick turn is carrying out of it.
 constexpr float CROSSHAIR_EDGE = 0.1f;
 
 // The lock-on mark shrinks with the distance.
@@ -48,6 +49,28 @@ constexpr float RAY_LENGTH = 1000;
 constexpr LayerMask RAY_MASK =
     MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::TRANSPARENT_WALL, PhysicsLayer::ENEMY, PhysicsLayer::FLOOR,
            PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
+
+// Whether the picture shows any of the unit's body: the box round what it is hit by, as the corners of it before the
+// lens frame it.
+bool IsAnyOfItInThePicture(const Camera& camera, Ref<GameUnit> unit) {
+    std::optional<Bounds> box;
+    if (const Ref<Enemy> enemy = unit.As<Enemy>()) {
+        box = enemy->LivingBody();
+    } else if (const Ref<Collider> body = unit->GetCollider()) {
+        box = body->WorldBounds();
+    }
+    if (!box) return false;
+    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 at = camera.WorldToViewportPoint({corner & 1 ? box->max.x : box->min.x,
+                                                        corner & 2 ? box->max.y : box->min.y,
+                                                        corner & 4 ? box->max.z : box->min.z});
+        if (at.z <= 0) continue;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return low.x <= 1 && high.x >= 0 && low.y <= 1 && high.y >= 0;
+}
 
 Ref<Object> ObjectUnderReticle() {
     const Ref<Camera> camera = Camera::Main();
@@ -198,9 +221,13 @@ bool StateAim::ShowsShot() {
     return !mAimFireTimer.Ready();
 }
 
+// A target held for its moment after a quick turn has carried all of it out of the picture is not marked: the mark
+// and an orange crosshair would stand at the picture's edge round bare floor. The crosshair waits in the middle.
 void StateAim::UpdateLockOn() {
     Object& mark = LockonMark->Owner();
-    if (!HasAimAssisted()) return mark.SetActive(false);
+    mHeldOutOfSight = HasAimAssisted() && !IsAnyOfItInThePicture(*Camera::Main(), mAimAssistedTarget);
+    if (mHeldOutOfSight) CrossObj->SetLocalPosition({});
+    if (!HasAimAssisted() || mHeldOutOfSight) return mark.SetActive(false);
     const Camera& hudCamera = *gui::Root::Of(Owner())->GetCamera();
     const Vector3 shown{Clamp(mAssistedAimPositionInViewport.x, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE),
                         Clamp(mAssistedAimPositionInViewport.y, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE), CROSSHAIR_DEPTH};
@@ -237,7 +264,7 @@ Ref<Collider> StateAim::TargetBody() const {
 }
 
 bool StateAim::IsOnTarget() {
-    if (HasAimAssisted()) {
+    if (HasAimAssisted() && !mHeldOutOfSight) {
         if (const Ref<RemotePlayer> other = mAimAssistedTarget.As<RemotePlayer>()) other->ShowPlayerSignObject();
         return true;
     }

@@ -98,6 +98,7 @@ private:
     Vector3 mAssistedAimPoint;
     Ref<GameUnit> mAimAssistedTarget;
     float mLastCheckTargetTime = 0;
+    bool mHeldOutOfSight = false;  // the target held lies wholly out of the picture
 };
 
 }  // namespace zy

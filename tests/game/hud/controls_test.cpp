@@ -281,6 +281,42 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
     }
 }
 
+// A quick turn carries a Drone held beside the middle out of the picture within the moment it stays held: while the
+// picture shows part of it, the lock-on mark stays on that part at the picture's edge; once none of it is in the
+// picture, no mark is drawn round bare floor and the crosshair waits in the middle in its plain colour.
+TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
+    for (const bool wholly : {false, true}) {
+        SCOPED_TRACE(wholly ? "wholly out of the picture" : "partly in the picture");
+        Battle battle({.weapon = 1});
+        battle.Step(0.5f);
+        Enemy& drone = battle.Spawn(EnemyType::DRONE, battle.Soldier().GetObject()->TransformPoint({-1.5f, 0, 5}));
+        drone.LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
+        drone.SetState(Enemy::STUN_STATE());
+        battle.Step(0.3f);
+        StateAim& aim = *StateAim::mInstance;
+        const Object& mark = HudPiece("LockOn");
+        ASSERT_EQ(aim.GetAssistedTarget().Get(), &drone);
+        ASSERT_TRUE(mark.ActiveInHierarchy());
+        ThirdPersonStandardCameraScript& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+        view.SetHeading(view.AngelH + (wholly ? 90.0f : 52.0f));
+        battle.Step();
+        battle.Step();
+        ASSERT_EQ(aim.GetAssistedTarget().Get(), &drone) << "held for its moment";
+        const Vector3 middle = Camera::Main()->WorldToViewportPoint(drone.GetColliderCenterPosition());
+        ASSERT_LT(middle.x, 0) << "its middle has left the picture";
+        EXPECT_EQ(mark.ActiveInHierarchy(), !wholly);
+        const Vector2 cross = gui::Root::Of(mark)->WorldToScreen(HudPiece("Cross").Position());
+        if (wholly) {
+            EXPECT_NEAR(cross.x, Screen::Width() / 2.0f, 2);
+            EXPECT_NEAR(cross.y, Screen::Height() / 2.0f, 2);
+        } else {
+            EXPECT_NEAR(cross.x, Screen::Width() * 0.1f, 2) << "at the picture's edge, on what shows of it";
+        }
+        battle.Step(0.3f);
+        EXPECT_FALSE(aim.HasAimAssisted());
+    }
+}
+
 // The crosshair holds only what lies in its box about the middle of the picture (0.2 of its width and 0.12 of its
 // height, the HUD's own figures), the one nearest the middle line first, however close another bites him: what stands
 // at his side, right or left, below the narrow firing view, is left to the player, and the crosshair stays in the
