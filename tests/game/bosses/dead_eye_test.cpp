@@ -4,10 +4,14 @@
 
 #include "base/random.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/bosses/dead_eye/dead_eye_parameter.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
+#include "drive/lens_nearness.h"
+#include "engine/render/renderer.h"
+#include "game/enemies/hazards.h"
 #include "support/boss_fight.h"
 
 namespace zy {
@@ -69,6 +73,33 @@ TEST_F(DeadEyeTest, EveryGroundAttackHitsASoldierWhoStandsStill) {
                  {DeadEye::DEAD_EYE_DASH01_ATTACK_STATE(), 40, Tuning::DASH},
                  {DeadEye::DEAD_EYE_LEAP_ATTACK_STATE(), 35, Tuning::LEAP_ATTACK}},
                           Enemy::IDLE_STATE(), [&] { boss.GroundRoofStartTime = Time::Now(); });
+}
+
+// The first rock of its ground attack comes down on the soldier, and so between him and the lens behind him. There it
+// fades as the props about the scenery do, from the wide view and the firing one alike, where it lay solid over the
+// whole picture; what of it stands beyond him stays whole, and it still hurts him.
+TEST_F(DeadEyeTest, TheRockThatComesDownOnHimFadesBeforeTheLens) {
+    fight.Start(DeadEye::DEAD_EYE_ROCK_ATTACK_STATE(), {0, 0, 20});
+    ASSERT_TRUE(fight.RunUntil([&] { return fight.TakeHarm() > 0; }, 4));
+    const Vector3 feet = fight.Soldier().GetPosition();
+    Ref<Renderer> rock;
+    for (const Ref<LaserScript>& strike : Scene::FindComponents<LaserScript>()) {
+        const Ref<Renderer> look = strike->Owner().GetComponentInChildren<Renderer>();
+        if (look && Distance(strike->Owner().Position().WithY(0), feet.WithY(0)) < 0.5f) rock = look;
+    }
+    ASSERT_TRUE(rock);
+    const Material& paint = *rock->GetMaterial();
+    const Bounds bounds = rock->WorldBounds();
+    ASSERT_LT(bounds.min.z, feet.z - 1);
+    ASSERT_GT(bounds.max.z, feet.z + 1);
+    for (const float behind : {4.0f, 2.0f}) {  // the wide view's distance, and the firing view's
+        const Vector3 lens = feet + Vector3{0, 1.7f, -behind};
+        View view(lens, Quaternion::IDENTITY, Matrix4::Perspective(60, 1.5f, 0.3f, 1000), false);
+        view.focus = behind;
+        EXPECT_LT(LensNearness(paint, view, bounds.min.z - lens.z), 0.05f) << behind;
+        EXPECT_LT(LensNearness(paint, view, behind - 1.2f), 0.05f) << behind;
+        EXPECT_GT(LensNearness(paint, view, bounds.max.z - lens.z), 0.9f) << behind;
+    }
 }
 
 TEST_F(DeadEyeTest, EveryRoofLaserHitsASoldierWhoStandsStill) {
