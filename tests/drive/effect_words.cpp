@@ -6,10 +6,12 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "drive/lens_nearness.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -20,8 +22,10 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/stock_images.h"
+#include "game/frame/effect_pool.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
 #include "game/vehicles/vehicle.h"
 
@@ -57,72 +61,185 @@ float SheetAlpha(Vector2 uv) {
     return sheet.At(x, y)[3] / 255.0f;
 }
 
-std::string EffectName(const Renderer& renderer) {
-    const Object& root = renderer.Owner().Root();
-    return root.Name();
+bool InPlay(Ref<LocalPlayer>& soldier) {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    soldier = world ? world->GetLocalPlayer() : nullptr;
+    return soldier && soldier->GetObject() && soldier->InPlayingState() && !soldier->InCutscene;
 }
 
-// Every particle drawn now, as the picture has it: the share of the grid's points over which they lie at half
-// strength or more (their tint's strength by the sprite's own), and the effect whose particles are over most of them.
+// The roots that hold the pooled effects and shots, each as a folder of them.
+bool PoolRoot(const Object& root) { return root.Name() == EffectPool::ROOT_NAME || root.Name() == "_Pool"; }
+
+// The object that stands for the effect a renderer belongs to: its root, or for one of the pooled effects and shots,
+// the pooled object under it.
+const Object& EffectObject(const Renderer& renderer) {
+    const Object* up = &renderer.Owner();
+    while (up->Parent() && up->Parent()->Parent()) up = up->Parent().Get();
+    const Object* root = up->Parent() ? up->Parent().Get() : up;
+    return PoolRoot(*root) ? *up : *root;
+}
+
+std::string EffectName(const Renderer& renderer) {
+    const Object& effect = EffectObject(renderer);
+    return effect.Parent() ? effect.Parent()->Name() + "/" + effect.Name() : effect.Name();
+}
+
+bool BodyLayer(int layer) {
+    using namespace PhysicsLayer;
+    return layer == PLAYER || layer == BOSS || layer == ENEMY || layer == ROBOT || layer == REMOTE_PLAYER ||
+           layer == VEHICLE || layer == BOSS_BODY;
+}
+
+// Whether a model is an effect's own: one made for the fight, as a shot, a blast or a mark is, from a template, and not
+// part of a body on the way down to it, nor of the scenery, the lens's own overlays or what he wears.
+bool EffectModel(const Renderer& renderer) {
+    bool made = false;
+    for (const Object* up = &renderer.Owner(); up; up = up->Parent().Get()) {
+        if (BodyLayer(up->Layer())) return false;
+        made = made || up->Name().ends_with("(Clone)");
+    }
+    return made;
+}
+
+// The picture's grid, each point with how much of what lies behind it still shows through.
+using Cells = std::vector<float>;
+
+// Lays a triangle of the picture over the cells: its corners where the picture has them and the depth before the lens
+// of each, and by its barycentric place, how opaque it is there.
+template <class Opacity>
+void Lay(const std::array<Vector4, 3>& clip, Opacity&& opacity, std::initializer_list<Cells*> into) {
+    std::array<Vector2, 3> at;
+    for (int k = 0; k < 3; ++k) {
+        if (clip[k].w <= 0.01f) return;
+        at[k] = {(clip[k].x / clip[k].w + 1) / 2 * ACROSS, (clip[k].y / clip[k].w + 1) / 2 * DOWN};
+    }
+    const float area = (at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y);
+    if (std::abs(area) < 1e-6f) return;
+    const int left = std::max(0, static_cast<int>(std::floor(std::min({at[0].x, at[1].x, at[2].x}))));
+    const int right = std::min(ACROSS - 1, static_cast<int>(std::ceil(std::max({at[0].x, at[1].x, at[2].x}))));
+    const int bottom = std::max(0, static_cast<int>(std::floor(std::min({at[0].y, at[1].y, at[2].y}))));
+    const int top = std::min(DOWN - 1, static_cast<int>(std::ceil(std::max({at[0].y, at[1].y, at[2].y}))));
+    for (int y = bottom; y <= top; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const Vector2 p{x + 0.5f, y + 0.5f};
+            const float w1 = ((p.x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (p.y - at[0].y)) / area;
+            const float w2 = ((at[1].x - at[0].x) * (p.y - at[0].y) - (p.x - at[0].x) * (at[1].y - at[0].y)) / area;
+            const float w0 = 1 - w1 - w2;
+            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+            // The depth there, as the picture spreads it: its inverse runs evenly across the screen.
+            const float depth = 1 / (w0 / clip[0].w + w1 / clip[1].w + w2 / clip[2].w);
+            const float alpha = Clamp01(opacity(w0, w1, w2, depth));
+            for (Cells* cells : into) (*cells)[y * ACROSS + x] *= 1 - alpha;
+        }
+    }
+}
+
+// How strongly a triangle's tint is drawn at that barycentric place: by its alpha, and where it adds its light to the
+// picture, by how bright it is as well (a dark one adds next to nothing).
+float Tint(const std::array<const Vertex*, 3>& corner, float w0, float w1, float w2, bool additive) {
+    float strength = 0;
+    const float weights[3] = {w0, w1, w2};
+    for (int k = 0; k < 3; ++k) {
+        const auto& c = corner[k]->color;
+        const float bright = additive ? std::max({c[0], c[1], c[2]}) / 255.0f : 1;
+        strength += weights[k] * c[3] / 255.0f * bright;
+    }
+    return strength;
+}
+
+Vector4 ClipOf(const View& view, Vector3 point) { return view.viewProjection * Vector4{point.x, point.y, point.z, 1}; }
+
+// Everything the effects draw now, as the picture has it: the share of the grid's points over which they lie at half
+// strength or more, and the effect that is over most of them. Particles, beams and trails count by their tint's
+// strength and their sprite's own, an effect's models by their paint's strength there, a see-through one's fade near
+// the lens worked out as its shader does it; what adds its light to the picture by its brightness as well.
 Cover EffectCover(const Camera& camera, const Object* within = nullptr) {
     const View view(camera);
-    std::vector<float> clear(ACROSS * DOWN, 1.0f);
-    std::map<std::string, std::vector<float>> byEffect;
+    Cells clear(ACROSS * DOWN, 1.0f);
+    std::map<std::string, Cells> byEffect;
+    const auto ownCells = [&](const Renderer& renderer) -> Cells& {
+        return byEffect.try_emplace(EffectName(renderer), ACROSS * DOWN, 1.0f).first->second;
+    };
+    // The objects that stand for effects now, and those of them that are bodies, his own and what he rides among them.
+    std::set<const Object*> effects, bodies;
+    for (Renderer* renderer : Renderer::Running()) {
+        const Object& effect = EffectObject(*renderer);
+        if (dynamic_cast<const GeneratedRenderer*>(renderer)) effects.insert(&effect);
+        if (dynamic_cast<const SkinnedMeshRenderer*>(renderer)) bodies.insert(&effect);
+    }
+    if (Ref<LocalPlayer> soldier; InPlay(soldier)) {
+        bodies.insert(&soldier->GetObject()->Root());
+        if (soldier->mVehicle && soldier->mVehicle->GetObject()) bodies.insert(&soldier->mVehicle->GetObject()->Root());
+    }
     Mesh batch;
     for (Renderer* renderer : Renderer::Running()) {
-        const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer);
-        if (!emitter || emitter->ParticleCount() == 0) continue;
         if (within && !renderer->Owner().IsInside(*within)) continue;
-        batch.vertices.clear();
-        batch.indices.clear();
-        emitter->Generate(batch, view);
-        if (batch.indices.empty()) continue;
-        std::vector<float>& own = byEffect.try_emplace(EffectName(*renderer), ACROSS * DOWN, 1.0f).first->second;
-        for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
-            std::array<Vector2, 3> at;
-            std::array<const Vertex*, 3> corner;
-            bool behind = false;
-            for (int k = 0; k < 3; ++k) {
-                corner[k] = &batch.vertices[batch.indices[i + k]];
-                const Vector4 clip = view.viewProjection *
-                                     Vector4{corner[k]->position.x, corner[k]->position.y, corner[k]->position.z, 1};
-                if (clip.w <= 0.01f) behind = true;
-                at[k] = {(clip.x / clip.w + 1) / 2 * ACROSS, (clip.y / clip.w + 1) / 2 * DOWN};
-            }
-            if (behind) continue;
-            const float area = (at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y);
-            if (std::abs(area) < 1e-6f) continue;
-            const int left = std::max(0, static_cast<int>(std::floor(std::min({at[0].x, at[1].x, at[2].x}))));
-            const int right = std::min(ACROSS - 1, static_cast<int>(std::ceil(std::max({at[0].x, at[1].x, at[2].x}))));
-            const int bottom = std::max(0, static_cast<int>(std::floor(std::min({at[0].y, at[1].y, at[2].y}))));
-            const int top = std::min(DOWN - 1, static_cast<int>(std::ceil(std::max({at[0].y, at[1].y, at[2].y}))));
-            for (int y = bottom; y <= top; ++y) {
-                for (int x = left; x <= right; ++x) {
-                    const Vector2 p{x + 0.5f, y + 0.5f};
-                    const float w1 =
-                        ((p.x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (p.y - at[0].y)) / area;
-                    const float w2 =
-                        ((at[1].x - at[0].x) * (p.y - at[0].y) - (p.x - at[0].x) * (at[1].y - at[0].y)) / area;
-                    const float w0 = 1 - w1 - w2;
-                    if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-                    const Vector2 uv = corner[0]->uv * w0 + corner[1]->uv * w1 + corner[2]->uv * w2;
-                    const float tint =
-                        (corner[0]->color[3] * w0 + corner[1]->color[3] * w1 + corner[2]->color[3] * w2) / 255;
-                    const float alpha = Clamp01(tint * SheetAlpha(uv));
-                    clear[y * ACROSS + x] *= 1 - alpha;
-                    own[y * ACROSS + x] *= 1 - alpha;
+        if (const auto* generated = dynamic_cast<const GeneratedRenderer*>(renderer)) {
+            const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer);
+            if (emitter && emitter->ParticleCount() == 0) continue;
+            const bool additive = generated->blend == BlendMode::Additive;
+            batch.vertices.clear();
+            batch.indices.clear();
+            generated->Generate(batch, view);
+            if (batch.indices.empty()) continue;
+            Cells& own = ownCells(*renderer);
+            for (size_t i = 0; i + 2 < batch.indices.size(); i += 3) {
+                std::array<const Vertex*, 3> corner;
+                std::array<Vector4, 3> clip;
+                for (int k = 0; k < 3; ++k) {
+                    corner[k] = &batch.vertices[batch.indices[i + k]];
+                    clip[k] = ClipOf(view, corner[k]->position);
                 }
+                Lay(clip,
+                    [&](float w0, float w1, float w2, float) {
+                        return Tint(corner, w0, w1, w2, additive) *
+                               SheetAlpha(corner[0]->uv * w0 + corner[1]->uv * w1 + corner[2]->uv * w2);
+                    },
+                    {&clear, &own});
+            }
+            continue;
+        }
+        auto* model = dynamic_cast<MeshRenderer*>(renderer);
+        if (!model || !model->mesh || model->mesh->indices.empty()) continue;
+        const Object& effect = EffectObject(*renderer);
+        if (!effects.contains(&effect) || bodies.contains(&effect) || !EffectModel(*renderer) ||
+            !view.Sees(model->WorldBounds()))
+            continue;
+        const Mesh& mesh = *model->mesh;
+        const Matrix4& toWorld = renderer->Owner().LocalToWorld();
+        const Renderer::Materials& paints = renderer->SharedMaterials();
+        Cells& own = ownCells(*renderer);
+        std::vector<Mesh::Part> parts = mesh.Parts();
+        if (parts.empty()) parts.push_back({.indexCount = static_cast<int>(mesh.indices.size())});
+        for (const Mesh::Part& part : parts) {
+            const Material* paint = HasIndex(paints, part.material) ? paints[part.material].get() : nullptr;
+            if (!paint) continue;
+            const float tinted = paint->HasProperty("_Color") ? paint->GetColor("_Color").a : 1;
+            const bool additive = paint->ShaderName() == "Additive";
+            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+                std::array<const Vertex*, 3> corner;
+                std::array<Vector4, 3> clip;
+                for (int k = 0; k < 3; ++k) {
+                    corner[k] = &mesh.vertices[mesh.indices[i + k]];
+                    clip[k] = ClipOf(view, toWorld.TransformPoint(corner[k]->position));
+                }
+                Lay(clip,
+                    [&](float w0, float w1, float w2, float depth) {
+                        return Tint(corner, w0, w1, w2, additive) * tinted * LensNearness(*paint, view, depth);
+                    },
+                    {&clear, &own});
             }
         }
     }
-    const auto share = [](const std::vector<float>& cells) {
+    const auto share = [](const Cells& cells) {
         return static_cast<float>(std::count_if(cells.begin(), cells.end(), [](float c) { return c <= 1 - COVERED; })) /
                (ACROSS * DOWN);
     };
-    const auto middle = [](const std::vector<float>& cells) {
+    const auto middle = [](const Cells& cells) {
         int covered = 0, all = 0;
         for (int y = DOWN * 3 / 10; y < DOWN * 7 / 10; ++y) {
-            for (int x = ACROSS * 3 / 10; x < ACROSS * 7 / 10; ++x, ++all) covered += cells[y * ACROSS + x] <= 1 - COVERED;
+            for (int x = ACROSS * 3 / 10; x < ACROSS * 7 / 10; ++x, ++all)
+                covered += cells[y * ACROSS + x] <= 1 - COVERED;
         }
         return static_cast<float>(covered) / all;
     };
@@ -144,12 +261,6 @@ struct CoverTally {
     std::string mostWhat;
 };
 CoverTally gCover;
-
-bool InPlay(Ref<LocalPlayer>& soldier) {
-    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-    soldier = world ? world->GetLocalPlayer() : nullptr;
-    return soldier && soldier->GetObject() && soldier->InPlayingState() && !soldier->InCutscene;
-}
 
 void WatchTheEffectsCover() {
     Ref<LocalPlayer> soldier;
@@ -179,6 +290,10 @@ std::string EffectFilled() {
                        gCover.mostAt, gCover.mostWhat.empty() ? "none" : gCover.mostWhat);
 }
 ZY_SCRIPT_KEY("effectfilled", EffectFilled);
+
+// The most of the picture they covered in one frame of the run's play, from 0 to 1.
+std::string EffectMost() { return FloatText(gCover.most, 2); }
+ZY_SCRIPT_KEY("effectmost", EffectMost);
 
 }  // namespace
 }  // namespace zy
