@@ -13,8 +13,8 @@
 #include "game/frame/effect_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
-#include "game/frame/object_pool.h"
 #include "game/frame/physics_layer.h"
+#include "game/frame/pool.h"
 #include "game/fx/audio_manager.h"
 #include "game/missions/protected_item.h"
 #include "game/player/local_player.h"
@@ -133,7 +133,7 @@ DamageProperty EnemyShotScript::Damage(int amount) const { return {attacker, amo
 void EnemyShotScript::ShowImpact(int layer) const {
     const Vector3 position = Owner().Position();
     if (enemyType == EnemyType::CRIMSON_QUEEN) {
-        GameWorld::GetEffectPool(EffectPoolType::W3_ROCKET_BOOM_5)->CreateObject(position);
+        Pool::sGetInstance().Allocate(EffectName::B5_RocketBlast, position);
     } else if (enemyType == EnemyType::MYTH370) {
         Instantiate(EffectName::E5_BigBallExp, layer == FLOOR ? position + Vector3::DOWN : position);
     } else {

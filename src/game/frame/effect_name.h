@@ -49,6 +49,7 @@ inline constexpr const char* E3_Stick = "ZY2_Effect/E3_Stick";
 inline constexpr const char* E4_Ball = "ZY2_Effect/E4_Ball";
 inline constexpr const char* E5_BigBall = "ZY2_Effect/E5_BigBall";
 inline constexpr const char* E5_BigBallExp = "ZY2_Effect/E5_BigBall_Explosion";
+inline constexpr const char* B5_RocketBlast = "ZY2_Effect/B5_rocket_blast";
 inline constexpr const char* E6_Wind = "ZY2_Effect/E6_Wind";
 inline constexpr const char* E7_Earthquake = "ZY2_Effect/E7_Earthquake";
 inline constexpr const char* E8_Boom = "ZY2_Effect/E8_Boom";

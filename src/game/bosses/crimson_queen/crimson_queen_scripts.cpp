@@ -9,9 +9,9 @@
 #include "game/bosses/crimson_queen/crimson_queen_parameter.h"
 #include "game/enemies/allies/robot.h"
 #include "game/enemies/enemy.h"
+#include "game/frame/effect_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
-#include "game/frame/object_pool.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/pool.h"
 #include "game/frame/tag_name.h"
@@ -34,9 +34,7 @@ ZY_COMPONENT(CrimsonQueenBomb);
 ZY_COMPONENT(CrimsonQueenTrackingRPG);
 ZY_COMPONENT(FunnelSmallLaser);
 
-void ShowRocketBlast(Vector3 position) {
-    GameWorld::GetEffectPool(EffectPoolType::W3_ROCKET_BOOM_5)->CreateObject(position);
-}
+void ShowRocketBlast(Vector3 position) { Pool::sGetInstance().Allocate(EffectName::B5_RocketBlast, position); }
 
 void PlayBlastSound(Vector3 position) { PlaySoundAt("_Old/_Audio/rpg/rpg-21_boom", position); }
 
