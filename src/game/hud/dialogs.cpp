@@ -52,6 +52,11 @@ void UIDialogBubble::ShowDialog(const UIDialogData& page) {
     Owner().SetActive(true);
     TypeLine(mDialogList.front());
     m_PanelOpening = true;
+    // The box opens from its middle out, and the words typed meanwhile would stand cut across by its edge: they are
+    // drawn once it is open, as far as they have come.
+    gui::Label& words = *m_UIWord->m_DialogLabel;
+    if (mWordsAlpha < 0) mWordsAlpha = words.Alpha();
+    words.SetAlpha(0);
     m_DialogOpenPanel->clipRange.w = 1;
     m_DialogOpenLines->SetActive(true);
     for (const Ref<gui::Tween>& tween : m_DialogOpenLines->GetComponentsInChildren<gui::Tween>()) tween->Replay();
@@ -78,15 +83,22 @@ void UIDialogBubble::Update() {
     float& clipHeight = m_DialogOpenPanel->clipRange.w;
     if (clipHeight < m_PanelOpenHeight) {
         clipHeight += Time::RealDelta() * m_PanelOpenHeight / m_OpenPanelDuration;
+        Hold(mHeld);
         return;
     }
     m_DialogOpenLines->SetActive(false);
     m_PanelOpening = false;
     clipHeight = 0;  // which clips nothing
     SetShown(m_NameLabel, mNamed);
+    m_UIWord->m_DialogLabel->SetAlpha(mWordsAlpha);
+    Hold(mHeld);
 }
 
-void UIDialogBubble::Hold(bool held) { m_UIWord->Hold(held); }
+// A line typed whole before the box is open has not been seen yet: its stay waits for the box.
+void UIDialogBubble::Hold(bool held) {
+    mHeld = held;
+    m_UIWord->Hold(held || (m_PanelOpening && !m_UIWord->IsPrintingText()));
+}
 
 void UIDialogBubble::OnClickThumb(Ref<Object> button) {
     if (button != m_NextDialogButton) return;

@@ -23,6 +23,7 @@ public:
     void ShowDialog(const UIDialogData& page);
     void NextDialog();
     // A held line is neither typed on nor put away, so that none is spent behind a page that covers the battle.
+    // While the box opens its words are typed on unseen, and drawn once it is open.
     void Hold(bool held);
     // Completes the line that is being typed, or else goes on.
     void OnClickThumb(Ref<Object> button) override;
@@ -51,9 +52,11 @@ private:
     std::vector<std::string> mDialogList;
     int mIndexInList = 0;
     bool m_PanelOpening = false;
+    bool mHeld = false;
     bool mNamed = false;  // the page has a speaker's name, shown once the bubble is open
     int mTextWidth = 0;  // the typed label's own width, before a line narrowed it
     float mLeastStay = -1;  // the typewriter's own stay, before a long line lengthened it
+    float mWordsAlpha = -1;  // how strongly the typed words are drawn once the box is open
 };
 
 

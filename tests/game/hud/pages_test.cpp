@@ -922,7 +922,8 @@ TEST(Dialogs, ARadioCallReplacesAWaitingOneAndGoesByItself) {
 }
 
 // A long radio line stays, once typed, until it can be read whole at the radio's reading speed; a short one for the
-// typewriter's own four seconds; and the next long one again as long as it takes.
+// typewriter's own four seconds from when the box is open and it reads; and the next long one again as long as it
+// takes.
 TEST(Dialogs, ALongRadioLineStaysUntilItCanBeRead) {
     Battle battle;
     battle.Step(0.5f);
@@ -932,8 +933,7 @@ TEST(Dialogs, ALongRadioLineStaysUntilItCanBeRead) {
     for (const auto& [line, seconds] : {std::pair{longLine, 6.5f}, std::pair{std::string("Go."), 4.0f},
                                         std::pair{longLine, 6.5f}}) {
         radio.ShowDialog({"", "Left", "", {line}});
-        ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));
-        EXPECT_TRUE(Reads(line));
+        ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText() && Reads(line); }));
         battle.Step(seconds - 0.2f);
         EXPECT_TRUE(Reads(line)) << line << " is gone before it can be read";
         battle.Step(0.4f);
