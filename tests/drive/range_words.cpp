@@ -527,6 +527,36 @@ std::string Slab() {
 }
 ZY_SCRIPT_KEY("slab", Slab);
 
+// How much of the picture, from 0 to 1, drawn scenery fills no farther from the lens than 3 m past his middle, counted
+// on a grid of rays through the picture: the faces that are drawn, turned to the lens, and not floors. Near 1, the
+// picture shows him against a wall at his back, or a wall between; in the open it shows what lies about him. Then what
+// fills most of it.
+std::string Backdrop() {
+    constexpr int COLUMNS = 16, ROWS = 12;
+    constexpr float PAST_HIM = 3;
+    constexpr float FLOOR_UP = 0.7f;  // a face turned up more than this is ground he could stand on
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "0";
+    const Vector3 lens = camera->Owner().Position();
+    const float reach = Distance(lens, Soldier()->GetPosition() + Vector3::UP) + PAST_HIM;
+    int filled = 0;
+    std::map<std::string, int> byWhat;
+    for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vector3 along =
+                camera->ViewportPointToRay({(column + 0.5f) / COLUMNS, (row + 0.5f) / ROWS, 0}).direction.Normalized();
+            const DrawnHit hit = FirstDrawn(lens, along, reach);
+            if (hit.what.empty() || hit.fromBehind || std::abs(hit.normal.y) > FLOOR_UP) continue;
+            ++filled;
+            ++byWhat[hit.what];
+        }
+    }
+    const auto most = std::max_element(byWhat.begin(), byWhat.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return FloatText(static_cast<float>(filled) / (COLUMNS * ROWS), 2) + (most == byWhat.end() ? "" : " " + most->first);
+}
+ZY_SCRIPT_KEY("backdrop", Backdrop);
+
 // How much of the picture, from 0 to 1, drawn scenery that stands nearer the lens than he does covers at half strength
 // or more, counted on a grid of rays through the picture; floors, faces turned up, and faces seen from behind, which
 // are not drawn, do not count. Then the name of what covers most of it.

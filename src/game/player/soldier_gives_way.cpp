@@ -233,7 +233,7 @@ bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens) 
     return StandsBehindHim(body, enemy ? NearestPartOf(*enemy, feet) : body.Center(), lens, feet, hides);
 }
 
-void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged) {
+void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged, bool cut) {
     // A seat fades its rider itself. While a scripted shot runs, its own camera draws the picture and this lens shows
     // nothing of him, however near it stands.
     if (soldier.IsInVehicleState() || soldier.InCutscene || !soldier.GetObject()->ActiveInHierarchy()) {
@@ -253,9 +253,15 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
     // as the camera circles him, fades him.
     const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged);
     const bool quickly = goal.quick && goal.alpha < mAlpha;
-    mAlpha = MoveTowards(mAlpha, goal.alpha, (quickly ? QUICK_FADE_SPEED : FADE_SPEED) * Time::Delta());
-    mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
-    mOutline = MoveTowards(mOutline, goal.outline, (quickly ? QUICK_OUTLINE_SPEED : OUTLINE_SPEED) * Time::Delta());
+    if (cut) {
+        mAlpha = goal.alpha;
+        mNearFade = goal.nearFade;
+        mOutline = goal.outline;
+    } else {
+        mAlpha = MoveTowards(mAlpha, goal.alpha, (quickly ? QUICK_FADE_SPEED : FADE_SPEED) * Time::Delta());
+        mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
+        mOutline = MoveTowards(mOutline, goal.outline, (quickly ? QUICK_OUTLINE_SPEED : OUTLINE_SPEED) * Time::Delta());
+    }
     if (mAlpha < 1) {
         const float outline = mOutline * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
         mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline, mNearFade);

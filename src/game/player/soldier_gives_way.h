@@ -58,7 +58,9 @@ public:
 
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
-    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1);
+    // After a `cut` to a lens of another shot he is drawn at once as that lens sees him, not faded on from how the
+    // last one did.
+    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1, bool cut = false);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:

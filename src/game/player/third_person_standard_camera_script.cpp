@@ -579,7 +579,10 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     self.SetPosition(Lerp(self.Position(), moveTo, smoothSpeed * Time::Delta()));
 
     if (circling) CirclePlayer();
-    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged());
+    // The circling begins with a cut to its own lens, well off him.
+    const bool cut = circling && !mWasCircling;
+    mWasCircling = circling;
+    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged(), cut);
     // What lies nearer the lens than his middle may fade before him.
     mCamera->focusDistance =
         std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));

@@ -154,6 +154,7 @@ private:
     Vector3 mKeptPivot;     // the pivot that the lens keeps to this frame, in the target's space
     Vector3 carrierForward;
     float winTime = -1;
+    bool mWasCircling = false;  // the lens circled him last frame
 
     Ref<Light> directionalLight;
     SoldierGivesWay mSoldierGivesWay;

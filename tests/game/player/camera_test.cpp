@@ -2035,6 +2035,20 @@ TEST_F(BattleCamera, TheWinCameraKeepsItsDistanceFromAWallByHisSideOrFadesHim) {
     EXPECT_GT(BodyAlpha(soldier), 0);
 }
 
+// Won with his back to a wall, the lens pressed against him had him drawn a ghost; the won shot cuts to the circle,
+// 4 m off before him, and there he is drawn whole from its first frame, his gun with him: the ghost of the fight
+// stood in the won shot's first frames before a bare wall.
+TEST_F(BattleCamera, TheWonShotDrawsHimWholeFromItsFirstFrame) {
+    soldier.SetPosition({0, 0, -40.0f + 0.7f});
+    battle.Step(1);
+    ASSERT_LE(BodyAlpha(soldier), SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << "a ghost against the wall";
+    soldier.OnWin();
+    battle.Step();
+    ASSERT_GT(Distance(eye.Position(), soldier.GetPosition() + Vector3{0, 1.2f, 0}), 4) << "on the circle";
+    EXPECT_EQ(BodyAlpha(soldier), 1);
+    EXPECT_EQ(GunAlpha(soldier), 1);
+}
+
 // Where a ray from `from` along `along` (a unit) first meets a triangle that the renderer draws, within `reach`, and
 // whether it met its back: from inside a drawn rock every ray meets a back first.
 struct DrawnHit {
