@@ -1,6 +1,7 @@
 // What all bosses share, tried on the Slasher.
 #include <gtest/gtest.h>
 
+#include "drive/lens_nearness.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -152,6 +153,28 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryBoss,
                                          Kind{EnemyType::FROST_STONE, "FrostStoneHall"},
                                          Kind{EnemyType::VEREZAROZI, "VerezaroziHall"},
                                          Kind{EnemyType::CRIMSON_QUEEN, "CrimsonQueenHall"}));
+
+// What a boss throws at the soldier, when it comes past the lens or down on him between him and the lens, fades there
+// as the props about the scenery do, from the wide view and the firing one alike, where it lay solid over the picture;
+// one beyond him, on its way, is drawn whole.
+TEST(EnemyBoss, WhatItThrowsFadesBeforeTheLens) {
+    BossFight fight(EnemyType::SLASHER);
+    for (const char* resource : {"ZY2_Effect/B4_fireball", "ZY2_Effect/B4_bigfireball", "ZY2_Effect/B3_Snowball01_ball",
+                                 "ZY2_Effect/B3_Snowball02_ball"}) {
+        const Ref<Object> thrown = Instantiate(resource, Vector3::ZERO);
+        const Ref<MeshRenderer> look = thrown->GetComponentInChildren<MeshRenderer>();
+        ASSERT_TRUE(look) << resource;
+        const Material& paint = *look->GetMaterial();
+        for (const float behind : {4.0f, 2.0f}) {  // the wide view's distance, and the firing view's
+            View view(Vector3::ZERO, Quaternion::IDENTITY, Matrix4::Perspective(60, 1.5f, 0.3f, 1000), false);
+            view.focus = behind;
+            EXPECT_LT(LensNearness(paint, view, 1), 0.05f) << resource << " " << behind;
+            EXPECT_LT(LensNearness(paint, view, behind - 1.2f), 0.05f) << resource << " " << behind;
+            EXPECT_GT(LensNearness(paint, view, 12), 0.95f) << resource << " " << behind;
+        }
+        Destroy(*thrown);
+    }
+}
 
 TEST(EnemyBoss, TheServerKillsItWithExactlyZero) {
     BossFight fight(EnemyType::SLASHER);

@@ -5,10 +5,8 @@
 #include <set>
 
 #include "base/random.h"
-#include "drive/lens_nearness.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/render/renderer.h"
 #include "game/bosses/para_hit_check_script.h"
 #include "game/bosses/verezarozi/verezarozi_parameter.h"
 #include "game/bosses/verezarozi/verezarozi_scripts.h"
@@ -118,26 +116,6 @@ TEST_F(VerezaroziTest, TheCycloneBallCarriesAHarmlessFireBall) {
     EXPECT_LT(carried->LocalPosition().Length(), 0.01f);
     EXPECT_TRUE(fight.RunUntil([] { return Scene::FindComponent<VerezaroziCycloneScript>() != nullptr; }, 2));
     EXPECT_TRUE(carried && !carried->ActiveSelf());
-}
-
-// A fire ball that comes past the lens, or down on the soldier between him and the lens, fades there as the props
-// about the scenery do, from the wide view and the firing one alike, where its rock lay solid over the picture; one
-// beyond him, on its way, is drawn whole.
-TEST_F(VerezaroziTest, AFireBallsRockFadesBeforeTheLens) {
-    for (const char* resource : {"ZY2_Effect/B4_fireball", "ZY2_Effect/B4_bigfireball"}) {
-        const Ref<Object> ball = Instantiate(resource, Vector3::ZERO);
-        const Ref<MeshRenderer> rock = ball->GetComponentInChildren<MeshRenderer>();
-        ASSERT_TRUE(rock) << resource;
-        const Material& paint = *rock->GetMaterial();
-        for (const float behind : {4.0f, 2.0f}) {  // the wide view's distance, and the firing view's
-            View view(Vector3::ZERO, Quaternion::IDENTITY, Matrix4::Perspective(60, 1.5f, 0.3f, 1000), false);
-            view.focus = behind;
-            EXPECT_LT(LensNearness(paint, view, 1), 0.05f) << resource << " " << behind;
-            EXPECT_LT(LensNearness(paint, view, behind - 1.2f), 0.05f) << resource << " " << behind;
-            EXPECT_GT(LensNearness(paint, view, 12), 0.95f) << resource << " " << behind;
-        }
-        Destroy(*ball);
-    }
 }
 
 TEST_F(VerezaroziTest, CyclonesAndPullingFansComeOnlyWithItsRage) {
