@@ -154,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EveryBoss,
                                          Kind{EnemyType::VEREZAROZI, "VerezaroziHall"},
                                          Kind{EnemyType::CRIMSON_QUEEN, "CrimsonQueenHall"}));
 
-// What a boss throws at the soldier, when it comes past the lens or down on him between him and the lens, fades there
-// as the props about the scenery do, from the wide view and the firing one alike, where it lay solid over the picture;
-// one beyond him, on its way, is drawn whole.
-TEST(EnemyBoss, WhatItThrowsFadesBeforeTheLens) {
+// What a boss throws at the soldier, or drops about him, when it comes past the lens or down on him between him and the
+// lens, fades there as the props about the scenery do, from the wide view and the firing one alike, where it lay solid
+// over the picture; one beyond him is drawn whole.
+TEST(EnemyBoss, WhatItThrowsOrDropsFadesBeforeTheLens) {
     BossFight fight(EnemyType::SLASHER);
     for (const char* resource : {"ZY2_Effect/B4_fireball", "ZY2_Effect/B4_bigfireball", "ZY2_Effect/B3_Snowball01_ball",
-                                 "ZY2_Effect/B3_Snowball02_ball"}) {
+                                 "ZY2_Effect/B3_Snowball02_ball", "Enemy/L1/Boss/Weapon/CqBomb"}) {
         const Ref<Object> thrown = Instantiate(resource, Vector3::ZERO);
         const Ref<MeshRenderer> look = thrown->GetComponentInChildren<MeshRenderer>();
         ASSERT_TRUE(look) << resource;
