@@ -64,6 +64,9 @@ struct Watch {
     std::map<std::string, int> between;  // its middle from the view's heading between blows, by band
     int betweenFrames = 0;
     float betweenGap = 0;
+    float fighting = 0;    // game seconds of the fight
+    float firing = 0;      // of those, with the firing view on
+    float eyesFiring = 0;  // and of those, with its eyes in the picture
 };
 Watch gWatch;
 
@@ -105,6 +108,10 @@ void WatchTheWindups() {
         gWatch.now = Current{pose,  now, clip ? clip->Length() * harm->second : 0, 0, 0,
                              camera->fieldOfView < FIRING_FIELD, soldier.Hp(), soldier.Hp()};
     }
+    const bool firing = camera->fieldOfView < FIRING_FIELD;
+    gWatch.fighting += step;
+    gWatch.firing += firing ? step : 0;
+    gWatch.eyesFiring += firing && AreEyesShown(*boss, *camera) ? step : 0;
     if (gWatch.now) {
         Current& windup = *gWatch.now;
         windup.lowest = std::min(windup.lowest, soldier.Hp());
@@ -173,6 +180,14 @@ std::string BossBetween() {
                        gWatch.betweenGap / n);
 }
 ZY_SCRIPT_KEY("bossbetween", BossBetween);
+
+// Of the game seconds of its fight, as `fight S firing F eyes E`: how many, the share with the firing view on, and of
+// those the share with its eyes in the picture.
+std::string EyeShare() {
+    return fmt::format("fight {:.0f} firing {:.2f} eyes {:.2f}", gWatch.fighting,
+                       gWatch.firing / std::max(gWatch.fighting, 1e-3f), gWatch.eyesFiring / std::max(gWatch.firing, 1e-3f));
+}
+ZY_SCRIPT_KEY("eyeshare", EyeShare);
 
 // Where the Slasher's eyes are: their height over the floor and where they lie in the picture (X Y in shares of it
 // from the bottom left, "behind" behind the lens); "none" without a boss.
