@@ -12,6 +12,7 @@
 #include "game/bosses/slasher_parameter.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
+#include "game/frame/bone_name.h"
 #include "support/boss_fight.h"
 
 namespace zy {
@@ -271,6 +272,22 @@ TEST(SlasherScythes, AShotOnEitherScytheHurtsHim) {
         battle.Fire(false);
         EXPECT_LT(boss.Hp(), boss.MaxHp()) << scythe;
     }
+}
+
+// Resting, its eyes stand some 2.6 m ahead of its feet, over its forefeet, where 3.6 m took them above the top of
+// the firing view from a few steps ahead of it.
+TEST(SlasherHead, ItsEyesStandOverItsForefeet) {
+    Battle battle({.weapon = 1});
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, 20});
+    boss.SetState("CoopLongIdle");
+    battle.Step(0.5f);
+    const Vector3 feet = boss.GetPosition();
+    const Ref<Object> eye = boss.GetObject()->Find(BoneName::SLASHER_EYE);
+    ASSERT_TRUE(eye);
+    const float ahead = Dot(eye->Position() - feet, boss.GetObject()->Forward().Flat().Normalized());
+    EXPECT_GT(ahead, 2);
+    EXPECT_LT(ahead, 3);
+    EXPECT_GT(eye->Position().y - feet.y, 3.5f) << "its eyes stay well over a soldier's head";
 }
 
 class SlasherEndurance : public SlasherTest, public testing::WithParamInterface<int> {};
