@@ -1,7 +1,9 @@
 // Script keys for the medkits that lie in the field: when and where each came, whether the picture showed it, and
 // whether he took it.
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
@@ -27,6 +29,7 @@ constexpr float SEEN_STRENGTH = 0.5f;
 constexpr float SEEN_SECONDS = 0.5f;
 
 struct Medkit {
+    int serial = 0;      // of the battle's medkits, in the order the field first held them
     float came = 0;      // seconds into the battle
     float cameGap = 0;   // metres from him then
     float cameBearing = 0;  // degrees from his facing, right positive
@@ -39,6 +42,7 @@ struct Medkit {
 std::map<const ItemScript*, Medkit> gLying;
 std::vector<Medkit> gGone;
 float gStart = -1;
+int gSerials = 0;
 
 float BearingOf(Vector3 ahead, Vector3 toward) {
     const Vector3 a = ahead.Flat();
@@ -62,6 +66,7 @@ void WatchMedkits() {
     if (gStart < 0) {
         gStart = Time::Now();
         gGone.clear();
+        gSerials = 0;
     }
     const Vector3 here = soldier->GetPosition();
     const Ref<Camera> camera = Camera::Main();
@@ -73,6 +78,7 @@ void WatchMedkits() {
         auto found = gLying.find(&*item);
         Medkit kit = found != gLying.end() ? found->second : Medkit{};
         if (found == gLying.end()) {
+            kit.serial = gSerials++;
             kit.came = Time::Now() - gStart;
             kit.cameGap = gap;
             kit.cameBearing = BearingOf(soldier->GetObject()->Forward(), at - here);
@@ -92,9 +98,13 @@ void WatchMedkits() {
 }
 ZY_SCRIPT_STEP_HOOK(WatchMedkits);
 
+// Taken or lying, in the order they came, and of those that came in one frame in the order the field held them,
+// whatever the order in which they lie in memory.
 std::vector<Medkit> All() {
     std::vector<Medkit> all = gGone;
     for (const auto& [item, kit] : gLying) all.push_back(kit);
+    std::sort(all.begin(), all.end(),
+              [](const Medkit& a, const Medkit& b) { return std::tie(a.came, a.serial) < std::tie(b.came, b.serial); });
     return all;
 }
 

@@ -2,9 +2,12 @@
 // where he stood from its facing when it did not.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "base/enum_names.h"
 #include "drive/battle_steps.h"
@@ -24,6 +27,7 @@ constexpr size_t KEPT = 12;  // misses listed by `swinglog`
 
 struct Swing {
     EnemyType kind{};
+    int id = 0;           // the enemy's id in its battle
     float began = 0;      // game time at which the attack began
     bool landed = false;  // he stood within its reach in some frame of its window
     bool seen = false;    // its window has come
@@ -55,11 +59,21 @@ void Close(const Swing& swing) {
     if (gSwings.misses.size() > KEPT) gSwings.misses.pop_front();
 }
 
+// Swings that end in the same frame are told in the order they began, and of those begun together by the enemy's id,
+// whatever the order in which the enemies lie in memory.
+void CloseAll(std::vector<Swing> ended) {
+    std::sort(ended.begin(), ended.end(),
+              [](const Swing& a, const Swing& b) { return std::tie(a.began, a.id) < std::tie(b.began, b.id); });
+    for (const Swing& swing : ended) Close(swing);
+}
+
 void WatchSwings() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
     if (!IsBattleRunning() || !soldier || !soldier->GetObject()) {
-        for (const auto& [enemy, swing] : gOpen) Close(swing);
+        std::vector<Swing> ended;
+        for (const auto& [enemy, swing] : gOpen) ended.push_back(swing);
+        CloseAll(std::move(ended));
         gOpen.clear();
         return;
     }
@@ -69,7 +83,7 @@ void WatchSwings() {
         const auto was = gOpen.find(enemy.Get());
         Swing swing = was != gOpen.end() && was->second.began == enemy->mLastAttackTime
                           ? was->second
-                          : Swing{enemy->EnemyType, enemy->mLastAttackTime};
+                          : Swing{enemy->EnemyType, enemy->EnemyID, enemy->mLastAttackTime};
         const CreatureMeleeAttackSkill& skill = *enemy->MeleeAttackSkill;
         const float t = enemy->CurrentAnimTime;
         if (t >= skill.CheckTime.x && t <= skill.CheckTime.y) {
@@ -88,10 +102,12 @@ void WatchSwings() {
         open.emplace(enemy.Get(), swing);
     }
     // A swing ends with its attack, or when the next one begins.
+    std::vector<Swing> ended;
     for (const auto& [enemy, swing] : gOpen) {
         const auto now = open.find(enemy);
-        if (now == open.end() || now->second.began != swing.began) Close(swing);
+        if (now == open.end() || now->second.began != swing.began) ended.push_back(swing);
     }
+    CloseAll(std::move(ended));
     gOpen = std::move(open);
 }
 ZY_SCRIPT_STEP_HOOK(WatchSwings);
