@@ -115,6 +115,8 @@ TEST_F(MissionKinds, TheGoalLineIsTheGoalAndTheRingsCountInsideTheRingOrOut) {
 
     StandAt({25, 0, 0}, 0.6f);
     Kill(1);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return OnRadar("KillEnemiesArea2"); }, 1.5f));
+    EXPECT_TRUE(reads(1)) << "the finished ring's count has its second: " << Slot().GetProgressText();
     Step(1.1f);
     EXPECT_TRUE(reads(0)) << "the next area is elsewhere: " << Slot().GetProgressText();
     StandAt({-25, 0, 0}, 0.6f);
@@ -129,7 +131,8 @@ TEST_F(MissionKinds, TheGoalLineIsTheGoalAndTheRingsCountInsideTheRingOrOut) {
 }
 
 // The soldier who has just cleared a ring stands outside the next one from the moment it comes on: a kill he makes
-// there at once counts for neither, and the goal line's count stays at none.
+// there at once counts for neither, and once the finished ring's count has had its second the goal line's count is
+// at none.
 TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
     Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,1,2,1,0,0,2"}},
           R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
@@ -137,11 +140,39 @@ TEST_F(MissionKinds, AKillRightAfterTheNextAreaComesOnCountsOnlyInIt) {
     Kill(1);
     ASSERT_TRUE(mBattle->StepUntil([&] { return OnRadar("KillEnemiesArea2"); }, 1.5f));
     Kill(1);
+    Step(1.1f);
     EXPECT_EQ(Slot().GetProgressText(), Slot().SummaryText + " [e4ce00](0 / 1)[-]");
     EXPECT_FALSE(EndsWithin(1.5f)) << "a kill in the ring before won the next one";
     StandAt({-25, 0, 0}, 0.6f);
     Kill(1);
     EXPECT_TRUE(Wins());
+}
+
+// The goal line is read once a second, and so is the check that moves on to the next ring: the finished ring's full
+// count stands on the line and its bar until the next check, so that the line's next reading shows it, and then the
+// next ring's count. Without it the line went from one kill short to the next ring's none.
+TEST_F(MissionKinds, AFinishedRingsFullCountStandsUntilTheNextCheck) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,2,1,2,2,3,0,0,1"}},
+          R"(<KillArea number="1" position="25 0 0"/><KillArea number="2" position="-25 0 0"/>)");
+    const auto reads = [&](int kills, int target) {
+        return Slot().GetProgressText() == fmt::format("{} [e4ce00]({} / {})[-]", Slot().SummaryText, kills, target);
+    };
+    StandAt({25, 0, 0}, 0.6f);
+    Kill(2);
+    ASSERT_TRUE(mBattle->StepUntil([&] { return OnRadar("KillEnemiesArea2"); }, 1.5f));
+    EXPECT_TRUE(reads(2, 2)) << Slot().GetProgressText();
+    EXPECT_EQ(Slot().GetProgressPercentage(), 1);
+    Step(0.9f);
+    EXPECT_TRUE(reads(2, 2)) << "until the next check: " << Slot().GetProgressText();
+    Step(0.2f);
+    EXPECT_TRUE(reads(0, 3)) << Slot().GetProgressText();
+    EXPECT_EQ(Slot().GetProgressPercentage(), 0);
+    StandAt({-25, 0, 0}, 0.6f);
+    Kill(1);
+    EXPECT_TRUE(reads(1, 3)) << Slot().GetProgressText();
+    Kill(2);
+    ASSERT_TRUE(Wins());
+    EXPECT_TRUE(reads(3, 3)) << Slot().GetProgressText();
 }
 
 // Two kills between two checks at a ring's end: the one past its count is that ring's and counts for none, and the

@@ -82,7 +82,7 @@ void MissionKillEnemiesArea::LoadConfig(int row) {
 
 void MissionKillEnemiesArea::LevelStart() {
     Mission::LevelStart();
-    mArrived = mRecentKillTotalAmount = 0;
+    mArrived = mRecentKillTotalAmount = mFinishedTarget = 0;
     NPC = nullptr;
     if (mAreaId.empty()) return;
     FindAreas();
@@ -124,6 +124,7 @@ void MissionKillEnemiesArea::CreateDefender(Object& area) {
 EMissionProcess MissionKillEnemiesArea::CheckIfComplete() {
     if (mTargetAmount.empty()) LogError("{} cannot read data from xls.", EnumName(Type));
     if (mTargetAmount.empty() || !IsOpen()) return mProcess;
+    mFinishedTarget = 0;
     if (KillsHere() < TargetHere()) {
         if (CountedKills() >= NextTriggerAt(TotalAmount, mActionNum)) TriggerAction();
     } else if (mArrived + 1 < Count(mAreaId)) {
@@ -135,7 +136,10 @@ EMissionProcess MissionKillEnemiesArea::CheckIfComplete() {
     return mProcess;
 }
 
+// The line shows the finished area's full count until the next check: read once a second, as the check is, it would
+// otherwise go from one kill short to the next area's none, and a player never saw the area done.
 void MissionKillEnemiesArea::MoveToNextArea() {
+    mFinishedTarget = TargetHere();
     mRecentKillTotalAmount = GetKilledCount();
     SwitchArea(false);
     ++mArrived;
@@ -159,12 +163,13 @@ int MissionKillEnemiesArea::GetKilledCount() const {
 
 std::string MissionKillEnemiesArea::GetProgressText() const {
     if (mIsBossAppeared) return Localize("LOC_MISSOION_SPECIAL_BOSS");
+    if (mFinishedTarget > 0) return SummaryWith(mFinishedTarget, mFinishedTarget);
     // Outside the ring too: the goal says where the kills count, and a kill there does not raise the count.
     return SummaryWith(KillsHere(), TargetHere());
 }
 
 float MissionKillEnemiesArea::GetProgressPercentage() const {
-    return mIsBossAppeared ? 1 : Share(KillsHere(), TargetHere());
+    return mIsBossAppeared || mFinishedTarget > 0 ? 1 : Share(KillsHere(), TargetHere());
 }
 
 void MissionKillRouteEnemy::LoadConfig(int row) {

@@ -71,6 +71,7 @@ private:
     OrderedMap<int, Ref<Object>> mAreaList;
     int mArrived = 0;                // the index of the present area
     int mRecentKillTotalAmount = 0;  // the kills made before it
+    int mFinishedTarget = 0;         // the count of the area just finished, while the line still shows it
     Ref<Robot> NPC;
 };
 
