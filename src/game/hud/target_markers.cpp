@@ -117,14 +117,25 @@ void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& 
     marker.SetPosition(placing.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
 }
 
+// Whether a marker flying to the radar lies on one of the panels that it keeps off while it waits, as a pickup's words
+// or a done goal's name: the radar that it lands on, where `landing` lies, aside.
+bool FliesOverAPanel(const Rect& drawn, std::optional<Vector2> landing) {
+    return std::ranges::any_of(UnitBarsKeepOff::ScreenRects(), [&](const Rect& panel) {
+        return drawn.Overlaps(panel) && !(landing && panel.Contains(*landing));
+    });
+}
+
 // A goal's marker or arrow that lies on the crosshair, or on the bracket round what it holds, would hide what he aims
-// at, and the crosshair already shows him where that goal is: there it gives way, drawn faint. `faint` (0 drawn as it
-// is, 1 wholly faint) steps towards where it lies by that many seconds' fade.
-void GiveWayToTheCrosshair(gui::Widget& picture, float& faint, float seconds) {
+// at, and the crosshair already shows him where that goal is: there it gives way, drawn faint. So does a marker that
+// crosses a panel's words on its way to the radar, at once, for it passes them in a moment. `faint` (0 drawn as it is,
+// 1 wholly faint) steps towards where it lies by that many seconds' fade.
+void GiveWayToTheCrosshair(gui::Widget& picture, float& faint, float seconds, bool flying = false,
+                           std::optional<Vector2> landing = std::nullopt) {
     const std::optional<Rect> cross = StateAim::mInstance ? StateAim::mInstance->ScreenRect() : std::nullopt;
     const std::optional<Rect> drawn = DrawnAt(picture);
-    const float wanted = cross && drawn && drawn->Overlaps(*cross) ? 1.0f : 0.0f;
-    faint = MoveTowards(faint, wanted, seconds * CROSSHAIR_FADE_PER_SECOND);
+    const bool overWords = flying && drawn && FliesOverAPanel(*drawn, landing);
+    const float wanted = (cross && drawn && drawn->Overlaps(*cross)) || overWords ? 1.0f : 0.0f;
+    faint = overWords ? 1.0f : MoveTowards(faint, wanted, seconds * CROSSHAIR_FADE_PER_SECOND);
     picture.SetAlpha(Lerp(1.0f, OVER_CROSSHAIR_ALPHA, faint));
 }
 
@@ -200,7 +211,10 @@ void RadarTargetEffect::Update() {
         // In flight the picture comes back onto the marker's point, so that it lands on its icon.
         const float left = 1 - Clamp01((Time::Now() - mFlightStart) / FLIGHT_SECONDS);
         Icon->Owner().SetLocalPosition(mFlightHang * left);
-        GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta());
+        std::optional<Vector2> landing;
+        if (const Ref<gui::Root> root = mTargetTransformOnRadar ? gui::Root::Of(*mTargetTransformOnRadar) : nullptr)
+            landing = root->WorldToScreen(mTargetTransformOnRadar->Position());
+        GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta(), true, landing);
         return;
     }
     const Ref<Camera> camera = Camera::Main(), placing = PlacingCamera(TargetCamera, Owner());

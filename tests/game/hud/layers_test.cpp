@@ -997,6 +997,96 @@ TEST(HudLayers, AGoalsMarkerAndArrowOverTheCrosshairGiveWay) {
     EXPECT_GT(marker->Icon->Alpha(), 0.99f) << "comes back off the crosshair";
 }
 
+// What a pickup gave him, written under his health, and the name of a side goal just done, under the mission's line,
+// are read at a glance: a goal's marker or arrow that would lie on the words is drawn beside them, as beside a panel,
+// and a marker that flies to the radar across them is drawn faint there. Played by hand, a ring's marker lay on
+// "Medkit: Restores 30% health", and one lay on "Pick up 4 power-ups".
+TEST(HudLayers, AGoalsMarkerKeepsOffAPickupsWordsAndADoneGoalsNameAndFliesFaintOverThem) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const std::string gave = "Medkit: Restores 30% health";
+    const auto pickupWords = [&]() -> Ref<gui::Label> {
+        for (const Ref<gui::Label>& label : HudPiece("Feats").GetComponentsInChildren<gui::Label>()) {
+            if (label->Text() == gave) return label;
+        }
+        return nullptr;
+    };
+    const gui::Label& notice = *HudPiece("Notice").GetComponent<gui::Label>();
+    const auto showBoth = [&] {
+        UserStateHUD::GetInstance().InfoBox().SetPrivateAchieveWithoutNum(gave);
+        MissionDetailsHUD::mInstance->OnSubMissionComplete({1});
+        battle.Step(0.6f);
+        ASSERT_TRUE(pickupWords()) << "the pickup's words are not written";
+        ASSERT_FALSE(notice.Text().empty()) << "the done goal is not named";
+    };
+    const auto newOne = [](const auto& before, const auto& now) {
+        std::decay_t<decltype(now.front())> made;
+        for (const auto& each : now) {
+            if (!Contains(before, each)) made = each;
+        }
+        return made;
+    };
+    int number = 0;
+    for (const bool onNotice : {false, true}) {
+        SCOPED_TRACE(onNotice ? "the done goal's name" : "the pickup's words");
+        showBoth();
+        const Rect words = ScreenRectOf(onNotice ? static_cast<const gui::Widget&>(notice) : *pickupWords());
+        for (const bool arrow : {false, true}) {
+            SCOPED_TRACE(arrow ? "arrow" : "marker");
+            const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
+            const std::vector<Ref<IndicationEffect>> arrows = Scene::FindComponents<IndicationEffect>();
+            // The arrow points down at a point 2 m over its goal.
+            const Ref<Object> goal = Object::Create("Goal");
+            goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(words.Center()).WithZ(9)) -
+                              Vector3{0, arrow ? 2.0f : 0.0f, 0});
+            const std::string key = "on the words " + std::to_string(number++);
+            battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, key, goal, arrow);
+            battle.Step(0.2f);
+            const gui::Widget* picture = nullptr;
+            if (arrow) {
+                if (const Ref<IndicationEffect> made = newOne(arrows, Scene::FindComponents<IndicationEffect>()))
+                    picture = made->Icon.Get();
+            } else if (const Ref<RadarTargetEffect> made =
+                           newOne(markers, Scene::FindComponents<RadarTargetEffect>())) {
+                picture = made->Icon.Get();
+            }
+            ASSERT_TRUE(picture) << "the goal is not marked";
+            const Rect drawn = ScreenRectOfMarker(*picture);
+            EXPECT_FALSE(drawn.Overlaps(words)) << "drawn across the words at " << drawn.x << "," << drawn.y;
+            const float beside = words.width + words.height + drawn.width + drawn.height;
+            EXPECT_LT((drawn.Center() - words.Center()).Length(), beside) << "drawn far from its goal";
+            battle.World().RemoveIndication(key);
+            battle.World().RemoveRadarPointByKey(key);
+            battle.Step(0.1f);
+        }
+    }
+
+    // A goal faced high up at the left: the marker flies from it to the radar over the done goal's name.
+    showBoth();
+    const Rect words = ScreenRectOf(notice);
+    const Rect radar = ScreenRectOf(*UIRadar::mInstance->Owner().GetComponentInChildren<gui::Widget>());
+    const Vector2 from = radar.Center() + (words.Center() - radar.Center()) * 1.7f;
+    const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(camera.ScreenToWorldPoint(ToVector3(from).WithZ(14)));
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "across the words", goal, false);
+    battle.Step(0.1f);
+    const Ref<RadarTargetEffect> marker = newOne(markers, Scene::FindComponents<RadarTargetEffect>());
+    ASSERT_TRUE(marker);
+    ASSERT_TRUE(battle.StepUntil([&] { return marker->IsMoving(); }, 1.5f)) << "it never flew";
+    int over = 0, strong = 0;
+    while (marker && marker->Owner().ActiveInHierarchy()) {
+        if (!notice.Text().empty() && ScreenRectOfMarker(*marker->Icon).Overlaps(ScreenRectOf(notice))) {
+            ++over;
+            if (marker->Icon->Alpha() > 0.5f) ++strong;
+        }
+        battle.Step(1 / 60.0f);
+    }
+    ASSERT_GT(over, 0) << "the flight did not cross the name";
+    EXPECT_LE(strong, 4) << "drawn strong across the name in " << strong << " of " << over << " frames";
+}
+
 // Where a widget lies on the screen, as shares of its width and height from the bottom left.
 Rect ShareOnScreen(const Object& piece) {
     const Rect local = piece.GetComponent<gui::Widget>()->LocalRect();
