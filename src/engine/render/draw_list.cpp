@@ -91,16 +91,44 @@ constexpr int OVER_THE_EFFECTS = 3999;
 // How far beyond the middle of what the camera follows its own paints reach: a soldier who gives way is nearer too.
 constexpr float FOCUS_DEPTH = 1;
 
+// See-through bodies and the props that fade before the lens are drawn in this queue, before the effects.
+constexpr int SEE_THROUGH_BODIES = 2900;
+// Paint laid on the floor comes before them.
+constexpr int ON_THE_FLOOR = 2800;
+// Paint no thicker than this, in metres, lies flat.
+constexpr float FLAT = 0.01f;
+// And it lies on a floor while its face is turned up by no more than this from straight up (the cosine).
+constexpr float FLOOR_SLOPE = 0.7f;
+
+// Paint laid flat on a floor, as a ring's floor or a stain is, lies under everything that stands on it. Seen from
+// above, everything on a ray from the lens that stands over it comes before it along the ray, so it can be drawn
+// before them all: a see-through body standing on it, drawn before the effects and laying its depth, hid the paint
+// in its shape, the bare floor showing through the body.
+bool LiesFlatUnder(const DrawItem& item, const View& view) {
+    if (!item.mesh || !item.part || !item.renderer || !item.mesh->boneNames.empty()) return false;
+    const Matrix4& placement = item.renderer->Owner().LocalToWorld();
+    const Vector3 half = item.part->bounds.Extents();
+    if (half.y * placement.Column(1).Length() * 2 > FLAT) return false;
+    Vector3 up = Cross(placement.Column(2), placement.Column(0)).Normalized();
+    if (up.y < 0) up = -up;
+    if (up.y < FLOOR_SLOPE) return false;
+    const Vector3 middle = placement.TransformPoint(item.part->bounds.Center());
+    return view.orthographic ? Dot(view.forward, up) < 0 : Dot(view.eye - middle, up) > 0;
+}
+
 // A see-through body nearer the lens than what the camera follows, such as a body in the camera's way or the soldier
 // himself giving way to the lens, lies faintly over much of the picture. Drawn in its own queue, before the effects,
 // its depth would hide every ring, beam and smoke behind it: it is drawn after them, and over them. Further off it
 // keeps its queue, so that what flies in front of it stays in front.
 int QueueOf(const DrawItem& item, const View& view) {
     const Shader& shader = *item.material->GetShader();
+    const bool beforeTheEffects = item.queue >= RenderQueue::TRANSPARENT && item.queue < OVER_THE_EFFECTS;
+    if (!beforeTheEffects) return item.queue;
+    const bool paint = shader.blend != BlendMode::Opaque && !shader.depthWrite;
+    if (paint) return item.queue >= SEE_THROUGH_BODIES && LiesFlatUnder(item, view) ? ON_THE_FLOOR : item.queue;
     const bool seeThroughBody = shader.blend == BlendMode::Alpha && shader.depthWrite;
     const bool givesWay = view.focus > 0 && item.distance < view.focus + FOCUS_DEPTH;
-    const bool beforeTheEffects = item.queue >= RenderQueue::TRANSPARENT && item.queue < OVER_THE_EFFECTS;
-    return seeThroughBody && givesWay && beforeTheEffects ? OVER_THE_EFFECTS : item.queue;
+    return seeThroughBody && givesWay ? OVER_THE_EFFECTS : item.queue;
 }
 
 // Whether the thing makes the same picture drawn before or after its neighbours: it is solid, and it and its outline

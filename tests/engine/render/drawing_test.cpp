@@ -227,6 +227,40 @@ TEST_F(Drawing, ASeeThroughBodyNearTheLensIsDrawnOverTheLightBehindIt) {
     EXPECT_GT(behind.r, 0.2f);
 }
 
+// Paint laid flat on the floor, as a ring's floor is, lies under whatever stands on it, and a see-through body standing
+// there, drawn in its own queue before the effects, laid its depth over the paint: a dead body fading on a ring left
+// the bare floor in its shape. The paint is drawn first wherever the lens looks down on it, level or on a slope, in
+// either blend, and the body then blends over it.
+TEST_F(Drawing, PaintFlatOnTheFloorIsDrawnBeforeTheSeeThroughBodiesStandingOnIt) {
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/SeeThroughBody" base="Alpha" depthWrite="true" queue="2900"/>
+    </Resources>)");
+    camera->Owner().SetPosition({0, 6, -6});
+    camera->Owner().SetEulerAngles({45, 0, 0});
+    MakeObject("<Model shader='Unlit' bevel='0'><Box size='30 .1 30' pos='0 -.05 0' color='#00f'/></Model>");
+    for (const auto& [shader, rotation] :
+         {std::pair{"Additive", Vector3{}}, std::pair{"Alpha", Vector3{}}, std::pair{"Additive", Vector3{-15, 0, 0}},
+          std::pair{"Alpha", Vector3{0, 0, -12}}}) {
+        const std::string name = fmt::format("{} at {} {} {}", shader, rotation.x, rotation.y, rotation.z);
+        const Ref<Object> paint = MakeObject(fmt::format(
+            "<Model shader='{}' bevel='0'><Disc radius='3' pos='0 .07 0' color='#0f0'/></Model>", shader));
+        paint->SetEulerAngles(rotation);
+        // Where the lens looks past the body's top to the paint under it.
+        const Vector3 through{0, 1, 0};
+        const float alone = Seen(through).g;
+        ASSERT_GT(alone, 0.3f) << name;
+        const Ref<Object> body =
+            MakeObject("<Model shader='Test/SeeThroughBody' bevel='0' _Alpha='.3'><Box size='1' color='#f00'/></Model>");
+        body->SetPosition({0, 0.5f, 0});
+        const Color seen = Seen(through);
+        EXPECT_GT(seen.r, 0.2f) << name;
+        // Through both of its faces at 0.3.
+        EXPECT_NEAR(seen.g, alone * 0.49f, 0.05f) << name << ": the body's depth hid the paint";
+        DestroyNow(body);
+        DestroyNow(paint);
+    }
+}
+
 // A see-through body whose shaders show only their nearest faces lays the depth of all its parts first, and then
 // blends as one layer: what stands behind it reads as through one, however many of its parts lie one behind another.
 // Another body keeps its own layer, a solid one and one whose shader says nothing of it take no such pass, and one
