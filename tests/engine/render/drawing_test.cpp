@@ -261,6 +261,41 @@ TEST_F(Drawing, PaintFlatOnTheFloorIsDrawnBeforeTheSeeThroughBodiesStandingOnIt)
     }
 }
 
+// A body faded away to nothing, as a dead one is near the lens or over a live one in the gun's sight, still laid its
+// depth, and the light behind it, drawn after it, was cut out in its shape. It is not drawn at all now; one that keeps
+// some strength, or its inked outline, still is.
+TEST_F(Drawing, ABodyFadedToNothingIsNotDrawnAndHidesNothing) {
+    const Ref<Object> light =
+        MakeObject("<Model shader='Additive' bevel='0'><Box size='4 4 .1' color='#0f0'/></Model>");
+    light->SetPosition({0, 0, 5});
+    const float alone = Seen({0, 0, 5}).g;
+    const int lightDraws = Display::LastFrame().draws;
+    ASSERT_GT(alone, 0.3f);
+    struct Case {
+        const char* shader;
+        const char* fade;
+        bool drawn;
+    };
+    for (const Case& each :
+         {Case{"LitAlpha", "_AlphaAfterDead='0'", false}, Case{"LitAlpha", "_Alpha='0'", false},
+          Case{"Zyrecraft/Enemy/Alpha_Bumped_Specular", "_AlphaAfterDead='0'", false},
+          Case{"LitAlpha", "_AlphaAfterDead='.3'", true}, Case{"LitAlpha", "_Alpha='0' _GhostEdge='.5'", true},
+          Case{"Zyrecraft/Enemy/Alpha_Bumped_Specular", "_AlphaAfterDead='0' _TraceEdge='.5'", true}}) {
+        const std::string name = fmt::format("{} {}", each.shader, each.fade);
+        const Ref<Object> body = MakeObject(
+            fmt::format("<Model shader='{}' bevel='0' {}><Box size='2' color='#f00'/></Model>", each.shader, each.fade));
+        body->SetPosition({0, 0, 0});
+        const float seen = Seen({0, 0, 5}).g;
+        if (each.drawn) {
+            EXPECT_GT(Display::LastFrame().draws, lightDraws) << name;
+        } else {
+            EXPECT_EQ(Display::LastFrame().draws, lightDraws) << name;
+            EXPECT_NEAR(seen, alone, 0.02f) << name << ": its depth hid the light";
+        }
+        DestroyNow(body);
+    }
+}
+
 // A see-through body whose shaders show only their nearest faces lays the depth of all its parts first, and then
 // blends as one layer: what stands behind it reads as through one, however many of its parts lie one behind another.
 // Another body keeps its own layer, a solid one and one whose shader says nothing of it take no such pass, and one

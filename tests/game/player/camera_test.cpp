@@ -1361,7 +1361,9 @@ TEST_F(BattleCamera, SeeThroughHeIsOneLayerOverWhatIsBehindHim) {
             for (const Kept& each : kept) each.paint.SetFloat("_Alpha", alpha < 0 ? each.alpha : alpha);
             return CaptureWithoutEffects();
         };
-        const Image seeThrough = drawnAt(-1), solid = drawnAt(1), gone = drawnAt(0);
+        // Gone, he is drawn at next to nothing: drawn at nothing he is left out, and with him the depth that the
+        // other two pictures have of him, which hides what of the biter lies behind him.
+        const Image seeThrough = drawnAt(-1), solid = drawnAt(1), gone = drawnAt(0.001f);
         for (const Kept& each : kept) {
             each.paint.SetFloat("_Alpha", each.alpha);
             each.paint.SetFloat("_GhostEdge", each.edge);

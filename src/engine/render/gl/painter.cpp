@@ -122,6 +122,10 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
     GatherNearestOnly(items, replacement);
     for (size_t next = 0; next < items.size();) {
         DrawItem item = items[next];
+        if (item.mesh && !replacement && DrawsNothing(*item.material)) {
+            ++next;
+            continue;
+        }
         if (item.mesh) {
             const int group = mGroupOf[next++];
             // A part of a body that shows only its nearest faces is drawn with the rest of it, where the last comes.
@@ -161,6 +165,7 @@ void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material*
         const Shader& shader = item.material->GetShader()->Affordable();
         // A solid one hides what is behind it whatever it lays.
         if (!shader.nearestOnly || shader.blend == BlendMode::Opaque || shader.silhouette) continue;
+        if (DrawsNothing(*item.material)) continue;
         if (shader.nearestOnlyLarge && !LiesLarge(item)) continue;
         const Object* body = &item.renderer->Owner().Root();
         auto group = std::find_if(mGroups.begin(), mGroups.end(), [&](const Group& each) { return each.body == body; });
@@ -202,6 +207,17 @@ bool Painter::LiesLarge(const DrawItem& item) {
 bool Painter::LaysOnlyWholeFaces(const Material& material) {
     return material.GetFloat("_Alpha") * material.GetFloat("_AlphaAfterDead") >= 1 &&
            material.GetFloat("_NearFadedLaysDepth") < 0.5f;
+}
+
+// A body faded away to nothing, as a dead one is near the lens or over what still fights him in the gun's sight, draws
+// no colour, and its depth alone would hide what is drawn after it and lies behind it: the sparks and blood of the
+// hits on the one beyond it, the ring it lies in, the beam over the goal. It is not drawn at all. Its strength is the
+// fading shader's: its own and its fade, or its outline's where it keeps one.
+bool Painter::DrawsNothing(const Material& material) {
+    if (!material.HasProperty("_AlphaAfterDead")) return false;
+    const bool faded = material.GetFloat("_AlphaAfterDead") <= 0 ||
+                       (material.GetFloat("_Alpha") <= 0 && material.GetFloat("_GhostEdge") <= 0);
+    return faded && material.GetFloat("_TraceEdge") <= 0;
 }
 
 DrawItem Painter::Silhouette(DrawItem item) const {

@@ -59,6 +59,7 @@ private:
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
     static bool LiesLarge(const DrawItem& item);
     static bool LaysOnlyWholeFaces(const Material& material);
+    static bool DrawsNothing(const Material& material);
     // The copy of its mesh that suits a silhouette of this pass.
     DrawItem Silhouette(DrawItem item) const;
     void PaintSky();
