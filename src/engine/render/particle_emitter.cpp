@@ -38,6 +38,12 @@ constexpr float LOOMS_LARGEST = 0.6f;
 constexpr float NEAR_FADE = 3.0f;
 constexpr float NEAR_TRACE = 0.3f;
 
+// A light that stands that near the lens, as the picture shows it, is drawn no taller than this share of the picture
+// at a third of that nearness, and no taller than all of it at the far end: the star of a hit on a boss that stands
+// before the lens, three metres off in the gun's narrow sight, lay over all the picture, and the stars of one shot
+// after another added up to a white glare over the boss. Blended smoke or blood at its trace only tints the picture.
+constexpr float NEAR_LIGHT_SHARE = 0.25f;
+
 // Particles are made for a view 60 degrees high; a narrower one, as a gun's sight draws, shows them larger by this.
 constexpr float MADE_FOR_HALF_HEIGHT = 0.57735f;  // tan 30
 
@@ -58,6 +64,16 @@ float GivenWay(const View& view, float depth, float size, bool carried) {
     const float near =
         carried ? 1 : Lerp(NEAR_TRACE, 1, SmoothStep(0, 1, InverseLerp(NEAR_FADE * 0.35f, NEAR_FADE, shown)));
     return Lerp(1, std::min(before, near), SmoothStep(0, 1, InverseLerp(LOOMS_LARGE, LOOMS_LARGEST, looms)));
+}
+
+// The most that a light drawn `depth` metres before the lens may measure across, or 0 for no such bound. As the rest of
+// the near fade, it holds while the camera follows someone.
+float LargestNearLight(const View& view, float depth) {
+    if (view.focus <= 0 || view.halfHeightAtOneMetre <= 0 || depth <= 0) return 0;
+    const float shown = depth / Enlarged(view);
+    if (shown >= NEAR_FADE) return 0;
+    const float share = Lerp(NEAR_LIGHT_SHARE, 1, SmoothStep(0, 1, InverseLerp(NEAR_FADE * 0.35f, NEAR_FADE, shown)));
+    return share * 2 * view.halfHeightAtOneMetre * depth;
 }
 
 }  // namespace
@@ -199,18 +215,29 @@ void ParticleEmitter::Generate(Mesh& batch, const View& view) const {
 void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& now) const {
     Color tint = ColorAt(now.progress);
     Vector3 centre = now.position;
-    const float half = now.size / 2;
+    float size = now.size;
+    // A spark drawn as a streak is as long as its speed makes it: a few centimetres wide, it runs across the picture
+    // near the lens.
+    float streak = stretch > 0 ? now.velocity.Length() * stretch : 0;
     const Vector3 toEye = view.ToEye(centre);
     const bool facesTheLens = align != ParticleAlignment::Direction || stretch > 0;
     if (facesTheLens && !view.orthographic) {
-        tint.a *= GivenWay(view, view.Depth(centre), now.size * std::max(aspect, 1.0f), local);
+        const float depth = view.Depth(centre);
+        const float across = std::max(size * std::max(aspect, 1.0f), size * aspect + streak);
+        tint.a *= GivenWay(view, depth, across, local);
         if (tint.a <= 0) return;
+        const float largest = local || !IsLight() ? 0 : LargestNearLight(view, depth);
+        if (largest > 0 && across > largest) {
+            size *= largest / across;
+            streak *= largest / across;
+        }
     }
+    const float half = size / 2;
     Vector3 across, along;
     if (stretch > 0 || align == ParticleAlignment::Along) {
         const Vector3 heading = stretch > 0 ? now.velocity.Normalized() : now.axis;
         across = Cross(toEye, heading).Normalized() * half;
-        along = heading * (half * aspect + now.velocity.Length() * stretch / 2);
+        along = heading * (half * aspect + streak / 2);
         // A streak trails behind its place; a tongue of flame starts there, wide end first.
         if (stretch <= 0) along = -along;
         centre -= along * 0.8f;
@@ -225,17 +252,22 @@ void ParticleEmitter::AddParticle(Mesh& batch, const View& view, const Moment& n
             const float depth = view.Depth(centre);
             tint.a *= Clamp01(depth / (now.size * Enlarged(view)) * 1.5f - 0.5f);
             if (tint.a <= 0) return;
-            const float sliced = LIFT * now.size / depth;
+            const float sliced = LIFT * size / depth;
             const float nearer = std::max(sliced, std::min(sliced + lift / depth, MOST_LIFTED));
             centre = Lerp(centre, view.eye, nearer);
             across *= 1 - Clamp01(nearer);
             along *= 1 - Clamp01(nearer);
-            const float pixels = now.size * std::min(aspect, 1.0f) / depth * view.pixelsAtOneMetre;
+            const float pixels = size * std::min(aspect, 1.0f) / depth * view.pixelsAtOneMetre;
             if (pixels >= OUTLINED_PIXELS) return AddOutlined(batch, centre, across, along, tint);
         }
     }
     batch.AddQuad({centre - across - along, sprite.Uv(0, 0), tint}, {centre - across + along, sprite.Uv(0, 1), tint},
                   {centre + across + along, sprite.Uv(1, 1), tint}, {centre + across - along, sprite.Uv(1, 0), tint});
+}
+
+bool ParticleEmitter::IsLight() const {
+    const std::shared_ptr<Material> material = SharedMaterial();
+    return material && material->GetShader()->blend == BlendMode::Additive;
 }
 
 void ParticleEmitter::AddOutlined(Mesh& batch, Vector3 centre, Vector3 across, Vector3 along, Color tint) const {

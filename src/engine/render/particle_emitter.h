@@ -98,6 +98,8 @@ private:
     Moment MomentOf(const Particle& particle) const;
     Color ColorAt(float progress) const;
     void AddParticle(Mesh& batch, const View& view, const Moment& now) const;
+    // Whether it adds its light to the picture.
+    bool IsLight() const;
     void AddOutlined(Mesh& batch, Vector3 centre, Vector3 across, Vector3 along, Color tint) const;
 
     std::vector<Particle> mParticles;

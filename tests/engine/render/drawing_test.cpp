@@ -794,6 +794,62 @@ TEST_F(Drawing, AParticleThatLoomsBeforeWhatTheCameraFollowsGivesWay) {
     }
 }
 
+// The sparks of a hit on something a metre before the lens, in a gun's narrow sight, ran as streaks across all the
+// picture, and a gun firing fast laid one burst over another into a white glare; a hit's star a few metres off lay
+// over all of it. A light near the lens as the picture shows it is drawn no larger than a share of the picture, the
+// less the nearer; far off, in the wide view, carried as a gun's flash is, or blended, it keeps its size.
+TEST_F(Drawing, ALightNearTheLensIsDrawnNoLargerThanAShareOfThePicture) {
+    constexpr const char* STAR = "size='1.2' speed='0' sprite='star'";
+    constexpr const char* SPARK = "size='.05' speed='14' stretch='.04' direction='1 0 0' spread='0' sprite='spark'";
+    struct Case {
+        const char* what;
+        float depth;
+        float field;
+        std::string look;
+        float most;   // the most of the picture's height that it may measure
+        float least;  // and the least
+        bool square = true;  // measured by a square's diagonal, whichever way it is turned; else along its length
+    };
+    // The star is 1.2 m wide: at 3.5 m a 22-degree sight is 1.36 m high, at 12 m 4.66 m; the wide view at 3.5 m 4.04 m.
+    // The spark's streak is 0.61 m long, and 2.6 m off that sight is 1.01 m high; a metre off, before him, it gives way.
+    const Case cases[] = {
+        {"a hit's star before the lens in a narrow sight", 3.5f, 22, STAR, 0.3f, 0.2f},
+        {"a hit's star far off in a narrow sight", 12, 22, STAR, 0.27f, 0.25f},
+        {"a hit's star as near in the wide view", 3.5f, 60, STAR, 0.31f, 0.29f},
+        {"a gun's flash carried at his hands in a narrow sight", 3.5f, 22, fmt::format("{} local='true'", STAR), 0.9f,
+         0.86f},
+        {"blended smoke before the lens in a narrow sight", 3.5f, 22, fmt::format("{} blend='Alpha'", STAR), 0.9f,
+         0.86f},
+        {"a spark's streak just beyond him in a narrow sight", 2.6f, 22, SPARK, 0.26f, 0.2f, false},
+        {"a spark's streak a metre before the lens in a narrow sight", 1, 22, SPARK, 0, 0, false},
+        {"a spark's streak far off in a narrow sight", 12, 22, SPARK, 0.14f, 0.12f, false},
+    };
+    camera->focusDistance = 2.4f;
+    for (const Case& c : cases) {
+        camera->fieldOfView = c.field;
+        const Ref<Object> effect =
+            MakeObject(fmt::format("<ParticleEmitter burst='1' life='9' color='#fff' {}/>", c.look));
+        effect->SetPosition(camera->Owner().Position() + Vector3::FORWARD * c.depth);
+        Engine::Step();
+        const View view(*camera);
+        Mesh batch;
+        effect->GetComponent<ParticleEmitter>()->Generate(batch, view);
+        // From the farthest two of its corners as the picture shows them; none when it is not drawn.
+        float widest = 0;
+        for (const Vertex& a : batch.vertices) {
+            for (const Vertex& b : batch.vertices) {
+                const auto shown = [&](Vector3 p) { return (p - view.eye) / view.Depth(p); };
+                widest = std::max(widest, Distance(shown(a.position), shown(b.position)));
+            }
+        }
+        const float side = c.square ? widest / std::sqrt(2.0f) : widest;
+        const float share = side / (2 * std::tan(c.field / 2 * 3.14159265f / 180));
+        EXPECT_LE(share, c.most) << c.what;
+        EXPECT_GE(share, c.least) << c.what;
+        DestroyNow(effect);
+    }
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectUntilItIsRestarted) {
     const Ref<Object> blade = MakeObject("<TrailRenderer time='5' width='1'/>");
     for (int x = -5; x <= 5; ++x) {
