@@ -103,6 +103,33 @@ TEST(EnemyBodies, CarryEveryClipThatTheirStatesPlay) {
     }
 }
 
+// A Tank that has taken its last hit goes down from the first: reared up and still for a second, with its gold at its
+// feet, it read as alive and a new player fired on at it. Half a second into either death its head is lower than it
+// stands at rest, and it never rises back over that.
+TEST(Tank, GoesDownFromTheFirstMomentOfItsDeath) {
+    for (const bool elite : {false, true}) {
+        const Ref<Object> body = Instantiate(EnemyFactory::BodyPath(EnemyType::TANK, elite));
+        ASSERT_TRUE(body);
+        Animation& animation = *body->GetComponent<Animation>();
+        const Ref<Object> head = body->FindDescendant("Bip01 Head");
+        ASSERT_TRUE(head);
+        const auto headAt = [&](const std::string& clip, float seconds) {
+            animation.Play(clip);
+            animation.State(clip)->time = seconds;
+            animation.Sample();
+            return head->Position().y - body->Position().y;
+        };
+        const float atRest = headAt("idle", 0);
+        for (const std::string clip : {"death1", "death2"}) {
+            const float length = animation.State(clip)->Length();
+            const float lying = headAt(clip, length);
+            for (float t = 0.5f; t <= length; t += 0.05f)
+                EXPECT_LT(headAt(clip, t), atRest - 0.25f * (atRest - lying)) << clip << " elite " << elite << " " << t;
+        }
+        DestroyNow(body);
+    }
+}
+
 TEST(Stalker, ItsLeapLandsOnTheTarget) {
     OpenBattle battle;
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {0, 0, 8});
