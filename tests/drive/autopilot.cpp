@@ -68,6 +68,7 @@ constexpr float WALL_CLEARANCE = 6;  // metres he keeps off a wall while he keep
 constexpr int WALL_LOOKS = 8;
 constexpr float BOSS_CLEARANCE = 17;
 constexpr float LEAST_WISH = 0.15f;  // how strong a wish to go somewhere must be for him to hold a key for it
+constexpr float STANDING_SPEED = 0.5f;  // metres a second under which he stands
 constexpr float HUNT_RIM = 0.1f;     // of the distance he fights from, beyond it, over which its pull grows
 // Far enough off the Verezarozi that its big fire ball flies long enough to be outrun.
 constexpr float FIRE_BALL_CLEARANCE = 26;
@@ -230,6 +231,7 @@ public:
         if (Time::FrameCount() % 30 == 0) keys.insert("space");  // the next line of a dialog
         if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) {
             TallyRingSteps();
+            TallyStandingBack();
             if (mBlind && Time::Now() < mLookAt && !SeesAWindup() && !SeesTheRingChange()) {
                 // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
                 // fights, or finishes the stroke he began.
@@ -245,8 +247,9 @@ public:
             mDodging = false;
             // A look that finds him stepped out past the rim of the ring he held or fought in, which still waits for
             // him, stops his standing about, as the answer to a wind-up does: he walks back in. Standing to look
-            // aside there, he fought on outside, where his kills did not count, till his stroll came round again.
-            if (mBlind && mRingSeen && mRingSeen != LitRing() && IsMarked(*mRingSeen)) {
+            // aside there, he fought on outside, where his kills did not count, till his stroll came round again; and
+            // so did he where he had run across a small ring between two looks, which none of them had found him in.
+            if (mBlind && ((mRingSeen && mRingSeen != LitRing() && IsMarked(*mRingSeen)) || mRingOut)) {
                 mDawdleUntil = Time::Now();
                 mStrollUntil = Time::Now() + Between(STROLL_LEAST, STROLL_MOST);
             }
@@ -309,6 +312,7 @@ private:
             mHoldFire = true;  // he runs from it faster with his gun down; ringed in, he shoots his way out instead
         }
         if (mRing && danger.Length() < 1) steer = KeepInside(steer);
+        mMeantWay = steer.Length() >= LEAST_WISH ? steer.Flat().Normalized() : Vector3::ZERO;
         const Heading* heading = BestHeading(steer);
         // A wind-up that he answers at a hand's pace stops his standing about, and his fingers go to it at once.
         const bool answering = mBlind && mDodging;
@@ -319,6 +323,7 @@ private:
         const bool dawdling = Dawdling();
         if (dawdling) {
             heading = nullptr;
+            mMeantWay = Vector3::ZERO;
             // He stands to look about of his own will: that is no getting nowhere, and once he walks on he walks
             // where he meant to, not off another way as one who has been stuck.
             mLastProgress = mHere;
@@ -938,10 +943,9 @@ private:
     // panel's bar shows, and both go as he steps out past its rim; the ring he fights in lights while his kills count
     // there. Either change he answers with a look a moment after.
     bool SeesTheRingChange() {
-        if (RingLit() == mRingSeenLit) {
-            mRingChangeLook = NEVER;
-            return false;
-        }
+        // The floor that lit round him and went out again before the look he saw all the same: running across a
+        // small ring between looks, he was lit a third of a second, and no look came.
+        if (RingLit() == mRingSeenLit && mRingChangeLook == NEVER) return false;
         if (mRingChangeLook == NEVER) mRingChangeLook = Time::Now() + Between(RING_LOOK_LEAST, RING_LOOK_MOST);
         return Time::Now() >= mRingChangeLook;
     }
@@ -987,6 +991,17 @@ private:
                 mRingIn = nullptr;
             }
         }
+    }
+
+    // How long he stands while the way he meant to go at his last look lies behind the view's heading, other than to
+    // look about of his own will.
+    void TallyStandingBack() {
+        const float step = Time::Delta();
+        const Vector3 here = mSoldier->GetPosition();
+        const bool still = (here - mLastFrameAt).Flat().Length() < STANDING_SPEED * step;
+        mLastFrameAt = here;
+        if (mSoldier->mVehicle || mMeantWay == Vector3::ZERO || !still) return;
+        if (Dot(Camera::Main()->Owner().Forward().Flat(), mMeantWay) < 0) mStoodBack += step;
     }
 
     Vector3 FromTheSlasher(Windup& windup, float seconds, float distance) {
@@ -1573,6 +1588,8 @@ private:
     const Object* mRingOut = nullptr;           // and that one while he stands outside it
     float mRingOutSince = 0;
     bool mRollerClose = false;                  // a Demster rolls at him from close by
+    Vector3 mMeantWay;                          // where he meant to go at his last look, across the floor (none)
+    Vector3 mLastFrameAt;                       // where he stood the frame before
 
 public:
     struct HandDodges {
@@ -1585,6 +1602,7 @@ public:
         float seconds = 0;
     };
     RingSteps mRingSteps;
+    float mStoodBack = 0;  // game seconds he stood with the way he meant to go behind the view's heading
 };
 
 std::optional<Pilot> gPilot;
@@ -1618,6 +1636,10 @@ std::string HandDodges() {
 std::string RingSteps() { return gPilot ? std::to_string(gPilot->mRingSteps.out) : "none"; }
 std::string RingOut() { return gPilot ? fmt::format("{:.1f}", gPilot->mRingSteps.seconds) : "none"; }
 
+// The game seconds he stood, moving slower than half a metre a second, while the way he meant to go at his last look
+// lay more than 90 degrees off the view's heading, other than to look about of his own will.
+std::string StoodBack() { return gPilot ? fmt::format("{:.1f}", gPilot->mStoodBack) : "none"; }
+
 }  // namespace
 
 ZY_SCRIPT_WORD("autopilot", Autopilot);
@@ -1625,5 +1647,6 @@ ZY_SCRIPT_STEP_HOOK(Fly);
 ZY_SCRIPT_KEY("handdodges", HandDodges);
 ZY_SCRIPT_KEY("ringsteps", RingSteps);
 ZY_SCRIPT_KEY("ringout", RingOut);
+ZY_SCRIPT_KEY("stoodback", StoodBack);
 
 }  // namespace zy
