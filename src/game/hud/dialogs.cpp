@@ -94,6 +94,8 @@ void UIDialogBubble::Update() {
     Hold(mHeld);
 }
 
+bool UIDialogBubble::IsSaying() const { return Owner().ActiveInHierarchy() && !m_UIWord->IsDialogClose(); }
+
 // A line typed whole before the box is open has not been seen yet: its stay waits for the box.
 void UIDialogBubble::Hold(bool held) {
     mHeld = held;

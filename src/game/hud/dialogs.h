@@ -27,6 +27,8 @@ public:
     void Hold(bool held);
     // Completes the line that is being typed, or else goes on.
     void OnClickThumb(Ref<Object> button) override;
+    // Shown, with a line that is being typed or has not yet stayed its time.
+    bool IsSaying() const;
 
     void Describe(Fields& f) override;
     void OnCreate() override;

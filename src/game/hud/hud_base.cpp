@@ -32,14 +32,31 @@ constexpr float GET_ON_BUFF_DROP = 100;
 constexpr const char* BOSS_CROSSHAIR = "front star9";
 
 // Hands the waiting fight dialog to the HUD's bubble. A HUD without one drops it.
+// A call that comes as he is taken to the boss waits for the boss level's radio, which says it whole as the lair opens,
+// and the lair's own first call waits for it to be read: here it had the two seconds before the loading screen, typed a
+// letter a frame, and on a slower machine the screen came down on it mid-word.
 class BattleSubHUD : public GameSubUI {
     void OnCreate() override { mHUDManager = GetGameUI().As<HUDManager>(); }
 
     void OnUpdate() override {
-        const auto page = UserStateUI::GetInstance().FightDialogManager().PopFightDialogData();
-        if (page && mHUDManager) mHUDManager->m_FightDialog->ShowDialog(*page);
+        auto& radio = UserStateUI::GetInstance().FightDialogManager();
+        if (World() && World()->State == GameState::SwitchBossLevel) {
+            radio.CarryOver();
+            return;
+        }
+        // The way led elsewhere: what was said on the way to the boss is not said there.
+        if (radio.IsCarriedOver() && CurrentMode().ModePlay != Mode::BOSS_FINAL) radio.Clear();
+        if (mSayingTheCarriedCall && mHUDManager && mHUDManager->m_FightDialog->IsSaying()) return;
+        mSayingTheCarriedCall = false;
+        const bool carried = radio.IsCarriedOver();
+        const auto page = radio.PopFightDialogData();
+        if (page && mHUDManager) {
+            mHUDManager->m_FightDialog->ShowDialog(*page);
+            mSayingTheCarriedCall = carried;
+        }
     }
 
+    bool mSayingTheCarriedCall = false;
     Ref<HUDManager> mHUDManager;
 };
 

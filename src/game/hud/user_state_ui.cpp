@@ -68,9 +68,11 @@ std::string UserStateUI::HUDFightDialogManager::GetDialogText(const std::string&
 
 void UserStateUI::HUDFightDialogManager::PushMissionDialog(const std::string& textKey) {
     mUIDialogData = UIDialogData::CreateDialog(GetDialogText(textKey)).at(0);
+    mCarriedOver = false;
 }
 
 std::optional<UIDialogData> UserStateUI::HUDFightDialogManager::PopFightDialogData() {
+    mCarriedOver = false;
     return std::exchange(mUIDialogData, std::nullopt);
 }
 

@@ -35,10 +35,17 @@ public:
         // Replaces a dialog that has not been shown yet.
         void PushMissionDialog(const std::string& textKey);
         std::optional<UIDialogData> PopFightDialogData();
-        void Clear() { mUIDialogData.reset(); }
+        // The waiting dialog, if any, was pushed on the way to a boss, and is said in the boss level.
+        void CarryOver() { mCarriedOver = mUIDialogData.has_value(); }
+        bool IsCarriedOver() const { return mCarriedOver; }
+        void Clear() {
+            mUIDialogData.reset();
+            mCarriedOver = false;
+        }
 
     private:
         std::optional<UIDialogData> mUIDialogData;
+        bool mCarriedOver = false;
     };
 
     class UIStoryDialogManager {

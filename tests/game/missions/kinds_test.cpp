@@ -7,6 +7,7 @@
 #include "game/hud/hud_base.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/state_item.h"
+#include "game/hud/user_state_ui.h"
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
@@ -707,7 +708,14 @@ TEST_F(MissionKinds, WhatTheApproachFilesUnderTheWinGoesOffAsTheWayOpens) {
     EXPECT_FALSE(said());
     Kill(1);
     ASSERT_TRUE(mBattle->StepUntil([&] { return World().State == GameState::SwitchBossLevel; }, 2));
-    EXPECT_TRUE(mBattle->StepUntil(said, 1.5f)) << "the boss level loads 2 s after the way opens";
+    // Its call is made, and waits for the boss level's radio: the loading screen comes 2 s after the way opens.
+    mBattle->Step(1.5f);
+    EXPECT_FALSE(said());
+    UserStateUI::HUDFightDialogManager& radio = UserStateUI::GetInstance().FightDialogManager();
+    EXPECT_TRUE(radio.IsCarriedOver());
+    const auto page = radio.PopFightDialogData();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(HasText(Join(page->DialogTextList, "|"), "You landed in one piece"));
 }
 
 TEST_F(MissionKinds, BadRowsAreLoggedAndLeftOut) {
