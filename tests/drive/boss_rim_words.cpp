@@ -6,15 +6,18 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "base/numbers.h"
 #include "drive/battle_steps.h"
+#include "drive/body_depth.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/physics_body.h"
 #include "engine/render/camera.h"
 #include "game/bosses/enemy_boss.h"
 #include "game/frame/game_app.h"
@@ -23,6 +26,31 @@
 #include "game/player/local_player.h"
 
 namespace zy {
+
+float BodyDepthInWalls(const CharacterController& body) {
+    constexpr float STEP = 0.25f;  // metres along its axis
+    constexpr int HALVINGS = 8;
+    const auto capsule = std::get<geometry::Capsule>(*WorldShape(body).AsConvex());
+    const float length = Distance(capsule.a, capsule.b);
+    const auto meets = [](Vector3 point, float radius) {
+        return !Physics::OverlapSphere(point, radius, PhysicsLayer::WALKER_WALLS).empty();
+    };
+    float deepest = 0;
+    for (float along = 0;; along += STEP) {
+        const Vector3 point = Lerp(capsule.a, capsule.b, length > 0 ? along / length : 0);
+        if (meets(point, capsule.radius)) {
+            float clear = 0, reaching = capsule.radius;
+            for (int i = 0; i < HALVINGS; ++i) {
+                const float half = (clear + reaching) / 2;
+                (meets(point, half) ? reaching : clear) = half;
+            }
+            deepest = std::max(deepest, capsule.radius - clear);
+        }
+        if (along >= length) break;
+    }
+    return deepest;
+}
+
 namespace {
 
 constexpr float KNEE = 1;          // metres over its feet at which the walls are felt for
@@ -88,9 +116,9 @@ bool IsBeyond(const EnemyBoss& boss) {
                                           PhysicsLayer::WALKER_WALLS);
 }
 
-float BodyRadius(const EnemyBoss& boss) {
+float BodyDepth(const EnemyBoss& boss) {
     const Ref<CharacterController> body = boss.GetCharacterController();
-    return body ? body->Radius() * boss.GetObject()->WorldScale().x : 0;
+    return body && body->IsRunning() ? BodyDepthInWalls(*body) : 0;
 }
 
 void WatchRim() {
@@ -111,7 +139,7 @@ void WatchRim() {
         if (gRim.wasBeyond) ++gRim.beyondBites, gRim.beyondLost += *before - hp;
     }
     ++gRim.frames;
-    const float depth = BodyRadius(*boss) - NearestWall(boss->GetPosition()).first;
+    const float depth = BodyDepth(*boss);
     if (depth > 0.05f) ++gRim.pressed;
     if (depth > gRim.deepest) {
         gRim.deepest = depth;
@@ -133,7 +161,7 @@ std::string BossRim() {
     const Ref<EnemyBoss> boss = TheBoss();
     if (!boss || !boss->GetObject()) return "none";
     const auto [gap, heading] = NearestWall(boss->GetPosition());
-    return fmt::format("gap {:.2f}@{:.0f} deep {:.2f} {} {}", gap, heading, std::max(0.0f, BodyRadius(*boss) - gap),
+    return fmt::format("gap {:.2f}@{:.0f} deep {:.2f} {} {}", gap, heading, BodyDepth(*boss),
                        IsBeyond(*boss) ? "beyond" : "inside", ShotCanReach(*boss) ? "shootable" : "walled");
 }
 ZY_SCRIPT_KEY("bossrim", BossRim);

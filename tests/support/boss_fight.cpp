@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "base/random.h"
+#include "drive/body_depth.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
+#include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
 
 namespace zy {
@@ -108,6 +114,26 @@ testing::AssertionResult BossFight::Visits(std::set<int> nodes, float half) {
         if (RunUntil(noteAndAsk, Random::Range(4.0f, 20.0f))) return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "never in " << testing::PrintToString(nodes);
+}
+
+BossFight::Rim BossFight::AtTheRim(float seconds, float nearest, float farthest) {
+    const Ref<CharacterController> body = mBoss->GetCharacterController();
+    const Vector3 middle{0, 1, 0};
+    Rim rim;
+    const auto feel = [&] {
+        rim.deepest = std::max(rim.deepest, BodyDepthInWalls(*body));
+        if (Physics::Linecast(middle, mBoss->GetPosition() + Vector3::UP, PhysicsLayer::WALKER_WALLS)) ++rim.beyond;
+        return false;
+    };
+    bool wounded = false;
+    for (const float end = Time::Now() + seconds; Time::Now() < end;) {
+        const float heading = Random::Range(0.0f, 360.0f), distance = Random::Range(nearest, farthest);
+        PlaceSoldier(Quaternion::Euler(0, heading, 0) * Vector3::FORWARD * distance + Vector3::UP * 0.1f);
+        std::ignore = RunUntil(feel, Random::Range(2.0f, 8.0f));
+        if (Time::Now() > end - seconds / 2 && !std::exchange(wounded, true)) Wound(0.5f);
+    }
+    EXPECT_TRUE(wounded && mBoss->Hp() > 0);
+    return rim;
 }
 
 }  // namespace zy

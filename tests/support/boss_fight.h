@@ -49,6 +49,15 @@ public:
     // The same fight, until the boss has been in all those nodes of its graph. Names those that it never enters.
     testing::AssertionResult Visits(std::set<int> nodes, float half);
 
+    // How its body stood against the walls that stop walkers over a fight.
+    struct Rim {
+        float deepest = 0;  // metres that its body reached into a wall, at the most
+        int beyond = 0;     // frames in which a wall stood between the middle of the arena and its middle
+    };
+    // Lets the boss fight, for `seconds`, a soldier who keeps turning up between `nearest` and `farthest` from the
+    // middle of the arena at the origin, the second half in its rage, and tells how it stood against the walls.
+    Rim AtTheRim(float seconds, float nearest, float farthest);
+
 private:
     Ref<EnemyBoss> mBoss;
     int mHarm = 0;

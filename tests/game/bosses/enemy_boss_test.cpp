@@ -1,6 +1,7 @@
 // What all bosses share, tried on the Slasher.
 #include <gtest/gtest.h>
 
+#include "base/random.h"
 #include "drive/lens_nearness.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
@@ -346,6 +347,30 @@ TEST_F(TwinBosses, IgnoreAMessageWithASlotOutOfRange) {
     Receive({3, 10});
     EXPECT_TRUE(first.IsStateMatch("CoopDash") && second.IsStateMatch("CoopDash"));
 }
+
+// In its own arena a boss that walks the ground's paths fights for ten minutes a soldier who keeps turning up near the
+// walls: its body never sinks into a wall, nor does it ever stand beyond one.
+struct Lair {
+    EnemyType type;
+    const char* scene;
+    float slack;  // metres
+    int seed;
+};
+
+class AtTheRim : public testing::TestWithParam<Lair> {};
+
+TEST_P(AtTheRim, KeepsItsBodyOutOfTheWalls) {
+    BossFight fight(GetParam().type, GetParam().scene);
+    Random::Seed(GetParam().seed);
+    const BossFight::Rim rim = fight.AtTheRim(600, 30, 40.5f);
+    EXPECT_LE(rim.deepest, GetParam().slack);
+    EXPECT_EQ(rim.beyond, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lairs, AtTheRim,
+                         testing::Values(Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 1},
+                                         Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 2},
+                                         Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 3}));
 
 }  // namespace
 }  // namespace zy

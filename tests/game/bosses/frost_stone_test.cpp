@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <tuple>
-#include <utility>
-
 #include "base/random.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
-#include "engine/physics/character_controller.h"
-#include "engine/physics/physics.h"
 #include "game/bosses/frost_stone/frost_stone_parameter.h"
 #include "game/bosses/frost_stone/frost_stone_scripts.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
-#include "game/frame/physics_layer.h"
 #include "game/missions/destructible_object_script.h"
 #include "game/net/bytes_buffer.h"
 #include "game/net/response.h"
@@ -216,45 +208,6 @@ TEST_P(FrostStoneEndurance, FightsInArmourForFiveMinutesWithoutGettingStuck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FrostStoneEndurance, testing::Values(1, 2, 3));
-
-// In its own reservoir it fights for ten minutes a soldier who keeps turning up near the ice walls: its body never
-// sinks into a wall, nor does it ever stand beyond one.
-class FrostStoneAtTheRim : public testing::TestWithParam<int> {};
-
-TEST_P(FrostStoneAtTheRim, KeepsItsBodyOutOfTheWalls) {
-    constexpr float SLACK = 0.05f;  // metres
-    constexpr int FEELERS = 36;
-    BossFight fight(EnemyType::FROST_STONE, "Campaign03_boss");
-    Random::Seed(GetParam());
-    EnemyBoss& boss = fight.Boss();
-    const float radius = boss.GetCharacterController()->Radius();
-    const Vector3 middle{0, 1, 0};
-    float deepest = 0;
-    int beyond = 0;
-    const auto feel = [&] {
-        const Vector3 knee = boss.GetPosition() + Vector3::UP;
-        for (int i = 0; i < FEELERS; ++i) {
-            const Vector3 way = Quaternion::Euler(0, i * 360.0f / FEELERS, 0) * Vector3::FORWARD;
-            if (const auto wall = Physics::Raycast({knee, way}, radius, PhysicsLayer::WALKER_WALLS))
-                deepest = std::max(deepest, radius - wall->distance);
-        }
-        if (Physics::Linecast(middle, knee, PhysicsLayer::WALKER_WALLS)) ++beyond;
-        return false;
-    };
-    bool wounded = false;
-    for (const float end = Time::Now() + 600; Time::Now() < end;) {
-        const float heading = Random::Range(0.0f, 360.0f), distance = Random::Range(30.0f, 40.5f);
-        fight.PlaceSoldier(Quaternion::Euler(0, heading, 0) * Vector3::FORWARD * distance + Vector3::UP * 0.1f);
-        std::ignore = fight.RunUntil(feel, Random::Range(2.0f, 8.0f));
-        // The second half in its rage and its armour.
-        if (Time::Now() > end - 300 && !std::exchange(wounded, true)) fight.Wound(0.5f);
-    }
-    EXPECT_TRUE(wounded && boss.Hp() > 0);
-    EXPECT_LE(deepest, SLACK);
-    EXPECT_EQ(beyond, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, FrostStoneAtTheRim, testing::Values(1, 2, 3));
 
 }  // namespace
 }  // namespace zy
