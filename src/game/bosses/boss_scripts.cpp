@@ -2,7 +2,10 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "game/bosses/boss_body_script.h"
 #include "game/bosses/boss_moves.h"
 #include "game/bosses/boss_parameter.h"
 #include "game/bosses/delay_activate_script.h"
@@ -17,6 +20,13 @@ namespace zy {
 
 ZY_COMPONENT(ParaHitCheckScript);
 ZY_COMPONENT(DelayActivateScript);
+ZY_COMPONENT(BossBodyScript);
+
+void BossBodyScript::LateUpdate() {
+    const Ref<NavAgent> paths = Owner().GetComponent<NavAgent>();
+    const Ref<CharacterController> body = Owner().GetComponent<CharacterController>();
+    if (paths && paths->Enabled() && body) body->Move(Vector3::ZERO, PhysicsLayer::WALKER_WALLS);
+}
 
 void BaseLaserScript::SetDamageInfo(const BossParameter& parameter, int index) {
     DamageType = static_cast<std::uint8_t>(index);

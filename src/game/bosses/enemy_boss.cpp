@@ -8,6 +8,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_emitter.h"
+#include "game/bosses/boss_body_script.h"
 #include "game/bosses/boss_coop.h"
 #include "game/bosses/boss_graph.h"
 #include "game/companions/zy_void_data_manager.h"
@@ -97,6 +98,10 @@ void EnemyBoss::CreateSteadyAgent(float radius) {
     CreateNavMeshAgent();
     mNavMeshAgent->Radius = radius;
     mNavMeshAgent->Avoidance = false;
+}
+
+void EnemyBoss::KeepBodyOutOfWalls(Object& body) {
+    if (!body.GetComponent<BossBodyScript>()) body.AddComponent<BossBodyScript>();
 }
 
 void EnemyBoss::InitBossLevelTime() { SetCatchingTimeNow(); }

@@ -169,6 +169,8 @@ protected:
         CreateSteadyAgent(agentRadius);
     }
     void CreateSteadyAgent(float radius);
+    // For a body wider than a soldier that walks the ground's paths: eases it back out of the walls each frame.
+    void KeepBodyOutOfWalls(Object& body);
 
     // Steps of an idle decision. Those that enter a state answer true, and leave it to the caller to send that state.
     bool EnsureTarget();

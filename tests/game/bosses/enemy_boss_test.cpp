@@ -367,10 +367,14 @@ TEST_P(AtTheRim, KeepsItsBodyOutOfTheWalls) {
     EXPECT_EQ(rim.beyond, 0);
 }
 
+// The Slasher's body stands half a metre ahead of its feet, and turning where it stands swings it a few centimetres in.
 INSTANTIATE_TEST_SUITE_P(Lairs, AtTheRim,
                          testing::Values(Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 1},
                                          Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 2},
-                                         Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 3}));
+                                         Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 3},
+                                         Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 1},
+                                         Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 2},
+                                         Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 3}));
 
 }  // namespace
 }  // namespace zy

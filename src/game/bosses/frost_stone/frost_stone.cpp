@@ -165,7 +165,7 @@ void FrostStone::Init(Object& body) {
 
     BuildBody<Tuning>(body, mSkill, AGENT_RADIUS);
     mWallCheck = body.GetComponentInChildren<FrostStoneWallCheckScript>();
-    if (!body.GetComponent<FrostStoneBodyScript>()) body.AddComponent<FrostStoneBodyScript>();
+    KeepBodyOutOfWalls(body);
     for (const ArmorPiece& piece : ARMOR) {
         mArmorList.push_back(Instantiate(piece.look, *body.FindDescendant(piece.bone)));
         GivesWayWithIt(*mArmorList.back());

@@ -4,8 +4,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/navigation/nav_agent.h"
-#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "game/bosses/boss_moves.h"
 #include "game/bosses/frost_stone/frost_stone_parameter.h"
@@ -37,7 +35,6 @@ ZY_COMPONENT(FrostStoneBigSnowBallScript);
 ZY_COMPONENT(FrostStoneIceGroundScript);
 ZY_COMPONENT(FrostStoneIceSpikeScript);
 ZY_COMPONENT(FrostStoneWallCheckScript);
-ZY_COMPONENT(FrostStoneBodyScript);
 
 void ThrowSmallSnowBall(GameUnit& thrower, Vector3 from, Vector3 to, bool withImpactSound) {
     const float seconds = (to - from).Flat().Length() / Tuning::SMALL_SNOW_BALL_HORIZONTAL_SPEED;
@@ -179,11 +176,5 @@ void FrostStoneIceSpikeScript::OnTriggerEnter(Collider& other) {
 }
 
 void FrostStoneIceSpikeScript::OnDestroy() { PlayAt(VFXSound, Owner().Position()); }
-
-void FrostStoneBodyScript::LateUpdate() {
-    const Ref<NavAgent> paths = Owner().GetComponent<NavAgent>();
-    const Ref<CharacterController> body = Owner().GetComponent<CharacterController>();
-    if (paths && paths->Enabled() && body) body->Move(Vector3::ZERO, PhysicsLayer::WALKER_WALLS);
-}
 
 }  // namespace zy

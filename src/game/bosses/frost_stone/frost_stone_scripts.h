@@ -99,12 +99,4 @@ public:
     bool IsHitWall = false;
 };
 
-// On the boss. Where it walks, dashes or steps back it keeps to the ground's paths, which leave only a soldier's
-// width along the walls, and its wider body went up to a metre into the ice of the walls. Each frame, once it has
-// moved along them, it is eased back out of the walls, as the walls themselves keep its rolls out.
-class FrostStoneBodyScript : public Component {
-public:
-    void LateUpdate() override;
-};
-
 }  // namespace zy

@@ -124,6 +124,7 @@ void Slasher::Init(Object& body) {
     mMoves.Init();
     InitBossParts(Tuning::GetInstance(), Tuning::TOUCH_RADIUS, Tuning::TOUCH_KNOCK_SPEED);
     mSkill.Init(body, true);
+    KeepBodyOutOfWalls(body);
 }
 
 void Slasher::loadParameters() {
