@@ -374,7 +374,10 @@ INSTANTIATE_TEST_SUITE_P(Lairs, AtTheRim,
                                          Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 3},
                                          Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 1},
                                          Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 2},
-                                         Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 3}));
+                                         Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 3},
+                                         Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 1},
+                                         Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 2},
+                                         Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 3}));
 
 }  // namespace
 }  // namespace zy

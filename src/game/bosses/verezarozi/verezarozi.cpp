@@ -116,6 +116,7 @@ void Verezarozi::Init(Object& body) {
     DeadSoundName = AudioName::VEREZAROZI_DEAD;
 
     BuildBody<Tuning>(body, mSkill, AGENT_RADIUS);
+    KeepBodyOutOfWalls(body);
 }
 
 // A blow of its claws, heads or body that lands on the soldier counts towards its step back, and after two it backs
