@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "base/text.h"
+#include "drive/battle_picture.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/panel_gives_way.h"
 #include "game/hud/radar_target_effect.h"
@@ -69,6 +71,28 @@ std::string GoalMarks() {
     return marks.empty() ? "none" : Join(marks, " | ");
 }
 ZY_SCRIPT_KEY("goalmarks", GoalMarks);
+
+// Of the goals' markers waiting on the screen whose goal lies in the picture of the battle on the screen, clear of its
+// outer tenth, how far the one farthest from its goal lies from it: the screen's share between the marker's point and
+// where the picture shows the goal (-1 while none is).
+std::string GoalMarkGap() {
+    const Ref<Camera> shown = ShowingTheBattle();
+    if (!shown) return "-1";
+    float farthest = -1;
+    for (const Ref<RadarTargetEffect>& marker : Scene::FindComponents<RadarTargetEffect>()) {
+        const Ref<gui::Root> root = gui::Root::Of(marker->Owner());
+        if (!root || marker->IsMoving() || !marker->Owner().ActiveInHierarchy()) continue;
+        const Vector3 goal = shown->WorldToViewportPoint(marker->Target());
+        const auto within = [](float share) { return share > 0.1f && share < 0.9f; };
+        if (goal.z <= 0 || !within(goal.x) || !within(goal.y)) continue;
+        const Vector2 at = root->WorldToScreen(marker->Owner().Position());
+        const Vector2 w{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+        const Vector2 gap{at.x / w.x - goal.x, at.y / w.y - goal.y};
+        farthest = std::max(farthest, gap.Length());
+    }
+    return FloatText(farthest, 2);
+}
+ZY_SCRIPT_KEY("goalmarkgap", GoalMarkGap);
 
 }  // namespace
 }  // namespace zy

@@ -6,6 +6,7 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "drive/battle_picture.h"
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
@@ -88,7 +89,8 @@ std::string Turned() {
 }
 ZY_SCRIPT_KEY("turned", Turned);
 
-// The camera whose picture of the battle is on the screen: a level's camera shot while it runs, else the lens.
+}  // namespace
+
 Ref<Camera> ShowingTheBattle() {
     Ref<Camera> shown;
     for (const Ref<Camera>& camera : Camera::All()) {
@@ -96,6 +98,8 @@ Ref<Camera> ShowingTheBattle() {
     }
     return shown;
 }
+
+namespace {
 
 // yes while a level's camera shot has the screen.
 std::string InShot() {

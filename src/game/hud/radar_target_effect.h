@@ -24,6 +24,8 @@ public:
     void Describe(Fields& f) override;
     void Init(const std::string& key, Vector3 position);
     const std::string& Key() const { return mKey; }
+    // The point in the world that it marks.
+    Vector3 Target() const { return mTargetPositionInScene; }
     // Between the way the player faces and the way to the target.
     float RelativeAngle() const;
     bool IsTimeToMove() const;

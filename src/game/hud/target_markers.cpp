@@ -12,6 +12,7 @@
 #include "game/hud/target_markers.h"
 #include "game/hud/ui_radar.h"
 #include "game/hud/unit_bars_lens.h"
+#include "game/missions/actions/scene_actions.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -71,6 +72,14 @@ bool InPicture(Vector3 viewport) {
 
 // A point of the picture, brought onto the screen: a goal off it is marked at the nearest edge.
 Vector3 OnScreen(Vector3 viewport) { return {Clamp01(viewport.x), Clamp01(viewport.y), Clamp01(viewport.z)}; }
+
+// The camera whose picture of the battle is on the screen: a level's camera shot while it runs, which is drawn over
+// the lens's, else the lens. Placed by the lens then, a goal's marker lay over whatever of the shot stood where the lens
+// would have seen the goal, over bare floor or in a corner.
+Ref<Camera> ShowingTheBattle() {
+    const Ref<Camera> shot = MissionActionCameraScript::Showing();
+    return shot ? shot : Camera::Main();
+}
 
 // The camera that places a marker: the one its template names, or else that of the page it is drawn on.
 Ref<Camera> PlacingCamera(const Ref<Camera>& target, const Object& marker) {
@@ -157,7 +166,7 @@ void IndicationEffect::Init(const std::string& key, Vector3 position) {
 void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 
 void IndicationEffect::Update() {
-    const Ref<Camera> camera = Camera::Main(), placing = PlacingCamera(TargetCamera, Owner());
+    const Ref<Camera> camera = ShowingTheBattle(), placing = PlacingCamera(TargetCamera, Owner());
     const bool shown = camera && placing && Soldier();
     Icon->SetEnabled(shown);
     if (!shown) return;
@@ -217,7 +226,7 @@ void RadarTargetEffect::Update() {
         GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta(), true, landing);
         return;
     }
-    const Ref<Camera> camera = Camera::Main(), placing = PlacingCamera(TargetCamera, Owner());
+    const Ref<Camera> camera = ShowingTheBattle(), placing = PlacingCamera(TargetCamera, Owner());
     if (!camera || !placing || !Soldier()) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     Vector3 point = OnScreen(projected).WithZ(MARKER_DEPTH);

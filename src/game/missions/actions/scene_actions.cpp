@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
@@ -22,6 +23,9 @@ namespace zy {
 using namespace Missions;
 
 namespace {
+
+// Levels run one shot at a time.
+Ref<MissionActionCameraScript> gRunningShot;
 
 Ref<Object> RequireMarker(const char* tag, const char* prefix, int number, const char* kind, int actionId) {
     const Ref<Object> marker = FindMarker(tag, prefix, number);
@@ -60,6 +64,10 @@ void MissionActionCameraScript::StartAction() {
     animation->Play(AnimationName);
 }
 
+Ref<Camera> MissionActionCameraScript::Showing() {
+    return gRunningShot && gRunningShot->mIsActive ? gRunningShot->mCameraObject->GetComponent<Camera>() : nullptr;
+}
+
 void MissionActionCameraScript::Update() {
     if (!mIsActive) return;
     const bool over = HasAnimation && mClip ? mClip->time >= mClip->Length() : Time::Now() - mStartTime > TotalTime;
@@ -70,6 +78,7 @@ void MissionActionCameraScript::Update() {
 void MissionActionCameraScript::SetRunning(bool running) {
     mIsActive = running;
     mCameraObject->SetActive(running);
+    if (running) gRunningShot = *this;
     if (HUDBase::instance) running ? HUDBase::instance->Hide() : HUDBase::instance->Show();
     if (Soldier()) Soldier()->InCutscene = running;
 }

@@ -12,6 +12,7 @@
 namespace zy {
 
 class AnimationState;
+class Camera;
 
 // On a cut-scene marker: shows the level through its camera for a while, with the HUD hidden.
 class MissionActionCameraScript : public Component {
@@ -20,6 +21,8 @@ public:
     void Start() override;
     void Update() override;
     void StartAction();
+    // The camera of the shot that has the screen now, none between shots.
+    static Ref<Camera> Showing();
 
     bool HasAnimation = false;  // the shot ends with its clip, and not after TotalTime
     float TotalTime = 0;
