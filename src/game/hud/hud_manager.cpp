@@ -82,6 +82,7 @@ public:
         f("m_MissionSummaryArray", m_MissionSummaryArray);
         f("m_MissionProgressArray", m_MissionProgressArray);
         f("MissionStars", MissionStars);
+        f("ChargeState", ChargeState);
     }
 
     void OnEnable() override { SetMissionDescription(); }
@@ -104,12 +105,31 @@ public:
             if (row >= 1 && row <= Count(MissionStars))
                 MissionStars[row - 1]->SetSpriteName(mission->IsComplete() ? "star_u" : "icon_star_empty");
         }
+        ShowChargeState();
+    }
+
+    // On a level with a charger, the line of the main mission ends with whether he holds the charge, as the HUD's tag
+    // under it says: the pause covers the tag, and the charger that is gone from the map while he holds it.
+    void ShowChargeState() {
+        if (!ChargeState) return;
+        const Ref<Mission> main = MissionOfRow(0);
+        const Ref<LocalPlayer> soldier = Soldier();
+        const bool asked = main && soldier && main->Type == MissionType::CHARGE_DESTROY && !main->IsComplete();
+        SetShown(ChargeState->Owner().Parent(), asked);
+        if (!asked) return;
+        ChargeState->SetKey(soldier->isPowerful ? "LOC_HUD_CHARGED_SHORT" : "LOC_HUD_NOT_CHARGED_SHORT");
+        ChargeState->color = soldier->isPowerful ? CHARGED_WORDS : NOT_CHARGED_WORDS;
+        const Ref<gui::Sprite> icon = ChargeState->Owner().Parent()->Find<gui::Sprite>("Icon");
+        if (icon) icon->color = ChargeState->color;
     }
 
 private:
     std::vector<Ref<gui::Label>> m_MissionSummaryArray;
     std::vector<Ref<gui::Sprite>> m_MissionProgressArray;
     std::vector<Ref<gui::Sprite>> MissionStars;  // one a side mission's line, from line 1 on
+    Ref<gui::Label> ChargeState;  // its words; their parent holds them and the icon
+    static constexpr Color CHARGED_WORDS = Color::FromBytes(0x35, 0xe0, 0xff);
+    static constexpr Color NOT_CHARGED_WORDS = Color::FromBytes(0x8f, 0xb4, 0xc9);
 };
 
 ZY_COMPONENT(UIPauseMenu);

@@ -40,6 +40,11 @@ constexpr float LEAVE_SECONDS = 0.7f;
 constexpr Vector3 WIN_EXIT{-1280, 0, 0};
 constexpr Vector3 FAIL_EXIT{0, -768, 0};
 
+// Charged, the tag lights in the charger's cyan; not charged, its words are the dim ones of a goal still to do.
+constexpr Color CHARGED_WORDS = Color::FromBytes(0x35, 0xe0, 0xff);
+constexpr Color CHARGED_PLATE = Color::FromBytes(0x60, 0xe8, 0xff);
+constexpr Color NOT_CHARGED_WORDS = Color::FromBytes(0x8f, 0xb4, 0xc9);
+
 void Pulse(Object& object, float scale) {
     object.SetLocalScale(Vector3::ONE);
     gui::TweenScale::Begin(object, PULSE_SECONDS, Vector3::ONE * scale).style = gui::TweenStyle::PingPong;
@@ -83,6 +88,9 @@ void MissionDetailsHUD::Describe(Fields& f) {
     f("m_MissionClock", m_MissionClock).Required();
     f("m_ProgressBarForward", m_ProgressBarForward).Required();
     f("m_ProgressBarBackground", m_ProgressBarBackground).Required();
+    f("m_ChargeTag", m_ChargeTag);
+    f("m_ChargeIcon", m_ChargeIcon);
+    f("m_ChargeText", m_ChargeText);
 }
 
 void MissionDetailsHUD::OnCreate() {
@@ -96,6 +104,7 @@ void MissionDetailsHUD::OnCreate() {
     UpdateClock();
     SetProgressBarActive(false);
     ClearMessage();
+    UpdateChargeTag();
 }
 
 bool MissionDetailsHUD::MainMissionIs(MissionType type) const {
@@ -157,6 +166,7 @@ void MissionDetailsHUD::OnUIUpdate() {
         m_SubMissionTween->PlayReverse();
     }
     UpdateClock();
+    UpdateChargeTag();
     if (mMissionStatusTimer.Ready2()) RefreshRows();
     UpdateNotices();
     if (mMissionRefreshEffectTimer.Ready()) {
@@ -245,6 +255,24 @@ void MissionDetailsHUD::UpdateNotices() {
 void MissionDetailsHUD::SetProgressBarActive(bool active) {
     SetShown(m_ProgressBarForward, active);
     m_ProgressBarBackground->SetActive(active);
+}
+
+// The charger goes while he holds the charge and comes back once a spire has taken it, but a shot that misses, or hits
+// a wall, keeps it: the tag under the mission's line says which holds. It gives way to the bar while he stands in the
+// charger's ring, and to the side missions while they are unfolded, which cover the same place.
+void MissionDetailsHUD::UpdateChargeTag() {
+    if (!m_ChargeTag || !m_ChargeText) return;
+    const Ref<LocalPlayer> soldier = Soldier();
+    const bool asked = soldier && MainMissionIs(MissionType::CHARGE_DESTROY) && !mRows.front().mission->IsComplete();
+    const bool shown = asked && !m_ProgressBarBackground->ActiveSelf() && !mSubMissionActive;
+    SetShown(m_ChargeTag, shown);
+    if (!shown) return;
+    const int charged = soldier->isPowerful ? 1 : 0;
+    if (std::exchange(mChargeShown, charged) == charged) return;
+    m_ChargeText->SetKey(charged ? "LOC_HUD_CHARGED" : "LOC_HUD_NOT_CHARGED");
+    m_ChargeText->color = charged ? CHARGED_WORDS : NOT_CHARGED_WORDS;
+    m_ChargeTag->color = charged ? CHARGED_PLATE : Color::WHITE;
+    if (m_ChargeIcon) m_ChargeIcon->color = m_ChargeText->color;
 }
 
 void MissionDetailsHUD::SetProgressBar(float fill) { m_ProgressBarForward->SetFillAmount(fill); }

@@ -78,6 +78,7 @@ private:
     void MoveNotices(float lines);
     void StartClosing(const Banner& banner, Vector3 exit);
     void UpdateClosing();
+    void UpdateChargeTag();
 
     std::vector<Row> mRows;
     Ref<Object> m_DetailsButton;
@@ -95,6 +96,11 @@ private:
     Banner m_Fail;
     Ref<Object> m_Defeat;  // the two titles of the fail banner
     Ref<Object> m_Retreat;
+    // Whether his shots harm what only a charged soldier breaks, on a level with a charger: its plate, its icon and words.
+    Ref<gui::Sprite> m_ChargeTag;
+    Ref<gui::Sprite> m_ChargeIcon;
+    Ref<gui::Label> m_ChargeText;
+    int mChargeShown = -1;  // what the tag says: -1 nothing yet, 0 not charged, 1 charged
 
     bool mSubMissionActive = false;
     float mLastPressTime = 0;
