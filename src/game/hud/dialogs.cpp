@@ -78,11 +78,29 @@ void UIDialogBubble::TypeLine(const std::string& line) {
     m_UIWord->SetText(line);
 }
 
+// How tall the opening's clip stands once it uncovers the whole of the words' box, which its edge no longer cuts.
+float UIDialogBubble::WordsUncoveredAt() const {
+    const gui::Label& words = *m_UIWord->m_DialogLabel;
+    const Rect box = words.LocalRect();
+    const Object& panel = m_DialogOpenPanel->Owner();
+    float reach = 0;
+    for (const float y : {box.y, box.Top()}) {
+        const Vector3 at = panel.InverseTransformPoint(words.Owner().TransformPoint({box.x, y, 0}));
+        reach = std::max(reach, std::abs(at.y - m_DialogOpenPanel->clipRange.y));
+    }
+    return std::min(2 * reach, m_PanelOpenHeight);
+}
+
 void UIDialogBubble::Update() {
     if (!m_PanelOpening) return;
     float& clipHeight = m_DialogOpenPanel->clipRange.w;
-    if (clipHeight < m_PanelOpenHeight) {
-        clipHeight += Time::RealDelta() * m_PanelOpenHeight / m_OpenPanelDuration;
+    const bool open = clipHeight >= m_PanelOpenHeight;
+    if (!open) clipHeight += Time::RealDelta() * m_PanelOpenHeight / m_OpenPanelDuration;
+    // The words come in the frame that first draws their box whole: the box drawn open round no words, for the frame
+    // or two before its opening ended, read as a call that had lost its words.
+    gui::Label& words = *m_UIWord->m_DialogLabel;
+    if (clipHeight >= WordsUncoveredAt()) words.SetAlpha(mWordsAlpha);
+    if (!open) {
         Hold(mHeld);
         return;
     }
@@ -90,7 +108,6 @@ void UIDialogBubble::Update() {
     m_PanelOpening = false;
     clipHeight = 0;  // which clips nothing
     SetShown(m_NameLabel, mNamed);
-    m_UIWord->m_DialogLabel->SetAlpha(mWordsAlpha);
     Hold(mHeld);
 }
 

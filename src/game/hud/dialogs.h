@@ -36,6 +36,7 @@ public:
 
 private:
     void TypeLine(const std::string& line);
+    float WordsUncoveredAt() const;
 
     Ref<gui::Label> m_NameLabel;
     Ref<gui::Sprite> m_Avatar;

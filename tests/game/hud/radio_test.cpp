@@ -6,6 +6,7 @@
 #include "game/hud/user_state_ui.h"
 #include "game/ui2d/widgets/ui_word.h"
 #include "gui/label.h"
+#include "gui/panel.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -13,27 +14,51 @@ namespace {
 
 // The box opens from its middle out for a third of a second. The call's words were drawn as they were typed on
 // meanwhile, and the first of them stood cut across by the opening's edge, their lower half under the top of the box
-// ("It charges" as the Slasher's fight began): none are drawn while the box opens, and once it is open those typed so
-// far are drawn whole at once, the rest typed on at the same pace as before.
+// ("It charges" as the Slasher's fight began): none are drawn while the opening's edge cuts across their box, and once
+// it no longer does those typed so far are drawn whole at once, the rest typed on at the same pace as before.
 TEST(RadioBox, ItsWordsAreDrawnOnceTheBoxIsOpen) {
     Battle battle;
     battle.Step(1);
     const Object& radio = HudPiece("FightDialog");
     const gui::Label& words = *radio.GetComponentInChildren<UIWord>()->m_DialogLabel;
+    const gui::Panel& opening = *radio.FindDescendant("Opening")->GetComponent<gui::Panel>();
     UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_RADIO_1_7_1");
     ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy(); }, 1));
-    const Object& opening = *radio.FindDescendant("Lines");
     int openingFrames = 0;
-    for (; opening.ActiveInHierarchy() && openingFrames < 60; ++openingFrames) {
+    for (; opening.Clips() && opening.clipRange.w < words.Height() && openingFrames < 60; ++openingFrames) {
         EXPECT_FALSE(Reads("It c")) << "drawn while the box opens, at frame " << openingFrames << ": " << words.Text();
         battle.Step(1 / 60.0f);
     }
-    EXPECT_GE(openingFrames, 15) << "the box opens over a third of a second";
+    EXPECT_GE(openingFrames, 14) << "the box opens over a third of a second";
     EXPECT_LT(openingFrames, 60) << "and is open after it";
     EXPECT_TRUE(Reads("It charges and")) << "what was typed meanwhile, at once: " << words.Text();
     const size_t typed = words.Text().size();
     battle.Step(0.1f);
     EXPECT_GT(words.Text().size(), typed + 3) << "and typed on";
+}
+
+// Played by hand, the box stood open round its portrait with no words in it for a frame or two as a call came in:
+// its plate is drawn whole once the opening's clip is as tall as the plate, and the words came only as the opening
+// ended, a frame after the clip had grown past its full height. At 60 frames a second and at a slow machine's 22, no
+// frame that draws the plate whole draws it without words.
+TEST(RadioBox, NoFrameDrawsTheWholeBoxWithoutItsWords) {
+    for (const float frame : {1 / 60.0f, 1 / 22.0f}) {
+        Battle battle;
+        battle.Step(1);
+        const Object& radio = HudPiece("FightDialog");
+        const gui::Panel& opening = *radio.FindDescendant("Opening")->GetComponent<gui::Panel>();
+        const int plate = radio.FindDescendant("Plate")->GetComponent<gui::Widget>()->Height();
+        UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_RADIO_1_7_1");
+        ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy(); }, 1));
+        int whole = 0, empty = 0;
+        for (int i = 0; i < 40; ++i, battle.Step(frame)) {
+            if (opening.Clips() && opening.clipRange.w < plate) continue;
+            ++whole;
+            if (!Reads("It")) ++empty;
+        }
+        EXPECT_GT(whole, 20) << "at " << 1 / frame << " frames a second";
+        EXPECT_EQ(empty, 0) << "frames of the whole box without words at " << 1 / frame << " frames a second";
+    }
 }
 
 }  // namespace
