@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/fields.h"
+#include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/indication_effect.h"
@@ -42,6 +43,10 @@ constexpr Vector3 ARROW_LIFT{0, 2, 0};
 constexpr float ARROW_FULL_SIZE_DISTANCE = 8;
 constexpr float BOB_HEIGHT = 0.02f;
 constexpr float BOB_RADIANS_PER_SECOND = 3;
+
+// Within this of a goal, across the floor, he stands at it or next to it: a destination's reach, unless its level
+// sets another.
+constexpr float AT_THE_GOAL = 5;
 
 constexpr float FACING_ANGLE = 40;
 constexpr float BESIDE_ANGLE = 70;
@@ -103,12 +108,9 @@ Vector3 HangSeenWhole(const Camera& camera, const Object& marker, const gui::Wid
     return {pushIn(low.x, high.x, local.width), pushIn(low.y, high.y, local.height), 0};
 }
 
-// A marker whose picture would lie on one of the HUD's panels that say how the battle goes, or on his health, is drawn
-// beside it instead, whole and on the screen, as the guarded units' bars are: moved at its own depth, its turn kept.
-// Where it lies is told by the whole reach of its bob (`bob` now, up to `reach` either way), so that bobbing at a
-// panel's side it neither dips onto the panel nor jumps round it and back.
-void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& picture, Vector3 bob = Vector3::ZERO,
-                      Vector3 reach = Vector3::ZERO) {
+// Where a marker's picture lies on the screen, in pixels from the bottom left, over the whole reach of its bob (`bob`
+// now, up to `reach` either way).
+Rect PictureOnScreen(const Camera& placing, const gui::Widget& picture, Vector3 bob, Vector3 reach) {
     const Rect local = picture.LocalRect();
     Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
     for (const Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.Right(), local.y},
@@ -120,10 +122,58 @@ void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& 
             high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
         }
     }
-    const Vector2 way = UnitBarsKeepOff::WayClear({low.x, low.y, high.x - low.x, high.y - low.y});
-    if (way == Vector2{}) return;
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void MoveOnScreen(const Camera& placing, Object& marker, Vector2 way) {
     const Vector3 at = placing.WorldToScreenPoint(marker.Position());
     marker.SetPosition(placing.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
+}
+
+// A marker whose picture would lie on one of the HUD's panels that say how the battle goes, or on his health, is drawn
+// beside it instead, whole and on the screen, as the guarded units' bars are: moved at its own depth, its turn kept.
+// Where it lies is told by the whole reach of its bob (`bob` now, up to `reach` either way), so that bobbing at a
+// panel's side it neither dips onto the panel nor jumps round it and back.
+void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& picture, Vector3 bob = Vector3::ZERO,
+                      Vector3 reach = Vector3::ZERO) {
+    const Vector2 way = UnitBarsKeepOff::WayClear(PictureOnScreen(placing, picture, bob, reach));
+    if (way != Vector2{}) MoveOnScreen(placing, marker, way);
+}
+
+// A goal's marker or arrow that would lie on the soldier, or on what he rides, reads as a thing of his own, a badge on
+// his back or a sign on his seat: played by hand, a ring's arrow stood large on his back as he held the ring, and over
+// the bonnet of his ATV, and its diamond lay on his back. He stands at that goal then, or next to it, and the ring lit
+// round him says so. It is drawn clear of him instead, at its own depth, its turn kept: the arrow just over his
+// helmet, pointing down at where he stands, and the marker beside him on its own side, or else the other way, wherever
+// that is on the screen and clear of the panels. So only while the picture shows him whole, but for the foot of what
+// he rides: in the firing view what it shows of him is a large piece that runs off its edges. Where nothing is clear it stays, given way as over the
+// crosshair. Whether it lies on him. A goal farther off, seen beyond him, is marked where it is seen.
+bool KeepOffTheSoldier(const Camera& placing, Object& marker, const gui::Widget& picture, Vector3 goal, bool overFirst,
+                       Vector3 bob = Vector3::ZERO, Vector3 reach = Vector3::ZERO) {
+    constexpr float GAP = 4;  // pixels between him and what gives way to him
+    const Ref<Camera> lens = Camera::Main();
+    if (!lens || !Soldier() || Distance(Soldier()->GetPosition().WithY(0), goal.WithY(0)) > AT_THE_GOAL) return false;
+    const std::optional<Rect> him = SoldierOnScreen(*lens, true);
+    const Rect drawn = PictureOnScreen(placing, picture, bob, reach);
+    if (!him || !drawn.Overlaps(*him)) return false;
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const auto inside = [&](const Rect& r) {
+        return r.x >= screen.x && r.y >= screen.y && r.Right() <= screen.Right() && r.Top() <= screen.Top();
+    };
+    // Riding, the foot of what he rides may run under the picture's bottom edge.
+    if (him->x < screen.x || him->Right() > screen.Right() || him->Top() > screen.Top()) return true;
+    const Vector2 over{0, him->Top() + GAP - drawn.y};
+    const bool rightSide = drawn.Center().x >= him->Center().x;
+    const Vector2 right{him->Right() + GAP - drawn.x, 0}, left{him->x - GAP - drawn.Right(), 0};
+    const Vector2 near = rightSide ? right : left, far = rightSide ? left : right;
+    const std::vector<Vector2> ways = overFirst ? std::vector{over, near, far} : std::vector{near, far, over};
+    for (const Vector2 way : ways) {
+        const Rect moved{drawn.x + way.x, drawn.y + way.y, drawn.width, drawn.height};
+        if (!inside(moved) || UnitBarsKeepOff::WayClear(moved) != Vector2{}) continue;
+        MoveOnScreen(placing, marker, way);
+        return false;
+    }
+    return true;
 }
 
 // Whether a marker flying to the radar lies on one of the panels that it keeps off while it waits, as a pickup's words
@@ -139,11 +189,11 @@ bool FliesOverAPanel(const Rect& drawn, std::optional<Vector2> landing) {
 // crosses a panel's words on its way to the radar, at once, for it passes them in a moment. `faint` (0 drawn as it is,
 // 1 wholly faint) steps towards where it lies by that many seconds' fade.
 void GiveWayToTheCrosshair(gui::Widget& picture, float& faint, float seconds, bool flying = false,
-                           std::optional<Vector2> landing = std::nullopt) {
+                           std::optional<Vector2> landing = std::nullopt, bool onHim = false) {
     const std::optional<Rect> cross = StateAim::mInstance ? StateAim::mInstance->ScreenRect() : std::nullopt;
     const std::optional<Rect> drawn = DrawnAt(picture);
     const bool overWords = flying && drawn && FliesOverAPanel(*drawn, landing);
-    const float wanted = (cross && drawn && drawn->Overlaps(*cross)) || overWords ? 1.0f : 0.0f;
+    const float wanted = (cross && drawn && drawn->Overlaps(*cross)) || overWords || onHim ? 1.0f : 0.0f;
     faint = overWords ? 1.0f : MoveTowards(faint, wanted, seconds * CROSSHAIR_FADE_PER_SECOND);
     picture.SetAlpha(Lerp(1.0f, OVER_CROSSHAIR_ALPHA, faint));
 }
@@ -189,8 +239,10 @@ void IndicationEffect::Update() {
     // Over a goal seen just under the top edge the arrow, hung from its tip, would stand above the picture. Pointing
     // out from an edge it lies inside the picture already.
     Icon->Owner().SetLocalPosition(turn == 0 ? HangSeenWhole(*placing, Owner(), *Icon) : Vector3::ZERO);
-    KeepOffThePanels(*placing, Owner(), *Icon, bob, Owner().TransformDirection({0, BOB_HEIGHT, 0}));
-    GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta());
+    const Vector3 reach = Owner().TransformDirection({0, BOB_HEIGHT, 0});
+    KeepOffThePanels(*placing, Owner(), *Icon, bob, reach);
+    const bool onHim = KeepOffTheSoldier(*placing, Owner(), *Icon, mTargetPositionInScene - ARROW_LIFT, true, bob, reach);
+    GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta(), false, std::nullopt, onHim);
 }
 
 void RadarTargetEffect::Describe(Fields& f) {
@@ -243,9 +295,10 @@ void RadarTargetEffect::Update() {
     }
     Owner().SetPosition(placing->ViewportToWorldPoint(point));
     Icon->Owner().SetLocalPosition(HangSeenWhole(*placing, Owner(), *Icon));
-    // Waiting, it keeps off the panels; in flight it is bound for the radar, and lands on it.
+    // Waiting, it keeps off the panels and him; in flight it is bound for the radar, and lands on it.
     KeepOffThePanels(*placing, Owner(), *Icon);
-    GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta());
+    const bool onHim = KeepOffTheSoldier(*placing, Owner(), *Icon, mTargetPositionInScene, false);
+    GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta(), false, std::nullopt, onHim);
     if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
 }
 

@@ -7,11 +7,20 @@
 #include "engine/core/object.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/physics/collider.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/player/local_player.h"
+#include "game/vehicles/vehicle.h"
 #include "gui/gui.h"
 
 namespace zy {
 namespace {
+
+// The soldier, as what is drawn over him keeps clear of him: from his feet to over his helmet, metres across his middle.
+constexpr float SOLDIER_TALL = 1.95f;
+constexpr float SOLDIER_HALF_WIDTH = 0.45f;
 
 // The gap left between a bar and the panel it keeps off, in design pixels: wide enough that a bar set under his health
 // reads as a thing of its own, not as a part of the panel.
@@ -134,6 +143,33 @@ Vector2 UnitBarsKeepOff::WayClear(Rect bar) {
         }
     }
     return best.x == INFINITY ? Vector2{} : best;  // no place clear that the screen holds: it stays where it is
+}
+
+std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide) {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!soldier) return std::nullopt;
+    const Vector3 feet = soldier->GetPosition(), head = feet + Vector3::UP * SOLDIER_TALL;
+    const Vector3 across = camera.Owner().Right() * SOLDIER_HALF_WIDTH;
+    std::vector<Vector3> corners{feet - across, feet + across, head - across, head + across};
+    // What he rides stands where its body stops the units about it: the box of its model is wider, and the spin of a
+    // saw about it reaches under the floor.
+    const Ref<Collider> ride = withRide && soldier->mVehicle ? soldier->mVehicle->SolidBody() : nullptr;
+    if (ride) {
+        const Bounds box = ride->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            corners.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                               corner & 4 ? box.max.z : box.min.z});
+        }
+    }
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector3 corner : corners) {
+        const Vector3 screen = camera.WorldToScreenPoint(corner);
+        if (screen.z <= 0) return std::nullopt;
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 }  // namespace zy

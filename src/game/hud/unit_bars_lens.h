@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -39,5 +40,10 @@ public:
     // clear.
     static Vector2 WayClear(Rect bar);
 };
+
+// Where the soldier lies on the screen that the camera draws, in pixels from the bottom left: from his feet to over his
+// helmet, across his middle, and with `withRide` the whole of what he rides. None without him, or while some of it
+// stands beside or behind the lens.
+std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide = false);
 
 }  // namespace zy

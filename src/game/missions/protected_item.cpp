@@ -39,9 +39,6 @@ constexpr float BAR_NEAR_LENS = 2.5f;
 // beside the lens lay over a third of the picture's width. A camera shot's picture shows it as the world is.
 constexpr float BAR_LARGEST_AT = 8;
 constexpr float BAR_SMALLEST_AT = 16;
-// The soldier as a bar drawn over him keeps clear of him: from his feet to over his helmet, metres across his middle.
-constexpr float SOLDIER_TALL = 1.95f;
-constexpr float SOLDIER_HALF_WIDTH = 0.45f;
 constexpr float BAR_GAP_FROM_HIM = 4;  // pixels between him and a bar that gives way to him
 
 }  // namespace
@@ -126,24 +123,6 @@ std::optional<Vector2> ProtectedItemHpScript::MovedOnScreen() const {
 std::optional<Rect> ProtectedItemHpScript::ScreenRect() const {
     const Ref<Camera> camera = SeenBy();
     return camera ? ScreenRect(*camera) : std::nullopt;
-}
-
-// Where the soldier lies on the screen, in pixels from the bottom left: none without him, or while he stands beside or
-// behind the lens.
-static std::optional<Rect> SoldierOnScreen(const Camera& camera) {
-    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
-    if (!soldier) return std::nullopt;
-    const Vector3 feet = soldier->GetPosition(), head = feet + Vector3::UP * SOLDIER_TALL;
-    const Vector3 across = camera.Owner().Right() * SOLDIER_HALF_WIDTH;
-    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (const Vector3 corner : {feet - across, feet + across, head - across, head + across}) {
-        const Vector3 screen = camera.WorldToScreenPoint(corner);
-        if (screen.z <= 0) return std::nullopt;
-        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
-        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
-    }
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // Drawn over the HUD, the bar is drawn over the soldier too: lying on him, as over a unit he guards just beyond him, it

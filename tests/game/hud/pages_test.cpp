@@ -26,6 +26,8 @@
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_rebirth.h"
 #include "game/hud/ui_radar.h"
+#include "game/hud/target_markers.h"
+#include "game/hud/unit_bars_lens.h"
 #include "gui/layers.h"
 #include "gui/text/text_layout.h"
 #include "game/missions/kinds/kill_missions.h"
@@ -308,18 +310,19 @@ TEST(Radar, AGoalInViewAtALevelsStartIsMarkedOnIt) {
 // A goal's arrow stands at the goal, 2 over it, where it is seen, brought into the picture (an edge for a goal off
 // it; depth 0 to 1 before the HUD's lens). It bobs by a fiftieth along its own up at 3 radians a second, and is drawn
 // at 8 / distance, or at 1 within 1 of him. Behind the lens it waits halfway up the goal's side. Put in the radar's
-// corner it is drawn beside the radar's map.
+// corner it is drawn beside the radar's map; at a goal where he stands, seen on him, clear of him.
 TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
     constexpr float GOAL = -1;          // where the goal's point is seen
     constexpr float BESIDE_RADAR = -2;  // beside the radar's map, where the corner it is put in lies
+    constexpr float CLEAR_OF_HIM = -3;  // a goal where he stands, seen on him: clear of him
     struct Case {
         Vector3 goal;
         float x, y, z;  // z: its depth before the HUD's lens
         float scale;
     };
     // He stands at the origin facing +z; the arrow's point is 2 over the goal.
-    for (const Case c : {Case{{0, -2, 16}, GOAL, GOAL, 1, 0.5f}, Case{{0, -2, 4}, GOAL, GOAL, 1, 2},
-                         Case{{0, -2, 0.5f}, GOAL, GOAL, 1, 1}, Case{{0, -2, 1.25f}, GOAL, GOAL, 1, 6.4f},
+    for (const Case c : {Case{{0, -2, 16}, GOAL, GOAL, 1, 0.5f}, Case{{0, -2, 4}, CLEAR_OF_HIM, 0, 1, 2},
+                         Case{{0, -2, 0.5f}, CLEAR_OF_HIM, 0, 1, 1}, Case{{0, -2, 1.25f}, CLEAR_OF_HIM, 0, 1, 6.4f},
                          Case{{40, -2, 30}, 1, GOAL, 1, 0.16f}, Case{{-40, -2, 30}, 0, GOAL, 1, 0.16f},
                          Case{{0, 38, 30}, GOAL, 1, 1, 0.16f},  // high up, at the top, over the mission's line
                          Case{{50, 38, 30}, BESIDE_RADAR, BESIDE_RADAR, 1, 8 / Vector3{50, 40, 30}.Length()},
@@ -338,6 +341,12 @@ TEST(Radar, AGoalsArrowStandsAtItsGoalBobbingAndGrowsAsHeNears) {
             EXPECT_NEAR(arrow.LocalScale().x, c.scale, 0.01f);
             if (c.x == BESIDE_RADAR) {
                 ExpectBesideTheRadarWhole(TurnedShareOf(arrow.GetComponent<IndicationEffect>()->Icon->Owner()), 0.015f);
+                continue;
+            }
+            if (c.x == CLEAR_OF_HIM) {
+                const Rect drawn = DrawnAt(*arrow.GetComponent<IndicationEffect>()->Icon).value();
+                EXPECT_FALSE(drawn.Overlaps(SoldierOnScreen(*Camera::Main()).value()))
+                    << after << " s: at " << drawn.x << "," << drawn.y << " " << drawn.width << "x" << drawn.height;
                 continue;
             }
             const Vector3 seen = Camera::Main()->WorldToViewportPoint(c.goal + Vector3{0, 2, 0});

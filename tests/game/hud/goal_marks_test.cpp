@@ -1,0 +1,92 @@
+// A goal's marker and arrow as he stands at the goal.
+#include <optional>
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "game/frame/tag_name.h"
+#include "game/hud/indication_effect.h"
+#include "game/hud/radar_target_effect.h"
+#include "game/hud/state_aim.h"
+#include "game/hud/target_markers.h"
+#include "game/hud/unit_bars_lens.h"
+#include "game/vehicles/vehicle.h"
+#include "hud_fixture.h"
+
+namespace zy {
+namespace {
+
+// Played by hand on 3-1, a ring's arrow stood large on the soldier's back as he held the ring, and over the bonnet of
+// his ATV, and the ring's diamond lay on his back: the goal under him, or a step or two ahead, is seen where he stands.
+// On foot and riding, for a goal at his feet and one to three metres ahead, neither the arrow nor the marker is drawn
+// on him or on what he rides: each stands whole beside him or over him, on the screen, and is drawn as it is, or
+// given way where it lies on the crosshair (riding, with the goal under him, the arrow over him finds no room beside
+// him between his health's panels and the clock).
+TEST(GoalMarks, AGoalWhereHeStandsIsMarkedClearOfHimAndOfWhatHeRides) {
+    for (const bool riding : {false, true}) {
+        Battle battle;
+        battle.Step(0.5f);
+        if (riding) {
+            battle.World().SpawnVehicle(battle.Soldier(), EVehicleType::ATV_MINI);
+            ASSERT_TRUE(battle.StepUntil([&] {
+                const Ref<Vehicle>& ride = battle.Soldier().mVehicle;
+                return ride && ride->InnerState() == Vehicle::EInnerState::FinishGetOn;
+            }));
+            battle.Step(2.5f);  // settled in the seat
+        }
+        for (const float ahead : {0.0f, 1.0f, 2.0f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << (riding ? "riding" : "on foot") << ", the goal " << ahead << " m ahead");
+            const std::vector<Ref<RadarTargetEffect>> markers = Scene::FindComponents<RadarTargetEffect>();
+            const std::vector<Ref<IndicationEffect>> arrows = Scene::FindComponents<IndicationEffect>();
+            const Ref<Object> goal = Object::Create("Goal");
+            const LocalPlayer& soldier = battle.Soldier();
+            Vector3 forward = soldier.GetTransform()->Forward();
+            forward.y = 0;
+            goal->SetPosition(soldier.GetPosition().WithY(0) + forward.Normalized() * ahead);
+            battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "here", goal, true);
+            battle.Step(0.3f);
+            const std::optional<Rect> him = SoldierOnScreen(*Camera::Main(), riding);
+            ASSERT_TRUE(him);
+            const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+            const auto check = [&](const gui::Widget& picture, const char* what) {
+                const std::optional<Rect> drawn = DrawnAt(picture);
+                ASSERT_TRUE(drawn) << what;
+                EXPECT_FALSE(drawn->Overlaps(*him))
+                    << what << " at " << drawn->x << "," << drawn->y << " " << drawn->width << "x" << drawn->height
+                    << " on him at " << him->x << "," << him->y << " " << him->width << "x" << him->height;
+                EXPECT_TRUE(drawn->x >= -1 && drawn->y >= -1 && drawn->Right() <= screen.Right() + 1 &&
+                            drawn->Top() <= screen.Top() + 1)
+                    << what << " whole on the screen";
+                // Over the crosshair it gives way, as anywhere.
+                const std::optional<Rect> cross = StateAim::mInstance->ScreenRect();
+                if (cross && drawn->Overlaps(*cross)) {
+                    EXPECT_LT(picture.Alpha(), 0.3f) << what << " given way over the crosshair";
+                } else {
+                    EXPECT_GT(picture.Alpha(), 0.99f) << what << " drawn as it is";
+                }
+            };
+            bool marked = false, pointed = false;
+            for (const Ref<RadarTargetEffect>& each : Scene::FindComponents<RadarTargetEffect>()) {
+                if (Contains(markers, each) || each->IsMoving()) continue;
+                marked = true;
+                check(*each->Icon, "the marker");
+            }
+            for (const Ref<IndicationEffect>& each : Scene::FindComponents<IndicationEffect>()) {
+                if (Contains(arrows, each)) continue;
+                pointed = true;
+                check(*each->Icon, "the arrow");
+            }
+            EXPECT_TRUE(pointed) << "the goal has its arrow";
+            if (ahead == 0) {
+                EXPECT_TRUE(marked) << "the goal under him has its marker";
+            }
+            battle.World().RemoveIndication("here");
+            battle.World().RemoveRadarPointByKey("here");
+            battle.Step(0.1f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zy
