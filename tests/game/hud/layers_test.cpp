@@ -333,6 +333,54 @@ TEST(HudLayers, ADoneSideGoalsNameIsWrittenClearOfTheRadiosCall) {
     });
 }
 
+// On a level with a charger, the tag that says whether he holds the charge stands under the mission's line and reads on
+// one line, clear of the radio's call while it speaks, of the radar and of the pause button, at every screen; once the
+// radio is quiet it stands under the line's middle again. On the narrowest screen its start lay under the call's plate.
+TEST(HudLayers, TheChargesTagStandsUnderTheMissionsLineClearOfTheRadiosCall) {
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        KeptScreenSize kept;
+        Screen::SetSize(width, height);
+        Battle battle({.scene = "Campaign04_01", .prepare = [](UserState& profile) {
+                           profile.SetSelectedStageIndex(3);
+                           profile.SetSelectedSubStageIndex(3);
+                       }});
+        // It shows once the level's opening look has passed and the HUD with it.
+        const auto shown = [] {
+            const Ref<Object> tag = HUDBase::instance ? HUDBase::instance->Owner().FindDescendant("ChargeTag") : nullptr;
+            return tag && tag->ActiveInHierarchy();
+        };
+        ASSERT_TRUE(battle.StepUntil(shown, 30)) << "no tag on a level with a charger";
+        const Object& tag = HudPiece("ChargeTag");
+        const gui::Label& words = *HudPiece("ChargeText").GetComponent<gui::Label>();
+        EXPECT_EQ(words.Text(), "Not charged: stand in the charger");
+        const Object& plate = *HudPiece("FightDialog").FindDescendant("Plate");
+        UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_RADIO_4_3_2");
+        ASSERT_TRUE(battle.StepUntil([&] { return plate.ActiveInHierarchy(); }, 5));
+        battle.Step(0.2f);
+        const Rect line = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+        const Rect radar = ScreenRectOf(*UIRadar::mInstance->Owner().FindDescendant("Radar")->GetComponent<gui::Widget>());
+        const Rect pause = ScreenRectOf(*HudPiece("PauseButton").GetComponent<gui::Widget>());
+        for (const bool speaking : {true, false}) {
+            SCOPED_TRACE(speaking ? "the radio speaking" : "the radio quiet");
+            if (!speaking) {
+                ASSERT_TRUE(battle.StepUntil([&] { return !plate.ActiveInHierarchy(); }, 30));
+            }
+            const Rect at = ScreenRectOf(*tag.GetComponent<gui::Widget>());
+            EXPECT_FALSE(speaking && at.Overlaps(ScreenRectOf(*plate.GetComponent<gui::Widget>())))
+                << "under the radio's call";
+            EXPECT_FALSE(at.Overlaps(radar)) << "across the radar";
+            EXPECT_FALSE(at.Overlaps(pause)) << "across the pause button";
+            EXPECT_FALSE(at.Overlaps(line)) << "across the mission's line";
+            EXPECT_LT(at.Top(), line.y + 2) << "not under the mission's line";
+            EXPECT_LE(words.Layout().lines.size(), 1u) << "broken in two";
+            if (!speaking) {
+                EXPECT_TRUE(at.x < line.Center().x && at.Right() > line.Center().x) << "not under its middle";
+            }
+        }
+    }
+}
+
 // The fallen soldier's page shows the gold and mithril he has inside its own band, beside the count, not over the
 // battle under the mission's line.
 TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
