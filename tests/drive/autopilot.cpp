@@ -164,7 +164,7 @@ constexpr float NEW_REACTION_LEAST = 0.8f, NEW_REACTION_MOST = 1.5f;  // he is s
 constexpr float NEW_WOBBLE = 8;                                       // and his aim wanders more
 // A new player's hand, for the pace of one who looks, then plays a second or two blind on what he saw: between looks
 // his keys and his finger stay as he set them and his mouse aims on at where he last saw what he fights; he turns to
-// a new enemy later still, and walks forward and aside, backwards only out of a boss's blow.
+// a new enemy later still. A way that lies behind him he turns round to, or steps back along while he fights.
 constexpr float BLIND_LEAST = 1.0f, BLIND_MOST = 2.0f;                  // seconds he plays on what he last saw
 constexpr float HAND_REACTION_LEAST = 1.5f, HAND_REACTION_MOST = 2.5f;  // before he turns to a new enemy
 // His eyes stay on the picture between looks, though: a boss's wind-up that it shows him he answers, most times, with
@@ -190,6 +190,7 @@ struct Goal {
     float urgency;  // against the wish to keep away from enemies, which is about 1 for each that is close
     float rim = 0;  // metres beyond the radius over which its pull grows to the full
     Ref<Object> watched;  // what he walks after and keeps his eyes on, a hauler that never turns on him (none)
+    bool ring = false;    // the middle of a ring he is to hold
 };
 
 struct Target {
@@ -232,14 +233,16 @@ public:
         if (mSoldier && mSoldier->InPlayingState() && Time::Scale() > 0) {
             TallyRingSteps();
             TallyStandingBack();
-            if (mBlind && Time::Now() < mLookAt && !SeesAWindup() && !SeesTheRingChange()) {
+            if (mBlind && Time::Now() < mLookAt && !SeesAWindup() && !SeesTheRingChange() && !TurnedRound()) {
                 // Between looks: what he pressed stays pressed, and his hand aims on at where he last saw what he
-                // fights, or finishes the stroke he began.
+                // fights, or finishes the stroke he began, or turns him round to the way he saw behind him.
+                StopInTheRing();
+                if (mTurningTo) TurnRound();
                 keys.insert(mBlindKeys.begin(), mBlindKeys.end());
                 Feel();
                 if (mSawAt)
                     TurnTo(*mSawAt);
-                else
+                else if (!mTurningTo)
                     GoOnStroking();
                 Hold(keys);
                 return;
@@ -255,7 +258,13 @@ public:
             }
             Play(keys);
             if (mBlind) {
-                if (!mDodging) keys.erase("s");        // he walks forward and aside, and back only out of a blow
+                // He walks forward and aside, and back out of a boss's blow, or towards where he goes while he
+                // fights what stands before him. A way behind him that he does not fight on he turns round to, and
+                // his keys follow it as the view comes round.
+                if (mTurningTo && !mDodging)
+                    for (const char* walk : {"w", "a", "s", "d"}) keys.erase(walk);
+                else if (!mDodging && !(mAimedAt && mWayBehind))
+                    keys.erase("s");
                 if (mAimedAt) keys.insert("mouse 0");  // fighting what he saw, he keeps his finger down
                 mBlindKeys = keys;
                 mBlindKeys.erase("space");
@@ -305,6 +314,7 @@ private:
         mLastTarget = target ? target->unit : nullptr;
         mAimedAt = false;
         mSawAt.reset();
+        mTurningTo.reset();
         if (const std::optional<Vector3> out = BreakOut(wish, way)) {
             steer = *out * 3;
             if (const std::optional<Target> blocker = InTheWay(*out)) target = blocker;
@@ -312,7 +322,11 @@ private:
             mHoldFire = true;  // he runs from it faster with his gun down; ringed in, he shoots his way out instead
         }
         if (mRing && danger.Length() < 1) steer = KeepInside(steer);
+        // Walking for the ring he is to hold, or drawn back in from its rim.
+        mWalkingIn = danger.Length() < 1 && goal && goal->ring &&
+                     (way != Vector3::ZERO || (mRing && (mHere - mRing->centre).Flat().Length() >= RING_KEPT * mRing->radius));
         mMeantWay = steer.Length() >= LEAST_WISH ? steer.Flat().Normalized() : Vector3::ZERO;
+        mWayBehind = way != Vector3::ZERO && Dot(ReticleRay().direction.Flat().Normalized(), way) < 0;
         const Heading* heading = BestHeading(steer);
         // A wind-up that he answers at a hand's pace stops his standing about, and his fingers go to it at once.
         const bool answering = mBlind && mDodging;
@@ -357,6 +371,7 @@ private:
             TurnTo(ReticleRay().origin + mGlance * 100);
         } else if (way != Vector3::ZERO) {
             TurnTo(ReticleRay().origin + way * 100);
+            if (mBlind && mWayBehind) mTurningTo = ReticleRay().origin + way * 100;
         } else if (goal && goal->watched) {
             TurnTo(AimPoint(*goal->watched));
         }
@@ -409,7 +424,7 @@ private:
         // A new player's hand, who plays a second or two on what he saw, stops walking once the ring lights round
         // him: walking on for its middle, he ran through it and out past its far rim before his next look.
         const float radius = static_cast<float>(zone.Distance) * (mBlind && zone.Holds() ? 1 : 0.5f);
-        return {at, radius, crowded && !halfHeld ? 0.9f : 2.5f};
+        return {at, radius, crowded && !halfHeld ? 0.9f : 2.5f, 0, nullptr, true};
     }
 
     // Stepping out of the ring empties its bar, and a crowd round it pushes him to its rim and past it: while he
@@ -903,6 +918,45 @@ private:
             case EnemyType::DEAD_EYE: return FromTheDeadEye(windup, seconds, distance);
             default: return {};
         }
+    }
+
+    // At a hand's pace, between looks: the way he saw behind him he turns round to, stroke after stroke, and his
+    // keys follow it as the view comes round, changed as fast as his fingers change them; turned, he looks again.
+    // Turning, he gets somewhere, and he has yet to walk on: his stroll starts once he faces his way. Walked
+    // backwards on the keys he had set, the view's strokes turned them and took him off his way, and kept to forward
+    // and aside, he stood till his looks, one stroke each, had brought him round.
+    void TurnRound() {
+        if (const float now = Time::Now(); now >= mTurnKeysUntil) {
+            const Heading* heading = BestHeading((*mTurningTo - ReticleRay().origin).Flat().Normalized());
+            if (heading != mTurnHeading) {
+                mTurnHeading = heading;
+                mTurnKeysUntil = now + Between(KEYS_LEAST, KEYS_MOST);
+            }
+            for (const char* walk : {"w", "a", "s", "d"}) mBlindKeys.erase(walk);
+            if (heading) mBlindKeys.insert(heading->keys.begin(), heading->keys.end());
+        }
+        TurnTo(*mTurningTo);
+        mLastProgress = mSoldier->GetPosition();
+        mLastProgressTime = Time::Now();
+        if (Time::Now() >= mDawdleUntil) mStrollUntil += Time::Delta();
+    }
+
+    bool TurnedRound() {
+        if (!mTurningTo) return false;
+        const Vector3 now = ReticleRay().direction.Flat().Normalized();
+        const Vector3 wanted = (*mTurningTo - ReticleRay().origin).Flat().Normalized();
+        return Dot(now, wanted) > std::cos(SETTLING * PI / 180);
+    }
+
+    // Once the ring he walked for, or was drawn back into, is lit round him and he stands well inside it, he lets go
+    // of his walk keys, as one who watches the ring on the floor under him: held on between looks, they ran him
+    // across its middle and out past its far rim, which emptied its bar.
+    void StopInTheRing() {
+        if (!mWalkingIn || !mHeldZone || !mHeldZone->Holds()) return;
+        const float from = (mSoldier->GetPosition() - mHeldZone->Owner().Position()).Flat().Length();
+        if (from >= RING_FREE * static_cast<float>(mHeldZone->Distance)) return;
+        for (const char* walk : {"w", "a", "s", "d"}) mBlindKeys.erase(walk);
+        mWalkingIn = false;
     }
 
     // At a hand's pace, between looks: his eyes follow each boss's pose, and a wind-up whose tell the picture has
@@ -1511,6 +1565,7 @@ private:
     float mLastLook = 0;
     bool mAimedAt = false;             // he fought something at his last look
     std::optional<Vector3> mSawAt;     // where what he fights stood then
+    std::optional<Vector3> mTurningTo; // a point along the way he saw behind him, which he turns round to
     std::set<std::string> mBlindKeys;  // what he holds till then
     float mDawdleUntil = 0;
     float mStrollUntil = 0;
@@ -1590,6 +1645,10 @@ private:
     bool mRollerClose = false;                  // a Demster rolls at him from close by
     Vector3 mMeantWay;                          // where he meant to go at his last look, across the floor (none)
     Vector3 mLastFrameAt;                       // where he stood the frame before
+    bool mWayBehind = false;                    // at his last look, the way he goes lay behind the view's heading
+    bool mWalkingIn = false;                    // then he walked for the ring he holds, or back into it
+    const Heading* mTurnHeading = nullptr;      // the keys he walks by as he turns round
+    float mTurnKeysUntil = 0;
 
 public:
     struct HandDodges {
