@@ -27,10 +27,34 @@
 
 namespace zy {
 
+bool HangsFromACeiling(const Object& body) {
+    constexpr float UNDER = 0.25f;  // metres: the ceiling point it hangs from, and a little
+    return Physics::Raycast({body.Position() - Vector3::UP * UNDER, Vector3::UP}, 2 * UNDER,
+                            MaskOf(PhysicsLayer::WALL_AGAINST_PALYER))
+        .has_value();
+}
+
+bool StandsOrHangs(const Object& body) {
+    constexpr float OVER = 0.25f;  // metres: the floor it stands on, and a little
+    return HangsFromACeiling(body) ||
+           Physics::Raycast({body.Position() + Vector3::UP * OVER, Vector3::DOWN}, 2 * OVER, MaskOf(PhysicsLayer::FLOOR))
+               .has_value();
+}
+
+Vector3 BodyMiddle(const Object& body) {
+    return body.Position() + Vector3::UP * (HangsFromACeiling(body) ? -1.0f : 1.0f);
+}
+
 float BodyDepthInWalls(const CharacterController& body) {
     constexpr float STEP = 0.25f;  // metres along its axis
     constexpr int HALVINGS = 8;
-    const auto capsule = std::get<geometry::Capsule>(*WorldShape(body).AsConvex());
+    constexpr float OFF_THE_CEILING = 0.05f;
+    if (!StandsOrHangs(body.Owner())) return 0;
+    auto capsule = std::get<geometry::Capsule>(*WorldShape(body).AsConvex());
+    if (HangsFromACeiling(body.Owner())) {
+        const float feet = body.Owner().Position().y;
+        for (Vector3* end : {&capsule.a, &capsule.b}) end->y = 2 * feet - end->y - OFF_THE_CEILING;
+    }
     const float length = Distance(capsule.a, capsule.b);
     const auto meets = [](Vector3 point, float radius) {
         return !Physics::OverlapSphere(point, radius, PhysicsLayer::WALKER_WALLS).empty();
@@ -66,13 +90,14 @@ Ref<EnemyBoss> TheBoss() {
     return nullptr;
 }
 
-// The metres across the floor from its middle to the nearest wall that stops walkers, and that wall's heading.
+// The metres across the floor from its middle, a metre from its feet, to the nearest wall that stops walkers, and that
+// wall's heading.
 std::pair<float, float> NearestWall(Vector3 middle) {
     float nearest = INFINITE, heading = 0;
     for (int i = 0; i < FEEL_RAYS; ++i) {
         const float degrees = i * 360.0f / FEEL_RAYS;
         const Vector3 way{std::sin(degrees * DEG_TO_RAD), 0, std::cos(degrees * DEG_TO_RAD)};
-        const auto wall = Physics::Raycast({middle + Vector3::UP * KNEE, way}, FEEL_REACH, PhysicsLayer::WALKER_WALLS);
+        const auto wall = Physics::Raycast({middle, way}, FEEL_REACH, PhysicsLayer::WALKER_WALLS);
         if (wall && wall->distance < nearest) {
             nearest = wall->distance;
             heading = degrees;
@@ -112,7 +137,8 @@ struct Rim {
 Rim gRim;
 
 bool IsBeyond(const EnemyBoss& boss) {
-    return gRim.home && Physics::Linecast(*gRim.home + Vector3::UP * KNEE, boss.GetPosition() + Vector3::UP * KNEE,
+    return gRim.home && StandsOrHangs(*boss.GetObject()) &&
+           Physics::Linecast(*gRim.home + Vector3::UP * KNEE, BodyMiddle(*boss.GetObject()),
                                           PhysicsLayer::WALKER_WALLS);
 }
 
@@ -160,7 +186,7 @@ ZY_SCRIPT_STEP_HOOK(WatchRim);
 std::string BossRim() {
     const Ref<EnemyBoss> boss = TheBoss();
     if (!boss || !boss->GetObject()) return "none";
-    const auto [gap, heading] = NearestWall(boss->GetPosition());
+    const auto [gap, heading] = NearestWall(BodyMiddle(*boss->GetObject()));
     return fmt::format("gap {:.2f}@{:.0f} deep {:.2f} {} {}", gap, heading, BodyDepth(*boss),
                        IsBeyond(*boss) ? "beyond" : "inside", ShotCanReach(*boss) ? "shootable" : "walled");
 }

@@ -122,7 +122,8 @@ BossFight::Rim BossFight::AtTheRim(float seconds, float nearest, float farthest)
     Rim rim;
     const auto feel = [&] {
         rim.deepest = std::max(rim.deepest, BodyDepthInWalls(*body));
-        if (Physics::Linecast(middle, mBoss->GetPosition() + Vector3::UP, PhysicsLayer::WALKER_WALLS)) ++rim.beyond;
+        const Object& boss = *mBoss->GetObject();
+        if (StandsOrHangs(boss) && Physics::Linecast(middle, BodyMiddle(boss), PhysicsLayer::WALKER_WALLS)) ++rim.beyond;
         return false;
     };
     bool wounded = false;

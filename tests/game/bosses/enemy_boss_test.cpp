@@ -349,7 +349,8 @@ TEST_F(TwinBosses, IgnoreAMessageWithASlotOutOfRange) {
 }
 
 // In its own arena a boss that walks the ground's paths fights for ten minutes a soldier who keeps turning up near the
-// walls: its body never sinks into a wall, nor does it ever stand beyond one.
+// walls: its body never sinks into a wall, nor does it ever stand beyond one. The Dead Eye's hangs from the ceiling
+// too, and walks that.
 struct Lair {
     EnemyType type;
     const char* scene;
@@ -377,7 +378,10 @@ INSTANTIATE_TEST_SUITE_P(Lairs, AtTheRim,
                                          Lair{EnemyType::SLASHER, "Campaign01_boss", 0.1f, 3},
                                          Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 1},
                                          Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 2},
-                                         Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 3}));
+                                         Lair{EnemyType::VEREZAROZI, "Campaign04_boss", 0.05f, 3},
+                                         Lair{EnemyType::DEAD_EYE, "DeadEyeHall", 0.05f, 1},
+                                         Lair{EnemyType::DEAD_EYE, "DeadEyeHall", 0.05f, 2},
+                                         Lair{EnemyType::DEAD_EYE, "DeadEyeHall", 0.05f, 3}));
 
 }  // namespace
 }  // namespace zy

@@ -7,7 +7,9 @@
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "game/bosses/boss_body_script.h"
 #include "game/bosses/boss_graph.h"
 #include "game/bosses/boss_moves.h"
 #include "game/bosses/dead_eye/dead_eye_parameter.h"
@@ -200,6 +202,18 @@ void DeadEye::Init(Object& body) {
     mSkill.Init(body);
     // Here and not at its birth, which a twin boss skips.
     CreateNavMeshAgent();
+    KeepBodyOutOfWalls(body);
+}
+
+// The walls stand out further at their foot than where they meet the ceiling: dropped from there, its body lands in
+// them, and is eased out at once, across the floor that it has landed on.
+void DeadEye::HangsFromTheCeiling(bool hanging) {
+    if (const Ref<BossBodyScript> keeper = entityObject->GetComponent<BossBodyScript>()) keeper->SetEnabled(!hanging);
+    const Ref<CharacterController> body = GetCharacterController();
+    if (hanging || !body) return;
+    const float floor = GetPosition().y;
+    body->Move(Vector3::ZERO, PhysicsLayer::WALKER_WALLS);
+    SetPosition(GetPosition().WithY(floor));
 }
 
 // Its dashes go through the soldier, not round him, and the run-up to the roof ends only right on its goal.

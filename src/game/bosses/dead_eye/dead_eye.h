@@ -70,6 +70,9 @@ public:
 
     // True on the way up and down as well.
     bool IsOnRoof() const;
+    // On the ground its body is eased back out of the walls as it moves; up on the ceiling, from its rise until it is
+    // down again, it hangs below its feet, where the ceiling's own paths keep it clear of them.
+    void HangsFromTheCeiling(bool hanging);
 
     Skill mSkill;
     float GroundRoofStartTime = 0;  // when it last started up or climbed down

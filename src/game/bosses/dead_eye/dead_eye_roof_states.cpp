@@ -51,6 +51,7 @@ public:
         data.Speed = Tuning::ROOF_UP_SPEED;
         FindSurface(enemy, Vector3::UP, PhysicsLayer::WALL_AGAINST_PALYER, "No roof", data.Position);
         DeadEye::Of(enemy).GroundRoofStartTime = Time::Now();
+        DeadEye::Of(enemy).HangsFromTheCeiling(true);
         enemy.Shadow->SetParent(nullptr);
     }
 
@@ -154,7 +155,8 @@ public:
     }
 
     void End(Enemy& enemy) override {
-        const DeadEye& boss = DeadEye::Of(enemy);
+        DeadEye& boss = DeadEye::Of(enemy);
+        boss.HangsFromTheCeiling(false);
         boss.Shadow->SetParent(boss.GetObject());
         boss.Shadow->SetLocalPose({0, boss.ShadowLocalY, 0}, {}, Vector3::ONE * boss.ShadowScale);
     }
