@@ -150,9 +150,11 @@ struct NavAgent::Motion {
         if (!agent.Avoidance) return std::nullopt;
         const Vector3 leg = (corner - place.point).Flat();
         for (const Cylinder& obstacle : obstacles) {
-            const float clearance = obstacle.radius + agent.Radius;
+            const float touching = obstacle.radius + agent.Radius, clearance = touching + agent.Berth;
             const Vector3 offset = (obstacle.base - place.point).Flat();
-            if (offset.SqrLength() > Square(clearance + OBSTACLE_LOOKAHEAD) || !obstacle.IsLevelWith(Body())) continue;
+            if (offset.SqrLength() > Square(clearance + OBSTACLE_LOOKAHEAD + agent.Berth) ||
+                !obstacle.IsLevelWith(Body()))
+                continue;
             const float along = Dot(offset, leg.Normalized()), aside = Cross(leg.Normalized(), offset).y;
             const bool holdsGoal = (end - obstacle.base).Flat().Length() < clearance;
             if (along <= 0 || along > leg.Length() || std::abs(aside) >= clearance || holdsGoal) continue;
@@ -280,6 +282,7 @@ void NavAgent::Describe(Fields& f) {
     f("StoppingDistance", StoppingDistance);
     f("AreaMask", AreaMask);
     f("Avoidance", Avoidance);
+    f("Berth", Berth);
 }
 
 void NavAgent::OnEnable() { Running<NavAgent>().Add(this); }

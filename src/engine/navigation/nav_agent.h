@@ -24,6 +24,10 @@ public:
     float StoppingDistance = 0;
     int AreaMask = -1;  // one bit for each area
     bool Avoidance = true;
+    // How much farther than its radius it steers round an obstacle that stands in its way (its body reaches wider
+    // than it walks), and how much sooner it starts. It still walks up to one that stands where it is going, and is
+    // pushed out only to its radius.
+    float Berth = 0;
 
     NavAgent();
     ~NavAgent() override;

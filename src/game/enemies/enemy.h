@@ -172,6 +172,9 @@ public:
 
     // Moving and turning.
     void CreateNavMeshAgent() override;
+    // Steers round what stands in its way (the soldier) far enough that its drawn hide, which reaches wider than the
+    // body it walks by, passes `room` metres clear of it.
+    void KeepItsHideClear(float room);
     void UpdateNavMeshInCatching(bool force) override;
     void UpdateNavMeshInDash(bool force, float speed);
     void MoveToward(Vector3 position, float speed = -1);  // a negative speed means the run speed

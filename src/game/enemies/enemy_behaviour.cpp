@@ -9,6 +9,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/graphs/condition_graph.h"
@@ -469,6 +470,15 @@ void Enemy::CreateNavMeshAgent() {
     // As wide as its body, so that a swarm fans out.
     const Ref<CapsuleCollider> body = IsBoss() ? nullptr : entityObject->GetComponentInChildren<CapsuleCollider>();
     if (body) mNavMeshAgent->Radius = body->Radius() * entityObject->LocalScale().x;
+}
+
+void Enemy::KeepItsHideClear(float room) {
+    if (!mNavMeshAgent || !mSkin) return;
+    // Across the floor, to the farthest side of the box round what is drawn of it.
+    const Bounds box = mSkin->WorldBounds();
+    const Vector3 at = GetPosition();
+    const float hide = std::max({at.x - box.min.x, box.max.x - at.x, at.z - box.min.z, box.max.z - at.z});
+    mNavMeshAgent->Berth = std::max(0.0f, hide - mNavMeshAgent->Radius) + room;
 }
 
 bool Enemy::IsRepathDue(bool force, float moveSpeed) {

@@ -138,7 +138,11 @@ public:
             LogError("找不到当前路径点！");
         }
         if (const Ref<MissionKillRouteEnemy> mission = FindMission()) data.currentMission = mission;
-        if (!data.hpScript) data.hpScript = AddHpBar(*enemy.GetObject());
+        if (!data.hpScript) {
+            data.hpScript = AddHpBar(*enemy.GetObject());
+            // Measured once, as it first stands.
+            enemy.KeepItsHideClear(HIDE_ROOM);
+        }
     }
 
     void Update(Enemy& enemy, float /*deltaTime*/) override {
@@ -173,6 +177,8 @@ public:
 private:
     static constexpr float ARRIVAL_DISTANCE = 3;
     static constexpr float HP_BAR_HEIGHT = 3.5f;
+    // Of its hide from the soldier as it walks round him, so that it neither brushes past him nor fills the picture.
+    static constexpr float HIDE_ROOM = 1.5f;
     static constexpr int MISSIONS_IN_A_STAGE = 5;
 
     struct MyData : GameUnitStateData {

@@ -1,19 +1,29 @@
+#include <algorithm>
+#include <string>
+
 #include "enemy_helpers.h"
+#include "engine/render/renderer.h"
 #include "game/companions/attractive_force.h"
 #include "game/missions/mission_enemy_route_script.h"
 
 namespace zy {
 namespace {
 
-TEST(RouteEnemy, WalksItsRouteWithoutFlinchingAndCannotBeImmobilised) {
-    OpenBattle battle;
+// A way from `from` to `to`, walked at `speed`, with a wait of `firstWait` before it and `lastWait` at its end.
+Ref<MissionEnemyRouteScript> Way(Vector3 from, Vector3 to, float speed, float firstWait, float lastWait) {
     const Ref<MissionEnemyRouteScript> route = Object::Create("Route")->AddComponent<MissionEnemyRouteScript>();
-    for (const Vector3 position : {Vector3{-15, 0, 15}, {-15, 0, -5}}) {
+    for (const Vector3 position : {from, to}) {
         route->PathPoints.push_back(Object::Create("Point"));
         route->PathPoints.back()->SetPosition(position);
     }
-    route->SpeedValues = {6, 6};
-    route->WaitTime = {1, 0.5f};
+    route->SpeedValues = {speed, speed};
+    route->WaitTime = {firstWait, lastWait};
+    return route;
+}
+
+TEST(RouteEnemy, WalksItsRouteWithoutFlinchingAndCannotBeImmobilised) {
+    OpenBattle battle;
+    const Ref<MissionEnemyRouteScript> route = Way({-15, 0, 15}, {-15, 0, -5}, 6, 1, 0.5f);
 
     EXPECT_FALSE(battle.Spawn(EnemyType::TANK, {30, 0, -35}).CanBeImmobilised());
     Enemy& walker = battle.Spawn(EnemyType::STALKER, {0, 0, 15});
@@ -28,6 +38,39 @@ TEST(RouteEnemy, WalksItsRouteWithoutFlinchingAndCannotBeImmobilised) {
     ASSERT_TRUE(battle.StepUntil([&] { return route->isTheLastPoint(); }, 8));
     EXPECT_TRUE(walker.IsIn(Enemy::ROUTE_STATE()));
     EXPECT_LT(Distance(walker.GetPosition(), {-15, 0, -5}), 3.1f);
+}
+
+// A hauler whose way runs through where the soldier stands walks round him by its whole hide, which reaches wider
+// than the body it walks by: played by hand, one brushed past him with its fists over him and the lens, the picture
+// all hide and its bar off the screen. It still comes to its last point.
+TEST(RouteEnemy, WalksRoundTheSoldierWithItsHideClearOfHim) {
+    for (const float aside : {0.0f, 1.0f, -2.0f}) {
+        SCOPED_TRACE("the soldier " + std::to_string(aside) + " m aside of its way");
+        OpenBattle battle;
+        const Ref<MissionEnemyRouteScript> route = Way({-15, 0, 12}, {-15, 0, -14}, 2.4f, 0.5f, 0.5f);
+        Enemy& hauler = battle.Spawn(EnemyType::TANK, {-15, 0, 20});
+        MakeTough(hauler);
+        hauler.currentRouteScript = route;
+        hauler.SetState(Enemy::ROUTE_STATE());
+        battle.Soldier().SetPosition({-15 + aside, 0, 0});
+        battle.Step();
+
+        const Ref<SkinnedMeshRenderer> hide = hauler.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        ASSERT_TRUE(hide);
+        float nearest = 100;
+        const bool arrived = battle.StepUntil(
+            [&] {
+                const Bounds box = hide->WorldBounds();
+                const Vector3 him = battle.Soldier().GetPosition();
+                const Vector3 inside = Vector3{std::clamp(him.x, box.min.x, box.max.x), him.y,
+                                               std::clamp(him.z, box.min.z, box.max.z)};
+                nearest = std::min(nearest, (him - inside).Flat().Length());
+                return route->isTheLastPoint();
+            },
+            30);
+        EXPECT_TRUE(arrived);
+        EXPECT_GT(nearest, 1.0f) << "nearest " << nearest;
+    }
 }
 
 // A black hole draws the enemies about it in for its explode time and lets them go; Tanks stand firm.
