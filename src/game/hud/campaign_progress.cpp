@@ -173,6 +173,8 @@ void KeepWin(UserState& profile) {
     LastKeptWin() = KeptWin{profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
                             profile.GetSelectedSubStageIndex(), IsFrontier(profile)};
     Open(profile, After(profile));
+    // What the win puts on sale is kept with it, as the card after a stage's boss lists it.
+    profile.UnlockEquipsByLevel();
 }
 
 bool WonAtTheFrontier(const UserState& profile) {

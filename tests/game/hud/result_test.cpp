@@ -22,6 +22,8 @@
 #include "game/missions/mission_manager.h"
 #include "game/missions/sheet_row.h"
 #include "game/profile/achievement_state.h"
+#include "game/skills/armor.h"
+#include "game/weapons/weapon.h"
 #include "gui/text/text_layout.h"
 #include "hud_fixture.h"
 #include "support/screen_size.h"
@@ -643,6 +645,49 @@ TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     EXPECT_EQ(profile.GetMithril(), mithril);
     EXPECT_EQ(profile.GetSelectedStageIndex(), 1);
     EXPECT_EQ(profile.GetUnlockedStageId(), 1);
+}
+
+// A stage's last boss won for the first time puts the stage's equipment on sale, and the card that lists it says so.
+// A player who closed the game on that card found the next stage open but the shop still holding all of it back,
+// "Clear stage 4 (Normal)", till his next win: what the card lists is saved with the win.
+TEST(ResultPage, WhatTheStagesClearPutsOnSaleIsKeptByAPlayerWhoClosesTheGameOnTheCard) {
+    constexpr int STAGE = 3;
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    Battle battle({.scene = "Lair", .prepare = [](UserState& profile) {
+                       PrepareBossFight(profile);
+                       profile.SetSelectedStageIndex(STAGE);
+                       profile.SetUnlockedStageId(STAGE);
+                       profile.SetUnlockedSubStageId(Global::BOSS_FINAL_SUB_STAGE_ID);
+                   }});
+    battle.Soldier().ToggleInvincible();
+    battle.Step(6);
+    ASSERT_TRUE(FellEveryEnemy(battle));
+    AwaitResult(battle);
+    Tap("Skip");
+    Tap("Continue");
+    battle.Step(0.5f);
+    const LevelID cleared{NORMAL, STAGE, Global::BOSS_FINAL_SUB_STAGE_ID};
+    std::vector<int> onTheCard;
+    for (const auto& [id, weapon] : Battle::Profile().GetWeapons()) {
+        if (weapon->UnlockLevel == cleared) onTheCard.push_back(id);
+    }
+    ASSERT_FALSE(onTheCard.empty());
+    for (const int id : onTheCard) EXPECT_TRUE(Reads(Battle::Profile().GetWeaponById(id)->Info())) << id;
+
+    // The game is closed on the card, and started again.
+    UserState& profile = Battle::Profile();
+    profile.Init();
+    ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(profile.GetUnlockedStageId(NORMAL), STAGE + 1);
+    for (const int id : onTheCard) {
+        EXPECT_NE(profile.GetWeaponById(id)->Level(), Global::EQUIP_STATE_LOCKED) << profile.GetWeaponById(id)->Info();
+    }
+    for (const auto& pieces : profile.GetArmor()) {
+        for (const auto& piece : pieces) {
+            if (piece->UnlockLevel != cleared) continue;
+            EXPECT_NE(piece->Level(), Global::EQUIP_STATE_LOCKED) << piece->Name();
+        }
+    }
 }
 
 // Each sum that the boss page counts into its total lights the total up with a copy of it that grows and fades. A
