@@ -117,6 +117,9 @@ void UserState::Restore(const RecordData& data) {
     mTrialWeaponID = mLastestBuyWeaponID = mWeaponUpgradePushID = -1;
     SetTrialWeaponBuySeconds(mOffers.mTrialWeaponTimeLimit);
     RestoreEquipment(data);
+    // What the campaign has passed is on sale, though the save held it back: a game closed on the page of the win
+    // that opened it once kept the level and not the goods.
+    UnlockEquipsByLevel();
     Achievement->CopyProgress(data.mAchievement);
     Achievement->LateInit();
 

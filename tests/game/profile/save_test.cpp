@@ -153,6 +153,36 @@ TEST_F(SaveTest, CampaignProgressOfTheShorterCampaignIsRepaired) {
     EXPECT_EQ(profile.GetUnlockedStageId(HEROIC), 0);
 }
 
+// A save whose campaign has passed a level that puts goods on sale, while they are still held back in it (a game
+// closed on the result page of that win, before the unlocks were kept with it), puts them on sale as it loads; what
+// lies beyond the open level stays locked.
+TEST_F(SaveTest, GoodsThatTheCampaignHasEarnedAreOnSaleInASaveThatHeldThemBack) {
+    const LevelID stageFour{NORMAL, 3, Global::BOSS_FINAL_SUB_STAGE_ID};
+    profile.SetUnlockedStageId(4);
+    profile.SetUnlockedSubStageId(1);
+    std::vector<int> earned, beyond;
+    for (const auto& [id, weapon] : profile.GetWeapons()) {
+        if (weapon->UnlockLevel == stageFour) earned.push_back(id);
+        if (weapon->UnlockLevel.Difficult == NORMAL && weapon->UnlockLevel.StageID == 4 &&
+            weapon->UnlockLevel.SubStageID > 1)
+            beyond.push_back(id);
+    }
+    ASSERT_FALSE(earned.empty());
+    ASSERT_FALSE(beyond.empty());
+    for (const int id : earned) ASSERT_EQ(profile.GetWeaponById(id)->Level(), Global::EQUIP_STATE_LOCKED);
+    ASSERT_TRUE(app.Save());
+
+    ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
+    for (const int id : earned) EXPECT_EQ(profile.GetWeaponById(id)->Level(), Global::EQUIP_STATE_UNLOCKED) << id;
+    for (const int id : beyond) EXPECT_EQ(profile.GetWeaponById(id)->Level(), Global::EQUIP_STATE_LOCKED) << id;
+    for (const auto& pieces : profile.GetArmor()) {
+        for (const auto& piece : pieces) {
+            if (piece->UnlockLevel != stageFour) continue;
+            EXPECT_EQ(piece->Level(), Global::EQUIP_STATE_UNLOCKED) << piece->Name();
+        }
+    }
+}
+
 TEST_F(SaveTest, AFullProfileSurvivesARestartAndFitsItsBlock) {
     // The old file sets most fields; the rest are those that only this version has, and all the counters.
     LoadBytes(OldSave().Build());
