@@ -20,6 +20,10 @@ public:
     Ref<Camera> TargetCamera;
     // The marker's picture, a child that hangs from its point so that at the screen's edge it is seen whole.
     Ref<gui::Widget> Icon;
+    // A pointer of the picture's own, pointing down, that shows while the marker waits at a side edge: it stands
+    // between the picture and that edge and points out of the screen towards the goal. None, and the picture waits
+    // there alone.
+    Ref<gui::Widget> Pointer;
 
     void Describe(Fields& f) override;
     void Init(const std::string& key, Vector3 position);
@@ -31,6 +35,9 @@ public:
     bool IsTimeToMove() const;
     // Once it has begun its flight to the radar.
     bool IsMoving() const { return mIsMoving; }
+    // The side edge at which it waits for a goal that he does not face and the picture does not show: -1 the left,
+    // 1 the right, 0 neither.
+    int EdgeSide() const { return mEdgeSide; }
     void MoveToRadar();
     void SelfDestroy();
 
@@ -46,6 +53,9 @@ private:
     Vector3 mFlightHang;       // where the picture hung from the point as the flight began
     float mFlightStart = 0;
     float mFaint = 0;  // how far it has given way to the crosshair, 0 to 1
+    int mEdgeSide = 0;
+
+    void PointOut(int side);
 };
 
 }  // namespace zy

@@ -134,9 +134,19 @@ void MoveOnScreen(const Camera& placing, Object& marker, Vector2 way) {
 // beside it instead, whole and on the screen, as the guarded units' bars are: moved at its own depth, its turn kept.
 // Where it lies is told by the whole reach of its bob (`bob` now, up to `reach` either way), so that bobbing at a
 // panel's side it neither dips onto the panel nor jumps round it and back.
+// A piece drawn beside the picture, as a marker's pointer at the edge, keeps off with it (`beside`, while enabled).
 void KeepOffThePanels(const Camera& placing, Object& marker, const gui::Widget& picture, Vector3 bob = Vector3::ZERO,
-                      Vector3 reach = Vector3::ZERO) {
-    const Vector2 way = UnitBarsKeepOff::WayClear(PictureOnScreen(placing, picture, bob, reach));
+                      Vector3 reach = Vector3::ZERO, const gui::Widget* beside = nullptr) {
+    Rect drawn = PictureOnScreen(placing, picture, bob, reach);
+    if (beside && beside->Enabled()) {
+        const Rect also = PictureOnScreen(placing, *beside, bob, reach);
+        const float right = std::max(drawn.Right(), also.Right()), top = std::max(drawn.Top(), also.Top());
+        drawn.x = std::min(drawn.x, also.x);
+        drawn.y = std::min(drawn.y, also.y);
+        drawn.width = right - drawn.x;
+        drawn.height = top - drawn.y;
+    }
+    const Vector2 way = UnitBarsKeepOff::WayClear(drawn);
     if (way != Vector2{}) MoveOnScreen(placing, marker, way);
 }
 
@@ -248,6 +258,7 @@ void IndicationEffect::Update() {
 void RadarTargetEffect::Describe(Fields& f) {
     f("TargetCamera", TargetCamera);
     f("Icon", Icon).Required();
+    f("Pointer", Pointer);
 }
 
 void RadarTargetEffect::Init(const std::string& key, Vector3 position) {
@@ -269,6 +280,7 @@ void RadarTargetEffect::SelfDestroy() { Destroy(Owner()); }
 
 void RadarTargetEffect::Update() {
     if (mIsMoving) {
+        PointOut(0);
         // In flight the picture comes back onto the marker's point, so that it lands on its icon.
         const float left = 1 - Clamp01((Time::Now() - mFlightStart) / FLIGHT_SECONDS);
         Icon->Owner().SetLocalPosition(mFlightHang * left);
@@ -286,20 +298,40 @@ void RadarTargetEffect::Update() {
     // A goal he does not face yet is marked at the side edge it lies on, unless it is in the picture: the lens stands
     // behind him and sees wider than his forty degrees, and a marker pointing out of the screen at a goal seen in it
     // sends the player away from it. Seen, it is marked on the goal, and still waits until he faces it.
+    int side = 0;
     if (!IsTimeToMove() && !InPicture(projected)) {
         // The projection of a point behind the lens is mirrored. The lens stands behind the soldier, so a goal a
         // little behind him may still lie before it: his own angle to the goal cannot tell which side is which.
         const bool mirrored = projected.z < 0;
         point.x = (point.x < 0.5f) != mirrored ? 0.0f : 1.0f;
         if (RelativeAngle() > BESIDE_ANGLE) point.y = 0.5f;
+        side = point.x < 0.5f ? -1 : 1;
     }
     Owner().SetPosition(placing->ViewportToWorldPoint(point));
     Icon->Owner().SetLocalPosition(HangSeenWhole(*placing, Owner(), *Icon));
+    PointOut(side);
     // Waiting, it keeps off the panels and him; in flight it is bound for the radar, and lands on it.
-    KeepOffThePanels(*placing, Owner(), *Icon);
+    KeepOffThePanels(*placing, Owner(), *Icon, Vector3::ZERO, Vector3::ZERO, Pointer.Get());
     const bool onHim = KeepOffTheSoldier(*placing, Owner(), *Icon, mTargetPositionInScene, false);
     GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta(), false, std::nullopt, onHim);
+    if (Pointer) Pointer->SetAlpha(Icon->Alpha());
     if (Time::Now() - mStartTime >= mStartMoveTime) MoveToRadar();
+}
+
+// Played by hand, a marker waiting at the screen's left edge, halfway up, read as a thing lying there: nothing said
+// that the goal lay beyond that edge, and that he was to turn that way. At a side edge its pointer stands between the
+// picture and the edge, pointing out, the picture pushed in as far as the pointer takes.
+void RadarTargetEffect::PointOut(int side) {
+    mEdgeSide = side;
+    if (!Pointer) return;
+    Pointer->SetEnabled(side != 0);
+    if (side == 0) return;
+    constexpr float GAP = 1;
+    const Rect picture = Icon->LocalRect(), pointer = Pointer->LocalRect();
+    const float across = pointer.height;  // turned on its side, its height lies across
+    Icon->Owner().SetLocalPosition(Icon->Owner().LocalPosition() - Vector3{side * (across + GAP), 0, 0});
+    Pointer->Owner().SetLocalPosition({side * (picture.width / 2 + GAP + across / 2), 0, 0});
+    Pointer->Owner().SetLocalEulerAngles({0, 0, side * 90.0f});
 }
 
 void RadarTargetEffect::MoveToRadar() {

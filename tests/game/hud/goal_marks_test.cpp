@@ -1,4 +1,5 @@
 // A goal's marker and arrow as he stands at the goal.
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,70 @@ TEST(GoalMarks, AGoalWhereHeStandsIsMarkedClearOfHimAndOfWhatHeRides) {
             battle.World().RemoveRadarPointByKey("here");
             battle.Step(0.1f);
         }
+    }
+}
+
+// Played by hand on 5-3, a spire's marker waited at the screen's left edge, halfway up, with nothing to say that the
+// spire lay beyond that edge. For a goal beside him and behind him, on either side, the marker waits at that side's edge
+// with its pointer between its picture and the edge, whole on the screen and pointing out; for a goal that the picture
+// shows, and on its way to the radar, the pointer is gone.
+TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
+    Battle battle;
+    battle.Step(0.5f);
+    const LocalPlayer& soldier = battle.Soldier();
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    struct Case {
+        const char* where;
+        float degrees;  // clockwise from his facing
+        int side;
+    };
+    for (const Case& each : {Case{"ahead", 0, 0}, Case{"on his left", -90, -1}, Case{"on his right", 90, 1},
+                             Case{"behind him on the left", -150, -1}, Case{"behind him on the right", 150, 1}}) {
+        SCOPED_TRACE(each.where);
+        const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
+        const Ref<Object> goal = Object::Create("Goal");
+        const Vector3 forward = soldier.GetTransform()->Forward().WithY(0).Normalized();
+        const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
+        const float turn = each.degrees * DEG_TO_RAD;
+        goal->SetPosition(soldier.GetPosition().WithY(0) + (forward * std::cos(turn) + right * std::sin(turn)) * 30);
+        battle.World().AddRadarPoint(TagName::MISSION_ENEMY_BASE, "spire", goal);
+        battle.Step(0.3f);
+        Ref<RadarTargetEffect> marker;
+        for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
+            if (!Contains(before, one)) marker = one;
+        }
+        ASSERT_TRUE(marker);
+        ASSERT_TRUE(marker->Pointer);
+        EXPECT_EQ(marker->EdgeSide(), each.side);
+        const std::optional<Rect> picture = DrawnAt(*marker->Icon);
+        ASSERT_TRUE(picture);
+        if (each.side == 0) {
+            EXPECT_FALSE(marker->Pointer->Enabled()) << "no pointer over a goal in the picture";
+        } else {
+            ASSERT_TRUE(marker->Pointer->Enabled()) << "a pointer at the edge";
+            const std::optional<Rect> pointer = DrawnAt(*marker->Pointer);
+            ASSERT_TRUE(pointer);
+            EXPECT_TRUE(pointer->x >= -1 && pointer->Right() <= screen.Right() + 1) << "the pointer on the screen";
+            EXPECT_FALSE(pointer->Overlaps(*picture)) << "beside the picture";
+            if (each.side < 0) {
+                EXPECT_LT(pointer->Center().x, picture->x) << "between the picture and the left edge";
+            } else {
+                EXPECT_GT(pointer->Center().x, picture->Right()) << "between the picture and the right edge";
+            }
+            EXPECT_GT(pointer->height, 0);
+            EXPECT_GT(pointer->height, pointer->width) << "turned on its side, its wide base along the edge";
+            EXPECT_NEAR(std::remainder(marker->Pointer->Owner().LocalEulerAngles().z - each.side * 90.0f, 360.0f), 0, 0.5f)
+                << "its point, down in its picture, turned out towards the edge";
+            EXPECT_NEAR(marker->Pointer->Alpha(), marker->Icon->Alpha(), 0.01f);
+        }
+        if (each.side == 0) {
+            ASSERT_TRUE(battle.StepUntil([&] { return !marker || marker->IsMoving(); }, 3));
+            if (marker) {
+                EXPECT_FALSE(marker->Pointer->Enabled()) << "no pointer in flight";
+            }
+        }
+        battle.World().RemoveRadarPointByKey("spire");
+        battle.Step(0.1f);
     }
 }
 

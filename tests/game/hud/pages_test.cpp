@@ -432,7 +432,7 @@ TEST(Radar, AGoalsArrowPointsFromTheEdgeOnItsSide) {
 
 // A goal's marker off to the side, behind him or low under the picture stands on the screen's edge, where the rule puts
 // its point; its picture hangs from that point into the screen, so that the whole diamond is seen, not half of it (a
-// quarter in a corner). Over a goal in the middle it is centred on the goal. High in the radar's corner it is drawn
+// quarter in a corner), with the pointer that it has at a side edge between it and the edge. Over a goal in the middle it is centred on the goal. High in the radar's corner it is drawn
 // beside the radar's map, whole.
 TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
     struct Case {
@@ -452,7 +452,17 @@ TEST(Radar, AGoalsMarkerIsSeenWholeAtTheScreensEdge) {
         const Ref<RadarTargetEffect> marker = Scene::FindComponent<RadarTargetEffect>();
         ASSERT_TRUE(marker);
         const Vector2 point = InItsLens(marker->Owner()).XY();
-        const Rect picture = ScreenShareOf(marker->Icon->Owner());
+        // At a side edge the pointer stands between the diamond and the edge: the two are seen whole together.
+        Rect picture = ScreenShareOf(marker->Icon->Owner());
+        if (marker->Pointer && marker->Pointer->Enabled()) {
+            const Rect pointer = ScreenShareOf(marker->Pointer->Owner());  // turned: its corners may swap
+            const float right = std::max({picture.Right(), pointer.x, pointer.Right()});
+            const float top = std::max({picture.Top(), pointer.y, pointer.Top()});
+            picture.x = std::min({picture.x, pointer.x, pointer.Right()});
+            picture.y = std::min({picture.y, pointer.y, pointer.Top()});
+            picture.width = right - picture.x;
+            picture.height = top - picture.y;
+        }
         constexpr float NEAR = 0.003f;
         EXPECT_GT(picture.width, 0.02f);
         EXPECT_GE(picture.x, -NEAR);
