@@ -293,6 +293,10 @@ void MissionDetailsHUD::OnFail() {
     StartClosing(m_Fail, FAIL_EXIT);
 }
 
+bool MissionDetailsHUD::ShowsTheEnd() const {
+    return (m_Win.Holder && m_Win.Holder->ActiveSelf()) || (m_Fail.Holder && m_Fail.Holder->ActiveSelf());
+}
+
 void MissionDetailsHUD::ClearMessage() {
     m_Win.Holder->SetActive(false);
     m_Fail.Holder->SetActive(false);

@@ -33,6 +33,8 @@ public:
     void RefreshRows();
     // Hides the banners.
     void ClearMessage();
+    // Whether a banner says that the battle is won or lost.
+    bool ShowsTheEnd() const;
     // The bar for holding a zone or charging something.
     void SetProgressBarActive(bool active);
     void SetProgressBar(float fill);

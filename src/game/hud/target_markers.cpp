@@ -8,6 +8,7 @@
 #include "game/hud/hud_context.h"
 #include "game/hud/indication_effect.h"
 #include "game/hud/mini_map.h"
+#include "game/hud/mission_details_hud.h"
 #include "game/hud/radar_target_effect.h"
 #include "game/hud/state_aim.h"
 #include "game/hud/target_markers.h"
@@ -85,6 +86,10 @@ Ref<Camera> ShowingTheBattle() {
     const Ref<Camera> shot = MissionActionCameraScript::Showing();
     return shot ? shot : Camera::Main();
 }
+
+// Once a banner says that the battle is won or lost there is no goal left to show: the last one reached keeps its
+// point on the radar, and played by hand its arrow stood faint through the banner "MISSION COMPLETE".
+bool TheEndIsShown() { return MissionDetailsHUD::mInstance && MissionDetailsHUD::mInstance->ShowsTheEnd(); }
 
 // The camera that places a marker: the one its template names, or else that of the page it is drawn on.
 Ref<Camera> PlacingCamera(const Ref<Camera>& target, const Object& marker) {
@@ -227,7 +232,7 @@ void IndicationEffect::SelfDestroy() { Destroy(Owner()); }
 
 void IndicationEffect::Update() {
     const Ref<Camera> camera = ShowingTheBattle(), placing = PlacingCamera(TargetCamera, Owner());
-    const bool shown = camera && placing && Soldier();
+    const bool shown = camera && placing && Soldier() && !TheEndIsShown();
     Icon->SetEnabled(shown);
     if (!shown) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
@@ -279,6 +284,8 @@ bool RadarTargetEffect::IsTimeToMove() const { return RelativeAngle() < FACING_A
 void RadarTargetEffect::SelfDestroy() { Destroy(Owner()); }
 
 void RadarTargetEffect::Update() {
+    Icon->SetEnabled(!TheEndIsShown());
+    if (!Icon->Enabled()) return PointOut(0);
     if (mIsMoving) {
         PointOut(0);
         // In flight the picture comes back onto the marker's point, so that it lands on its icon.

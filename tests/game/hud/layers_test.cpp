@@ -788,9 +788,9 @@ int ChangeOfAMarkerOver(Object& marker, const Object& piece) {
 }
 
 // A goal's marker and arrow lie over the HUD's own panels and buttons, where the rules may put them (the mission's
-// line at the top, the pause button in the corner), and under what covers the battle: the rebirth page, the band of
-// a won battle, the pause menu and the pages that open over the battle. A see-through cover lets a marker under it
-// show a little, as it does the battle.
+// line at the top, the pause button in the corner), and under what covers the battle: the rebirth page, the pause menu
+// and the pages that open over the battle. A see-through cover lets a marker under it show a little, as it does the
+// battle; under the band of a won battle none is drawn.
 TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
     struct Case {
         const char* piece;
@@ -835,9 +835,13 @@ TEST(HudLayers, AGoalsMarkersLieOverTheHudsPanelsAndUnderWhatCoversTheBattle) {
             EXPECT_LT(markers, screen->GetComponent<gui::Root>()->depth) << page;
         }
 
+        // Once the band says that the battle is won there is no goal left: none is drawn, not even dimmed through it.
         MissionDetailsHUD::mInstance->OnWin();
         battle.Step(0.5f);
-        check(battle, goal, {"Won/Band", "Won"});
+        for (Object* marker : {&goal.marker.Owner(), &goal.arrow.Owner()}) {
+            SCOPED_TRACE(testing::Message() << marker->Name() << " under the band of a won battle");
+            EXPECT_EQ(ChangeOfAMarkerOver(*marker, *HudPiece("Won").Find("Band")), 0);
+        }
     }
     {
         Battle battle(FirstMission());
