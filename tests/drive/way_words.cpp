@@ -444,6 +444,59 @@ std::string WayCover() {
 }
 ZY_SCRIPT_KEY("waycover", WayCover);
 
+constexpr float FLAT_PIECE = 0.3f;       // a piece no taller than this lies on the floor, as a chevron
+constexpr float PIECES_SEEN_FROM = 80;  // farther off, a piece is too small to read
+
+struct PiecesShown {
+    int shown = 0, flat = 0, upright = 0;
+    float farthestFlat = -1;  // metres across the floor from him, -1 for none
+};
+
+// The pieces of the shown lit ways that the picture shows now: their middles in it, within 80 m of the lens and clear of
+// the scenery that stops shots.
+PiecesShown LookAtThePieces() {
+    PiecesShown seen;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!camera || !soldier) return seen;
+    const Vector3 lens = camera->Owner().Position();
+    for (const WayPiece& piece : WaysShown().pieces) {
+        const Vector3 middle = piece.bounds.Center().WithY(piece.bounds.max.y + 0.05f);
+        const Vector3 at = camera->WorldToViewportPoint(middle);
+        if (at.z <= 0 || at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) continue;
+        const float reach = Distance(lens, middle);
+        if (reach > PIECES_SEEN_FROM) continue;
+        if (reach > 0.2f &&
+            Physics::Raycast(Ray{lens, (middle - lens) / reach}, reach - 0.1f, PhysicsLayer::SCENERY_MASK))
+            continue;
+        ++seen.shown;
+        if (piece.bounds.max.y - piece.bounds.min.y <= FLAT_PIECE) {
+            ++seen.flat;
+            seen.farthestFlat =
+                std::max(seen.farthestFlat, Distance(middle.WithY(0), soldier->GetPosition().WithY(0)));
+        } else {
+            ++seen.upright;
+        }
+    }
+    return seen;
+}
+
+// Those pieces as `N floor F upright U farfloor M`: how many, how many lie flat on the floor and how many stand up (an
+// arrow on a wall, a post), and the metres across the floor from him to the farthest of those on the floor (`-` for
+// none): how far a trail on the floor seems to lead from where he stands.
+std::string WayPieces() {
+    const PiecesShown seen = LookAtThePieces();
+    return fmt::format("{} floor {} upright {} farfloor {}", seen.shown, seen.flat, seen.upright,
+                       seen.farthestFlat < 0 ? "-" : FloatText(seen.farthestFlat, 1));
+}
+ZY_SCRIPT_KEY("waypieces", WayPieces);
+
+// The metres to the farthest of them on the floor (-1 for none), and how many of them stand up.
+std::string WayFloorFar() { return FloatText(LookAtThePieces().farthestFlat, 1); }
+ZY_SCRIPT_KEY("wayfloorfar", WayFloorFar);
+std::string WayUpright() { return std::to_string(LookAtThePieces().upright); }
+ZY_SCRIPT_KEY("wayupright", WayUpright);
+
 std::optional<std::string> Shown(const MeshRenderer& renderer) {
     return renderer.Owner().ActiveInHierarchy() ? std::optional{renderer.Owner().Name()} : std::nullopt;
 }
