@@ -389,5 +389,25 @@ TEST(Content, EveryWayToABossSaysSoAsItOpens) {
     }
 }
 
+// The radar turns with his view and shows no north, and the glacier's levels have no sun or landmark that tells one:
+// a line that sends him by the compass sends him nowhere. "Up it to the north, then east" sent a new player about
+// the foot of 3-3's ramp until he found the lit marks. So the glacier's radio steers by what he sees, and by his left
+// and right.
+TEST(Content, TheGlaciersRadioSteersByWhatHeSeesNotByTheCompass) {
+    int lines = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (!HasText(where, "stage3.csv") || row.cells.size() < 2 || !row.cells[0].starts_with("LOC_RADIO_3_")) continue;
+        ++lines;
+        std::string text = row.cells[1];
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        for (char& letter : text) letter = std::isalpha(static_cast<unsigned char>(letter)) ? letter : ' ';
+        for (const std::string& word : Split(text, ' ')) {
+            for (const char* point : {"north", "south", "east", "west", "northern", "southern", "eastern", "western"})
+                EXPECT_NE(word, point) << where << ": " << row.cells[0] << " steers by the compass: " << row.cells[1];
+        }
+    }
+    EXPECT_GE(lines, 15);
+}
+
 }  // namespace
 }  // namespace zy
