@@ -409,5 +409,26 @@ TEST(Content, TheGlaciersRadioSteersByWhatHeSeesNotByTheCompass) {
     EXPECT_GE(lines, 15);
 }
 
+// A beast that a level brings in leaves it after a while, and its going wins the level; the mission's line shows only
+// "Drive off the beast!" and a full bar meanwhile, and in the whiteout it goes out of sight in a second. Played by hand
+// on 3-4, a new player saw "MISSION COMPLETE" come with nothing of it going. So the radio says so as the level is won.
+TEST(Content, ALevelThatABeastLeavesSaysSoAsItIsWon) {
+    const auto rows = RowsUnder("tables");
+    std::map<std::string, std::set<int>> beasts;  // by sheet
+    std::map<std::string, std::set<int>> spokenAtTheWin;
+    for (const auto& [where, row] : rows) {
+        if (!HasText(where, "/ActionAll.csv") || row.cells.size() < 6) continue;
+        const std::string sheet = HasText(where, "ActionList_Heroic/") ? "heroic" : "normal";
+        const int mission = ParseInt(row.cells[0]).value_or(0);
+        if (row.cells[5] == "ACT_BOSS") beasts[sheet].insert(mission);
+        if (row.cells[1] == "98" && row.cells[5] == "ACT_DIALOG") spokenAtTheWin[sheet].insert(mission);
+    }
+    EXPECT_FALSE(beasts["normal"].empty());
+    for (const auto& [sheet, missions] : beasts) {
+        for (const int mission : missions)
+            EXPECT_TRUE(spokenAtTheWin[sheet].contains(mission)) << mission << " on " << sheet << " is won in silence";
+    }
+}
+
 }  // namespace
 }  // namespace zy
