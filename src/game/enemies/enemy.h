@@ -412,6 +412,7 @@ private:
     bool LiesOverThePicture(const Camera& camera, float slack) const;
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;
+    float AtHisHeelsAlpha() const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
     // reach from there at the most) lets the body be looked at limb by limb.

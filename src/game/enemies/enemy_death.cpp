@@ -56,11 +56,15 @@ constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
 // as the wings, legs and flanks of a boss standing or hovering right over him do, lies over him and over the middle of
 // the picture at that strength: that fades by depth as a limb beside the lens does, to a trace.
 constexpr float BEYOND_HIM_ALPHA = 0.5f;
-// One in the lens's way within biting reach of him, at his heels or his side, is about to bite him: as a trace it reads
-// as nothing, a faint red shape at the bottom of the picture. It keeps enough of itself to read as what it is, and,
-// small and low as it stands below and before him, still hides neither him nor the middle of the picture. One that
-// reaches near the lens lies over much of the picture and fades as far as ever.
-constexpr float AT_HIS_HEELS_ALPHA = 0.55f;
+// One in the lens's way within biting reach of him, at his heels or his side, is about to bite him: it is drawn solid,
+// as what it is. As a trace it read as nothing, a faint red shape at the bottom of the picture, and at half strength
+// over him a Stalker at his back was a purple ghost laid over his own shape, and a new player took the hits it dealt
+// for hits from nowhere. Small and low as it stands below and before him, it hides his legs and no more. A Tank there
+// would fill the picture with its hide: it keeps this much of itself, enough to read as what it is, and lets him and
+// the middle of the picture show through. One that reaches near the lens lies over much of the picture and fades as
+// far as ever.
+constexpr float AT_HIS_HEELS_ALPHA = 1;
+constexpr float BIG_AT_HIS_HEELS_ALPHA = 0.55f;
 constexpr float AT_HIS_HEELS = 2.5f;  // metres on the floor from his feet to its body
 // It comes back to that at once, as one that rushes in is on him in a blink.
 constexpr float AT_HIS_HEELS_SPEED = 10;
@@ -249,7 +253,7 @@ void Enemy::GiveWayToTheCamera() {
     const float inTheWay = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
                            : throughHim      ? 1
                            : mOverHim        ? BEYOND_HIM_ALPHA
-                           : atHisHeels      ? AT_HIS_HEELS_ALPHA
+                           : atHisHeels      ? AtHisHeelsAlpha()
                            : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
                                              : SEE_THROUGH_ALPHA;
     mLiesDeadNear = LiesDeadNearTheLens() || LiesDeadOverTheFight();
@@ -263,6 +267,11 @@ void Enemy::GiveWayToTheCamera() {
     // Limbs beside the lens change only the picture: they are looked at when a frame is drawn, for the time since.
     mBesideTheLensDue = std::min(mBesideTheLensDue + Time::Delta(), 1 / SEE_THROUGH_SPEED);
     ShowHowItGivesWay();
+}
+
+float Enemy::AtHisHeelsAlpha() const {
+    const bool big = IsBoss() || EnemyType == EnemyType::TANK || (EnemyType == EnemyType::DEMSTER && IsElite);
+    return big ? BIG_AT_HIS_HEELS_ALPHA : AT_HIS_HEELS_ALPHA;
 }
 
 // A body given back to its pool is another's to draw.
@@ -288,7 +297,7 @@ void Enemy::LookBesideTheLens(const View& view) {
     const bool biter = nearerThanHim && !IsBoss() && StandsAtHisHeels(view.eye);
     // Dead near the lens, all of it fades away: its parts at the lens no sooner than the rest.
     const float floor = !nearerThanHim  ? 1
-                        : biter         ? AT_HIS_HEELS_ALPHA / std::max(mCameraAlpha, AT_HIS_HEELS_ALPHA)
+                        : biter         ? AtHisHeelsAlpha() / std::max(mCameraAlpha, AtHisHeelsAlpha())
                         : mLiesDeadNear ? SEE_THROUGH_ALPHA / std::max(mCameraAlpha, SEE_THROUGH_ALPHA)
                                         : SEE_THROUGH_ALPHA;
     const float speed = biter && mLensFloor < floor ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;

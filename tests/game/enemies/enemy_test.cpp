@@ -522,26 +522,30 @@ TEST(Enemy, LimbsBesideTheLensAreLookedAtOnlyWhenAFrameIsDrawn) {
 
 // A Drone at his heels, nearer the lens than he is and off the line to him, shows the picture its legs and back at the
 // bottom edge: faded by the lens's nearness like any body beside the lens, to a trace, it reads as nothing where it is
-// about to bite him. Within biting reach it keeps what one at his heels in the lens's way keeps; one beside the lens
-// out of reach still fades to the trace, and one that comes in from there to his heel rises to the biter's strength.
-TEST(Enemy, ABiterAtHisHeelsBesideTheLensStillReadsAsABiter) {
+// about to bite him. Within biting reach it is drawn solid, as one at his heels in the lens's way is; one beside the
+// lens out of reach still fades to the trace, and one that comes in from there to his heel is drawn solid again.
+TEST(Enemy, ABiterAtHisHeelsBesideTheLensIsDrawnSolid) {
     OpenBattle battle;
     const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
     using Case = Placed<float>;  // the lens's floor under its fade
     Enemy& drone = battle.Spawn(EnemyType::DRONE, soldier + right * 20);
     const Skin skin(drone);
-    for (const Case& c : {Case{"at his right heel", soldier + right * 1.4f + back * 1.2f, 0.55f},
-                          Case{"at his right side", soldier + right * 1.6f + back * 0.5f, 0.55f},
+    for (const Case& c : {Case{"at his right heel", soldier + right * 1.4f + back * 1.2f, 1},
+                          Case{"at his right side", soldier + right * 1.6f + back * 0.5f, 1},
                           Case{"beside the lens, out of reach", soldier + right * 2.6f + back * 2.6f, 0.3f},
-                          Case{"come in to his heel", soldier + right * 1.4f + back * 1.2f, 0.55f}}) {
+                          Case{"come in to his heel", soldier + right * 1.4f + back * 1.2f, 1}}) {
         SCOPED_TRACE(c.where);
         at.Hold(battle, drone, c.spot, 0.5f);
         Display::Draw();
         const auto [off, radius] = at.OffTheLine(drone);
         ASSERT_GT(off, radius + 0.3f) << "in the lens's way";
-        ASSERT_FALSE(skin.Solid()) << "not faded for the lens";
         EXPECT_NEAR(skin.Strength(), 1, 0.01f);
+        if (c.drawn == 1) {
+            EXPECT_TRUE(skin.Solid()) << "faded for the lens";
+            continue;
+        }
+        ASSERT_FALSE(skin.Solid()) << "not faded for the lens";
         EXPECT_NEAR(skin.renderer->GetMaterial()->GetFloat("_NearFloor"), c.drawn, 0.02f);
     }
 }

@@ -1448,10 +1448,10 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
     }
 }
 
-// A biter at his heels or his side on the lens's side, in the lens's way, is about to bite him: it keeps enough of
-// itself to read as what it is, whether or not he is drawn see-through meanwhile. One farther off in the way fades as
-// far as before, and further while he is see-through.
-TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
+// A biter at his heels or his side on the lens's side, in the lens's way, is about to bite him: it is drawn solid, as
+// what it is, whether or not he is drawn see-through meanwhile. One farther off in the way fades as far as before, and
+// further while he is see-through.
+TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayIsDrawnSolid) {
     const auto alphaOf = [](Enemy& enemy) {
         const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
         return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
@@ -1464,9 +1464,9 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayStillReadsAsABiter) {
         float alpha;
     };
     // The lens stands 3.9 m behind him: one 3.4 m behind him is well out of biting reach and still clear of the lens.
-    for (const Case& c : {Case{{0.4f, 0, -1.2f}, {6, 0, 30}, 0.55f}, Case{{0.45f, 0, -3.4f}, {6, 0, 30}, 0.3f},
-                          Case{{1, 0, -2}, {6, 0, 30}, 0.55f}, Case{{0.4f, 0, -1.2f}, {0, 0, 1.5f}, 0.55f},
-                          Case{{0.45f, 0, -3.4f}, {0, 0, 1.5f}, 0.1f}, Case{{0.4f, 0, -1.2f}, {6, 0, 30}, 0.55f}}) {
+    for (const Case& c : {Case{{0.4f, 0, -1.2f}, {6, 0, 30}, 1}, Case{{0.45f, 0, -3.4f}, {6, 0, 30}, 0.3f},
+                          Case{{1, 0, -2}, {6, 0, 30}, 1}, Case{{0.4f, 0, -1.2f}, {0, 0, 1.5f}, 1},
+                          Case{{0.45f, 0, -3.4f}, {0, 0, 1.5f}, 0.1f}, Case{{0.4f, 0, -1.2f}, {6, 0, 30}, 1}}) {
         HoldFacingHim({{&biter, c.biterAt}, {&hidden, c.hiddenAt}}, 60);
         SCOPED_TRACE(testing::Message() << "the biter at " << c.biterAt.x << " " << c.biterAt.z << ", the lens at "
                                         << eye.Position().x << " " << eye.Position().y << " " << eye.Position().z
@@ -1495,7 +1495,7 @@ TEST_F(BattleCamera, ABodyDeadAtHisHeelsNoLongerReadsAsABiter) {
         // What stands beside the lens is looked at as a frame is drawn.
         HoldFacingHim({{&biter, c.at}}, 60);
         Display::Draw();
-        ASSERT_NEAR(strengthOf(biter), 0.55f, 0.02f) << "alive, it reads as a biter";
+        ASSERT_NEAR(strengthOf(biter), 1, 0.02f) << "alive, it is drawn solid as a biter";
         DamageProperty blow(&soldier, biter.MaxHp() * 10);
         biter.HitEnemy(soldier, blow);
         HoldFacingHim({{&biter, c.at}}, 20);
@@ -1507,45 +1507,50 @@ TEST_F(BattleCamera, ABodyDeadAtHisHeelsNoLongerReadsAsABiter) {
     }
 }
 
-// A small biter at his heels in the lens's way is drawn see-through as one layer: its legs and flanks one behind
-// another no longer stack to a mass that dims him behind it. It changes the picture by no more than one layer at its
-// strength does, against it drawn solid.
-TEST_F(BattleCamera, ASmallBiterAtHisHeelsIsOneLayerOverHim) {
-    Enemy& biter = battle.Spawn(EnemyType::DRONE, {0.4f, 0, -1.2f});
-    for (int frame = 0; frame < 60; ++frame) {
-        soldier.SetHp(soldier.MaxHp());
-        soldier.SetPosition({});
-        biter.SetHp(biter.MaxHp());
-        biter.SetPosition({0.4f, 0, -1.2f});
-        biter.LookAtPointHorizontalAtOnce({});
-        battle.Step();
-    }
-    ASSERT_EQ(BodyAlpha(soldier), 1);
-    struct Kept {
-        Material& paint;
-        float alpha;
-    };
-    std::vector<Kept> kept;
-    for (const Ref<Renderer>& piece : biter.GetObject()->GetComponentsInChildren<Renderer>()) {
-        for (const auto& material : piece->GetMaterials()) {
-            if (material->GetShader()->blend != BlendMode::Opaque && material->HasProperty("_AlphaAfterDead")) {
-                kept.push_back({*material, material->GetFloat("_AlphaAfterDead")});
+// A small biter at his heels in the lens's way is drawn solid, in its own look, with nothing of it see-through: at half
+// strength a Stalker there was a ghost laid over his own shape. An elite Demster's shell, which would hide all of him
+// there, keeps half its strength and lets him show through.
+TEST_F(BattleCamera, ASmallBiterAtHisHeelsIsDrawnSolidAndABigOneLetsHimShowThrough) {
+    const auto seeThroughPaints = [](Enemy& enemy) {
+        int count = 0;
+        for (const Ref<Renderer>& piece : enemy.GetObject()->GetComponentsInChildren<Renderer>()) {
+            for (const auto& material : piece->GetMaterials()) {
+                count += material->GetShader()->blend != BlendMode::Opaque && material->HasProperty("_AlphaAfterDead");
             }
         }
-    }
-    ASSERT_FALSE(kept.empty()) << "drawn solid";
-    const float strength = kept.front().alpha;
-    ASSERT_NEAR(strength, 0.55f, 0.02f);
-    const auto drawnAt = [&](float alpha) {
-        for (const Kept& each : kept) each.paint.SetFloat("_AlphaAfterDead", alpha < 0 ? each.alpha : alpha);
-        return CaptureWithoutEffects();
+        return count;
     };
-    const Image seeThrough = drawnAt(-1), solid = drawnAt(1), gone = drawnAt(0);
-    drawnAt(-1);
-    const float fill = Difference(seeThrough, gone, 0), whole = Difference(solid, gone, 0);
-    ASSERT_GT(whole, 0.01f);
-    EXPECT_GT(fill, 0.5f * strength * whole) << "gone from the picture";
-    EXPECT_LE(fill, 1.05f * strength * whole) << "its layers stacked";
+    struct Case {
+        EnemyType kind;
+        bool elite;
+        Vector3 at;
+        float alpha;
+    };
+    std::vector<Enemy*> earlier;  // kept out of the way
+    for (const Case& c : {Case{EnemyType::DRONE, false, {0.4f, 0, -1.2f}, 1}, Case{EnemyType::STALKER, true, {0.5f, 0, -1.3f}, 1},
+                          Case{EnemyType::SCORPION, false, {0.6f, 0, -1.5f}, 1},
+                          Case{EnemyType::DEMSTER, true, {0.7f, 0, -1.8f}, 0.55f}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind) << (c.elite ? " elite" : ""));
+        Enemy& biter = battle.Spawn(c.kind, c.at, c.elite);
+        for (int frame = 0; frame < 60; ++frame) {
+            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
+            soldier.SetHp(soldier.MaxHp());
+            soldier.SetPosition({});
+            biter.SetHp(biter.MaxHp());
+            biter.SetPosition(c.at);
+            biter.LookAtPointHorizontalAtOnce({});
+            battle.Step();
+        }
+        earlier.push_back(&biter);
+        if (c.alpha == 1) {
+            EXPECT_EQ(seeThroughPaints(biter), 0) << "drawn see-through at his heels";
+            continue;
+        }
+        const Material& paint = *biter.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "drawn solid over him";
+        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), c.alpha, 0.02f);
+        EXPECT_EQ(BodyAlpha(soldier), 1) << "drawn see-through for it";
+    }
 }
 
 // Rolled or knocked back against a wall by the Frost Stone, he has the lens pressed against his back and is drawn
