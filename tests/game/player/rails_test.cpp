@@ -100,6 +100,47 @@ TEST_P(RailCorner, PressedNearlyHeadOnIntoTheRailingByItsEndHeSlidesOffOntoTheBr
     EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
 }
 
+// Making head-on for something across the lava from beside a bridge's foot, anywhere up to the deck's corner, as one
+// who walks at a mark beyond it does, he meets the deck's edge at a slant and slides along it onto the bridge, as
+// quickly where the next side's bridge leaves the same corner.
+class CrucibleFeet : public SoldierTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CrucibleFeet, WalkedAtHeadOnBesideTheBridgeHeSlidesOntoIt) {
+    constexpr float FACE = 13.55f;  // where the square side's unseen wall would face the deck, on z
+    constexpr float GATE = 5.55f;   // the bridge's railings' unseen walls face its way at x of this, either side
+    constexpr float RADIUS = 0.5f;
+    constexpr float LIMIT = 8;      // seconds: from the corner, 5 degrees off, he is on it in six
+    Resources::Define(std::string("<Resources><Template path='Test/Feet'><Model shader='Level' bevel='0'>") +
+                      "<CrucibleDeck part='Ground' pos='0 0 0' width='40' depth='28' n='true' e='true' feet='" + GetParam() +
+                      "'/><CrucibleDeck part='Rails' pos='0 0 0' width='40' depth='28' n='true' e='true' feet='" + GetParam() +
+                      "'/><CrucibleBridge part='Ground' pos='0 0 14' length='20'/><CrucibleBridge part='Rails' pos='0 0 14' "
+                      "length='20'/><CrucibleBridge part='Ground' pos='20 0 0' yaw='90' length='20'/><CrucibleBridge "
+                      "part='Rails' pos='20 0 0' yaw='90' length='20'/></Model></Template></Resources>");
+    Instantiate("Test/Feet");
+    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+    for (const float beside : {0.5f, 2.5f, 4.5f, 7.0f}) {  // metres from the bridge's railing to his side
+        for (const float slant : {0.0f, 5.0f}) {           // degrees off head-on, away from the bridge
+            SCOPED_TRACE(testing::Message() << beside << " m beside the bridge, " << slant << " degrees off");
+            soldier.SetPosition({GATE + 0.9f + beside + RADIUS, 0, FACE - 6});
+            view.SetHeading(slant);
+            battle.Step();
+            battle.Key("w", true);
+            const bool across = battle.StepUntil(
+                [&] {
+                    const Vector3 at = soldier.GetPosition();
+                    return at.z > FACE + 5 && std::abs(at.x) < GATE;
+                },
+                LIMIT);
+            battle.Key("w", false);
+            EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
+            battle.Step();
+        }
+    }
+}
+
+// The north side's feet alone, cut to the east side's corner; and both, whose corner runs from foot to foot.
+INSTANTIATE_TEST_SUITE_P(Corners, CrucibleFeet, testing::Values("1 0 0 0", "1 1 0 0"));
+
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
                          [](const auto& info) { return info.param.what; });
 
