@@ -397,6 +397,34 @@ TEST(Vehicle, TakesHitsFromItsFrontArcAndPaysInTime) {
     EXPECT_EQ(armoured.GetDeadTime(), end);
 }
 
+// Played by hand on 3-1, the ATV's rider seen from behind, as the game shows him, looked like two soldiers stacked: he
+// stood on its deck with his legs straight and together under his pack, his hips and thighs a second trunk. Riding
+// either carrier he now rides crouched, his knees bent and spread wider than his hips, and still stands on its deck.
+TEST(Vehicle, ACarriersRiderCrouchesWithHisKneesApart) {
+    for (const EVehicleType type : {ATV_MINI, ATV_LASER}) {
+        SCOPED_TRACE(EnumName(type));
+        Garage garage;
+        const Vehicle& carrier = garage.Man(type);
+        const Object& body = *garage.Soldier().GetObject();
+        const auto at = [&](const char* bone) {
+            const Ref<Object> found = body.FindDescendant(bone);
+            if (!found) throw std::runtime_error(std::string("no bone ") + bone);
+            return found->Position();
+        };
+        const Vector3 right = carrier.GetObject()->Right();
+        const float hips = std::abs(Dot(at("Bip01 L Thigh") - at("Bip01 R Thigh"), right));
+        const float knees = std::abs(Dot(at("Bip01 L Calf") - at("Bip01 R Calf"), right));
+        EXPECT_GT(knees, hips * 2) << "knees " << knees << " m apart, hips " << hips;
+        const float deck = carrier.GetPosition().y + 0.62f;
+        for (const char* foot : {"Bip01 L Foot", "Bip01 R Foot"}) {
+            EXPECT_NEAR(at(foot).y, deck + 0.1f, 0.12f) << foot << " on the deck";
+        }
+        // Bent: his hips stand lower over the deck than his legs are long.
+        const float leg = Distance(at("Bip01 L Thigh"), at("Bip01 L Calf")) + Distance(at("Bip01 L Calf"), at("Bip01 L Foot"));
+        EXPECT_LT(at("Bip01 Pelvis").y - deck, leg * 0.85f);
+    }
+}
+
 TEST(Vehicle, OpensAtHisFeetBeforeAWallAndFoldsBackFromWhereItGot) {
     Garage garage;
     garage.AddWall({0, 1, 2}, {6, 4, 0.5f});
