@@ -102,6 +102,39 @@ TEST_F(DeadEyeTest, TheRockThatComesDownOnHimFadesBeforeTheLens) {
     }
 }
 
+// The net's eight lanes fan out under it and cross round the soldier, and their curtains of light, each standing over
+// its lane, added up there into one slab of glow over the floor and what stood on it. Near the lens a curtain now fades
+// as the props about the scenery do, its lane on the floor staying whole, and beyond it each curtain stands faint.
+TEST_F(DeadEyeTest, TheNetsCurtainsFadeBeforeTheLensAndItsLanesDoNot) {
+    fight.Start(DeadEye::DEAD_EYE_ROOF_NET_RAY_STATE(), {0, CEILING, 20});
+    // The lanes are 70 m long: the effects' looks drawn that long over the floor, flat on it or standing up from it.
+    std::vector<Ref<Renderer>> floors, curtains;
+    ASSERT_TRUE(fight.RunUntil([&] {
+        floors.clear();
+        curtains.clear();
+        for (const Ref<Renderer>& look : Scene::FindComponents<Renderer>()) {
+            if (!look->Owner().ActiveInHierarchy() || !look->Enabled() || look->Owner().Name() != "Look") continue;
+            const Bounds bounds = look->WorldBounds();
+            const Vector3 size = bounds.max - bounds.min;
+            if (std::max(size.x, size.z) < 60 || bounds.min.y > 1 || size.y > 3.5f) continue;
+            (size.y < 0.5f ? floors : curtains).push_back(look);
+        }
+        return floors.size() + curtains.size() >= 8;
+    }, 6));
+    EXPECT_EQ(floors.size(), 8u) << "each lane on the floor apart from its curtain";
+    EXPECT_EQ(curtains.size(), 8u);
+    const Vector3 lens = fight.Soldier().GetPosition() + Vector3{0, 1.7f, -4};
+    View view(lens, Quaternion::IDENTITY, Matrix4::Perspective(60, 1.5f, 0.3f, 1000), false);
+    view.focus = 4;
+    for (const Ref<Renderer>& floor : floors) {
+        EXPECT_GT(LensNearness(*floor->GetMaterial(), view, 0.5f), 0.99f) << "a lane on the floor, whole before the lens";
+    }
+    for (const Ref<Renderer>& curtain : curtains) {
+        EXPECT_LT(LensNearness(*curtain->GetMaterial(), view, 2), 0.05f) << "its curtain, gone before the lens";
+        EXPECT_GT(LensNearness(*curtain->GetMaterial(), view, 8), 0.99f) << "and whole farther off";
+    }
+}
+
 TEST_F(DeadEyeTest, EveryRoofLaserHitsASoldierWhoStandsStill) {
     EXPECT_EQ(HarmOf(DeadEye::DEAD_EYE_ROOF_X_RAY_STATE(), 15, CEILING), 2 * Damage(Tuning::ROOF_X_RAY));
     EXPECT_GE(HarmOf(DeadEye::DEAD_EYE_ROOF_CONTINUE_RAY_STATE(), 15, CEILING), 5 * Damage(Tuning::CONTINUE_RAY));
