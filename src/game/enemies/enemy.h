@@ -413,6 +413,7 @@ private:
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;
     float AtHisHeelsAlpha() const;
+    float HeldMiddleOut() const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs
     // reach from there at the most) lets the body be looked at limb by limb.

@@ -92,6 +92,12 @@ constexpr float AT_THE_LENS = 0.5f;
 // beyond him.
 constexpr float HELD_LENS_TRACE = BEYOND_HIM_ALPHA * SEE_THROUGH_ALPHA;
 constexpr float HELD_MIDDLE_OUT = 2;
+// A small one that bites him from there, its body within this of his feet and its middle out past the next, a Stalker
+// at his back as it strikes, holds the lens with its blades and head while its middle lies under the picture: held as
+// one about the lens, all the picture showed of it was a trace, and a new player took its bites for hits from nowhere.
+// It is the biter at his heels, drawn solid, what of it comes right at the lens fading by its nearness.
+constexpr float HELD_BITER_REACH = 2;
+constexpr float HELD_BITER_MIDDLE_OUT = 0.6f;
 // No farther than this, so that a big one still shows the parts it fights him with; nor, over him, than its middle.
 constexpr float HELD_REACH = 3;
 constexpr float LIMB_STRETCH = 1.5f;
@@ -306,7 +312,7 @@ void Enemy::LookBesideTheLens(const View& view) {
     mLensFloor = held ? HELD_LENS_TRACE / std::max(mCameraAlpha, HELD_LENS_TRACE)
                       : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
     const float middle = held ? view.Depth(GetColliderCenterPosition()) : 0;
-    mKeepsItsMiddle = !mOverHim && middle > HELD_MIDDLE_OUT;
+    mKeepsItsMiddle = !mOverHim && middle > HeldMiddleOut();
     mBulkOverHim = held && mOverHim;
     // Over him, a boss's bulk stands beyond the reach of that fade; an ordinary body fades no farther out than its
     // middle, which is what bites him: faded out to a boss's reach, a Drone at his side there was a trace all over.
@@ -438,7 +444,17 @@ bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     if (away > AT_HIS_HEELS || !ReachesTheLens(lens, AT_THE_LENS)) return away <= AT_HIS_HEELS;
     if (IsBoss()) return false;
     const Ref<Camera> camera = Camera::Main();
-    return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HELD_MIDDLE_OUT;
+    return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HeldMiddleOut();
+}
+
+float Enemy::HeldMiddleOut() const {
+    const std::optional<Capsule> body = BodyCapsule();
+    if (!body || !mLocalPlayer || !mLocalPlayer->GetTransform() || AtHisHeelsAlpha() < AT_HIS_HEELS_ALPHA) {
+        return HELD_MIDDLE_OUT;
+    }
+    const Vector3 feet = mLocalPlayer->GetPosition().Flat();
+    const float away = SegmentDistance(feet, feet, body->from.Flat(), body->to.Flat()) - body->radius;
+    return away <= HELD_BITER_REACH ? HELD_BITER_MIDDLE_OUT : HELD_MIDDLE_OUT;
 }
 
 // Dead, it is no longer what he must read: near the lens as the picture shows it, it fades away, wherever it lies,

@@ -52,6 +52,18 @@ protected:
         }
     }
 
+    // Spawns one enemy there and holds it facing him for that many frames, those of the earlier cases kept far off;
+    // then it is one of them.
+    Enemy& SpawnAndHold(EnemyType kind, Vector3 where, std::vector<Enemy*>& earlier, int frames) {
+        Enemy& body = battle.Spawn(kind, where);
+        for (int frame = 0; frame < frames; ++frame) {
+            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
+            HoldFacingHim({{&body, where}}, 1);
+        }
+        earlier.push_back(&body);
+        return body;
+    }
+
     // The same with him held at full health at a place of his own, as against a wall.
     void HoldFacingHimAt(const Vector3& at, std::initializer_list<std::pair<Enemy*, Vector3>> enemies, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -1820,12 +1832,7 @@ TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
     for (const Case& c :
          {Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, false}, Case{EnemyType::SLASHER, {1.2f, 0, -1.8f}, true}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind));
-        Enemy& body = battle.Spawn(c.kind, c.where);
-        for (int frame = 0; frame < 40; ++frame) {
-            for (int i = 0; i < Count(earlier); ++i) earlier[i]->SetPosition({-60.0f + 40 * i, 0, 120});
-            HoldFacingHim({{&body, c.where}}, 1);
-        }
-        earlier.push_back(&body);
+        Enemy& body = SpawnAndHold(c.kind, c.where, earlier, 40);
         ASSERT_EQ(BodyAlpha(soldier), 1);
         ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
         // Drawn at the body's strength the mantis's parts round the lens were 0.30 of solid.
@@ -1835,6 +1842,35 @@ TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
             // Over the whole picture, its middle faded with the rest left 0.21 of it drawn solid; kept, 0.27.
             EXPECT_GT(held.whole, 0.24f) << "its middle a trace";
             EXPECT_LT(held.whole, 0.31f) << "stronger than in the lens's way";
+        }
+    }
+}
+
+// A Stalker or a spider biting him from right behind him stands where it strikes from, its body under the picture and
+// its blades and head about the lens. Held as a body about the lens, all of it was a trace, and the picture showed
+// nothing of what bit him: it is drawn solid now, and only what of it comes right at the lens fades by its nearness.
+// One standing farther back, out of biting reach, still gives way as any body about the lens does.
+TEST_F(BattleCamera, ABiterThatStrikesFromRightBehindHimHoldingTheLensIsDrawnSolid) {
+    script.SetHeading(0);
+    struct Case {
+        EnemyType kind;
+        Vector3 where;  // the lens stands 3.9 m behind him
+        float strength;
+    };
+    std::vector<Enemy*> earlier;  // kept out of the way
+    for (const Case& c : {Case{EnemyType::STALKER, {0.6f, 0, -2.8f}, 1}, Case{EnemyType::SCORPION, {0.5f, 0, -2.4f}, 1},
+                          Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, 0.3f}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(c.kind) << " at " << c.where.z);
+        Enemy& body = SpawnAndHold(c.kind, c.where, earlier, 40);
+        ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
+        const HeldStrength held = HowStronglyItHoldsTheLens(body);
+        const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "what comes at the lens not faded";
+        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), c.strength, 0.02f) << "its strength";
+        EXPECT_LT(paint.GetFloat("_AlphaAfterDead") * paint.GetFloat("_NearFloor"), 0.2f)
+            << "what comes at the lens above a trace";
+        if (c.strength == 1) {
+            EXPECT_GT(held.whole, 0.3f) << "a trace over the picture";
         }
     }
 }
