@@ -141,6 +141,36 @@ TEST_P(CrucibleFeet, WalkedAtHeadOnBesideTheBridgeHeSlidesOntoIt) {
 // The north side's feet alone, cut to the east side's corner; and both, whose corner runs from foot to foot.
 INSTANTIATE_TEST_SUITE_P(Corners, CrucibleFeet, testing::Values("1 0 0 0", "1 1 0 0"));
 
+// Walking from the middle of a Crown deck for something beyond the side between its two gates, a little off square to
+// it, he slides along that side's rail and on round its corner over the bridge, where it is widened to the corner: the
+// gate's own rail by the corner met the side's there at an angle that held him.
+class CrownRing : public SoldierTest, public testing::WithParamInterface<float> {};
+
+TEST_P(CrownRing, PressedAgainstTheSideBetweenTheGatesHeSlidesOnOntoTheBridge) {
+    constexpr float LIMIT = 12;  // seconds: 25 m to the side, along it, and 5 m onto the bridge
+    Resources::Define(
+        "<Resources><Template path='Test/Ring'><Model shader='Level' bevel='0'>"
+        "<CrownDeck part='floor' pos='0 0 0' reach='25' gates='1 0 1 0 0 0 0 0' ring='1'/>"
+        "<CrownDeck part='trim' pos='0 0 0' reach='25' gates='1 0 1 0 0 0 0 0' ring='1'/>"
+        "<CrownBridge part='floor' pos='0 0 25' length='26' inner='${CROWN_RING_WIDE}'/>"
+        "<CrownBridge part='trim' pos='0 0 25' length='26' inner='${CROWN_RING_WIDE}'/>"
+        "<CrownBridge part='floor' pos='25 0 0' yaw='90' length='26' inner='-${CROWN_RING_WIDE}'/>"
+        "<CrownBridge part='trim' pos='25 0 0' yaw='90' length='26' inner='-${CROWN_RING_WIDE}'/>"
+        "</Model></Template></Resources>");
+    Instantiate("Test/Ring");
+    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+    const float heading = GetParam();  // degrees from the side's square, towards the north gate
+    soldier.SetPosition({0, 0, 0});
+    view.SetHeading(45 - heading);
+    battle.Step();
+    battle.Key("w", true);
+    const bool across = battle.StepUntil([&] { return soldier.GetPosition().z > 30; }, LIMIT);
+    battle.Key("w", false);
+    EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
+}
+
+INSTANTIATE_TEST_SUITE_P(OffSquare, CrownRing, testing::Values(10.0f, 20.0f, 30.0f));
+
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
                          [](const auto& info) { return info.param.what; });
 
