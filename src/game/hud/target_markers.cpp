@@ -300,6 +300,15 @@ void RadarTargetEffect::Update() {
     const Ref<Camera> camera = ShowingTheBattle(), placing = PlacingCamera(TargetCamera, Owner());
     if (!camera || !placing || !Soldier()) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
+    // A level's camera shot shows him one thing, and he does not steer it: a goal outside its picture is no way to
+    // turn, and its marker waiting at the shot's edge beside what it shows was read as that thing's. On 5-4 the pods'
+    // diamond stood by the bearer in the opening shot, and the player walked a minute to the pods for the bearer. It
+    // waits unseen until the shot is over, and the second's wait starts again after it.
+    if (MissionActionCameraScript::Showing() && !InPicture(projected)) {
+        Icon->SetEnabled(false);
+        mStartTime = Time::Now();
+        return PointOut(0);
+    }
     Vector3 point = OnScreen(projected).WithZ(MARKER_DEPTH);
     if (!IsTimeToMove()) mStartTime = Time::Now();  // the second's wait starts again
     // A goal he does not face yet is marked at the side edge it lies on, unless it is in the picture: the lens stands

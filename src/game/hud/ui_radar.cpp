@@ -120,9 +120,17 @@ void UIRadar::OnClickThumb(Ref<Object> button) {
     if (button == m_UIMiniMapPanel) m_MapScale->NextScale();
 }
 
+// A marker looks as the mark on the radar that it flies to: on 5-4 the bearer's marker and the pods' were one yellow
+// diamond, and a player who had seen it over the bearer in the opening shot walked to the pods' for the bearer. A goal
+// with no mark of its own keeps the template's picture, and so does an area, whose mark is drawn as large as it is.
 Ref<Object> UIRadar::LaunchTargetEffect(const std::string& key, Vector3 position) {
     const Ref<Object> effect = gui::AddCell(*TargetEffectTemplate, *TargetEffects);
-    effect->GetComponent<RadarTargetEffect>()->Init(key, position);
+    const Ref<RadarTargetEffect> marker = effect->GetComponent<RadarTargetEffect>();
+    const bool point = m_UIMiniMap && !m_UIMiniMap->HasKeyAndType(key, UIMiniMap::TYPE_QUEST_ENEMY_AREA);
+    const Ref<gui::Sprite> mark = point ? m_UIMiniMap->GetSprite(key) : nullptr;
+    const Ref<gui::Sprite> picture = marker->Icon ? marker->Icon.As<gui::Sprite>() : nullptr;
+    if (mark && picture) picture->SetSpriteName(mark->SpriteName());
+    marker->Init(key, position);
     return effect;
 }
 

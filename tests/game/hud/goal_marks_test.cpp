@@ -12,7 +12,9 @@
 #include "game/hud/state_aim.h"
 #include "game/hud/target_markers.h"
 #include "game/hud/unit_bars_lens.h"
+#include "game/missions/kinds/kill_missions.h"
 #include "game/vehicles/vehicle.h"
+#include "gui/sprite.h"
 #include "hud_fixture.h"
 
 namespace zy {
@@ -149,6 +151,46 @@ TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
             }
         }
         battle.World().RemoveRadarPointByKey("spire");
+        battle.Step(0.1f);
+    }
+}
+
+// On 5-4 the marker over the bearer in the opening shot and the one waiting for the pods he was to keep it from were
+// one yellow diamond, and the player walked a minute to the pods for the bearer. Each marker looks as the mark on the
+// radar that it flies to: a route's bearer its skull, the pods and a spire the goal's diamond, a vehicle to take the
+// vehicle's mark; a goal with no mark of its own keeps the diamond, and so does an area, whose mark is as wide as it.
+TEST(GoalMarks, AMarkerLooksAsTheMarkItFliesTo) {
+    Battle battle;
+    battle.Step(0.5f);
+    const LocalPlayer& soldier = battle.Soldier();
+    struct Case {
+        const char* tag;
+        const char* key;
+        const char* sprite;
+    };
+    for (const Case& each : {Case{TagName::MISSION_ACTION_BOSS, "routeEnemy", "radar_boss"},
+                             Case{TagName::MISSION_DESTINATION, "EnemyDestination", "radar_target"},
+                             Case{TagName::MISSION_ENEMY_BASE, "spire", "radar_target"},
+                             Case{TagName::PICKUP_VEHICLE, "bike", "radar_vehicle"},
+                             Case{TagName::MISSION_ENEMY_AREA, "area", "radar_target"},
+                             Case{"Untagged", "nothing", "radar_target"}}) {
+        SCOPED_TRACE(each.key);
+        const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
+        const Ref<Object> goal = Object::Create("Goal");
+        const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
+        goal->SetPosition(soldier.GetPosition().WithY(0) + right * 30);
+        if (each.tag == std::string(TagName::MISSION_ENEMY_AREA)) goal->AddComponent<MissionEnemiesAreaScript>()->Distance = 12;
+        battle.World().AddRadarPoint(each.tag, each.key, goal);
+        battle.Step(0.3f);
+        Ref<RadarTargetEffect> marker;
+        for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
+            if (!Contains(before, one)) marker = one;
+        }
+        ASSERT_TRUE(marker);
+        const Ref<gui::Sprite> picture = marker->Icon.As<gui::Sprite>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->SpriteName(), each.sprite);
+        battle.World().RemoveRadarPointByKey(each.key);
         battle.Step(0.1f);
     }
 }
