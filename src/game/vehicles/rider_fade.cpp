@@ -47,9 +47,9 @@ void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge, flo
     FadeGun(player, alpha);
 }
 
-// Only the solid paint fades; the glow and flash effects on a gun are see-through already and run their own alpha.
-// Whether the gun is shown at all stays the weapon's business. The gun keeps no outline: its barrel points along the
-// view, so nearly all of it is seen side on, and an outline would leave it almost solid in front of a faint soldier.
+// Its paint fades, and the flash or glow at its muzzle with it, by as much. Whether the gun is shown at all stays the
+// weapon's business. The gun keeps no outline: its barrel points along the view, so nearly all of it is seen side on,
+// and an outline would leave it almost solid in front of a faint soldier.
 void RiderFade::FadeGun(const Player& player, float alpha) {
     const Ref<Weapon> held = player.GetWeapon();
     const std::vector<Ref<Renderer>> shown = held ? held->ModelRenderers() : std::vector<Ref<Renderer>>{};
@@ -75,6 +75,36 @@ void RiderFade::FadeGun(const Player& player, float alpha) {
         paint.material->SetFloat(GHOST_EDGE, 0);
         paint.material->SetFloat(NEAR_FADE, std::max(paint.nearFade, GUN_NEAR_FADE));
     }
+    FadeGlows(player, alpha);
+}
+
+// A glow left whole at the muzzle of a faint gun, in the firing view a hand before the lens, reads as a shot bursting
+// short in a cloud. The flashes are made on the first shot and come and go with each, so they are looked for anew.
+void RiderFade::FadeGlows(const Player& player, float alpha) {
+    const Ref<Weapon> held = player.GetWeapon();
+    std::vector<Ref<Renderer>> glows;
+    for (const Ref<Object>& model : held ? held->HeldModels() : std::vector<Ref<Object>>{}) {
+        if (!model) continue;
+        for (const Ref<GeneratedRenderer>& glow :
+             model->GetComponentsInChildren<GeneratedRenderer>(Search::IncludeInactive))
+            glows.push_back(glow);
+    }
+    if (glows != mGlowRenderers) {
+        RestoreGlows();
+        mGlowRenderers = glows;
+        for (const Ref<Renderer>& renderer : glows) {
+            for (const auto& material : renderer->GetMaterials()) {
+                if (material->HasProperty("_Alpha")) mGlowPaints.push_back({material, material->GetFloat("_Alpha")});
+            }
+        }
+    }
+    for (const GlowPaint& paint : mGlowPaints) paint.material->SetFloat("_Alpha", paint.alpha * alpha);
+}
+
+void RiderFade::RestoreGlows() {
+    for (const GlowPaint& paint : mGlowPaints) paint.material->SetFloat("_Alpha", paint.alpha);
+    mGlowPaints.clear();
+    mGlowRenderers.clear();
 }
 
 void RiderFade::LetGo() {
@@ -100,6 +130,7 @@ void RiderFade::RestoreGun() {
     }
     mGunPaints.clear();
     mGunRenderers.clear();
+    RestoreGlows();
 }
 
 void RiderFade::Show() {

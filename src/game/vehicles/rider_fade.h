@@ -36,14 +36,24 @@ private:
         float nearFade;
     };
 
+    // A flash or glow at a muzzle, and its strength before the fade.
+    struct GlowPaint {
+        std::shared_ptr<Material> material;
+        float alpha;
+    };
+
     void FadeGun(const Player& player, float alpha);
+    void FadeGlows(const Player& player, float alpha);
     void RestoreGun();
+    void RestoreGlows();
 
     Ref<Player> mPlayer;
     std::vector<Ref<Renderer>> mRenderers;
     std::shared_ptr<Shader> oldShader;
     std::vector<Ref<Renderer>> mGunRenderers;
     std::vector<GunPaint> mGunPaints;
+    std::vector<Ref<Renderer>> mGlowRenderers;
+    std::vector<GlowPaint> mGlowPaints;
 };
 
 }  // namespace zy

@@ -27,6 +27,7 @@ public:
 
     void UIInit(Object& weaponObj, Ref<Object> weaponObjL) override;
     void CreateTrajectoryUI(Object& avatar, Object& gunObj, Ref<Object> gunObjL) override;
+    std::vector<Ref<Object>> HeldModels() const override { return {Gun, gunL}; }
 
     virtual EffectPoolType GetTrajectoryEffect() const { return EffectPoolType::W6_TRAJECTORY; }
     virtual EffectPoolType GetShootMark() const { return EffectPoolType::W4_SHOOT_MARK; }

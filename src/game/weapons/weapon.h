@@ -137,6 +137,8 @@ public:
     virtual void GetRenderers();
     // What draws the model in hand, both guns of a pair.
     const std::vector<Ref<Renderer>>& ModelRenderers() const { return gunRenderers; }
+    // The models in hand, both guns of a pair, with the flashes and glows at their muzzles.
+    virtual std::vector<Ref<Object>> HeldModels() const { return {Gun}; }
     virtual void GunOn();
     virtual void GunOff();
     virtual void EnableGunObject(bool bEnable);

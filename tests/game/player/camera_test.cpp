@@ -2248,5 +2248,56 @@ TEST(CameraShake, ItSwingsOutAndBackAndAnEmptyPhaseIsFinished) {
     }
 }
 
+// The flash or glow at a gun's muzzle is drawn with the gun it sits on. The firing view draws the soldier and his gun
+// as a trace: a glow left whole there, a hand before the lens, read as the shot bursting short in a cloud.
+class MuzzleGlowCamera : public SoldierTest, public testing::WithParamInterface<int> {
+protected:
+    MuzzleGlowCamera() : SoldierTest({.weapon = GetParam()}) {}
+
+    // The most solid paint of the gun's own model, and of the flashes and glows shown at its muzzles (-1: none shown).
+    std::pair<float, float> GunAndGlow() const {
+        float gun = 0;
+        for (const Ref<Renderer>& renderer : soldier.GetWeapon()->ModelRenderers()) {
+            if (!renderer || dynamic_cast<GeneratedRenderer*>(&*renderer)) continue;
+            for (const auto& paint : renderer->GetMaterials()) gun = std::max(gun, AlphaOf(*paint));
+        }
+        float glow = -1;
+        for (const Ref<Object>& model : soldier.GetWeapon()->HeldModels()) {
+            for (const Ref<GeneratedRenderer>& renderer : model->GetComponentsInChildren<GeneratedRenderer>()) {
+                for (const auto& paint : renderer->GetMaterials()) glow = std::max(glow, paint->GetFloat("_Alpha"));
+            }
+        }
+        return {gun, glow};
+    }
+};
+
+TEST_P(MuzzleGlowCamera, TheMuzzleGlowFadesWithTheGunInTheFiringView) {
+    ASSERT_EQ(GunAndGlow().first, 1);
+    battle.Fire(true);
+    float shown = -1;
+    for (int frame = 0; frame < 100; ++frame) {
+        battle.Step();
+        const auto [gun, glow] = GunAndGlow();
+        if (glow < 0) continue;
+        shown = glow;
+        if (frame >= 60) {
+            EXPECT_NEAR(gun, SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << frame;
+            EXPECT_NEAR(glow, gun, 0.01f) << "the glow is as faint as the gun at " << frame;
+        }
+    }
+    EXPECT_GE(shown, 0) << "no glow at the muzzle while firing";
+    battle.Fire(false);
+    battle.Step(1.5f);
+    EXPECT_EQ(GunAndGlow().first, 1);
+    for (const Ref<Object>& model : soldier.GetWeapon()->HeldModels()) {
+        for (const auto& renderer : model->GetComponentsInChildren<GeneratedRenderer>(Search::IncludeInactive)) {
+            for (const auto& paint : renderer->GetMaterials()) EXPECT_EQ(paint->GetFloat("_Alpha"), 1) << "whole again";
+        }
+    }
+}
+
+// A beam rifle, the solar rifle, a pair of pistols and a rifle that flashes with each shot.
+INSTANTIATE_TEST_SUITE_P(Guns, MuzzleGlowCamera, testing::Values(5, 8, 6, 10));
+
 }  // namespace
 }  // namespace zy
