@@ -430,5 +430,65 @@ TEST(Content, ALevelThatABeastLeavesSaysSoAsItIsWon) {
     }
 }
 
+// Whether a point of the compass stands in a line of the given language's column, as a word or the start of one.
+// A word ending in '*' names a stem; the Chinese and Japanese points are single signs, and "东西" is "a thing".
+bool NamesAPointOfTheCompass(std::string text, size_t column) {
+    static const std::vector<std::vector<std::string>> points = {
+        {},
+        {"north*", "south*", "east", "eastern", "eastward*", "west*", "North*", "South*", "East", "Eastern", "West*"},
+        {"北", "南", "东", "西"},
+        {"nord*", "Nord*", "sud", "Sud", "ouest", "Ouest", "l’est", "l'est", "L’est"},
+        {"Nord*", "nord*", "Süd*", "süd*", "Ost*", "ost", "West*", "west*", "nördlich*", "südlich*", "östlich*", "westlich*"},
+        {"norte", "Norte", "sur", "Sur", "oeste", "Oeste", "al este", "el este", "del este"},
+        {"北", "南", "東", "西"},
+        {"북쪽", "남쪽", "동쪽", "서쪽", "북문", "남문", "동문", "서문", "북측", "남측", "동측", "서측"},
+        {"北", "南", "東", "西"},
+        {"север*", "Север*", "южн*", "Южн*", "юг", "Юг", "восто*", "Восто*", "запад*", "Запад*"},
+    };
+    if (column >= points.size()) return false;
+    text = Replace(Replace(text, "东西", ""), "東西", "");
+    const auto letterAt = [&](size_t at) {
+        return at < text.size() &&
+               (static_cast<unsigned char>(text[at]) >= 0x80 || std::isalpha(static_cast<unsigned char>(text[at])));
+    };
+    for (std::string point : points[column]) {
+        const bool stem = point.ends_with('*');
+        if (stem) point.pop_back();
+        const bool sign = static_cast<unsigned char>(point[0]) >= 0xE3;  // a CJK sign or a Hangul syllable
+        for (size_t at = text.find(point); at != std::string::npos; at = text.find(point, at + 1)) {
+            if (sign) return true;
+            const bool starts = at == 0 || (static_cast<unsigned char>(text[at - 1]) < 0x80 && !letterAt(at - 1)) ||
+                                (at >= 3 && text.compare(at - 3, 3, "’") == 0);
+            if (starts && (stem || !letterAt(at + point.size()))) return true;
+        }
+    }
+    return false;
+}
+
+// The radar turns with his view and shows no north, and no level shows him where north lies: a call that sends him
+// by the compass sends him nowhere. On 1-1 "Carry on north" came with the road running on past a beacon's light,
+// and on 5-1 the last clamp lay "on its north side" of a tower he could walk round. So every stage's radio steers by
+// what he sees, the lights over the goals and the places he knows, in every language.
+TEST(Content, NoRadioCallSteersByTheCompassInAnyLanguage) {
+    int lines = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (!HasText(where, "stage") || row.cells.empty() || !row.cells[0].starts_with("LOC_RADIO_")) continue;
+        ++lines;
+        for (size_t column = 1; column < row.cells.size(); ++column)
+            EXPECT_FALSE(NamesAPointOfTheCompass(row.cells[column], column))
+                << where << ": " << row.cells[0] << " steers by the compass in column " << column << ": "
+                << row.cells[column];
+    }
+    EXPECT_GE(lines, 80);
+    // The check itself finds a point in each language, and passes a line that names none.
+    const std::vector<std::string> named = {"", "Carry on north.", "继续向北。", "La butte nord.", "Weiter nach Osten.",
+                                            "Queda uno, al oeste.", "繼續向北。", "북쪽으로 가세요.", "北へどうぞ。",
+                                            "Идите на север."};
+    for (size_t column = 1; column < named.size(); ++column) {
+        EXPECT_TRUE(NamesAPointOfTheCompass(named[column], column)) << named[column];
+        EXPECT_FALSE(NamesAPointOfTheCompass("Surge del suelo. Le chemin est là. Kosten. 有东西。Поюгу.", column));
+    }
+}
+
 }  // namespace
 }  // namespace zy
