@@ -1,5 +1,6 @@
 // A goal's marker and arrow as he stands at the goal.
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -91,6 +92,27 @@ TEST(GoalMarks, AGoalWhereHeStandsIsMarkedClearOfHimAndOfWhatHeRides) {
     }
 }
 
+// Puts a goal 30 m from him, that many degrees clockwise from his facing, marks it on the radar with that tag and key,
+// and gives the HUD 0.3 s: the marker it made for the goal, or none. `dress` may give the goal more before it is marked.
+Ref<RadarTargetEffect> MarkGoalAround(Battle& battle, const char* tag, const char* key, float degrees,
+                                      const std::function<void(const Ref<Object>&)>& dress = {}) {
+    const LocalPlayer& soldier = battle.Soldier();
+    const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
+    const Ref<Object> goal = Object::Create("Goal");
+    const Vector3 forward = soldier.GetTransform()->Forward().WithY(0).Normalized();
+    const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
+    const float turn = degrees * DEG_TO_RAD;
+    goal->SetPosition(soldier.GetPosition().WithY(0) + (forward * std::cos(turn) + right * std::sin(turn)) * 30);
+    if (dress) dress(goal);
+    battle.World().AddRadarPoint(tag, key, goal);
+    battle.Step(0.3f);
+    Ref<RadarTargetEffect> marker;
+    for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
+        if (!Contains(before, one)) marker = one;
+    }
+    return marker;
+}
+
 // Played by hand on 5-3, a spire's marker waited at the screen's left edge, halfway up, with nothing to say that the
 // spire lay beyond that edge. For a goal beside him and behind him, on either side, the marker waits at that side's edge
 // with its pointer between its picture and the edge, whole on the screen and pointing out; for a goal that the picture
@@ -98,7 +120,6 @@ TEST(GoalMarks, AGoalWhereHeStandsIsMarkedClearOfHimAndOfWhatHeRides) {
 TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
     Battle battle;
     battle.Step(0.5f);
-    const LocalPlayer& soldier = battle.Soldier();
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     struct Case {
         const char* where;
@@ -108,18 +129,7 @@ TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
     for (const Case& each : {Case{"ahead", 0, 0}, Case{"on his left", -90, -1}, Case{"on his right", 90, 1},
                              Case{"behind him on the left", -150, -1}, Case{"behind him on the right", 150, 1}}) {
         SCOPED_TRACE(each.where);
-        const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
-        const Ref<Object> goal = Object::Create("Goal");
-        const Vector3 forward = soldier.GetTransform()->Forward().WithY(0).Normalized();
-        const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
-        const float turn = each.degrees * DEG_TO_RAD;
-        goal->SetPosition(soldier.GetPosition().WithY(0) + (forward * std::cos(turn) + right * std::sin(turn)) * 30);
-        battle.World().AddRadarPoint(TagName::MISSION_ENEMY_BASE, "spire", goal);
-        battle.Step(0.3f);
-        Ref<RadarTargetEffect> marker;
-        for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
-            if (!Contains(before, one)) marker = one;
-        }
+        const Ref<RadarTargetEffect> marker = MarkGoalAround(battle, TagName::MISSION_ENEMY_BASE, "spire", each.degrees);
         ASSERT_TRUE(marker);
         ASSERT_TRUE(marker->Pointer);
         EXPECT_EQ(marker->EdgeSide(), each.side);
@@ -162,7 +172,6 @@ TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
 TEST(GoalMarks, AMarkerLooksAsTheMarkItFliesTo) {
     Battle battle;
     battle.Step(0.5f);
-    const LocalPlayer& soldier = battle.Soldier();
     struct Case {
         const char* tag;
         const char* key;
@@ -175,17 +184,12 @@ TEST(GoalMarks, AMarkerLooksAsTheMarkItFliesTo) {
                              Case{TagName::MISSION_ENEMY_AREA, "area", "radar_target"},
                              Case{"Untagged", "nothing", "radar_target"}}) {
         SCOPED_TRACE(each.key);
-        const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
-        const Ref<Object> goal = Object::Create("Goal");
-        const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
-        goal->SetPosition(soldier.GetPosition().WithY(0) + right * 30);
-        if (each.tag == std::string(TagName::MISSION_ENEMY_AREA)) goal->AddComponent<MissionEnemiesAreaScript>()->Distance = 12;
-        battle.World().AddRadarPoint(each.tag, each.key, goal);
-        battle.Step(0.3f);
-        Ref<RadarTargetEffect> marker;
-        for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
-            if (!Contains(before, one)) marker = one;
-        }
+        const Ref<RadarTargetEffect> marker =
+            MarkGoalAround(battle, each.tag, each.key, 90, [&](const Ref<Object>& goal) {
+                if (each.tag == std::string(TagName::MISSION_ENEMY_AREA)) {
+                    goal->AddComponent<MissionEnemiesAreaScript>()->Distance = 12;
+                }
+            });
         ASSERT_TRUE(marker);
         const Ref<gui::Sprite> picture = marker->Icon.As<gui::Sprite>();
         ASSERT_TRUE(picture);

@@ -31,6 +31,8 @@
 namespace zy {
 namespace {
 
+float LimbGapToTheLens(Enemy& enemy, Vector3 lens);  // below, with the tests of bodies about the lens
+
 // The least room the lens keeps to a wall: one at its back, out of the picture, it may come this near.
 constexpr float WALL_ROOM = 0.08f;
 
@@ -62,6 +64,13 @@ protected:
         }
         earlier.push_back(&body);
         return body;
+    }
+
+    // Spawns one enemy at `where` behind him, held facing him for 40 frames, and asks that its limbs hold the lens:
+    // the set-up of every case of a body about the lens.
+    void SpawnHoldingTheLens(EnemyType kind, Vector3 where, std::vector<Enemy*>& earlier, Enemy*& body) {
+        body = &SpawnAndHold(kind, where, earlier, 40);
+        ASSERT_LT(LimbGapToTheLens(*body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
     }
 
     // The same with him held at full health at a place of his own, as against a wall.
@@ -1832,9 +1841,10 @@ TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
     for (const Case& c :
          {Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, false}, Case{EnemyType::SLASHER, {1.2f, 0, -1.8f}, true}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind));
-        Enemy& body = SpawnAndHold(c.kind, c.where, earlier, 40);
+        Enemy* held_body = nullptr;
+        ASSERT_NO_FATAL_FAILURE(SpawnHoldingTheLens(c.kind, c.where, earlier, held_body));
+        Enemy& body = *held_body;
         ASSERT_EQ(BodyAlpha(soldier), 1);
-        ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
         // Drawn at the body's strength the mantis's parts round the lens were 0.30 of solid.
         HeldStrength held;
         ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(body, 0.3f, held));
@@ -1861,8 +1871,9 @@ TEST_F(BattleCamera, ABiterThatStrikesFromRightBehindHimHoldingTheLensIsDrawnSol
     for (const Case& c : {Case{EnemyType::STALKER, {0.6f, 0, -2.8f}, 1}, Case{EnemyType::SCORPION, {0.5f, 0, -2.4f}, 1},
                           Case{EnemyType::STALKER, {0.5f, 0, -3.4f}, 0.3f}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind) << " at " << c.where.z);
-        Enemy& body = SpawnAndHold(c.kind, c.where, earlier, 40);
-        ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "its limbs do not hold the lens";
+        Enemy* held_body = nullptr;
+        ASSERT_NO_FATAL_FAILURE(SpawnHoldingTheLens(c.kind, c.where, earlier, held_body));
+        Enemy& body = *held_body;
         const HeldStrength held = HowStronglyItHoldsTheLens(body);
         const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
         ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "what comes at the lens not faded";
