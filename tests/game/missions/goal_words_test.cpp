@@ -1,0 +1,102 @@
+// What the goals' lines name, against what fights on their levels.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "base/text.h"
+#include "game/frame/data_names.h"
+#include "game/frame/game_data_manager.h"
+#include "game/frame/localization_manager.h"
+#include "game/missions/sheet_row.h"
+
+namespace zy {
+namespace {
+
+constexpr int LAST_STAGE = 5;
+
+bool IsLetterByte(const std::string& text, size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    return byte >= 0x80 || std::isalpha(byte);
+}
+
+// Whether the name stands in the line as a word of its own, in any case and with an "s" after it too. A name in
+// Chinese, Japanese or Korean signs counts wherever it stands, as those write no spaces between words.
+bool NamesAsAWord(const std::string& line, const std::string& name) {
+    if (name.empty()) return false;
+    const std::string text = ToLower(line), word = ToLower(name);
+    const bool signs = static_cast<unsigned char>(word[0]) >= 0xE3;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        if (signs) return true;
+        size_t end = at + word.size();
+        if (end < text.size() && text[end] == 's') ++end;
+        const bool starts = at == 0 || !IsLetterByte(text, at - 1) || (at >= 3 && text.compare(at - 3, 3, "’") == 0);
+        if (starts && (end >= text.size() || !IsLetterByte(text, end))) return true;
+    }
+    return false;
+}
+
+// The kinds of enemy that a level of that difficulty sends: its own rounds and its missions' waves.
+std::set<std::string> KindsSentBy(int stage, int subStage, bool heroic) {
+    std::set<std::string> kinds;
+    const auto add = [&](const std::string& kind) {
+        if (!kind.empty() && kind != "NA") kinds.insert(kind);
+    };
+    const GameDataTable* rounds = GameDataManager::GetInstance().FindGameDataTable(
+        heroic ? DataFileName::ENEMY_SPAWN_HARD : DataFileName::ENEMY_SPAWN, fmt::format("{}-{}", stage, subStage));
+    for (int row = 0; rounds && row < rounds->Count(); ++row) {
+        for (const int column : {1, 3, 5}) add(rounds->GetString(row, column));
+    }
+    const char* actions = heroic ? DataFileName::ACTION_LIST_HEROIC : DataFileName::ACTION_LIST;
+    for (int slot = 1; slot <= 5; ++slot) {
+        const int mission = stage * 100 + subStage * 10 + slot;
+        for (const SheetRow& action : SheetRow::All(GetSheet(actions, DataSheetName::ACTION_OVERALL), mission)) {
+            if (action.Text(5) != "ACT_SPAWN") continue;
+            for (const SheetRow& wave : SheetRow::All(GetSheet(actions, "ACT_SPAWN"), action.Int(3))) {
+                for (const int column : {2, 4, 6}) add(wave.Text(column));
+            }
+        }
+    }
+    return kinds;
+}
+
+// A goal's line is what he looks for: on 5-5 "Escort the tank" stood over the way to the maw while an enemy Tank came
+// up there, and the beast's English name is the word for his vehicle. Only a goal to kill a kind may name it; every
+// other names the thing it is about by a word that no enemy of its level answers to, in each of the nine languages.
+TEST(GoalWords, NoGoalOfTheLastStageButAKillNamesAKindOfEnemyThatFightsOnItsLevel) {
+    const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
+    int lines = 0;
+    for (const bool heroic : {false, true}) {
+        const GameDataTable& goals = GetSheet(heroic ? DataFileName::MISSION_LIST_HEROIC : DataFileName::MISSION_LIST,
+                                              DataSheetName::MISSION_OVERALL);
+        for (int row = 0; row < goals.Count(); ++row) {
+            const int id = goals.GetInt(row, 0);
+            const std::string& type = goals.GetString(row, 1);
+            if (id / 100 != LAST_STAGE || type == "EMPTY" || HasText(type, "KILL")) continue;
+            const std::string& key = goals.GetString(row, 4);
+            ASSERT_TRUE(texts.contains(key)) << id << " has no text " << key;
+            ++lines;
+            for (const std::string& kind : KindsSentBy(LAST_STAGE, id / 10 % 10, heroic)) {
+                const auto name = texts.find("LOC_ENEMY_" + kind);
+                ASSERT_NE(name, texts.end()) << kind << " has no name";
+                for (int language = 0; language < LocalizationManager::LANGUAGE_COUNT; ++language) {
+                    EXPECT_FALSE(NamesAsAWord(texts.at(key)[language], name->second[language]))
+                        << id << (heroic ? " heroic" : "") << ": " << texts.at(key)[language] << " names the "
+                        << name->second[language] << " that fights there, in language " << language;
+                }
+            }
+        }
+    }
+    EXPECT_GE(lines, 40);
+    // The check finds a name as a word, in any case, and in signs wherever it stands; not inside another word.
+    EXPECT_TRUE(NamesAsAWord("Escort the tank", "Tank"));
+    EXPECT_TRUE(NamesAsAWord("Tank, then the gate", "Tank"));
+    EXPECT_TRUE(NamesAsAWord("护送重甲虫", "重甲虫"));
+    EXPECT_FALSE(NamesAsAWord("Escort the tanker", "Tank"));
+    EXPECT_TRUE(NamesAsAWord("Keep the Stalkers off", "Stalker"));
+    EXPECT_FALSE(NamesAsAWord("Past the stalkery", "Stalker"));
+    EXPECT_FALSE(NamesAsAWord("Escort the warhead", "Tank"));
+}
+
+}  // namespace
+}  // namespace zy
