@@ -49,8 +49,10 @@ void Save(const ScriptLine&) {
 }
 ZY_SCRIPT_WORD("save", Save);
 
-// reload: the profile read back from the data folder, as the title reads it.
+// reload: the profile read back from the data folder, as the title reads it. The game reads its own data first, as at
+// any start: the profile alone, read before them, would stand for all of it, and the battles would have no missions.
 void Reload(const ScriptLine&) {
+    ReachProfile();
     if (GameApp::GetInstance().Load() != GameApp::RECORD_CORRECT)
         throw ScriptFailure("the saved profile does not load");
 }

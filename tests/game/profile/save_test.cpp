@@ -8,8 +8,10 @@
 #include "base/files.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "drive/script.h"
 #include "game/companions/zy_void_savedata.h"
 #include "game/frame/game_app.h"
+#include "game/missions/mission_manager.h"
 #include "game/net/bytes_buffer.h"
 #include "game/profile/record_data.h"
 #include "game/profile/recordset.h"
@@ -392,6 +394,21 @@ TEST_F(SaveTest, ThousandsOfDamagedSavesNeverCrashOrGoUncopied) {
     EXPECT_GT(results[GameApp::RECORD_ERROR], 400);
     EXPECT_GT(results[GameApp::RECORD_MISMATCH], 100);
     EXPECT_FALSE(damagedCompanions.Has("could not be saved"));
+}
+
+// The scripted player's `reload` as a script's first word, before the game has read its data: the profile is the one
+// saved, and the next battle has its missions, as after any start.
+TEST(ScriptedReload, AsTheFirstWordLeavesTheNextBattleItsMissions) {
+    UserState& profile = GameApp::GetInstance().GetUserState();
+    profile.Init();
+    profile.SetCash(777);
+    ASSERT_TRUE(GameApp::GetInstance().Save());
+    profile.bInit = false;  // a new run, the save in its data folder
+
+    Script::Run("reload\nlevel 1 1");
+    EXPECT_EQ(Script::KeyValue("cash"), "777");
+    EXPECT_NE(Script::KeyValue("goals"), "none");
+    EXPECT_TRUE(MissionManager::GetInstance().GetCurrentStageMission(0));
 }
 
 TEST(CompanionRecord, HasAFourteenByteBlockAndTwoPassiveSlots) {
