@@ -15,6 +15,7 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/math/color.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -134,15 +135,28 @@ void Lay(const std::array<Vector4, 3>& clip, Opacity&& opacity, std::initializer
     }
 }
 
-// How strongly a triangle's tint is drawn at that barycentric place: by its alpha, and where it adds its light to the
-// picture, by how bright it is as well (a dark one adds next to nothing).
-float Tint(const std::array<const Vertex*, 3>& corner, float w0, float w1, float w2, bool additive) {
+// What a paint does to the colours laid with it, as the flat shader has it: its tint and its colour, how brightly it
+// adds its light (`_MMultiplier`), and its own strength (`_Alpha`, which fades the glow at a gun's muzzle with the gun).
+// A paint without one of them leaves that part as it is.
+Color PaintWeight(const Material* paint) {
+    if (!paint) return {};
+    const auto color = [&](const char* name) { return paint->HasProperty(name) ? paint->GetColor(name) : Color{}; };
+    const auto number = [&](const char* name) { return paint->HasProperty(name) ? paint->GetFloat(name) : 1.0f; };
+    const Color tint = color("_TintColor"), own = color("_Color");
+    const float bright = number("_MMultiplier");
+    return {tint.r * own.r * bright, tint.g * own.g * bright, tint.b * own.b * bright,
+            tint.a * own.a * Clamp01(number("_Alpha"))};
+}
+
+// How strongly a triangle's tint is drawn at that barycentric place, its paint's weight on its colours: by its alpha,
+// and where it adds its light to the picture, by how bright it is as well (a dark one adds next to nothing).
+float Tint(const std::array<const Vertex*, 3>& corner, float w0, float w1, float w2, bool additive, Color weight) {
     float strength = 0;
     const float weights[3] = {w0, w1, w2};
     for (int k = 0; k < 3; ++k) {
         const auto& c = corner[k]->color;
-        const float bright = additive ? std::max({c[0], c[1], c[2]}) / 255.0f : 1;
-        strength += weights[k] * c[3] / 255.0f * bright;
+        const float bright = additive ? std::max({c[0] * weight.r, c[1] * weight.g, c[2] * weight.b}) / 255.0f : 1;
+        strength += weights[k] * c[3] / 255.0f * weight.a * bright;
     }
     return strength;
 }
@@ -178,6 +192,8 @@ Cover EffectCover(const Camera& camera, const Object* within = nullptr) {
             const auto* emitter = dynamic_cast<const ParticleEmitter*>(renderer);
             if (emitter && emitter->ParticleCount() == 0) continue;
             const bool additive = generated->blend == BlendMode::Additive;
+            const Material* paint = renderer->SharedMaterial().get();
+            const Color weight = PaintWeight(paint);
             batch.vertices.clear();
             batch.indices.clear();
             generated->Generate(batch, view);
@@ -191,8 +207,10 @@ Cover EffectCover(const Camera& camera, const Object* within = nullptr) {
                     clip[k] = ClipOf(view, corner[k]->position);
                 }
                 Lay(clip,
-                    [&](float w0, float w1, float w2, float) {
-                        return Tint(corner, w0, w1, w2, additive) *
+                    [&](float w0, float w1, float w2, float depth) {
+                        // Only what adds its light fades near the lens.
+                        const float nearness = additive && paint ? LensNearness(*paint, view, depth) : 1;
+                        return Tint(corner, w0, w1, w2, additive, weight) * nearness *
                                SheetAlpha(corner[0]->uv * w0 + corner[1]->uv * w1 + corner[2]->uv * w2);
                     },
                     {&clear, &own});
@@ -214,7 +232,7 @@ Cover EffectCover(const Camera& camera, const Object* within = nullptr) {
         for (const Mesh::Part& part : parts) {
             const Material* paint = HasIndex(paints, part.material) ? paints[part.material].get() : nullptr;
             if (!paint) continue;
-            const float tinted = paint->HasProperty("_Color") ? paint->GetColor("_Color").a : 1;
+            const Color weight = PaintWeight(paint);
             const bool additive = paint->ShaderName() == "Additive";
             for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
                 std::array<const Vertex*, 3> corner;
@@ -225,7 +243,7 @@ Cover EffectCover(const Camera& camera, const Object* within = nullptr) {
                 }
                 Lay(clip,
                     [&](float w0, float w1, float w2, float depth) {
-                        return Tint(corner, w0, w1, w2, additive) * tinted * LensNearness(*paint, view, depth);
+                        return Tint(corner, w0, w1, w2, additive, weight) * LensNearness(*paint, view, depth);
                     },
                     {&clear, &own});
             }
