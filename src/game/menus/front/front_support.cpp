@@ -12,6 +12,7 @@
 #include "game/fx/tutorial_script.h"
 #include "game/profile/user_state.h"
 #include "game/services/account_requests.h"
+#include "game/services/service_settings.h"
 
 namespace zy::Front {
 
@@ -70,6 +71,13 @@ bool CheckDeviceAccount(UIMsgListener& listener, bool isFromOption) {
 
 bool LogInToAccount(UIMsgListener& listener, bool isRegist) {
     return AskAccountService(listener, std::make_shared<ZyAccountLoginRequest>(isRegist));
+}
+
+bool AccountServiceAnswers() {
+    if (!RequireInternet()) return false;
+    if (ServiceSettings::HasAccountService()) return true;
+    UIMsgBox::GetInstance()->ShowConfirmMessage(Localize("LOC_MESSEGE_7"));
+    return false;
 }
 
 bool OpenWebPage(const Setting& address) {

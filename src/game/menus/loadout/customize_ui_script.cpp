@@ -14,6 +14,7 @@
 #include "game/frame/localization_manager.h"
 #include "game/frame/scene_name.h"
 #include "game/fx/audio_name.h"
+#include "game/menus/front/front_support.h"
 #include "game/menus/front/login_page_script.h"
 #include "game/menus/front/option_ui_script.h"
 #include "game/menus/front/player_info_ui.h"
@@ -353,11 +354,12 @@ void CustomizeUIScript::CheckWeaponUpgradePush() {
 
 void CustomizeUIScript::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton buttonId) {
     if (whichMsg.EventId != UIMsgBox::EVENT_ACCOUNT_NOT_REGIST) return;
-    if (buttonId == UIMsg::UIMsgButton::Ok) GoToRegistration();
     UIMsgBox::GetInstance()->CloseMessage();
+    if (buttonId == UIMsg::UIMsgButton::Ok) GoToRegistration();
 }
 
 void CustomizeUIScript::GoToRegistration() {
+    if (!Front::AccountServiceAnswers()) return;
     LoginPageScript::mTurnToRegister = true;
     if (!GameApp::GetInstance().IsConnectedToServer()) {
         Scene::Load(SceneName::MAIN_MENU);

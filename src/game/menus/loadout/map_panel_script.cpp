@@ -290,6 +290,8 @@ void MapPanelScript::OnMsgButtonClick(UIMsg& whichMsg, UIMsg::UIMsgButton button
     if (whichMsg.EventId != UIMsgBox::EVENT_ACCOUNT_NOT_REGIST) return;
     UIMsgBox::GetInstance()->CloseMessage();
     if (buttonId != UIMsg::UIMsgButton::Ok) return;
+    // The title would only drop the registration that no server can take: he hears it here, by his level.
+    if (!Front::AccountServiceAnswers()) return;
     LoginPageScript::mTurnToRegister = true;
     GameWorld::LoadLevel(SceneName::MAIN_MENU, ELevelType::MENU);
 }
