@@ -48,6 +48,7 @@ using DropState = ZyVoidDataManager::EZyVoidGetRewardState;
 constexpr float TIMED_STEP_SECONDS = 0.6f;
 constexpr float TILE_INTERVAL = 0.07f;
 constexpr float KILL_ROW_INTERVAL = 0.15f;
+constexpr float NEW_STAR_INTERVAL = 0.12f;  // as the rows' own stars drop in
 constexpr int MOST_WAITING_DOTS = 6;
 
 // How long a state of the campaign flow lasts, and when its second step comes.
@@ -193,9 +194,37 @@ void ResultPageUI::SetMissionDescription() {
             ++mStarCount;
         }
     }
+    ArrangeChestStars(firstCompleted);
     if (mStarCount < rows) return;
     ShowChestOpen();
     MithrilRewardObj->SetActive(false);
+}
+
+// The chest's stars fill from the left, those won before and then those won now, each new one dropping in after the
+// last: lit by their rows' places, two stars of five stood with a gap between them, which read as a page that had
+// lost one. Which row a star is for, the row's own star says.
+void ResultPageUI::ArrangeChestStars(const std::vector<int>& firstCompleted) {
+    const int count = std::min({Count(MissionStars), Count(MissionStarEffects), Count(m_MissionResults)});
+    std::vector<Vector3> slots;
+    for (int row = 0; row < count; ++row) slots.push_back(MissionStars[row]->Owner().LocalPosition());
+    std::vector<int> before, now, unlit;
+    for (int row = 0; row < count; ++row) {
+        const Ref<Mission> mission = m_MissionResults[row]->mMission;
+        const bool lit = IsWon() && mission && mission->IsComplete();
+        (!lit ? unlit : Contains(firstCompleted, row) ? now : before).push_back(row);
+    }
+    std::vector<int> order = before;
+    order.insert(order.end(), now.begin(), now.end());
+    order.insert(order.end(), unlit.begin(), unlit.end());
+    for (int slot = 0; slot < count; ++slot) {
+        const int row = order[slot];
+        MissionStars[row]->Owner().SetLocalPosition(slots[slot]);
+        MissionStarEffects[row]->Owner().SetLocalPosition(slots[slot]);
+    }
+    for (int rank = 0; rank < Count(now); ++rank) {
+        for (const auto& tween : MissionStarEffects[now[rank]]->Owner().GetComponents<gui::Tween>())
+            tween->delay = static_cast<float>(rank) * NEW_STAR_INTERVAL;
+    }
 }
 
 // A lost battle earns no stars and fells no boss, and the endless level has neither to show.

@@ -86,6 +86,7 @@ private:
     void TakeFirstWinReward();
     void ShowKilledEnemies();
     void SetMissionDescription();
+    void ArrangeChestStars(const std::vector<int>& firstCompleted);
     void ExplainEmblem();
     void ShowChestOpen();
     void InitZyVoidRewardInfo();

@@ -459,6 +459,38 @@ TEST(ResultPage, ALossMarksStarsWonEarlierAsWonBefore) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// The chest's five stars are counted, not read one by one: lit in their rows' places, the star of a mission won before
+// and those won now stood with a dark one between them. They fill from the left, those won before first.
+TEST(ResultPage, TheChestsStarsFillFromTheLeft) {
+    Battle battle(FirstMission());
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    // 1-1's rifle kills won before; its goal, its health and its time won now, its power-ups not picked up.
+    MissionAt(1).SetComplete();
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
+    AwaitResult(battle);
+    ASSERT_EQ(ResultPageUI::mInstance->StarCount(), 4);
+    ASSERT_FALSE(MissionAt(3).IsComplete());
+    const Object& chest = *Scene::Find("Stars");
+    const auto star = [&](const std::string& name) -> const Object& { return *chest.FindDescendant(name); };
+    std::vector<float> slots, lit;
+    for (int row = 0; row < Global::MISSION_SIZE; ++row) {
+        const Object& old = star("Star" + std::to_string(row));
+        const Object& fresh = star("NewStar" + std::to_string(row));
+        EXPECT_EQ(old.LocalPosition(), fresh.LocalPosition()) << row;
+        slots.push_back(old.LocalPosition().x);
+        if (old.GetComponent<gui::Sprite>()->SpriteName() == "star_u" || fresh.ActiveSelf())
+            lit.push_back(old.LocalPosition().x);
+    }
+    std::ranges::sort(slots);
+    std::ranges::sort(lit);
+    EXPECT_EQ(lit, std::vector<float>(slots.begin(), slots.begin() + 4));
+    // The one won before holds the first place, and those won now drop in after it, in their rows' order.
+    EXPECT_EQ(star("Star1").LocalPosition().x, slots[0]);
+    for (const int row : {0, 2, 4})
+        EXPECT_EQ(star("NewStar" + std::to_string(row)).LocalPosition().x, slots[1 + row / 2]) << row;
+}
+
 // A replay pays for its kills again, and its objectives won before pay nothing: the lost page's advice to replay an
 // earlier mission for gold sent a new player back to 1-3, whose first win had paid 2,065, for the 70 of one kill. The
 // advice says which pays, by the name of the page's tile for it, in every language.
