@@ -425,6 +425,33 @@ TEST(Vehicle, ACarriersRiderCrouchesWithHisKneesApart) {
     }
 }
 
+// Played by hand on 4-2, the carrier's rider seen from behind still read as two bodies: under his pack his thighs hung
+// down and out from his hips, so that his hips and thighs stood like a second trunk with its arms. Riding either
+// carrier he now sits down low, his thighs running forward from his hips with his knees no lower than them, away from
+// the lens behind him, so that the lens sees his hips close under his pack and his knees by his sides.
+TEST(Vehicle, ACarriersRiderSitsWithHisThighsRunningForwardFromHisHips) {
+    for (const EVehicleType type : {ATV_MINI, ATV_LASER}) {
+        SCOPED_TRACE(EnumName(type));
+        Garage garage;
+        const Vehicle& carrier = garage.Man(type);
+        const Object& body = *garage.Soldier().GetObject();
+        const auto at = [&](const char* bone) {
+            const Ref<Object> found = body.FindDescendant(bone);
+            if (!found) throw std::runtime_error(std::string("no bone ") + bone);
+            return found->Position();
+        };
+        const Vector3 ahead = carrier.GetObject()->Forward();
+        for (const auto& [hip, knee] : {std::pair{"Bip01 L Thigh", "Bip01 L Calf"}, std::pair{"Bip01 R Thigh", "Bip01 R Calf"}}) {
+            const Vector3 thigh = at(knee) - at(hip);
+            EXPECT_GT(Dot(thigh, ahead), thigh.Length() * 0.7f) << hip << " runs ahead by " << Dot(thigh, ahead);
+            EXPECT_GT(thigh.y, -0.02f) << hip << ": the knee stands " << -thigh.y << " m below the hip";
+        }
+        const float deck = carrier.GetPosition().y + 0.62f;
+        const float leg = Distance(at("Bip01 L Thigh"), at("Bip01 L Calf")) + Distance(at("Bip01 L Calf"), at("Bip01 L Foot"));
+        EXPECT_LT(at("Bip01 Pelvis").y - deck, leg * 0.6f) << "pelvis " << at("Bip01 Pelvis").y - deck << " m over the deck";
+    }
+}
+
 TEST(Vehicle, OpensAtHisFeetBeforeAWallAndFoldsBackFromWhereItGot) {
     Garage garage;
     garage.AddWall({0, 1, 2}, {6, 4, 0.5f});
