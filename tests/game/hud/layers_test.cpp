@@ -2220,8 +2220,9 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
 }
 
 // Played by hand on 2-2, a spider at his side stood at the right of the picture under the count of his run of kills,
-// which hid its head as he turned to it. The count grows faint while an enemy close by is seen under it, as the radar
-// and the clock over it do, and still reads; beside it, it is drawn as it was.
+// which hid its head as he turned to it; on 4-4 an elite Orbcaster he was sent to kill stood under it far off across
+// the floor. The count grows faint while an enemy is seen under it, near or far, under its number or its
+// caption, and still reads; beside it, it is drawn as it was.
 TEST(HudLayers, TheComboGivesWayToAnEnemyUnderIt) {
     OneDroneHeld at;
     Battle& battle = at.battle;
@@ -2246,6 +2247,17 @@ TEST(HudLayers, TheComboGivesWayToAnEnemyUnderIt) {
     EXPECT_EQ(fading->Faintness(), 1);
     EXPECT_NEAR(count.Alpha(), solid * PanelGivesWay::FAINT_PLATE, 0.01f);
     EXPECT_TRUE(!count.Text().empty() && Reads(count.Text())) << "the count is no longer shown";
+    // Under its caption, and far off across the floor, where the elite he is sent to kill may stand: faint too.
+    const Object& caption = *HudPiece("Combo").Find("Caption");
+    const Vector2 under = gui::Root::Of(caption)->WorldToScreen(caption.Position());
+    for (const auto& [point, depth] : {std::pair{under, 7.f}, std::pair{middle, 34.f}, std::pair{under, 34.f}}) {
+        battle.Soldier().MakeCombo();
+        stayAt(spot(point, depth), 0.5f);
+        ASSERT_TRUE(number.ActiveInHierarchy());
+        ASSERT_GT(Distance(at.enemy->GetPosition(), battle.Soldier().GetPosition()), depth - 5);
+        EXPECT_TRUE(fading->SomethingUnder()) << depth << " m off";
+        EXPECT_EQ(fading->Faintness(), 1) << depth << " m off";
+    }
     battle.Soldier().MakeCombo();
     stayAt(spot(middle + Vector2{-420, 0}, 7), 1);
     ASSERT_TRUE(number.ActiveInHierarchy());
