@@ -490,5 +490,39 @@ TEST(Content, NoRadioCallSteersByTheCompassInAnyLanguage) {
     }
 }
 
+// 4-4's overseers come up out of the level's enemy doors, which the hull works draw as purple burrows. "They
+// surface on the quay, down the ramp" sent a new player looking for a quay and a ramp that neither the radar, the
+// pause map nor the works name, and a minute and a half in he had not met one. So the radio names the burrows he sees
+// ahead of him, in every language, and every door of that level is one of them.
+TEST(Content, TheOverseersRadioNamesTheBurrowsTheyClimbOutOf) {
+    const std::vector<std::string> burrows = {"", "burrows", "虫穴", "terriers", "Löchern", "madrigueras", "蟲穴",
+                                              "굴에서", "巣穴", "нор"};
+    int lines = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (row.cells.empty() || row.cells[0] != "LOC_RADIO_4_4_1") continue;
+        ++lines;
+        ASSERT_EQ(row.cells.size(), burrows.size()) << where;
+        for (size_t column = 1; column < burrows.size(); ++column)
+            EXPECT_TRUE(HasText(row.cells[column], burrows[column]))
+                << where << ": the overseers' call names no burrow in column " << column << ": " << row.cells[column];
+    }
+    EXPECT_EQ(lines, 1);
+    // They come from the doors, on both difficulties ...
+    int spawns = 0;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if (!HasText(where, "ACT_SPAWN") || row.cells.size() < 9 || row.cells[0] != "4401") continue;
+        ++spawns;
+        EXPECT_EQ(row.cells[2], "MYTH370") << where;
+        EXPECT_EQ(row.cells[8], "POINT") << where;
+    }
+    EXPECT_GE(spawns, 1);
+    // ... and the doors of that sub-stage are the burrows of the hull works, and no others.
+    EXPECT_TRUE(HasText(Resources::ReadFile("levels/stage4/hull_works.xml").value_or(""),
+                        "<CrucibleBurrows subStage=\"4\""));
+    for (const std::string& file : Resources::ListFiles("levels/stage4", ".xml"))
+        EXPECT_FALSE(HasText(Resources::ReadFile(file).value_or(""), "<EnemyDoors group=\"4\""))
+            << file << " has doors of 4-4 that are not burrows";
+}
+
 }  // namespace
 }  // namespace zy
