@@ -41,6 +41,9 @@ class Enemy : public GameUnit {
 public:
     static constexpr float SLOW_DOWN_EFFECT = 0.7f;
     static constexpr float FAR_AWAY = 99999;  // the distance to a unit that is missing
+    // The name of a child that carries a collider the body is hit by: the one of a body whose root stands on the boss
+    // layer, and any more shapes a body is hit by.
+    static constexpr const char* HITBOX = "Hitbox";
 
     static EnemyState& GRAVEBORN_STATE();
     static EnemyState& IDLE_STATE();
@@ -246,6 +249,9 @@ public:
     float GetGroundHeight();
     float GetFloorHeight() const { return mFloorHeight; }
     static Ref<Object> GetRootObjectByCollider(Collider& collider);
+    // The enemy's root whose hit shapes the collider is one of, on a child named HITBOX (a body may have several, a
+    // Tank's back spikes over its own), or none for any other collider.
+    static Ref<Object> BodyOfHitShape(Collider& collider);
 
     // Taking hits. HitEnemy is the way in for every player hit, offline and online.
     void HitEnemy(Player& attacker, DamageProperty& dp);

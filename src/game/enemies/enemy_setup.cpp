@@ -61,8 +61,6 @@ enum BossBonusColumn { BOSS_INDEX = 1, RANK, HEROIC, BOSS_CASH = 9 };
 constexpr int MISSION_TARGET_PERCENT = 60;
 constexpr Vector3 PARKING_PLACE{0, 1000, 0};
 constexpr const char* FOOT_DUST = "NV_Ground";
-// The child that carries the collider of a body whose root stands on the boss layer.
-constexpr const char* HITBOX = "Hitbox";
 
 struct CoopScale {
     float damage, hp, loot, bossHp;
@@ -142,7 +140,8 @@ void Enemy::PrepareBody() {
     Ref<Renderer> body;
     for (const Ref<Object>& child : entityObject->Children()) {
         const Ref<Renderer> renderer = child->GetComponent<Renderer>();
-        if (renderer && (!body || renderer.As<SkinnedMeshRenderer>() || !body.As<SkinnedMeshRenderer>())) body = renderer;
+        if (renderer && (!body || renderer.As<SkinnedMeshRenderer>() || !body.As<SkinnedMeshRenderer>()))
+            body = renderer;
     }
     if (body) mMaterial = body->GetMaterial();
     mSkin = body;
@@ -155,14 +154,22 @@ void Enemy::PrepareBody() {
     }
 }
 
-// On the default layer, rising or dead, a body is neither hit nor in anyone's way.
+// On the default layer, rising or dead, a body is neither hit nor in anyone's way. A body may be hit by several shapes,
+// each on a child of its own named "Hitbox" (a Tank's back spikes stand over its body's); the first is its body.
 void Enemy::SetBodyLayer(int layer) {
     entityObject->SetLayer(layer);
-    const Ref<Object> hitbox = entityObject->Find(HITBOX);
-    if (hitbox) hitbox->SetLayer(layer);
-    if (const auto capsule = (hitbox ? hitbox : entityObject)->GetComponent<CapsuleCollider>()) {
-        capsule->SetEnabled(layer != PhysicsLayer::DEFAULT);
+    const auto shape = [&](Object& holder) {
+        if (const auto capsule = holder.GetComponent<CapsuleCollider>())
+            capsule->SetEnabled(layer != PhysicsLayer::DEFAULT);
+    };
+    bool hitboxes = false;
+    for (const Ref<Object>& child : entityObject->Children()) {
+        if (child->Name() != HITBOX) continue;
+        hitboxes = true;
+        child->SetLayer(layer);
+        shape(*child);
     }
+    if (!hitboxes) shape(*entityObject);
 }
 
 void Enemy::LoadConfig() {

@@ -293,4 +293,10 @@ Ref<Object> Enemy::GetRootObjectByCollider(Collider& collider) {
     return object;
 }
 
+Ref<Object> Enemy::BodyOfHitShape(Collider& collider) {
+    const Ref<Object> holder = collider.Owner();
+    if (holder->Name() != HITBOX || !holder->Parent() || holder->Parent()->Tag() != TagName::ENEMY_ROOT) return nullptr;
+    return holder->Parent();
+}
+
 }  // namespace zy

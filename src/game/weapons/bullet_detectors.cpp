@@ -48,11 +48,23 @@ std::vector<Ref<Collider>> BodiesHoldingTheStart(const Ray& ray) {
     return BulletRay::BodiesHolding(ray.origin);
 }
 
+// A ray that passes through several of the shapes one body is hit by (a Tank's back spikes and its body, fired at
+// from above) meets that body once.
 void Pierce(const Ray& ray, DamageProperty& record, Reached& reached) {
+    std::vector<Ref<Object>> bodiesMet;
+    const auto meetsAgain = [&](Collider& collider) {
+        const Ref<Object> body = Enemy::BodyOfHitShape(collider);
+        if (!body) return false;
+        if (Contains(bodiesMet, body)) return true;
+        bodiesMet.push_back(body);
+        return false;
+    };
     const std::vector<Ref<Collider>> holders = BodiesHoldingTheStart(ray);
-    for (const Ref<Collider>& body : holders) reached.Add(body, ray.origin);
+    for (const Ref<Collider>& body : holders) {
+        if (!meetsAgain(*body)) reached.Add(body, ray.origin);
+    }
     for (const RayHit& hit : Physics::RaycastAll(ray, LONGEST_SHOT, SHOT_MASK)) {
-        if (Contains(holders, hit.collider)) continue;
+        if (Contains(holders, hit.collider) || meetsAgain(*hit.collider)) continue;
         reached.Add(hit.collider, hit.point);
         const int layer = LayerOf(hit);
         if (layer == WALL_AGAINST_BULLET || layer == DESTRUCTIBLE || layer == VOID_SHIELD) {
