@@ -62,9 +62,9 @@ bool IsStartedIn(const GameUnit& unit, Vector3 point) {
     return false;
 }
 
-// A body between the lens and the soldier's back whose middle is nearer the lens than where the shots through it start
-// is not hit, unless the shots start inside it: held, it would draw the lock-on mark and take the shots, which fly on
-// past it.
+// A body whose middle is nearer the lens than where the shots through it start, as one that holds the lens is, which
+// they do not meet from inside, is not hit, unless the shots start inside it: held, it would draw the lock-on mark and
+// take the shots, which fly on past it. One that they meet before their start takes them, and is held.
 bool IsBeforeTheShot(Vector3 eye, Vector3 point, const Player& player, const GameUnit& unit) {
     const Vector3 aim = (point - eye).Normalized();
     const Vector3 start = Weapon::ShotFromCamera(eye, aim, player).origin;

@@ -32,6 +32,12 @@ constexpr int NO_KEY = -1;
 
 int LayerOf(const RayHit& hit) { return hit.collider->Owner().Layer(); }
 
+// A body that a shot strikes: an enemy's solid body or a boss's hit volume, or another player's whom it can hurt.
+bool IsStruckBody(Collider& body) {
+    const bool hitVolume = body.IsTrigger() && body.Owner().Layer() == ENEMY;
+    return (!body.IsTrigger() || hitVolume) && !Targets::Spares(body);
+}
+
 struct Reached {
     void Add(Ref<Collider> collider, const Vector3& point) {
         colliders.push_back(collider);
@@ -204,10 +210,17 @@ void BulletRay::ShootDetect(DamageProperty& damageProperty, const std::vector<Ra
 std::vector<Ref<Collider>> BulletRay::BodiesHolding(Vector3 point) {
     std::vector<Ref<Collider>> bodies = Physics::OverlapSphere(point, 0, BODY_MASK);
     std::erase_if(bodies, [](const Ref<Collider>& body) {
-        const bool hitVolume = body->IsTrigger() && body->Owner().Layer() == ENEMY;
-        return (body->IsTrigger() && !hitVolume) || body->GetForm() == Collider::Form::MESH || Targets::Spares(*body);
+        return !IsStruckBody(*body) || body->GetForm() == Collider::Form::MESH;
     });
     return bodies;
+}
+
+std::optional<float> BulletRay::BodyBefore(const Ray& ray, float length) {
+    if (ray.direction == Vector3::ZERO || length <= 0) return std::nullopt;
+    for (const RayHit& hit : Physics::RaycastAll(ray, length, BODY_MASK)) {
+        if (IsStruckBody(*hit.collider)) return hit.distance;
+    }
+    return std::nullopt;
 }
 
 Ref<BulletProjectile> BulletProjectile::For(Ref<GameUnit> owner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/ref.h"
@@ -43,6 +44,8 @@ public:
     // The solid bodies of enemies, and of other players whom his shots can hurt, that hold the point, where a shot
     // starting there hits them.
     static std::vector<Ref<Collider>> BodiesHolding(Vector3 point);
+    // How far along the ray, within the length, it first meets such a body from outside.
+    static std::optional<float> BodyBefore(const Ray& ray, float length);
 };
 
 // Finds what a projectile touched and what its blast reaches.

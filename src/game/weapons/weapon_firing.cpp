@@ -251,6 +251,10 @@ Ray Weapon::ShotFromCamera(Vector3 eye, Vector3 aim, const GameUnit& soldier) {
         const auto prop = Physics::Linecast(eye + aim * besideHim, eye + aim * start, PROPS);
         if (prop) start = besideHim - prop->distance + OFF_THE_PROP;
     }
+    // An enemy that stands nearer the lens than that, low before it or beside him, lies under the crosshair in the
+    // picture: the shot starts at its body, and strikes it.
+    if (const auto body = BulletRay::BodyBefore({eye, aim}, start))
+        return {eye + aim * std::max(*body - OFF_THE_PROP, 0.0f), aim};
     if (const auto* player = dynamic_cast<const Player*>(&soldier))
         start = PastPropsBesideTheGun(eye, aim, start, *player);
     return {eye + aim * start, aim};

@@ -544,4 +544,30 @@ TEST(WeaponKillGoal, NamesTheKindsItCountsAndEachOfTheirGunsSaysItIsOne) {
 }
 
 }  // namespace
+
+// An enemy nearer the lens than where the shot starts, as one low before the lens or beside him under the crosshair
+// is, takes the shot: a bullet stops at it, and a laser goes on through it to what stands beyond.
+TEST(Rays, AnEnemyBetweenTheLensAndTheShotsStartTakesTheShot) {
+    for (const int gun : {1, 5}) {
+        SCOPED_TRACE(gun);
+        FiringRange range(gun);
+        Battle::Profile().SetPVEAutoAim(false);
+        StateAim::mInstance->RefreshToggle();
+        Dummy& board = range.AddDummy({0, 0, 12}, BROAD);
+        range.TakeAim({0, 1.5f, 12});
+        Vector3 way;
+        const Ray shot = range.Gun().GetWeaponRay(*range.Gun().GunFire, way);
+        const Vector3 eye = Camera::Main()->Owner().Position();
+        const float start = Dot(shot.origin - eye, shot.direction);
+        ASSERT_GT(start, 0.5f) << "the shot starts a good way ahead of the lens";
+        const Vector3 at = eye + shot.direction * (start / 2);
+        Dummy& near = range.AddDummy({at.x, at.y - 0.1f, at.z}, {0.2f, 0.2f, 0.2f});
+        range.Step();
+        range.Tap();
+        range.Step(0.3f);
+        EXPECT_EQ(Count(near.hits), 1);
+        EXPECT_EQ(Count(board.hits), gun == 5 ? 1 : 0);
+    }
+}
+
 }  // namespace zy
