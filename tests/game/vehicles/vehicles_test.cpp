@@ -397,6 +397,13 @@ TEST(Vehicle, TakesHitsFromItsFrontArcAndPaysInTime) {
     EXPECT_EQ(armoured.GetDeadTime(), end);
 }
 
+// Where a bone of the soldier's body stands in the world.
+Vector3 BoneAt(const Object& body, const char* bone) {
+    const Ref<Object> found = body.FindDescendant(bone);
+    if (!found) throw std::runtime_error(std::string("no bone ") + bone);
+    return found->Position();
+}
+
 // Played by hand on 3-1, the ATV's rider seen from behind, as the game shows him, looked like two soldiers stacked: he
 // stood on its deck with his legs straight and together under his pack, his hips and thighs a second trunk. Riding
 // either carrier he now rides crouched, his knees bent and spread wider than his hips, and still stands on its deck.
@@ -406,11 +413,7 @@ TEST(Vehicle, ACarriersRiderCrouchesWithHisKneesApart) {
         Garage garage;
         const Vehicle& carrier = garage.Man(type);
         const Object& body = *garage.Soldier().GetObject();
-        const auto at = [&](const char* bone) {
-            const Ref<Object> found = body.FindDescendant(bone);
-            if (!found) throw std::runtime_error(std::string("no bone ") + bone);
-            return found->Position();
-        };
+        const auto at = [&](const char* bone) { return BoneAt(body, bone); };
         const Vector3 right = carrier.GetObject()->Right();
         const float hips = std::abs(Dot(at("Bip01 L Thigh") - at("Bip01 R Thigh"), right));
         const float knees = std::abs(Dot(at("Bip01 L Calf") - at("Bip01 R Calf"), right));
@@ -435,11 +438,7 @@ TEST(Vehicle, ACarriersRiderSitsWithHisThighsRunningForwardFromHisHips) {
         Garage garage;
         const Vehicle& carrier = garage.Man(type);
         const Object& body = *garage.Soldier().GetObject();
-        const auto at = [&](const char* bone) {
-            const Ref<Object> found = body.FindDescendant(bone);
-            if (!found) throw std::runtime_error(std::string("no bone ") + bone);
-            return found->Position();
-        };
+        const auto at = [&](const char* bone) { return BoneAt(body, bone); };
         const Vector3 ahead = carrier.GetObject()->Forward();
         for (const auto& [hip, knee] : {std::pair{"Bip01 L Thigh", "Bip01 L Calf"}, std::pair{"Bip01 R Thigh", "Bip01 R Calf"}}) {
             const Vector3 thigh = at(knee) - at(hip);
