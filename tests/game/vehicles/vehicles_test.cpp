@@ -404,26 +404,39 @@ Vector3 BoneAt(const Object& body, const char* bone) {
     return found->Position();
 }
 
+// The soldier seated on a carrier of a kind: where each of his bones stands, the carrier's deck under his feet and the
+// length of his leg.
+struct SeatedRider {
+    Garage garage;
+    const Vehicle& carrier;
+    const Object& body;
+    explicit SeatedRider(EVehicleType type) : carrier(garage.Man(type)), body(*garage.Soldier().GetObject()) {}
+    Vector3 At(const char* bone) const { return BoneAt(body, bone); }
+    float Deck() const { return carrier.GetPosition().y + 0.62f; }
+    float Leg() const {
+        return Distance(At("Bip01 L Thigh"), At("Bip01 L Calf")) + Distance(At("Bip01 L Calf"), At("Bip01 L Foot"));
+    }
+};
+
 // Played by hand on 3-1, the ATV's rider seen from behind, as the game shows him, looked like two soldiers stacked: he
 // stood on its deck with his legs straight and together under his pack, his hips and thighs a second trunk. Riding
 // either carrier he now rides crouched, his knees bent and spread wider than his hips, and still stands on its deck.
 TEST(Vehicle, ACarriersRiderCrouchesWithHisKneesApart) {
     for (const EVehicleType type : {ATV_MINI, ATV_LASER}) {
         SCOPED_TRACE(EnumName(type));
-        Garage garage;
-        const Vehicle& carrier = garage.Man(type);
-        const Object& body = *garage.Soldier().GetObject();
-        const auto at = [&](const char* bone) { return BoneAt(body, bone); };
+        const SeatedRider rider(type);
+        const Vehicle& carrier = rider.carrier;
+        const auto at = [&](const char* bone) { return rider.At(bone); };
         const Vector3 right = carrier.GetObject()->Right();
         const float hips = std::abs(Dot(at("Bip01 L Thigh") - at("Bip01 R Thigh"), right));
         const float knees = std::abs(Dot(at("Bip01 L Calf") - at("Bip01 R Calf"), right));
         EXPECT_GT(knees, hips * 2) << "knees " << knees << " m apart, hips " << hips;
-        const float deck = carrier.GetPosition().y + 0.62f;
+        const float deck = rider.Deck();
         for (const char* foot : {"Bip01 L Foot", "Bip01 R Foot"}) {
             EXPECT_NEAR(at(foot).y, deck + 0.1f, 0.12f) << foot << " on the deck";
         }
         // Bent: his hips stand lower over the deck than his legs are long.
-        const float leg = Distance(at("Bip01 L Thigh"), at("Bip01 L Calf")) + Distance(at("Bip01 L Calf"), at("Bip01 L Foot"));
+        const float leg = rider.Leg();
         EXPECT_LT(at("Bip01 Pelvis").y - deck, leg * 0.85f);
     }
 }
@@ -435,18 +448,17 @@ TEST(Vehicle, ACarriersRiderCrouchesWithHisKneesApart) {
 TEST(Vehicle, ACarriersRiderSitsWithHisThighsRunningForwardFromHisHips) {
     for (const EVehicleType type : {ATV_MINI, ATV_LASER}) {
         SCOPED_TRACE(EnumName(type));
-        Garage garage;
-        const Vehicle& carrier = garage.Man(type);
-        const Object& body = *garage.Soldier().GetObject();
-        const auto at = [&](const char* bone) { return BoneAt(body, bone); };
+        const SeatedRider rider(type);
+        const Vehicle& carrier = rider.carrier;
+        const auto at = [&](const char* bone) { return rider.At(bone); };
         const Vector3 ahead = carrier.GetObject()->Forward();
         for (const auto& [hip, knee] : {std::pair{"Bip01 L Thigh", "Bip01 L Calf"}, std::pair{"Bip01 R Thigh", "Bip01 R Calf"}}) {
             const Vector3 thigh = at(knee) - at(hip);
             EXPECT_GT(Dot(thigh, ahead), thigh.Length() * 0.7f) << hip << " runs ahead by " << Dot(thigh, ahead);
             EXPECT_GT(thigh.y, -0.02f) << hip << ": the knee stands " << -thigh.y << " m below the hip";
         }
-        const float deck = carrier.GetPosition().y + 0.62f;
-        const float leg = Distance(at("Bip01 L Thigh"), at("Bip01 L Calf")) + Distance(at("Bip01 L Calf"), at("Bip01 L Foot"));
+        const float deck = rider.Deck();
+        const float leg = rider.Leg();
         EXPECT_LT(at("Bip01 Pelvis").y - deck, leg * 0.6f) << "pelvis " << at("Bip01 Pelvis").y - deck << " m over the deck";
     }
 }

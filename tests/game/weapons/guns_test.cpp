@@ -202,6 +202,17 @@ TEST(Rays, AShotStartingInsideAnEnemyStrikesItAndOneStartingInAWallFliesOn) {
     }
 }
 
+// Turns the auto-aim off, sets a broad board 12 m before him and aims at its middle; gives the board and the ray his
+// gun would fire.
+std::pair<Dummy&, Ray> AimAtABoard(FiringRange& range) {
+    Battle::Profile().SetPVEAutoAim(false);
+    StateAim::mInstance->RefreshToggle();
+    Dummy& board = range.AddDummy({0, 0, 12}, BROAD);
+    range.TakeAim({0, 1.5f, 12});
+    Vector3 way;
+    return {board, range.Gun().GetWeaponRay(*range.Gun().GunFire, way)};
+}
+
 // Scenery beside his gun, a little ahead of him but short of its muzzle, is behind the bullet as it leaves the gun: a
 // lamp post at his shoulder on the line of the view, which the picture fades, lets the shot on to the board beyond.
 // An enemy met before it still takes the shot, and so does a wall that the gun reaches into.
@@ -215,12 +226,7 @@ TEST(Rays, ScenerySideOfTheGunShortOfItsMuzzleLetsTheShotOnButNotAnEnemyBeforeIt
                           Case{"a wall the gun reaches into", false, true}}) {
         SCOPED_TRACE(c.what);
         FiringRange range(1);
-        Battle::Profile().SetPVEAutoAim(false);
-        StateAim::mInstance->RefreshToggle();
-        Dummy& board = range.AddDummy({0, 0, 12}, BROAD);
-        range.TakeAim({0, 1.5f, 12});
-        Vector3 way;
-        const Ray shot = range.Gun().GetWeaponRay(*range.Gun().GunFire, way);
+        const auto [board, shot] = AimAtABoard(range);
         const Vector3 eye = Camera::Main()->Owner().Position();
         const Vector3 middle = range.Soldier().GetPosition() + Vector3::UP;
         const Vector3 muzzle = range.Gun().GunFire->Position();
@@ -551,12 +557,7 @@ TEST(Rays, AnEnemyBetweenTheLensAndTheShotsStartTakesTheShot) {
     for (const int gun : {1, 5}) {
         SCOPED_TRACE(gun);
         FiringRange range(gun);
-        Battle::Profile().SetPVEAutoAim(false);
-        StateAim::mInstance->RefreshToggle();
-        Dummy& board = range.AddDummy({0, 0, 12}, BROAD);
-        range.TakeAim({0, 1.5f, 12});
-        Vector3 way;
-        const Ray shot = range.Gun().GetWeaponRay(*range.Gun().GunFire, way);
+        const auto [board, shot] = AimAtABoard(range);
         const Vector3 eye = Camera::Main()->Owner().Position();
         const float start = Dot(shot.origin - eye, shot.direction);
         ASSERT_GT(start, 0.5f) << "the shot starts a good way ahead of the lens";
