@@ -44,7 +44,8 @@ void UIDialogBubble::ShowDialog(const UIDialogData& page) {
     mIndexInList = 0;
     SetShown(m_Avatar, !page.AvatarName.empty());
     m_Avatar->SetSpriteName(page.AvatarName);
-    // The name stands near the top of the box, which the opening's edge cuts through: it comes once the box is open.
+    // The name stands near the top of the box, which the opening's edge cuts through: it comes with the words, once
+    // that edge no longer cuts either.
     mNamed = !page.SpeakerName.empty();
     SetShown(m_NameLabel, false);
     if (m_NameLabel) m_NameLabel->SetText(Localize(page.SpeakerName));
@@ -78,17 +79,22 @@ void UIDialogBubble::TypeLine(const std::string& line) {
     m_UIWord->SetText(line);
 }
 
-// How tall the opening's clip stands once it uncovers the whole of the words' box, which its edge no longer cuts.
-float UIDialogBubble::WordsUncoveredAt() const {
-    const gui::Label& words = *m_UIWord->m_DialogLabel;
-    const Rect box = words.LocalRect();
+// How tall the opening's clip stands once it uncovers the whole of that label's box, which its edge no longer cuts.
+float UIDialogBubble::UncoveredAt(const gui::Label& label) const {
+    const Rect box = label.LocalRect();
     const Object& panel = m_DialogOpenPanel->Owner();
     float reach = 0;
     for (const float y : {box.y, box.Top()}) {
-        const Vector3 at = panel.InverseTransformPoint(words.Owner().TransformPoint({box.x, y, 0}));
+        const Vector3 at = panel.InverseTransformPoint(label.Owner().TransformPoint({box.x, y, 0}));
         reach = std::max(reach, std::abs(at.y - m_DialogOpenPanel->clipRange.y));
     }
     return std::min(2 * reach, m_PanelOpenHeight);
+}
+
+// The words and the speaker's name over them come together, in the frame whose opening uncovers both whole.
+float UIDialogBubble::WordsUncoveredAt() const {
+    const float words = UncoveredAt(*m_UIWord->m_DialogLabel);
+    return mNamed && m_NameLabel ? std::max(words, UncoveredAt(*m_NameLabel)) : words;
 }
 
 void UIDialogBubble::Update() {
@@ -97,9 +103,13 @@ void UIDialogBubble::Update() {
     const bool open = clipHeight >= m_PanelOpenHeight;
     if (!open) clipHeight += Time::RealDelta() * m_PanelOpenHeight / m_OpenPanelDuration;
     // The words come in the frame that first draws their box whole: the box drawn open round no words, for the frame
-    // or two before its opening ended, read as a call that had lost its words.
+    // or two before its opening ended, read as a call that had lost its words. The name comes with them: the story's
+    // words under no name, for the frames before its opening ended, read as a line that nobody said.
     gui::Label& words = *m_UIWord->m_DialogLabel;
-    if (clipHeight >= WordsUncoveredAt()) words.SetAlpha(mWordsAlpha);
+    if (clipHeight >= WordsUncoveredAt()) {
+        words.SetAlpha(mWordsAlpha);
+        SetShown(m_NameLabel, mNamed);
+    }
     if (!open) {
         Hold(mHeld);
         return;
@@ -107,7 +117,6 @@ void UIDialogBubble::Update() {
     m_DialogOpenLines->SetActive(false);
     m_PanelOpening = false;
     clipHeight = 0;  // which clips nothing
-    SetShown(m_NameLabel, mNamed);
     Hold(mHeld);
 }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     void TypeLine(const std::string& line);
+    float UncoveredAt(const gui::Label& label) const;
     float WordsUncoveredAt() const;
 
     Ref<gui::Label> m_NameLabel;
@@ -56,7 +57,7 @@ private:
     int mIndexInList = 0;
     bool m_PanelOpening = false;
     bool mHeld = false;
-    bool mNamed = false;  // the page has a speaker's name, shown once the bubble is open
+    bool mNamed = false;  // the page has a speaker's name, shown with the words
     int mTextWidth = 0;  // the typed label's own width, before a line narrowed it
     float mLeastStay = -1;  // the typewriter's own stay, before a long line lengthened it
     float mWordsAlpha = -1;  // how strongly the typed words are drawn once the box is open

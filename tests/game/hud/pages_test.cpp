@@ -1074,6 +1074,29 @@ TEST(Dialogs, TheSpeakersNameIsNeverDrawnCutByTheOpeningBox) {
     EXPECT_GT(whole, 10) << "the name never came";
 }
 
+// Played by hand, the story's box on 1-2's result page read "The recorder" under no name for a moment as it opened: the
+// words came in the frame that uncovered their box, the name above them only as the opening ended. Frame by frame, at
+// 60 frames a second and at a slow machine's 22, no frame draws the words without the speaker's name over them.
+TEST(Dialogs, TheStorysWordsComeWithTheirSpeakersName) {
+    for (const float frame : {Time::STEP, 1 / 22.0f}) {
+        Battle battle;
+        GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Commander", {"Relay is up."}}});
+        battle.Step(Time::STEP);
+        const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
+        ASSERT_TRUE(dialog);
+        const Object& name = *dialog->Owner().FindDescendant("LeftBubble")->FindDescendant("Speaker");
+        int worded = 0;
+        int unnamed = 0;
+        for (int i = 0; i < 40; ++i, battle.Step(frame)) {
+            if (!Reads("Relay")) continue;
+            ++worded;
+            if (!name.ActiveInHierarchy() || !Reads("Commander")) ++unnamed;
+        }
+        EXPECT_GT(worded, 10) << "the words never came at " << 1 / frame << " frames a second";
+        EXPECT_EQ(unnamed, 0) << "frames of words under no name at " << 1 / frame << " frames a second";
+    }
+}
+
 // The key that pages the story stands whole inside its open box, clear of the words and of the arrow beside it, for a
 // speaker on either side, at a small, a wide and a large screen.
 TEST(Dialogs, TheStorysKeyCapStandsWholeInsideItsBox) {
