@@ -51,6 +51,32 @@ TEST_P(EveryKind, ItsCollidersStayWithinItsReachWhileItFights) {
     EXPECT_TRUE(IsHurt(battle.Soldier()));  // they fought
 }
 
+// A player tells an elite by its glow: the rim light over its body and the ring of light under it. An ordinary one may
+// have glowing eyes, but nothing that glows wraps it or lies round it: the shield that every Orbcaster carries glows only
+// on the elite, and is a pane of smoked glass on the ordinary one.
+TEST_P(EveryKind, OnlyTheEliteIsWrappedInGlow) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    Enemy& plain = battle.Spawn(GetParam(), {4, 0, 14});
+    Enemy& elite = battle.Spawn(GetParam(), {-4, 0, 14}, true);
+    battle.Step(0.5f);
+    // How wide, across the floor, the widest glowing thing of it is, as a share of its body's width.
+    const auto widestGlow = [](const Enemy& enemy) {
+        float body = 0, glow = 0;
+        for (const Ref<Renderer>& part : enemy.GetObject()->GetComponentsInChildren<Renderer>()) {
+            const std::shared_ptr<Material> paint = part->SharedMaterial();
+            if (!part->Enabled() || !paint) continue;
+            const Vector3 size = part->WorldBounds().Size();
+            const float width = std::max(size.x, size.z);
+            if (dynamic_cast<const SkinnedMeshRenderer*>(part.Get())) body = std::max(body, width);
+            if (paint->GetShader()->blend == BlendMode::Additive) glow = std::max(glow, width);
+        }
+        return body > 0 ? glow / body : -1;
+    };
+    EXPECT_LT(widestGlow(plain), 0.3f) << "ordinary";
+    EXPECT_GT(widestGlow(elite), 0.4f) << "elite";
+}
+
 INSTANTIATE_TEST_SUITE_P(Enemies, EveryKind,
                          testing::Values(EnemyType::DRONE, EnemyType::STALKER, EnemyType::SCORPION, EnemyType::BANELING,
                                          EnemyType::TANK, EnemyType::MYTH370, EnemyType::BIGBEE, EnemyType::DEMSTER),
