@@ -13,8 +13,6 @@
 namespace zy {
 namespace {
 
-constexpr int LAST_STAGE = 5;
-
 bool IsLetterByte(const std::string& text, size_t at) {
     const auto byte = static_cast<unsigned char>(text[at]);
     return byte >= 0x80 || std::isalpha(byte);
@@ -61,9 +59,10 @@ std::set<std::string> KindsSentBy(int stage, int subStage, bool heroic) {
 }
 
 // A goal's line is what he looks for: on 5-5 "Escort the tank" stood over the way to the maw while an enemy Tank came
-// up there, and the beast's English name is the word for his vehicle. Only a goal to kill a kind may name it; every
-// other names the thing it is about by a word that no enemy of its level answers to, in each of the nine languages.
-TEST(GoalWords, NoGoalOfTheLastStageButAKillNamesAKindOfEnemyThatFightsOnItsLevel) {
+// up there, and the beast's English name is the word for his vehicle, as it was on 3-5 and 4-5, where Tanks fight too.
+// Only a goal to kill a kind may name it; every other names the thing it is about by a word that no enemy of its level
+// answers to, in each of the nine languages.
+TEST(GoalWords, NoGoalButAKillNamesAKindOfEnemyThatFightsOnItsLevel) {
     const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
     int lines = 0;
     for (const bool heroic : {false, true}) {
@@ -72,11 +71,11 @@ TEST(GoalWords, NoGoalOfTheLastStageButAKillNamesAKindOfEnemyThatFightsOnItsLeve
         for (int row = 0; row < goals.Count(); ++row) {
             const int id = goals.GetInt(row, 0);
             const std::string& type = goals.GetString(row, 1);
-            if (id / 100 != LAST_STAGE || type == "EMPTY" || HasText(type, "KILL")) continue;
+            if (type == "EMPTY" || HasText(type, "KILL")) continue;
             const std::string& key = goals.GetString(row, 4);
             ASSERT_TRUE(texts.contains(key)) << id << " has no text " << key;
             ++lines;
-            for (const std::string& kind : KindsSentBy(LAST_STAGE, id / 10 % 10, heroic)) {
+            for (const std::string& kind : KindsSentBy(id / 100, id / 10 % 10, heroic)) {
                 const auto name = texts.find("LOC_ENEMY_" + kind);
                 ASSERT_NE(name, texts.end()) << kind << " has no name";
                 for (int language = 0; language < LocalizationManager::LANGUAGE_COUNT; ++language) {
@@ -87,7 +86,7 @@ TEST(GoalWords, NoGoalOfTheLastStageButAKillNamesAKindOfEnemyThatFightsOnItsLeve
             }
         }
     }
-    EXPECT_GE(lines, 40);
+    EXPECT_GE(lines, 180);
     // The check finds a name as a word, in any case, and in signs wherever it stands; not inside another word.
     EXPECT_TRUE(NamesAsAWord("Escort the tank", "Tank"));
     EXPECT_TRUE(NamesAsAWord("Tank, then the gate", "Tank"));
