@@ -1,7 +1,11 @@
 // Words that leave a profile on disk as the game keeps it, for a player to take up in a real window.
 #include "drive/battle_steps.h"
 #include "drive/script.h"
+#include "engine/core/scene.h"
 #include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/frame/level_manager.h"
+#include "game/frame/scene_name.h"
 #include "game/hud/campaign_progress.h"
 #include "game/profile/user_state.h"
 
@@ -10,6 +14,7 @@ namespace {
 
 // A player who gets on clears each level with two of its side missions, as the par gear reckons.
 constexpr int MISSIONS_DONE = 3;
+constexpr float TITLE_LIMIT = 30;  // seconds
 
 UserState& Profile() { return GameApp::GetInstance().GetUserState(); }
 
@@ -49,10 +54,20 @@ void Save(const ScriptLine&) {
 }
 ZY_SCRIPT_WORD("save", Save);
 
+bool IsAtTheTitle() {
+    return Scene::Name() == SceneName::MAIN_MENU && GameApp::GetInstance().GetLevelManager().mIsLoadingFinished;
+}
+
 // reload: the profile read back from the data folder, as the title reads it. The game reads its own data first, as at
 // any start: the profile alone, read before them, would stand for all of it, and the battles would have no missions.
+// A save is taken up only at the title, so a battle or the hub is left for it first, as the game leaves them: what
+// they hold of the profile, his weapons and his gear, would be swapped under them.
 void Reload(const ScriptLine&) {
     ReachProfile();
+    if (Scene::Name() != SceneName::MAIN_MENU && Scene::Exists(SceneName::MAIN_MENU)) {
+        GameWorld::LoadLevel(SceneName::MAIN_MENU, ELevelType::MENU);
+        Script::StepUntil(IsAtTheTitle, TITLE_LIMIT, "the title");
+    }
     if (GameApp::GetInstance().Load() != GameApp::RECORD_CORRECT)
         throw ScriptFailure("the saved profile does not load");
 }

@@ -411,6 +411,29 @@ TEST(ScriptedReload, AsTheFirstWordLeavesTheNextBattleItsMissions) {
     EXPECT_TRUE(MissionManager::GetInstance().GetCurrentStageMission(0));
 }
 
+// A `reload` in a battle or in the hub takes the save up at the title, as a player does: the battle and the hub go
+// first, with the weapons and gear of the profile that they hold, and the next battle is the soldier read back. A
+// battle that is left saves nothing; the hub saves as it is left, so its gold and its guns are the ones read back.
+TEST(ScriptedReload, FromABattleOrTheHubGoesByTheTitle) {
+    GameApp::GetInstance().GetUserState().Init();  // as a start sets it up
+    Script::Run("cleared 1 3\ngear par 1 3\ngive cash 777\nsave");
+    const struct {
+        const char* place;
+        const char* cash;
+        const char* guns;
+    } cases[] = {{"level 1 3", "777", "1,0,0"}, {"hub", "5", "2,0,0"}};
+    for (const auto& [place, cash, guns] : cases) {
+        SCOPED_TRACE(place);
+        Script::Run(std::string(place) + "\ngive cash 5\ngive weapon 2 1\nreload");
+        EXPECT_EQ(Script::KeyValue("scene"), "MainMenu");
+        EXPECT_EQ(Script::KeyValue("cash"), cash);
+        Script::Run("level 1 3\nwait 1");
+        EXPECT_EQ(Script::KeyValue("outcome"), "open");
+        EXPECT_EQ(Script::KeyValue("guns"), guns);
+        EXPECT_EQ(Script::KeyValue("weapon"), std::string(1, guns[0]));
+    }
+}
+
 TEST(CompanionRecord, HasAFourteenByteBlockAndTwoPassiveSlots) {
     const Bytes block = {0x04, 0x03, 0x02, 0x07, 0x0C, 0x00, 0x0C, 0x1E, 0x00, 0x02, 0x03, 0x00, 0x08, 0x00};
     ZyVoidSavedata companion(ZyVoidResponseData{5, 4, 3, {3, 8}, {{7, 12}, {12, 30}}});
