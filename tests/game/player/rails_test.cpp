@@ -171,6 +171,42 @@ TEST_P(CrownRing, PressedAgainstTheSideBetweenTheGatesHeSlidesOnOntoTheBridge) {
 
 INSTANTIATE_TEST_SUITE_P(OffSquare, CrownRing, testing::Values(10.0f, 20.0f, 30.0f));
 
+// Walking from the middle of a Crown deck with `feet` for something past a gate, anywhere between square to the side
+// beside it and square to the next gate's side, he meets a rail at a slant and slides along it onto the bridge: a
+// gate's own rail met the next side's in the deck's corner at an angle that held him, on either hand of the gate.
+class CrownFeet : public SoldierTest {};
+
+TEST_F(CrownFeet, WalkedFromTheMiddleForAGateHeSlidesOntoItsBridge) {
+    constexpr float CORNER = 23.81f;  // from the deck's middle to its corners
+    constexpr float LIMIT = 10;       // seconds: 22 m to the rail, along it and onto the bridge
+    const std::string deck = "pos='0 0 0' reach='22' gates='0 1 1 0 0 0 0 0' feet='1'";
+    Resources::Define("<Resources><Template path='Test/CrownFeet'><Model shader='Level' bevel='0'><CrownDeck part='floor' " +
+                      deck + "/><CrownDeck part='trim' " + deck +
+                      "/><CrownBridge part='floor' pos='15.556 0 15.556' yaw='45' length='20'/>"
+                      "<CrownBridge part='trim' pos='15.556 0 15.556' yaw='45' length='20'/>"
+                      "<CrownBridge part='floor' pos='22 0 0' yaw='90' length='20'/>"
+                      "<CrownBridge part='trim' pos='22 0 0' yaw='90' length='20'/></Model></Template></Resources>");
+    Instantiate("Test/CrownFeet");
+    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+    // Degrees clockwise from north: the north side is square at 0, the north-east gate at 45, the east gate at 90.
+    for (const float heading : {15.0f, 20.0f, 25.0f, 65.0f, 70.0f}) {
+        SCOPED_TRACE(testing::Message() << "heading " << heading);
+        soldier.SetPosition({0, 0, 0});
+        view.SetHeading(heading);
+        battle.Step();
+        battle.Key("w", true);
+        const bool across = battle.StepUntil(
+            [&] {
+                const Vector3 at = soldier.GetPosition();
+                return std::sqrt(at.x * at.x + at.z * at.z) > CORNER + 3;
+            },
+            LIMIT);
+        battle.Key("w", false);
+        EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
+        battle.Step();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
                          [](const auto& info) { return info.param.what; });
 
