@@ -1046,15 +1046,22 @@ TEST(Dialogs, AStoryFreesThePointerAndIsPagedByKey) {
     EXPECT_TRUE(Input::IsPointerCaptured());
 }
 
+// Opens the story's box with one line of the commander's, "Relay is up.", and gives the name over it; none if the box
+// did not open.
+Ref<Object> OpenStoryOfOneLine(Battle& battle) {
+    GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Commander", {"Relay is up."}}});
+    battle.Step(Time::STEP);
+    const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
+    return dialog ? dialog->Owner().FindDescendant("LeftBubble")->FindDescendant("Speaker") : Ref<Object>{};
+}
+
 // The speaker's name stands near the top of the story's box: while the box opens its edge would cut the name through,
 // so the name comes once the box is open, whole.
 TEST(Dialogs, TheSpeakersNameIsNeverDrawnCutByTheOpeningBox) {
     Battle battle;
-    GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Commander", {"Relay is up."}}});
-    battle.Step(Time::STEP);
-    const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
-    ASSERT_TRUE(dialog);
-    const Object& name = *dialog->Owner().FindDescendant("LeftBubble")->FindDescendant("Speaker");
+    const Ref<Object> speaker = OpenStoryOfOneLine(battle);
+    ASSERT_TRUE(speaker);
+    const Object& name = *speaker;
     const gui::Label& label = *name.GetComponent<gui::Label>();
     int cut = 0;
     int whole = 0;
@@ -1080,11 +1087,9 @@ TEST(Dialogs, TheSpeakersNameIsNeverDrawnCutByTheOpeningBox) {
 TEST(Dialogs, TheStorysWordsComeWithTheirSpeakersName) {
     for (const float frame : {Time::STEP, 1 / 22.0f}) {
         Battle battle;
-        GameUIManager::GetInstance()->LoadStoryDialog({{"", "Left", "Commander", {"Relay is up."}}});
-        battle.Step(Time::STEP);
-        const Ref<GameUI> dialog = GameUIManager::GetInstance()->GetGameUI(GameUIStatus::StoryDialog);
-        ASSERT_TRUE(dialog);
-        const Object& name = *dialog->Owner().FindDescendant("LeftBubble")->FindDescendant("Speaker");
+        const Ref<Object> speaker = OpenStoryOfOneLine(battle);
+        ASSERT_TRUE(speaker);
+        const Object& name = *speaker;
         int worded = 0;
         int unnamed = 0;
         for (int i = 0; i < 40; ++i, battle.Step(frame)) {
