@@ -45,16 +45,35 @@ const Foot CROWN_BRIDGE = CrownFoot("LevelCrownBridge", "");
 // A failure names the kit it walked, not the bytes of its case.
 void PrintTo(const Foot& foot, std::ostream* out) { *out << foot.what; }
 
-class RailCorner : public SoldierTest, public testing::WithParamInterface<Foot> {
+// A soldier on the arena's floor who walks at something: set at a place and a heading, he holds `w` until he is there.
+class RailWalk : public SoldierTest {
+protected:
+    // Sets him at `from` facing `heading` degrees and walks him till `there` holds or `limit` seconds pass; a failure
+    // says where he stopped.
+    template <class There>
+    testing::AssertionResult WalkedUntil(Vector3 from, float heading, There there, float limit) {
+        soldier.SetPosition(from);
+        ThirdPersonStandardCameraScript::OnMainCamera()->SetHeading(heading);
+        battle.Step();
+        battle.Key("w", true);
+        const bool arrived = battle.StepUntil(there, limit);
+        battle.Key("w", false);
+        const Vector3 at = soldier.GetPosition();
+        battle.Step();
+        if (arrived) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "stopped at " << at.x << " " << at.z;
+    }
+};
+
+class RailCorner : public RailWalk, public testing::WithParamInterface<Foot> {
 protected:
     static constexpr float RADIUS = 0.5f;
 
-    // The kit's deck and bridge in the arena, with the view that he walks by.
-    ThirdPersonStandardCameraScript& Build() {
+    // The kit's deck and bridge in the arena.
+    void Build() {
         Resources::Define(std::string("<Resources><Template path='Test/Foot'><Model shader='Level' bevel='0'>") +
                           GetParam().kit + "</Model></Template></Resources>");
         Instantiate("Test/Foot");
-        return *ThirdPersonStandardCameraScript::OnMainCamera();
     }
 };
 
@@ -63,24 +82,18 @@ TEST_P(RailCorner, WalkedIntoAtASlantHeGoesRoundItOntoTheBridge) {
     constexpr float RUN_UP = 1.2f;              // how far along his way he walks before he meets it
     constexpr float LIMIT = 3;                  // seconds: at his pace he is on the bridge in under two
     const Foot& foot = GetParam();
-    auto& view = Build();
+    Build();
     for (const float slant : {15.0f, 30.0f, 45.0f, 60.0f}) {  // degrees between his way and the railing
         SCOPED_TRACE(testing::Message() << slant << " degrees to the railing");
         const float atRail = foot.face - RADIUS;
-        soldier.SetPosition({foot.gate + MET_BEFORE_THE_END + RUN_UP * std::cos(slant * DEG_TO_RAD), 0,
-                             atRail - RUN_UP * std::sin(slant * DEG_TO_RAD)});
-        view.SetHeading(270 + slant);
-        battle.Step();
-        battle.Key("w", true);
-        const bool across = battle.StepUntil(
-            [&] {
-                const Vector3 at = soldier.GetPosition();
-                return at.z > foot.face + 1 && std::abs(at.x) < foot.gate;
-            },
-            LIMIT);
-        battle.Key("w", false);
-        EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
-        battle.Step();
+        EXPECT_TRUE(WalkedUntil({foot.gate + MET_BEFORE_THE_END + RUN_UP * std::cos(slant * DEG_TO_RAD), 0,
+                                 atRail - RUN_UP * std::sin(slant * DEG_TO_RAD)},
+                                270 + slant,
+                                [&] {
+                                    const Vector3 at = soldier.GetPosition();
+                                    return at.z > foot.face + 1 && std::abs(at.x) < foot.gate;
+                                },
+                                LIMIT));
     }
 }
 
@@ -90,20 +103,15 @@ TEST_P(RailCorner, PressedNearlyHeadOnIntoTheRailingByItsEndHeSlidesOffOntoTheBr
     constexpr float SLANT = 88;  // degrees between his way and the railing
     constexpr float LIMIT = 4;   // seconds: at two degrees he slides a fifth of a metre a second
     const Foot& foot = GetParam();
-    auto& view = Build();
-    soldier.SetPosition({foot.gate + 0.35f, 0, foot.face - RADIUS - 0.3f});
-    view.SetHeading(270 + SLANT);
-    battle.Step();
-    battle.Key("w", true);
-    const bool across = battle.StepUntil([&] { return soldier.GetPosition().z > foot.face + 1; }, LIMIT);
-    battle.Key("w", false);
-    EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
+    Build();
+    EXPECT_TRUE(WalkedUntil({foot.gate + 0.35f, 0, foot.face - RADIUS - 0.3f}, 270 + SLANT,
+                            [&] { return soldier.GetPosition().z > foot.face + 1; }, LIMIT));
 }
 
 // Making head-on for something across the lava from beside a bridge's foot, anywhere up to the deck's corner, as one
 // who walks at a mark beyond it does, he meets the deck's edge at a slant and slides along it onto the bridge, as
 // quickly where the next side's bridge leaves the same corner.
-class CrucibleFeet : public SoldierTest, public testing::WithParamInterface<const char*> {};
+class CrucibleFeet : public RailWalk, public testing::WithParamInterface<const char*> {};
 
 TEST_P(CrucibleFeet, WalkedAtHeadOnBesideTheBridgeHeSlidesOntoIt) {
     constexpr float FACE = 13.55f;  // where the square side's unseen wall would face the deck, on z
@@ -117,23 +125,15 @@ TEST_P(CrucibleFeet, WalkedAtHeadOnBesideTheBridgeHeSlidesOntoIt) {
                       "length='20'/><CrucibleBridge part='Ground' pos='20 0 0' yaw='90' length='20'/><CrucibleBridge "
                       "part='Rails' pos='20 0 0' yaw='90' length='20'/></Model></Template></Resources>");
     Instantiate("Test/Feet");
-    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
     for (const float beside : {0.5f, 2.5f, 4.5f, 7.0f}) {  // metres from the bridge's railing to his side
         for (const float slant : {0.0f, 5.0f}) {           // degrees off head-on, away from the bridge
             SCOPED_TRACE(testing::Message() << beside << " m beside the bridge, " << slant << " degrees off");
-            soldier.SetPosition({GATE + 0.9f + beside + RADIUS, 0, FACE - 6});
-            view.SetHeading(slant);
-            battle.Step();
-            battle.Key("w", true);
-            const bool across = battle.StepUntil(
-                [&] {
-                    const Vector3 at = soldier.GetPosition();
-                    return at.z > FACE + 5 && std::abs(at.x) < GATE;
-                },
-                LIMIT);
-            battle.Key("w", false);
-            EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
-            battle.Step();
+            EXPECT_TRUE(WalkedUntil({GATE + 0.9f + beside + RADIUS, 0, FACE - 6}, slant,
+                                    [&] {
+                                        const Vector3 at = soldier.GetPosition();
+                                        return at.z > FACE + 5 && std::abs(at.x) < GATE;
+                                    },
+                                    LIMIT));
         }
     }
 }
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Corners, CrucibleFeet, testing::Values("1 0 0 0", "1 1 
 // Walking from the middle of a Crown deck for something beyond the side between its two gates, a little off square to
 // it, he slides along that side's rail and on round its corner over the bridge, where it is widened to the corner: the
 // gate's own rail by the corner met the side's there at an angle that held him.
-class CrownRing : public SoldierTest, public testing::WithParamInterface<float> {};
+class CrownRing : public RailWalk, public testing::WithParamInterface<float> {};
 
 TEST_P(CrownRing, PressedAgainstTheSideBetweenTheGatesHeSlidesOnOntoTheBridge) {
     constexpr float LIMIT = 12;  // seconds: 25 m to the side, along it, and 5 m onto the bridge
@@ -158,15 +158,8 @@ TEST_P(CrownRing, PressedAgainstTheSideBetweenTheGatesHeSlidesOnOntoTheBridge) {
         "<CrownBridge part='trim' pos='25 0 0' yaw='90' length='26' inner='-${CROWN_RING_WIDE}'/>"
         "</Model></Template></Resources>");
     Instantiate("Test/Ring");
-    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
     const float heading = GetParam();  // degrees from the side's square, towards the north gate
-    soldier.SetPosition({0, 0, 0});
-    view.SetHeading(45 - heading);
-    battle.Step();
-    battle.Key("w", true);
-    const bool across = battle.StepUntil([&] { return soldier.GetPosition().z > 30; }, LIMIT);
-    battle.Key("w", false);
-    EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
+    EXPECT_TRUE(WalkedUntil({0, 0, 0}, 45 - heading, [&] { return soldier.GetPosition().z > 30; }, LIMIT));
 }
 
 INSTANTIATE_TEST_SUITE_P(OffSquare, CrownRing, testing::Values(10.0f, 20.0f, 30.0f));
@@ -174,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(OffSquare, CrownRing, testing::Values(10.0f, 20.0f, 30.
 // Walking from the middle of a Crown deck with `feet` for something past a gate, anywhere between square to the side
 // beside it and square to the next gate's side, he meets a rail at a slant and slides along it onto the bridge: a
 // gate's own rail met the next side's in the deck's corner at an angle that held him, on either hand of the gate.
-class CrownFeet : public SoldierTest {};
+class CrownFeet : public RailWalk {};
 
 TEST_F(CrownFeet, WalkedFromTheMiddleForAGateHeSlidesOntoItsBridge) {
     constexpr float CORNER = 23.81f;  // from the deck's middle to its corners
@@ -187,23 +180,15 @@ TEST_F(CrownFeet, WalkedFromTheMiddleForAGateHeSlidesOntoItsBridge) {
                       "<CrownBridge part='floor' pos='22 0 0' yaw='90' length='20'/>"
                       "<CrownBridge part='trim' pos='22 0 0' yaw='90' length='20'/></Model></Template></Resources>");
     Instantiate("Test/CrownFeet");
-    auto& view = *ThirdPersonStandardCameraScript::OnMainCamera();
     // Degrees clockwise from north: the north side is square at 0, the north-east gate at 45, the east gate at 90.
     for (const float heading : {15.0f, 20.0f, 25.0f, 65.0f, 70.0f}) {
         SCOPED_TRACE(testing::Message() << "heading " << heading);
-        soldier.SetPosition({0, 0, 0});
-        view.SetHeading(heading);
-        battle.Step();
-        battle.Key("w", true);
-        const bool across = battle.StepUntil(
-            [&] {
-                const Vector3 at = soldier.GetPosition();
-                return std::sqrt(at.x * at.x + at.z * at.z) > CORNER + 3;
-            },
-            LIMIT);
-        battle.Key("w", false);
-        EXPECT_TRUE(across) << "stopped at " << soldier.GetPosition().x << " " << soldier.GetPosition().z;
-        battle.Step();
+        EXPECT_TRUE(WalkedUntil({0, 0, 0}, heading,
+                                [&] {
+                                    const Vector3 at = soldier.GetPosition();
+                                    return std::sqrt(at.x * at.x + at.z * at.z) > CORNER + 3;
+                                },
+                                LIMIT));
     }
 }
 
