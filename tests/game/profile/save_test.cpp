@@ -34,6 +34,9 @@ using enum EDifficultMode;
 class SaveTest : public testing::Test {
 protected:
     SaveTest() { profile.Init(); }
+    // A test may save as another device. The next start reads this device's id again, so later tests in the run
+    // save and read as this one.
+    ~SaveTest() override { app.UUID = thisDevice; }
 
     Bytes Serialized() {
         ByteWriter writer;
@@ -56,6 +59,7 @@ protected:
     fs::path Folder() const { return fs::path(files.ProfilePath()).parent_path(); }
 
     GameApp& app = GameApp::GetInstance();
+    const std::string thisDevice = app.UUID;
     UserState& profile = app.GetUserState();
     const SaveFiles files = SaveFiles::OfThisDevice();
 };
