@@ -82,7 +82,8 @@ ZY_SCRIPT_WORD("coin", DropCoin);
 void FellWithin(float range, bool livingOnly) {
     LocalPlayer& soldier = Soldier();
     for (const Ref<Enemy>& enemy : PlayerContext::World()->GetEnemies()) {
-        if (!enemy || (livingOnly && enemy->IsDead())) continue;
+        // A unit whose body has gone with its scene stands nowhere, as the way's enemies do once he goes on to a boss.
+        if (!enemy || !enemy->GetObject() || (livingOnly && enemy->IsDead())) continue;
         if ((enemy->GetPosition() - soldier.GetPosition()).Length() > range) continue;
         enemy->pickupRate = 1;
         DamageProperty hit(&soldier, enemy->MaxHp() * 10);
@@ -90,25 +91,30 @@ void FellWithin(float range, bool livingOnly) {
     }
 }
 
-// What a `fell` with seconds goes on felling, and until when in game time.
+// What a `fell` with seconds goes on felling, until when in game time, and in which battle.
 struct Felling {
     float range = 0;
     float until = -1;
+    Ref<GameWorld> battle;
 };
 Felling gFelling;
 
 // fell RANGE [SECONDS]: the soldier kills every enemy within that many metres of him, and each drops its gold; with
 // SECONDS, every one that comes up or walks within that range of him, the step it does, for that many game seconds
-// more, so that he can cross a level with none of its enemies about him.
+// more, so that he can cross a level with none of its enemies about him. That ends with the battle: when it is decided,
+// and when the way to a boss opens, whose lair is fought as a battle of its own.
 void Fell(const ScriptLine& line) {
     FellWithin(line.Number(0), false);
-    gFelling = line.Count() > 1 ? Felling{line.Number(0), Time::Now() + line.Number(1)} : Felling{};
+    gFelling = line.Count() > 1 ? Felling{line.Number(0), Time::Now() + line.Number(1), PlayerContext::World()}
+                                : Felling{};
 }
 ZY_SCRIPT_WORD("fell", Fell);
 
 void KeepFelling() {
     if (gFelling.until < 0) return;
-    if (!PlayerContext::World() || !PlayerContext::World()->GetLocalPlayer() || Time::Now() > gFelling.until) {
+    const Ref<GameWorld> world = PlayerContext::World();
+    if (!world || world != gFelling.battle || world->State != GameState::Playing || !world->GetLocalPlayer() ||
+        Time::Now() > gFelling.until) {
         gFelling = {};
         return;
     }
