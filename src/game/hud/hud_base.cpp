@@ -148,7 +148,7 @@ bool HUDBase::InWaitRebirthState() const {
 
 void HUDBase::OnUIUpdate() {
     const Ref<LocalPlayer> player = Soldier();
-    if (InGameFinishState() || (player && player->InCutscene)) {
+    if (InGameFinishState()) {
         Hide();
     } else if (InWaitRebirthState()) {
         HideWhenWaitingRebirth();

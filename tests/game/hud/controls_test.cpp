@@ -130,13 +130,15 @@ TEST(Hud, ARideShowsTheGetOffButtonAndTheBarOfItsTime) {
                 HudPiece("VehicleFull").LocalPosition().x - (1 - left) * 240, 3);
 }
 
-TEST(Hud, ControlsStayHiddenThroughACutScene) {
+// A level's camera shot hides the controls as it starts, but he is in control all the while, and the HUD's own step
+// puts them up again at once, where they stay to say so.
+TEST(Hud, ControlsComeBackOverACutScene) {
     Battle battle;
+    battle.Step(0.1f);
     battle.Soldier().InCutscene = true;
-    battle.Step(0.2f);
+    HUDBase::instance->Hide();
     EXPECT_FALSE(HudPiece("Reticle").ActiveInHierarchy() || HudPiece("Gun").ActiveInHierarchy());
-    battle.Soldier().InCutscene = false;
-    battle.Step();
+    battle.Step(0.2f);
     EXPECT_TRUE(HudPiece("Reticle").ActiveInHierarchy() && HudPiece("Gun").ActiveInHierarchy());
 }
 
