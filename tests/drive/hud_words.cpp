@@ -22,6 +22,9 @@
 #include "game/hud/result_page_ui.h"
 #include "game/hud/state_aim.h"
 #include "game/hud/hud_base.h"
+#include "game/hud/panel_gives_way.h"
+#include "engine/host/screen.h"
+#include "drive/battle_picture.h"
 #include "game/hud/state_item.h"
 #include "game/hud/skill_hud_manager.h"
 #include "game/hud/state_skill.h"
@@ -64,6 +67,41 @@ std::string LockAt() {
     return fmt::format("{:.2f} {:.2f}", point.x, point.y);
 }
 ZY_SCRIPT_KEY("lockat", LockAt);
+
+// Where the lock's mark is drawn on the screen, as X Y in shares of it from its bottom left, then `off` how far, in the
+// same shares, it lies from the point the crosshair holds as the picture on the screen shows it (a level's camera shot
+// while it runs): `none` while no mark is drawn.
+struct DrawnLock {
+    Vector2 mark;
+    float off;
+};
+
+std::optional<DrawnLock> LockDrawn() {
+    const StateAim* aim = StateAim::mInstance.Get();
+    const Ref<Camera> lens = Camera::Main();
+    const Ref<Camera> picture = ShowingTheBattle();
+    const Ref<Object> lock = aim ? aim->Owner().FindDescendant("LockOn") : nullptr;
+    if (!aim || !aim->HasAimAssisted() || !lock || !lock->ActiveInHierarchy() || !lens || !picture) return std::nullopt;
+    const std::optional<Rect> drawn = PanelGivesWay::ScreenRect(*lock);
+    if (!drawn) return std::nullopt;
+    const Vector2 mark{(drawn->x + drawn->width / 2) / static_cast<float>(Screen::Width()),
+                       (drawn->y + drawn->height / 2) / static_cast<float>(Screen::Height())};
+    const Vector3 held = picture->WorldToViewportPoint(lens->ViewportToWorldPoint(aim->AssistedAimPositionInViewport()));
+    return DrawnLock{mark, Distance(mark, Vector2{held.x, held.y})};
+}
+
+std::string LockMark() {
+    const std::optional<DrawnLock> drawn = LockDrawn();
+    return drawn ? fmt::format("{:.2f} {:.2f} off {:.2f}", drawn->mark.x, drawn->mark.y, drawn->off) : "none";
+}
+ZY_SCRIPT_KEY("lockmark", LockMark);
+
+// The same `off` alone, -1 while no mark is drawn.
+std::string LockOff() {
+    const std::optional<DrawnLock> drawn = LockDrawn();
+    return drawn ? fmt::format("{:.2f}", drawn->off) : "-1";
+}
+ZY_SCRIPT_KEY("lockoff", LockOff);
 
 // Every enemy in play with the point of it that the crosshair aims at, in the picture, as KIND:X,Y (shares of it from
 // its bottom left; "behind" for one behind the lens), and its distance from the soldier.

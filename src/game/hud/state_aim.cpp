@@ -10,6 +10,7 @@
 #include "game/frame/tag_name.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/panel_gives_way.h"
+#include "game/missions/actions/scene_actions.h"
 #include "game/player/input_controller.h"
 #include "game/player/remote_player.h"
 #include "game/player/third_person_standard_camera_script.h"
@@ -223,14 +224,21 @@ bool StateAim::ShowsShot() {
 
 // A target held for its moment after a quick turn has carried all of it out of the picture is not marked: the mark
 // and an orange crosshair would stand at the picture's edge round bare floor. The crosshair waits in the middle.
+// While a level's camera shot has the screen, what it holds is marked where the shot shows it, as the goals are, and
+// his shots still go at it: placed by the lens, the mark lay over bare floor in the middle of the shot.
 void StateAim::UpdateLockOn() {
     Object& mark = LockonMark->Owner();
-    mHeldOutOfSight = HasAimAssisted() && !IsAnyOfItInThePicture(*Camera::Main(), mAimAssistedTarget);
+    const Ref<Camera> shot = MissionActionCameraScript::Showing();
+    const Camera& picture = shot ? *shot : *Camera::Main();
+    mHeldOutOfSight = HasAimAssisted() && !IsAnyOfItInThePicture(picture, mAimAssistedTarget);
     if (mHeldOutOfSight) CrossObj->SetLocalPosition({});
     if (!HasAimAssisted() || mHeldOutOfSight) return mark.SetActive(false);
     const Camera& hudCamera = *gui::Root::Of(Owner())->GetCamera();
-    const Vector3 shown{Clamp(mAssistedAimPositionInViewport.x, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE),
-                        Clamp(mAssistedAimPositionInViewport.y, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE), CROSSHAIR_DEPTH};
+    const Vector3 held =
+        shot ? shot->WorldToViewportPoint(Camera::Main()->ViewportToWorldPoint(mAssistedAimPositionInViewport))
+             : mAssistedAimPositionInViewport;
+    const Vector3 shown{Clamp(held.x, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE),
+                        Clamp(held.y, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE), CROSSHAIR_DEPTH};
     CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(shown));
     const float distance = Distance(player->GetPosition(), mAimAssistedTarget->GetPosition());
     mark.SetLocalScale(Vector3::ONE *
