@@ -949,6 +949,45 @@ TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
         << "the words stand before the arrow";
 }
 
+namespace {
+
+// Where a widget lies, in the space of the HUD's root.
+Rect RectInRoot(const Object& object) {
+    const Rect local = object.GetComponent<gui::Widget>()->LocalRect();
+    const Vector3 low = object.TransformPoint({local.x, local.y, 0});
+    const Vector3 high = object.TransformPoint({local.Right(), local.Top(), 0});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+}  // namespace
+
+// An item's key sits on its icon's top left corner, in the bar and on the folded bar's tab, as the key of a hotbar's
+// slot does, and touches no other item's icon. Played by hand, a new player read the tab's "2 [Hollow Points]
+// 3 [Medkit]", each key before its icon, and the bar's, each under it, as how many of each he had.
+TEST(ItemBar, EachKeySitsOnTheTopLeftCornerOfItsIcon) {
+    Battle battle({.prepare = CarryItemsWithTheBarAway});
+    const auto check = [](const std::string& where, const Object& row) {
+        ASSERT_EQ(row.ChildCount(), 2) << where;
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            const Rect key = RectInRoot(*row.Child(i).Find("Key"));
+            const Rect icon = RectInRoot(*row.Child(i).Find("Icon"));
+            const Vector2 corner{icon.x + icon.width / 20, icon.Top() - icon.height / 20};
+            EXPECT_TRUE(key.Contains(corner)) << where << " " << i << ": the key lies at "
+                << (key.Center().x - icon.Center().x) / icon.width << ", "
+                << (key.Center().y - icon.Center().y) / icon.height << " icons from the icon's middle";
+            EXPECT_LT(key.Center().x, icon.x + icon.width / 4) << where << " " << i;
+            EXPECT_GT(key.Center().y, icon.Top() - icon.height / 4) << where << " " << i;
+            const Rect other = RectInRoot(*row.Child(1 - i).Find("Icon"));
+            EXPECT_FALSE(key.Overlaps(other)) << where << " " << i << ": on the other item's icon";
+        }
+    };
+    battle.Step(0.1f);
+    check("bar", HudPiece("ItemGrid"));
+    battle.Step(5.5f);
+    ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
+    check("tab", HudPiece("Left"));
+}
+
 // Each slot gives one use a battle. A player who bought three medkits before the battle and used one read "Items used
 // up" over the two he still owned; the tab says they are used up only when none are left.
 TEST(ItemBar, ItsTabSaysUsedUpOnlyWhenNoneAreLeft) {
