@@ -62,7 +62,7 @@ ZY_COMPONENT(ItemPushScript);
 void ItemGoodsScript::Describe(Fields& f) {
     f("GoodsIcon", GoodsIcon)("GoodsAmountLabel", GoodsAmountLabel)("DecriptionLabel", DecriptionLabel);
     f("BuyButton", BuyButton)("GoodsCurrencyIcon", GoodsCurrencyIcon)("GoodsPriceLabel", GoodsPriceLabel);
-    f("GoodsNameLabel", GoodsNameLabel)("ReviveNote", ReviveNote);
+    f("GoodsNameLabel", GoodsNameLabel)("ReviveNote", ReviveNote)("OwnedNote", OwnedNote);
 }
 
 const ShopItem& ItemGoodsScript::Pack() const {
@@ -88,7 +88,19 @@ void ItemGoodsScript::Init(int itemId) {
     HasRoom() ? GoodsPriceLabel->SetText(GroupedText(cost.amount)) : GoodsPriceLabel->SetKey("LOC_BUTTON_EQUIP");
     mTaken = false;
     ShowReviveNote();
+    ShowOwnedNote();
     gui::BindClick(*this, &ItemGoodsScript::OnButtonClicked, {BuyButton});
+}
+
+// A flask he has goes into each battle by itself, one a battle: what he buys of it here only adds to his stock.
+void ItemGoodsScript::ShowOwnedNote() {
+    if (!OwnedNote) return;
+    const Item& item = *Profile().GetItemById(mItemId);
+    OwnedNote->Owner().SetActive(item.GetCount() > 0);
+    if (item.GetCount() <= 0) return;
+    const bool isFlask = item.GetItemType() == Item::ItemType::Flask;
+    OwnedNote->SetText(LocalizationManager::GetInstance().GetString(
+        isFlask ? "LOC_OFFER_FLASK_OWNED" : "LOC_OFFER_ITEM_OWNED", item.GetCount()));
 }
 
 void ItemGoodsScript::ShowReviveNote() {
@@ -123,6 +135,7 @@ void ItemGoodsScript::OnButtonClicked() {
     GoodsCurrencyIcon->SetSpriteName("icon_check");
     gui::SetHitBoxEnabled(*BuyButton, false);
     mTaken = true;
+    ShowOwnedNote();
     ItemPushScript::mInstance->ShowReviveNotes();
 }
 

@@ -22,6 +22,8 @@ public:
     void OnButtonClicked();
     // Whether paying for it in mithril would leave less than the first rebirth of the battle costs.
     void ShowReviveNote();
+    // How many of it he has already, and for a flask that one goes into each battle by itself.
+    void ShowOwnedNote();
 
 private:
     const ShopItem& Pack() const;
@@ -33,6 +35,8 @@ private:
     Ref<gui::Label> GoodsAmountLabel, GoodsPriceLabel, DecriptionLabel, GoodsNameLabel;
     // ReviveNote: what a mithril price leaves, where that is too little for a rebirth.
     Ref<gui::Label> ReviveNote;
+    // OwnedNote: how many of the item he has, when he has any.
+    Ref<gui::Label> OwnedNote;
     Ref<Object> BuyButton;
     bool mTaken = false;  // bought or equipped from this offer
     int mItemId = 0;

@@ -499,6 +499,56 @@ TEST_F(StoreTest, TheItemOfferSaysWhenAMithrilPriceLeavesTooLittleForARevive) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// Played by hand, the offer held out a flask he had four of as though he had none, and he could not tell that one of
+// them would go into the battle by itself. Each card says what he has of its item, a flask's that one goes into each
+// battle, and nothing of an item he has none of; a purchase counts in what it brought.
+TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
+    constexpr int DAMAGE_FLASK = 1, BARRIER = 19, MEDKIT = 6;  // 1,500 gold, 4 mithril, 400 gold
+    Profile().GetItemById(DAMAGE_FLASK)->SetCount(4);
+    Profile().GetItemById(BARRIER)->SetCount(2);
+    Profile().GetItemById(MEDKIT)->SetCount(0);
+    Profile().SetCash(2000);
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    ASSERT_TRUE(ItemPushScript::mInstance);
+    const std::vector<Ref<ItemGoodsScript>> cells =
+        ItemPushScript::mInstance->Owner().GetComponentsInChildren<ItemGoodsScript>();
+    ASSERT_EQ(cells.size(), 3u);
+    const std::array ids{DAMAGE_FLASK, BARRIER, MEDKIT};
+    for (int cell = 0; cell < 3; ++cell) {
+        cells[cell]->Init(ids[cell]);
+        cells[cell]->Owner().SetName("Offered" + std::to_string(ids[cell]));
+    }
+    const auto note = [&](int cell) { return cells[cell]->Owner().Find<gui::Label>("Owned"); };
+    ASSERT_TRUE(note(0));
+    EXPECT_TRUE(note(0)->Owner().ActiveInHierarchy());
+    EXPECT_EQ(note(0)->Text(), "You have 4: one goes into each battle by itself.");
+    EXPECT_TRUE(note(1)->Owner().ActiveInHierarchy());
+    EXPECT_EQ(note(1)->Text(), "You have 2.");
+    EXPECT_FALSE(note(2)->Owner().ActiveInHierarchy()) << "he has none";
+    CheckLayout();
+
+    Script::Run("tap Offered1/Purchase\nwait 0.3\nexpect cash == 500");
+    EXPECT_EQ(note(0)->Text(), "You have 5: one goes into each battle by itself.");
+    Script::Run("tap Offered6/Purchase\nwait 0.3\nexpect cash == 100");
+    EXPECT_TRUE(note(2)->Owner().ActiveInHierarchy());
+    EXPECT_EQ(note(2)->Text(), "You have 3.");
+
+    // In every language the notes hold the count, whole, on at most two lines, clear of what is beside them.
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (int cell = 0; cell < 3; ++cell) cells[cell]->ShowOwnedNote();
+        CheckLayout();
+        for (const auto& [cell, count] : {std::pair{0, "5"}, std::pair{1, "2"}, std::pair{2, "3"}}) {
+            const std::string trace = std::string(EnumName(language)) + ": " + note(cell)->Text();
+            EXPECT_TRUE(HasText(note(cell)->Text(), count)) << trace;
+            EXPECT_FALSE(note(cell)->Layout().cutOff) << trace;
+            EXPECT_LE(note(cell)->Layout().lines.size(), 2u) << trace;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 // Esc closes the offer as its close button does, and the level is not started.
 TEST_F(StoreTest, EscClosesTheItemOffer) {
     MissionSelectUIScript::m_Instance->StartLevelOrOffer();
