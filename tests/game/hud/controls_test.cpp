@@ -36,6 +36,7 @@
 #include "hud_fixture.h"
 #include "support/firing_range.h"
 #include "support/pictures.h"
+#include "support/widget_rects.h"
 
 namespace zy {
 namespace {
@@ -948,18 +949,6 @@ TEST(ItemBar, ItsTabShowsWhatIsLeftWhileItIsAway) {
     EXPECT_LT(words.Position().x, HudPiece("ItemBarButton").FindDescendant("Arrow")->Position().x)
         << "the words stand before the arrow";
 }
-
-namespace {
-
-// Where a widget lies, in the space of the HUD's root.
-Rect RectInRoot(const Object& object) {
-    const Rect local = object.GetComponent<gui::Widget>()->LocalRect();
-    const Vector3 low = object.TransformPoint({local.x, local.y, 0});
-    const Vector3 high = object.TransformPoint({local.Right(), local.Top(), 0});
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-}
-
-}  // namespace
 
 // An item's key sits on its icon's top left corner, in the bar and on the folded bar's tab, as the key of a hotbar's
 // slot does, and touches no other item's icon. Played by hand, a new player read the tab's "2 [Hollow Points]

@@ -65,7 +65,7 @@ void SelectItemButton::ShowItem() {
     Icon->SetSpriteName(item.GetIconName());
     Name->SetText(item.GetItemName());
     ItemDescription->SetText(item.GetItemDescription());
-    ItemCount->SetNumber(item.GetCount());
+    ItemCount->SetText("x" + std::to_string(item.GetCount()));
 }
 
 void SelectItemButton::CheckLock(int unlockLevel) {

@@ -43,6 +43,7 @@
 #include "gui/inspection.h"
 #include "gui/text/text_layout.h"
 #include "support/screen_size.h"
+#include "support/widget_rects.h"
 
 namespace zy {
 namespace {
@@ -403,7 +404,8 @@ TEST(Loadout, TheSlotOfAnUpgradedWeaponReadsItsNewLevel) {
 }
 
 // An item slot gives one use in a battle, so it shows no count of what the player owns, only a warning, in words, when
-// none is left; the list that fills the slot counts what he owns.
+// none is left; the list that fills the slot counts what he owns, "x12" at the foot of its icon on the right, as a count
+// stands: a bare figure under the icon, where the battle's item bar had its keys, read as a key.
 TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
     OpenHub();
     const Ids items{7, 5, 6};
@@ -429,7 +431,14 @@ TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
         EXPECT_TRUE(Contains(words, std::string("None left"))) << "slot " << slot << ": the warning says what it means";
     }
     Play("tap Item0\nwait 0.5");
-    EXPECT_TRUE(Contains(gui::Inspection::Labels(), std::string("12")));
+    const Ref<Object> row = Scene::Find("Owned_item_6");
+    ASSERT_TRUE(row);
+    const Object& count = *row->FindDescendant("Count");
+    EXPECT_EQ(count.GetComponent<gui::Label>()->Text(), "x12");
+    const Rect figure = RectInRoot(count), icon = RectInRoot(*row->FindDescendant("Icon"));
+    EXPECT_GT(figure.x, icon.Center().x) << "right of the icon's middle";
+    EXPECT_GT(figure.Center().y, icon.y) << "beside the icon's foot, not under it";
+    EXPECT_LT(figure.Center().y, icon.Center().y) << "at its foot";
 }
 
 // In the loadout, an item's row in the list of what he carries tells what it does, whole and at its own size, in every
