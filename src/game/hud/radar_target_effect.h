@@ -26,9 +26,11 @@ public:
     Ref<gui::Widget> Pointer;
 
     void Describe(Fields& f) override;
-    void Init(const std::string& key, Vector3 position);
+    // `goal`, where it is given, is the thing it marks, followed as it moves: a crawler under escort walks on from where
+    // it stood as its marker came up.
+    void Init(const std::string& key, Vector3 position, Ref<Object> goal = nullptr);
     const std::string& Key() const { return mKey; }
-    // The point in the world that it marks.
+    // The point in the world that it marks, where the thing it marks stands now.
     Vector3 Target() const { return mTargetPositionInScene; }
     // Between the way the player faces and the way to the target.
     float RelativeAngle() const;
@@ -46,6 +48,7 @@ public:
 private:
     std::string mKey;
     Vector3 mTargetPositionInScene;
+    Ref<Object> mGoal;                    // what stands at that point, followed; none for a fixed point
     Ref<Object> mTargetTransformOnRadar;  // the icon it flies to
     bool mIsMoving = false;
     float mStartTime = 0;

@@ -266,9 +266,10 @@ void RadarTargetEffect::Describe(Fields& f) {
     f("Pointer", Pointer);
 }
 
-void RadarTargetEffect::Init(const std::string& key, Vector3 position) {
+void RadarTargetEffect::Init(const std::string& key, Vector3 position, Ref<Object> goal) {
     mKey = key;
     mTargetPositionInScene = position;
+    mGoal = std::move(goal);
     mIsMoving = false;
     mStartTime = Time::Now();
     Update();
@@ -297,6 +298,9 @@ void RadarTargetEffect::Update() {
         GiveWayToTheCrosshair(*Icon, mFaint, Time::Delta(), true, landing);
         return;
     }
+    // Marked where it stood as the marker came up, a crawler under escort was marked at the screen's edge, where its
+    // start lay, while it walked on in the middle of the picture.
+    if (mGoal) mTargetPositionInScene = mGoal->Position();
     const Ref<Camera> camera = ShowingTheBattle(), placing = PlacingCamera(TargetCamera, Owner());
     if (!camera || !placing || !Soldier()) return;
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);

@@ -123,14 +123,14 @@ void UIRadar::OnClickThumb(Ref<Object> button) {
 // A marker looks as the mark on the radar that it flies to: on 5-4 the bearer's marker and the pods' were one yellow
 // diamond, and a player who had seen it over the bearer in the opening shot walked to the pods' for the bearer. A goal
 // with no mark of its own keeps the template's picture, and so does an area, whose mark is drawn as large as it is.
-Ref<Object> UIRadar::LaunchTargetEffect(const std::string& key, Vector3 position) {
+Ref<Object> UIRadar::LaunchTargetEffect(const std::string& key, Vector3 position, const Ref<Object>& goal) {
     const Ref<Object> effect = gui::AddCell(*TargetEffectTemplate, *TargetEffects);
     const Ref<RadarTargetEffect> marker = effect->GetComponent<RadarTargetEffect>();
     const bool point = m_UIMiniMap && !m_UIMiniMap->HasKeyAndType(key, UIMiniMap::TYPE_QUEST_ENEMY_AREA);
     const Ref<gui::Sprite> mark = point ? m_UIMiniMap->GetSprite(key) : nullptr;
     const Ref<gui::Sprite> picture = marker->Icon ? marker->Icon.As<gui::Sprite>() : nullptr;
     if (mark && picture) picture->SetSpriteName(mark->SpriteName());
-    marker->Init(key, position);
+    marker->Init(key, position, goal);
     return effect;
 }
 
@@ -146,10 +146,11 @@ void UIRadar::ForgetTargetEffect(const std::string& key) {
     }
 }
 
-void UIRadar::AddTargetEffect(const std::string& key, Vector3 position, bool needArrow) {
+void UIRadar::AddTargetEffect(const std::string& key, const Ref<Object>& goal, bool needArrow) {
     if (m_IsForPauseMenu) return;
+    const Vector3 position = goal->Position();
     World()->RemoveIndication(key);  // what is left of an earlier point of that key
-    World()->AddRadarEffect(key, *LaunchTargetEffect(key, position)->GetComponent<RadarTargetEffect>());
+    World()->AddRadarEffect(key, *LaunchTargetEffect(key, position, goal)->GetComponent<RadarTargetEffect>());
     if (needArrow) {
         IndicationEffect& arrow = *gui::AddCell(*TargetIndication, *TargetEffects)->GetComponent<IndicationEffect>();
         arrow.Init(key, position);
@@ -236,7 +237,7 @@ void UIRadar::ShowRadarPoints(Keys& keys) {
         if (!point->Transform) continue;
         const Vector3 position = point->Transform->Position();
         ActivateIcon(*point);
-        if (!Contains(mTargetEffectKeys, point->Key)) AddTargetEffect(point->Key, position, point->NeedArrow);
+        if (!Contains(mTargetEffectKeys, point->Key)) AddTargetEffect(point->Key, point->Transform, point->NeedArrow);
         MoveSpriteTo(point->Key, position, !m_IsForPauseMenu);
         // A picture stays upright while the map turns.
         if (!m_IsForPauseMenu) m_UIMiniMap->UpdateSpriteAngle(point->Key, mLocalPlayer->EulerAngles().y);

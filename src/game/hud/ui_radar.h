@@ -29,7 +29,7 @@ public:
     void SetPowerUpRadar(bool isPowerUp);
 
     // The goal's arrow too, when asked for.
-    void AddTargetEffect(const std::string& key, Vector3 position, bool needArrow);
+    void AddTargetEffect(const std::string& key, const Ref<Object>& goal, bool needArrow);
     // Shows a goal that has moved on.
     void RefreshTargetEffect(const std::string& key, Vector3 position);
     // Its point is gone: the next point of that key gets a new effect, and the reminders of this one go with it.
@@ -57,7 +57,7 @@ private:
     using Keys = std::vector<std::string>;
 
     void LoadMap();
-    Ref<Object> LaunchTargetEffect(const std::string& key, Vector3 position);
+    Ref<Object> LaunchTargetEffect(const std::string& key, Vector3 position, const Ref<Object>& goal = nullptr);
     // Each adds the keys of its icons.
     void ShowPartners(Keys& keys);
     void ShowRadarPoints(Keys& keys);

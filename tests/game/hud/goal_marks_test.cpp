@@ -165,6 +165,39 @@ TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
     }
 }
 
+// Played by hand on 1-5, the crawler's marker waited at the screen's edge while the crawler walked on in the middle of
+// the picture: it marked where the crawler had stood as the marker came up. A goal that moves is marked where it is: one
+// on his left that walks round to his right takes its marker to the right edge, and one that walks on before him has its
+// marker over it, waiting its second before it flies.
+TEST(GoalMarks, AMarkerFollowsAGoalThatMoves) {
+    Battle battle;
+    battle.Step(0.5f);
+    Ref<Object> crawler;
+    const Ref<RadarTargetEffect> marker = MarkGoalAround(battle, TagName::MISSION_PROTECTED_ITEM, "crawler", -90,
+                                                         [&](const Ref<Object>& goal) { crawler = goal; });
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->EdgeSide(), -1);
+    Object& goal = *crawler;
+    const LocalPlayer& soldier = battle.Soldier();
+    const Vector3 forward = soldier.GetTransform()->Forward().WithY(0).Normalized();
+    const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
+    goal.SetPosition(soldier.GetPosition().WithY(0) + right * 30);
+    battle.Step(0.1f);
+    EXPECT_EQ(marker->EdgeSide(), 1) << "at the right edge once it stands on his right";
+    goal.SetPosition(soldier.GetPosition().WithY(0) + forward * 20 + right * 2);
+    battle.Step(0.2f);
+    ASSERT_FALSE(marker->IsMoving()) << "it waits a second before it flies";
+    EXPECT_EQ(marker->EdgeSide(), 0);
+    const Vector3 seen = Camera::Main()->WorldToViewportPoint(goal.Position());
+    const Ref<gui::Root> root = gui::Root::Of(marker->Owner());
+    ASSERT_TRUE(root);
+    const Vector2 at = root->WorldToScreen(marker->Owner().Position());
+    const Vector2 share{at.x / Screen::Width(), at.y / Screen::Height()};
+    EXPECT_NEAR(share.x, seen.x, 0.02f) << "over the goal, where the picture shows it";
+    EXPECT_NEAR(share.y, seen.y, 0.02f);
+    battle.World().RemoveRadarPointByKey("crawler");
+}
+
 // On 5-4 the marker over the bearer in the opening shot and the one waiting for the pods he was to keep it from were
 // one yellow diamond, and the player walked a minute to the pods for the bearer. Each marker looks as the mark on the
 // radar that it flies to: a route's bearer its skull, the pods and a spire the goal's diamond, a vehicle to take the
