@@ -893,6 +893,53 @@ TEST(MissionPanel, TheEndlessLineSaysItCountsKillsAndHasNoBar) {
     }
 }
 
+// Played by hand, the side goals unfolded under the mission's line told a new player nothing of how far along they
+// were: each had a hairline of a bar under its words and no track to show its length, and he learnt it on the page after
+// the battle. With 1-1's twelve rifle kills at six, the unfolded list draws that goal's bar half full, four pixels
+// thick or more along its row, over a dark track as long as the whole bar.
+TEST(MissionPanel, AnUnfoldedSideGoalShowsHowFarAlongItIs) {
+    Battle battle(FirstMission());
+    battle.Step(0.5f);
+    MissionManager::GetInstance().WeaponKillEnemyAmount = 6;
+    MissionDetailsHUD::mInstance->OnClickDetailButton();
+    battle.Step(1.1f);  // unfolded, and the rows read
+    gui::Sprite& fill = *HudPiece("SideProgress1").GetComponent<gui::Sprite>();
+    EXPECT_NEAR(fill.FillAmount(), 0.5f, 0.01f);
+    const Ref<Object> track = HudPiece("Side1").FindDescendant("SideTrack1");
+    ASSERT_TRUE(track) << "a track under the bar";
+    const std::optional<Rect> row = DrawnAt(*HudPiece("Side1").GetComponent<gui::Widget>());
+    ASSERT_TRUE(row);
+    // Pictures of one moment, so that only the bar and its track tell them apart.
+    const Image half = Display::Capture();
+    fill.SetFillAmount(0);
+    const Image none = Display::Capture();
+    fill.SetFillAmount(1);
+    const Image whole = Display::Capture();
+    track->SetActive(false);
+    fill.SetFillAmount(0);
+    const Image bare = Display::Capture();
+    const auto changed = [&](const Image& a, const Image& b, int by = 24) {
+        int count = 0;
+        for (int y = ToInt(a.height - row->Top()); y < ToInt(a.height - row->y); ++y) {
+            for (int x = ToInt(row->x); x < ToInt(row->Right()); ++x) {
+                for (int channel = 0; channel < 3; ++channel) {
+                    if (std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])) > by) {
+                        ++count;
+                        break;
+                    }
+                }
+            }
+        }
+        return count;
+    };
+    const float along = 0.8f * row->width;  // the bar runs along most of the row
+    const int full = changed(none, whole);
+    EXPECT_GT(full, 4 * along) << "a whole bar, as thick as four pixels or more";
+    EXPECT_NEAR(static_cast<float>(changed(none, half)) / std::max(1, full), 0.5f, 0.1f) << "half of it";
+    // Dark on the dark plate, as the mission's line's own track is.
+    EXPECT_GT(changed(bare, none, 12), 4 * along) << "its track, seen where the bar is empty";
+}
+
 // With less than 30 s left the clock turns yellow and blinks, from then on.
 TEST(MissionPanel, TheClockHurriesThePlayer) {
     Battle battle(FirstMission());
