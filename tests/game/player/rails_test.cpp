@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/core/object.h"
@@ -191,6 +192,62 @@ TEST_F(CrownFeet, WalkedFromTheMiddleForAGateHeSlidesOntoItsBridge) {
                                 LIMIT));
     }
 }
+
+// A level's plan of Crown decks and bridges, and where its decks and their gates lie.
+struct CrownPlan {
+    std::string what;  // the plan's macro
+    struct Deck {
+        Vector3 middle;
+        float reach;               // from its middle to its sides
+        std::vector<float> gates;  // their headings
+    };
+    std::vector<Deck> decks;
+};
+
+void PrintTo(const CrownPlan& plan, std::ostream* out) { *out << plan.what; }
+
+// The Gardens' four decks, each with a gate to either neighbour and a `ring` side between them that faces the middle.
+const CrownPlan GARDENS{"CrownGardensPlan",
+                        {{{-38, 0, -38}, 25, {0, 90}},
+                         {{38, 0, -38}, 25, {270, 0}},
+                         {{38, 2.5f, 38}, 25, {180, 270}},
+                         {{-38, 2.5f, 38}, 25, {90, 180}}}};
+
+// Walking from the middle of a deck of the plan for something a little past a gate, on either hand, he meets the rail
+// beside it at a slant and slides along it onto the bridge: from the bridge's fence to the next corner, or the ring
+// side that runs on to the widened bridge. Where the gate had a short rail of its own, it met the next side's in the
+// deck's corner and he stood there.
+class CrownGates : public RailWalk, public testing::WithParamInterface<CrownPlan> {};
+
+TEST_P(CrownGates, WalkedFromADecksMiddleForAGateOnEitherHandHeSlidesOntoItsBridge) {
+    constexpr float LIMIT = 14;  // seconds: 25 m to the rail, nearly square to it at 30 degrees, and along it
+    const CrownPlan& plan = GetParam();
+    Resources::Define("<Resources><Template path='Test/Plan'><Model shader='Level' bevel='0'><" + plan.what +
+                      " part='floor'/><" + plan.what + " part='trim'/></Model></Template></Resources>");
+    for (const CrownPlan::Deck& deck : plan.decks) {
+        // The deck under test at the arena's middle, within its walls.
+        const Vector3 middle{0, deck.middle.y, 0};
+        const Ref<Object> placed = Instantiate("Test/Plan", middle - deck.middle);
+        for (const float gate : deck.gates) {
+            for (const float off : {-30.0f, -25.0f, -20.0f, 20.0f, 25.0f, 30.0f}) {
+                const float heading = std::fmod(gate + off + 360, 360);
+                SCOPED_TRACE(testing::Message()
+                             << "from " << deck.middle.x << " " << deck.middle.z << ", heading " << heading);
+                EXPECT_TRUE(WalkedUntil(
+                    middle, heading,
+                    [&] {
+                        const Vector3 at = soldier.GetPosition();
+                        return at.x * std::sin(gate * DEG_TO_RAD) + at.z * std::cos(gate * DEG_TO_RAD) > deck.reach + 1;
+                    },
+                    LIMIT));
+            }
+        }
+        DestroyNow(placed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CrownGates, testing::Values(GARDENS),
+                         [](const auto& info) { return info.param.what; });
 
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
                          [](const auto& info) { return info.param.what; });
