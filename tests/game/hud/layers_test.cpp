@@ -403,6 +403,26 @@ TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
     }
 }
 
+// The fallen soldier's band runs across the screen below the radar and the clock under it, which stay up while he
+// waits for his rebirth, at every size of screen.
+TEST(HudLayers, TheFallenSoldiersBandRunsBelowTheRadarAndTheClock) {
+    AtEveryHudSize([](Battle& battle) {
+        battle.Step(1);
+        AwaitRebirthPage(battle);
+        Object& page = HudPiece("RebirthPage");
+        ASSERT_TRUE(page.ActiveInHierarchy());
+        const Rect band = ScreenRectOf(*page.FindDescendant("Band")->GetComponent<gui::Widget>());
+        const Rect radar =
+            ScreenRectOf(*UIRadar::mInstance->Owner().FindDescendant("Radar")->GetComponent<gui::Widget>());
+        const Rect clock = ScreenRectOf(*HudPiece("Clock").GetComponent<gui::Widget>());
+        ASSERT_TRUE(HudPiece("Clock").ActiveInHierarchy());
+        EXPECT_FALSE(band.Overlaps(radar)) << "across the radar";
+        EXPECT_FALSE(band.Overlaps(clock)) << "across the clock";
+        const Rect button = ScreenRectOf(*page.FindDescendant("RebirthButton")->GetComponent<gui::Widget>());
+        EXPECT_FALSE(band.Overlaps(button)) << "across the rebirth button";
+    });
+}
+
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
 // them, as a skill button does. What covers the battle, as the pause menu does, covers it too.
 TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
