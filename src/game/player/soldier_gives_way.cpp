@@ -83,6 +83,9 @@ bool FadedByOthers(const Player& soldier) {
 
 SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting,
                                                float enlarged) {
+    // With the boss fallen there is nothing left to come at him, and the firing view, still on while the trigger is
+    // held, shows him as the wide one would: solid, from its own distance, over the fall.
+    if (TheBossHasFallen()) enlarged = std::min(enlarged, 1.0f);
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
     // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
@@ -231,6 +234,18 @@ bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens) 
                SegmentDistance(lens, part, shoulders, helmet) < HELMET_RADIUS;
     };
     return StandsBehindHim(body, enemy ? NearestPartOf(*enemy, feet) : body.Center(), lens, feet, hides);
+}
+
+bool SoldierGivesWay::TheBossHasFallen() {
+    const Ref<GameWorld> world = PlayerContext::World();
+    if (!world) return false;
+    bool fallen = false;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy->GetObject()) continue;
+        if (enemy->InPlayingState()) return false;
+        fallen = fallen || enemy->IsBoss();
+    }
+    return fallen;
 }
 
 void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged, bool cut) {

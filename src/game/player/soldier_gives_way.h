@@ -78,6 +78,8 @@ private:
     static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     // Whether he hides from the lens the unit that the crosshair has locked on, however far off it stands.
     static bool HidesTheLockedTarget(const Player& soldier, Vector3 lens);
+    // Whether the battle's boss lies dead and no other enemy lives.
+    static bool TheBossHasFallen();
     // What the near fade leaves of the four pieces of his body.
     void KeepNear(const Player& soldier, float kept) const;
     void Restore(const Player& soldier);

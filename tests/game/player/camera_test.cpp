@@ -1420,6 +1420,33 @@ TEST_F(BattleCamera, UnderTheBossTheSoldierStaysSolidAndTheBossGivesWayToTheLens
     }
 }
 
+// Firing at a boss, the firing view has him a trace, as anywhere; once the boss lies dead and no other enemy lives, it
+// draws him as the wide one does, and so solid from its own distance, while he still holds the trigger through its
+// fall. A Drone still on its feet keeps the trace.
+TEST_F(BattleCamera, OnceTheBossHasFallenTheFiringViewShowsHim) {
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, 40});
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {-30, 0, 60});
+    const auto hold = [&](bool bossDown, bool droneDown) {
+        battle.Fire(true);
+        for (int frame = 0; frame < 60; ++frame) {
+            if (!bossDown) boss.SetHp(boss.MaxHp());
+            if (!droneDown) drone.SetHp(drone.MaxHp());
+            HoldFacingHim({{&boss, {0, 0, 40}}, {&drone, {-30, 0, 60}}}, 1);
+        }
+        ASSERT_LT(Camera::Main()->fieldOfView, 25) << "the firing view";
+    };
+    hold(false, false);
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "the boss on its feet";
+    boss.SetHp(0);
+    hold(true, false);
+    ASSERT_FALSE(boss.InPlayingState());
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "a Drone still on its feet";
+    drone.SetHp(0);
+    hold(true, true);
+    ASSERT_FALSE(drone.InPlayingState());
+    EXPECT_EQ(BodyAlpha(soldier), 1) << "nothing left to fight";
+}
+
 // The tank that he escorts rolls between him and the lens: no one walks through its hull, and the lens does not go
 // into it either, where the hull would fill the picture and hide him. It stays on his side of it.
 TEST_F(BattleCamera, TheEscortedTankKeepsTheLensOutAsAWallDoes) {
