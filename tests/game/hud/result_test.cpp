@@ -610,6 +610,40 @@ TEST(ResultPage, AGoalThatWrapsKeepsItsLastWordInCompanyInEveryLanguage) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
+// The heads over the boss page's columns of kills and elite kills stand apart in every language, so that the two
+// words never run together into one.
+TEST(ResultPage, TheBossPagesColumnHeadsStandApart) {
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
+    battle.Soldier().ToggleInvincible();
+    battle.Step(6);
+    ASSERT_TRUE(FellEveryEnemy(battle));
+    AwaitResult(battle);
+    // Where a label's words are printed, left and right, in pixels across the screen.
+    const Object& page = ResultPageUI::mInstance->Owner();
+    const auto printed = [&](const std::string& name) {
+        const gui::Label& label = *page.FindDescendant(name)->GetComponent<gui::Label>();
+        const Rect text = label.TextRect();
+        const gui::Root& root = *gui::Root::Of(label.Owner());
+        return std::pair{root.WorldToScreen(label.Owner().TransformPoint({text.x, 0, 0})).x,
+                         root.WorldToScreen(label.Owner().TransformPoint({text.Right(), 0, 0})).x};
+    };
+    constexpr float LEAST_GAP = 8;  // pixels between the two heads' words
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        battle.Step(0.1f);
+        // The right column's heads, shown once the kinds fill the left one, stand as the left's do.
+        for (const std::string side : {"0", "1"}) {
+            const auto [killsLeft, killsRight] = printed("KillsHead" + side);
+            const auto [eliteLeft, eliteRight] = printed("EliteHead" + side);
+            EXPECT_GE(eliteLeft - killsRight, LEAST_GAP) << EnumName(language) << ", column " << side;
+        }
+        ASSERT_TRUE(page.FindDescendant("KillsHead0")->ActiveInHierarchy());
+        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
 TEST(ResultPage, ABossPageNamesTheBossAndPaysItsBounty) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
     Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
