@@ -26,6 +26,7 @@
 #include "engine/host/screen.h"
 #include "drive/battle_picture.h"
 #include "game/hud/state_item.h"
+#include "game/hud/item_tween.h"
 #include "game/hud/skill_hud_manager.h"
 #include "game/hud/state_skill.h"
 #include "gui/event_listener.h"
@@ -145,6 +146,14 @@ std::string ItemBar() {
     return ids.empty() ? "none" : Join(ids, ",");
 }
 ZY_SCRIPT_KEY("itembar", ItemBar);
+
+// Whether the item bar, or its tab while the bar is away, stands on the screen: `yes`, `no`, or `none` without it.
+std::string ItemBarUp() {
+    const Ref<ItemTween> bar = ItemTween::GetInstance();
+    if (!bar || !bar->Owner().Parent()) return "none";
+    return bar->Owner().Parent()->ActiveInHierarchy() ? "yes" : "no";
+}
+ZY_SCRIPT_KEY("itembarup", ItemBarUp);
 
 // The result page's step (0 at its start, 11 or 27 when it has finished) and its stars; none without a page.
 std::string ResultStep() {

@@ -6,6 +6,7 @@
 #include "game/hud/dialogs.h"
 #include "game/hud/hud_context.h"
 #include "game/hud/hud_manager.h"
+#include "game/hud/item_tween.h"
 #include "game/hud/kill_streak_hud_manager.h"
 #include "game/hud/skill_hud_manager.h"
 #include "game/hud/skill_stick.h"
@@ -154,6 +155,13 @@ void HUDBase::OnUIUpdate() {
         HideWhenWaitingRebirth();
     } else {
         Show();
+    }
+    // Out of play he can use no item: the bar and its tab go with the other controls while he falls, waits to be
+    // revived, or has won or lost, and come back with him. Left up, a key pressed for a medkit then seemed not to work.
+    if (const Ref<ItemTween> bar = ItemTween::GetInstance()) {
+        const Ref<Object> group = bar->Owner().Parent();
+        const bool inPlay = !player || player->InPlayingState();
+        if (group && group->ActiveSelf() != inPlay) group->SetActive(inPlay);
     }
     UpdatePlayerHP();
     if (player) UpdateVehicleControls();
