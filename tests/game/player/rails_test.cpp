@@ -213,6 +213,10 @@ const CrownPlan GARDENS{"CrownGardensPlan",
                          {{38, 2.5f, 38}, 25, {180, 270}},
                          {{-38, 2.5f, 38}, 25, {90, 180}}}};
 
+// The Spine's three decks, which climb to the maw: the shuttle's with its one gate north, the middle one with a gate
+// either way, and the one before the maw, the widest, with its gate south.
+const CrownPlan SPINE{"CrownSpinePlan", {{{0, 0, -76}, 22, {0}}, {{0, 2, 0}, 25, {0, 180}}, {{0, 4, 80}, 29, {180}}}};
+
 // Walking from the middle of a deck of the plan for something a little past a gate, on either hand, he meets the rail
 // beside it at a slant and slides along it onto the bridge: from the bridge's fence to the next corner, or the ring
 // side that runs on to the widened bridge. Where the gate had a short rail of its own, it met the next side's in the
@@ -220,7 +224,7 @@ const CrownPlan GARDENS{"CrownGardensPlan",
 class CrownGates : public RailWalk, public testing::WithParamInterface<CrownPlan> {};
 
 TEST_P(CrownGates, WalkedFromADecksMiddleForAGateOnEitherHandHeSlidesOntoItsBridge) {
-    constexpr float LIMIT = 14;  // seconds: 25 m to the rail, nearly square to it at 30 degrees, and along it
+    constexpr float LIMIT = 18;  // seconds: 29 m to the rail, nearly square to it at 30 degrees, and along it
     const CrownPlan& plan = GetParam();
     Resources::Define("<Resources><Template path='Test/Plan'><Model shader='Level' bevel='0'><" + plan.what +
                       " part='floor'/><" + plan.what + " part='trim'/></Model></Template></Resources>");
@@ -246,7 +250,7 @@ TEST_P(CrownGates, WalkedFromADecksMiddleForAGateOnEitherHandHeSlidesOntoItsBrid
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, CrownGates, testing::Values(GARDENS),
+INSTANTIATE_TEST_SUITE_P(Levels, CrownGates, testing::Values(GARDENS, SPINE),
                          [](const auto& info) { return info.param.what; });
 
 INSTANTIATE_TEST_SUITE_P(Kits, RailCorner, testing::Values(CRUCIBLE_RAMP, CROWN_RAMP, CROWN_BRIDGE),
