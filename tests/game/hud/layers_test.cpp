@@ -403,23 +403,25 @@ TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
     }
 }
 
-// The fallen soldier's band runs across the screen below the radar and the clock under it, which stay up while he
-// waits for his rebirth, at every size of screen.
-TEST(HudLayers, TheFallenSoldiersBandRunsBelowTheRadarAndTheClock) {
+// The fallen soldier's band stands over his head, as the end's bands do, and short of the radar and the clock under
+// it, which stay up while he waits for his rebirth, at every size of screen; the button stands on him.
+TEST(HudLayers, TheFallenSoldiersBandStandsClearOfTheRadarTheClockAndHim) {
     AtEveryHudSize([](Battle& battle) {
         battle.Step(1);
         AwaitRebirthPage(battle);
         Object& page = HudPiece("RebirthPage");
         ASSERT_TRUE(page.ActiveInHierarchy());
+        ASSERT_TRUE(HudPiece("Clock").ActiveInHierarchy());
         const Rect band = ScreenRectOf(*page.FindDescendant("Band")->GetComponent<gui::Widget>());
         const Rect radar =
             ScreenRectOf(*UIRadar::mInstance->Owner().FindDescendant("Radar")->GetComponent<gui::Widget>());
         const Rect clock = ScreenRectOf(*HudPiece("Clock").GetComponent<gui::Widget>());
-        ASSERT_TRUE(HudPiece("Clock").ActiveInHierarchy());
+        const Rect button = ScreenRectOf(*page.FindDescendant("RebirthButton")->GetComponent<gui::Widget>());
+        const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
         EXPECT_FALSE(band.Overlaps(radar)) << "across the radar";
         EXPECT_FALSE(band.Overlaps(clock)) << "across the clock";
-        const Rect button = ScreenRectOf(*page.FindDescendant("RebirthButton")->GetComponent<gui::Widget>());
         EXPECT_FALSE(band.Overlaps(button)) << "across the rebirth button";
+        EXPECT_FALSE(band.Overlaps(soldier)) << "across him";
     });
 }
 
