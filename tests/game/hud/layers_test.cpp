@@ -425,6 +425,28 @@ TEST(HudLayers, TheFallenSoldiersBandStandsClearOfTheRadarTheClockAndHim) {
     });
 }
 
+// The bands that say the battle is won or lost end short of the radar and the clock under it, which stay up till the
+// result page, at every size of screen.
+TEST(HudLayers, TheEndsBandsStandClearOfTheRadarAndTheClock) {
+    AtEveryHudSize([](Battle& battle) {
+        battle.Step(1);
+        const Rect radar =
+            ScreenRectOf(*UIRadar::mInstance->Owner().FindDescendant("Radar")->GetComponent<gui::Widget>());
+        const Rect clock = ScreenRectOf(*HudPiece("Clock").GetComponent<gui::Widget>());
+        for (const char* end : {"Won", "Lost"}) {
+            SCOPED_TRACE(end);
+            if (std::string(end) == "Won") MissionDetailsHUD::mInstance->OnWin();
+            if (std::string(end) == "Lost") MissionDetailsHUD::mInstance->OnFail();
+            battle.Step(0.5f);
+            ASSERT_TRUE(HudPiece(end).ActiveInHierarchy());
+            ASSERT_TRUE(HudPiece("Clock").ActiveInHierarchy());
+            const Rect band = ScreenRectOf(*HudPiece(end).Find("Band")->Child(0).GetComponent<gui::Widget>());
+            EXPECT_FALSE(band.Overlaps(radar)) << "across the radar";
+            EXPECT_FALSE(band.Overlaps(clock)) << "across the clock";
+        }
+    });
+}
+
 // A guarded unit's bar is drawn over the HUD's own widgets, which would hide how the unit fares where it is seen under
 // them, as a skill button does. What covers the battle, as the pause menu does, covers it too.
 TEST(HudLayers, AUnitsBarIsDrawnOverTheHudsWidgetsAndUnderWhatCoversTheBattle) {
