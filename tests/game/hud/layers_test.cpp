@@ -20,6 +20,7 @@
 #include "engine/render/renderer.h"
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
+#include "game/frame/localization_manager.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
 #include "game/hud/indication_effect.h"
@@ -444,6 +445,25 @@ TEST(HudLayers, TheEndsBandsStandClearOfTheRadarAndTheClock) {
             EXPECT_FALSE(band.Overlaps(radar)) << "across the radar";
             EXPECT_FALSE(band.Overlaps(clock)) << "across the clock";
         }
+    });
+}
+
+// The narrow end's bands keep their titles whole on one line in every language, and printed larger than any page's
+// title.
+TEST(HudLayers, TheEndsBandsTitlesFitOnOneLineInEveryLanguage) {
+    constexpr float LEAST_FONT = 40;  // a page's title is 28
+    AtEveryHudSize([&](Battle& battle) {
+        battle.Step(1);
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            battle.Step(0.1f);
+            for (const auto& [end, title] : {std::pair{"Won", "Title"}, {"Lost", "Defeat"}, {"Lost", "Retreat"}}) {
+                const gui::Label& label = *HudPiece(end).FindDescendant(title)->GetComponent<gui::Label>();
+                EXPECT_EQ(label.Layout().lines.size(), 1u) << EnumName(language) << " " << title;
+                EXPECT_GE(label.Layout().fontSize, LEAST_FONT) << EnumName(language) << " " << title;
+            }
+        }
+        LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
     });
 }
 
