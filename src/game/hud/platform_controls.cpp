@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "engine/core/time.h"
 #include "engine/input/bindings.h"
@@ -82,27 +83,63 @@ private:
     int mShownPlace = -1;
 };
 
+class KeyShortcut;
+
+// The press that a shortcut last answered.
+struct KeyAnswer {
+    int frame = -1;
+    float at = -1000;
+    const KeyShortcut* by = nullptr;
+    std::string binding;
+};
+
 // Lets a binding click its object, whenever a pointer could.
 class KeyShortcut : public Component {
 public:
-    void Describe(Fields& f) override { f("Binding", mBinding).Required(); }
+    void Describe(Fields& f) override {
+        f("Binding", mBinding).Required();
+        f("Opening", mOpening);
+    }
 
-    void OnEnable() override { mShownFrame = Time::FrameCount(); }
+    void OnEnable() override {
+        mShownFrame = Time::FrameCount();
+        mShownAt = Time::RealNow();
+    }
 
     void Update() override {
-        // The press that opened a page does not answer it, and one press answers one button.
+        // The press that opened a page does not answer it, and one press answers one button. A page that goes on to
+        // the next takes none in its opening, while the player cannot yet have seen it: one made as it came up, or as
+        // the page before it went with a key of the same, was meant for that one.
         const int frame = Time::FrameCount();
-        if (frame == mShownFrame || frame == sUsedFrame || !Input::ButtonDown(mBinding)) return;
+        if (frame == mShownFrame || frame == sUsed.frame || !Input::ButtonDown(mBinding)) return;
+        const float now = Time::RealNow();
+        if (now - mShownAt < mOpening) return;
+        if (sUsed.by != this && now - sUsed.at < mOpening && SharesAKey(sUsed.binding)) return;
         if (!gui::Inspection::ReachablePoint(Owner())) return;
-        sUsedFrame = frame;
+        sUsed = {frame, now, this, mBinding};
         gui::Pointers::Click(Owner());
     }
 
 private:
-    static inline int sUsedFrame = -1;
+    static inline KeyAnswer sUsed;
+
+    bool SharesAKey(const std::string& other) const {
+        const auto keysOf = [](const std::string& name) -> const std::vector<std::string>* {
+            for (const Binding& binding : Bindings()) {
+                if (binding.name == name) return &binding.keys;
+            }
+            return nullptr;
+        };
+        const std::vector<std::string>* mine = keysOf(mBinding);
+        const std::vector<std::string>* theirs = keysOf(other);
+        if (!mine || !theirs) return mBinding == other;
+        return std::ranges::any_of(*mine, [&](const std::string& key) { return Contains(*theirs, key); });
+    }
 
     std::string mBinding;
+    float mOpening = 0;  // seconds, quicker than a player answers what he has just been shown
     int mShownFrame = -1;
+    float mShownAt = -1000;
 };
 
 ZY_COMPONENT(TouchLayout);
