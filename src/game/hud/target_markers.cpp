@@ -318,8 +318,14 @@ void RadarTargetEffect::Update() {
     // A goal he does not face yet is marked at the side edge it lies on, unless it is in the picture: the lens stands
     // behind him and sees wider than his forty degrees, and a marker pointing out of the screen at a goal seen in it
     // sends the player away from it. Seen, it is marked on the goal, and still waits until he faces it.
+    // A goal's point lies on the floor, and one a step behind him lies under the picture's bottom edge while what
+    // stands over it, a ring's rim, beam and arrow, is in plain view. Played by hand on 2-1, the marker stood at the
+    // right edge pointing out while the ring's arrow stood in the picture and he in the ring, and he walked round it for
+    // forty seconds. Seen so, the goal is marked at the bottom edge under it.
+    const bool seen =
+        InPicture(projected) || InPicture(camera->WorldToViewportPoint(mTargetPositionInScene + ARROW_LIFT));
     int side = 0;
-    if (!IsTimeToMove() && !InPicture(projected)) {
+    if (!IsTimeToMove() && !seen) {
         // The projection of a point behind the lens is mirrored. The lens stands behind the soldier, so a goal a
         // little behind him may still lie before it: his own angle to the goal cannot tell which side is which.
         const bool mirrored = projected.z < 0;

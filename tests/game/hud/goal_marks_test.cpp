@@ -198,6 +198,60 @@ TEST(GoalMarks, AMarkerFollowsAGoalThatMoves) {
     battle.World().RemoveRadarPointByKey("crawler");
 }
 
+// Played by hand on 2-1, a ring just behind his right shoulder had its marker at the right edge, pointing out, while
+// its arrow stood in the picture and he stood in the ring: its middle, on the floor a step behind him, lay under the
+// picture's bottom edge. A ring whose arrow the picture shows is marked under it, not at a side edge; one wholly out of
+// the picture keeps its marker at the edge it lies beyond.
+TEST(GoalMarks, AGoalWhoseArrowThePictureShowsIsNotMarkedAtASideEdge) {
+    Battle battle;
+    battle.Step(0.5f);
+    struct Case {
+        const char* where;
+        float ahead, right;  // metres from his feet
+        int side;
+    };
+    for (const Case& each : {Case{"a step behind his right shoulder", -1.5f, 2.5f, 0},
+                             Case{"a step behind his left shoulder", -1.5f, -1.5f, 0},
+                             Case{"far behind him on the right", -12, 12, 1}}) {
+        SCOPED_TRACE(each.where);
+        const LocalPlayer& soldier = battle.Soldier();
+        const Vector3 forward = soldier.GetTransform()->Forward().WithY(0).Normalized();
+        const Vector3 right = soldier.GetTransform()->Right().WithY(0).Normalized();
+        const Ref<Object> goal = Object::Create("Goal");
+        goal->SetPosition(soldier.GetPosition().WithY(0) + forward * each.ahead + right * each.right);
+        const std::vector<Ref<RadarTargetEffect>> before = Scene::FindComponents<RadarTargetEffect>();
+        battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "ring", goal, true);
+        battle.Step(0.3f);
+        Ref<RadarTargetEffect> marker;
+        for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
+            if (!Contains(before, one)) marker = one;
+        }
+        ASSERT_TRUE(marker);
+        const Camera& lens = *Camera::Main();
+        const Vector3 floor = lens.WorldToViewportPoint(goal->Position());
+        const Vector3 lifted = lens.WorldToViewportPoint(goal->Position() + Vector3{0, 2, 0});
+        if (each.side == 0) {
+            ASSERT_LT(floor.y, 0) << "its middle under the picture";
+            ASSERT_TRUE(lifted.z > 0 && lifted.x > 0 && lifted.x < 1 && lifted.y > 0 && lifted.y < 1)
+                << "its arrow's point in it at " << lifted.x << "," << lifted.y << "," << lifted.z;
+        }
+        EXPECT_EQ(marker->EdgeSide(), each.side);
+        ASSERT_FALSE(marker->IsMoving()) << "he does not face it";
+        if (each.side == 0) {
+            const std::optional<Rect> drawn = DrawnAt(*marker->Icon);
+            ASSERT_TRUE(drawn);
+            const float middle = drawn->Center().x / Screen::Width();
+            EXPECT_NEAR(middle, floor.x, 0.15f) << "under the ring, not at a side edge";
+            EXPECT_GT(drawn->x, 1);
+            EXPECT_LT(drawn->Right(), Screen::Width() - 1);
+            EXPECT_FALSE(marker->Pointer && marker->Pointer->Enabled()) << "nothing points out of the screen";
+        }
+        battle.World().RemoveIndication("ring");
+        battle.World().RemoveRadarPointByKey("ring");
+        battle.Step(0.1f);
+    }
+}
+
 // On 5-4 the marker over the bearer in the opening shot and the one waiting for the pods he was to keep it from were
 // one yellow diamond, and the player walked a minute to the pods for the bearer. Each marker looks as the mark on the
 // radar that it flies to: a route's bearer its skull, the pods and a spire the goal's diamond, a vehicle to take the
