@@ -201,7 +201,7 @@ TEST(Content, ALineThatBidsHimMoveInARingBidsHimStayInIt) {
 }
 
 // The spawner brings no elite into the first four levels of the first stage, whatever a table asks, so there an
-// action asks for none and IRIS points none out by its look (the black body on a red ring).
+// action asks for none and Iris points none out by its look (the black body on a red ring).
 TEST(Content, TheFirstLevelsNeitherAskForNorPointOutAnElite) {
     constexpr int FIRST_MISSION = 111, LAST_MISSION = 149;  // stage 1, levels 1 to 4
     constexpr size_t ELITE_SHARE_COLUMN = 9;
@@ -241,6 +241,49 @@ TEST(Content, TheSoldierDoesNotSpeakToHimselfInTheStory) {
             EXPECT_FALSE(HasText(line, name)) << where << ": the soldier says \"" << line << "\"";
     }
     EXPECT_GT(hisLines, 5);
+}
+
+// The story's speakers are people with names, written as names: the operator is no more a set of capitals than the
+// commander is, and every line that names her spells her as her name plate does, in each language.
+TEST(Content, EverySpeakerIsNamedAsANameAndTheOperatorOneWayInEachLanguage) {
+    const auto isLower = [](char32_t c) {
+        return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF) || (c >= 0x430 && c <= 0x45F);
+    };
+    const auto isUpper = [](char32_t c) {
+        return (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE) || (c >= 0x400 && c <= 0x42F);
+    };
+    std::vector<std::string> operatorNames;
+    int speakers = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (!row.cells[0].starts_with("LOC_CAST_")) continue;
+        ASSERT_EQ(row.cells.size(), TEXT_COLUMNS) << where;
+        ++speakers;
+        for (size_t language = 1; language < TEXT_COLUMNS; ++language) {
+            const std::u32string name = DecodeUtf8(row.cells[language]);
+            const bool cased = std::any_of(name.begin(), name.end(), isUpper);
+            EXPECT_TRUE(!cased || std::any_of(name.begin(), name.end(), isLower))
+                << where << ": " << row.cells[0] << " is written in capitals: \"" << row.cells[language] << "\"";
+        }
+        if (row.cells[0] == "LOC_CAST_OPERATOR") operatorNames.assign(row.cells.begin() + 1, row.cells.end());
+    }
+    EXPECT_GE(speakers, 5);
+    ASSERT_EQ(operatorNames.size(), TEXT_COLUMNS - 1);
+    // Every way her name has been or could be written, in Latin, Cyrillic and the three Asian scripts.
+    const std::vector<std::string> spellings = {"IRIS", "Iris", "ИРИС", "Ирис", "艾瑞丝", "艾瑞絲", "아이리스", "アイリス"};
+    int named = 0;
+    for (const auto& [where, row] : RowsUnder("text")) {
+        if (row.cells[0] == "LOC_CAST_OPERATOR" || row.cells.size() != TEXT_COLUMNS) continue;
+        for (size_t language = 1; language < TEXT_COLUMNS; ++language) {
+            const std::string& line = row.cells[language];
+            for (const std::string& spelling : spellings) {
+                if (!HasText(line, spelling)) continue;
+                ++named;
+                EXPECT_EQ(spelling, operatorNames[language - 1])
+                    << where << ": " << row.cells[0] << " names her \"" << spelling << "\": \"" << line << "\"";
+            }
+        }
+    }
+    EXPECT_GE(named, 3 * static_cast<int>(TEXT_COLUMNS - 1));
 }
 
 // The lens is behind him nearly all the time: a helmet whose back wears two lights side by side, and nothing across
