@@ -2058,6 +2058,32 @@ TEST_F(BattleCamera, ATurretSeatLimitsTheTurn) {
     }
 }
 
+// A mouse stroke turns the view 0.14 degrees a pixel, however fast it is given and however slow the frames are: a
+// flick whose motion all comes in one step, a sweep spread over 0.6 s, and the same sweep on a slow machine, whose
+// window hands each frame's motion to the first of the five steps that frame then makes.
+TEST_F(BattleCamera, AStrokeTurnsTheViewByItsLengthAtAnyPace) {
+    struct Pace {
+        const char* name;
+        int frames, motionsEachFrame, stepsEachFrame;
+    };
+    for (const Pace& pace : {Pace{"a flick in one step", 1, 1, 1}, Pace{"a flick in a slow frame", 1, 3, 5},
+                             Pace{"a sweep over 0.6 s", 36, 1, 1}, Pace{"a sweep in slow frames", 12, 5, 5}}) {
+        for (const float sign : {1.0f, -1.0f}) {
+            const float from = script.TempAngelH;
+            const int motions = pace.frames * pace.motionsEachFrame;
+            for (int frame = 0; frame < pace.frames; ++frame) {
+                for (int motion = 0; motion < pace.motionsEachFrame; ++motion)
+                    InputEvents::MouseLook({sign * 300 / static_cast<float>(motions), 0});
+                for (int step = 0; step < pace.stepsEachFrame; ++step) battle.Step();
+            }
+            EXPECT_NEAR(DeltaAngle(from, script.TempAngelH), sign * 42, 0.01f) << pace.name;
+            battle.Step(0.5f);
+            EXPECT_NEAR(DeltaAngle(from, script.TempAngelH), sign * 42, 0.01f) << pace.name << ", after it";
+            EXPECT_NEAR(DeltaAngle(script.TempAngelH, soldier.GetObject()->EulerAngles().y), 0, 0.01f) << pace.name;
+        }
+    }
+}
+
 TEST_F(BattleCamera, ItCirclesTheFallenAndShakesTheLiving) {
     soldier.mCameraVibrateController->Vibrate({.TotalTime = 1, .OutRatio = 0.25f, .TargetOffset = {2, 0, 0}});
     battle.Step(0.25f);
