@@ -21,6 +21,7 @@ Collider::~Collider() = default;
 
 void Collider::Describe(Fields& f) {
     f("IsTrigger", mIsTrigger);
+    f("Seeks", mSeeks);
     f("Center", mCenter);
 }
 

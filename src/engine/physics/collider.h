@@ -2,6 +2,7 @@
 // and counts while it is enabled and its object active. The next query sees any change.
 //
 //     <BoxCollider Center="0 1 0" Size="2 2 2" IsTrigger="true"/>
+//     <CapsuleCollider IsTrigger="true" Seeks="false"/>  a trigger that is only met: see Seeks
 //     <SphereCollider Radius="0.5"/>  <CapsuleCollider Radius="0.5" Height="2" Axis="1"/>
 //     <MeshCollider/>  takes the mesh that its object draws, unless Mesh names another; MoreMeshes="A; B" go with it
 #pragma once
@@ -27,6 +28,11 @@ public:
 
     bool IsTrigger() const { return mIsTrigger; }
     void SetTrigger(bool trigger);
+    // Whether a trigger looks, each step, for what it touches. One that does not is still met by rays and by the
+    // triggers that do look, and is told of those contacts, but of nothing else: a limb's hit shape, which only shots
+    // need to meet and which would otherwise be tested against all that stands near it, the body's other shapes among
+    // them, in every step that its bone moves.
+    bool Seeks() const { return mSeeks; }
     Vector3 Center() const { return mCenter; }
     void SetCenter(Vector3 center);
 
@@ -51,6 +57,7 @@ private:
     friend class PhysicsBody;
 
     bool mIsTrigger = false;
+    bool mSeeks = true;
     std::unique_ptr<PhysicsBody> mBody;
 };
 

@@ -102,7 +102,7 @@ void ReportContacts() {
     static Contacts& previous = *new Contacts;
     Contacts present;
     for (PhysicsBody* body : PhysicsBody::All()) {
-        if (body->GetCollider().IsTrigger()) {
+        if (body->GetCollider().IsTrigger() && body->GetCollider().Seeks()) {
             FindContacts(*body, previous, present);
         } else {
             body->lastCenter.reset();

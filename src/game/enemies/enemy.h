@@ -249,8 +249,9 @@ public:
     float GetGroundHeight();
     float GetFloorHeight() const { return mFloorHeight; }
     static Ref<Object> GetRootObjectByCollider(Collider& collider);
-    // The enemy's root whose hit shapes the collider is one of, on a child named HITBOX (a body may have several, a
-    // Tank's back spikes over its own), or none for any other collider.
+    // The enemy's root whose hit shapes the collider is one of: its own, or one on a child named HITBOX of the root or
+    // of a bone (a body may have several, a Tank's back spikes over its own, a Stalker's head and blades on its bones),
+    // or none for any other collider.
     static Ref<Object> BodyOfHitShape(Collider& collider);
 
     // Taking hits. HitEnemy is the way in for every player hit, offline and online.

@@ -1,8 +1,12 @@
 // Enemy: the frame, changes of state, and the handlers of the states that every kind shares.
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "base/log.h"
 #include "engine/animation/animation.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "engine/math/scalar.h"
@@ -87,9 +91,40 @@ namespace {
 
 float LargestScale(Vector3 scale) { return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)}); }
 
+// How far from its rest place each of its clips may move a bone, by the bone's name: a Stalker's leap lifts the whole
+// of it two metres, and with it the shapes on its head and blades that shots meet. A clip's curve runs through its keys
+// and may swing a little past them on its way.
+using Moves = std::map<std::string, float, std::less<>>;
+
+Moves FarthestMoves(const Object& root) {
+    constexpr float SWING_PAST_THE_KEYS = 1.25f;
+    Moves moves;
+    const Ref<Animation> animation = root.GetComponent<Animation>();
+    if (!animation) return moves;
+    for (const Ref<AnimationState>& state : animation->States()) {
+        for (const AnimationClip::Track& track : state->Clip()->Tracks()) {
+            if (!track.moves) continue;
+            float farthest = 0;
+            for (const AnimationClip::Curve& curve : track.curves) {
+                float most = 0;
+                for (const AnimationClip::Key& key : curve.keys) most = std::max(most, key.offset.move.Length());
+                farthest += most * std::abs(curve.weight) * SWING_PAST_THE_KEYS;
+            }
+            float& move = moves[track.bone.substr(track.bone.rfind('/') + 1)];
+            move = std::max(move, farthest);
+        }
+    }
+    return moves;
+}
+
+float MoveOf(const Moves& moves, const std::string& bone) {
+    const auto found = moves.find(bone);
+    return found == moves.end() ? 0 : found->second;
+}
+
 // The farthest that a collider under `object`, which lies `along` from the root and is scaled by up to `scale`,
-// reaches.
-float ReachBelow(const Object& object, float along, float scale) {
+// reaches, where its bones stand as far from their rest places as its clips move them.
+float ReachBelow(const Object& object, float along, float scale, const Moves& moves) {
     float reach = 0;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const auto* collider = dynamic_cast<const Collider*>(&object.ComponentAt(i));
@@ -100,8 +135,8 @@ float ReachBelow(const Object& object, float along, float scale) {
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
         const Object& child = object.Child(i);
-        reach = std::max(reach, ReachBelow(child, along + child.LocalPosition().Length() * scale,
-                                           scale * LargestScale(child.LocalScale())));
+        const float away = child.LocalPosition().Length() + MoveOf(moves, child.Name());
+        reach = std::max(reach, ReachBelow(child, along + away * scale, scale * LargestScale(child.LocalScale()), moves));
     }
     return reach;
 }
@@ -114,7 +149,8 @@ float Enemy::BodyReach() const {
     if (mBodyReachOf != entityObject.Get() || mBodyReachChildren != entityObject->ChildCount()) {
         mBodyReachOf = entityObject.Get();
         mBodyReachChildren = entityObject->ChildCount();
-        mBodyReach = ReachBelow(*entityObject, 0, 1);
+        const Moves moves = FarthestMoves(*entityObject);
+        mBodyReach = ReachBelow(*entityObject, MoveOf(moves, "."), 1, moves);
     }
     // A body may grow or shrink as a whole, as it rises or as it is elite.
     return mBodyReach * LargestScale(entityObject->WorldScale());

@@ -1,6 +1,7 @@
 // Enemy: binding a body, reading and scaling the table row, and giving the body back.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "base/random.h"
@@ -155,19 +156,36 @@ void Enemy::PrepareBody() {
 }
 
 // On the default layer, rising or dead, a body is neither hit nor in anyone's way. A body may be hit by several shapes,
-// each on a child of its own named "Hitbox" (a Tank's back spikes stand over its body's); the first is its body.
+// each on a child of its own named "Hitbox" (a Tank's back spikes stand over its body's); the first is its body. An
+// ordinary kind's shapes may also ride its bones, each on a "Hitbox" of its own under the bone (a Stalker's head and
+// blades, which its lunge carries out of the capsule round its body).
 void Enemy::SetBodyLayer(int layer) {
     entityObject->SetLayer(layer);
     const auto shape = [&](Object& holder) {
         if (const auto capsule = holder.GetComponent<CapsuleCollider>())
             capsule->SetEnabled(layer != PhysicsLayer::DEFAULT);
     };
+    const auto hitShape = [&](Object& holder) {
+        holder.SetLayer(layer);
+        if (const auto collider = holder.GetComponent<Collider>()) collider->SetEnabled(layer != PhysicsLayer::DEFAULT);
+    };
+    const std::function<void(Object&)> onBones = [&](Object& bone) {
+        for (const Ref<Object>& child : bone.Children()) {
+            if (child->Name() == HITBOX) {
+                hitShape(*child);
+            } else {
+                onBones(*child);
+            }
+        }
+    };
     bool hitboxes = false;
     for (const Ref<Object>& child : entityObject->Children()) {
-        if (child->Name() != HITBOX) continue;
-        hitboxes = true;
-        child->SetLayer(layer);
-        shape(*child);
+        if (child->Name() == HITBOX) {
+            hitboxes = true;
+            hitShape(*child);
+        } else if (!IsBoss()) {
+            onBones(*child);
+        }
     }
     if (!hitboxes) shape(*entityObject);
 }

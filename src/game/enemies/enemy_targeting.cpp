@@ -295,8 +295,12 @@ Ref<Object> Enemy::GetRootObjectByCollider(Collider& collider) {
 
 Ref<Object> Enemy::BodyOfHitShape(Collider& collider) {
     const Ref<Object> holder = collider.Owner();
-    if (holder->Name() != HITBOX || !holder->Parent() || holder->Parent()->Tag() != TagName::ENEMY_ROOT) return nullptr;
-    return holder->Parent();
+    if (holder->Tag() == TagName::ENEMY_ROOT) return holder;
+    if (holder->Name() != HITBOX) return nullptr;
+    for (Ref<Object> above = holder->Parent(); above; above = above->Parent()) {
+        if (above->Tag() == TagName::ENEMY_ROOT) return above;
+    }
+    return nullptr;
 }
 
 }  // namespace zy

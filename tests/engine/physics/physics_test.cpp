@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "base/random.h"
@@ -138,6 +139,31 @@ TEST(Triggers, EnterOnceStayAndEnterAfreshAfterReactivation) {
     Engine::Step();
     EXPECT_EQ(std::tie(shot->enters, shot->exits), std::tuple(2, 1));
     EXPECT_EQ(other->enters, 1);
+}
+
+// A limb's hit shape, moved by its bone, that stands in the floor with a shot inside it: the shot, which seeks, meets
+// it and both are told, and a ray meets it, but the floor, a solid, is told of it only while it seeks.
+TEST(Triggers, OneThatSeeksNothingIsMetOnlyByThoseThatSeek) {
+    for (const bool seeks : {true, false}) {
+        SCOPED_TRACE(seeks ? "seeks" : "seeks nothing");
+        const Ref<Object> floor = Make(Solid(false, "0 -0.5 0", "20 1 20"));
+        const Ref<Object> limb = Make(fmt::format(
+            "<Object layer='{}' position='0 0 3'><CapsuleCollider Radius='0.5' IsTrigger='true' Seeks='{}'/></Object>",
+            ENEMY, seeks));
+        const Ref<Touched> underfoot = floor->Child(0).AddComponent<Touched>(),
+                           hit = limb->Child(0).AddComponent<Touched>();
+        const Ref<Touched> shot = MakeShot({0, 0.5f, 3});
+        for (int i = 0; i < 3; ++i) {
+            Engine::Step();
+            limb->Translate({0.1f, 0, 0});
+        }
+        EXPECT_EQ(shot->enters, 1);
+        EXPECT_EQ(hit->enters, seeks ? 2 : 1);
+        EXPECT_EQ(underfoot->enters, seeks ? 1 : 0);
+        EXPECT_NEAR(Physics::Raycast({{0.3f, 0.5f, -5}, Vector3::FORWARD}, 20, MaskOf(ENEMY))->distance, 7.5f, 0.05f);
+        for (const Ref<Object>& gone : {floor, limb, Ref<Object>(shot->Owner())}) Destroy(gone);
+        Engine::Step();
+    }
 }
 
 class Character : public testing::TestWithParam<bool> {

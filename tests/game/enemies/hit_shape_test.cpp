@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "enemy_helpers.h"
+#include "engine/animation/animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
@@ -10,6 +11,8 @@
 #include "game/frame/damage_property.h"
 #include "game/frame/physics_layer.h"
 #include "game/weapons/bullet_script.h"
+#include "game/weapons/projectile_script.h"
+#include "support/firing_range.h"
 
 namespace zy {
 namespace {
@@ -184,6 +187,222 @@ TEST(Tank, ABeamThroughItsSpikesAndItsBodyMeetsItOnce) {
         if (shot.throughSpikes) {
             EXPECT_EQ(shapesMet(*tanks[0]), 2) << shot.name << ": through both shapes of the nearer one";
         }
+    }
+}
+
+// A Stalker held in its slash at the given share of the clip, where its lunge carries it furthest: the clip is posed
+// anew after every frame, so that nothing its mind plays in between moves it.
+struct Slashing {
+    static constexpr float LUNGE = 0.55f;
+    Battle& battle;
+    Enemy& stalker;
+    Vector3 at;
+    Vector3 facing;
+
+    void Hold(float seconds) {
+        std::ignore = battle.StepUntil(
+            [&] {
+                Pose();
+                return false;
+            },
+            seconds);
+        Pose();
+    }
+
+    void Pose() {
+        stalker.SetPosition(at);
+        stalker.LookAtPointHorizontalAtOnce(at + facing);
+        Animation& animation = *stalker.GetObject()->GetComponent<Animation>();
+        animation.Play("attack");
+        animation.State("attack")->SetNormalizedTime(LUNGE);
+        animation.Sample();
+    }
+};
+
+// The points of a Stalker's skin on the named bones, where its bones have put them this frame.
+std::vector<Vector3> SkinOn(const Enemy& stalker, const std::vector<std::string>& boneNames) {
+    const auto skin = stalker.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+    const int bones = Count(skin->Bones());
+    std::vector<Vector3> points;
+    for (const Vertex& vertex : skin->mesh->vertices) {
+        if (vertex.bone >= bones || !Contains(boneNames, skin->Bones()[vertex.bone]->Name())) continue;
+        points.push_back(skin->BoneMatrix(vertex.bone).TransformPoint(vertex.position));
+    }
+    return points;
+}
+
+// Played by hand, a Stalker's head filled the middle of the firing view in its slash, and the shots at it met nothing:
+// its slash lunges it forward, its head some two metres ahead of its feet and its blades three, out of the capsule
+// round its body, which stays. Held at the height of its lunge, it is fired at level from either side, from ahead at
+// an angle and from above, at every point of its head, neck and blades: each shot meets it, at the point or a little
+// past it, while a level shot from the side a quarter of a metre over its highest point still meets nothing.
+TEST(Stalker, ShotsMeetItsHeadAndBladesInItsLunge) {
+    for (const bool elite : {false, true}) {
+        OpenBattle battle;
+        MakeTough(battle.Soldier());
+        const Vector3 at = battle.Soldier().GetPosition() + Vector3{0, 0, 12};
+        Slashing slash{battle, battle.Spawn(EnemyType::STALKER, at, elite), at, Vector3::RIGHT};
+        MakeTough(slash.stalker);
+        slash.Hold(0.5f);
+        const Object& root = *slash.stalker.GetObject();
+        ASSERT_TRUE(root.GetComponent<CapsuleCollider>());
+        const Ref<CapsuleCollider> body = root.GetComponent<CapsuleCollider>();
+        const float front = body->Center().z + body->Radius();  // in its own space
+        struct Part {
+            const char* name;
+            std::vector<std::string> bones;
+        };
+        const std::vector<Part> parts = {{"head", {"Bip01 Head", "Bip01 Jaw"}},
+                                         {"neck", {"Bip01 Neck"}},
+                                         {"blades", {"Bip01 L Blade", "Bip01 R Blade"}}};
+        std::vector<Vector3> all;
+        for (const Part& part : parts) {
+            const std::vector<Vector3> points = SkinOn(slash.stalker, part.bones);
+            ASSERT_GT(points.size(), 10u) << part.name;
+            // The lunge carries each of them past the front of the body's capsule.
+            float ahead = -99;
+            for (const Vector3& point : points) ahead = std::max(ahead, root.InverseTransformPoint(point).z);
+            EXPECT_GT(ahead, front + 0.3f) << part.name << " in the lunge";
+            all.insert(all.end(), points.begin(), points.end());
+        }
+        const auto meets = [&](Vector3 from, Vector3 to) -> std::optional<RayHit> {
+            return Physics::Raycast({from, to - from}, Distance(from, to) + 5, PhysicsLayer::SHOT_MASK);
+        };
+        const auto isStalker = [&](const std::optional<RayHit>& hit) {
+            return hit && Enemy::GetRootObjectByCollider(*hit->collider) == slash.stalker.GetObject();
+        };
+        struct Side {
+            const char* name;
+            Vector3 out;  // from the Stalker towards the soldier who fires, in its own space
+        };
+        const std::vector<Side> sides = {{"its left", Vector3::LEFT},
+                                         {"its right", Vector3::RIGHT},
+                                         {"ahead at 35 degrees", Vector3{0.57f, 0, 0.82f}},
+                                         {"above", Vector3{0.3f, 0.9f, 0.3f}}};
+        constexpr float SHOOTER = 8;
+        for (const Part& part : parts) {
+            for (const Side& side : sides) {
+                const Vector3 out = root.TransformDirection(side.out).Normalized();
+                int missed = 0;
+                const std::vector<Vector3> points = SkinOn(slash.stalker, part.bones);
+                for (const Vector3& point : points) {
+                    const Vector3 shooter = point + out * SHOOTER;
+                    const auto hit = meets(shooter, point);
+                    if (!isStalker(hit) || hit->distance > SHOOTER + 0.5f) ++missed;
+                }
+                EXPECT_EQ(missed, 0) << part.name << " from " << side.name << ", elite " << elite << ": of "
+                                     << points.size() << " points";
+            }
+        }
+        const float highest = std::ranges::max(all, {}, &Vector3::y).y;
+        for (const Vector3& point : all) {
+            const Vector3 over = point.WithY(highest + 0.25f);
+            const Vector3 out = root.TransformDirection(Vector3::LEFT);
+            ASSERT_FALSE(isStalker(meets(over + out * SHOOTER, over))) << "over it, elite " << elite;
+        }
+    }
+}
+
+// A beam goes on through every body on its way, and each body it passes takes the blow once: one fired along a
+// Stalker's back in its lunge passes through its body's capsule and on through the shapes of its chest, neck and head.
+// A second Stalker stands further along the beam, idle: both take as much, and a bullet strikes the nearer one only.
+TEST(Stalker, ABeamThroughItsBodyAndItsHeadMeetsItOnce) {
+    OpenBattle battle;
+    const Vector3 soldier = battle.Soldier().GetPosition();
+    const Vector3 nearAt = soldier + Vector3{0, 0, 10}, farAt = soldier + Vector3{0, 0, 16};
+    Slashing slash{battle, battle.Spawn(EnemyType::STALKER, nearAt), nearAt, Vector3::FORWARD};
+    Enemy& farther = battle.Spawn(EnemyType::STALKER, farAt);
+    const auto hold = [&](float seconds) {
+        std::ignore = battle.StepUntil(
+            [&] {
+                slash.Pose();
+                farther.SetPosition(farAt);
+                farther.LookAtPointHorizontalAtOnce(farAt + Vector3::RIGHT);
+                return false;
+            },
+            seconds);
+        slash.Pose();
+    };
+    hold(0.5f);
+    const Object& root = *slash.stalker.GetObject();
+    const Ref<CapsuleCollider> head = root.FindDescendant("Bip01 Head")->Find<CapsuleCollider>("Hitbox");
+    ASSERT_TRUE(head);
+    const Vector3 through = head->Owner().TransformPoint(head->Center());
+    const Vector3 from = through.WithZ(soldier.z) + Vector3::DOWN * 0.3f;
+
+    constexpr int BLOW = 100;
+    for (const bool beam : {true, false}) {
+        for (Enemy* stalker : {&slash.stalker, &farther}) {
+            MakeTough(*stalker);
+            stalker->SetHp(stalker->MaxHp() / 2);
+        }
+        hold(0.4f);
+        const Ray ray{from, (through - from).Normalized()};
+        int shapesOfTheNearer = 0;
+        for (const RayHit& hit : Physics::RaycastAll(ray, 100, PhysicsLayer::SHOT_MASK)) {
+            shapesOfTheNearer += Enemy::GetRootObjectByCollider(*hit.collider) == slash.stalker.GetObject();
+        }
+        ASSERT_GE(shapesOfTheNearer, 2) << "the beam passes its body and the shapes on its bones";
+        const int nearBefore = slash.stalker.Hp(), farBefore = farther.Hp();
+        DamageProperty blow(battle.Soldier(), BLOW);
+        blow.isLocal = true;
+        BulletRay::For(&battle.Soldier())->ShootDetect(blow, {ray}, 0, nullptr, 100, 0, 1, beam);
+        const int nearer = nearBefore - slash.stalker.Hp(), further = farBefore - farther.Hp();
+        EXPECT_GT(nearer, 0) << (beam ? "beam" : "bullet");
+        EXPECT_EQ(further, beam ? nearer : 0)
+            << (beam ? "beam" : "bullet") << ": through " << shapesOfTheNearer << " shapes of the nearer one";
+    }
+}
+
+// A rocket is a trigger that seeks what it touches, where the shapes on a Stalker's bones seek nothing: one fired level
+// from its side at its head, held out past its body in the lunge, bursts there, as one at its body's middle does, and
+// one a quarter of a metre over its head flies on.
+TEST(Stalker, ARocketAtItsHeadInItsLungeBurstsThere) {
+    OpenBattle battle;
+    const Vector3 at = battle.Soldier().GetPosition() + Vector3{0, 0, 12};
+    Slashing slash{battle, battle.Spawn(EnemyType::STALKER, at), at, Vector3::RIGHT};
+    MakeTough(slash.stalker);
+    slash.Hold(0.5f);
+    const Object& root = *slash.stalker.GetObject();
+    const Ref<CapsuleCollider> body = root.GetComponent<CapsuleCollider>();
+    ASSERT_TRUE(body);
+    const std::vector<Vector3> skull = SkinOn(slash.stalker, {"Bip01 Head"});
+    ASSERT_FALSE(skull.empty());
+    Vector3 headMiddle;
+    for (const Vector3& point : skull) headMiddle += point / static_cast<float>(skull.size());
+    ASSERT_GT(root.InverseTransformPoint(headMiddle).z, body->Center().z + body->Radius() + 0.3f) << "out of its body";
+    const float over = std::ranges::max(SkinOn(slash.stalker, {"Bip01 Head", "Bip01 Jaw"}), {}, &Vector3::y).y + 0.25f;
+    const float scale = root.WorldScale().x;
+    constexpr float HEAD = 0.3f;  // metres, about its skull's half width
+    struct Case {
+        const char* name;
+        Vector3 aim;
+        float radius;  // of the shape aimed at, or 0 where it must fly on
+    };
+    for (const Case& c : {Case{"at its head", headMiddle, HEAD * scale},
+                          Case{"at its body", root.TransformPoint(body->Center()), body->Radius() * scale},
+                          Case{"over its head", headMiddle.WithY(over), 0}}) {
+        constexpr float OFF = 10, SPEED = 30;
+        const Vector3 side = root.TransformDirection(Vector3::LEFT).Normalized();
+        // A copy of another's rocket, which bursts where it strikes but harms no one.
+        const Ref<ProjectileScript> rocket =
+            ProjectileScript::Launch(EffectPoolType::W3_ROCKET, c.aim + side * OFF, -side);
+        rocket->isLocal = false;
+        rocket->GunType = WeaponType::RPG;
+        rocket->flySpeed = SPEED;
+        rocket->explodeRadius = 1;  // the smallest blast
+        slash.Hold(OFF / SPEED + 0.2f);
+        const std::vector<Ref<Object>> bursts = FiringRange::Shown(EffectPoolType::W3_ROCKET_BOOM_5);
+        const float off = bursts.empty() ? 99 : Distance(bursts.back()->Position(), c.aim);
+        if (c.radius > 0) {
+            // Where its ball first touches the shape, on the near side: of its head, the crest over it, a little wider.
+            const float ball = rocket->Owner().GetComponent<SphereCollider>()->Radius();
+            EXPECT_LT(off, c.radius + ball + 0.2f) << c.name << (bursts.empty() ? ": no burst" : ": burst off the aim");
+        } else {
+            EXPECT_GT(off, 2) << c.name;
+        }
+        for (const Ref<Object>& shown : bursts) shown->SetActive(false);
+        if (rocket) rocket->Owner().SetActive(false);
     }
 }
 

@@ -383,24 +383,27 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
 
 // An enemy pressed to his back, between him and the lens: his shots, which start inside it, strike it until it falls,
 // without his turning, though its middle lies below the crosshair's box and the crosshair does not hold it. One at his
-// right flank, at arm's length, lies in the box as he stands, but once the view narrows for firing it is out of the
-// picture, below and right of it, where no shot finds it: a turn to face it, looking down, brings it under the
-// crosshair, which holds it, its lock-on mark in the picture, until it falls.
+// right flank, at arm's length, turned away from him, lies in the box as he stands, but once the view narrows for
+// firing it is out of the picture, below and right of it, where no shot finds it: a turn to face it, looking down,
+// brings it under the crosshair, which holds it, its lock-on mark in the picture, until it falls. (One turned to him
+// there holds its head over the crosshair, beside his shoulder, where his shots strike it as he stands.)
 TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
     struct Case {
         const char* where;
         float right, ahead;
         Vector2 turn;  // pixels of mouse
         bool heldStanding;
+        float facing;  // degrees from the way to him
     };
-    for (const Case& c :
-         {Case{"at his back", 0.3f, -1.3f, {}, false}, Case{"at his flank", 1.5f, 0, {530, -255}, true}}) {
+    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}, false, 0},
+                          Case{"at his flank", 1.5f, 0, {530, -255}, true, 180}}) {
         SCOPED_TRACE(c.where);
         Battle battle({.weapon = 1});
         battle.Step(0.5f);
         const Vector3 place = battle.Soldier().GetObject()->TransformPoint({c.right, 0, c.ahead});
         Enemy& stalker = battle.Spawn(EnemyType::STALKER, place);
-        stalker.LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
+        const Vector3 toHim = battle.Soldier().GetPosition() - place;
+        stalker.LookAtPointHorizontalAtOnce(place + Quaternion::AngleAxis(c.facing, Vector3::UP) * toHim);
         stalker.SetState(Enemy::STUN_STATE());
         battle.Step(0.3f);
         StateAim& aim = *StateAim::mInstance;

@@ -1109,7 +1109,9 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
 // lens sees it, level with his hip and so nearer the lens than his feet are: above all in the firing view, whose lens
 // looks past his right shoulder and has him at the picture's bottom left, over what stands at his left. A Drone's legs
 // straddle him from a step off; a Stalker faces him with its jaws at his hip from farther out. One farther out at his
-// side, clear of him in the picture, leaves him as he was: the firing view's trace, or solid.
+// side, clear of him in the picture, leaves him as he was: the firing view's trace, or solid. (A Stalker turned to him
+// at his right stands clear of the line of fire only from 2.3 m: nearer, its head lies over the crosshair, beside his
+// shoulder, and his shots strike it.)
 TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {-6, 0, 30});
@@ -1122,7 +1124,7 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     for (const Case& c : {Case{&drone, {-0.7f, 0, 0}, true, true}, Case{&drone, {-1, 0, 0}, false, true},
                           Case{&stalker, {-1, 0, 0}, true, true}, Case{&stalker, {-1, 0, 0}, false, true},
                           Case{&stalker, {-1.5f, 0, 0}, true, true}, Case{&drone, {-1.8f, 0, 0}, true, false},
-                          Case{&drone, {-1.8f, 0, 0}, false, false}, Case{&stalker, {1.8f, 0, 0}, true, false}}) {
+                          Case{&drone, {-1.8f, 0, 0}, false, false}, Case{&stalker, {2.3f, 0, 0}, true, false}}) {
         Enemy& other = c.biter == &drone ? stalker : drone;
         battle.Fire(c.firing);
         c.biter->SetHp(c.biter->MaxHp());
