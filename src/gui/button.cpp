@@ -70,9 +70,15 @@ void Button::SetInteractable(bool interactable) {
     Refresh();
 }
 
+void Button::SetLightsUp(bool lightsUp) {
+    mLightsUp = lightsUp;
+    Refresh();
+}
+
 const std::string& Button::WantedSprite() const {
     if (!mInteractable && !mDisabled.empty()) return mDisabled;
     if (mSelected && !mSelectedSprite.empty()) return mSelectedSprite;
+    if (!mLightsUp) return mNormal;
     if (mIsPressed && !mPressed.empty()) return mPressed;
     return mIsHovered && !mHover.empty() ? mHover : mNormal;
 }
@@ -80,7 +86,7 @@ const std::string& Button::WantedSprite() const {
 void Button::Refresh() {
     if (!target) target = Owner().GetComponentInChildren<Sprite>(Search::IncludeInactive);
     if (!target) return;
-    target->highlight = !mInteractable ? 0 : mIsPressed ? PRESS_LIGHT : mIsHovered ? HOVER_LIGHT : 0;
+    target->highlight = !mInteractable || !mLightsUp ? 0 : mIsPressed ? PRESS_LIGHT : mIsHovered ? HOVER_LIGHT : 0;
 
     if (mNormal.empty()) mNormal = mShown = target->SpriteName();
     // Only a change of look touches the name, so a screen is free to set the sprite itself.

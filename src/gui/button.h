@@ -30,6 +30,9 @@ public:
     // Off: greyed, and deaf to pointers.
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool interactable);
+    // Off: it still takes clicks but neither lights under the pointer nor darkens when pressed, as an entry that
+    // looks unavailable and only answers that it is.
+    void SetLightsUp(bool lightsUp);
 
 private:
     const std::string& WantedSprite() const;
@@ -39,6 +42,7 @@ private:
     std::string mShown;
     bool mSelected = false;
     bool mInteractable = true;
+    bool mLightsUp = true;
     bool mIsHovered = false;
     bool mIsPressed = false;
 };

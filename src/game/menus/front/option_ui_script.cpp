@@ -142,6 +142,8 @@ void OptionMainPageScript::Start() {
         button->Find<gui::Label>("Label")->color = UNAVAILABLE_COLOR;
         // The icon goes grey with its caption, so that the button does not look half lit.
         if (const Ref<gui::Sprite> icon = button->Find<gui::Sprite>("Icon")) icon->color = UNAVAILABLE_COLOR;
+        // A click still says why it is closed, but nothing under the pointer suggests that it would open.
+        if (const Ref<gui::Button> press = button->GetComponent<gui::Button>()) press->SetLightsUp(false);
     }
 }
 

@@ -173,6 +173,14 @@ TEST_F(OptionsTest, InABattleSomePagesAreClosedAndTheMouseTakesTheNewSensitivity
     for (const char* closed : {"VideoBtn", "AccountBtn", "ContactBtn", "LanguageBtn"})
         EXPECT_TRUE(grey(closed, "Label") && grey(closed, "Icon")) << closed;
     EXPECT_FALSE(grey("ControlBtn", "Label") || grey("ControlBtn", "Icon"));
+    // Nor does a closed one light up under the pointer as an open one does.
+    const auto lightUnderPointer = [](const char* button) {
+        Play(std::string("hover ") + button + "\nwait 0.1");
+        return Scene::Find(button)->GetComponent<gui::Sprite>()->highlight;
+    };
+    for (const char* closed : {"VideoBtn", "AccountBtn", "ContactBtn", "LanguageBtn"})
+        EXPECT_EQ(lightUnderPointer(closed), 0) << closed;
+    EXPECT_GT(lightUnderPointer("ControlBtn"), 0);
     Play("tap LanguageBtn");
     EXPECT_EQ(Message(), Localize("LOC_MESSEGE_9"));
     UIMsgBox::instance->CloseMessage();
