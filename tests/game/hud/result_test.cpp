@@ -117,6 +117,50 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
 }
 
 // A phone may end the game on the result page, before the player has pressed anything: the win is saved as it is won.
+// Where a widget lies on the screen, in pixels from the bottom left.
+Rect ScreenRectOf(const gui::Widget& widget) {
+    const Rect local = widget.LocalRect();
+    const gui::Root& root = *gui::Root::Of(widget.Owner());
+    const Vector2 low = root.WorldToScreen(widget.Owner().TransformPoint({local.x, local.y, 0}));
+    const Vector2 high = root.WorldToScreen(widget.Owner().TransformPoint({local.Right(), local.Top(), 0}));
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+// The story told over a won page puts its Skip in the page's top band, beside the purse and short of the title,
+// covering neither, on a small screen and a wide one and in every language.
+TEST(ResultPage, TheStorysSkipCoversNeitherThePurseNorTheTitle) {
+    const KeptScreenSize kept;
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        Screen::SetSize(width, height);
+        Battle battle(FirstMission());
+        battle.Soldier().ToggleInvincible();
+        battle.Step(0.5f);
+        ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
+        AwaitResult(battle);
+        ASSERT_TRUE(Reads("Commander Orsk"));
+        const Ref<Object> skip = Scene::Find("Skip");
+        ASSERT_TRUE(skip && skip->ActiveInHierarchy());
+        const Rect skipRect = ScreenRectOf(*skip->GetComponent<gui::Widget>());
+        const Object& page = ResultPageUI::mInstance->Owner();
+        const Object& money = *page.FindDescendant("MoneyStatus");
+        ASSERT_TRUE(money.ActiveInHierarchy());
+        for (const char* purse : {"Gold", "Mithril"})
+            EXPECT_FALSE(skipRect.Overlaps(ScreenRectOf(*money.Find(purse)->GetComponent<gui::Widget>())))
+                << "over the " << purse;
+        const gui::Label& title = *page.FindDescendant("WinTitle")->GetComponent<gui::Label>();
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            battle.Step(0.1f);
+            const Rect text = title.TextRect();
+            const float titleEnds =
+                gui::Root::Of(title.Owner())->WorldToScreen(title.Owner().TransformPoint({text.Right(), 0, 0})).x;
+            EXPECT_GT(skipRect.x, titleEnds) << EnumName(language) << ": the title runs under the Skip";
+        }
+        LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+    }
+}
+
 TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
