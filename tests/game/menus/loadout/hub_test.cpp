@@ -470,7 +470,8 @@ TEST(Loadout, EveryCarriedItemsEffectStandsWholeInItsRow) {
 }
 
 // The "Weapon upgraded" window shows the gun's own fire rate and what it does to his speed: nothing, at the middle of
-// the bar, for the Sentinel; half a point less for the Stovepipe.
+// the bar, for the Sentinel; half a point less for the Stovepipe. A mark at the bar's middle says where none lies, so
+// that a half bar reads as no change, and not as half of his speed.
 TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
     struct Case {
         int gun;
@@ -488,6 +489,10 @@ TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
         EXPECT_EQ(value("Rate"), c.rate) << c.gun;
         EXPECT_EQ(value("Speed"), c.speed) << c.gun;
         EXPECT_FLOAT_EQ(Scene::Find("Speed/Fill")->GetComponent<gui::Sprite>()->FillAmount(), c.speedFill) << c.gun;
+        const Ref<Object> zero = Scene::Find("Speed/Zero");
+        ASSERT_TRUE(zero && zero->ActiveInHierarchy()) << c.gun;
+        const Rect bar = RectInRoot(*Scene::Find("Speed/Fill")), mark = RectInRoot(*zero);
+        EXPECT_NEAR(mark.Center().x, bar.Center().x, 1) << c.gun;
         Play("tap LevelUpDone");
     }
 }
