@@ -25,6 +25,7 @@
 #include "game/services/android_plugin_script.h"
 #include "game/services/facebook_tools.h"
 #include "game/services/service_settings.h"
+#include "game/skills/armor_set.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -146,8 +147,14 @@ void ResultPageUI::Continue() {
         return Exit();
     mMissionFailTimeDuringAppRun = 0;
     mAskedForArmour = Random::Range(0, 2) != 0;
-    const char* hint = mAskedForArmour ? "LOC_FAIL_STORE_2" : "LOC_FAIL_STORE_1";
-    UIMsgBox::GetInstance()->ShowMessage(this, Localize(hint), UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_FAIL_TO_SHOP);
+    UIMsgBox::GetInstance()->ShowMessage(this, Localize(StoreQuestion(mAskedForArmour)), UIMsgBox::TYPE_QUERY,
+                                         UIMsgBox::EVENT_FAIL_TO_SHOP);
+}
+
+const char* ResultPageUI::StoreQuestion(bool aboutArmour) {
+    if (!aboutArmour) return "LOC_FAIL_STORE_1";
+    // One who wears a whole suit already is told of a stronger one, bought whole, not to get a full suit.
+    return DeviceProfile().mCurrentArmorSet->hasSuitBonus() ? "LOC_FAIL_STORE_2_SUITED" : "LOC_FAIL_STORE_2";
 }
 
 void ResultPageUI::TryAgain() {

@@ -50,6 +50,8 @@ public:
     static inline bool IsGoToTrialWeaponBuy = false;
     // Losses counted towards the shop's question, for the run of the program.
     static inline int mMissionFailTimeDuringAppRun = 2;
+    // The store question after a loss: of a stronger weapon, or of armour in the words that fit what he wears.
+    static const char* StoreQuestion(bool aboutArmour);
 
     // The battle's controller calls this in every frame.
     void OnUpdate();

@@ -23,6 +23,7 @@
 #include "game/missions/sheet_row.h"
 #include "game/profile/achievement_state.h"
 #include "game/skills/armor.h"
+#include "game/skills/armor_set.h"
 #include "game/weapons/weapon.h"
 #include "gui/text/text_layout.h"
 #include "hud_fixture.h"
@@ -362,17 +363,38 @@ TEST(ResultPage, TheQuestionAboutArmourSaysASuitsBonusNeedsAllFourPieces) {
     };
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
-        const std::string question = Localize("LOC_FAIL_STORE_2");
-        EXPECT_TRUE(HasText(lower(question), lower(Localize("LOC_HUB_FULL_SUIT")))) << EnumName(language) << ": " << question;
-        UIMsgBox::GetInstance()->ShowMessage(ResultPageUI::mInstance.Get(), question, UIMsgBox::TYPE_QUERY,
-                                             UIMsgBox::EVENT_FAIL_TO_SHOP);
-        battle.Step(0.5f);
-        EXPECT_TRUE(Reads(question)) << EnumName(language);
-        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
-        UIMsgBox::GetInstance()->CloseMessage();
-        battle.Step(0.3f);
+        for (const char* key : {"LOC_FAIL_STORE_2", "LOC_FAIL_STORE_2_SUITED"}) {
+            const std::string question = Localize(key);
+            EXPECT_TRUE(HasText(lower(question), lower(Localize("LOC_HUB_FULL_SUIT"))))
+                << EnumName(language) << ": " << question;
+            UIMsgBox::GetInstance()->ShowMessage(ResultPageUI::mInstance.Get(), question, UIMsgBox::TYPE_QUERY,
+                                                 UIMsgBox::EVENT_FAIL_TO_SHOP);
+            battle.Step(0.5f);
+            EXPECT_TRUE(Reads(question)) << EnumName(language) << " " << key;
+            EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language) << " " << key;
+            UIMsgBox::GetInstance()->CloseMessage();
+            battle.Step(0.3f);
+        }
     }
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+}
+
+// A player who lost in a whole suit is not told that a full suit is best, as if he had none: the armour question
+// speaks to him of a stronger suit bought whole, and to one in odd pieces, as before, of a suit's bonus.
+TEST(ResultPage, TheQuestionAboutArmourFitsTheSuitHeWears) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    ASSERT_TRUE(profile.mCurrentArmorSet->hasSuitBonus()) << "a new player wears the whole Trooper suit";
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1");
+    EXPECT_NE(Localize("LOC_FAIL_STORE_2_SUITED"), Localize("LOC_FAIL_STORE_2"));
+    const std::vector<int16_t> suit = profile.GetAvatar();
+    profile.SetAvatar(BodyType::Head, suit[0] + 4);  // the next suit's helmet
+    ASSERT_FALSE(profile.mCurrentArmorSet->hasSuitBonus());
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2");
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1");
+    profile.SetAvatar(suit);
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
 }
 
 // The endless level's record is the most kills of any run, whether the run was left for the hangar or played again.
