@@ -40,6 +40,7 @@
 #include "gui/text/text_layout.h"
 #include "hud_fixture.h"
 #include "support/screen_size.h"
+#include "support/widget_rects.h"
 
 namespace zy {
 namespace {
@@ -111,15 +112,6 @@ int ChangeOfAThingAt(Camera& camera, const Image& without, const char* path, Vec
     const int change = MostChange(without, Display::Capture(), screen, 2);
     DestroyNow(thing);
     return change;
-}
-
-// Where a widget lies on the screen, in pixels from the bottom left.
-Rect ScreenRectOf(const gui::Widget& widget) {
-    const Rect local = widget.LocalRect();
-    const gui::Root& root = *gui::Root::Of(widget.Owner());
-    const Vector2 low = root.WorldToScreen(widget.Owner().TransformPoint({local.x, local.y, 0}));
-    const Vector2 high = root.WorldToScreen(widget.Owner().TransformPoint({local.Right(), local.Top(), 0}));
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
 // The first mission at 1280x720, the screen's own size given back afterwards.

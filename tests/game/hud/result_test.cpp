@@ -28,6 +28,7 @@
 #include "gui/text/text_layout.h"
 #include "hud_fixture.h"
 #include "support/screen_size.h"
+#include "support/widget_rects.h"
 #include "support/sheets.h"
 
 namespace zy {
@@ -118,15 +119,6 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
 }
 
 // A phone may end the game on the result page, before the player has pressed anything: the win is saved as it is won.
-// Where a widget lies on the screen, in pixels from the bottom left.
-Rect ScreenRectOf(const gui::Widget& widget) {
-    const Rect local = widget.LocalRect();
-    const gui::Root& root = *gui::Root::Of(widget.Owner());
-    const Vector2 low = root.WorldToScreen(widget.Owner().TransformPoint({local.x, local.y, 0}));
-    const Vector2 high = root.WorldToScreen(widget.Owner().TransformPoint({local.Right(), local.Top(), 0}));
-    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
-}
-
 // The story told over a won page puts its Skip in the page's top band, beside the purse and short of the title,
 // covering neither, on a small screen and a wide one and in every language.
 TEST(ResultPage, TheStorysSkipCoversNeitherThePurseNorTheTitle) {
