@@ -200,6 +200,16 @@ std::string SkillButton() {
 }
 ZY_SCRIPT_KEY("skillbutton", SkillButton);
 
+// The goals a mission marks on the maps: a place to reach or to clear, what he protects, a bomb, a base.
+bool IsGoalIcon(const std::string& name) {
+    return name == "QuestTarget" || name == "QuestEnemyArea" || name == "QuestProtect" || name == "QuestBomb";
+}
+
+bool IsGoalTag(const std::string& tag) {
+    return tag == TagName::MISSION_DESTINATION || tag == TagName::MISSION_ENEMY_BASE ||
+           tag == TagName::MISSION_ENEMY_AREA || tag == TagName::MISSION_PROTECTED_ITEM || tag == TagName::MISSION_BOMB;
+}
+
 // Where each goal's mark lies from the soldier: on the battle's radar and on the paused map, the degrees from the
 // arrow's point to each shown goal mark, seen from the arrow; in the world, those from his facing to each goal's point
 // (clockwise, negative to the left), as "radar A... pause B... world C...", each list in order.
@@ -229,7 +239,7 @@ std::string MapGoals() {
             for (const Ref<gui::Widget>& icon : radar->Owner().GetComponentsInChildren<gui::Widget>()) {
                 const std::string& name = icon->Owner().Name();
                 if (name == "Player") arrow = icon->Owner();
-                if (name == "QuestTarget") marks.emplace_back(icon->Owner());
+                if (IsGoalIcon(name)) marks.emplace_back(icon->Owner());
             }
             if (!arrow || !root) continue;
             const Vector2 at = root->WorldToScreen(arrow->Position());
@@ -243,7 +253,7 @@ std::string MapGoals() {
     std::vector<float> degrees;
     for (const Ref<RadarPoint>& goal : world->GetRadarPointList()) {
         if (!goal || !goal->Transform || !goal->Transform->ActiveInHierarchy()) continue;
-        if (goal->Tag != TagName::MISSION_DESTINATION && goal->Tag != TagName::MISSION_ENEMY_BASE) continue;
+        if (!IsGoalTag(goal->Tag)) continue;
         const Vector3 to = goal->Transform->Position() - soldier->GetPosition();
         degrees.push_back(turn({facing.x, facing.z}, {to.x, to.z}));
     }
