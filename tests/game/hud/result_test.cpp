@@ -83,6 +83,13 @@ bool FellEveryEnemy(Battle& battle) {
     });
 }
 
+// The boss hall's fight, unharmed, until every enemy, the boss among them, has fallen and the main mission is done.
+bool FellTheBossHall(Battle& battle) {
+    battle.Soldier().ToggleInvincible();
+    battle.Step(6);
+    return FellEveryEnemy(battle);
+}
+
 void AwaitResult(Battle& battle) {
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
     battle.Step(0.6f);
@@ -118,7 +125,6 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
     EXPECT_EQ(profile.GetSaveNum(), saves + 1);
 }
 
-// A phone may end the game on the result page, before the player has pressed anything: the win is saved as it is won.
 // The story told over a won page puts its Skip in the page's top band, beside the purse and short of the title,
 // covering neither, on a small screen and a wide one and in every language.
 TEST(ResultPage, TheStorysSkipCoversNeitherThePurseNorTheTitle) {
@@ -154,6 +160,7 @@ TEST(ResultPage, TheStorysSkipCoversNeitherThePurseNorTheTitle) {
     }
 }
 
+// A phone may end the game on the result page, before the player has pressed anything: the win is saved as it is won.
 TEST(ResultPage, AWinIsKeptByAPlayerWhoNeverLeavesThePage) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
@@ -673,9 +680,7 @@ TEST(ResultPage, AGoalThatWrapsKeepsItsLastWordInCompanyInEveryLanguage) {
 TEST(ResultPage, TheBossPagesColumnHeadsStandApart) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
     Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
-    battle.Soldier().ToggleInvincible();
-    battle.Step(6);
-    ASSERT_TRUE(FellEveryEnemy(battle));
+    ASSERT_TRUE(FellTheBossHall(battle));
     AwaitResult(battle);
     // Where a label's words are printed, left and right, in pixels across the screen.
     const Object& page = ResultPageUI::mInstance->Owner();
@@ -783,9 +788,7 @@ TEST(ResultPage, WhatTheStagesClearPutsOnSaleIsKeptByAPlayerWhoClosesTheGameOnTh
                        profile.SetUnlockedStageId(STAGE);
                        profile.SetUnlockedSubStageId(Global::BOSS_FINAL_SUB_STAGE_ID);
                    }});
-    battle.Soldier().ToggleInvincible();
-    battle.Step(6);
-    ASSERT_TRUE(FellEveryEnemy(battle));
+    ASSERT_TRUE(FellTheBossHall(battle));
     AwaitResult(battle);
     Tap("Skip");
     Tap("Continue");
@@ -821,9 +824,7 @@ TEST(ResultPage, WhatTheStagesClearPutsOnSaleIsKeptByAPlayerWhoClosesTheGameOnTh
 TEST(ResultPage, TheBossPagesTotalFlashesOnItsOwnDigits) {
     Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
     Battle battle({.scene = "Lair", .prepare = PrepareBossFight});
-    battle.Soldier().ToggleInvincible();
-    battle.Step(6);
-    ASSERT_TRUE(FellEveryEnemy(battle));
+    ASSERT_TRUE(FellTheBossHall(battle));
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
     const Ref<Object> flash = Scene::Find("TotalFlash");
     const Ref<Object> total = Scene::Find("TotalGold");

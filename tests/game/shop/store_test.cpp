@@ -53,6 +53,14 @@ constexpr int RIFLE = 10;
 
 void CheckLayout() { Script::Run("wait 0.7\ntidy"); }
 
+// The offer of items that comes before a battle, opened as the mission page opens it: its cards, none if it never came.
+std::vector<Ref<ItemGoodsScript>> OpenedOfferCards() {
+    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
+    Script::Run("wait 0.5");
+    if (!ItemPushScript::mInstance) return {};
+    return ItemPushScript::mInstance->Owner().GetComponentsInChildren<ItemGoodsScript>();
+}
+
 class StoreTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -458,11 +466,7 @@ TEST_F(StoreTest, TheItemOfferSaysWhenAMithrilPriceLeavesTooLittleForARevive) {
         {15, MEDKIT, ""},  // paid in gold
     };
     Profile().SetCash(1000);
-    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
-    Script::Run("wait 0.5");
-    ASSERT_TRUE(ItemPushScript::mInstance);
-    const std::vector<Ref<ItemGoodsScript>> cells =
-        ItemPushScript::mInstance->Owner().GetComponentsInChildren<ItemGoodsScript>();
+    const std::vector<Ref<ItemGoodsScript>> cells = OpenedOfferCards();
     ASSERT_EQ(cells.size(), 3u);
     const auto note = [&](int cell) { return cells[cell]->Owner().Find<gui::Label>("ReviveNote"); };
     for (const Case& c : cases) {
@@ -508,11 +512,7 @@ TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
     Profile().GetItemById(BARRIER)->SetCount(2);
     Profile().GetItemById(MEDKIT)->SetCount(0);
     Profile().SetCash(2000);
-    MissionSelectUIScript::m_Instance->StartLevelOrOffer();
-    Script::Run("wait 0.5");
-    ASSERT_TRUE(ItemPushScript::mInstance);
-    const std::vector<Ref<ItemGoodsScript>> cells =
-        ItemPushScript::mInstance->Owner().GetComponentsInChildren<ItemGoodsScript>();
+    const std::vector<Ref<ItemGoodsScript>> cells = OpenedOfferCards();
     ASSERT_EQ(cells.size(), 3u);
     const std::array ids{DAMAGE_FLASK, BARRIER, MEDKIT};
     for (int cell = 0; cell < 3; ++cell) {
