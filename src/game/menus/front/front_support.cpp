@@ -74,10 +74,12 @@ bool LogInToAccount(UIMsgListener& listener, bool isRegist) {
 }
 
 bool AccountServiceAnswers() {
-    if (!RequireInternet()) return false;
-    if (ServiceSettings::HasAccountService()) return true;
-    UIMsgBox::GetInstance()->ShowConfirmMessage(Localize("LOC_MESSEGE_7"));
-    return false;
+    // With no server named there is none to wait for: that is no passing fault of the connection.
+    if (!ServiceSettings::HasAccountService()) {
+        UIMsgBox::GetInstance()->ShowConfirmMessage(Localize("LOC_ONLINE_UNAVAILABLE"));
+        return false;
+    }
+    return RequireInternet();
 }
 
 bool OpenWebPage(const Setting& address) {

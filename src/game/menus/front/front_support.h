@@ -25,8 +25,9 @@ void ShowWaiting(UIMsgListener& listener, const std::string& key, int eventId = 
 // Each sends its request and shows a waiting panel; false, with a message, when there is no internet.
 bool CheckDeviceAccount(UIMsgListener& listener, bool isFromOption);
 bool LogInToAccount(UIMsgListener& listener, bool isRegist);
-// Whether the account service can be asked at all; false, with a message, when there is no internet or no such
-// service: a screen that would leave for the title to register says so where the player asked instead.
+// Whether the account service can be asked at all; false, with a message, when there is no such service (this game
+// then has no online play) or no internet: a screen that would leave for the title to register says so where the
+// player asked instead.
 bool AccountServiceAnswers();
 
 // Opens the page that the setting names, or says that it cannot.
