@@ -205,6 +205,13 @@ void RecordWin(UserState& profile) {
     profile.UnlockEquipsByLevel();
 }
 
+HeroicTurn TurnOfWin(const UserState& profile) {
+    if (profile.GetSelectedStageIndex() >= TOTAL_STAGE) return HeroicTurn::None;
+    if (profile.GetSelectedDifficultMode() != EDifficultMode::NORMAL || !After(profile).heroic) return HeroicTurn::None;
+    return profile.GetSelectedStageIndex() + 1 >= TOTAL_ACTIVATED_STAGE ? HeroicTurn::Campaign
+                                                                        : HeroicTurn::FourthStage;
+}
+
 void RecordLoss(UserState& profile) {
     if (profile.GetSelectedSubStageIndex() == BOSS_FINAL_SUB_STAGE_ID)
         profile.SetSelectedSubStageIndex(BOSS_SUB_STAGE_ID);

@@ -36,6 +36,12 @@ void PayFirstClear(UserState& profile, const MissionManager::Reward& reward);
 bool WonAtTheFrontier(const UserState& profile);
 // Selects, and unlocks, what comes after the selected sub-stage.
 void RecordWin(UserState& profile);
+
+// A win on normal that leads on at the heroic difficulty moves the hangar's choice there by itself: the fourth stage's
+// boss, with the last stage still waiting on normal, or the last one, which ends the campaign.
+enum class HeroicTurn { None, FourthStage, Campaign };
+// Which of those the win of the selected sub-stage is, asked before it is recorded.
+HeroicTurn TurnOfWin(const UserState& profile);
 // A lost boss is fought again from the level that leads to it.
 void RecordLoss(UserState& profile);
 

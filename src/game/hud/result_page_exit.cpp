@@ -82,6 +82,15 @@ void Share(bool onFacebook) {
     }
 }
 
+// After these bosses the hangar comes up on heroic: he is told that it is open, and how to find normal again.
+const char* HeroicNoticeOf(CampaignProgress::HeroicTurn turn) {
+    switch (turn) {
+        case CampaignProgress::HeroicTurn::FourthStage: return "LOC_HEROIC_OPEN_STAGE";
+        case CampaignProgress::HeroicTurn::Campaign: return "LOC_CAMPAIGN_WON";
+        default: return nullptr;
+    }
+}
+
 void RecordBattle(bool won) {
     UserState& profile = DeviceProfile();
     // This one goes by the selected level, which the rest moves on.
@@ -91,6 +100,7 @@ void RecordBattle(bool won) {
         profile.SetSelectedSubStageIndex(Global::SURVIVAL_SUB_STAGE_ID);
     } else if (won) {
         Schedule(CampaignProgress::TakeWinOffer(profile));
+        ResultPageUI::HeroicNotice = HeroicNoticeOf(CampaignProgress::TurnOfWin(profile));
         CampaignProgress::RecordWin(profile);
     } else {
         CampaignProgress::RecordLoss(profile);

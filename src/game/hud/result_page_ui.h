@@ -48,6 +48,8 @@ public:
     static inline bool IsGoToRookiePackage = false;
     static inline bool IsGoToExpertPackage = false;
     static inline bool IsGoToTrialWeaponBuy = false;
+    // The words that the hangar greets him with, when the win moved its choice to the heroic difficulty by itself.
+    static inline const char* HeroicNotice = nullptr;
     // Losses counted towards the shop's question, for the run of the program.
     static inline int mMissionFailTimeDuringAppRun = 2;
     // The store question after a loss: of a stronger weapon, or of armour in the words that fit what he wears.

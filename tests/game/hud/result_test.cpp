@@ -1056,6 +1056,28 @@ TEST(CampaignProgress, AWinAtTheFrontierIsToldFromAReplay) {
     EXPECT_FALSE(CampaignProgress::WonAtTheFrontier(profile));
 }
 
+// Only the wins on normal that take the choice to heroic by themselves are told of in the hangar.
+TEST(CampaignProgress, TheWinsThatTurnTheChoiceToHeroicAreKnownBeforeTheyAreRecorded) {
+    using enum EDifficultMode;
+    using enum CampaignProgress::HeroicTurn;
+    const std::tuple<EDifficultMode, int, int, CampaignProgress::HeroicTurn> wins[] = {
+        {NORMAL, 3, 7, FourthStage}, {NORMAL, 4, 7, Campaign}, {NORMAL, 2, 7, None}, {NORMAL, 4, 5, None},
+        {NORMAL, 3, 6, None},        {HEROIC, 3, 7, None},     {HEROIC, 4, 7, None},
+    };
+    EnsureProfile();
+    UserState& profile = Battle::Profile();
+    for (const auto& [difficulty, stage, subStage, turn] : wins) {
+        profile.SetSelectedDifficultMode(difficulty);
+        profile.SetSelectedStageIndex(stage);
+        profile.SetSelectedSubStageIndex(subStage);
+        EXPECT_EQ(CampaignProgress::TurnOfWin(profile), turn) << stage + 1 << "-" << subStage;
+        CampaignProgress::KeepWin(profile);
+        CampaignProgress::RecordWin(profile);
+        const bool turned = difficulty == NORMAL && profile.GetSelectedDifficultMode() == HEROIC;
+        EXPECT_EQ(turned, turn != None) << stage + 1 << "-" << subStage;
+    }
+}
+
 TEST(CampaignProgress, LossesBringEachOfferTwice) {
     using enum CampaignProgress::Offer;
     EnsureProfile();

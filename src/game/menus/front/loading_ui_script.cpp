@@ -10,6 +10,7 @@
 #include "game/frame/game_data_manager.h"
 #include "game/frame/in_game_ui_script.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/ui/ui_msg_box.h"
 #include "game/frame/words_for_input.h"
 #include "game/fx/tutorial_manager.h"
 #include "game/hud/result_page_ui.h"
@@ -96,6 +97,8 @@ void OpenRequestedOffer(InterMissionScript& hub) {
     } else if (std::exchange(ResultPageUI::IsGoToTrialWeaponBuy, false)) {
         hub.ShowTrialWeaponBuy();
     }
+    if (const char* notice = std::exchange(ResultPageUI::HeroicNotice, nullptr))
+        UIMsgBox::GetInstance()->ShowConfirmMessage(Localize(notice));
 }
 
 }  // namespace
