@@ -73,14 +73,14 @@ bool LogInToAccount(UIMsgListener& listener, bool isRegist) {
     return AskAccountService(listener, std::make_shared<ZyAccountLoginRequest>(isRegist));
 }
 
-bool AccountServiceAnswers() {
+bool RequireOnlinePlay() {
     // With no server named there is none to wait for: that is no passing fault of the connection.
-    if (!ServiceSettings::HasAccountService()) {
-        UIMsgBox::GetInstance()->ShowConfirmMessage(Localize("LOC_ONLINE_UNAVAILABLE"));
-        return false;
-    }
-    return RequireInternet();
+    if (ServiceSettings::HasAccountService()) return true;
+    UIMsgBox::GetInstance()->ShowConfirmMessage(Localize("LOC_ONLINE_UNAVAILABLE"));
+    return false;
 }
+
+bool AccountServiceAnswers() { return RequireOnlinePlay() && RequireInternet(); }
 
 bool OpenWebPage(const Setting& address) {
     if (!address.Text().empty() && Host::Get().OpenLink(address.Text())) return true;

@@ -25,6 +25,8 @@ void ShowWaiting(UIMsgListener& listener, const std::string& key, int eventId = 
 // Each sends its request and shows a waiting panel; false, with a message, when there is no internet.
 bool CheckDeviceAccount(UIMsgListener& listener, bool isFromOption);
 bool LogInToAccount(UIMsgListener& listener, bool isRegist);
+// Whether this game has online play, an account service to log in to; false, with a message saying so, without one.
+bool RequireOnlinePlay();
 // Whether the account service can be asked at all; false, with a message, when there is no such service (this game
 // then has no online play) or no internet: a screen that would leave for the title to register says so where the
 // player asked instead.

@@ -55,6 +55,7 @@ void MainMenu2DScript::OnButtonPress(Ref<Object> button, bool pressed) {
 }
 
 void MainMenu2DScript::StartOnline() {
+    if (!Front::RequireOnlinePlay()) return;
     if (!Front::Profile().HasLoginOnline()) {
         Front::CheckDeviceAccount(*this, false);
     } else if (Front::RequireInternet()) {

@@ -172,6 +172,8 @@ void MainMenu2DScript::ShowSaveMessages() {
 
     const DateTime now = DateTime::Now();
     if (UIMsgBox::instance->IsMessageShow()) return;
+    // Without an account service there is nowhere to back the progress up to.
+    if (!ServiceSettings::HasAccountService()) return;
     if ((now - Profile().GetRemindSyncRecordTime()).Days() < BACKUP_REMINDER_DAYS) return;
     ShowPanel("LOC_ONLINE_BACKUP_1", UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_REMIND_UPLOAD_DATA);
     Profile().SetRemindSyncRecordTime(now);

@@ -143,6 +143,12 @@ TEST_F(TitleTest, ASaveThatFailsItsDigestStartsAfreshSilentlyAndIsKeptAside) {
 TEST_F(TitleTest, TheBackupReminderComesAfterTwoDaysAndItsFollowUpStays) {
     OpenTitle();
     Device().internetReachable = false;
+    // With no account service there is nowhere to back up to, and nothing to remind him of.
+    Profile().SetRemindSyncRecordTime(DateTime::Now() - TimeSpan::FromHours(49));
+    OpenTitle();
+    EXPECT_EQ(Message(), "");
+
+    Settings::Set("login-host", "127.0.0.1");
     Profile().SetRemindSyncRecordTime(DateTime::Now() - TimeSpan::FromHours(47));
     OpenTitle();
     EXPECT_EQ(Message(), "");
@@ -203,12 +209,13 @@ TEST_F(TitleTest, TheButtonsComeBackWhenTheLoginFindsNoInternet) {
     EXPECT_TRUE(ButtonsWork());
 }
 
-TEST_F(TitleTest, WithoutAServerTheOnlineButtonEndsInAMessage) {
+// With no server named the game has no online play, which the button says at once, rather than wait for one.
+TEST_F(TitleTest, WithoutAServerTheOnlineButtonSaysThereIsNoOnlinePlay) {
     OpenTitle();
     for (const bool hasAccount : {false, true}) {
         Profile().SetGuestRegisted(hasAccount);
-        Play("tap MultiplayButton\nwait 2");
-        EXPECT_EQ(Message(), Localize("LOC_MESSEGE_7"));
+        Play("tap MultiplayButton\nwait 0.1");
+        EXPECT_EQ(Message(), Localize("LOC_ONLINE_UNAVAILABLE"));
         Answer();
         EXPECT_TRUE(ButtonsWork());
     }
