@@ -52,8 +52,8 @@ constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
 // How far out towards its sides a body is looked for behind him.
 constexpr float SIDE_SHARE = 0.7f;
-// A body that rises higher than this over his feet, a boss's, towers over him: he hides no more than its feet, and
-// its head and what it strikes with are seen above him.
+// A body that rises higher than this over his feet, or over its own lowest point where that is higher, a boss's,
+// towers over him: he hides no more than its feet, and its head and what it strikes with are seen above him.
 constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
 // His body as the picture draws it, for what the crosshair holds however far off: his legs and trunk up to the top of
 // his shoulder pads, with the gun held out at his side, and his helmet over them, narrower. Up to 1.45 m only, the line
@@ -71,6 +71,10 @@ constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* NEAR_FLOOR = "_NearFloor";
 constexpr float OUTLINE_SPEED = 1;        // of his outline's share a second
 constexpr float QUICK_OUTLINE_SPEED = 3;  // of his outline's share a second, as he fades for what is to bite him
+
+// A flyer high over him is no taller for it: a Big Bee under the crosshair behind his shoulder, 5 m up, counted as
+// towering, and he stayed solid over it.
+bool Towers(const Bounds& body, Vector3 feet) { return body.max.y - std::max(body.min.y, feet.y) > TOWERING_HEIGHT; }
 
 // Another effect, such as a cloak, has him see-through already.
 bool FadedByOthers(const Player& soldier) {
@@ -204,7 +208,7 @@ float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector
         const float farthest = CLOSE_QUARTERS + std::numbers::sqrt2_v<float> * enemy->BodyReach() + REACH_SLACK;
         if (SqrDistance(enemy->GetPosition().Flat(), feet.Flat()) > farthest * farthest) continue;
         const Bounds body = BodyOf(*enemy);
-        if (body.max.y - feet.y > TOWERING_HEIGHT) continue;
+        if (Towers(body, feet)) continue;
         const Vector3 middle = body.Center();
         const float radius = std::min(body.Extents().x, body.Extents().z);
         const Vector3 jaws = NearestPartOf(*enemy, feet);
@@ -225,7 +229,7 @@ bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens) 
     if (!locked || !locked->GetObject() || !locked->InPlayingState()) return false;
     const Bounds body = BodyOfUnit(*locked);
     const Vector3 feet = soldier.GetPosition();
-    if (body.max.y - feet.y > TOWERING_HEIGHT) return false;
+    if (Towers(body, feet)) return false;
     const auto* enemy = dynamic_cast<const Enemy*>(&*locked);
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
     const Vector3 helmet = feet + Vector3::UP * (HELMET_TOP - HELMET_RADIUS);
