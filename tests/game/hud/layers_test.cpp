@@ -613,6 +613,60 @@ TEST(HudLayers, AGuardedUnitsBarSetUnderHisHealthStandsApartAndBearsItsShield) {
     DestroyNow(bar);
 }
 
+// Played by hand on 2-2, the shield at the end of the miner's bar, flush with the fill and hanging under it, made with
+// it one green shape, a tag whose notch read as an arrow pointing left, and a new player took it for the way to go. The
+// shield stands on its own dark plate, clear of the fill: across the bar, the columns of the bar's colour fall into
+// the shield's and the fill's with a dark gap between them, and the shield stands about the fill's middle line.
+TEST(HudLayers, AGuardedUnitsShieldStandsApartFromItsFill) {
+    Battle battle(FirstMission());
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+    ASSERT_TRUE(bar);
+    const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() * 0.6f};
+    bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(5)));
+    battle.Step(0.05f);
+    const Image with = Display::Capture();
+    bar->SetActive(false);
+    const Image without = Display::Capture();
+    DestroyNow(bar);
+    // The pixels of the bar's green, row by row from the top and column by column from the left.
+    const auto green = [&](int x, int y) {
+        const uint8_t* p = with.At(x, y);
+        return p[1] > 180 && p[0] < 160 && std::abs(int(p[1]) - int(without.At(x, y)[1])) > 40;
+    };
+    std::vector<std::pair<int, int>> columns(with.width, {with.height, -1});  // each column's highest and lowest
+    for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+            if (!green(x, y)) continue;
+            columns[x].first = std::min(columns[x].first, y);
+            columns[x].second = std::max(columns[x].second, y);
+        }
+    }
+    std::vector<std::pair<int, int>> runs;  // from, to: the columns that hold green, side by side
+    for (int x = 0; x < with.width; ++x) {
+        if (columns[x].second < 0) continue;
+        if (!runs.empty() && runs.back().second == x - 1) {
+            runs.back().second = x;
+        } else {
+            runs.emplace_back(x, x);
+        }
+    }
+    ASSERT_FALSE(runs.empty()) << "the bar is drawn";
+    ASSERT_EQ(runs.size(), 2u) << "the shield and the fill, apart: " << runs.front().first << "-" << runs.back().second;
+    const auto [shieldFrom, shieldTo] = runs[0];
+    const auto [fillFrom, fillTo] = runs[1];
+    const int fillHeight = columns[(fillFrom + fillTo) / 2].second - columns[(fillFrom + fillTo) / 2].first;
+    EXPECT_GE(fillFrom - shieldTo, fillHeight / 2) << "the gap between shield and fill, of a fill " << fillHeight;
+    int top = with.height, bottom = -1;
+    for (int x = shieldFrom; x <= shieldTo; ++x)
+        top = std::min(top, columns[x].first), bottom = std::max(bottom, columns[x].second);
+    const float shieldMiddle = (top + bottom) / 2.0f;
+    const float fillMiddle = (columns[(fillFrom + fillTo) / 2].first + columns[(fillFrom + fillTo) / 2].second) / 2.0f;
+    EXPECT_LE(std::abs(shieldMiddle - fillMiddle), fillHeight / 4.0f) << "the shield hangs off the fill's line";
+    EXPECT_GT(bottom - top, fillHeight) << "the shield stands out of the bar";
+}
+
 // Over a unit he guards some way off, the bar's fill stands tall enough to read how the unit fares at a glance: from
 // 16 m on, where the bars are drawn no smaller, it stood four pixels of 640 tall, a thin line over the antenna's dish.
 TEST(HudLayers, AGuardedUnitsBarFarOffStandsTallEnoughToRead) {
