@@ -68,6 +68,7 @@ void UIScale::SetPowerUpScale(bool isPowerUp) {
 void UISpriteBundle::Describe(Fields& f) {
     f("key", key).Required();
     f("sprite", sprite).Required();
+    f("size", size);
 }
 
 void UIMiniMap::Describe(Fields& f) {
@@ -94,6 +95,7 @@ bool UIMiniMap::ActivateSpriteIfNot(const std::string& spriteKey, const std::str
         if (icon->key != typeKey || icon->Owner().ActiveSelf()) continue;
         // The icon may last have stood for something of another size.
         icon->sprite->UseNaturalSize();
+        if (icon->size > 0) icon->sprite->SetSize(icon->size, icon->size);
         if (size) icon->sprite->SetSize(ToInt(*size), ToInt(*size));
         icon->sprite->depth = size ? MAP_DEPTH : icon->ownDepth;
         icon->Owner().SetLocalScale(size ? Vector3::ONE : Divided(Vector3::ONE, Owner().Parent()->LocalScale()));

@@ -45,6 +45,7 @@ public:
     std::string key;
     Ref<gui::Sprite> sprite;
     int ownDepth = 0;  // its sprite's, while it keeps its size
+    int size = 0;      // the layout's, in pixels; 0 for its picture's own
 };
 
 // Lends the icons of a fixed pool by key. Whatever is asked of a key without an icon does nothing.

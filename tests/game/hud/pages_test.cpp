@@ -682,6 +682,33 @@ TEST(PauseMap, HisArrowIsDrawnOverAnEnemyAtItsTip) {
     EXPECT_GT(*arrowAt, *dotAt);
 }
 
+// Played by hand, a new player looked for himself on the pause menu's map and found his arrow small beside the goals'
+// marks, a beacon's diamond and a bearer's pod. There his arrow is the largest mark of the map, but for a boss's dot,
+// drawn as large as the boss.
+TEST(PauseMap, HisArrowIsLargerThanTheGoalsMarks) {
+    Battle battle;
+    MarkGoalAt(battle, {20, 0, 20}, true);
+    battle.Step(1.2f);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    const Ref<UIRadar> map = HudPiece("PauseMap").GetComponentInChildren<UIRadar>();
+    ASSERT_TRUE(map && map->Owner().ActiveInHierarchy());
+    const Ref<gui::Sprite> arrow = map->m_UIMiniMap->GetSprite("Player");
+    const Ref<gui::Sprite> goal = map->m_UIMiniMap->GetSprite("goal");
+    ASSERT_TRUE(arrow && goal);
+    const auto drawnSize = [](const gui::Sprite& sprite) {
+        const Object& owner = sprite.Owner();
+        return std::max(sprite.Width(), sprite.Height()) * owner.TransformDirection({1, 0, 0}).Length();
+    };
+    EXPECT_GE(drawnSize(*arrow), 1.25f * drawnSize(*goal)) << "the goal's " << drawnSize(*goal);
+    // Every other kind of mark the map may show.
+    for (const Ref<gui::Sprite>& mark :
+         map->Owner().FindDescendant("Marks")->GetComponentsInChildren<gui::Sprite>(Search::IncludeInactive)) {
+        if (mark->Owner().Name() == "Enemy" || mark == arrow) continue;
+        EXPECT_GT(drawnSize(*arrow), drawnSize(*mark)) << mark->Owner().Path();
+    }
+}
+
 TEST(Radar, AJamTakesTheMapAndEveryBlipForTheRestOfTheLevel) {
     Battle battle;
     const Enemy& tank = battle.Spawn(EnemyType::TANK, {0, 0, 19});
