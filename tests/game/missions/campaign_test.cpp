@@ -1,6 +1,7 @@
 // Checks the rows of every campaign level against its scene. Starting a level logs each marker that is missing.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy_spawn_script.h"
@@ -211,6 +213,60 @@ void ExpectRingDrawnAtItsRadius(const Object& marker, float radius) {
     }
 }
 
+// A prop standing in a ring where the soldier is to stand, or about the middle of one he fights in, stands over its
+// chevron and in his way, and from the way in hides where he is to go. No prop of the level stands up within `reach`
+// of a ring's middle: none of the faces of its scenery rises more than a knee over the ring's floor there, under a
+// head's height and a half over it.
+void ExpectNoPropStandingIn(const Object& marker, float reach) {
+    constexpr float KNEE = 0.5f, OVERHEAD = 3;
+    constexpr float STEP = 0.25f;  // metres between the points taken across a face
+    const Vector3 middle = marker.Position();
+    std::map<std::string, std::pair<float, Vector3>> standing;  // each prop's nearest point to the middle
+    const auto take = [&](Vector3 at, const Object& owner) {
+        const Vector3 from = at - middle;
+        const float away = Vector2(from.x, from.z).Length();
+        if (from.y <= KNEE || from.y >= OVERHEAD || away >= reach) return;
+        const auto [found, added] = standing.try_emplace(owner.Path(), away, at);
+        if (!added && away < found->second.first) found->second = {away, at};
+    };
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->mesh || !IsScenery(renderer->Owner()) || renderer->Owner().GetComponentInParents<Camera>())
+            continue;
+        const Object& owner = renderer->Owner();
+        const Bounds box = renderer->mesh->GetBounds();
+        Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};  // its box's corners across the floor
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 at =
+                owner.TransformPoint({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                      corner & 4 ? box.max.z : box.min.z});
+            low = {std::min(low.x, at.x), std::min(low.y, at.z)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.z)};
+        }
+        const Vector2 nearest{std::clamp(middle.x, low.x, high.x), std::clamp(middle.z, low.y, high.y)};
+        if (Distance(nearest, Vector2(middle.x, middle.z)) > reach) continue;
+        const std::vector<Vertex>& vertices = renderer->mesh->vertices;
+        const std::vector<uint32_t>& indices = renderer->mesh->indices;
+        for (size_t triangle = 0; triangle + 2 < indices.size(); triangle += 3) {
+            const Vector3 a = owner.TransformPoint(vertices[indices[triangle]].position);
+            const Vector3 b = owner.TransformPoint(vertices[indices[triangle + 1]].position);
+            const Vector3 c = owner.TransformPoint(vertices[indices[triangle + 2]].position);
+            const int steps = std::clamp(CeilToInt(std::max(Distance(a, b), Distance(a, c)) / STEP), 1, 64);
+            for (int i = 0; i <= steps; ++i) {
+                for (int j = 0; i + j <= steps; ++j) {
+                    const float u = static_cast<float>(i) / steps, v = static_cast<float>(j) / steps;
+                    take(a + (b - a) * u + (c - a) * v, owner);
+                }
+            }
+        }
+    }
+    for (const auto& [prop, nearest] : standing) {
+        const auto& [away, at] = nearest;
+        ADD_FAILURE() << prop << " stands up in the ring of " << marker.Path() << ", within " << reach << " m of "
+                      << middle.x << " " << middle.y << " " << middle.z << ": at " << at.x << " " << at.y << " " << at.z
+                      << ", " << away << " m from its middle";
+    }
+}
+
 // A marker that its mission has switched off counts too.
 void CheckMarkersIn(const Object& object) {
     static const std::vector<std::string> WALKED_TO = {TagName::MISSION_DESTINATION,   TagName::MISSION_ENEMY_AREA,
@@ -221,9 +277,13 @@ void CheckMarkersIn(const Object& object) {
     if (const Ref<HoldZone> zone = object.GetComponent<HoldZone>()) {
         ExpectNoGlowingRingBeyond(object, zone->Distance);
         ExpectRingDrawnAtItsRadius(object, zone->Distance);
+        // The whole ring where he stands still, out to its line.
+        ExpectNoPropStandingIn(object, static_cast<float>(zone->Distance) + 0.5f);
     }
     if (const Ref<MissionEnemiesAreaScript> area = object.GetComponent<MissionEnemiesAreaScript>()) {
         ExpectNoGlowingRingBeyond(object, area->Distance);
+        // Where he fights, cover may stand towards the rim, but none about the middle, under its beam.
+        ExpectNoPropStandingIn(object, static_cast<float>(area->Distance) / 2);
     }
     if (!object.ActiveSelf()) return;
     for (const Ref<Object>& child : object.Children()) CheckMarkersIn(*child);

@@ -34,5 +34,31 @@ TEST(ShaftNine, TheWayFromTheFirstRingsYardToTheSecondIsClear) {
     }
 }
 
+// On 3-1 the soldier starts on the landing pad and walks west across the shelf to the first beacon. Played by hand, an
+// ice serac stood on that line short of the ring, and from the way in it stood in the ring's middle, over its
+// chevron. Nothing stands up on the lines from the pad to the ring's middle and to its near and far rim, a lens's
+// height over the floor and a metre either side, as the serac's shards stand out past its collider.
+TEST(ColdwaterShelf, TheFirstBeaconsRingIsSeenWholeFromThePad) {
+    Battle battle({.scene = "Campaign03_01", .prepare = [](UserState& profile) {
+                       profile.SetSelectedStageIndex(2);
+                       profile.SetSelectedSubStageIndex(1);
+                   }});
+    battle.Step(0.5f);
+    const Vector3 pad{30, 0, -148};
+    const Vector3 ring{-34, 0, -152};
+    constexpr float RING_RADIUS = 5;
+    const Vector3 way = (ring - pad).Normalized();
+    const Vector3 side = Cross(Vector3::UP, way);
+    for (const float along : {-RING_RADIUS, 0.0f, RING_RADIUS}) {
+        for (const float aside : {-1.0f, 0.0f, 1.0f}) {
+            const Vector3 eye = pad + Vector3::UP * 1.7f + side * aside;
+            const Vector3 seen = ring + way * along + Vector3::UP * 0.3f + side * aside;
+            const auto hit = Physics::Linecast(eye, seen, PhysicsLayer::WALKER_WALLS | PhysicsLayer::SCENERY_MASK);
+            EXPECT_FALSE(hit) << along << " m along the ring, " << aside << " m aside: something stands at "
+                              << (hit ? hit->point.x : 0) << " " << (hit ? hit->point.z : 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zy
