@@ -572,6 +572,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     const Vector3 moveTo =
         circling ? self.Position()
                  : NearPlaneOutOfWalls(*mCamera, LensInSightOfHim(LensOutOfHisBody(LensGoal(self.Forward()))));
+    if (!circling) KeepRidersPivot(moveTo);
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), vehicleTurnSpeed * Time::Delta(), 0));
     }
@@ -741,7 +742,7 @@ Vector3 ThirdPersonStandardCameraScript::KeptPivot(const Vector3& forward) {
     if (mLocalPlayer->IsInVehicleState() || mLocalPlayer->IsBoss || pivotPosition.z <= byShoulder.z + 0.01f ||
         Dot(flat, flat) < 0.01f) {
         mAheadShare = 1;
-        return mKeptPivot = pivotPosition;
+        return mKeptPivot = RidersPivot();
     }
     const Vector3 ahead = target->TransformPoint(pivotPosition);
     const Vector3 from = target->Position().WithY(ahead.y);
@@ -753,6 +754,32 @@ Vector3 ThirdPersonStandardCameraScript::KeptPivot(const Vector3& forward) {
     mAheadShare = share < mAheadShare ? share : Lerp(mAheadShare, share, PIVOT_RETURN_RATE * Time::Delta());
     if (mAheadShare > 0.999f) mAheadShare = 1;
     return mKeptPivot = Lerp(byShoulder, pivotPosition, mAheadShare);
+}
+
+// Riding a carrier, the view looks from a point well over the seat. A wall across the view, as he turns sharply beside
+// a railing, draws the lens in along the view towards that point: from a few metres it looks out over him, and the
+// picture shows the floor ahead and the tips of the carrier's guns at its bottom edge, and nothing of him. The point
+// comes down towards his middle as the lens comes in, as far as keeps him as low in the picture as the view's own
+// distance does, and goes back up in a moment once there is room.
+Vector3 ThirdPersonStandardCameraScript::RidersPivot() const {
+    constexpr float LOWEST = 0.8f;  // metres over his middle
+    if (mLocalPlayer->mVehicleState != EPlayerVehicleState::CARRIER || mSeatShare >= 1) return pivotPosition;
+    const float middle = target->InverseTransformPoint(mLocalPlayer->GetPosition() + Vector3::UP).y;
+    const float over = pivotPosition.y - middle;
+    if (over <= LOWEST) return pivotPosition;
+    return pivotPosition.WithY(middle + std::max(LOWEST, over * mSeatShare));
+}
+
+// How far in the lens was drawn this frame, of the view's distance, for the carrier's pivot of the next.
+void ThirdPersonStandardCameraScript::KeepRidersPivot(const Vector3& lens) {
+    if (mLocalPlayer->mVehicleState != EPlayerVehicleState::CARRIER || cameraDistance <= 0) {
+        mSeatShare = 1;
+        return;
+    }
+    const float drawn = Dot(target->TransformPoint(mKeptPivot) - lens, Owner().Forward()) / cameraDistance;
+    const float share = Clamp01(drawn);
+    mSeatShare = share < mSeatShare ? share : Lerp(mSeatShare, share, PIVOT_RETURN_RATE * Time::Delta());
+    if (mSeatShare > 0.999f) mSeatShare = 1;
 }
 
 // On foot only: a seat's own views stand clear of his body.

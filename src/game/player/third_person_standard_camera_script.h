@@ -115,6 +115,8 @@ private:
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);
+    Vector3 RidersPivot() const;
+    void KeepRidersPivot(const Vector3& lens);
     Vector3 LensGoal(const Vector3& forward);
     Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
     Vector3 LensInSightOfHim(const Vector3& lens) const;
@@ -152,6 +154,7 @@ private:
     float mPivotShare = 1;  // how far the pivot stands out from his middle towards his shoulder, from 0 to 1
     float mAheadShare = 1;  // how far a pivot ahead of him stands out from his shoulder's towards it, from 0 to 1
     Vector3 mKeptPivot;     // the pivot that the lens keeps to this frame, in the target's space
+    float mSeatShare = 1;   // how high a carrier's pivot stands over his middle, of its own height there, from 0 to 1
     Vector3 carrierForward;
     float winTime = -1;
     bool mWasCircling = false;  // the lens circled him last frame
