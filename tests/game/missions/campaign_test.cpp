@@ -250,6 +250,13 @@ void ExpectNoPropStandingIn(const Object& marker, float reach) {
             const Vector3 a = owner.TransformPoint(vertices[indices[triangle]].position);
             const Vector3 b = owner.TransformPoint(vertices[indices[triangle + 1]].position);
             const Vector3 c = owner.TransformPoint(vertices[indices[triangle + 2]].position);
+            // Only a face that reaches into the height and across the floor looked at is taken point by point.
+            const float bottom = std::min({a.y, b.y, c.y}) - middle.y, top = std::max({a.y, b.y, c.y}) - middle.y;
+            if (top <= KNEE || bottom >= OVERHEAD) continue;
+            const Vector2 from{std::min({a.x, b.x, c.x}), std::min({a.z, b.z, c.z})};
+            const Vector2 to{std::max({a.x, b.x, c.x}), std::max({a.z, b.z, c.z})};
+            const Vector2 closest{std::clamp(middle.x, from.x, to.x), std::clamp(middle.z, from.y, to.y)};
+            if (Distance(closest, Vector2(middle.x, middle.z)) >= reach) continue;
             const int steps = std::clamp(CeilToInt(std::max(Distance(a, b), Distance(a, c)) / STEP), 1, 64);
             for (int i = 0; i <= steps; ++i) {
                 for (int j = 0; i + j <= steps; ++j) {
