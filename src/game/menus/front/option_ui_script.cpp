@@ -207,6 +207,8 @@ void OptionMainPageScript::OpenAccountPage() {
 
 void OptionMainPageScript::StartAccountFlow() {
     if (!mIsMainMenu) return ShowUnableMsg();
+    // An account lives on the account service: without one the page could only wait for nobody.
+    if (!Front::RequireOnlinePlay()) return;
     if (Profile().GetOnlineRegisted()) return OpenAccountPage();
     Front::CheckDeviceAccount(*this, true);
 }

@@ -123,6 +123,27 @@ TEST_F(OptionsTest, FollowingPaysOnceAndOnlyWhenThePageOpened) {
     EXPECT_EQ(Device().links, std::vector<std::string>(2, "https://example.org/page"));
 }
 
+// Account asks the account service: with none named this game has no online play, which the entry says at once
+// and for good, where it waited for nobody and then said that the server could not be reached "for now".
+TEST_F(OptionsTest, TheAccountEntrySaysAtOnceThatThereIsNoOnlinePlayWithoutAServer) {
+    struct Case {
+        const char* host;
+        bool internet;
+        const char* says;
+    };
+    for (const Case& c : {Case{"", true, "LOC_ONLINE_UNAVAILABLE"}, Case{"", false, "LOC_ONLINE_UNAVAILABLE"},
+                          Case{"127.0.0.1", false, "LOC_MESSEGE_6"}}) {
+        SCOPED_TRACE(fmt::format("host '{}', internet {}", c.host, c.internet));
+        Settings::Set("login-host", c.host);
+        Device().internetReachable = c.internet;
+        OpenPage("AccountBtn");
+        EXPECT_EQ(Message(), Localize(c.says));
+        // Answered, he is back on the options' own page.
+        Play("tap MsgOk\nwait 0.1\nexpect message == none\nexpect buttons has AccountBtn");
+    }
+    Settings::Set("login-host", "");
+}
+
 // A link without its address cannot open, so neither it nor a reward for it is on offer; the others stay.
 TEST_F(OptionsTest, OnlyTheLinksWithAnAddressAreOffered) {
     const char* const links[] = {"privacy-page", "facebook-page", "twitter-page", "support-mail"};
