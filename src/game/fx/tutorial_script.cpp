@@ -27,6 +27,7 @@
 #include "game/player/virtual_cursor_script.h"
 #include "game/profile/level_config.h"
 #include "game/profile/user_state.h"
+#include "game/services/service_settings.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -149,7 +150,9 @@ void TutorialScript::CreateMarks() {
 void TutorialScript::SetDepedency() {
     TutorialManager& manager = TutorialManager::GetInstance();
     if (mTutorialType == FIRST_BOSS) {
-        if (!Profile().HasLoginOnline()) {
+        // With no account service there is nothing to register with: a registration left pending would only open
+        // the options' Account page unasked, the next time he opens the options.
+        if (!Profile().HasLoginOnline() && ServiceSettings::HasAccountService()) {
             manager.SetTutorialWatched(REGISTER_TUTORIAL, false);
             LoginPageScript::mTurnToRegister = true;
         }

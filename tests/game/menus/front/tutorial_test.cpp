@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "engine/host/settings.h"
 #include "engine/input/input.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
@@ -78,17 +79,30 @@ TEST_F(TutorialTest, OnlyTheReplayIgnoresTheSkipOptionAndItClosesBackwardsToo) {
     EXPECT_TRUE(tutorials.Trigger(FREE_WATCH));
 }
 
-TEST_F(TutorialTest, TheFirstBossUnlocksRegistrationAndCompanions) {
-    for (const char* locked : {FIRST_BOSS, REGISTER_TUTORIAL, VOID_TUTORIAL, VOID_COMPOSE})
-        EXPECT_FALSE(tutorials.Trigger(locked)) << locked;
+// With no account service named there is nothing to register with, and no registration is left pending: it would
+// open the options' Account page unasked, in a battle to say that it is closed there.
+TEST_F(TutorialTest, TheFirstBossUnlocksCompanionsAndRegistrationWhereThereIsAnAccountService) {
+    for (const bool hasService : {false, true}) {
+        SCOPED_TRACE(fmt::format("account service {}", hasService));
+        Settings::Set("login-host", hasService ? "127.0.0.1" : "");
+        LoginPageScript::mTurnToRegister = false;
+        for (const char* locked : {FIRST_BOSS, REGISTER_TUTORIAL, VOID_TUTORIAL, VOID_COMPOSE}) {
+            tutorials.SetTutorialWatched(locked, true);
+            EXPECT_FALSE(tutorials.Trigger(locked)) << locked;
+        }
 
-    tutorials.SetTutorialWatched(FIRST_BOSS, false);
-    tutorials.Trigger(FIRST_BOSS);
-    Engine::Step();
-    EXPECT_FALSE(tutorials.GetTutorialWatched(REGISTER_TUTORIAL));
-    EXPECT_FALSE(tutorials.GetTutorialWatched(VOID_TUTORIAL));
-    EXPECT_TRUE(tutorials.GetTutorialWatched(VOID_COMPOSE));
-    EXPECT_TRUE(LoginPageScript::mTurnToRegister);
+        tutorials.SetTutorialWatched(FIRST_BOSS, false);
+        tutorials.Trigger(FIRST_BOSS);
+        Engine::Step();
+        EXPECT_EQ(tutorials.GetTutorialWatched(REGISTER_TUTORIAL), !hasService);
+        EXPECT_FALSE(tutorials.GetTutorialWatched(VOID_TUTORIAL));
+        EXPECT_TRUE(tutorials.GetTutorialWatched(VOID_COMPOSE));
+        EXPECT_EQ(LoginPageScript::mTurnToRegister, hasService);
+        if (const Ref<TutorialScript> lesson = TutorialScript::GetInstance()) DestroyNow(Ref<Object>(lesson->Owner()));
+        Engine::Step();
+    }
+    Settings::Set("login-host", "");
+    LoginPageScript::mTurnToRegister = false;
 }
 
 TEST_F(TutorialTest, ASequenceWithoutPagesCountsAsWatchedAndCanBeLeft) {
