@@ -7,15 +7,22 @@
 namespace zy {
 namespace {
 
+// The level's battle, chosen as the mission page chooses it, half a second in.
+struct OpenLevel : Battle {
+    OpenLevel(const char* scene, int stageIndex, int subStageIndex)
+        : Battle({.scene = scene, .prepare = [=](UserState& profile) {
+                      profile.SetSelectedStageIndex(stageIndex);
+                      profile.SetSelectedSubStageIndex(subStageIndex);
+                  }}) {
+        Step(0.5f);
+    }
+};
+
 // Shaft Nine's first ring is won in its middle, or where its spiders draw the soldier, in the yard north of it up to the
 // great pillar. From there a straight walk at the second ring's marker meets no rock that stops him: a body half a
 // metre either side of the line, at his knees and at his chest, reaches the ring's edge.
 TEST(ShaftNine, TheWayFromTheFirstRingsYardToTheSecondIsClear) {
-    Battle battle({.scene = "Campaign02_01", .prepare = [](UserState& profile) {
-                       profile.SetSelectedStageIndex(1);
-                       profile.SetSelectedSubStageIndex(1);
-                   }});
-    battle.Step(0.5f);
+    const OpenLevel battle("Campaign02_01", 1, 1);
     const Vector3 ring{40, 0, -14};
     constexpr float RING_RADIUS = 5;
     for (const Vector3 start : {Vector3{2, 0, -44}, Vector3{0, 0, -37}, Vector3{7, 0, -32}, Vector3{-1, 0, -31},
@@ -39,11 +46,7 @@ TEST(ShaftNine, TheWayFromTheFirstRingsYardToTheSecondIsClear) {
 // chevron. Nothing stands up on the lines from the pad to the ring's middle and to its near and far rim, a lens's
 // height over the floor and a metre either side, as the serac's shards stand out past its collider.
 TEST(ColdwaterShelf, TheFirstBeaconsRingIsSeenWholeFromThePad) {
-    Battle battle({.scene = "Campaign03_01", .prepare = [](UserState& profile) {
-                       profile.SetSelectedStageIndex(2);
-                       profile.SetSelectedSubStageIndex(1);
-                   }});
-    battle.Step(0.5f);
+    const OpenLevel battle("Campaign03_01", 2, 1);
     const Vector3 pad{30, 0, -148};
     const Vector3 ring{-34, 0, -152};
     constexpr float RING_RADIUS = 5;
