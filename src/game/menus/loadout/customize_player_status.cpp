@@ -50,6 +50,8 @@ void CustomizePlayerStatus::Describe(Fields& f) {
     f("IncreaceSprites", IncreaceSprites);
     f("DecreaseSprites", DecreaseSprites);
     f("PreviewValues", PreviewValues);
+    f("WornHeading", WornHeading);
+    f("PreviewHeading", PreviewHeading);
 }
 
 void CustomizePlayerStatus::SetStatus(const Outfit& current, const Outfit& next) {
@@ -64,6 +66,11 @@ void CustomizePlayerStatus::SetStatus(const Outfit& current, const Outfit& next)
     for (int status = 0; status < Count(before); status++) {
         RefreshStatus(static_cast<PlayerStatus>(status), before[status], after[status]);
     }
+    // Goods tried on stay on him from page to page, so the panel says whether it shows them or what he wears.
+    bool tryingOn = false;
+    for (int part = 0; part < OUTFIT_SIZE; part++) tryingOn |= At(current, part) != At(next, part);
+    if (WornHeading) WornHeading->SetActive(!tryingOn);
+    if (PreviewHeading) PreviewHeading->SetActive(tryingOn);
 }
 
 void CustomizePlayerStatus::RefreshStatus(PlayerStatus status, float current, float next) {

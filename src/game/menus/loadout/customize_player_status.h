@@ -23,6 +23,8 @@ private:
     // By PlayerStatus. A gain or a loss shows where its bar reaches beyond the normal one.
     std::vector<Ref<gui::Sprite>> NormalSprites, IncreaceSprites, DecreaseSprites;
     std::vector<Ref<gui::Label>> PreviewValues;
+    // Over the bars: one says that they show what he wears, the other that they show goods being tried on.
+    Ref<Object> WornHeading, PreviewHeading;
     TempPlayerSkill tempPlayerSkill;
 };
 

@@ -325,6 +325,31 @@ TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
     EXPECT_TRUE(Hub().IsShowing(Equipment::WornOutfit()));
 }
 
+// Goods looked at stay on the soldier from page to page of the shop, so the panel of his figures says over its bars
+// whether they are what he wears or goods tried on; leaving the shop takes them off him. The shop's own figures of a
+// gun are the gun's alone, and say so, while the panel counts his armour's bonuses in.
+TEST(Shop, SaysPlainlyWhatIsTriedOnAndWhatIsWorn) {
+    OpenHub();
+    Object& panel = Hub().StatusObj->Owner();
+    const auto heading = [&] {
+        const bool worn = panel.Find("WornHeading")->ActiveSelf(), tried = panel.Find("PreviewHeading")->ActiveSelf();
+        return worn == tried ? "both or neither" : worn ? "worn" : "trying on";
+    };
+    Open("ShopButton");
+    const gui::Label& power = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Figures/Figure0/Name");
+    EXPECT_STREQ(heading(), "worn");
+    EXPECT_EQ(power.Key(), "LOC_HUB_GUN_POWER");
+    CenterGoods(SHOTGUN);
+    EXPECT_STREQ(heading(), "trying on");
+    Open("ArmorTab");
+    EXPECT_EQ(power.Key(), "LOC_HUB_POWER");
+    Open("ItemsTab");
+    EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), SHOTGUN);
+    EXPECT_STREQ(heading(), "trying on");
+    Open("CustomButton");
+    EXPECT_STREQ(heading(), "worn");
+}
+
 // Buys a helmet, which the shop does not save at once, and quits the game from that page.
 void BuyAndQuitFrom(const std::string& page) {
     OpenHub(50000);
@@ -488,6 +513,9 @@ TEST(Loadout, TheUpgradedWindowShowsTheGunsFireRateAndItsTurnOnHisSpeed) {
         const auto value = [](const char* figure) { return Scene::Find(figure)->Find<gui::Label>("Value")->Text(); };
         EXPECT_EQ(value("Rate"), c.rate) << c.gun;
         EXPECT_EQ(value("Speed"), c.speed) << c.gun;
+        // Figures of the gun alone, and what it adds to or takes from his speed.
+        EXPECT_EQ(Scene::Find("Damage")->Find<gui::Label>("Name")->Key(), "LOC_HUB_GUN_POWER");
+        EXPECT_EQ(Scene::Find("Speed")->Find<gui::Label>("Name")->Key(), "LOC_HUB_SPEED_CHANGE");
         EXPECT_FLOAT_EQ(Scene::Find("Speed/Fill")->GetComponent<gui::Sprite>()->FillAmount(), c.speedFill) << c.gun;
         const Ref<Object> zero = Scene::Find("Speed/Zero");
         ASSERT_TRUE(zero && zero->ActiveInHierarchy()) << c.gun;

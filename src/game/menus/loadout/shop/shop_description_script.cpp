@@ -79,6 +79,7 @@ void ShopDescriptionScript::Describe(Fields& f) {
     f("EffectLine", EffectLine).Required();
     f("WeaponDamageTypeIcon", WeaponDamageTypeIcon).Required();
     f("Status", Status).Required();
+    f("PowerName", PowerName);
     f("StatusIconObjs", StatusIconObjs);
     f("StatusIconDefaultPosition", StatusIconDefaultPosition);
     f("StatusIconEnglishPosition", StatusIconEnglishPosition);
@@ -105,6 +106,7 @@ void ShopDescriptionScript::UpdateDescription() {
         StatusIconObjs->SetLocalPosition(
             (isEnglish ? StatusIconEnglishPosition : StatusIconDefaultPosition)->LocalPosition());
     }
+    if (PowerName) PowerName->SetKey(type == CustomizeItemType::Weapon ? "LOC_HUB_GUN_POWER" : "LOC_HUB_POWER");
     EquipDescOBJ->SetActive(type != CustomizeItemType::Item);
     ItemDescOBJ->SetActive(type == CustomizeItemType::Item);
     if (IsArmorPart(type)) DescribeArmor();

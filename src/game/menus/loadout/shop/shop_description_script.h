@@ -35,6 +35,8 @@ private:
     Ref<Object> EquipDescOBJ, ItemDescOBJ, ItemFlaskWarning, ItemSlotHint;
     Ref<gui::Sprite> EffectLine, WeaponDamageTypeIcon;
     Ref<WeaponArmorStatusScript> Status;
+    // A gun's power here is its own; the hub's panel beside the soldier counts his armour's bonuses in.
+    Ref<gui::Label> PowerName;
     // A layout whose figure names differ much in length between languages may give the icons two places.
     Ref<Object> StatusIconObjs, StatusIconDefaultPosition, StatusIconEnglishPosition;
     bool needUpdateEffectLine = false;
