@@ -129,6 +129,9 @@ void SelectItemPageScript::OpenPage(CustomizeItemType itemType) {
     CellsOf(list).GetComponent<gui::Grid>()->Reposition();
     list.ResetPosition();
     EmptyHint->SetActive(CellsOf(list).ChildCount() < 3);
+    // Flasks bought in the shop take no slot, so the list of items never shows them: the hint says where they went.
+    EmptyHint->GetComponent<gui::Label>()->SetKey(itemType == CustomizeItemType::Item ? "LOC_HUB_ITEMS_IN_SHOP"
+                                                                                      : "LOC_HUB_MORE_IN_SHOP");
     RefreshButtons();
     CustomPage().SuitState->AutoShowDetail(oldType, itemType);
 }

@@ -468,6 +468,21 @@ TEST(Loadout, ItemSlotsShowNoCountButWarnWhenNoneIsLeft) {
 
 // In the loadout, an item's row in the list of what he carries tells what it does, whole and at its own size, in every
 // language.
+// Flasks take no item slot, so the items' list never shows one: its hint says so, where the other lists only point to
+// the shop.
+TEST(Loadout, TheEmptyItemsListSaysWhereTheFlasksWent) {
+    OpenHub();
+    Open("CustomButton");
+    const auto hint = [] {
+        const Ref<Object> shown = Scene::Find("Hint");
+        return shown && shown->ActiveInHierarchy() ? shown->GetComponent<gui::Label>()->Key() : std::string("none");
+    };
+    Play("tap Item0\nwait 0.5");
+    EXPECT_EQ(hint(), "LOC_HUB_ITEMS_IN_SHOP");
+    Play("tap Weapon0\nwait 0.5");
+    EXPECT_EQ(hint(), "LOC_HUB_MORE_IN_SHOP");
+}
+
 TEST(Loadout, EveryCarriedItemsEffectStandsWholeInItsRow) {
     OpenHub();
     for (const auto& [id, item] : Profile().GetItems()) {
