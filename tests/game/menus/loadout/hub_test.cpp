@@ -483,6 +483,22 @@ TEST(Loadout, TheEmptyItemsListSaysWhereTheFlasksWent) {
     EXPECT_EQ(hint(), "LOC_HUB_MORE_IN_SHOP");
 }
 
+// The loadout's lesson pictures its item slot with an item that a slot can carry, and not a flask, which takes none.
+TEST(Loadout, TheLessonsItemSlotHoldsAnItemThatASlotCarries) {
+    OpenHub();
+    const Ref<Object> picture = Instantiate("Tutorial/Pictures/LOADOUT");
+    int items = 0;
+    for (const Ref<gui::Sprite>& icon : picture->GetComponentsInChildren<gui::Sprite>()) {
+        const std::string& name = icon->SpriteName();
+        if (!name.starts_with("item_")) continue;
+        items++;
+        const Ref<Item> item = Profile().GetItemById(std::stoi(name.substr(5)));
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->GetItemType(), Item::ItemType::Potion) << name;
+    }
+    EXPECT_EQ(items, 1);
+}
+
 TEST(Loadout, EveryCarriedItemsEffectStandsWholeInItsRow) {
     OpenHub();
     for (const auto& [id, item] : Profile().GetItems()) {
