@@ -76,7 +76,7 @@ void Arena(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("arena", Arena);
 
-// give weapon ID LEVEL [SLOT] | give item ID COUNT SLOT | give cash N | give mithril N | give plays N (battles left
+// give weapon ID LEVEL [SLOT] | give item ID COUNT SLOT (from 0) | give cash N | give mithril N | give plays N (battles left
 // since the rating question was last answered)
 void Give(const ScriptLine& line) {
     ReachProfile();
@@ -86,8 +86,14 @@ void Give(const ScriptLine& line) {
     } else if (what == "item") {
         const Ref<Item> item = Profile().GetItemById(line.Integer(1));
         if (!item) throw ScriptFailure("there is no item " + line.Word(1));
+        // The loadout's slots count from 0: a slot past them would set nothing and say nothing.
+        const int slot = line.Integer(3);
+        if (!HasIndex(Profile().GetBattleItemIDs(), slot)) {
+            throw ScriptFailure(fmt::format("there is no item slot {}: they are 0 to {}", slot,
+                                            Count(Profile().GetBattleItemIDs()) - 1));
+        }
         item->SetCount(line.Integer(2));
-        Profile().SetBattleItemID(line.Integer(3), line.Integer(1));
+        Profile().SetBattleItemID(slot, line.Integer(1));
     } else if (what == "cash") {
         Profile().SetCash(line.Integer(1));
     } else if (what == "mithril") {
