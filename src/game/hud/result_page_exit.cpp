@@ -26,6 +26,7 @@
 #include "game/services/facebook_tools.h"
 #include "game/services/service_settings.h"
 #include "game/skills/armor_set.h"
+#include "game/weapons/weapon.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -109,6 +110,20 @@ void RecordBattle(bool won) {
     profile.Achievement->AddWeaponUsed();
 }
 
+// A gun's own damage a second, as the shop's figures of it give it: power times fire rate.
+float OwnDamagePerSecond(const Weapon& gun) { return gun.SimpleDamage() / gun.AttackFrenquencyInit; }
+
+// Whether a gun on sale, or one that he owns and leaves at home, fires harder than the hardest that he carries.
+bool AStrongerGunIsToBeHad() {
+    const UserState& profile = DeviceProfile();
+    float carried = 0;
+    for (const Ref<Weapon>& gun : profile.GetBattleWeapons()) carried = std::max(carried, OwnDamagePerSecond(*gun));
+    for (const auto& [id, gun] : profile.GetWeapons()) {
+        if (gun->Level() != Global::EQUIP_STATE_LOCKED && OwnDamagePerSecond(*gun) > carried) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ResultPageUI::CheckLosePackagePush() {
@@ -162,7 +177,8 @@ void ResultPageUI::Continue() {
 }
 
 const char* ResultPageUI::StoreQuestion(bool aboutArmour) {
-    if (!aboutArmour) return "LOC_FAIL_STORE_1";
+    // Where no gun to be had beats his, the store is still the way, for the armour.
+    if (!aboutArmour) return AStrongerGunIsToBeHad() ? "LOC_FAIL_STORE_1" : "LOC_FAIL_STORE_1_NONE_STRONGER";
     // One who wears a whole suit already is told of a stronger one, bought whole, not to get a full suit.
     return DeviceProfile().mCurrentArmorSet->hasSuitBonus() ? "LOC_FAIL_STORE_2_SUITED" : "LOC_FAIL_STORE_2";
 }

@@ -396,6 +396,34 @@ TEST(ResultPage, TheQuestionAboutArmourFitsTheSuitHeWears) {
     EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
 }
 
+// The question after losses offers a stronger gun only where one is to be had, on sale or left at home, that fires
+// harder by its own figures, power times fire rate, than the hardest he carries; else it speaks of armour. A new
+// player's Sentinel (20 x 6.67) is beaten by the Twin Wasps on sale (19 x 8.33); at its top level (47 x 6.67) by none
+// that he may buy.
+TEST(ResultPage, TheQuestionAboutAGunOffersOneOnlyWhereAStrongerIsToBeHad) {
+    constexpr int SENTINEL = 1, TWIN_WASPS = 6;
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    Weapon& sentinel = *profile.GetWeaponById(SENTINEL);
+    Weapon& wasps = *profile.GetWeaponById(TWIN_WASPS);
+    ASSERT_EQ(wasps.Level(), Global::EQUIP_STATE_UNLOCKED) << "on sale to a new player";
+    struct Case {
+        int sentinelLevel;
+        uint8_t waspsLevel;
+        const char* question;
+    };
+    for (const Case& c : {Case{1, Global::EQUIP_STATE_UNLOCKED, "LOC_FAIL_STORE_1"},
+                          Case{1, Global::EQUIP_STATE_LOCKED, "LOC_FAIL_STORE_1_NONE_STRONGER"},
+                          Case{1, 1, "LOC_FAIL_STORE_1"},  // his own, left at home
+                          Case{Global::MAX_LEVEL_WEAPONW, Global::EQUIP_STATE_UNLOCKED, "LOC_FAIL_STORE_1_NONE_STRONGER"}}) {
+        while (sentinel.Level() < c.sentinelLevel) sentinel.Upgrade();
+        wasps.SetLevel(c.waspsLevel);
+        EXPECT_STREQ(ResultPageUI::StoreQuestion(false), c.question)
+            << "Sentinel " << c.sentinelLevel << ", Twin Wasps " << int{c.waspsLevel};
+    }
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
+}
+
 // The endless level's record is the most kills of any run, whether the run was left for the hangar or played again.
 TEST(ResultPage, TheEndlessRecordKeepsTheBestRunHoweverItWasLeft) {
     Battle battle(FirstMission());
