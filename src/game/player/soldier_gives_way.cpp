@@ -52,7 +52,7 @@ constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
 // How far out towards its sides a body is looked for behind him.
 constexpr float SIDE_SHARE = 0.7f;
-// A body that rises higher than this over his feet, or over its own lowest point where that is higher, a boss's,
+// A body that rises higher than this over his feet, or over its own lowest point when that is over his head, a boss's,
 // towers over him: he hides no more than its feet, and its head and what it strikes with are seen above him.
 constexpr float TOWERING_HEIGHT = 2 * CROWN_HEIGHT;
 // His body as the picture draws it, for what the crosshair holds however far off: his legs and trunk up to the top of
@@ -73,8 +73,12 @@ constexpr float OUTLINE_SPEED = 1;        // of his outline's share a second
 constexpr float QUICK_OUTLINE_SPEED = 3;  // of his outline's share a second, as he fades for what is to bite him
 
 // A flyer high over him is no taller for it: a Big Bee under the crosshair behind his shoulder, 5 m up, counted as
-// towering, and he stayed solid over it.
-bool Towers(const Bounds& body, Vector3 feet) { return body.max.y - std::max(body.min.y, feet.y) > TOWERING_HEIGHT; }
+// towering, and he stayed solid over it. A body that stands on the floor, whose skin may begin a little over it (a
+// Tank's), is measured from his feet as ever.
+bool Towers(const Bounds& body, Vector3 feet) {
+    const float from = body.min.y - feet.y > CROWN_HEIGHT ? body.min.y : feet.y;
+    return body.max.y - from > TOWERING_HEIGHT;
+}
 
 // Another effect, such as a cloak, has him see-through already.
 bool FadedByOthers(const Player& soldier) {
