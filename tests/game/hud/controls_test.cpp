@@ -980,6 +980,43 @@ TEST(ItemBar, EachKeySitsOnTheTopLeftCornerOfItsIcon) {
     check("tab", HudPiece("Left"));
 }
 
+// An item's key looks like a key of a keyboard, not like a count: a dark digit on a pale face that stands over a
+// darker skirt, in the bar and on its folded tab. Played by hand, a new player read the tab's light "3" on its dark
+// square, over the one medkit of his third slot, as the three medkits he had bought, and pressed 1 for it.
+TEST(ItemBar, EachKeyLooksLikeAKeyboardsKey) {
+    Battle battle({.prepare = CarryItemsWithTheBarAway});
+    const auto check = [](const std::string& where, const Object& row) {
+        const Image picture = Display::Capture();
+        for (int i = 0; i < row.ChildCount(); ++i) {
+            const Object& key = *row.Child(i).Find("Key");
+            const gui::Root& root = *gui::Root::Of(key);
+            const Rect local = key.GetComponent<gui::Widget>()->LocalRect();
+            // The light at a point of the cap, in shares of it from its bottom left.
+            const auto light = [&](float across, float up) {
+                const Vector3 point = key.TransformPoint(
+                    {local.x + local.width * across, local.y + local.height * up, 0});
+                const Vector2 screen = root.WorldToScreen(point);
+                const uint8_t* pixel = picture.At(ToInt(screen.x), picture.height - 1 - ToInt(screen.y));
+                return Brightness(Color::FromBytes(pixel[0], pixel[1], pixel[2], 255));
+            };
+            const float face = std::min(light(0.2f, 0.75f), light(0.8f, 0.75f));
+            const float skirt = light(0.5f, 0.08f);
+            float digit = 1;
+            for (float across = 0.35f; across <= 0.65f; across += 0.05f) {
+                for (float up = 0.35f; up <= 0.75f; up += 0.05f) digit = std::min(digit, light(across, up));
+            }
+            EXPECT_GT(face, 0.7f) << where << " " << i << ": the key's face";
+            EXPECT_LT(skirt, face - 0.25f) << where << " " << i << ": its skirt, under a face of " << face;
+            EXPECT_LT(digit, 0.3f) << where << " " << i << ": the darkest of its digit";
+        }
+    };
+    battle.Step(0.1f);
+    check("bar", HudPiece("ItemGrid"));
+    battle.Step(5.5f);
+    ASSERT_TRUE(HudPiece("ItemBarButton").ActiveSelf());
+    check("tab", HudPiece("Left"));
+}
+
 // Each slot gives one use a battle. A player who bought three medkits before the battle and used one read "Items used
 // up" over the two he still owned; the tab says they are used up only when none are left.
 TEST(ItemBar, ItsTabSaysUsedUpOnlyWhenNoneAreLeft) {
