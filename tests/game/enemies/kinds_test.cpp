@@ -165,6 +165,33 @@ TEST(Stalker, ItsLeapLandsOnTheTarget) {
     EXPECT_EQ(battle.Soldier().MaxHp() - battle.Soldier().Hp(), stalker.mAttackDamages[1]);
 }
 
+// Its leap lifts the whole of it two metres off the capsule that stays on the ground: what the crosshair locks on and
+// the shots go at rises with its body. Played by hand, a new player saw the lock's brackets on bare ground under a
+// Stalker in mid-leap. Standing, running and striking, it is aimed at where it always was.
+TEST(Stalker, ItsMiddleRisesWithItsBodyThroughALeap) {
+    OpenBattle battle;
+    MakeTough(battle.Soldier());
+    Enemy& stalker = battle.Spawn(EnemyType::STALKER, {0, 0, 8});
+    const Ref<Object> chest = stalker.GetObject()->FindDescendant("Bip01 Spine1");
+    ASSERT_TRUE(chest);
+    const auto standing = [&] { return stalker.GetPosition().y + 0.8f; };
+    ASSERT_FALSE(battle.StepUntil([&] { return stalker.GetColliderCenterPosition().y != standing(); }, 1))
+        << "it runs at him with its middle " << stalker.GetColliderCenterPosition().y - standing() << " m up";
+    stalker.SetState(Stalker::JUMP_ATTACK_STATE());
+    float highest = 0, middleThen = 0;
+    std::ignore = battle.StepUntil(
+        [&] {
+            if (chest->Position().y > highest) {
+                highest = chest->Position().y;
+                middleThen = stalker.GetColliderCenterPosition().y;
+            }
+            return false;
+        },
+        StalkerParameter::JUMP_ATTACK_DURATION);
+    EXPECT_GT(highest - stalker.GetPosition().y, 2.5f) << "its chest at the top of the leap";
+    EXPECT_NEAR(middleThen, highest, 0.7f) << "its middle then, with its chest " << highest << " m up";
+}
+
 TEST(Tank, DashesWithoutFlinchingAndEndsInASlam) {
     OpenBattle battle;
     Time::Advance(TankParameter::DashInterval);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "engine/core/object.h"
 #include "engine/core/time.h"
 #include "game/enemies/enemy_factory.h"
 #include "game/enemies/enemy_state.h"
@@ -105,6 +106,17 @@ ZY_ENEMY_STATE_ID(STALKER_JUMP_ATTACK, Stalker::JUMP_ATTACK_STATE);
 EnemyState& Stalker::JUMP_ATTACK_STATE() { return SharedState<StalkerJumpAttackState>(); }
 EnemyState& Stalker::JUMP_CATCH_STATE() { return SharedState<StalkerJumpCatchState>(); }
 
+namespace {
+
+constexpr const char* LEFT_FOOT = "Bip01 L Foot";
+constexpr const char* RIGHT_FOOT = "Bip01 R Foot";
+// Metres over the ground that its ankles reach as it stands, runs or strikes, and that its leap lifts it. From the one
+// to the other its middle rises faster than its feet, and stands as high over them as ever at the top of the leap.
+constexpr float FEET_STANDING = 0.5f;
+constexpr float LEAP_HEIGHT = 2;
+
+}  // namespace
+
 void Stalker::Init(Object& body) {
     Enemy::Init(body);
     SetShoutTimer("_Old/_Audio/enemy/xeiweichong", 5);
@@ -114,6 +126,16 @@ void Stalker::Init(Object& body) {
     JumpAttackSkill = MakeAttack(mAttackDamages[1], 0.6f, 0.7f);
     JumpAttackSkill.SetRadius(JUMP_ATTACK_RADIUS);
     JumpAttackSkill.SetAngle(120);
+    mFeet[0] = body.FindDescendant(LEFT_FOOT);
+    mFeet[1] = body.FindDescendant(RIGHT_FOOT);
+}
+
+Vector3 Stalker::GetColliderCenterPosition() const {
+    const Vector3 standing = Enemy::GetColliderCenterPosition();
+    if (!mFeet[0] || !mFeet[1]) return standing;
+    const float lowest = std::min(mFeet[0]->Position().y, mFeet[1]->Position().y) - GetPosition().y;
+    const float lift = std::max(lowest - FEET_STANDING, 0.0f) * LEAP_HEIGHT / (LEAP_HEIGHT - FEET_STANDING);
+    return standing + Vector3::UP * lift;
 }
 
 bool Stalker::HandleMessage(EConditionMessage message) {

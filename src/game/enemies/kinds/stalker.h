@@ -29,8 +29,15 @@ public:
     bool HandleMessage(EConditionMessage message) override;
     void StartDead() override;
     void DoDead() override { FadeOutAfterDeathAnimation(); }
+    // Its leap lifts the whole of it two metres by its root bone, off the capsule round its body that stays on the
+    // ground: the middle of it rises as its feet leave the ground, so that the crosshair's lock and the shots through
+    // it go at its body in the air and not at the ground under it.
+    Vector3 GetColliderCenterPosition() const override;
 
     CreatureMeleeAttackSkill JumpAttackSkill;
+
+private:
+    Ref<Object> mFeet[2];
 };
 
 }  // namespace zy
