@@ -127,6 +127,16 @@ bool HidesTheTarget(const Camera& camera, const Bounds& box, const Vector3& eye,
     return HidesAnEnemy(box, eye);
 }
 
+// The way from the lens through the crosshair: while it holds a target, the crosshair stands on it, off the middle of
+// the picture, and gold before it lay solid over the lock's brackets and the enemy in them.
+Vector3 CrosshairLine(const Camera& camera) {
+    const Vector3 forward = camera.Owner().Forward();
+    if (!StateAim::mInstance || !StateAim::mInstance->HasAimAssisted()) return forward;
+    const Vector3 held = camera.ViewportToWorldPoint(StateAim::mInstance->AssistedAimPositionInViewport());
+    const Vector3 way = held - camera.Owner().Position();
+    return way.Length() > 0.01f ? way.Normalized() : forward;
+}
+
 bool CanTake(const LocalPlayer& player, LootType loot) {
     if (!player.InPlayingState() || player.IsJustRespawn) return false;
     return loot != LootType::VEHICLE || (!player.IsInVehicleState() && player.TakeVehiclePickupTimer.Ready());
@@ -193,9 +203,10 @@ bool ItemScript::InTheWayOfTheLens() const {
     if (Dot(box->Center() - eye, forward) < camera->focusDistance - NEARER_THAN_HIM) return true;
     if (HidesTheTarget(*camera, *box, eye, forward)) return true;
     const Bounds wider{box->min - Vector3::ONE * SIGHT_MARGIN, box->max + Vector3::ONE * SIGHT_MARGIN};
-    const std::optional<Span> onTheCrosshair = Meets(wider, eye, forward);
+    const Vector3 sight = CrosshairLine(*camera);
+    const std::optional<Span> onTheCrosshair = Meets(wider, eye, sight);
     return onTheCrosshair && onTheCrosshair->enter < camera->focusDistance + SIGHT_BEYOND &&
-           !LooksDownAt(*box, eye, forward, *onTheCrosshair);
+           !LooksDownAt(*box, eye, sight, *onTheCrosshair);
 }
 
 void ItemScript::GiveWayToTheLens() {

@@ -2042,6 +2042,54 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
     }
 }
 
+// In the wide view the crosshair holds an enemy a little beside the middle of the picture, and stands on it there:
+// gold dropped a few steps before it lay solid over the lock's brackets and the enemy in them. Played by hand, a new player saw
+// the brackets, two coins and the crosshair all mixed over a Stalker. It gives way as over the middle; the same gold
+// well aside of that line stays solid.
+TEST(HudLayers, InTheWideViewGoldBeforeWhatTheCrosshairHoldsBesideTheMiddleGivesWay) {
+    for (const float aside : {0.0f, 4.0f}) {
+        SCOPED_TRACE(aside);
+        Battle battle({.weapon = 1});
+        battle.Step(0.5f);
+        const Object& soldier = *battle.Soldier().GetObject();
+        const Vector3 spot = soldier.TransformPoint({-1.2f, 0, 10});
+        Enemy& enemy = battle.Spawn(EnemyType::STALKER, spot);
+        enemy.SetInvincible(true);
+        const Vector3 beside = soldier.TransformPoint({0.3f, 1.2f, 10});
+        const auto stepBeside = [&](float seconds) {
+            (void)battle.StepUntil(
+                [&] {
+                    enemy.GetObject()->SetPosition(spot);
+                    battle.AimAt(beside);
+                    return false;
+                },
+                seconds);
+        };
+        stepBeside(1);
+        ASSERT_TRUE(StateAim::mInstance);
+        const Ref<Collider> held = StateAim::mInstance->TargetBody();
+        ASSERT_TRUE(held && &held->Owner().Root() == &enemy.GetObject()->Root()) << "the crosshair has not taken it";
+        Camera& camera = *Camera::Main();
+        ASSERT_GE(camera.fieldOfView, 40);
+        const Vector3 eye = camera.Owner().Position();
+        const Vector3 toIt = (enemy.GetColliderCenterPosition() - eye).WithY(0);
+        const Vector3 left = Cross(toIt, Vector3::UP).Normalized();
+        const Vector3 drop = eye + toIt * 0.54f + left * aside;
+        const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, drop.WithY(0), 1, 0);
+        ASSERT_TRUE(item);
+        const auto alpha = [&] { return DrawnStrength(item); };
+        stepBeside(0.02f);
+        const float first = alpha();
+        stepBeside(0.5f);
+        ASSERT_TRUE(item->ActiveSelf()) << "he has picked it up";
+        if (aside == 0) {
+            EXPECT_LT(alpha(), first * 0.6f);
+        } else {
+            EXPECT_NEAR(alpha(), first, 0.01f);
+        }
+    }
+}
+
 // An enemy that rises from its grave behind the gold of the last kill is the next to fight, alive from its first
 // moment: in the gun's narrow sight the gold gives way over it as it comes up, as over one that walked in.
 TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyRisingFromItsGraveGivesWay) {
