@@ -483,20 +483,23 @@ TEST(Loadout, TheEmptyItemsListSaysWhereTheFlasksWent) {
     EXPECT_EQ(hint(), "LOC_HUB_MORE_IN_SHOP");
 }
 
-// The loadout's lesson pictures its item slot with an item that a slot can carry, and not a flask, which takes none.
-TEST(Loadout, TheLessonsItemSlotHoldsAnItemThatASlotCarries) {
+// The lessons picture items only of kinds that a slot carries, and not flasks, which take none: the loadout's lesson
+// its item slot, and the skills' lesson the items over the keys 1, 2 and 3.
+TEST(Loadout, TheLessonsPictureOnlyItemsThatASlotCarries) {
     OpenHub();
-    const Ref<Object> picture = Instantiate("Tutorial/Pictures/LOADOUT");
-    int items = 0;
-    for (const Ref<gui::Sprite>& icon : picture->GetComponentsInChildren<gui::Sprite>()) {
-        const std::string& name = icon->SpriteName();
-        if (!name.starts_with("item_")) continue;
-        items++;
-        const Ref<Item> item = Profile().GetItemById(std::stoi(name.substr(5)));
-        ASSERT_TRUE(item) << name;
-        EXPECT_EQ(item->GetItemType(), Item::ItemType::Potion) << name;
+    for (const auto& [page, shown] : {std::pair{"LOADOUT", 1}, std::pair{"SKILLS", 3}}) {
+        const Ref<Object> picture = Instantiate(std::string("Tutorial/Pictures/") + page);
+        int items = 0;
+        for (const Ref<gui::Sprite>& icon : picture->GetComponentsInChildren<gui::Sprite>()) {
+            const std::string& name = icon->SpriteName();
+            if (!name.starts_with("item_")) continue;
+            items++;
+            const Ref<Item> item = Profile().GetItemById(std::stoi(name.substr(5)));
+            ASSERT_TRUE(item) << page << " " << name;
+            EXPECT_EQ(item->GetItemType(), Item::ItemType::Potion) << page << " " << name;
+        }
+        EXPECT_EQ(items, shown) << page;
     }
-    EXPECT_EQ(items, 1);
 }
 
 TEST(Loadout, EveryCarriedItemsEffectStandsWholeInItsRow) {
