@@ -1982,6 +1982,39 @@ TEST(HudLayers, InTheGunsNarrowSightAPickupBeforeHisTargetOrLargerThanItGivesWay
     }
 }
 
+// Steps the battle for the seconds it is given, with `enemy` kept where it was put and the crosshair aimed at `aim`.
+auto KeptAndAimedAt(Battle& battle, Enemy& enemy, Vector3 spot, Vector3 aim) {
+    return [&battle, &enemy, spot, aim](float seconds) {
+        (void)battle.StepUntil(
+            [&] {
+                enemy.GetObject()->SetPosition(spot);
+                battle.AimAt(aim);
+                return false;
+            },
+            seconds);
+    };
+}
+
+// Gold of a kill dropped on the floor `along` of the way across it from the lens to `target`, `aside` metres to his
+// left of that line, and how strongly it is drawn as it comes and `seconds` later, the battle stepped by `step`.
+struct DroppedGold {
+    Ref<Object> item;
+    float first = 0, later = 0;
+};
+template <class Step>
+DroppedGold DropGoldBefore(Vector3 target, float along, float aside, float seconds, Step&& step) {
+    const Vector3 eye = Camera::Main()->Owner().Position();
+    const Vector3 toIt = (target - eye).WithY(0);
+    const Vector3 left = Cross(toIt, Vector3::UP).Normalized();
+    DroppedGold gold{GameWorld::TryCreatePickUp(LootType::MONEY, (eye + toIt * along + left * aside).WithY(0), 1, 0)};
+    if (!gold.item) return gold;
+    step(0.02f);
+    gold.first = DrawnStrength(gold.item);
+    step(seconds);
+    gold.later = DrawnStrength(gold.item);
+    return gold;
+}
+
 // Gold from the last kill floats at the height of the next enemy's body as it comes on, before the crosshair has taken
 // it. Firing, with the crosshair beside that enemy, gold that the narrow sight draws over it gives way; gold well aside
 // of it, or beyond it, stays solid, and so does the same gold in the wide view.
@@ -2007,15 +2040,7 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
         // The wide view's assist takes what is nearer its crosshair than the narrow sight's does.
         const Vector3 beside = soldier.TransformPoint({c.firing ? 2.0f : 6.0f, 1.2f, 12});
         // It stands where it is put, and the crosshair stays beside it.
-        const auto stepBeside = [&](float seconds) {
-            (void)battle.StepUntil(
-                [&] {
-                    enemy.GetObject()->SetPosition(spot);
-                    battle.AimAt(beside);
-                    return false;
-                },
-                seconds);
-        };
+        const auto stepBeside = KeptAndAimedAt(battle, enemy, spot, beside);
         if (c.firing) battle.Fire(true);
         stepBeside(1);
         ASSERT_TRUE(StateAim::mInstance);
@@ -2023,20 +2048,13 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
         ASSERT_FALSE(held && &held->Owner().Root() == &enemy.GetObject()->Root()) << "the crosshair has taken it";
         Camera& camera = *Camera::Main();
         ASSERT_EQ(camera.fieldOfView < 40, c.firing);
-        const Vector3 eye = camera.Owner().Position();
-        const Vector3 toIt = (enemy.GetCollider()->WorldBounds().Center() - eye).WithY(0);
-        const Vector3 left = Cross(toIt, Vector3::UP).Normalized();
-        const Vector3 drop = eye + toIt * c.along + left * c.aside;
-        const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, drop.WithY(0), 1, 0);
-        ASSERT_TRUE(item);
-        const auto alpha = [&] { return DrawnStrength(item); };
-        stepBeside(0.02f);
-        const float first = alpha();
-        stepBeside(0.5f);
+        const DroppedGold gold =
+            DropGoldBefore(enemy.GetCollider()->WorldBounds().Center(), c.along, c.aside, 0.5f, stepBeside);
+        ASSERT_TRUE(gold.item);
         if (c.givesWay) {
-            EXPECT_LT(alpha(), first * 0.6f);
+            EXPECT_LT(gold.later, gold.first * 0.6f);
         } else {
-            EXPECT_NEAR(alpha(), first, 0.01f);
+            EXPECT_NEAR(gold.later, gold.first, 0.01f);
         }
         battle.Fire(false);
     }
@@ -2056,36 +2074,20 @@ TEST(HudLayers, InTheWideViewGoldBeforeWhatTheCrosshairHoldsBesideTheMiddleGives
         Enemy& enemy = battle.Spawn(EnemyType::STALKER, spot);
         enemy.SetInvincible(true);
         const Vector3 beside = soldier.TransformPoint({0.3f, 1.2f, 10});
-        const auto stepBeside = [&](float seconds) {
-            (void)battle.StepUntil(
-                [&] {
-                    enemy.GetObject()->SetPosition(spot);
-                    battle.AimAt(beside);
-                    return false;
-                },
-                seconds);
-        };
+        const auto stepBeside = KeptAndAimedAt(battle, enemy, spot, beside);
         stepBeside(1);
         ASSERT_TRUE(StateAim::mInstance);
         const Ref<Collider> held = StateAim::mInstance->TargetBody();
         ASSERT_TRUE(held && &held->Owner().Root() == &enemy.GetObject()->Root()) << "the crosshair has not taken it";
         Camera& camera = *Camera::Main();
         ASSERT_GE(camera.fieldOfView, 40);
-        const Vector3 eye = camera.Owner().Position();
-        const Vector3 toIt = (enemy.GetColliderCenterPosition() - eye).WithY(0);
-        const Vector3 left = Cross(toIt, Vector3::UP).Normalized();
-        const Vector3 drop = eye + toIt * 0.54f + left * aside;
-        const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, drop.WithY(0), 1, 0);
-        ASSERT_TRUE(item);
-        const auto alpha = [&] { return DrawnStrength(item); };
-        stepBeside(0.02f);
-        const float first = alpha();
-        stepBeside(0.5f);
-        ASSERT_TRUE(item->ActiveSelf()) << "he has picked it up";
+        const DroppedGold gold = DropGoldBefore(enemy.GetColliderCenterPosition(), 0.54f, aside, 0.5f, stepBeside);
+        ASSERT_TRUE(gold.item);
+        ASSERT_TRUE(gold.item->ActiveSelf()) << "he has picked it up";
         if (aside == 0) {
-            EXPECT_LT(alpha(), first * 0.6f);
+            EXPECT_LT(gold.later, gold.first * 0.6f);
         } else {
-            EXPECT_NEAR(alpha(), first, 0.01f);
+            EXPECT_NEAR(gold.later, gold.first, 0.01f);
         }
     }
 }
@@ -2113,16 +2115,10 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyRisingFromItsGraveGivesWay) {
     ASSERT_TRUE(rising->IsIn(Enemy::GRAVEBORN_STATE()));
     Camera& camera = *Camera::Main();
     ASSERT_LT(camera.fieldOfView, 40);
-    const Vector3 eye = camera.Owner().Position();
-    const Vector3 toIt = (rising->GetPosition() - eye).WithY(0);
-    const Ref<Object> item = GameWorld::TryCreatePickUp(LootType::MONEY, (eye + toIt * 0.55f).WithY(0), 1, 0);
-    ASSERT_TRUE(item);
-    const auto alpha = [&] { return DrawnStrength(item); };
-    stepBeside(0.02f);
-    const float first = alpha();
-    stepBeside(0.4f);
+    const DroppedGold gold = DropGoldBefore(rising->GetPosition(), 0.55f, 0, 0.4f, stepBeside);
+    ASSERT_TRUE(gold.item);
     ASSERT_TRUE(rising->IsIn(Enemy::GRAVEBORN_STATE())) << "it has risen already";
-    EXPECT_LT(alpha(), first * 0.6f);
+    EXPECT_LT(gold.later, gold.first * 0.6f);
     battle.Fire(false);
 }
 
