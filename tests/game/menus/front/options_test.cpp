@@ -84,11 +84,14 @@ TEST_F(OptionsTest, TheEffectsFollowTheQualityAndNeedAtLeastTheMiddleOne) {
     EXPECT_FALSE(Profile().UsingColorCorrection());
 }
 
-// The shadows button switches the quality level, and says which way it stands.
+// The shadows button switches the quality level, and says which way it stands. Its icon is a ball and its shadow,
+// where it wore the skills' lightning.
 TEST_F(OptionsTest, TheShadowsButtonSaysWhetherTheyAreOn) {
     QualitySettings::Current().level = 1;
     OpenTitle();
     Play("tap OptionButton\nwait 0.3");
+    EXPECT_EQ(Scene::Find("QualitySettingBtn")->FindDescendant("Icon")->GetComponent<gui::Sprite>()->SpriteName(),
+              "icon_shadow");
     const auto state = [] { return Scene::Find("QualityState")->GetComponent<gui::Label>()->Text(); };
     EXPECT_EQ(state(), Localize("LOC_OPTION_ON"));
     for (const int level : {0, 1}) {
