@@ -247,7 +247,11 @@ void Enemy::DoFadeOut() {
 void Enemy::GiveWayToTheCamera() {
     if (!CanGiveWayToTheCamera()) return;
     const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
-    mInTheCamerasWay = IsInTheCamerasWay();
+    // Dead and lying beyond him, as one felled a step before his feet does, it hides nothing of him: it is out of the
+    // camera's way and lies whole through its fall, as anywhere else. Drawn at half strength round his legs as a living
+    // one there is, the corpse read as a live spider that no shot could hit. A boss's fall keeps its own rules.
+    const bool dead = (IsDead() || IsIn(FADE_OUT_STATE())) && !IsBoss();
+    mInTheCamerasWay = IsInTheCamerasWay() && !(dead && StandsBeyondHim());
     const bool faded = camera && camera->IsSoldierSeeThrough();
     mOverHim = mInTheCamerasWay && StandsBeyondHim();
     const Vector3 lens = Camera::Main() ? Camera::Main()->Owner().Position() : Vector3::ZERO;

@@ -364,6 +364,29 @@ TEST(Enemy, ABodyThatDiesInTheCamerasWayFadesInItsOwnTime) {
     }
 }
 
+// A body killed at his feet a step before him lies beyond him as the lens sees it and hides nothing of him: it lies
+// whole through its fall, as one anywhere else does, where it lay at half strength round his legs, a faint spider that
+// no shot could hit, as a living one there is drawn. One killed between the lens and him fades away, as before.
+TEST(Enemy, ABodyDeadAtHisFeetIsNoGhost) {
+    OpenBattle battle;
+    const BesideTheLens at = BesideTheLens::Settled(battle);
+    const auto [soldier, lens, back, right] = at;
+    using Case = Placed<float>;  // how strongly the dead body is drawn
+    for (const Case& c : {Case{"at his feet before him", soldier - back * 0.8f + right * 0.3f, 1},
+                          Case{"in the camera's way", soldier + back * 1.2f, 0}}) {
+        Enemy& drone = battle.Spawn(EnemyType::DRONE, c.spot);
+        const Skin skin(drone);
+        at.Hold(battle, drone, c.spot, 0.4f);
+        ASSERT_GT(Distance(lens, drone.GetPosition()), 2.5f) << c.where;
+        Strike(battle, drone, drone.Hp());
+        ASSERT_TRUE(Enters(battle, drone, Enemy::DEAD_STATE(), 1)) << c.where;
+        at.Hold(battle, drone, c.spot, 0.6f);
+        EXPECT_NEAR(skin.Strength(), c.drawn, 0.01f) << c.where;
+        drone.Destroy();
+        battle.Step(0.1f);
+    }
+}
+
 // A big body that bites him from behind, beside the lens, stands off the line to him, but its legs and claws reach
 // round the lens and would fill the picture: it is drawn see-through too. The same body at his side, well clear of the
 // lens, stays solid.
