@@ -7,12 +7,14 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/frame/physics_layer.h"
 #include "game/frame/radar_point.h"
 #include "game/player/local_player.h"
 #include "gui/gui.h"
@@ -22,6 +24,13 @@ namespace zy {
 ZY_COMPONENT(PanelGivesWay);
 
 namespace {
+
+// What hides a body from the lens: the walls of the scenery. The floor is left out, as a body that stands on it is seen
+// over it.
+constexpr LayerMask HIDING_WALLS = MaskOf(PhysicsLayer::WALL_AGAINST_BULLET);
+
+// Whether the lens sees that point: no wall stands between them.
+bool InSight(const Camera::Lens& lens, Vector3 point) { return !Physics::Linecast(lens.position, point, HIDING_WALLS); }
 
 // Where a box, placed in the world by that matrix, is seen on the screen, by its corners; a limb's by the middles of
 // its faces, since a limb is rounded and fills the corners of its box in no pose. None where part of it is behind.
@@ -58,7 +67,11 @@ public:
         }
         return true;
     }
-    // Marks those that part of this covers.
+    // Marks those that part of this covers, where it is in sight: asked only of a part that would cover one left.
+    template <typename Sight>
+    void AddSeen(const std::optional<Rect>& seen, const Sight& inSight) {
+        if (seen && !Misses(*seen) && inSight()) Add(seen);
+    }
     void Add(const std::optional<Rect>& seen) {
         if (!seen) return;
         for (size_t i = 0; i < mScreens.size(); ++i) {
@@ -152,23 +165,35 @@ bool SurelyClear(const std::vector<Ref<MeshRenderer>>& models, const Camera::Len
 }
 
 // An enemy by its drawn body, limb by limb as it stands: one whose head or a leg shows under a plate is under it, and
-// one whose body only reaches near it is not. It stops once every rectangle is covered.
+// one whose body only reaches near it is not, nor one that a wall hides from the lens: its middle in sight, or else
+// that limb's middle. It stops once every rectangle is covered.
 void DrawnOver(const Enemy& enemy, const Camera::Lens& lens, Cover& cover) {
+    const Vector3 middle = enemy.GetColliderCenterPosition();
+    std::optional<bool> middleInSight;  // looked at once, and only for a part that would cover a rectangle
+    const auto inSight = [&](Vector3 part) {
+        if (!middleInSight) middleInSight = InSight(lens, middle);
+        return *middleInSight || InSight(lens, part);
+    };
+    const auto middleOf = [](const Bounds& box, const Matrix4& place) {
+        return place.TransformPoint((box.min + box.max) * 0.5f);
+    };
     const std::vector<Ref<MeshRenderer>> models = DrawnModels(enemy);
     if (!models.empty()) {
         if (SurelyClear(models, lens, cover)) return;
         EachBox(models, [&](const Bounds& box, const Matrix4& place, bool limb) {
-            cover.Add(SeenBox(box, place, lens, limb));
+            cover.AddSeen(SeenBox(box, place, lens, limb), [&] { return inSight(middleOf(box, place)); });
             return cover.Open();
         });
         return;
     }
     if (const Ref<Collider> body = enemy.GetCollider()) {
-        cover.Add(SeenBox(body->LocalBounds(), body->Owner().LocalToWorld(), lens, false));
+        const Matrix4 place = body->Owner().LocalToWorld();
+        cover.AddSeen(SeenBox(body->LocalBounds(), place, lens, false),
+                      [&] { return inSight(middleOf(body->LocalBounds(), place)); });
         return;
     }
-    const Vector3 seen = lens.WorldToScreenPoint(enemy.GetColliderCenterPosition());
-    if (seen.z > 0) cover.Add(Vector2{seen.x, seen.y});
+    const Vector3 seen = lens.WorldToScreenPoint(middle);
+    if (seen.z > 0 && InSight(lens, middle)) cover.Add(Vector2{seen.x, seen.y});
 }
 
 }  // namespace

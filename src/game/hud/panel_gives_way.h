@@ -45,15 +45,15 @@ public:
 
     // Where a widget's object covers the screen, in screen pixels; none without a widget or a root above it.
     static std::optional<Rect> ScreenRect(const Object& widget);
-    // Whether the body of an enemy in play is drawn over part of that rectangle of the screen, counting only those
-    // within that many metres of the local soldier (every one for 0).
+    // Whether the body of an enemy in play is drawn over part of that rectangle of the screen, where no wall hides it
+    // from the lens, counting only those within that many metres of the local soldier (every one for 0).
     static bool EnemyDrawnOver(const Rect& screen, float within);
     // The same for each of those rectangles at once, in their order: each enemy's body is looked at once for them all.
     static std::vector<bool> EnemiesDrawnOver(std::span<const Rect> screens, float within);
     // Whether a panel that gives way to enemies within that many metres of the soldier (every one for 0) gives way to
     // that one, wherever it is seen.
     static bool Counts(const Enemy& enemy, Vector3 soldier, float within);
-    // Which of those rectangles that enemy's body is drawn over now, by the main camera.
+    // Which of those rectangles that enemy's body is drawn over now, by the main camera, where no wall hides it.
     static std::vector<bool> BodyDrawnOver(const Enemy& enemy, std::span<const Rect> screens);
 
 private:

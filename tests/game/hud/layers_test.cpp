@@ -21,6 +21,7 @@
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
 #include "game/hud/dialogs.h"
 #include "game/hud/indication_effect.h"
@@ -35,6 +36,7 @@
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/destination.h"
 #include "game/missions/protected_item_hp_script.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/vehicles/vehicle.h"
 #include "gui/pointers.h"
 #include "gui/text/text_layout.h"
@@ -153,6 +155,14 @@ struct OneDroneHeld : FirstMissionAt1280 {
             seconds);
     }
 };
+
+// Out in the basin, looking north along it past the fallen freighter: what stands 45 m off under any of the HUD's
+// panels is seen there, where round the landing the canyon's walls stand a little over 20 m off and hide it.
+void LookAlongTheBasin(Battle& battle) {
+    battle.Soldier().GetObject()->SetPosition({3, 0, -95});
+    ThirdPersonStandardCameraScript::OnMainCamera()->SetHeading(0);
+    battle.Step(0.2f);
+}
 
 // The box round the points of the screen it is given.
 class ScreenBox {
@@ -2207,6 +2217,7 @@ TEST(HudLayers, ThePanelsGiveWayToABossFarOff) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
     battle.Step(1);
+    LookAlongTheBasin(battle);
     Camera& camera = *Camera::Main();
     Enemy& boss = battle.Spawn(EnemyType::DEAD_EYE, battle.Soldier().GetPosition() - Vector3{0, 0, 60});
     for (const char* name : {"MainMission", "Radar"}) {
@@ -2373,6 +2384,31 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
     }
 }
 
+// Played by hand on 1-1, the skill button and the weapon's panel went faint with nothing to be seen under them: the
+// spiders they gave way to stood behind a building. One that a wall hides from the lens is not seen under a panel,
+// which stays as it is; the same one with nothing before it makes the panel faint.
+TEST(HudLayers, APanelDoesNotGiveWayToAnEnemyBehindAWall) {
+    OneDroneHeld at;
+    const Camera& camera = *Camera::Main();
+    for (const char* name : {"Skill1", "GunPlate", "Clock"}) {
+        SCOPED_TRACE(name);
+        const Object& piece = HudPiece(name);
+        const Object& plate = std::string_view(name) == "Skill1" ? *piece.FindDescendant("Socket") : piece;
+        const PanelGivesWay& fading = *plate.GetComponentInParents<PanelGivesWay>();
+        const Vector2 middle = gui::Root::Of(plate)->WorldToScreen(plate.Position());
+        at.StayAt(OneDroneHeld::Spot(middle, 7), 0.5f);
+        ASSERT_TRUE(fading.SomethingUnder()) << "seen under it";
+        const Ref<Object> wall = Object::Create("Wall");
+        wall->SetLayer(PhysicsLayer::WALL_AGAINST_BULLET);
+        wall->SetPosition(camera.ScreenToWorldPoint(ToVector3(middle).WithZ(3.5f)));
+        wall->AddComponent<BoxCollider>()->SetSize(Vector3::ONE * 1.5f);
+        at.StayAt(OneDroneHeld::Spot(middle, 7), 1);
+        EXPECT_FALSE(fading.SomethingUnder()) << "a wall hides it";
+        EXPECT_EQ(fading.Faintness(), 0);
+        DestroyNow(wall);
+    }
+}
+
 // Played by hand on 2-2, a spider at his side stood at the right of the picture under the count of his run of kills,
 // which hid its head as he turned to it; on 4-4 an elite Orbcaster he was sent to kill stood under it far off across
 // the floor. The count grows faint while an enemy is seen under it, near or far, under its number or its
@@ -2380,6 +2416,7 @@ TEST(HudLayers, APanelIsDrawnFaintOverAnEnemyCloseByUnderItAndNotOverOneBesideIt
 TEST(HudLayers, TheComboGivesWayToAnEnemyUnderIt) {
     OneDroneHeld at;
     Battle& battle = at.battle;
+    LookAlongTheBasin(battle);
     // The run lasts a few seconds from its last kill: each stay keeps it going.
     const auto spot = &OneDroneHeld::Spot;
     const auto stayAt = [&](Vector3 place, float seconds) { at.StayAt(place, seconds); };
