@@ -350,8 +350,27 @@ TEST(Content, TheAimingLessonTellsOfTheAimAssistInEveryLanguage) {
     EXPECT_EQ(lessons, 2);
 }
 
-// The companions' lesson says that a Void flies at his shoulder: its picture shows one there, not only the soldier of
-// the victory lesson.
+// The lesson picture's one photo, as the template of its subject.
+Ref<Object> LessonPhoto(const std::string& page) {
+    const Ref<Object> picture = Resources::LoadTemplate("Tutorial/Pictures/" + page);
+    if (!picture) return {};
+    for (const auto& sprite : picture->GetComponentsInChildren<gui::Sprite>(Search::IncludeInactive)) {
+        if (sprite->SpriteName().starts_with("photo_"))
+            return Resources::LoadTemplate("Menu/Photo/" + sprite->SpriteName().substr(6));
+    }
+    return {};
+}
+
+// The first victory's lesson tells of the boss he has just beaten and what it left behind: its picture is that boss,
+// not a soldier in a suit he has never owned.
+TEST(Content, TheVictoryLessonShowsTheBossHeBeat) {
+    const Ref<Object> subject = LessonPhoto("VICTORY");
+    ASSERT_TRUE(subject);
+    EXPECT_TRUE(subject->FindDescendant("Slasher"));
+    EXPECT_FALSE(subject->FindDescendant("Soldier"));
+}
+
+// The companions' lesson says that a Void flies at his shoulder: its picture shows one there, not the soldier alone.
 TEST(Content, TheCompanionsLessonShowsAVoidBesideTheSoldier) {
     const Ref<Object> page = Resources::LoadTemplate("Tutorial/Pictures/VOID");
     ASSERT_TRUE(page);
