@@ -370,6 +370,38 @@ TEST(Content, TheVictoryLessonShowsTheBossHeBeat) {
     EXPECT_FALSE(subject->FindDescendant("Soldier"));
 }
 
+// A boss level's goal stands over the boss's bar all the fight: it names the boss, in every language, as the result
+// page that follows does. Russian declines the name, so there it is only a goal of its own.
+TEST(Content, EachBossGoalNamesItsBoss) {
+    constexpr size_t RUSSIAN = TEXT_COLUMNS - 1;
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const auto& [where, row] : RowsUnder("text")) texts[row.cells[0]] = row.cells;
+    std::map<std::string, std::string> bossOf;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if (HasText(where, "/BOSS.csv") && row.cells.size() >= 2) bossOf[row.cells[0]] = row.cells[1];
+    }
+    const std::vector<std::string>& generic = texts["LOC_GOAL_BOSS"];
+    int goals = 0;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if (!HasText(where, "/MissionAll.csv") || row.cells.size() < 5 || row.cells[1] != "BOSS") continue;
+        ASSERT_TRUE(bossOf.contains(row.cells[0])) << where;
+        std::string name;
+        for (const auto& [key, cells] : texts) {
+            if (key.starts_with("LOC_ENEMY_") && Replace(key.substr(10), "_", "") == bossOf[row.cells[0]]) name = key;
+        }
+        ASSERT_FALSE(name.empty()) << where << ": no name for " << bossOf[row.cells[0]];
+        const std::vector<std::string>& goal = texts[row.cells[4]];
+        ASSERT_EQ(goal.size(), TEXT_COLUMNS) << where;
+        for (size_t language = 1; language < TEXT_COLUMNS; ++language) {
+            EXPECT_NE(goal[language], generic.size() > language ? generic[language] : "") << where;
+            if (language == RUSSIAN) continue;
+            EXPECT_TRUE(HasText(goal[language], texts[name][language])) << where << ": " << goal[language];
+        }
+        ++goals;
+    }
+    EXPECT_EQ(goals, 5);
+}
+
 // The companions' lesson says that a Void flies at his shoulder: its picture shows one there, not the soldier alone.
 TEST(Content, TheCompanionsLessonShowsAVoidBesideTheSoldier) {
     const Ref<Object> page = Resources::LoadTemplate("Tutorial/Pictures/VOID");
