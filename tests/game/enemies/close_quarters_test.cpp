@@ -483,7 +483,7 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
 
 // On the way to the first boss's lair on normal they come one at a time, and no trigger of the way lets more come:
 // two at a time, a new player who turns late and walks on past the first met the second at his side or back while
-// he fought the first. Heroic keeps its crowd.
+// he fought the first. Heroic opens with three at a time and has its crowd of thirteen by the way's end.
 TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsOneAtATime) {
     constexpr int MISSION = 161;
     EXPECT_EQ(LevelParameter("1-6", MOST_ALIVE), 1);
@@ -495,7 +495,12 @@ TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsOneAtATime) {
     for (int row = 0; row < heroic.Count(); ++row) {
         if (heroic.GetString(row, 0) == "1-6") heroicMost = heroic.GetInt(row, MOST_ALIVE);
     }
-    EXPECT_EQ(heroicMost, 13);
+    EXPECT_EQ(heroicMost, 3);
+    std::optional<float> heroicLast;
+    for (int trigger = 0; trigger < 8; ++trigger) {
+        if (const auto set = SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE)) heroicLast = set;
+    }
+    EXPECT_EQ(heroicLast, 13);
 }
 
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his
