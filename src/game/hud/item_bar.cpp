@@ -15,6 +15,7 @@
 #include "game/skills/item.h"
 #include "game/skills/player_skill.h"
 #include "gui/gui.h"
+#include "gui/tween.h"
 
 namespace zy {
 
@@ -34,6 +35,9 @@ constexpr float SECONDS_BEFORE_HIDING = 5;
 constexpr int TAB_PADDING = 8;
 constexpr int TAB_ARROW_WIDTH = 24;
 constexpr float TAB_TOUCH_HEIGHT = 44;
+// A key cap pointed out swells to this and settles back to its own size in the time.
+constexpr float POINTED_KEY_SCALE = 1.8f;
+constexpr float POINTED_KEY_SECONDS = 0.8f;
 
 Ref<ItemTween> slidingBar;
 
@@ -114,7 +118,22 @@ std::vector<int> StateItem::GetRemainedItemPlaces() const {
     return places;
 }
 
+void StateItem::PointOutKeys() {
+    const std::vector<Ref<ItemButton>> buttons = ItemsGrid->GetComponentsInChildren<ItemButton>();
+    if (buttons.empty()) return;
+    for (const Ref<ItemButton>& button : buttons) button->PointOutKey();
+    if (slidingBar) slidingBar->ShowItems();
+}
+
 void ItemButton::Describe(Fields& f) { f("Icon", Icon).Required(); }
+
+void ItemButton::PointOutKey() {
+    const Ref<Object> key = Owner().Find("Key");
+    if (!key || !key->ActiveSelf()) return;
+    key->SetLocalScale(Vector3::ONE * POINTED_KEY_SCALE);
+    gui::TweenScale& settle = gui::TweenScale::Begin(*key, POINTED_KEY_SECONDS, Vector3::ONE);
+    settle.ease = gui::Ease::Out;
+}
 
 void ItemButton::Init(int itemId, int place) {
     m_ItemID = itemId;

@@ -19,6 +19,8 @@ public:
     int ItemID() const { return m_ItemID; }
     int Place() const { return mPlace; }
     void OnClick() override;
+    // Its key cap swells and settles back, to show which key uses it.
+    void PointOutKey();
 
     void Describe(Fields& f) override;
 

@@ -20,6 +20,8 @@ public:
     // Reads the option that lets the bar hide.
     void Fresh();
     void RefreshAfterAddKillStreak() { SlideIn(); }
+    // Brings the bar back to show what is in it.
+    void ShowItems() { SlideIn(); }
     // An item of the bar was used: from now on the tab has something to say while the bar is away, if only that
     // they are used up.
     void NoteItemUsed() { mItemUsed = true; }

@@ -17,6 +17,10 @@ public:
     std::vector<int> GetRemainedItemArray() const;
     // Beside it, child for child: the place of each one's key (-1 for a child that is not an item's button).
     std::vector<int> GetRemainedItemPlaces() const;
+    // A key pressed for a slot with nothing in it: each item still in the bar shows its own key, its cap swelling
+    // and settling back, and a bar that was away comes back to show them. A player who had bought three medkits read
+    // the lone medkit's key 3 as the three he had, pressed 1 for it, and saw nothing happen.
+    void PointOutKeys();
 
     void Describe(Fields& f) override;
     void Start() override { Init(); }

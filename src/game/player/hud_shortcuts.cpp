@@ -55,6 +55,7 @@ void ClickBarButton(int index) {
     for (const Ref<ItemButton>& button : ItemButtons()) {
         if (button->Place() == index && button->Owner().ActiveSelf()) return button->OnClick();
     }
+    if (hud->m_StateItem) hud->m_StateItem->PointOutKeys();
 }
 
 void ClickFirstBarButton() {

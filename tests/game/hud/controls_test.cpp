@@ -860,6 +860,36 @@ TEST(ItemBar, EachKeyIsItsSlotsWhicheverSlotsHaveNoButton) {
     }
 }
 
+// A key whose slot holds nothing shows the keys of what is left: a player who had bought three medkits, carried in the
+// third slot alone, read its cap "3" as the three he had and pressed 1 for it, and nothing happened. Now each item left
+// in the bar swells its key cap and settles it back, and a bar that was away comes back to show them; the key still
+// uses nothing.
+TEST(ItemBar, AKeyWithNothingInItsSlotShowsTheKeysOfWhatIsLeft) {
+    for (const bool away : {false, true}) {
+        SCOPED_TRACE(away ? "the bar away" : "the bar in");
+        Battle battle({.prepare = [away](UserState& profile) {
+            profile.GetItemById(MEDKIT)->SetCount(3);
+            profile.SetBattleItemID(2, MEDKIT);
+            profile.SetItemHide(away);
+            profile.SaveCurrentCustomize(true, 0);
+        }});
+        battle.Step(away ? 5.6f : 0.1f);
+        ASSERT_EQ(HudPiece("ItemBarButton").ActiveSelf(), away);
+        Object& key = *HudPiece("ItemGrid").Child(0).Find("Key");
+        ASSERT_EQ(key.GetComponentInChildren<gui::Label>()->Text(), "3");
+        EXPECT_NEAR(key.LocalScale().x, 1, 0.01f);
+        Press(battle, "1");
+        EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 3) << "key 1 uses nothing";
+        EXPECT_GT(key.LocalScale().x, 1.4f) << "the medkit's key swells";
+        EXPECT_FALSE(HudPiece("ItemBarButton").ActiveSelf()) << "the bar comes back";
+        battle.Step(1);
+        EXPECT_NEAR(key.LocalScale().x, 1, 0.01f) << "and settles back";
+        EXPECT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), std::vector{MEDKIT});
+        Press(battle, "3");
+        EXPECT_EQ(Battle::Profile().GetItemById(MEDKIT)->GetCount(), 2) << "its own key uses it";
+    }
+}
+
 // Keys 1 and 2 pressed in the same frame use the two buttons that stood under them, though the first goes at once.
 TEST(ItemBar, TwoKeysPressedTogetherTakeTheButtonsUnderThem) {
     Battle battle({.prepare = CarryItems});
