@@ -7,6 +7,8 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "engine/core/fields.h"
+#include "engine/input/bindings.h"
+#include "engine/input/input.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/last_word.h"
@@ -46,6 +48,19 @@ void EquipPotion(const Item& item, bool replacesUsedUp) {
             return Profile().SetBattleItemID(slot, item.GetItemID());
         }
     }
+}
+
+// The key that uses the item in battle, where there is a keyboard: its slot's. None for an item in no slot.
+std::string BattleKeyOf(int itemId) {
+    if (Input::IsTouchPlatform()) return {};
+    const std::vector<int16_t>& slots = Profile().GetBattleItemIDs();
+    const auto slot = std::find(slots.begin(), slots.end(), itemId);
+    if (slot == slots.end()) return {};
+    const std::string name = "Item" + std::to_string(slot - slots.begin() + 1);
+    for (const Binding& binding : Bindings()) {
+        if (binding.name == name && !binding.keys.empty()) return ToUpper(binding.keys.front());
+    }
+    return {};
 }
 
 // The shop names a flask's pack with its size, "Flask: Gold (x5)"; the offer shows its amount beside the icon.
@@ -98,9 +113,15 @@ void ItemGoodsScript::ShowOwnedNote() {
     const Item& item = *Profile().GetItemById(mItemId);
     OwnedNote->Owner().SetActive(item.GetCount() > 0);
     if (item.GetCount() <= 0) return;
-    const bool isFlask = item.GetItemType() == Item::ItemType::Flask;
-    OwnedNote->SetText(LocalizationManager::GetInstance().GetString(
-        isFlask ? "LOC_OFFER_FLASK_OWNED" : "LOC_OFFER_ITEM_OWNED", item.GetCount()));
+    const LocalizationManager& words = LocalizationManager::GetInstance();
+    if (item.GetItemType() == Item::ItemType::Flask) {
+        return OwnedNote->SetText(words.GetString("LOC_OFFER_FLASK_OWNED", item.GetCount()));
+    }
+    // With the key that uses it in battle: the bar shows the key's digit on the item and no count, and a player who
+    // had just bought three read the "3" of the third slot's key as the three he had.
+    const std::string key = BattleKeyOf(mItemId);
+    OwnedNote->SetText(key.empty() ? words.GetString("LOC_OFFER_ITEM_OWNED", item.GetCount())
+                                   : words.GetString("LOC_OFFER_ITEM_OWNED_KEY", item.GetCount(), key));
 }
 
 void ItemGoodsScript::ShowReviveNote() {

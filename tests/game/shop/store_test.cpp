@@ -505,12 +505,15 @@ TEST_F(StoreTest, TheItemOfferSaysWhenAMithrilPriceLeavesTooLittleForARevive) {
 
 // Played by hand, the offer held out a flask he had four of as though he had none, and he could not tell that one of
 // them would go into the battle by itself. Each card says what he has of its item, a flask's that one goes into each
-// battle, and nothing of an item he has none of; a purchase counts in what it brought.
+// battle, and nothing of an item he has none of; a purchase counts in what it brought. An item in a slot says which
+// key uses it in battle: a player who bought three medkits read the "3" on the bar's third slot, its key, as the three
+// he had, and pressed 1 for it.
 TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
     constexpr int DAMAGE_FLASK = 1, BARRIER = 19, MEDKIT = 6;  // 1,500 gold, 4 mithril, 400 gold
     Profile().GetItemById(DAMAGE_FLASK)->SetCount(4);
     Profile().GetItemById(BARRIER)->SetCount(2);
     Profile().GetItemById(MEDKIT)->SetCount(0);
+    Profile().SetBattleItemID(2, BARRIER);
     Profile().SetCash(2000);
     const std::vector<Ref<ItemGoodsScript>> cells = OpenedOfferCards();
     ASSERT_EQ(cells.size(), 3u);
@@ -524,7 +527,7 @@ TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
     EXPECT_TRUE(note(0)->Owner().ActiveInHierarchy());
     EXPECT_EQ(note(0)->Text(), "You have 4: one goes into each battle by itself.");
     EXPECT_TRUE(note(1)->Owner().ActiveInHierarchy());
-    EXPECT_EQ(note(1)->Text(), "You have 2.");
+    EXPECT_EQ(note(1)->Text(), "You have 2. In battle, press 3.");
     EXPECT_FALSE(note(2)->Owner().ActiveInHierarchy()) << "he has none";
     CheckLayout();
 
@@ -532,7 +535,7 @@ TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
     EXPECT_EQ(note(0)->Text(), "You have 5: one goes into each battle by itself.");
     Script::Run("tap Offered6/Purchase\nwait 0.3\nexpect cash == 100");
     EXPECT_TRUE(note(2)->Owner().ActiveInHierarchy());
-    EXPECT_EQ(note(2)->Text(), "You have 3.");
+    EXPECT_EQ(note(2)->Text(), "You have 3. In battle, press 2.") << "the last empty slot";
 
     // In every language the notes hold the count, whole, on at most two lines, clear of what is beside them.
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
@@ -542,6 +545,9 @@ TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
         for (const auto& [cell, count] : {std::pair{0, "5"}, std::pair{1, "2"}, std::pair{2, "3"}}) {
             const std::string trace = std::string(EnumName(language)) + ": " + note(cell)->Text();
             EXPECT_TRUE(HasText(note(cell)->Text(), count)) << trace;
+            if (cell == 2) {
+                EXPECT_TRUE(HasText(note(cell)->Text(), "2")) << trace << ": its key";
+            }
             EXPECT_FALSE(note(cell)->Layout().cutOff) << trace;
             EXPECT_LE(note(cell)->Layout().lines.size(), 2u) << trace;
         }
