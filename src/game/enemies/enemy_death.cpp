@@ -56,6 +56,10 @@ constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
 // as the wings, legs and flanks of a boss standing or hovering right over him do, lies over him and over the middle of
 // the picture at that strength: that fades by depth as a limb beside the lens does, to a trace.
 constexpr float BEYOND_HIM_ALPHA = 0.5f;
+// In the gun's narrow sight a boss standing over him fills the picture from a few metres off, and it is what the
+// crosshair is on: at half strength its hide lay over all of the arena behind it as a red haze, with no shape to aim
+// at. There its bulk is drawn solid; what of it comes near the lens still fades by its nearness to it.
+constexpr float BOSS_IN_THE_SIGHT_ALPHA = 1;
 // One in the lens's way within biting reach of him, at his heels or his side, is about to bite him: it is drawn solid,
 // as what it is. As a trace it read as nothing, a faint red shape at the bottom of the picture, and at half strength
 // over him a Stalker at his back was a purple ghost laid over his own shape, and a new player took the hits it dealt
@@ -138,6 +142,12 @@ float ComboBonus(int combo) {
     if (combo >= 8) return 0.4f;
     if (combo >= 5) return 0.2f;
     return combo >= 3 ? 0.1f : 0;
+}
+
+// How strongly a body is drawn that stands beyond him and yet reaches round the lens.
+float BeyondHimAlpha(bool boss) {
+    const Ref<Camera> camera = Camera::Main();
+    return boss && camera && camera->fieldOfView < NARROW_SIGHT ? BOSS_IN_THE_SIGHT_ALPHA : BEYOND_HIM_ALPHA;
 }
 
 void SpillBlood(BloodColor color, Vector3 body, Vector3 floor, Quaternion slope, bool burst) {
@@ -262,7 +272,7 @@ void Enemy::GiveWayToTheCamera() {
     const bool throughHim = mOverHim && atHisHeels && faded && !IsBoss() && !ReachesTheLens(lens, AT_THE_LENS);
     const float inTheWay = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
                            : throughHim      ? 1
-                           : mOverHim        ? BEYOND_HIM_ALPHA
+                           : mOverHim        ? BeyondHimAlpha(IsBoss())
                            : atHisHeels      ? AtHisHeelsAlpha()
                            : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
                                              : SEE_THROUGH_ALPHA;
@@ -296,7 +306,7 @@ void Enemy::LookBesideTheLens(const View& view) {
     if (!mHoldsTheLens && view.focus > 0 && ReachesTheLens(view.eye, AT_THE_LENS)) {
         mInTheCamerasWay = mHoldsTheLens = true;
         mOverHim = StandsBeyondHim();
-        mCameraAlpha = std::min(mCameraAlpha, mOverHim ? BEYOND_HIM_ALPHA : SEE_THROUGH_ALPHA);
+        mCameraAlpha = std::min(mCameraAlpha, mOverHim ? BeyondHimAlpha(IsBoss()) : SEE_THROUGH_ALPHA);
     }
     const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
     const bool nearerThanHim = beside || (mOverHim && view.focus > 0);

@@ -1620,6 +1620,23 @@ TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
     EXPECT_NEAR(alphaOf(boss), 0.5f, 0.02f);
 }
 
+// Under the same boss with his gun up, the narrow sight shows its bulk beyond him over all the picture, and that bulk is
+// what the crosshair is on: drawn at half strength, it was a haze of its colour over the arena behind, with no shape
+// to aim at. In the sight it is drawn solid; in the wide view it keeps half its strength, as above.
+TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneWithHisGunUpTheSightShowsItWhole) {
+    const auto alphaOf = [](Enemy& enemy) {
+        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
+    };
+    constexpr float WALL_Z = -40;
+    Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
+    battle.Fire(true);
+    HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0.4f, 0, WALL_Z + 3.7f}}}, 60);
+    ASSERT_LT(Camera::Main()->fieldOfView, 30) << "the sight";
+    ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
+    EXPECT_NEAR(alphaOf(boss), 1, 0.02f);
+}
+
 // The Frost Stone in its ice armour rolls past him between the lens and his left, or his right. The body gives way to
 // the lens, and so does the armour that it wears: drawn solid, the armour's rock and spikes hid all of him but his
 // gun. Seen through the ghost he still shows most of what he shows with no one near.
