@@ -251,10 +251,15 @@ void ItemTween::OnFinished() {
     ItemBarBtn->SetActive(out && (hasButtons || mItemUsed));
 }
 
+// What heals shows its key as it comes: the moment he needs it is the one to learn which key it is.
 void ItemTween::AutoPopupWhenLowHp() {
+    bool heals = false;
     for (const Ref<ItemButton>& button : Items->GetComponentsInChildren<ItemButton>()) {
-        if (DeviceProfile().GetItemById(button->ItemID())->IsHpRestore()) return SlideIn();
+        if (!DeviceProfile().GetItemById(button->ItemID())->IsHpRestore()) continue;
+        button->PointOutKey();
+        heals = true;
     }
+    if (heals) SlideIn();
 }
 
 void KillStreakHUDManager::Describe(Fields& f) {

@@ -890,6 +890,28 @@ TEST(ItemBar, AKeyWithNothingInItsSlotShowsTheKeysOfWhatIsLeft) {
     }
 }
 
+// A hit that takes him below 30 % of his hit points brings the bar in, and the key cap of what heals in it swells and
+// settles back, that of what does not keeps its size: he learns its key as he needs it.
+TEST(ItemBar, AtLowHealthTheKeyOfWhatHealsSwells) {
+    Battle battle({.prepare = CarryItems});
+    battle.Step(0.1f);
+    Object& row = HudPiece("ItemGrid");
+    ASSERT_EQ(HUDBase::instance->m_StateItem->GetRemainedItemArray(), (std::vector{MEDKIT, HYPER_CLIP}));
+    Object& medkit = *row.Child(0).Find("Key");
+    Object& clip = *row.Child(1).Find("Key");
+    LocalPlayer& soldier = battle.Soldier();
+    soldier.SetHp(soldier.MaxHp() * 2 / 5);
+    battle.Step(0.1f);
+    EXPECT_NEAR(medkit.LocalScale().x, 1, 0.01f) << "above 30 %";
+    soldier.UnderAttack(soldier.MaxHp() / 5);
+    ASSERT_LT(soldier.Hp(), soldier.MaxHp() * 3 / 10);
+    battle.Step();
+    EXPECT_GT(medkit.LocalScale().x, 1.4f) << "the medkit's key";
+    EXPECT_NEAR(clip.LocalScale().x, 1, 0.01f) << "the clip's key";
+    battle.Step(1);
+    EXPECT_NEAR(medkit.LocalScale().x, 1, 0.01f) << "settled back";
+}
+
 // Keys 1 and 2 pressed in the same frame use the two buttons that stood under them, though the first goes at once.
 TEST(ItemBar, TwoKeysPressedTogetherTakeTheButtonsUnderThem) {
     Battle battle({.prepare = CarryItems});
