@@ -33,6 +33,7 @@ private:
     Vector3 mTargetPositionInScene;
     float startTime = 0;
     float mFaint = 0;  // how far it has given way to the crosshair, 0 to 1
+    int mBehindSide = 0;  // the side edge it waits at while the goal lies behind the lens, -1 left, 1 right, 0 none
 };
 
 }  // namespace zy

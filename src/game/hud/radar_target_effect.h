@@ -57,6 +57,7 @@ private:
     float mFlightStart = 0;
     float mFaint = 0;  // how far it has given way to the crosshair, 0 to 1
     int mEdgeSide = 0;
+    int mBehindSide = 0;  // the side edge it waits at while the goal lies behind the lens, -1 left, 1 right, 0 none
 
     void PointOut(int side);
 };

@@ -1,5 +1,6 @@
 // The markers that the radar puts over goals in the world.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/fields.h"
@@ -74,6 +75,20 @@ std::optional<Rect> ShareOf(const Ref<Object>& piece) {
 
 bool InPicture(Vector3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+}
+
+// A goal behind the lens is marked at the side edge it lies towards. Straight behind him the side is a matter of a
+// degree: played by hand on 1-1, the arrow of a ring a few steps behind him sprang from the left edge to the right and
+// back as he turned a hair, and he walked past the ring twice. Once at an edge it stays there until the goal lies
+// clearly beyond the other side, so that turning the way it points brings the goal round (-1 left, 1 right).
+constexpr float SIDE_CHANGE_DEGREES = 25;
+int SideBehindTheLens(const Camera& lens, Vector3 goal, int waiting) {
+    const Vector3 fromLens = goal - lens.Owner().Position();
+    const float across = Dot(fromLens, lens.Owner().Right());
+    const float back = std::max(0.0f, -Dot(fromLens, lens.Owner().Forward()));
+    const int side = across < 0 ? -1 : 1;
+    if (waiting == 0 || side == waiting) return side;
+    return std::abs(across) > back * std::tan(SIDE_CHANGE_DEGREES * DEG_TO_RAD) ? side : waiting;
 }
 
 // A point of the picture, brought onto the screen: a goal off it is marked at the nearest edge.
@@ -238,9 +253,8 @@ void IndicationEffect::Update() {
     const Vector3 projected = camera->WorldToViewportPoint(mTargetPositionInScene);
     // Behind the lens the projection is mirrored: the arrow waits at the side edge that the goal lies on, halfway up,
     // so that a player who turned away from it still sees which way to turn back.
-    const Vector3 fromLens = mTargetPositionInScene - camera->Owner().Position();
-    const Vector2 towards =
-        projected.z > 0 ? projected.XY() : Vector2{Dot(fromLens, camera->Owner().Right()) < 0 ? 0.0f : 1.0f, 0.5f};
+    mBehindSide = projected.z > 0 ? 0 : SideBehindTheLens(*camera, mTargetPositionInScene, mBehindSide);
+    const Vector2 towards = projected.z > 0 ? projected.XY() : Vector2{mBehindSide < 0 ? 0.0f : 1.0f, 0.5f};
     Owner().SetPosition(placing->ViewportToWorldPoint(OnScreen({towards.x, towards.y, projected.z})));
     // Over the goal it points down at it; at the edge it points out of the screen towards it.
     const Vector2 out = towards - Vector2{0.5f, 0.5f};
@@ -325,11 +339,13 @@ void RadarTargetEffect::Update() {
     const bool seen =
         InPicture(projected) || InPicture(camera->WorldToViewportPoint(mTargetPositionInScene + ARROW_LIFT));
     int side = 0;
+    if (IsTimeToMove() || seen) mBehindSide = 0;
     if (!IsTimeToMove() && !seen) {
         // The projection of a point behind the lens is mirrored. The lens stands behind the soldier, so a goal a
         // little behind him may still lie before it: his own angle to the goal cannot tell which side is which.
         const bool mirrored = projected.z < 0;
-        point.x = (point.x < 0.5f) != mirrored ? 0.0f : 1.0f;
+        mBehindSide = mirrored ? SideBehindTheLens(*camera, mTargetPositionInScene, mBehindSide) : 0;
+        point.x = mirrored ? (mBehindSide < 0 ? 0.0f : 1.0f) : point.x < 0.5f ? 0.0f : 1.0f;
         if (RelativeAngle() > BESIDE_ANGLE) point.y = 0.5f;
         side = point.x < 0.5f ? -1 : 1;
     }

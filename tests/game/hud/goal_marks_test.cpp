@@ -165,6 +165,59 @@ TEST(GoalMarks, AMarkerWaitingAtASideEdgePointsOutOfIt) {
     }
 }
 
+// Played by hand on 1-1, the arrow of a ring a few steps behind him sprang from the left edge to the right and back as
+// he turned a degree or two, and he walked past the ring twice. For a goal straight behind him, as the view turns a few
+// degrees either way, the arrow and the marker keep the side edge they wait at; turned until the goal lies well over to
+// the other side, they go to that side.
+TEST(GoalMarks, AGoalStraightBehindHimKeepsItsMarksAtOneSide) {
+    Battle battle;
+    battle.Step(0.5f);
+    Script::Run("heading 0");
+    battle.Step(0.3f);
+    const LocalPlayer& soldier = battle.Soldier();
+    const Vector3 forward = Camera::Main()->Owner().Forward().WithY(0).Normalized();
+    const Ref<Object> goal = Object::Create("Goal");
+    goal->SetPosition(soldier.GetPosition().WithY(0) - forward * 12);
+    const std::vector<Ref<RadarTargetEffect>> markersBefore = Scene::FindComponents<RadarTargetEffect>();
+    const std::vector<Ref<IndicationEffect>> arrowsBefore = Scene::FindComponents<IndicationEffect>();
+    battle.World().AddRadarPoint(TagName::MISSION_DESTINATION, "behind", goal, true);
+    battle.Step(0.3f);
+    Ref<RadarTargetEffect> marker;
+    Ref<IndicationEffect> arrow;
+    for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>())
+        if (!Contains(markersBefore, one)) marker = one;
+    for (const Ref<IndicationEffect>& one : Scene::FindComponents<IndicationEffect>())
+        if (!Contains(arrowsBefore, one)) arrow = one;
+    ASSERT_TRUE(marker && arrow);
+    const auto sideOf = [](const gui::Widget& picture) {
+        const std::optional<Rect> drawn = DrawnAt(picture);
+        if (!drawn) return 0;
+        const float middle = drawn->Center().x / Screen::Width();
+        return middle < 0.2f ? -1 : middle > 0.8f ? 1 : 0;
+    };
+    const int arrowSide = sideOf(*arrow->Icon), markerSide = marker->EdgeSide();
+    ASSERT_NE(arrowSide, 0) << "the arrow at a side edge";
+    ASSERT_NE(markerSide, 0) << "the marker at a side edge";
+    for (const float heading : {-2.0f, 2.0f, -4.0f, 4.0f, -8.0f, 8.0f, 0.0f}) {
+        SCOPED_TRACE(testing::Message() << "the view turned " << heading << " degrees");
+        Script::Run("heading " + FloatText(heading, 1));
+        battle.Step(0.2f);
+        EXPECT_EQ(sideOf(*arrow->Icon), arrowSide) << "the arrow stays at its edge";
+        EXPECT_EQ(marker->EdgeSide(), markerSide) << "the marker stays at its edge";
+    }
+    // Turned the way the arrow points by 60 degrees, the goal lies well over on that side; turned the other way by as
+    // much, it lies on the other side, and both go there.
+    for (const int way : {arrowSide, -arrowSide}) {
+        Script::Run("heading " + FloatText(way * 60.0f, 1));
+        battle.Step(0.2f);
+        EXPECT_EQ(sideOf(*arrow->Icon), way) << "the arrow turned " << way * 60;
+        ASSERT_TRUE(marker);
+        EXPECT_EQ(marker->EdgeSide(), way) << "the marker turned " << way * 60;
+    }
+    battle.World().RemoveIndication("behind");
+    battle.World().RemoveRadarPointByKey("behind");
+}
+
 // Played by hand on 1-5, the crawler's marker waited at the screen's edge while the crawler walked on in the middle of
 // the picture: it marked where the crawler had stood as the marker came up. A goal that moves is marked where it is: one
 // on his left that walks round to his right takes its marker to the right edge, and one that walks on before him has its
