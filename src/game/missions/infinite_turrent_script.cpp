@@ -36,8 +36,9 @@ void InfiniteTurrentScript::Update() {
     if (effectObject->ActiveSelf() != ready) effectObject->SetActive(ready);
     ShowOnRadar(ready && !isOnVehicle);
 
+    // One whose battle is decided is not seated: his cheer or fall would never end, nor the battle with it.
     const bool inside = Distance(soldier->GetPosition(), Owner().Position()) < Radius;
-    if (inside && ready && !isOnVehicle && !soldier->IsInVehicleState()) {
+    if (inside && ready && !isOnVehicle && !soldier->IsInVehicleState() && soldier->CanSpawnVehicle()) {
         isOnVehicle = true;
         Missions::World()->SpawnVehicle(*soldier, Type);
     }

@@ -134,6 +134,18 @@ TEST_F(MissionActions, ATurretSpotSeatsThePlayerAndThenRests) {
     EXPECT_TRUE(onRadar()) << "ready again";
 }
 
+// Once the battle is won, in the few seconds of his cheer before the result page, a spot he walks onto leaves him
+// standing: seated in its turret, he never came to the page, and the battle stayed open with the clock at nought.
+TEST_F(MissionActions, ATurretSpotSeatsNoOneWhoHasWonAndTheBattleEnds) {
+    Start(ENDLESS, {}, R"(<TurretSpot position="10 0 0" cooldown="4"/>)");
+    Step(0.5f);
+    Soldier().OnWin();
+    StandAt({10, 0, 0}, 1);
+    EXPECT_FALSE(Soldier().IsInVehicleState());
+    EXPECT_EQ(Soldier().State, Player::WIN_STATE);
+    EXPECT_TRUE(mBattle->StepUntil([&] { return World().State == GameState::GameOverUIWin; }, 6));
+}
+
 // What a level puts in a spot, such as the marks of the way up to it, shows at its own size and where the level put it,
 // only while the spot can seat him.
 TEST_F(MissionActions, ATurretSpotsOwnMarksShowAtTheirSizeWhileItIsReady) {
