@@ -39,6 +39,7 @@
 #include "game/missions/item_script.h"
 #include "game/missions/kinds/base_destruction.h"
 #include "game/missions/kinds/kill_missions.h"
+#include "game/missions/protected_item.h"
 #include "game/player/local_player.h"
 #include "game/player/reticle.h"
 #include "game/weapons/weapon.h"
@@ -634,10 +635,19 @@ private:
 
     // At a person's pace he knows of an enemy that he sees or is already fighting. Hurt by what he does not see, a
     // bite at his back or a shot from afar, he looks for it as the radar and the blow tell him, and turns to the
-    // nearest once he has taken it in.
+    // nearest once he has taken it in. What bites the thing he guards he knows of too, out of the picture: the radar
+    // shows it on that thing's mark, and he is there to keep it whole.
     bool Noticed(const Enemy& enemy) const {
         if (!mPerson || &enemy == mLastTarget.Get()) return true;
-        return Struck() || InView(BodyCenter(enemy));
+        return Struck() || InView(BodyCenter(enemy)) || BitingHisWard(enemy);
+    }
+
+    bool BitingHisWard(const Enemy& enemy) const {
+        const std::vector<Ref<ProtectedItem>> wards = mWorld->GetProtectedItemList();
+        return std::any_of(wards.begin(), wards.end(), [&](const Ref<ProtectedItem>& ward) {
+            return ward && ward->InPlayingState() &&
+                   (ward->GetPosition() - enemy.GetPosition()).Flat().Length() < WARD_REACH;
+        });
     }
 
     // An enemy at what he protects is biting it.
