@@ -275,7 +275,7 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
             EXPECT_FALSE(aim.HasAimAssisted());
             continue;
         }
-        drone.SetPosition({14, 0, 18});  // well out of the box
+        drone.SetPosition({24, 0, 10});  // well out of the box
         battle.Step();
         EXPECT_EQ(aim.GetAssistedTarget().Get(), &drone) << "held";
         battle.Step(0.25f);
@@ -320,10 +320,10 @@ TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
     }
 }
 
-// The crosshair holds only what lies in its box about the middle of the picture (0.2 of its width and 0.12 of its
-// height, the HUD's own figures), the one nearest the middle line first, however close another bites him: what stands
-// at his side, right or left, below the narrow firing view, is left to the player, and the crosshair stays in the
-// middle rather than at the picture's edge under the HUD's panels.
+// The crosshair holds only what lies in its box about the middle of the picture (0.4 of its width either side and 0.35
+// of its height above and below, the HUD's own figures), the one nearest the middle line first, however close another
+// bites him: what stands at his side, right or left, below the narrow firing view, is left to the player, and the
+// crosshair stays in the middle rather than at the picture's edge under the HUD's panels.
 TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
     struct Put {
         EnemyType kind;
@@ -369,7 +369,7 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
                 ++frames;
                 if (aim.GetAssistedTarget().Get() != wanted) return false;
                 const Vector3 point = aim.AssistedAimPositionInViewport();
-                right += !wanted || (std::abs(point.x - 0.5f) <= 0.2f && std::abs(point.y - 0.5f) <= 0.12f);
+                right += !wanted || aim.IsNearMiddle(point);
                 return false;
             },
             0.5f);
@@ -382,11 +382,11 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
 }
 
 // An enemy pressed to his back, between him and the lens: his shots, which start inside it, strike it until it falls,
-// without his turning, though its middle lies below the crosshair's box and the crosshair does not hold it. One at his
-// right flank, at arm's length, turned away from him, lies in the box as he stands, but once the view narrows for
-// firing it is out of the picture, below and right of it, where no shot finds it: a turn to face it, looking down,
-// brings it under the crosshair, which holds it, its lock-on mark in the picture, until it falls. (One turned to him
-// there holds its head over the crosshair, beside his shoulder, where his shots strike it as he stands.)
+// without his turning; its middle lies low in the crosshair's box, which holds it. One at his right flank, at arm's
+// length, turned away from him, lies in the box as he stands, but once the view narrows for firing it is out of the
+// picture, below and right of it, where no shot finds it: a turn to face it, looking down, brings it under the
+// crosshair, which holds it, its lock-on mark in the picture, until it falls. (One turned to him there holds its head
+// over the crosshair, beside his shoulder, where his shots strike it as he stands.)
 TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
     struct Case {
         const char* where;
@@ -395,7 +395,7 @@ TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
         bool heldStanding;
         float facing;  // degrees from the way to him
     };
-    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}, false, 0},
+    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}, true, 0},
                           Case{"at his flank", 1.5f, 0, {530, -255}, true, 180}}) {
         SCOPED_TRACE(c.where);
         Battle battle({.weapon = 1});

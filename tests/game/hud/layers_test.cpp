@@ -2047,8 +2047,9 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
         const Vector3 spot = soldier.TransformPoint({-1.5f, 0, 12});
         Enemy& enemy = battle.Spawn(EnemyType::STALKER, spot);
         enemy.SetInvincible(true);
-        // The wide view's assist takes what is nearer its crosshair than the narrow sight's does.
-        const Vector3 beside = soldier.TransformPoint({c.firing ? 2.0f : 6.0f, 1.2f, 12});
+        // The wide view's box reaches nearly to the picture's edges: aimed well aside, it leaves the enemy at the left
+        // edge, out of the box; the narrow sight's leaves it with less.
+        const Vector3 beside = soldier.TransformPoint({c.firing ? 2.0f : 10.0f, 1.2f, 12});
         // It stands where it is put, and the crosshair stays beside it.
         const auto stepBeside = KeptAndAimedAt(battle, enemy, spot, beside);
         if (c.firing) battle.Fire(true);
@@ -2178,10 +2179,11 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverAnEnemyOrAGoalUnderIt) {
     EXPECT_EQ(fading.Faintness(), 1);
 }
 
-// The crosshair goes to what it holds anywhere in the box round the picture's middle in which it takes enemies. Over
-// the radio's words, neither it nor what it held could be made out: the radio's call lies clear of that box, and of
-// the crosshair drawn at its edge, on a screen wider than the layout's, on one of its shape and on a taller one.
-TEST(HudLayers, TheRadioLiesClearOfWhereTheCrosshairHoldsWhatItTakes) {
+// The crosshair goes to what it holds anywhere in the box round the picture's middle in which it takes enemies, and
+// that box reaches from the floor a few steps before him, which the gun's narrow sight draws low in the picture, up
+// under the radio's call at the top left. What it holds there is not lost behind the call's words: the call is drawn
+// faint over it, its words still read, on a screen wider than the layout's, on one of its shape and on a taller one.
+TEST(HudLayers, TheRadioIsDrawnFaintOverWhatTheCrosshairHoldsUnderIt) {
     for (const Vector2 size : {Vector2{1280, 720}, Vector2{960, 640}, Vector2{1024, 768}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         KeptScreenSize kept;
@@ -2189,11 +2191,12 @@ TEST(HudLayers, TheRadioLiesClearOfWhereTheCrosshairHoldsWhatItTakes) {
         Battle battle;
         UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_HUD_RESTART");
         battle.Step(1);
-        const Object& plate = *HudPiece("FightDialog").FindDescendant("Plate");
+        const Object& radio = HudPiece("FightDialog");
+        const Object& plate = *radio.FindDescendant("Plate");
         ASSERT_TRUE(plate.ActiveInHierarchy());
-        const Rect radio = ScreenRectOf(*plate.GetComponent<gui::Widget>());
-        const Rect cross = ScreenRectOf(*HudPiece("Reticle").GetComponent<gui::Widget>());
-        ASSERT_GT(cross.width, 10) << "the crosshair is drawn";
+        const PanelGivesWay& fading = *radio.GetComponent<PanelGivesWay>();
+        ASSERT_EQ(fading.Faintness(), 0);
+        const Rect call = ScreenRectOf(*plate.GetComponent<gui::Widget>());
         // The box, in pixels, from the points at which it takes what is seen.
         ScreenBox box;
         constexpr int STEPS = 100;
@@ -2204,10 +2207,27 @@ TEST(HudLayers, TheRadioLiesClearOfWhereTheCrosshairHoldsWhatItTakes) {
             }
         }
         const Rect takes = box.Box();
-        ASSERT_GT(takes.width, size.x * 0.2f) << "a box the crosshair takes enemies in";
-        const Rect reach{takes.x - cross.width / 2, takes.y - cross.height / 2, takes.width + cross.width,
-                         takes.height + cross.height};
-        EXPECT_FALSE(reach.Overlaps(radio)) << "the radio's call lies over where the crosshair goes";
+        ASSERT_TRUE(takes.Overlaps(call)) << "the box reaches under the call";
+        // A Drone whose middle stands under the call's plate, inside the box, 9 m from the lens.
+        const float left = std::max(takes.x, call.x), right = std::min(takes.Right(), call.Right());
+        const float bottom = std::max(takes.y, call.y), top = std::min(takes.Top(), call.Top());
+        Camera& camera = *Camera::Main();
+        const Vector3 under = camera.ScreenToWorldPoint({(left + right) / 2, (bottom + top) / 2, 9});
+        Enemy& drone = battle.Spawn(EnemyType::DRONE, under);
+        drone.SetState(Enemy::STUN_STATE());
+        const auto stepThere = [&](float seconds) {
+            (void)battle.StepUntil(
+                [&] {
+                    drone.GetObject()->SetPosition(drone.GetPosition() + under - drone.GetColliderCenterPosition());
+                    return false;
+                },
+                seconds);
+        };
+        stepThere(0.6f);
+        EXPECT_EQ(StateAim::mInstance->GetAssistedTarget().Get(), &drone) << "the crosshair holds it";
+        EXPECT_EQ(fading.Faintness(), 1);
+        const std::string words = radio.FindDescendant("Words")->GetComponent<gui::Label>()->Text();
+        EXPECT_TRUE(!words.empty() && Reads(words)) << "its words are no longer shown";
     }
 }
 
