@@ -103,6 +103,31 @@ std::optional<RayHit> SolidAlong(const Vector3& from, const Vector3& to) {
     return Physics::SphereCast(ray, NEAR_PLANE, ray.direction.Length(), SOLID_MASK);
 }
 
+// Containers and crates stop him but not the lens: one at his back fades as the lens passes through it. One beside
+// the line behind his back, where the lens stands off his shoulder, swallowed it: played by hand on 1-1, backing while
+// firing by a container, half the picture was a flat wall of what stands within. The lens keeps out of such a prop on
+// the side of his back, across the view, at its distance behind him; where the line behind his back runs through the
+// prop as well, it stays and the prop fades. The tall unseen walls that stop walkers at an arena's rim are no props:
+// the lens passes them as before.
+constexpr float PROP_ROOM = 0.1f;
+constexpr Vector3 OVER_A_PROP{0, 3, 0};  // a prop is lower than this over the lens; a wall at the rim is not
+bool InAProp(const Vector3& point) {
+    constexpr LayerMask PROPS = MaskOf(PhysicsLayer::RIM_WALL);
+    return !Physics::OverlapSphere(point, PROP_ROOM, PROPS).empty() &&
+           Physics::OverlapSphere(point + OVER_A_PROP, PROP_ROOM, PROPS).empty();
+}
+Vector3 OutOfProps(const Camera& camera, const Vector3& him, const Vector3& lens) {
+    constexpr LayerMask PROPS = MaskOf(PhysicsLayer::RIM_WALL);
+    if (!InAProp(lens)) return lens;
+    const Vector3 right = camera.Owner().Right();
+    const float across = Dot(lens - him, right);
+    const Vector3 behindHisBack = lens - right * across;
+    if (std::abs(across) < 0.001f || !Physics::OverlapSphere(behindHisBack, PROP_ROOM, PROPS).empty()) return lens;
+    const Ray out{behindHisBack, lens - behindHisBack};
+    const std::optional<RayHit> prop = Physics::SphereCast(out, PROP_ROOM, std::abs(across), PROPS);
+    return prop ? out.PointAt(prop->distance) : lens;
+}
+
 // The pull-in takes a moment: meanwhile the lens stops short of what is solid, on his side of it.
 Vector3 InFrontOfWalls(const Vector3& from, const Vector3& goal) {
     const auto solid = SolidAlong(from, goal);
@@ -571,7 +596,8 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     const bool circling = !playing && World() && World()->State != GameState::SwitchBossLevel;
     const Vector3 moveTo =
         circling ? self.Position()
-                 : NearPlaneOutOfWalls(*mCamera, LensInSightOfHim(LensOutOfHisBody(LensGoal(self.Forward()))));
+                 : OutOfProps(*mCamera, mLocalPlayer->GetPosition(),
+                              NearPlaneOutOfWalls(*mCamera, LensInSightOfHim(LensOutOfHisBody(LensGoal(self.Forward())))));
     if (!circling) KeepRidersPivot(moveTo);
     if (mLocalPlayer->mVehicleState == EPlayerVehicleState::CARRIER) {
         target->SetForward(RotateTowards(carrierForward, target->Forward(), vehicleTurnSpeed * Time::Delta(), 0));

@@ -190,6 +190,29 @@ TEST_F(BattleCamera, AWallAtHisShoulderDoesNotDrawTheLensIn) {
     EXPECT_NEAR(eye.Position().x - soldier.GetPosition().x, script.pivotPositionNormal.x, 0.05f);
 }
 
+// Played by hand on 1-1, backing while firing beside a container put the lens inside it: half the picture was a flat
+// wall of what stands within. A container stops him but not the lens, which passes through one square behind him as it
+// fades. One at his right behind him, its flank a hand's breadth right of the line behind his back, stands where the
+// lens would be by his right shoulder: in the normal view and in the firing view the lens keeps out of it, on the side
+// of his back, at its distance behind him.
+TEST_F(BattleCamera, AContainerBehindHisShoulderDoesNotSwallowTheLens) {
+    constexpr float FLANK = 0.15f;
+    Block(PhysicsLayer::RIM_WALL, {FLANK + 1.4f, 1.35f, -5}, {2.8f, 2.7f, 8});
+    for (const bool firing : {false, true}) {
+        SCOPED_TRACE(firing ? "firing" : "walking");
+        battle.Fire(firing);
+        float deepest = -INFINITE;
+        for (int frame = 0; frame < 60; ++frame) {
+            soldier.SetPosition({});
+            battle.Step();
+            if (frame > 30) deepest = std::max(deepest, eye.Position().x);
+        }
+        EXPECT_LT(deepest, FLANK) << "the lens inside the container";
+        EXPECT_NEAR(-eye.Position().z, firing ? 2 : 4, 0.1f) << "the lens at its distance behind him";
+    }
+    battle.Fire(false);
+}
+
 // Backed into a corner with the wall at his right, the lens, whose pivot has come in from the wall at his side, does
 // not slide along that wall into the one behind him.
 TEST_F(BattleCamera, InACornerTheLensEntersNeitherWall) {
