@@ -274,6 +274,8 @@ void MapPanelScript::OnButtonClick(Ref<Object> button) {
     if (level->IsLocked()) {
         Selection().LockMsg();
     } else if (!Profile().HasLoginOnline()) {
+        // With no account service there is nothing to register with: he hears that at once, not after a question.
+        if (!Front::RequireOnlinePlay()) return;
         UIMsgBox::GetInstance()->ShowMessage(this, Localize("LOC_MESSEGE_2"), UIMsgBox::TYPE_REGISTER,
                                              UIMsgBox::EVENT_ACCOUNT_NOT_REGIST);
     } else if (const Ref<Object> friends = Instantiate(FriendUI::TEMPLATE_PATH, FRIEND_LIST_POSITION)) {
