@@ -416,6 +416,12 @@ float BodyAlpha(const Player& soldier) {
     return AlphaOf(*soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial());
 }
 
+// How see-through an enemy's body is drawn: 1 is solid.
+float EnemyAlpha(Enemy& enemy) {
+    const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+    return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
+}
+
 // Within how many metres of the lens his body fades further by depth (0: it does not).
 float BodyNearFade(const Player& soldier) {
     const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
@@ -1494,10 +1500,6 @@ TEST_F(BattleCamera, TheEscortedTankKeepsTheLensOutAsAWallDoes) {
 // from in front, the two ghosts over each other would leave nothing to read: the body then fades to a trace and he
 // is what is seen.
 TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) {
-    const auto alphaOf = [](Enemy& enemy) {
-        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
-    };
     Enemy& big = battle.Spawn(EnemyType::TANK, {0.9f, 0, -2.6f});
     Enemy& small = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     struct Case {
@@ -1517,7 +1519,7 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
         }
         SCOPED_TRACE(testing::Message() << "the small one at " << c.smallAt.z);
         EXPECT_EQ(BodyAlpha(soldier) < 1, c.soldierFaded);
-        EXPECT_NEAR(alphaOf(big), c.bigAlpha, 0.02f);
+        EXPECT_NEAR(EnemyAlpha(big), c.bigAlpha, 0.02f);
     }
 }
 
@@ -1525,10 +1527,6 @@ TEST_F(BattleCamera, ABodyInTheLenssWayFadesFurtherWhileTheSoldierIsSeeThrough) 
 // what it is, whether or not he is drawn see-through meanwhile. One farther off in the way fades as far as before, and
 // further while he is see-through.
 TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayIsDrawnSolid) {
-    const auto alphaOf = [](Enemy& enemy) {
-        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
-    };
     Enemy& biter = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     Enemy& hidden = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     struct Case {
@@ -1545,7 +1543,7 @@ TEST_F(BattleCamera, ABiterAtHisHeelsInTheLenssWayIsDrawnSolid) {
                                         << eye.Position().x << " " << eye.Position().y << " " << eye.Position().z
                                         << (c.hiddenAt.z < 10 ? ", he see-through" : ""));
         EXPECT_EQ(BodyAlpha(soldier) < 1, c.hiddenAt.z < 10);
-        EXPECT_NEAR(alphaOf(biter), c.alpha, 0.02f);
+        EXPECT_NEAR(EnemyAlpha(biter), c.alpha, 0.02f);
     }
 }
 
@@ -1631,33 +1629,25 @@ TEST_F(BattleCamera, ASmallBiterAtHisHeelsIsDrawnSolidAndABigOneLetsHimShowThrou
 // over it, not it over him, and it is what he must watch. It keeps half its strength, where as a trace he saw nothing
 // of either.
 TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
-    const auto alphaOf = [](Enemy& enemy) {
-        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
-    };
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
     HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0.4f, 0, WALL_Z + 3.7f}}}, 60);
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
     ASSERT_LT(BodyAlpha(soldier), 1);
-    EXPECT_NEAR(alphaOf(boss), 0.5f, 0.02f);
+    EXPECT_NEAR(EnemyAlpha(boss), 0.5f, 0.02f);
 }
 
 // Under the same boss with his gun up, the narrow sight shows its bulk beyond him over all the picture, and that bulk is
 // what the crosshair is on: drawn at half strength, it was a haze of its colour over the arena behind, with no shape
 // to aim at. In the sight it is drawn solid; in the wide view it keeps half its strength, as above.
 TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneWithHisGunUpTheSightShowsItWhole) {
-    const auto alphaOf = [](Enemy& enemy) {
-        const Material& paint = *enemy.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-        return paint.GetShader()->blend == BlendMode::Opaque ? 1 : paint.GetFloat("_AlphaAfterDead");
-    };
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
     battle.Fire(true);
     HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0.4f, 0, WALL_Z + 3.7f}}}, 60);
     ASSERT_LT(Camera::Main()->fieldOfView, 30) << "the sight";
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
-    EXPECT_NEAR(alphaOf(boss), 1, 0.02f);
+    EXPECT_NEAR(EnemyAlpha(boss), 1, 0.02f);
 }
 
 // The Frost Stone in its ice armour rolls past him between the lens and his left, or his right. The body gives way to
