@@ -10,6 +10,9 @@ VARYING float vHeight;
 #if defined(RIM) || defined(FACE_ON)
 VARYING float vFacing;
 #endif
+#ifdef FILLS_SCREEN
+VARYING vec2 vPlace;  // on the screen, from -1 to 1, y up
+#endif
 
 #ifdef VERTEX
 uniform vec4 _TintColor;
@@ -24,6 +27,7 @@ void main() {
     gl_Position = uViewProjection * vec4(position, 1.0);
 #ifdef FILLS_SCREEN
     gl_Position = vec4(aUv * 2.0 - 1.0, 0.0, 1.0);
+    vPlace = gl_Position.xy;
 #endif
     vColor = aColor * _TintColor * _Color * vec4(vec3(_MMultiplier), clamp(_Alpha, 0.0, 1.0));
     vUv = vec3(aUv * _MainTex_ST.xy + _MainTex_ST.zw, 1.0);
@@ -53,6 +57,14 @@ uniform float _NearFade;
 uniform float _FadeBeforeFocus;
 // 1 when the near fade goes by the size the picture shows it at, as lit surfaces may have it.
 uniform float _FadeAsShown;
+#ifdef FILLS_SCREEN
+// The side of the screen towards which a cover gathers, x to the right and y up; zero for all round. The blood of a
+// blow is thickest on the side it came from, half as thick at the two sides across, and gone on the far side.
+uniform vec4 _From;
+const float GATHER_ACROSS = 0.5;
+const float GATHER_TOWARD = 1.3;
+const float GATHER_MOST = 1.8;
+#endif
 #ifdef FACE_ON
 // How a face is seen, as the cosine between its normal and the way to the eye: gone up to the first, whole from the second.
 const float FACE_ON_GONE = 0.15;
@@ -66,6 +78,10 @@ void main() {
     color.a *= 0.1 + 0.9 * edge * edge;
 #else
     color *= texture(_MainTex, vUv.xy);
+#endif
+#ifdef FILLS_SCREEN
+    float toward = dot(vPlace / max(length(vPlace), 0.001), _From.xy);
+    color.a *= mix(1.0, clamp(GATHER_ACROSS + GATHER_TOWARD * toward, 0.0, GATHER_MOST), length(_From.xy));
 #endif
 #ifdef SCAN_LINES
     vec2 line = vec2(0.5, vHeight * _InterlacePattern_ST.y + _InterlacePattern_ST.w);

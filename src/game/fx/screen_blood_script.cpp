@@ -13,6 +13,7 @@ constexpr float FADE_PER_SECOND = 0.5f;
 constexpr float USUAL_FIELD_OF_VIEW = 60;
 constexpr float OVERLAP = 1.09f;
 constexpr Vector3 TABLET_PLACE{0, 0, 25};
+constexpr const char* SIDE_PROPERTY = "_From";
 
 }  // namespace
 
@@ -34,9 +35,29 @@ void ScreenBloodScript::Start() {
     }
 }
 
-void ScreenBloodScript::NewBlood(float damage) {
+void ScreenBloodScript::NewBlood(float damage) { NewBlood(damage, nullptr, nullptr); }
+
+void ScreenBloodScript::NewBlood(float damage, const Ref<Object>& by, const Ref<Object>& on) {
     RendererOf(*this).SetEnabled(true);
     alpha = Clamp01(damage);
+    striker = by;
+    struck = on;
+    struckFrom = striker ? std::optional(striker->Position()) : std::nullopt;
+    Aim();
+}
+
+// By the bearing of the striker from him, against the view's heading, as the radar turns with the view.
+void ScreenBloodScript::Aim() {
+    side = Vector2::ZERO;
+    if (striker) struckFrom = striker->Position();
+    const Ref<Camera> camera = Camera::Main();
+    if (struckFrom && struck && camera) {
+        const Vector3 to = (*struckFrom - struck->Position()).Flat();
+        const Vector3 ahead = camera->Owner().Forward().Flat().Normalized();
+        const Vector3 right = Cross(Vector3::UP, ahead);
+        side = Vector2{Dot(to, right), Dot(to, ahead)}.Normalized();
+    }
+    OwnMaterial(*this).SetVector(SIDE_PROPERTY, {side.x, side.y, 0, 0});
 }
 
 void ScreenBloodScript::Update() {
@@ -48,6 +69,7 @@ void ScreenBloodScript::Update() {
     if (alpha > 0) {
         alpha -= FADE_PER_SECOND * seconds;
         OwnMaterial(*this).SetFloat(alphaPropertyName, alpha);
+        Aim();
         Owner().SetLocalScale(scale);
     }
     if (alpha <= 0) RendererOf(*this).SetEnabled(false);

@@ -1,6 +1,9 @@
-// The blood on the screen when the player is hurt. It also keeps the camera's other two overlays in step with the zoom.
+// The blood on the screen when the player is hurt. It gathers on the side of the picture towards what struck him, as
+// seen from him along the view's heading: at the top for a blow from ahead, at the foot for one from behind, though
+// the biter stand between the lens and him. It also keeps the camera's other two overlays in step with the zoom.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -13,8 +16,12 @@ class ScreenBloodScript : public Component {
 public:
     static inline Ref<ScreenBloodScript> mInstance;
 
-    // The strength is the damage, clamped to 0..1.
+    // The strength is the damage, clamped to 0..1. The blood of a blow with no striker (burning ground) lies all round.
     void NewBlood(float damage);
+    // Where the latest blow came from: the striker, followed while the blood lasts, and whom it struck.
+    void NewBlood(float damage, const Ref<Object>& striker, const Ref<Object>& struck);
+    // Towards the striker as the screen shows it, x to the right and y up, of length 1; zero for blood all round.
+    Vector2 Side() const { return side; }
 
     void Describe(Fields& f) override;
     void OnCreate() override { mInstance = this; }
@@ -24,7 +31,13 @@ public:
     std::string alphaPropertyName = "_Alpha";
 
 private:
+    void Aim();
+
     float alpha = 0;
+    Ref<Object> striker;
+    Ref<Object> struck;
+    std::optional<Vector3> struckFrom;  // the striker's last place
+    Vector2 side;
     SlowStep mStep{0.03f};
     Ref<Object> blood;
     Ref<Object> deadblood;

@@ -309,6 +309,8 @@ public:
     bool IsInAnyShields(DamageProperty& dp);  // true when a companion's dome takes the hit
     virtual void UnderAttack(int damage);
     void UnderAttackSetHP(int hp);  // the server's verdict
+    // The body of whoever dealt a hit taken no longer ago than that, in seconds; none for a danger area.
+    Ref<Object> LatestStriker(float within) const;
     void GetHit(int damage);
     // A hit that took hit points from the soldier this device controls: who dealt it (none for a danger area), its
     // kind, the hit points, the game time. The latest few are kept, oldest first.
@@ -503,6 +505,9 @@ private:
 
     bool mIsInvincible = false;
     std::vector<HitTaken> mHitsTaken;
+    // Who dealt the latest hit (none for a danger area) and when: the blood on the screen gathers towards him.
+    Ref<GameUnit> mLatestStriker;
+    float mLatestStrikeTime = -INFINITE;
     float knockedSpeed = 0;
     Timer lastBloodEffectTimer;
     Timer showDefentTimer;

@@ -42,10 +42,12 @@ void KeepMusicPlaying(const std::string& name) {
     if (audio && !audio->IsPlayingMusic(name)) audio->PlayMusic(name);
 }
 
-void ShowScreenBlood(int damage) {
+void ShowScreenBlood(int damage, const Ref<Object>& striker, const Ref<Object>& victim) {
     const Ref<Object> overlay = FitOverlay("Screen_Blood", SCREEN_BLOOD_HEIGHT);
     if (!overlay) return;
-    if (const auto blood = overlay->GetComponent<ScreenBloodScript>()) blood->NewBlood(static_cast<float>(damage));
+    if (const auto blood = overlay->GetComponent<ScreenBloodScript>()) {
+        blood->NewBlood(static_cast<float>(damage), striker, victim);
+    }
 }
 
 void SetDeathOverlay(bool shown) {

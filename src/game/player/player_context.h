@@ -21,7 +21,8 @@ void PlaySoundAt(const std::string& name, const Vector3& position);
 void PlayJingle(const std::string& name);
 void KeepMusicPlaying(const std::string& name);
 
-void ShowScreenBlood(int damage);
+// Gathered towards the striker, as the victim sees him; all round without one.
+void ShowScreenBlood(int damage, const Ref<Object>& striker, const Ref<Object>& victim);
 void SetDeathOverlay(bool shown);
 
 }  // namespace zy::PlayerContext

@@ -48,6 +48,9 @@ constexpr int BLOCK_EFFECT_SPREAD = 80;  // degrees to either side
 constexpr int BLOCK_PLATES = 3;
 constexpr float BLOCK_PLATE_DELAY = 0.05f;
 
+// Online the server's answer to a hit comes this long after it at most, for its blood to gather towards the striker.
+constexpr float STRIKE_ANSWER_SECONDS = 1;
+
 constexpr float HEAVY_KNOCK_SPEED = 0.05f;
 constexpr float KNOCK_RECOVERY_FACTOR = 0.3f;
 
@@ -128,6 +131,8 @@ void Player::ApplyHit(const DamageProperty& dp, int damage) {
     if (GameUnitType != EGameUnitType::LOCAL_PLAYER || !InPlayingState()) return;
 
     const Ref<GameUnit> attacker = dp.attackerGameUnit;
+    mLatestStriker = attacker;
+    mLatestStrikeTime = Time::Now();
     const bool returnsDamage =
         GetSkills().HasSkill(SkillsType::DAMAGE_RETURN) && attacker && attacker->InPlayingState();
     if (CurrentMode().IsMultiPlayer()) {
@@ -185,14 +190,20 @@ void Player::UnderAttack(int damage) {
     } else {
         ReactToLightHit(oldHp);
     }
-    ShowScreenBlood(damage);
+    ShowScreenBlood(damage, LatestStriker(0), GetTransform());
+}
+
+// The striker of a hit taken no longer ago than that, else none.
+Ref<Object> Player::LatestStriker(float within) const {
+    if (!mLatestStriker || Time::Now() - mLatestStrikeTime > within) return nullptr;
+    return mLatestStriker->GetObject();
 }
 
 void Player::UnderAttackSetHP(int newHp) {
     if (!InPlayingState()) return;
     const int oldHp = Hp();
     if (IsLocal()) {
-        ShowScreenBlood(oldHp - newHp);
+        ShowScreenBlood(oldHp - newHp, LatestStriker(STRIKE_ANSWER_SECONDS), GetTransform());
     } else if (CurrentMode().IsCoopMode() && newHp == oldHp && oldHp != 0) {
         if (!IsBoss) ShowDefent();
         return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/assets/resources.h"
@@ -49,6 +50,54 @@ TEST(Overlays, BloodReachesTheCornersOfEveryScreenAndFadesInTwoSeconds) {
         EXPECT_FALSE(camera->Find<Renderer>("Screen_Blood")->Enabled());
         DestroyNow(camera);
     }
+}
+
+// A bite from behind him, from where the lens stands or between it and him, reddens the foot of the picture, not its
+// top: blood all round told him only that he was bitten. It follows the striker as the view turns.
+TEST(Overlays, BloodGathersOnTheSideOfTheBlowAsTheViewTurns) {
+    const KeptScreenSize kept;
+    Screen::SetSize(960, 640);
+    const Ref<Object> camera = BattleCamera();
+    const Ref<Object> soldier = MakeObject("<Object/>");
+    const Ref<Object> biter = MakeObject("<Object/>");
+    soldier->SetPosition(camera->Position() + camera->Forward().Flat().Normalized() * 4);
+    const Vector3 ahead = camera->Forward().Flat().Normalized();
+    const Vector3 right = Cross(Vector3::UP, ahead);
+    // The red of the middle of each edge: top, foot, left, right.
+    const auto edges = [] {
+        const Image picture = Display::Capture();
+        const int w = picture.width, h = picture.height;
+        return std::array{picture.At(w / 2, 2)[0], picture.At(w / 2, h - 3)[0], picture.At(2, h / 2)[0],
+                          picture.At(w - 3, h / 2)[0]};
+    };
+    struct Case {
+        const char* from;
+        Vector3 offset;
+        int most, least;  // edges
+    };
+    for (const Case& blow : {Case{"behind, in the lens's way", ahead * -2, 1, 0}, Case{"behind the lens", ahead * -5, 1, 0},
+                             Case{"ahead", ahead * 3, 0, 1}, Case{"left", right * -3, 2, 3},
+                             Case{"right", right * 3, 3, 2}}) {
+        biter->SetPosition(soldier->Position() + blow.offset);
+        ScreenBloodScript::mInstance->NewBlood(250, biter, soldier);
+        Engine::StepFor(0.1f);
+        const auto red = edges();
+        EXPECT_GT(red[blow.most], 120) << blow.from;
+        EXPECT_LT(red[blow.least], 10) << blow.from;
+        EXPECT_EQ(ScreenBloodScript::mInstance->Side().Length(), 1) << blow.from;
+    }
+    // He turns to face the one that bit him from behind: its blood comes up to the top.
+    biter->SetPosition(soldier->Position() - ahead * 2);
+    ScreenBloodScript::mInstance->NewBlood(250, biter, soldier);
+    camera->SetRotation(Quaternion::Euler(0, 180, 0) * camera->Rotation());
+    Engine::StepFor(0.1f);
+    EXPECT_GT(edges()[0], 120);
+    EXPECT_LT(edges()[1], 10);
+    // A blow with no striker, as from burning ground, bloodies every edge.
+    ScreenBloodScript::mInstance->NewBlood(250);
+    Engine::StepFor(0.1f);
+    for (const int red : edges()) EXPECT_GT(red, 50);
+    DestroyNow(camera);
 }
 
 TEST(Overlays, AHeldFlashCallsBackOnceAndThenFades) {

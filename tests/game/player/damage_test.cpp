@@ -1,6 +1,8 @@
 #include "engine/core/scene.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/companions/shield_script.h"
+#include "game/fx/screen_blood_script.h"
 #include "game/net/battle/player_requests.h"
 #include "game/skills/player_special_skill.h"
 #include "soldier_fixture.h"
@@ -120,6 +122,27 @@ TEST_F(Damage, AnyDomeRoundThePlayerTakesAHitWithNoAttacker) {
     soldier.SetPosition({7, 0, 0});
     Hit(100);
     EXPECT_EQ(soldier.Hp(), 900);
+}
+
+// The blood of a bite gathers towards the biter, as the view looks: at the foot of the picture for one behind him, and
+// online too once the server's answer comes; a danger area's all round.
+TEST_F(Damage, TheScreensBloodGathersTowardsTheStriker) {
+    const Ref<ScreenBloodScript> blood = ScreenBloodScript::mInstance;
+    ASSERT_TRUE(blood);
+    const Vector3 behind = soldier.GetPosition() - Camera::Main()->Owner().Forward().Flat().Normalized() * 2;
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, behind);
+    DamageProperty bite(&drone, 100, PlayerDamageType::MELEE);
+    soldier.OnHit(bite);
+    EXPECT_EQ(soldier.Hp(), 900);
+    EXPECT_EQ(blood->Side(), (Vector2{0, -1}));
+    Hit(100);
+    EXPECT_EQ(blood->Side(), Vector2::ZERO);
+
+    GoOnline(Mode::Survival);
+    bite = {&drone, 100, PlayerDamageType::MELEE};
+    soldier.OnHit(bite);
+    soldier.UnderAttackSetHP(700);
+    EXPECT_EQ(blood->Side(), (Vector2{0, -1}));
 }
 
 TEST_F(Damage, OnlineAHitIsReportedAndOnlyTheAnswerHurts) {
