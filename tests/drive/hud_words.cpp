@@ -32,6 +32,8 @@
 #include "gui/event_listener.h"
 #include "gui/sprite.h"
 #include "game/hud/ui_radar.h"
+#include "game/fx/screen_blood_script.h"
+#include "engine/render/renderer.h"
 #include "game/hud/user_state_ui.h"
 #include "gui/gui.h"
 
@@ -295,6 +297,36 @@ std::string MapEnemies() {
     return found.empty() ? "none" : Join(found, " ");
 }
 ZY_SCRIPT_KEY("mapenemies", MapEnemies);
+
+// How many pixels of the screen a metre of the level takes on the battle's radar at its present zoom (none without one).
+std::string RadarScale() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    const Ref<UIRadar> radar = UIRadar::mInstance;
+    const Ref<gui::Root> root = radar ? gui::Root::Of(radar->Owner()) : nullptr;
+    if (!soldier || !root) return "none";
+    const Object& board = radar->m_UIMiniMap->Owner();
+    const auto onScreen = [&](Vector3 place) {
+        return root->WorldToScreen(board.TransformPoint(ToVector3(radar->TransformWorldPointToLocalPoint(place))));
+    };
+    constexpr float METRES = 10;
+    const Vector3 here = soldier->GetPosition();
+    return fmt::format("{:.2f}", (onScreen(here + Vector3::RIGHT * METRES) - onScreen(here)).Length() / METRES);
+}
+ZY_SCRIPT_KEY("radarscale", RadarScale);
+
+// Where the blood on the screen gathers, as SIDE@DEGREES: top, foot, left or right, and the degrees clockwise from the
+// top of the screen towards the striker; `all` for blood all round, `none` while none is drawn.
+std::string BloodSide() {
+    const Ref<ScreenBloodScript> blood = ScreenBloodScript::mInstance;
+    if (!blood || !blood->Owner().GetComponent<Renderer>()->Enabled()) return "none";
+    const Vector2 side = blood->Side();
+    if (side == Vector2::ZERO) return "all";
+    const long degrees = std::lround(std::atan2(side.x, side.y) * 180 / PI);
+    const char* name = std::abs(degrees) <= 45 ? "top" : std::abs(degrees) >= 135 ? "foot" : degrees < 0 ? "left" : "right";
+    return fmt::format("{}@{}", name, degrees);
+}
+ZY_SCRIPT_KEY("bloodside", BloodSide);
 
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
