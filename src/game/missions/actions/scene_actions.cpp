@@ -17,6 +17,7 @@
 #include "game/missions/mission_markers.h"
 #include "game/missions/sheet_row.h"
 #include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 
 namespace zy {
 
@@ -49,6 +50,7 @@ ZY_COMPONENT(MissionActionCameraScript);
 void MissionActionCameraScript::Describe(Fields& f) {
     f("Camera", mCameraObject).Required();
     f("AnimationName", AnimationName);
+    f("TurnsHisView", mTurnsHisView);
 }
 
 void MissionActionCameraScript::Start() { mCameraObject->SetActive(mIsActive); }
@@ -81,6 +83,16 @@ void MissionActionCameraScript::SetRunning(bool running) {
     if (running) gRunningShot = *this;
     if (HUDBase::instance) running ? HUDBase::instance->Hide() : HUDBase::instance->Show();
     if (Soldier()) Soldier()->InCutscene = running;
+    if (!running) HandOverTheView();
+}
+
+// A shot that shows him his way hands him its heading as it cuts back: the view he had as it began may look anywhere,
+// and his first step would be taken there and not towards what the picture showed. His pitch stays his own. A seat's
+// view is the seat's.
+void MissionActionCameraScript::HandOverTheView() const {
+    if (!mTurnsHisView || !Soldier() || Soldier()->IsInVehicleState()) return;
+    const auto view = ThirdPersonStandardCameraScript::OnMainCamera();
+    if (view && view->Enable) view->SetHeading(Owner().EulerAngles().y);
 }
 
 void MissionActionCamera::LoadConfig() {

@@ -29,9 +29,11 @@ public:
 
 private:
     void SetRunning(bool running);
+    void HandOverTheView() const;
 
     Ref<Object> mCameraObject;
     std::string AnimationName;
+    bool mTurnsHisView = false;  // set in the level: he comes back to the picture looking the way the shot looked
     bool mIsActive = false;
     float mStartTime = 0;
     Ref<AnimationState> mClip;
