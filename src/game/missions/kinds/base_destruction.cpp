@@ -10,6 +10,7 @@
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
 #include "game/fx/audio_manager.h"
+#include "game/hud/ui_radar.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_manager.h"
 #include "game/missions/mission_markers.h"
@@ -29,6 +30,8 @@ constexpr const char* EXPLOSION = "_Old/_Effect/Demo/Base_Normal_Exp";
 constexpr const char* LAST_EXPLOSION = "_Old/_Effect/Demo/Base_Final_Fire";
 constexpr const char* SMOKE = "_Old/_Effect/Demo/Base_Final_Smoke";
 constexpr float HIT_HEIGHT = 2;
+// The key of the radar's reminder of the present target, which no mark on the radar carries.
+constexpr const char* REMINDER = "RefreshMissionBaseDestruction";
 
 // Switches every marker of the kind off, and gives the listed ones in order.
 template <class Script>
@@ -67,10 +70,13 @@ void HeadFor(MissionBaseDestruction& mission, Object& target, bool isBomb) {
     mission.SetEffectPosition(target.Position());
 }
 
-// A target that is done with leaves the scene and the radar, and the mission moves on.
+// A target that is done with leaves the scene and the radar, and the mission moves on. A reminder of it still waiting
+// at the screen's edge goes with it: it would point back at the charge's empty pad while he carried the charge to its
+// nest.
 void Finish(MissionBaseDestruction& mission, Object& target) {
     HideMarker(target);
     World()->RemoveRadarPointByTransform(target);
+    if (Radar()) Radar()->ForgetTargetEffect(REMINDER);
     mission.TriggerAction();
     MissionManager::GetInstance().SetLastRefreshTime();
 }
@@ -190,7 +196,7 @@ void MissionBaseDestruction::LevelStart() {
 
 void MissionBaseDestruction::ReFreshMissionTarget() {
     Mission::ReFreshMissionTarget();
-    PointOut("RefreshMissionBaseDestruction", mEffectPosition);
+    PointOut(REMINDER, mEffectPosition);
 }
 
 void MissionBaseDestruction::AddMissionBombPoint(Object& bomb) {
