@@ -335,27 +335,56 @@ TEST(CloseQuarters, OnNormalANestsTankComesAfterTheRestOfItsWave) {
     }
 }
 
-// In 1-4's streets on normal they come one at a time to the end of its 25 kills, the next a second or so after the
-// last is shot down: two at a time, a new player who turns to a new one late and plays on a while on what he last
-// saw met the second at his side or back while he fought the first, and fell at half the tries before his
-// fourteenth kill. One at a time he makes fewer kills a minute, and the clock gives him nine minutes where seven.
-// Heroic keeps its crowd, its pace and its six minutes.
-TEST(CloseQuarters, OnNormalTheStreetsOf14SendOneAtATime) {
+// The rows of a spawn-action sheet with that id, as the game reads them.
+std::vector<std::string> WaveRows(const char* file, int wave) {
+    std::vector<std::string> rows;
+    for (const SheetRow& row : SheetRow::All(GetSheet(file, "ACT_SPAWN"), wave)) rows.push_back(Cells(row));
+    return rows;
+}
+
+// In 1-4's streets on normal no more than two stand at a time to the end of its 25 kills, each sent two seconds or
+// more after the last, so that the next is on its way while he fights the last. One at a time, the next a second
+// after the last was shot down, he stood with nothing near him half of the level and walked the town for the next
+// red dot; two sent close together, a new player who turns to a new one late met the second at his side or back
+// while he fought the first. Its waves come up ahead of him as its rounds do: from the doors that ring the town they
+// came one at a time from thirty to seventy metres off. Heroic keeps its crowd, its pace, its doors and its six
+// minutes; on normal the clock gives him nine.
+TEST(CloseQuarters, OnNormalTheStreetsOf14SendTwoApart) {
     constexpr int MISSION = 141;
     constexpr int LAST_TRIGGER = 4;  // a step at each fifth of its kills
     constexpr int INTERVAL = 3;
-    constexpr float MOST_INTERVAL = 1.5f;  // seconds
+    constexpr float LEAST_INTERVAL = 2;  // seconds
     float interval = LevelParameter("1-4", INTERVAL);
     float alive = LevelParameter("1-4", MOST_ALIVE);
     for (int trigger = 0; trigger <= LAST_TRIGGER; ++trigger) {
         SCOPED_TRACE("trigger " + std::to_string(trigger));
         interval = SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL).value_or(interval);
         alive = SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE).value_or(alive);
-        EXPECT_LE(interval, MOST_INTERVAL);
-        EXPECT_EQ(alive, 1);
+        EXPECT_GE(interval, LEAST_INTERVAL);
+        EXPECT_EQ(alive, 2);
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, INTERVAL));
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE));
     }
+    // A round's own wait stands in for the interval before its first: shorter, it sends two close together.
+    const GameDataTable* sheet = GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN, "1-4");
+    ASSERT_TRUE(sheet);
+    for (int row = 1; row < sheet->Count(); ++row) {
+        const float wait = sheet->GetFloat(row, 0);
+        EXPECT_TRUE(wait == 0 || wait >= LEAST_INTERVAL) << "round " << row << " waits " << wait;
+    }
+    for (const Entry& entry : Rounds("1-4")) EXPECT_EQ(entry.from, "GROUND") << entry.kind;
+    for (const SheetRow& action :
+         SheetRow::All(GetSheet(DataFileName::ACTION_LIST, DataSheetName::ACTION_OVERALL), MISSION)) {
+        if (action.Text(5) != "ACT_SPAWN") continue;
+        for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), action.Int(3))) {
+            EXPECT_EQ(row.Text(8), "GROUND") << Cells(row);
+        }
+    }
+    EXPECT_EQ(WaveRows(DataFileName::ACTION_LIST_HEROIC, 1401),
+              std::vector<std::string>{"1401,0,BANELING,3,NA,0,NA,0,POINT,0"});
+    EXPECT_EQ(
+        WaveRows(DataFileName::ACTION_LIST_HEROIC, 1403),
+        (std::vector<std::string>{"1403,0,STALKER,1,NA,0,NA,0,GROUND,0", "1403,3,DRONE,5,BANELING,2,NA,0,POINT,0"}));
     const auto seconds = [](const char* file) {
         const std::optional<SheetRow> row = SheetRow::First(GetSheet(file, DataSheetName::MISSION_OVERALL), MISSION);
         return row ? row->Int(3) : 0;
