@@ -510,15 +510,30 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
                                    }));
 }
 
-// On the way to the first boss's lair on normal they come one at a time, and no trigger of the way lets more come:
-// two at a time, a new player who turns late and walks on past the first met the second at his side or back while
-// he fought the first. Heroic opens with three at a time and has its crowd of thirteen by the way's end.
-TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsOneAtATime) {
+// On the way to the first boss's lair on normal no more than two stand at a time, each sent two seconds or more after
+// the last, and no trigger of the way changes that: one at a time, the next a second or more after the last was shot
+// down and every other round from the mine's doors, forty to seventy metres off, a new player stood with nothing
+// near him for nearly half of the way; two sent close together, one who turns late and walks on past the first met
+// the second at his side or back while he fought the first. All its rounds come up ahead of him. Heroic opens with
+// three at a time and has its crowd of thirteen by the way's end.
+TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsTwoApart) {
     constexpr int MISSION = 161;
-    EXPECT_EQ(LevelParameter("1-6", MOST_ALIVE), 1);
+    constexpr int INTERVAL = 3;
+    constexpr float LEAST_INTERVAL = 2;  // seconds
+    EXPECT_EQ(LevelParameter("1-6", MOST_ALIVE), 2);
+    EXPECT_GE(LevelParameter("1-6", INTERVAL), LEAST_INTERVAL);
     for (int trigger = 0; trigger < 8; ++trigger) {
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE)) << "trigger " << trigger;
+        EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL)) << "trigger " << trigger;
     }
+    // A round's own wait stands in for the interval before its first: shorter, it sends two close together.
+    const GameDataTable* sheet = GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN, "1-6");
+    ASSERT_TRUE(sheet);
+    for (int row = 1; row < sheet->Count(); ++row) {
+        const float wait = sheet->GetFloat(row, 0);
+        EXPECT_TRUE(wait == 0 || wait >= LEAST_INTERVAL) << "round " << row << " waits " << wait;
+    }
+    for (const Entry& entry : Rounds("1-6")) EXPECT_EQ(entry.from, "GROUND") << entry.kind;
     const GameDataTable& heroic = GetSheet(DataFileName::ENEMY_SPAWN_HARD, "SpawnParas");
     std::optional<int> heroicMost;
     for (int row = 0; row < heroic.Count(); ++row) {
