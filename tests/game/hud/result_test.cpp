@@ -558,12 +558,13 @@ TEST(ResultPage, TheChestsStarsFillFromTheLeft) {
     Battle battle(FirstMission());
     battle.Soldier().ToggleInvincible();
     battle.Step(0.5f);
-    // 1-1's rifle kills won before; its goal, its health and its time won now, its power-ups not picked up.
-    MissionAt(1).SetComplete();
+    // 1-1's power-ups won before; its goal, its health and its time won now, its rifle kills not made (he fires at
+    // nothing). The medkits that fall at his feet on the way are power-ups he picks up.
+    MissionAt(3).SetComplete();
     ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
     AwaitResult(battle);
     ASSERT_EQ(ResultPageUI::mInstance->StarCount(), 4);
-    ASSERT_FALSE(MissionAt(3).IsComplete());
+    ASSERT_FALSE(MissionAt(1).IsComplete());
     const Object& chest = *Scene::Find("Stars");
     const auto star = [&](const std::string& name) -> const Object& { return *chest.FindDescendant(name); };
     std::vector<float> slots, lit;
@@ -579,7 +580,7 @@ TEST(ResultPage, TheChestsStarsFillFromTheLeft) {
     std::ranges::sort(lit);
     EXPECT_EQ(lit, std::vector<float>(slots.begin(), slots.begin() + 4));
     // The one won before holds the first place, and those won now drop in after it, in their rows' order.
-    EXPECT_EQ(star("Star1").LocalPosition().x, slots[0]);
+    EXPECT_EQ(star("Star3").LocalPosition().x, slots[0]);
     for (const int row : {0, 2, 4})
         EXPECT_EQ(star("NewStar" + std::to_string(row)).LocalPosition().x, slots[1 + row / 2]) << row;
 }
