@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/object.h"
 #include "engine/physics/physics.h"
+#include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/missions/protected_item.h"
 #include "support/battle.h"
 
 namespace zy {
@@ -61,6 +66,40 @@ TEST(ColdwaterShelf, TheFirstBeaconsRingIsSeenWholeFromThePad) {
                               << (hit ? hit->point.x : 0) << " " << (hit ? hit->point.z : 0);
         }
     }
+}
+
+// The points of a road every metre, from its start through each of its points.
+std::vector<Vector3> EveryMetre(const std::vector<Vector3>& road) {
+    std::vector<Vector3> points;
+    for (size_t i = 1; i < road.size(); ++i) {
+        const float length = Distance(road[i - 1], road[i]);
+        for (float along = 0; along < length; along += 1) points.push_back(Lerp(road[i - 1], road[i], along / length));
+    }
+    return points;
+}
+
+// On 1-5 a new player who fell behind the crawler, fighting, walked straight at its bar and its shaft of light, and
+// ran into the shelter's deck under the dome and a hab's side, with the crawler on their far side: its road went round
+// them, and from two in five of its metres the straight way at chest height to the crawler 45 m on along it met what
+// stops him. It passes them now, down the west road and along the south road, and from fewer than a quarter.
+TEST(HarrowCrawler, OneWhoFallsBehindTheCrawlerSeldomHasAWallBetweenThem) {
+    const OpenLevel battle("Campaign01_04", 0, 5);
+    const std::vector<Ref<ProtectedItem>> crawlers = battle.World().GetProtectedItemList();
+    ASSERT_FALSE(crawlers.empty());
+    std::vector<Vector3> road{crawlers.front()->GetPosition().WithY(0)};
+    for (const Ref<Object>& point : crawlers.front()->PathPoints) road.push_back(point->Position().WithY(0));
+    const std::vector<Vector3> points = EveryMetre(road);
+    constexpr size_t BEHIND = 45;  // metres
+    constexpr Vector3 CHEST{0, 1.4f, 0};
+    ASSERT_GT(points.size(), BEHIND);
+    int walled = 0;
+    for (size_t i = BEHIND; i < points.size(); ++i) {
+        walled += Physics::Linecast(points[i - BEHIND] + CHEST, points[i] + CHEST,
+                                    PhysicsLayer::WALKER_WALLS | MaskOf(PhysicsLayer::FLOOR))
+                      .has_value();
+    }
+    const float share = static_cast<float>(walled) / static_cast<float>(points.size() - BEHIND);
+    EXPECT_LT(share, 0.25f) << walled << " of " << points.size() - BEHIND << " m";
 }
 
 }  // namespace
