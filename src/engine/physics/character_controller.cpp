@@ -25,15 +25,33 @@ constexpr int MAX_SLIDES = 8;
 constexpr float MIN_CREASE = 1e-3f;
 // How fast a character is eased out of another that walked into it, in units a move.
 constexpr float MAX_SHOVE = 0.15f;
+// A move that gets him less than this share of its way counts as held.
+constexpr float HELD_SHARE = 0.1f;
+// A body this near him, or nearer, presses on him.
+constexpr float TOUCHING_BODY = 3 * SKIN;
+// How many times wider than a walker a body must be for it to give way to him when it holds him against a wall: for
+// a soldier, a boss's.
+constexpr float GREAT_BODY = 4;
+
+// The solid pieces near a walker, and the collider of each.
+struct Pieces {
+    std::vector<Convex> shapes;
+    std::vector<const Collider*> owners;
+};
+
+// Whether a collider is the body of a character, or a limb of one: not a wall or a prop, however round.
+bool IsCharacters(const Collider& collider) { return bool(collider.Owner().GetComponentInParents<CharacterController>()); }
 
 // One move of a capsule among the solid pieces around it.
 class Walk {
 public:
-    Walk(Capsule capsule, std::vector<Convex> pieces, float stepOffset, float slopeLimit)
+    Walk(Capsule capsule, Pieces pieces, float stepOffset, float slopeLimit)
         : mCapsule(capsule),
-          mPieces(std::move(pieces)),
+          mPieces(std::move(pieces.shapes)),
+          mOwners(std::move(pieces.owners)),
           mStepOffset(stepOffset),
-          mFloorUpness(std::cos(slopeLimit * DEG_TO_RAD)) {}
+          mFloorUpness(std::cos(slopeLimit * DEG_TO_RAD)),
+          mPassable(mPieces.size(), false) {}
 
     Vector3 Offset() const { return mOffset; }
     CollisionFlags Flags() const { return mFlags; }
@@ -42,13 +60,12 @@ public:
         LeaveOverlaps();
         if (displacement.y > 0 && Advance({0, displacement.y, 0})) mFlags.above = true;
         const float fall = std::max(-displacement.y, 0.0f);
+        const Vector3 across = displacement.Flat();
         const Vector3 start = mOffset;
         const CollisionFlags startFlags = mFlags;
-        if (displacement.Flat().Length() > SHORTEST_MOVE && StepAcross(displacement.Flat(), fall)) return;
-        mOffset = start;
-        mFlags = startFlags;
-        Slide(displacement.Flat());
-        Fall(fall);
+        Across(across, fall);
+        if (ProgressFrom(start, across) >= HELD_SHARE * across.Length()) return;
+        SqueezePastBodies(start, startFlags, across, fall);
     }
 
 private:
@@ -58,6 +75,49 @@ private:
     };
 
     float Feet() const { return std::min(mCapsule.a.y, mCapsule.b.y) - mCapsule.radius + mOffset.y; }
+
+    // Over a step if it can, else along the floor.
+    void Across(Vector3 across, float fall) {
+        const Vector3 start = mOffset;
+        const CollisionFlags startFlags = mFlags;
+        if (across.Length() > SHORTEST_MOVE && StepAcross(across, fall)) return;
+        mOffset = start;
+        mFlags = startFlags;
+        Slide(across);
+        Fall(fall);
+    }
+
+    float ProgressFrom(Vector3 start, Vector3 across) const {
+        return across.Length() > SHORTEST_MOVE ? Dot((mOffset - start).Flat(), across.Normalized()) : INFINITE;
+    }
+
+    // A great body that has pressed him against a wall would hold him there: in a corner of the rail, a beast that
+    // leans in along its bisector leaves him no way out but into a rail or deeper into itself, and it may stand there
+    // striking for as long as it likes. So such bodies give way to a move that they and the walls held: he slides past
+    // along their sides, never towards their middles, and along the wall, as far as the wall lets him. Smaller ones,
+    // a crowd that corners him or a tank that backs him into a wall, still hold him.
+    void SqueezePastBodies(Vector3 start, CollisionFlags startFlags, Vector3 across, float fall) {
+        const Vector3 held = mOffset;
+        const CollisionFlags heldFlags = mFlags;
+        const float heldProgress = ProgressFrom(start, across);
+        mOffset = start;
+        mFlags = startFlags;
+        Vector3 past = across;
+        bool pressed = false;
+        for (size_t i = 0; i < mPieces.size(); ++i) {
+            const Capsule* body = std::get_if<Capsule>(&mPieces[i]);
+            if (!body || body->radius < GREAT_BODY * mCapsule.radius || !IsCharacters(*mOwners[i])) continue;
+            const geometry::Gap gap = geometry::GapBetween(mCapsule.Moved(mOffset), mPieces[i]);
+            if (gap.distance > TOUCHING_BODY) continue;
+            mPassable[i] = pressed = true;
+            const Vector3 out = gap.normal.Flat().Normalized();
+            past -= out * std::min(Dot(past, out), 0.0f);
+        }
+        if (pressed) Across(past, fall);
+        if (pressed && ProgressFrom(start, across) > heldProgress) return;
+        mOffset = held;
+        mFlags = heldFlags;
+    }
 
     // Moves as far as it can, and tells what stopped it. On an edge, a floor counts before the wall that it caps. Of
     // the walls met at the same moment, the nearest is the one he slides along: pressed against a wall close to its
@@ -69,7 +129,9 @@ private:
         const Capsule here = mCapsule.Moved(mOffset);
         std::vector<std::pair<geometry::Impact, const Convex*>> met;
         float firstFloor = INFINITE;
-        for (const Convex& piece : mPieces) {
+        for (size_t i = 0; i < mPieces.size(); ++i) {
+            if (mPassable[i]) continue;
+            const Convex& piece = mPieces[i];
             const auto impact = geometry::Sweep(here, motion, piece, SKIN);
             if (!impact) continue;
             if (impact->normal.y > 0 && geometry::FaceUpness(piece, impact->point) >= mFloorUpness) {
@@ -178,17 +240,24 @@ private:
 
     const Capsule mCapsule;
     const std::vector<Convex> mPieces;
+    // The collider that each piece belongs to.
+    const std::vector<const Collider*> mOwners;
     const float mStepOffset;
     const float mFloorUpness;
+    // Of mPieces, the bodies that this move passes.
+    std::vector<bool> mPassable;
     Vector3 mOffset;
     CollisionFlags mFlags;
 };
 
-std::vector<Convex> SolidPiecesNear(const Object& walker, const Bounds& reach, LayerMask solid) {
-    std::vector<Convex> pieces;
+Pieces SolidPiecesNear(const Object& walker, const Bounds& reach, LayerMask solid) {
+    Pieces pieces;
     for (const PhysicsBody* body : PhysicsBody::Near(reach, LayersMetBy(walker.Layer()) & solid)) {
         if (body->GetCollider().IsTrigger() || body->GetCollider().Owner().IsInside(walker)) continue;
-        for (const Convex& piece : body->Shape().PiecesNear(reach)) pieces.push_back(piece);
+        for (const Convex& piece : body->Shape().PiecesNear(reach)) {
+            pieces.shapes.push_back(piece);
+            pieces.owners.push_back(&body->GetCollider());
+        }
     }
     return pieces;
 }

@@ -270,6 +270,47 @@ TEST_P(Character, LeavesTheBendOfARailBesideAGateAlongTheRail) {
     }
 }
 
+// In the corner where a rail bends by 135 degrees, a body leans in on him along the corner's bisector, a hair inside
+// his: every way out heads into a rail or deeper into it. A great one, a beast five times his width, gives way to him
+// along either rail, though not to a walk at its middle; one of a tank's size still holds him, and so does a round
+// prop of the beast's size, which is no body at all.
+TEST_P(Character, SqueezesPastAGreatBodyThatPinsHimInACorner) {
+    struct Case {
+        const char* what;
+        float radius;  // of what leans on him; nothing at 0
+        bool character;
+        Vector3 step;
+        bool out;  // whether he gets a metre and a half from where he stood
+    };
+    const Vector3 bisector{-std::sin(22.5f * DEG_TO_RAD), 0, std::cos(22.5f * DEG_TO_RAD)};
+    const Vector3 south{-0.1f, 0, 0}, other = Vector3{0.1f, 0, 0.1f}.Normalized() * 0.1f;
+    const std::vector<Case> cases = {
+        {"nothing, along the south rail", 0, false, south, true},
+        {"a great body, along the south rail", 2.6f, true, south, true},
+        {"a great body, along the other rail", 2.6f, true, other, true},
+        {"a great body, at its middle", 2.6f, true, bisector * 0.1f, false},
+        {"a tank's body, along the south rail", 1.7f, true, south, false},
+        {"a round prop, along the south rail", 2.6f, false, south, false},
+    };
+    Enter(Block("0 2 -1.01", "40 4 1") + Block("1.075 2 -0.354", "40 4 1", "0 135 0"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        walker->SetPosition(Vector3::ZERO);
+        const float apart = c.radius + 0.36f;  // he is half a metre wide
+        const std::string collider = c.character ? "CharacterController" : "CapsuleCollider";
+        const Ref<Object> leaning =
+            c.radius == 0 ? nullptr
+                          : Make(fmt::format("<Object layer='{}' position='{} 0 {}'><{} Radius='{}' Height='6.5' "
+                                             "Center='0 2.2 0'/></Object>",
+                                             ENEMY, bisector.x * apart, bisector.z * apart, collider, c.radius));
+        Engine::Step();
+        const Vector3 at = Walk(c.step, 40);
+        EXPECT_EQ(at.Flat().Length() > 1.5f, c.out) << at.x << " " << at.z;
+        if (leaning) Destroy(leaning);
+        Engine::Step();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BoxesAndMeshes, Character, testing::Bool());
 
 TEST(FallingBody, BouncesAndComesToRestOnTheFloor) {
