@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/dummy.h"
@@ -26,6 +28,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/player/local_player.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/weapons/weapon.h"
 
 namespace zy {
@@ -557,50 +560,173 @@ std::string Backdrop() {
 }
 ZY_SCRIPT_KEY("backdrop", Backdrop);
 
+// How strongly a paint that fades near the lens, or before him, draws a face at that depth from the lens, as its
+// shader works it out; FOCUS is his middle's depth.
+float StrengthNearTheLens(const Material* paint, float depth, float focus) {
+    if (!paint || !paint->HasProperty("_NearFade")) return 1;
+    float strength = 1;
+    const float nearFade = paint->GetFloat("_NearFade");
+    const float before = paint->GetFloat("_FadeBeforeFocus");
+    if (nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
+    if (before > 0)
+        strength = std::min(strength, SmoothStep(0, 1, InverseLerp(focus - before, focus - 0.25f * before, depth)));
+    return strength;
+}
+
+// A face of the drawn scenery, in the world.
+struct SceneryFace {
+    Vector3 a, b, c;
+    const Material* paint;
+    std::string what;
+};
+
+// The faces of the drawn scenery that come within REACH of the point.
+std::vector<SceneryFace> SceneryWithin(const Vector3& point, float reach) {
+    std::vector<SceneryFace> faces;
+    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
+        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
+        const Object& owner = renderer->Owner();
+        if (owner.Layer() != PhysicsLayer::DEFAULT) continue;
+        const Mesh& mesh = *renderer->mesh;
+        const Matrix4 toWorld = owner.LocalToWorld();
+        const auto& materials = renderer->GetMaterials();
+        for (const Mesh::Part& part : mesh.Parts()) {
+            const Material* paint = materials[std::min<size_t>(part.material, materials.size() - 1)].get();
+            if (!paint->GetShader()->scenery) continue;
+            const std::string what =
+                owner.Name() + (paint->ShaderName().find("Fad") != std::string::npos ? "/fading" : "");
+            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
+                const Vector3 a = toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position);
+                const Vector3 b = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position);
+                const Vector3 c = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position);
+                const Vector3 low = Min(Min(a, b), c), high = Max(Max(a, b), c);
+                const Vector3 nearest = Max(low, Min(point, high));
+                if (SqrDistance(nearest, point) > reach * reach) continue;
+                faces.push_back({a, b, c, paint, what});
+            }
+        }
+    }
+    return faces;
+}
+
 // How much of the picture, from 0 to 1, drawn scenery that stands nearer the lens than he does covers at half strength
 // or more, counted on a grid of rays through the picture; floors, faces turned up, and faces seen from behind, which
-// are not drawn, do not count. Then the name of what covers most of it.
-std::string PropCover() {
+// are not drawn, do not count. A ray goes on past what is drawn fainter, or from behind, to what shows through it: a
+// solid growth behind a faded arch covers the picture as much as one in the open. Then what covers most of it, and the
+// mean of the points where it is met.
+struct PropCoverage {
+    float share = 0;
+    std::string what;
+    Vector3 at;
+};
+PropCoverage PropCoverNow(const Camera& camera, const LocalPlayer& soldier) {
     constexpr int COLUMNS = 16, ROWS = 9;
     constexpr float MARGIN = 0.5f;
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera || !Soldier()) return "0";
-    const Object& eye = camera->Owner();
+    const Object& eye = camera.Owner();
     const Vector3 lens = eye.Position();
-    const float focus = Dot(Soldier()->GetPosition() + Vector3::UP - lens, eye.Forward());
-    if (focus <= MARGIN) return "0";
+    const float focus = Dot(soldier.GetPosition() + Vector3::UP - lens, eye.Forward());
+    if (focus <= MARGIN) return {};
+    const Vector3 corner = camera.ScreenPointToRay({0, 0, 0}).direction.Normalized();
+    const std::vector<SceneryFace> faces = SceneryWithin(lens, (focus - MARGIN) / Dot(corner, eye.Forward()));
     int covered = 0;
-    std::map<std::string, int> names;
+    std::map<std::string, std::pair<int, Vector3>> by;
     for (int row = 0; row < ROWS; ++row) {
         for (int column = 0; column < COLUMNS; ++column) {
             const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
-            const Vector3 along = camera->ScreenPointToRay(point).direction.Normalized();
+            const Vector3 along = camera.ScreenPointToRay(point).direction.Normalized();
             const float ahead = Dot(along, eye.Forward());
-            const DrawnHit hit = FirstDrawn(lens, along, (focus - MARGIN) / ahead);
-            if (hit.what.empty() || hit.fromBehind || std::abs(hit.normal.y) > 0.7f) continue;
-            float strength = 1;
-            if (hit.material && hit.material->HasProperty("_NearFade")) {
-                const float depth = hit.distance * ahead;
-                const float nearFade = hit.material->GetFloat("_NearFade");
-                const float before = hit.material->GetFloat("_FadeBeforeFocus");
-                if (nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
-                if (before > 0)
-                    strength = std::min(strength,
-                                        SmoothStep(0, 1, InverseLerp(focus - before, focus - 0.25f * before, depth)));
+            const float reach = (focus - MARGIN) / ahead;
+            // The faces along the ray, nearest first, up to the first one drawn at half strength or more.
+            std::vector<std::pair<float, const SceneryFace*>> met;
+            for (const SceneryFace& face : faces) {
+                const float at = RayMeetsTriangle(lens, along, face.a, face.b, face.c);
+                if (at > 0 && at < reach) met.emplace_back(at, &face);
             }
-            if (strength < 0.5f) continue;
-            ++covered;
-            ++names[hit.what];
+            std::ranges::sort(met, {}, &std::pair<float, const SceneryFace*>::first);
+            for (const auto& [at, face] : met) {
+                const Vector3 normal = Cross(face->b - face->a, face->c - face->a);
+                if (Dot(normal, along) > 0) continue;  // seen from behind: not drawn
+                if (std::abs(normal.Normalized().y) > 0.7f) break;  // a floor: what lies past it is hidden
+                if (StrengthNearTheLens(face->paint, at * ahead, focus) < 0.5f) continue;
+                ++covered;
+                auto& [count, sum] = by[face->what];
+                ++count;
+                sum = sum + lens + along * at;
+                break;
+            }
         }
     }
-    std::string most;
-    int mostCount = 0;
-    for (const auto& [name, count] : names) {
-        if (count > mostCount) most = name, mostCount = count;
+    PropCoverage cover{static_cast<float>(covered) / (COLUMNS * ROWS), "", {}};
+    int most = 0;
+    for (const auto& [name, counted] : by) {
+        if (counted.first <= most) continue;
+        most = counted.first;
+        cover.what = name;
+        cover.at = counted.second / static_cast<float>(counted.first);
     }
-    return FloatText(static_cast<float>(covered) / (COLUMNS * ROWS), 2) + (most.empty() ? "" : " " + most);
+    return cover;
+}
+
+std::string PropCover() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "0";
+    const PropCoverage cover = PropCoverNow(*camera, *Soldier());
+    return FloatText(cover.share, 2) + (cover.what.empty() ? "" : " " + cover.what);
 }
 ZY_SCRIPT_KEY("propcover", PropCover);
+
+// Over the run's frames in play on foot, every tenth of them: how much of the picture the scenery nearer the lens than
+// he is covers, as `propcover` counts it.
+struct PropCoverTally {
+    int frames = 0;
+    int samples = 0;
+    double sum = 0;
+    int covered = 0;  // samples with a tenth of the picture or more covered
+    int firing = 0;   // of those, in the firing view
+    float most = 0;
+    std::string mostAt;
+    std::map<std::string, int> by;  // WHAT@X,Y,Z: samples covered
+};
+PropCoverTally gPropCover;
+constexpr int PROP_COVER_EVERY = 10;
+constexpr float PROP_COVERED = 0.1f;
+
+void WatchPropsBeforeHim() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<ThirdPersonStandardCameraScript> script = ThirdPersonStandardCameraScript::OnMainCamera();
+    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
+        soldier->InCutscene || soldier->IsInVehicleState())
+        return;
+    if (gPropCover.frames++ % PROP_COVER_EVERY != 0) return;
+    const PropCoverage cover = PropCoverNow(*camera, *soldier);
+    ++gPropCover.samples;
+    gPropCover.sum += cover.share;
+    if (cover.share > gPropCover.most) {
+        gPropCover.most = cover.share;
+        gPropCover.mostAt = fmt::format("{:.1f}:{}", Time::Now(), cover.what);
+    }
+    if (cover.share < PROP_COVERED) return;
+    ++gPropCover.covered;
+    gPropCover.firing += camera->fieldOfView < ThirdPersonStandardCameraScript::CAMERA_AIM_FOV + 8;
+    ++gPropCover.by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", cover.what, cover.at.x, cover.at.y, cover.at.z)];
+}
+ZY_SCRIPT_STEP_HOOK(WatchPropsBeforeHim);
+
+// `samples N mean M covered C firing F most S@TIME:WHAT`, then the places of the covered samples, most first.
+std::string PropCovered() {
+    std::vector<std::pair<int, std::string>> places;
+    for (const auto& [place, count] : gPropCover.by) places.emplace_back(count, place);
+    std::ranges::sort(places, std::greater{});
+    std::string text = fmt::format("samples {} mean {:.3f} covered {} firing {} most {:.2f}@{}", gPropCover.samples,
+                                   gPropCover.samples ? gPropCover.sum / gPropCover.samples : 0.0, gPropCover.covered,
+                                   gPropCover.firing, gPropCover.most,
+                                   gPropCover.mostAt.empty() ? "none" : gPropCover.mostAt);
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 12); ++i)
+        text += fmt::format(" {}:{}", places[i].second, places[i].first);
+    return text;
+}
+ZY_SCRIPT_KEY("propcovered", PropCovered);
 
 // How the soldier and what he holds are drawn: the pieces in a solid shader, and those faded below full strength.
 // Effects about him, which are see-through by nature, count as neither.
