@@ -67,9 +67,12 @@ Vector3 FarPoint() {
     return sight.origin + sight.direction * FAR_POINT;
 }
 
-void CastShot(const VehicleWeapon& weapon, const Ray& ray, Ref<ObjectPool> sparks) {
+// Where the shot met something, or the far point out along it when it met nothing.
+Vector3 CastShot(const VehicleWeapon& weapon, const Ray& ray, Ref<ObjectPool> sparks) {
     DamageProperty record = weapon.CreateDamageProperty();
+    record.hitpoint = ray.origin + ray.direction * FAR_POINT;
     BulletRay::For(weapon.GetPlayer())->ShootDetect(record, {ray}, CRITICAL_RATE, sparks, RANGE, 0, 1, false);
+    return record.hitpoint;
 }
 
 Vector3 RemoteAim(const Object& heading, const Player& rider) {
@@ -240,10 +243,10 @@ Vector3 ZaveTurretMachineGun::NextMuzzle() {
 
 void ZaveTurretMachineGun::Fire() {
     ShowFlashes();
+    // The barrels stand below the lens: a bolt flown at the far point would pass under what the shot meets nearer.
     const Vector3 muzzle = NextMuzzle();
-    const Shot shot = ShotAtReticle(muzzle);
-    CastShot(*this, shot.ray, GameWorld::GetEffectPool(EffectPoolType::V2_SHOOT_MARK));
-    FireLineScript::Fire(EffectPoolType::V2_TRAJECTORY, muzzle, shot.tracer);
+    const Vector3 met = CastShot(*this, ShotAlongTheCrosshair(), GameWorld::GetEffectPool(EffectPoolType::V2_SHOOT_MARK));
+    FireLineScript::Fire(EffectPoolType::V2_TRAJECTORY, muzzle, (met - muzzle).Normalized());
 }
 
 void ZaveTurretMachineGun::ShowRemoteShot() {

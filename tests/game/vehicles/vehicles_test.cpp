@@ -32,6 +32,7 @@
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/vehicles/vehicle_kinds.h"
 #include "game/vehicles/vehicle_long_sword.h"
+#include "game/weapons/fire_line_script.h"
 #include "game/weapons/projectile_script.h"
 #include "game/weapons/weapon_fx.h"
 #include "support/firing_range.h"
@@ -368,6 +369,31 @@ TEST_P(EveryTurret, ItsGunnerIsReachedFromItsEdgeAsOnFootAndNoFarther) {
         }
         // Against the edge, each of them bites him.
         EXPECT_TRUE(riding.front().first) << name;
+    }
+}
+
+// A turret's bolts fly from its barrels, below the lens, to what its shot meets: aimed at the far point out along the
+// crosshair, those at a beast low and a few metres off passed under it into the floor before it, and a new player read
+// them as falling short.
+TEST_P(EveryTurret, ItsBoltsFlyToWhatItsShotMeets) {
+    Garage garage;
+    const Vehicle& turret = garage.Man(GetParam());
+    const Vector3 ahead = turret.GetForward().Flat().Normalized();
+    for (const float metres : {3.5f, 8.0f, 20.0f}) {
+        Dummy& beast = garage.AddDummy(turret.GetPosition().WithY(0) + ahead * metres, {1, 0.6f, 1});
+        garage.TakeAim(beast.GetPosition() + Vector3::UP * 0.3f);
+        garage.Step(0.5f);
+        garage.HoldFire(0.3f);
+        ASSERT_FALSE(beast.hits.empty()) << metres << " m";
+        const Vector3 met = beast.hits.back().record.hitpoint;
+        const std::vector<Ref<Object>> bolts = Garage::Shown(EffectPoolType::V2_TRAJECTORY);
+        ASSERT_FALSE(bolts.empty());
+        const FireLineScript& bolt = *bolts.back()->GetComponent<FireLineScript>();
+        const Vector3 along = (bolt.endPos - bolt.beginPos).Normalized();
+        const Vector3 toMet = met - bolt.beginPos;
+        EXPECT_LT((toMet - along * Dot(toMet, along)).Length(), 0.1f) << metres << " m";
+        beast.SetPosition({0, 0, -60});
+        garage.Step(0.5f);
     }
 }
 
