@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
@@ -141,6 +142,48 @@ void Turret::ShowHead() {
     DrawWithStrength(1);
 }
 
+namespace {
+
+// Whether the segment passes through the box.
+bool Crosses(const Bounds& box, Vector3 from, Vector3 to) {
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float span = to[axis] - from[axis];
+        if (span == 0) {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float near = (box.min[axis] - from[axis]) / span;
+        float far = (box.max[axis] - from[axis]) / span;
+        if (near > far) std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
+}
+
+}  // namespace
+
+// Its model's parts, each bone's box where the bone now stands, lie on the way from the eye to the point: the heavy
+// turret's guns stand out past its shields.
+bool Turret::PartsStandBefore(Vector3 eye, Vector3 point) const {
+    const Ref<Renderer> model = entityObject ? Part(MODEL_ROOT).GetComponent<Renderer>() : nullptr;
+    const auto* mesh = dynamic_cast<MeshRenderer*>(model.Get());
+    if (!mesh || !mesh->mesh) return false;
+    const auto crosses = [&](const Bounds& box, const Matrix4& toWorld) {
+        const Matrix4 toBox = toWorld.Inverse();
+        return box.Size() != Vector3::ZERO && Crosses(box, toBox.TransformPoint(eye), toBox.TransformPoint(point));
+    };
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(model.Get());
+    if (!skinned || skinned->Bones().empty()) return crosses(mesh->mesh->GetBounds(), model->Owner().LocalToWorld());
+    const std::vector<Bounds>& bones = mesh->mesh->BoneBounds();
+    for (int bone = 0; bone < Count(skinned->Bones()) && bone < Count(bones); ++bone) {
+        if (crosses(bones[bone], skinned->BoneMatrix(bone))) return true;
+    }
+    return false;
+}
+
 // Its turntable, well, shields and guns, seen from the lens, stand before an enemy's middle or its back.
 bool Turret::HidesAnEnemy() const {
     const Ref<Camera> lens = Camera::Main();
@@ -158,7 +201,8 @@ bool Turret::HidesAnEnemy() const {
             const Bounds body = collider->WorldBounds();
             const Vector3 middle = body.Center();
             for (const Vector3& point : {middle, Lerp(middle, middle.WithY(body.max.y), BACK_SHARE)}) {
-                if (Distance(eye, point) > beyond && SegmentDistance(eye, point, low, high) < BULK_RADIUS) return true;
+                if (Distance(eye, point) <= beyond) continue;
+                if (SegmentDistance(eye, point, low, high) < BULK_RADIUS || PartsStandBefore(eye, point)) return true;
             }
         }
     }

@@ -76,6 +76,7 @@ private:
     };
 
     bool HidesAnEnemy() const;
+    bool PartsStandBefore(Vector3 eye, Vector3 point) const;
     void DrawWithStrength(float strength);
 
     std::vector<Paint> mPaints;
