@@ -227,9 +227,9 @@ struct DrawnHit {
     const Material* material = nullptr;
 };
 
-DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
-    DrawnHit best;
-    best.distance = reach;
+// Calls FACE(owner, paint, a, b, c) for each triangle of the drawn scenery, in world space.
+template <class Face>
+void EachSceneryFace(Face&& face) {
     for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
         if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
         const Object& owner = renderer->Owner();
@@ -238,23 +238,35 @@ DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
         const Matrix4 toWorld = owner.LocalToWorld();
         const auto& materials = renderer->GetMaterials();
         for (const Mesh::Part& part : mesh.Parts()) {
-            const auto& material = materials[std::min<size_t>(part.material, materials.size() - 1)];
-            if (!material->GetShader()->scenery) continue;
+            const Material* paint = materials[std::min<size_t>(part.material, materials.size() - 1)].get();
+            if (!paint->GetShader()->scenery) continue;
             for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
-                const Vector3 a = toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position);
-                const Vector3 b = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position);
-                const Vector3 c = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position);
-                const Vector3 ab = b - a, ac = c - a;
-                const float at = RayMeetsTriangle(from, along, a, b, c);
-                if (at <= 0 || at >= best.distance) continue;
-                best.distance = at;
-                best.fromBehind = Dot(Cross(ab, ac), along) > 0;
-                best.normal = Cross(ab, ac).Normalized();
-                best.material = material.get();
-                best.what = owner.Name() + (material->ShaderName().find("Fad") != std::string::npos ? "/fading" : "");
+                face(owner, paint, toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position),
+                     toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position),
+                     toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position));
             }
         }
     }
+}
+
+std::string SceneryName(const Object& owner, const Material& paint) {
+    return owner.Name() + (paint.ShaderName().find("Fad") != std::string::npos ? "/fading" : "");
+}
+
+DrawnHit FirstDrawn(const Vector3& from, const Vector3& along, float reach) {
+    DrawnHit best;
+    best.distance = reach;
+    EachSceneryFace([&](const Object& owner, const Material* paint, const Vector3& a, const Vector3& b,
+                        const Vector3& c) {
+        const Vector3 ab = b - a, ac = c - a;
+        const float at = RayMeetsTriangle(from, along, a, b, c);
+        if (at <= 0 || at >= best.distance) return;
+        best.distance = at;
+        best.fromBehind = Dot(Cross(ab, ac), along) > 0;
+        best.normal = Cross(ab, ac).Normalized();
+        best.material = paint;
+        best.what = SceneryName(owner, *paint);
+    });
     return best;
 }
 
@@ -583,29 +595,13 @@ struct SceneryFace {
 // The faces of the drawn scenery that come within REACH of the point.
 std::vector<SceneryFace> SceneryWithin(const Vector3& point, float reach) {
     std::vector<SceneryFace> faces;
-    for (const Ref<MeshRenderer>& renderer : Scene::FindComponents<MeshRenderer>()) {
-        if (!renderer->Enabled() || !renderer->mesh || dynamic_cast<SkinnedMeshRenderer*>(renderer.Get())) continue;
-        const Object& owner = renderer->Owner();
-        if (owner.Layer() != PhysicsLayer::DEFAULT) continue;
-        const Mesh& mesh = *renderer->mesh;
-        const Matrix4 toWorld = owner.LocalToWorld();
-        const auto& materials = renderer->GetMaterials();
-        for (const Mesh::Part& part : mesh.Parts()) {
-            const Material* paint = materials[std::min<size_t>(part.material, materials.size() - 1)].get();
-            if (!paint->GetShader()->scenery) continue;
-            const std::string what =
-                owner.Name() + (paint->ShaderName().find("Fad") != std::string::npos ? "/fading" : "");
-            for (int i = part.firstIndex; i + 2 < part.firstIndex + part.indexCount; i += 3) {
-                const Vector3 a = toWorld.TransformPoint(mesh.vertices[mesh.indices[i]].position);
-                const Vector3 b = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 1]].position);
-                const Vector3 c = toWorld.TransformPoint(mesh.vertices[mesh.indices[i + 2]].position);
-                const Vector3 low = Min(Min(a, b), c), high = Max(Max(a, b), c);
-                const Vector3 nearest = Max(low, Min(point, high));
-                if (SqrDistance(nearest, point) > reach * reach) continue;
-                faces.push_back({a, b, c, paint, what});
-            }
-        }
-    }
+    EachSceneryFace([&](const Object& owner, const Material* paint, const Vector3& a, const Vector3& b,
+                        const Vector3& c) {
+        const Vector3 low = Min(Min(a, b), c), high = Max(Max(a, b), c);
+        const Vector3 nearest = Max(low, Min(point, high));
+        if (SqrDistance(nearest, point) > reach * reach) return;
+        faces.push_back({a, b, c, paint, SceneryName(owner, *paint)});
+    });
     return faces;
 }
 
