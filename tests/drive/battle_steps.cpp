@@ -135,6 +135,12 @@ Ref<EnemyBoss> BossInFight() {
     return boss;
 }
 
+bool OnFootBeforeTheBattleLens(const Ref<LocalPlayer>& soldier) {
+    const Ref<ThirdPersonStandardCameraScript> script = ThirdPersonStandardCameraScript::OnMainCamera();
+    return soldier && soldier->GetObject() && Camera::Main() && script && script->Enable && soldier->InPlayingState() &&
+           !soldier->InCutscene && !soldier->IsInVehicleState();
+}
+
 bool AreEyesShown(const EnemyBoss& boss, const Camera& camera) {
     const Ref<Object> eye = boss.GetObject()->Find(BoneName::SLASHER_EYE);
     return eye && InPicture(camera, eye->Position());

@@ -10,6 +10,7 @@ class Camera;
 class Enemy;
 class EnemyBoss;
 class GameUnit;
+class LocalPlayer;
 
 // Short cuts into a battle, which the scripted player and the tests' battle fixture share.
 
@@ -34,6 +35,10 @@ Ref<Enemy> SpawnAnyEnemy(EnemyType type, int id, Vector3 position, bool elite);
 Vector3 BodyCenter(const GameUnit& unit);
 // The point lies in the camera's picture, before it.
 bool InPicture(const Camera& camera, Vector3 point);
+
+// He is in play on foot, out of any camera shot, and the battle camera follows him: the frames in which what the
+// picture shows of the fight around him is worth a count.
+bool OnFootBeforeTheBattleLens(const Ref<LocalPlayer>& soldier);
 
 // The first boss in the field, or none.
 Ref<EnemyBoss> TheBoss();

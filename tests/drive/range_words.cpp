@@ -690,9 +690,7 @@ constexpr float PROP_COVERED = 0.1f;
 void WatchPropsBeforeHim() {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
-    const Ref<ThirdPersonStandardCameraScript> script = ThirdPersonStandardCameraScript::OnMainCamera();
-    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
-        soldier->InCutscene || soldier->IsInVehicleState())
+    if (!OnFootBeforeTheBattleLens(soldier))
         return;
     if (gPropCover.frames++ % PROP_COVER_EVERY != 0) return;
     const PropCoverage cover = PropCoverNow(*camera, *soldier);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "drive/battle_steps.h"
 #include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
@@ -247,9 +248,7 @@ std::string WhatHoldsTheLens(const Vector3& lens, const Vector3& middle, const s
 void WatchTheLensAtWalls(AboutTheLens& about) {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
-    const Ref<Script> script = Script::OnMainCamera();
-    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
-        soldier->InCutscene || soldier->IsInVehicleState()) {
+    if (!OnFootBeforeTheBattleLens(soldier)) {
         gTally.inSpell = false;
         return;
     }
@@ -265,7 +264,7 @@ void WatchTheLensAtWalls(AboutTheLens& about) {
     const bool firing = zoomed < 0.5f;
     gTally.firing += firing;
     const float own = Lerp(Script::cameraDistanceWhenAimed, Script::cameraDistanceWhenIdle, Clamp01(zoomed));
-    const Vector3 pivot = soldier->GetObject()->TransformPoint(script->pivotPositionNormal);
+    const Vector3 pivot = soldier->GetObject()->TransformPoint(Script::OnMainCamera()->pivotPositionNormal);
     const Vector3 across = eye.Forward().Flat();
     const float behind = Dot((pivot - lens).Flat(), across) / std::max(0.01f, Dot(across, across));
     const bool pulled = behind < own - PULLED_SLACK;
@@ -552,9 +551,7 @@ BesideTally gBeside;
 void WatchBesideTheLens(AboutTheLens& about) {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
-    const Ref<Script> script = Script::OnMainCamera();
-    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
-        soldier->InCutscene || soldier->IsInVehicleState())
+    if (!OnFootBeforeTheBattleLens(soldier))
         return;
     ++gBeside.frames;
     const Vector3 lens = camera->Owner().Position();
@@ -691,9 +688,7 @@ FillTally gFill;
 void WatchWhatFillsThePicture(AboutTheLens& about) {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
-    const Ref<Script> script = Script::OnMainCamera();
-    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
-        soldier->InCutscene || soldier->IsInVehicleState()) {
+    if (!OnFootBeforeTheBattleLens(soldier)) {
         gFill.wasFilled = false;
         return;
     }

@@ -561,9 +561,7 @@ WayTally gWays;
 void WatchTheWays() {
     const Ref<LocalPlayer> soldier = Soldier();
     const Ref<Camera> camera = Camera::Main();
-    const Ref<ThirdPersonStandardCameraScript> script = ThirdPersonStandardCameraScript::OnMainCamera();
-    if (!soldier || !soldier->GetObject() || !camera || !script || !script->Enable || !soldier->InPlayingState() ||
-        soldier->InCutscene || soldier->IsInVehicleState() || Ways() == "none")
+    if (!OnFootBeforeTheBattleLens(soldier) || Ways() == "none")
         return;
     ++gWays.frames;
     const WaysShown ways;

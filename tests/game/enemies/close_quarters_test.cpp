@@ -349,6 +349,18 @@ std::vector<std::string> WaveRows(const char* file, int wave) {
 // while he fought the first. Its waves come up ahead of him as its rounds do: from the doors that ring the town they
 // came one at a time from thirty to seventy metres off. Heroic keeps its crowd, its pace, its doors and its six
 // minutes; on normal the clock gives him nine.
+// A round's own wait stands in for the interval before its first: shorter, it sends two close together. And every
+// round of the level rises from the ground before him, none at a door.
+void ExpectRoundsApartFromTheGround(const std::string& level, float leastInterval) {
+    const GameDataTable* sheet = GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN, level);
+    ASSERT_TRUE(sheet) << level;
+    for (int row = 1; row < sheet->Count(); ++row) {
+        const float wait = sheet->GetFloat(row, 0);
+        EXPECT_TRUE(wait == 0 || wait >= leastInterval) << level << " round " << row << " waits " << wait;
+    }
+    for (const Entry& entry : Rounds(level)) EXPECT_EQ(entry.from, "GROUND") << level << " " << entry.kind;
+}
+
 TEST(CloseQuarters, OnNormalTheStreetsOf14SendTwoApart) {
     constexpr int MISSION = 141;
     constexpr int LAST_TRIGGER = 4;  // a step at each fifth of its kills
@@ -365,14 +377,7 @@ TEST(CloseQuarters, OnNormalTheStreetsOf14SendTwoApart) {
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, INTERVAL));
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE));
     }
-    // A round's own wait stands in for the interval before its first: shorter, it sends two close together.
-    const GameDataTable* sheet = GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN, "1-4");
-    ASSERT_TRUE(sheet);
-    for (int row = 1; row < sheet->Count(); ++row) {
-        const float wait = sheet->GetFloat(row, 0);
-        EXPECT_TRUE(wait == 0 || wait >= LEAST_INTERVAL) << "round " << row << " waits " << wait;
-    }
-    for (const Entry& entry : Rounds("1-4")) EXPECT_EQ(entry.from, "GROUND") << entry.kind;
+    ExpectRoundsApartFromTheGround("1-4", LEAST_INTERVAL);
     for (const SheetRow& action :
          SheetRow::All(GetSheet(DataFileName::ACTION_LIST, DataSheetName::ACTION_OVERALL), MISSION)) {
         if (action.Text(5) != "ACT_SPAWN") continue;
@@ -526,14 +531,7 @@ TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsTwoApart) {
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE)) << "trigger " << trigger;
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL)) << "trigger " << trigger;
     }
-    // A round's own wait stands in for the interval before its first: shorter, it sends two close together.
-    const GameDataTable* sheet = GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN, "1-6");
-    ASSERT_TRUE(sheet);
-    for (int row = 1; row < sheet->Count(); ++row) {
-        const float wait = sheet->GetFloat(row, 0);
-        EXPECT_TRUE(wait == 0 || wait >= LEAST_INTERVAL) << "round " << row << " waits " << wait;
-    }
-    for (const Entry& entry : Rounds("1-6")) EXPECT_EQ(entry.from, "GROUND") << entry.kind;
+    ExpectRoundsApartFromTheGround("1-6", LEAST_INTERVAL);
     const GameDataTable& heroic = GetSheet(DataFileName::ENEMY_SPAWN_HARD, "SpawnParas");
     std::optional<int> heroicMost;
     for (int row = 0; row < heroic.Count(); ++row) {
