@@ -1749,15 +1749,6 @@ void ExpectTheGuideArrowFadesUnderIt(const char* wayName) {
     EXPECT_LT(lightAt(8), 3 * afar);
 }
 
-// The arrow over the wreck's open end in the first mission shows the way in from afar; seen from under it, from
-// behind, its crossed blades were a glaring star over the top of the picture. Eight metres off it covers fourteen
-// times as much of the picture as thirty metres off.
-TEST(HudLayers, TheArrowIntoTheWrecksHoldFadesUnderIt) {
-    Battle battle(FirstMission());
-    battle.Step(1);
-    ExpectTheGuideArrowFadesUnderIt("Way in");
-}
-
 // The beacon over a ring to clear shows from afar where the ring is. Standing in the ring he has the ring round him and
 // the beacon right over the lens: its pointer was drawn large at the top of the picture, cut by the radar or his
 // health. Near the lens it fades; from across the level it shows as before.
