@@ -269,6 +269,17 @@ TEST_F(MissionKinds, ARingHoldsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
     EXPECT_TRUE(Wins(3));
 }
 
+// A ring that a level gives no size of its own is five metres round and holds him for a second. He runs six metres a
+// second: a ring three metres round was crossed by a one-second tap before its bar filled.
+TEST_F(MissionKinds, ARingOfNoSizeOfItsOwnIsFiveMetresRoundAndHeldForASecond) {
+    Start("131,DESTINATION,true,0", {{"DESTINATION", "131,1,1"}}, R"(<Destination number="1" position="10 0 0"/>)");
+    StandAt({10, 0, 5.3f}, 2);
+    EXPECT_FALSE(EndsWithin(0.1f)) << "outside its five metres";
+    StandAt({10, 0, 4.6f}, 1.3f);
+    StandAt({0, 0, 0}, 0);
+    EXPECT_TRUE(Wins(2)) << "held for a second a step inside its line";
+}
+
 // A bomb and a charge are taken once the soldier's boots are on the ring drawn round them, and not a step beyond it.
 class HeldRings : public MissionRange {
 protected:
