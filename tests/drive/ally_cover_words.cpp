@@ -148,15 +148,22 @@ std::string SoldierCover() {
 }
 ZY_SCRIPT_KEY("soldiercover", SoldierCover);
 
-// The share of the picture that the vehicle or turret he sits in covers drawn at half strength or more (0 on foot).
-std::string SeatHides() {
+// What the vehicle or turret he sits in covers of the picture drawn at half strength or more (nothing on foot).
+Cover SeatCover() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     const Ref<Camera> camera = Camera::Main();
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
-    if (!world || !camera || !soldier || !soldier->mVehicle || !soldier->mVehicle->GetObject()) return "0";
-    return FloatText(Measure(*soldier->mVehicle->GetObject(), *camera, soldier->GetPosition() + Vector3::UP).strong, 2);
+    if (!world || !camera || !soldier || !soldier->mVehicle || !soldier->mVehicle->GetObject()) return {};
+    return Measure(*soldier->mVehicle->GetObject(), *camera, soldier->GetPosition() + Vector3::UP);
 }
+
+// The share of the picture that the vehicle or turret he sits in covers drawn at half strength or more (0 on foot).
+std::string SeatHides() { return FloatText(SeatCover().strong, 2); }
 ZY_SCRIPT_KEY("seathides", SeatHides);
+
+// The same share, of what of it stands nearer the lens than his middle: its tail, as the lens swings beside it.
+std::string SeatBefore() { return FloatText(SeatCover().before, 2); }
+ZY_SCRIPT_KEY("seatbefore", SeatBefore);
 
 }  // namespace
 }  // namespace zy

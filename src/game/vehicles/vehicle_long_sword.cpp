@@ -4,6 +4,8 @@
 #include "engine/animation/animation.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/frame/animation_string.h"
 #include "game/frame/tag_name.h"
 #include "game/fx/audio_name.h"
@@ -26,6 +28,8 @@ const std::string DRIVER_SEAT = "root/Root/man01";
 const std::string GUNNER_SEAT = "root/Root/man02";
 const std::string FRONT_MOUNT = "root/Root/Bone02/Bone03/Point04/Bone04/Point15/Bone06";
 const std::string REAR_MOUNT = "root/Root/Bone02/Point06/Bone01";
+constexpr const char* NEAR_FADE = "_NearFade";
+constexpr const char* FADE_BEFORE_FOCUS = "_FadeBeforeFocus";
 
 }  // namespace
 
@@ -130,6 +134,27 @@ void VehicleLongSwordCannon::GetOn() {
         camera->SetHeading(mRotationTransform->EulerAngles().y);
     }
     AttachRider();
+    if (rider->IsLocal()) KeepWholeBeforeTheLens();
+}
+
+void VehicleLongSwordCannon::KeepWholeBeforeTheLens() {
+    if (!mKeptFades.empty() || !entityObject) return;
+    for (const Ref<Renderer>& model : entityObject->GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+        for (const std::shared_ptr<Material>& paint : model->GetMaterials()) {
+            if (!paint || !paint->HasProperty(NEAR_FADE)) continue;
+            mKeptFades.push_back({paint, paint->GetFloat(NEAR_FADE), paint->GetFloat(FADE_BEFORE_FOCUS)});
+            paint->SetFloat(NEAR_FADE, 0);
+            paint->SetFloat(FADE_BEFORE_FOCUS, 0);
+        }
+    }
+}
+
+void VehicleLongSwordCannon::FadeBeforeTheLensAgain() {
+    for (const KeptFade& kept : mKeptFades) {
+        kept.paint->SetFloat(NEAR_FADE, kept.nearFade);
+        kept.paint->SetFloat(FADE_BEFORE_FOCUS, kept.beforeFocus);
+    }
+    mKeptFades.clear();
 }
 
 void VehicleLongSwordCannon::AttachRider() { rider->GetObject()->SetParent(entityObject); }
@@ -179,6 +204,7 @@ void VehicleLongSwordCannon::DeadOff() {
 }
 
 void VehicleLongSwordCannon::Vacate(float floorReach) {
+    FadeBeforeTheLensAgain();
     Shutdown();
     StopAnimation(GUN_CLIP);
     ReleaseRider(floorReach);

@@ -67,9 +67,19 @@ private:
     Ref<VehicleLongSword> LongSword() const;
     void Vacate(float floorReach);
     void Release();
+    // The long sword's paints fade near the lens, so that its tail does not fill its driver's view as the view swings
+    // ahead of it; its gunner holds its rear guns right before the lens, and for him they stay whole.
+    void KeepWholeBeforeTheLens();
+    void FadeBeforeTheLensAgain();
+
+    struct KeptFade {
+        std::shared_ptr<Material> paint;
+        float nearFade, beforeFocus;
+    };
 
     Ref<Player> mMainRider;
     RiderFade mMainRiderFade;
+    std::vector<KeptFade> mKeptFades;
 };
 
 }  // namespace zy
