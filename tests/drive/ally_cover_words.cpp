@@ -19,6 +19,7 @@
 #include "game/enemies/allies/robot.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/missions/protected_item.h"
 #include "game/player/local_player.h"
 #include "game/vehicles/vehicle.h"
 
@@ -92,10 +93,14 @@ Cover Measure(const Object& body, const Camera& camera, const Vector3& middle) {
     return {met / RAYS, strong / RAYS, before / RAYS, ink / RAYS, close / RAYS};
 }
 
-std::vector<Ref<Robot>> Shown(const GameWorld& world) {
-    std::vector<Ref<Robot>> shown;
-    for (const Ref<Robot>& ally : world.GetRobotList())
-        if (ally && ally->GetObject() && ally->GetObject()->ActiveInHierarchy()) shown.push_back(ally);
+// The allies and the things he guards that stand in the battle now: a crawler he escorts among them.
+std::vector<Ref<GameUnit>> Shown(const GameWorld& world) {
+    std::vector<Ref<GameUnit>> shown;
+    const auto add = [&](const Ref<GameUnit>& unit) {
+        if (unit && unit->GetObject() && unit->GetObject()->ActiveInHierarchy()) shown.push_back(unit);
+    };
+    for (const Ref<Robot>& ally : world.GetRobotList()) add(ally);
+    for (const Ref<ProtectedItem>& item : world.GetProtectedItemList()) add(item);
     return shown;
 }
 
@@ -109,7 +114,7 @@ std::string AllyCover() {
     if (!world || !camera || !soldier) return "none";
     std::vector<std::string> all;
     const Vector3 lens = camera->Owner().Position();
-    for (const Ref<Robot>& ally : Shown(*world)) {
+    for (const Ref<GameUnit>& ally : Shown(*world)) {
         const Cover cover = Measure(*ally->GetObject(), *camera, soldier->GetPosition() + Vector3::UP);
         const Vector3 at = ally->GetPosition();
         all.push_back(fmt::format("{}@{:.1f},{:.1f} gap {:.2f} cover {:.2f} strong {:.2f} before {:.2f}",
@@ -127,7 +132,7 @@ std::string AllyHides() {
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
     if (!world || !camera || !soldier) return "0";
     float most = 0;
-    for (const Ref<Robot>& ally : Shown(*world))
+    for (const Ref<GameUnit>& ally : Shown(*world))
         most = std::max(most, Measure(*ally->GetObject(), *camera, soldier->GetPosition() + Vector3::UP).strong);
     return FloatText(most, 2);
 }
