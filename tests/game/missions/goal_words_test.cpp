@@ -1,6 +1,7 @@
-// What the goals' lines name, against what fights on their levels.
+// What the goals' lines name, against what fights on their levels, and what the lines of the crawler call it.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -95,6 +96,33 @@ TEST(GoalWords, NoGoalButAKillNamesAKindOfEnemyThatFightsOnItsLevel) {
     EXPECT_TRUE(NamesAsAWord("Keep the Stalkers off", "Stalker"));
     EXPECT_FALSE(NamesAsAWord("Past the stalkery", "Stalker"));
     EXPECT_FALSE(NamesAsAWord("Escort the warhead", "Tank"));
+}
+
+// The crawler that he escorts on 1-5, 3-5, 4-5 and 5-5, and that 3-4 clears the ice for, goes by one word in each
+// language in every line that speaks of it: 4-5's briefing and radio called it a tank under a goal that said crawler,
+// where enemy Tanks fight beside it, and in Korean one line called it by the beast's own name.
+TEST(GoalWords, EveryLineOfTheCrawlerCallsItTheCrawlerAndNeverTheBeast) {
+    const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
+    const std::array lines = {"LOC_BRIEFING_1_5", "LOC_MISSION_151",  "LOC_RADIO_1_5_1",  "LOC_STORY_3_3_B",
+                              "LOC_BRIEFING_3_4", "LOC_RADIO_3_4_4",  "LOC_STORY_3_4_B",  "LOC_BRIEFING_3_5",
+                              "LOC_RADIO_3_5_1",  "LOC_BRIEFING_4_5", "LOC_RADIO_4_5_1",  "LOC_GOAL_ESCORT_CRAWLER",
+                              "LOC_RADIO_5_5_1"};
+    // In the languages' order: English, Chinese, French, German, Spanish, Chinese, Korean, Japanese, Russian; a line
+    // may begin with it.
+    const std::array<std::array<std::string, 2>, LocalizationManager::LANGUAGE_COUNT> word = {{
+        {"crawler", "Crawler"}, {"履带车", "履带车"}, {"blindé", "Blindé"}, {"Raupe", "Raupe"}, {"blindado", "Blindado"},
+        {"履帶車", "履帶車"}, {"장갑차", "장갑차"}, {"装甲車", "装甲車"}, {"вездеход", "Вездеход"},
+    }};
+    const auto& beast = texts.at("LOC_ENEMY_TANK");
+    for (const char* key : lines) {
+        ASSERT_TRUE(texts.contains(key)) << key;
+        for (int language = 0; language < LocalizationManager::LANGUAGE_COUNT; ++language) {
+            const std::string& line = texts.at(key)[language];
+            EXPECT_TRUE(HasText(line, word[language][0]) || HasText(line, word[language][1]))
+                << key << " in language " << language << ": " << line;
+            EXPECT_FALSE(NamesAsAWord(line, beast[language])) << key << " in language " << language << ": " << line;
+        }
+    }
 }
 
 }  // namespace
