@@ -125,5 +125,26 @@ TEST(GoalWords, EveryLineOfTheCrawlerCallsItTheCrawlerAndNeverTheBeast) {
     }
 }
 
+// A radio line that speaks of the beast Tank calls it, in each language, by the name that the roster and the kill
+// feed give it, inflected as its sentence asks: on 5-2 and 5-4 six languages called it by the word for the vehicle
+// (and in German and French by the English name) while 2-3 and the roster called it Koloss, Colosse, Coloso and so on.
+TEST(GoalWords, EveryLineOfTheBeastTankCallsItByItsName) {
+    const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
+    const auto& beast = texts.at("LOC_ENEMY_TANK");
+    int lines = 0;
+    for (const auto& [key, line] : texts) {
+        if (!key.starts_with("LOC_RADIO_") || !NamesAsAWord(line[0], beast[0])) continue;
+        ++lines;
+        for (int language = 1; language < LocalizationManager::LANGUAGE_COUNT; ++language) {
+            // Its stem: a plural or a case changes the ending of a name written in letters.
+            const std::string& name = beast[language];
+            const bool signs = static_cast<unsigned char>(name[0]) >= 0xE3;
+            const std::string stem = signs ? name : name.substr(0, name.size() - (name.back() & 0x80 ? 2 : 1));
+            EXPECT_TRUE(HasText(line[language], stem)) << key << " in language " << language << ": " << line[language];
+        }
+    }
+    EXPECT_GE(lines, 3);
+}
+
 }  // namespace
 }  // namespace zy
