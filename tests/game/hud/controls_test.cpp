@@ -286,7 +286,8 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
 
 // A quick turn carries a Drone held beside the middle out of the picture within the moment it stays held: while the
 // picture shows part of it, the lock-on mark stays on that part at the picture's edge; once none of it is in the
-// picture, no mark is drawn round bare floor and the crosshair waits in the middle in its plain colour.
+// picture, no mark is drawn round bare floor and the crosshair waits in the middle in its plain colour. After the
+// moment, the one whose middle lies just past the edge is still in the crosshair's box and held on; the other is let go.
 TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
     for (const bool wholly : {false, true}) {
         SCOPED_TRACE(wholly ? "wholly out of the picture" : "partly in the picture");
@@ -315,15 +316,17 @@ TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
         } else {
             EXPECT_NEAR(cross.x, Screen::Width() * 0.1f, 2) << "at the picture's edge, on what shows of it";
         }
+        ASSERT_EQ(aim.IsNearMiddle(middle), !wholly);
         battle.Step(0.3f);
-        EXPECT_FALSE(aim.HasAimAssisted());
+        EXPECT_EQ(aim.HasAimAssisted(), !wholly);
     }
 }
 
-// The crosshair holds only what lies in its box about the middle of the picture (0.4 of its width either side and 0.35
-// of its height above and below, the HUD's own figures), the one nearest the middle line first, however close another
-// bites him: what stands at his side, right or left, below the narrow firing view, is left to the player, and the
-// crosshair stays in the middle rather than at the picture's edge under the HUD's panels.
+// The crosshair holds only what lies in its box about the middle of the picture (a tenth past its edges every way, the
+// HUD's own figures), the one nearest the middle line first, however close another bites him. A Tacorlion at his right
+// front, whose middle the narrow firing view carries just past the picture's edge while its body fills that edge, is
+// held until it falls; a Drone pressed to his left front, below the narrow view's corner, is left to the player, and
+// the crosshair stays in the middle rather than off the picture.
 TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
     struct Put {
         EnemyType kind;
@@ -338,7 +341,7 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
     };
     const Case cases[] = {
         {"a Tacorlion a few steps ahead", {{EnemyType::SCORPION, 0.8f, 6}}, false, 0},
-        {"a Tacorlion at his right front, firing", {{EnemyType::SCORPION, 1.6f, 2.6f}}, true, -1},
+        {"a Tacorlion at his right front, firing", {{EnemyType::SCORPION, 1.6f, 2.6f}}, true, 0},
         {"a Drone at his left front, firing", {{EnemyType::DRONE, -0.6f, 0.7f}}, true, -1},
         {"a Drone beside him and a Stalker far ahead",
          {{EnemyType::DRONE, -1.2f, 0.4f}, {EnemyType::STALKER, 0, 14, true}},

@@ -2016,9 +2016,10 @@ DroppedGold DropGoldBefore(Vector3 target, float along, float aside, float secon
     return gold;
 }
 
-// Gold from the last kill floats at the height of the next enemy's body as it comes on, before the crosshair has taken
-// it. Firing, with the crosshair beside that enemy, gold that the narrow sight draws over it gives way; gold well aside
-// of it, or beyond it, stays solid, and so does the same gold in the wide view.
+// Gold from the last kill floats at the height of the next enemy's body as it comes on, with the crosshair holding
+// nothing: the assist is off, as a player may have it (on, its box reaches past the picture's edges and takes what the
+// picture shows). Firing, with the crosshair beside that enemy, gold that the narrow sight draws over it gives way;
+// gold well aside of it, or beyond it, stays solid, and so does the same gold in the wide view.
 TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesWay) {
     struct Case {
         const char* where;
@@ -2038,8 +2039,9 @@ TEST(HudLayers, InTheGunsNarrowSightGoldOverAnEnemyTheCrosshairHasNotTakenGivesW
         const Vector3 spot = soldier.TransformPoint({-1.5f, 0, 12});
         Enemy& enemy = battle.Spawn(EnemyType::STALKER, spot);
         enemy.SetInvincible(true);
-        // The wide view's box reaches nearly to the picture's edges: aimed well aside, it leaves the enemy at the left
-        // edge, out of the box; the narrow sight's leaves it with less.
+        Battle::Profile().SetPVEAutoAim(false);
+        StateAim::mInstance->RefreshToggle();
+        // Aimed aside, the enemy stands at the picture's left edge.
         const Vector3 beside = soldier.TransformPoint({c.firing ? 2.0f : 10.0f, 1.2f, 12});
         // It stands where it is put, and the crosshair stays beside it.
         const auto stepBeside = KeptAndAimedAt(battle, enemy, spot, beside);
