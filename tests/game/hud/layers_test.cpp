@@ -2715,5 +2715,40 @@ TEST(HudLayers, TheLockOnIsDrawnOverTheWeaponsPanel) {
     EXPECT_GT(seen, 0.95f * drawn) << seen << " of " << drawn << " of the bracket's pixels seen on the panel";
 }
 
+// The plates that circle the soldier under a shield skill stand 0.9 m from his middle, and the gun's sight draws
+// them from 2 m behind him three times larger: the plate between the lens and him lay over a third of the picture as a
+// big see-through slab. Near the lens they fade by the size the picture shows them at; round him they show.
+TEST(HudLayers, TheShieldsPlatesFadeWhereTheyPassBeforeTheLens) {
+    Battle battle;
+    battle.Step(1);
+    Camera& camera = *Camera::Main();
+    const float wideField = camera.fieldOfView;
+    const Vector2 middle{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    // The change that the plates make a little above the middle of the plate that faces the lens on its axis at that
+    // depth: there the plate beyond it on the ring no longer lies behind it.
+    const auto platesAt = [&](float depth, float field) {
+        camera.fieldOfView = field;
+        const Ref<Object> shield = Instantiate("ZY2_Effect/Melee Shield");
+        shield->SetRotation(camera.Owner().Rotation() * Quaternion::AngleAxis(180, Vector3::UP));
+        const Vector3 plateMiddle = camera.ScreenToWorldPoint(ToVector3(middle).WithZ(depth));
+        shield->SetPosition(plateMiddle - shield->TransformDirection({0, 0.15f, 0.9f}));
+        const Vector3 seen =
+            camera.WorldToScreenPoint(plateMiddle + camera.Owner().TransformDirection(Vector3::UP) * 0.15f);
+        const Image with = Display::Capture();
+        shield->Find("Plates")->SetActive(false);
+        const int change = MostChange(Display::Capture(), with, {seen.x, seen.y}, 2);
+        DestroyNow(shield);
+        camera.fieldOfView = wideField;
+        return change;
+    };
+    const int roundHim = platesAt(3.1f, wideField);
+    EXPECT_GT(roundHim, 40);
+    // Beyond him in the gun's sight, as the plate on his far side.
+    EXPECT_GT(platesAt(3.6f, 22), 40);
+    // Before him in the gun's sight, and with a wall pressing the lens in against the plates.
+    EXPECT_LT(platesAt(1.1f, 22), roundHim / 4);
+    EXPECT_LT(platesAt(0.4f, wideField), roundHim / 4);
+}
+
 }  // namespace
 }  // namespace zy
