@@ -181,6 +181,7 @@ struct BossFight {
     std::map<std::string, Loss> byAttack;
     std::map<std::string, Loss> byQuarter;  // of the boss's health as he lost them: "100" down to "25"
     std::optional<int> arrival;             // his hit points as the boss first stood
+    std::optional<float> arrivedAt;         // and the game time then
     std::optional<int> lastHp;
 };
 BossFight gFight;
@@ -234,7 +235,10 @@ void WatchBossFight() {
     // The blow that fells him counts too; out of the fight, his hit points are nobody's doing.
     Player& soldier = *boss->mLocalPlayer;
     const int hp = soldier.Hp();
-    if (!gFight.arrival && soldier.InPlayingState()) gFight.arrival = hp;
+    if (!gFight.arrival && soldier.InPlayingState()) {
+        gFight.arrival = hp;
+        gFight.arrivedAt = Time::Now();
+    }
     const std::optional<int> before =
         std::exchange(gFight.lastHp, soldier.InPlayingState() ? std::optional<int>(hp) : std::nullopt);
     if (!before || hp >= *before || boss->Hp() <= 0) return;
@@ -281,6 +285,11 @@ ZY_SCRIPT_KEY("bossquarters", BossQuarters);
 // His hit points as the boss first stood before him.
 std::string Arrival() { return std::to_string(gFight.arrival.value_or(0)); }
 ZY_SCRIPT_KEY("arrival", Arrival);
+
+// The game time at which the boss first stood before him, "none" before then: with `time` at the end, how long the
+// fight lasted.
+std::string ArrivedAt() { return gFight.arrivedAt ? FloatText(*gFight.arrivedAt, 1) : "none"; }
+ZY_SCRIPT_KEY("arrivedat", ArrivedAt);
 
 // The boss's health left, in per cent of its whole.
 std::string BossShare() {
