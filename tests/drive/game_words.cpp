@@ -431,6 +431,22 @@ std::string Outcome() {
 }
 ZY_SCRIPT_KEY("outcome", Outcome);
 
+// How many battles of the run were won, so that a scenario may play a level again and again, each time on from where
+// the generator stood, and count its wins.
+Ref<GameWorld> gWonBattle;  // the latest won battle counted, empty once its world is gone
+int gWins = 0;
+bool WonUncounted() {
+    return World() && World()->State == GameState::GameOverUIWin && gWonBattle != World();
+}
+void WatchWins() {
+    if (!WonUncounted()) return;
+    gWonBattle = World();
+    ++gWins;
+}
+ZY_SCRIPT_STEP_HOOK(WatchWins);
+std::string Wins() { return std::to_string(gWins + (WonUncounted() ? 1 : 0)); }
+ZY_SCRIPT_KEY("wins", Wins);
+
 // The level's missions, the main one first, each by its id as open, done or failed, or none outside a level.
 std::string Goals() {
     std::vector<std::string> goals;
