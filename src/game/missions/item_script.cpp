@@ -137,6 +137,8 @@ Vector3 CrosshairLine(const Camera& camera) {
     return way.Length() > 0.01f ? way.Normalized() : forward;
 }
 
+bool HoldsATarget() { return StateAim::mInstance && StateAim::mInstance->HasAimAssisted(); }
+
 bool CanTake(const LocalPlayer& player, LootType loot) {
     if (!player.InPlayingState() || player.IsJustRespawn) return false;
     return loot != LootType::VEHICLE || (!player.IsInVehicleState() && player.TakeVehiclePickupTimer.Ready());
@@ -205,8 +207,12 @@ bool ItemScript::InTheWayOfTheLens() const {
     const Bounds wider{box->min - Vector3::ONE * SIGHT_MARGIN, box->max + Vector3::ONE * SIGHT_MARGIN};
     const Vector3 sight = CrosshairLine(*camera);
     const std::optional<Span> onTheCrosshair = Meets(wider, eye, sight);
-    return onTheCrosshair && onTheCrosshair->enter < camera->focusDistance + SIGHT_BEYOND &&
-           !LooksDownAt(*box, eye, sight, *onTheCrosshair);
+    if (!onTheCrosshair || onTheCrosshair->enter >= camera->focusDistance + SIGHT_BEYOND ||
+        LooksDownAt(*box, eye, sight, *onTheCrosshair))
+        return false;
+    // A vehicle to take is what he walks up to, and it lies on the crosshair as he comes: its ghost, blue on the blue
+    // deck, read as the vehicle gone. It gives way there only over something to fight beyond it.
+    return itemType != LootType::VEHICLE || HoldsATarget() || HidesAnEnemy(*box, eye);
 }
 
 void ItemScript::GiveWayToTheLens() {
