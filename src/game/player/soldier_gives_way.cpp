@@ -30,10 +30,19 @@ constexpr float NEAR_FADE_SPEED = 6;    // metres a second
 constexpr float SHIN_HEIGHT = 0.3f;
 constexpr float CROWN_HEIGHT = 1.8f;
 constexpr float BODY_RADIUS = 0.45f;
-// From this gap in, his head and pack start to fill the lower middle of the picture: he fades by degrees,
-constexpr float LENS_LARGE = 1.9f;
+// While he fights with a wall at his back that draws the lens in, from this gap in his head and pack start to fill the
+// lower middle of the picture: he fades by degrees,
+constexpr float LENS_LARGE = 3.0f;
+// and from this one, as near as a rock wall at his back draws the lens, he is drawn over a third of the picture and is
+// half see-through: drawn solid there, he hid what came at his side.
+constexpr float LENS_HALF = 2.2f;
+// Looking up this steeply, the lens that the ground draws in sees him at the foot of the picture, under his aim; with
+// the battle decided nothing comes at his side; and a lens that glides out to its view's distance, as after he steps
+// off a seat, soon sees him whole: then he fades only from this gap in,
+constexpr float LENS_LARGE_ASIDE = 1.9f;
 // and from this one his back fills a good part of it.
 constexpr float LENS_NEAR = 1.3f;
+constexpr float LOOKING_UP = 0.5f;  // of the view's forward, upwards: 30 degrees
 // Nearer still, it fills the middle of the picture, several layers of armour deep, and half see-through it would lie
 // over the fight as a haze: he fades on from there, down to a faint ghost a metre from the lens.
 constexpr float LENS_PRESSED = LENS_NEAR;
@@ -90,10 +99,11 @@ bool FadedByOthers(const Player& soldier) {
 }  // namespace
 
 SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting,
-                                               float enlarged) {
+                                               float enlarged, bool walled) {
     // With the boss fallen there is nothing left to come at him, and the firing view, still on while the trigger is
     // held, shows him as the wide one would: solid, from its own distance, over the fall.
-    if (TheBossHasFallen()) enlarged = std::min(enlarged, 1.0f);
+    const bool bossFallen = TheBossHasFallen();
+    if (bossFallen) enlarged = std::min(enlarged, 1.0f);
     const Vector3 feet = soldier.GetPosition();
     const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, crown = feet + Vector3::UP * CROWN_HEIGHT;
     // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
@@ -113,7 +123,11 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     } else if (hidden <= CLOSE_QUARTERS) {
         look = {SEE_THROUGH_ALPHA, 0};
     } else {
-        look = {Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_NEAR))), 0};
+        const float aside =
+            Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE_ASIDE - gap) / (LENS_LARGE_ASIDE - LENS_NEAR)));
+        const float beside = Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_HALF)));
+        const float up = walled && fighting && !bossFallen ? Clamp01(forward.y / LOOKING_UP) : 1;
+        look = {Lerp(beside, aside, up), 0};
     }
     if (enlarged > FIRING_VIEW_ENLARGED) look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
     const bool biterBehind = hidden <= BITING_REACH;
@@ -124,7 +138,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     } else if (lockedHidden) {
         look.alpha = std::min(look.alpha, SEE_THROUGH_ALPHA);
     }
-    if (enlarged > FIRING_VIEW_ENLARGED && !biterBehind) {
+    if (enlarged > FIRING_VIEW_ENLARGED) {
         look.outline = std::min(look.outline, FIRING_VIEW_OUTLINE_KEPT);
     }
     look.outline = Lerp(look.outline, PRESSED_OUTLINE_KEPT, pressedAcross);
@@ -256,7 +270,7 @@ bool SoldierGivesWay::TheBossHasFallen() {
     return fallen;
 }
 
-void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged, bool cut) {
+void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged, bool cut, bool walled) {
     // A seat fades its rider itself. While a scripted shot runs, its own camera draws the picture and this lens shows
     // nothing of him, however near it stands.
     if (soldier.IsInVehicleState() || soldier.InCutscene || !soldier.GetObject()->ActiveInHierarchy()) {
@@ -274,7 +288,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
     // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
     // as the camera circles him, fades him.
-    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged);
+    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged, walled);
     const bool quickly = goal.quick && goal.alpha < mAlpha;
     if (cut) {
         mAlpha = goal.alpha;

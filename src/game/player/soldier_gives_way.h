@@ -38,29 +38,30 @@ public:
     static constexpr float PRESSED_OUTLINE_KEPT = 0;
 
     // What is about to bite him, standing right behind him as the lens sees it, must read through him: he is then drawn
-    // as a faint fill inside a strong outline, in either view, and comes back as it goes; so he is for what the
-    // crosshair has locked on at close quarters. Locked on farther off, at any distance, it reads through him as what
-    // fights him at close quarters does, through him drawn half see-through: it is small in the picture, the
-    // crosshair's lock marks where it is, and drawn as a ghost for it he was a faint shape in the wide view for a tenth
-    // of a fight in which nothing came near him.
+    // as a faint fill inside a strong outline, in the wide view (the firing view keeps its trace, below), and comes
+    // back as it goes; so he is for what the crosshair has locked on at close quarters. Locked on farther off, at any
+    // distance, it reads through him as what fights him at close quarters does, through him drawn half see-through: it
+    // is small in the picture, the crosshair's lock marks where it is, and drawn as a ghost for it he was a faint shape
+    // in the wide view for a tenth of a fight in which nothing came near him.
     static constexpr float BITER_BEHIND_ALPHA = 0.2f;
     static constexpr float BITER_BEHIND_OUTLINE_KEPT = 0.85f;
     // How near it must stand for that: from his feet to the near side of its body, along the floor.
     static constexpr float BITING_REACH = 2.5f;
     // The firing view looks past his shoulder from right behind it, and its narrow field draws his helmet, shoulder,
     // pack and gun large over the lower left half of the picture, where what comes at his left front is to be seen:
-    // there he is a trace whatever stands behind him. Drawn as the biter's ghost, his fill a haze and his outline's
-    // lines strong over half the picture and over what the crosshair held at his left, a new player lost his bearings
-    // in it. The picture is for aiming there, and the crosshair is where he faces. Only what is about to bite him,
-    // right behind him, brings his outline back.
+    // there he is a trace whatever stands behind him, even what is about to bite him. Drawn as the biter's ghost, his
+    // fill a haze and his outline's lines strong over half the picture, over a raptor or spider at his side, a new
+    // player lost both it and his bearings in it. The picture is for aiming there, and the crosshair is where he
+    // faces.
     static constexpr float FIRING_VIEW_ALPHA = 0.1f;
     static constexpr float FIRING_VIEW_OUTLINE_KEPT = 0.3f;
 
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
     // After a `cut` to a lens of another shot he is drawn at once as that lens sees him, not faded on from how the
-    // last one did.
-    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1, bool cut = false);
+    // last one did. `walled` tells that a wall behind him has drawn the lens nearer than its view's distance.
+    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1, bool cut = false,
+              bool walled = false);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:
@@ -72,7 +73,8 @@ private:
         // What is about to bite him stands behind him: he fades quickly, for one that charges in is on him in a blink.
         bool quick = false;
     };
-    static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged);
+    static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged,
+                        bool walled);
     // How far from him, along the floor to the near side of its body, the nearest enemy stands that he hides from the
     // lens at close quarters; none, beyond them.
     static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);

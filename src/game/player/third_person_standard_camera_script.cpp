@@ -609,7 +609,8 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     // The circling begins with a cut to its own lens, well off him.
     const bool cut = circling && !mWasCircling;
     mWasCircling = circling;
-    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged(), cut);
+    mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged(), cut,
+                          !circling && mIsCameraCollided);
     // What lies nearer the lens than his middle may fade before him.
     mCamera->focusDistance =
         std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));

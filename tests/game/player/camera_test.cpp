@@ -479,13 +479,13 @@ TEST_F(BattleCamera, TheSoldierStaysSolidInAShotWhateverTheBattleLensDoes) {
 }
 
 // Drawn in by a wall behind him, the lens first sees his head and pack grow over the lower middle of the picture: he
-// fades by degrees as it nears, from solid at two metres to half see-through where his back fills the picture.
+// fades by degrees as it nears, from solid at three metres to half see-through at two, where a rock wall draws it in.
 TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
     struct Seen {
         float gap, alpha;
     };
     std::vector<Seen> seen;
-    for (const float fromWall : {4.0f, 3.0f, 2.6f, 2.3f, 2.0f, 1.7f}) {
+    for (const float fromWall : {5.0f, 4.0f, 3.5f, 3.0f, 2.6f, 2.3f, 2.0f, 1.7f}) {
         soldier.SetPosition({0, 0, -40 + fromWall});
         battle.Step(1);
         const Vector3 feet = soldier.GetPosition();
@@ -496,9 +496,9 @@ TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
     int between = 0;
     for (int i = 0; i < Count(seen); ++i) {
         const auto [gap, alpha] = seen[i];
-        if (gap >= 1.9f) {
+        if (gap >= 3.0f) {
             EXPECT_EQ(alpha, 1) << gap;
-        } else if (gap > 1.3f) {
+        } else if (gap > 2.2f) {
             ++between;
             EXPECT_GT(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA) << gap;
             EXPECT_LT(alpha, 1) << gap;
@@ -1108,8 +1108,13 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
         EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
         if (c.alpha <= FAINT && c.where.z < CLOSE) {
-            EXPECT_GE(edgeKept(), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
-                << "where he stands reads: " << at;
+            if (c.firing) {
+                EXPECT_NEAR(edgeKept(), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f)
+                    << "his outline's lines over what bites him: " << at;
+            } else {
+                EXPECT_GE(edgeKept(), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+                    << "where he stands reads: " << at;
+            }
             EXPECT_NEAR(GunAlpha(soldier), c.alpha, 0.01f) << at;
         }
     }
@@ -1165,8 +1170,13 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
             EXPECT_NEAR(BodyAlpha(soldier),
                         c.firing ? SoldierGivesWay::FIRING_VIEW_ALPHA : SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
             const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
-            EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
-                << "where he stands reads";
+            if (c.firing) {
+                EXPECT_NEAR(paint.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f)
+                    << "the firing view's trace, not a cage of lines over what bites him";
+            } else {
+                EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+                    << "where he stands reads";
+            }
         } else if (c.firing) {
             EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
         } else {
