@@ -79,6 +79,10 @@ bool IsInSight(Vector3 eye, Vector3 point) {
     return !Physics::Linecast(eye, point, SIGHT_MASK) && Physics::OverlapSphere(eye, LENS_RADIUS, SIGHT_MASK).empty();
 }
 
+bool IsInsideThePicture(Vector3 viewportPoint) {
+    return viewportPoint.x >= 0 && viewportPoint.x <= 1 && viewportPoint.y >= 0 && viewportPoint.y <= 1;
+}
+
 }  // namespace
 
 void StateAim::RefreshToggle() {
@@ -131,6 +135,10 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
         const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
         const float offset = std::abs(viewportPoint.x - MIDDLE);
         if (!IsNearMiddle(viewportPoint) || offset > bestOffset) continue;
+        // The box reaches past the picture's edges for a close enemy whose middle the narrow sight carries there while
+        // its body fills the edge. One the picture does not show at all is not taken: a far Drone just past the edge
+        // took the burst's first shots out of the picture while the crosshair stood plain in the middle.
+        if (!IsInsideThePicture(viewportPoint) && !IsInThePicture(*camera, unit)) continue;
         if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player, *unit)) continue;
         if (!IsInSight(camera->Owner().Position(), aimPoint)) continue;
         target = unit;

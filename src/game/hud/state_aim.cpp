@@ -51,26 +51,39 @@ constexpr LayerMask RAY_MASK =
     MaskOf(PhysicsLayer::WALL_AGAINST_BULLET, PhysicsLayer::TRANSPARENT_WALL, PhysicsLayer::ENEMY, PhysicsLayer::FLOOR,
            PhysicsLayer::REMOTE_PLAYER, PhysicsLayer::DESTRUCTIBLE);
 
-// Whether the picture shows any of the unit's body: the box round what it is hit by, as the corners of it before the
-// lens frame it.
-bool IsAnyOfItInThePicture(const Camera& camera, Ref<GameUnit> unit) {
+// Where the box round what the unit is hit by lies in the picture, as the corners of it before the lens frame it, and
+// whether a corner of it lies behind the lens. None for a unit without a body.
+struct Framed {
+    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    bool behind = false;
+};
+std::optional<Framed> FrameOf(const Camera& camera, Ref<GameUnit> unit) {
     std::optional<Bounds> box;
     if (const Ref<Enemy> enemy = unit.As<Enemy>()) {
         box = enemy->LivingBody();
     } else if (const Ref<Collider> body = unit->GetCollider()) {
         box = body->WorldBounds();
     }
-    if (!box) return false;
-    Vector2 low{INFINITE, INFINITE}, high{-INFINITE, -INFINITE};
+    if (!box) return std::nullopt;
+    Framed framed;
     for (int corner = 0; corner < 8; ++corner) {
         const Vector3 at = camera.WorldToViewportPoint({corner & 1 ? box->max.x : box->min.x,
                                                         corner & 2 ? box->max.y : box->min.y,
                                                         corner & 4 ? box->max.z : box->min.z});
-        if (at.z <= 0) continue;
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
-        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        if (at.z <= 0) {
+            framed.behind = true;
+            continue;
+        }
+        framed.low = {std::min(framed.low.x, at.x), std::min(framed.low.y, at.y)};
+        framed.high = {std::max(framed.high.x, at.x), std::max(framed.high.y, at.y)};
     }
-    return low.x <= 1 && high.x >= 0 && low.y <= 1 && high.y >= 0;
+    return framed;
+}
+
+// Whether the picture shows any of the unit's body, by the corners of that box before the lens.
+bool IsAnyOfItInThePicture(const Camera& camera, Ref<GameUnit> unit) {
+    const std::optional<Framed> framed = FrameOf(camera, unit);
+    return framed && framed->low.x <= 1 && framed->high.x >= 0 && framed->low.y <= 1 && framed->high.y >= 0;
 }
 
 Ref<Object> ObjectUnderReticle() {
@@ -121,6 +134,12 @@ void Flash(gui::Sprite& mark) {
 }
 
 }  // namespace
+
+// A body that reaches behind the lens stands about it, and is taken to show.
+bool StateAim::IsInThePicture(const Camera& camera, Ref<GameUnit> unit) {
+    const std::optional<Framed> framed = FrameOf(camera, unit);
+    return framed && (framed->behind || IsAnyOfItInThePicture(camera, unit));
+}
 
 void StateAim::Describe(Fields& f) {
     f("m_Cross", m_Cross).Required();

@@ -56,6 +56,8 @@ public:
     // In front of the camera and within the tolerances of the middle of the screen: where what it takes is seen, and
     // so where the crosshair goes.
     bool IsNearMiddle(Vector3 viewportPoint) const;
+    // Whether the picture of that camera shows any of the unit's body.
+    static bool IsInThePicture(const Camera& camera, Ref<GameUnit> unit);
 
 private:
     bool TakePlayer();

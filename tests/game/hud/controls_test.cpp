@@ -322,6 +322,32 @@ TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
     }
 }
 
+// The crosshair's box reaches a tenth past the picture's edges, for what the narrow sight carries there of a close
+// enemy whose body still fills the edge. A Drone twenty metres off, whose middle lies in that tenth while the picture
+// shows none of its body, is not taken: it drew the first shots of a burst out of the picture, the crosshair plain in
+// the middle.
+TEST(AimAssist, TakesNothingThatThePictureDoesNotShow) {
+    Battle battle({.weapon = 1});
+    battle.Step(0.5f);
+    StateAim& aim = *StateAim::mInstance;
+    const Camera& camera = *Camera::Main();
+    const Vector3 beyond = camera.ViewportToWorldPoint({1.06f, 0.5f, 20});
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, beyond.WithY(0));
+    drone.LookAtPointHorizontalAtOnce(battle.Soldier().GetPosition());
+    drone.SetState(Enemy::STUN_STATE());
+    battle.Step(0.3f);
+    const Vector3 middle = camera.WorldToViewportPoint(drone.GetColliderCenterPosition());
+    ASSERT_GT(middle.x, 1) << "its middle lies past the picture's right edge";
+    ASSERT_TRUE(aim.IsNearMiddle(middle)) << "but inside the crosshair's box";
+    ASSERT_FALSE(StateAim::IsInThePicture(camera, Ref<GameUnit>(&drone))) << "and none of its body shows";
+    EXPECT_FALSE(aim.HasAimAssisted());
+    const float whole = drone.Hp();
+    battle.Fire(true);
+    battle.Step(0.15f);
+    battle.Fire(false);
+    EXPECT_EQ(drone.Hp(), whole) << "no shot goes out of the picture to it";
+}
+
 // The crosshair holds only what lies in its box about the middle of the picture (a tenth past its edges every way, the
 // HUD's own figures), the one nearest the middle line first, however close another bites him. A Tacorlion at his right
 // front, whose middle the narrow firing view carries just past the picture's edge while its body fills that edge, is
