@@ -187,13 +187,14 @@ std::string CoinGap() {
 }
 ZY_SCRIPT_KEY("coingap", CoinGap);
 
-// How strongly each piece of gold in the field is drawn, nearest the soldier first (1 solid; less while it gives way).
-std::string CoinLooks() {
+// How strongly each item of one kind in the field is drawn, nearest the soldier first (1 solid; less while it gives
+// way), as "strength@gap" pairs.
+std::string ItemLooks(LootType kind) {
     if (!PlayerContext::World()) return "none";
     const Vector3 at = Soldier().GetPosition();
     std::vector<std::pair<float, float>> looks;
     for (const Ref<ItemScript>& item : PlayerContext::World()->GetItemList()) {
-        if (item->itemType != LootType::MONEY) continue;
+        if (item->itemType != kind) continue;
         looks.emplace_back((item->Owner().Position() - at).WithY(0).Length(), item->DrawnStrength());
     }
     if (looks.empty()) return "none";
@@ -203,24 +204,13 @@ std::string CoinLooks() {
         text += fmt::format("{}{:.2f}@{:.1f}", text.empty() ? "" : " ", strength, gap);
     return text;
 }
+
+// How strongly each piece of gold in the field is drawn.
+std::string CoinLooks() { return ItemLooks(LootType::MONEY); }
 ZY_SCRIPT_KEY("coinlooks", CoinLooks);
 
-// How strongly each vehicle to take in the field is drawn, nearest the soldier first (1 solid; less while it gives way).
-std::string VehicleLooks() {
-    if (!PlayerContext::World()) return "none";
-    const Vector3 at = Soldier().GetPosition();
-    std::vector<std::pair<float, float>> looks;
-    for (const Ref<ItemScript>& item : PlayerContext::World()->GetItemList()) {
-        if (item->itemType != LootType::VEHICLE) continue;
-        looks.emplace_back((item->Owner().Position() - at).WithY(0).Length(), item->DrawnStrength());
-    }
-    if (looks.empty()) return "none";
-    std::ranges::sort(looks);
-    std::string text;
-    for (const auto& [gap, strength] : looks)
-        text += fmt::format("{}{:.2f}@{:.1f}", text.empty() ? "" : " ", strength, gap);
-    return text;
-}
+// How strongly each vehicle to take in the field is drawn.
+std::string VehicleLooks() { return ItemLooks(LootType::VEHICLE); }
 ZY_SCRIPT_KEY("vehiclelooks", VehicleLooks);
 
 std::string PickedCash() { return PlayerContext::World() ? std::to_string(Soldier().GetPickupCash()) : "0"; }
