@@ -1,5 +1,7 @@
 #include "game/frame/level_manager.h"
 
+#include <malloc.h>
+
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -54,6 +56,9 @@ void LevelManager::LoadNextLevel() {
     }
     EffectPool::GetInstance()->DeactivateAll();
     Time::SetScale(1);  // a battle can be left from its pause
+    // The level left behind is gone by now; hand the memory it freed back to the system, so that what a battle's peak
+    // took does not stay with the process for the rest of the run.
+    malloc_trim(0);
     Scene::Load(mNextLevelName);
 }
 
