@@ -52,10 +52,15 @@ constexpr float WIDE_VIEW_ENLARGED = 1.1f;
 // The firing view draws him about three times as tall as the wide one; a seat's views, a little narrower than the
 // wide one, no more than half as much again.
 constexpr float FIRING_VIEW_ENLARGED = 2;
-// How far along the line through the middle of the picture his body is looked for, and how far from his shin-to-crown
-// line that line must pass, his armour's half width and a little more, for him to stand beside the middle.
+// How far along the line through the middle of the picture his body is looked for, and how far from his trunk, from
+// shin to shoulders, that line must pass, his armour's half width and a little more, for him to stand beside the
+// middle; over his shoulders, from his helmet, which is narrower. Backed against a stone or a wall at a slant, the lens
+// can be left in the gap between his helmet and the wall, looking past his helmet over his shoulder pad with him at the
+// foot of the picture: held to his trunk's width there, he counted as lying across the middle, and faded with no
+// outline he was all but gone.
 constexpr float MIDDLE_REACH = 10;
 constexpr float MIDDLE_CLEARANCE = 0.35f;
+constexpr float HELMET_CLEARANCE = 0.22f;
 // Only what fights him at close quarters hides behind him; what stands farther off is seen past him.
 constexpr float CLOSE_QUARTERS = 3.5f;
 constexpr float ENEMY_MIDDLE_HEIGHT = 0.6f;
@@ -114,8 +119,10 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     float pressedAcross = 0;  // how far the lens is pressed against him with his body across the middle
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
-        const bool acrossTheMiddle =
-            SegmentDistance(lens, lens + forward * MIDDLE_REACH, shin, crown) < MIDDLE_CLEARANCE;
+        const Vector3 middle = lens + forward * MIDDLE_REACH;
+        const Vector3 shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
+        const bool acrossTheMiddle = SegmentDistance(lens, middle, shin, shoulders) < MIDDLE_CLEARANCE ||
+                                     SegmentDistance(lens, middle, shoulders, crown) < HELMET_CLEARANCE;
         if (acrossTheMiddle) pressedAcross = pressed;
         look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed}
                                : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed),

@@ -714,6 +714,8 @@ TEST_F(BattleCamera, BackedAgainstABoulderHeStaysInThePicture) {
 // from his shoulder towards his middle, and stood right behind his helmet, in his pack: the picture showed his armour
 // from inside, a cage of faint faces and outlines over its lower half and round the crosshair. It stands beside his
 // helmet now, on his shoulder's side, as against a flat wall square behind him, and his body is clear of the crosshair.
+// There he is the ghost that keeps its outline, as beside the middle anywhere: where the stone left the lens only a
+// little way out past his helmet, he was drawn as though across the middle, with no outline, and was all but gone.
 TEST_F(BattleCamera, BackedAgainstAStoneOrAWallAtASlantTheLensStandsBesideHisHelmetNotInIt) {
     struct Case {
         const char* what;
@@ -750,6 +752,9 @@ TEST_F(BattleCamera, BackedAgainstAStoneOrAWallAtASlantTheLensStandsBesideHisHel
         EXPECT_GT(SegmentDistance(lens, lens + eye.Forward() * 10, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f),
                   0.3f)
             << "his body across the crosshair";
+        const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+        EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle";
+        EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
         DestroyNow(solid);
         soldier.SetPosition({0, 0, 10});
         battle.Step(0.5f);
