@@ -85,6 +85,9 @@ constexpr const char* FADING_SHADER = "Zyrecraft/SNDM_new_Alpha";
 constexpr const char* NEAR_FLOOR = "_NearFloor";
 constexpr float OUTLINE_SPEED = 1;        // of his outline's share a second
 constexpr float QUICK_OUTLINE_SPEED = 3;  // of his outline's share a second, as he fades for what is to bite him
+// Entering the firing view, his outline goes down to its trace while the view narrows, in a third of a second: at its
+// own slow pace it took half a second more, and its strong lines lay over the Drone at his side in the sight.
+constexpr float NARROWING_OUTLINE_SPEED = 4;  // of his outline's share a second
 
 // A flyer high over him is no taller for it: a Big Bee under the crosshair behind his shoulder, 5 m up, counted as
 // towering, and he stayed solid over it. A body that stands on the floor, whose skin may begin a little over it (a
@@ -147,6 +150,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     }
     if (enlarged > FIRING_VIEW_ENLARGED) {
         look.outline = std::min(look.outline, FIRING_VIEW_OUTLINE_KEPT);
+        look.firing = true;
     }
     look.outline = Lerp(look.outline, PRESSED_OUTLINE_KEPT, pressedAcross);
     return look;
@@ -304,7 +308,10 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
     } else {
         mAlpha = MoveTowards(mAlpha, goal.alpha, (quickly ? QUICK_FADE_SPEED : FADE_SPEED) * Time::Delta());
         mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
-        mOutline = MoveTowards(mOutline, goal.outline, (quickly ? QUICK_OUTLINE_SPEED : OUTLINE_SPEED) * Time::Delta());
+        const float outlineSpeed = goal.firing && goal.outline < mOutline ? NARROWING_OUTLINE_SPEED
+                                   : quickly                              ? QUICK_OUTLINE_SPEED
+                                                                          : OUTLINE_SPEED;
+        mOutline = MoveTowards(mOutline, goal.outline, outlineSpeed * Time::Delta());
     }
     if (mAlpha < 1) {
         const float outline = mOutline * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));

@@ -72,6 +72,8 @@ private:
         float outline = OUTLINE_KEPT;
         // What is about to bite him stands behind him: he fades quickly, for one that charges in is on him in a blink.
         bool quick = false;
+        // The firing view's: his outline goes to its trace as the view narrows.
+        bool firing = false;
     };
     static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged,
                         bool walled);

@@ -1190,6 +1190,22 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     }
 }
 
+// Pressing fire with a Drone at his side, his outline, strong in the wide view so that where he stands reads over it,
+// is down to the firing view's trace by the time the view has narrowed, a third of a second on. It faded at its own
+// slow pace, over half a second more, and for that while a cage of strong lines lay over the Drone in the sight.
+TEST_F(BattleCamera, PressingFireTheOutlineGoesToTheTraceAsTheViewNarrows) {
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {-1, 0, 0});
+    const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
+    HoldFacingHim({{&drone, {-1, 0, 0}}}, 40);
+    ASSERT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f) << "the wide view's";
+    battle.Fire(true);
+    HoldFacingHim({{&drone, {-1, 0, 0}}}, 20);
+    ASSERT_LT(Camera::Main()->fieldOfView, 24.0f) << "the view has not narrowed";
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
+    EXPECT_NEAR(paint.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f) << "still fading";
+    battle.Fire(false);
+}
+
 // The firing view looks past his right shoulder and draws him large at the picture's lower left: what comes at his left
 // front stands behind his helmet and shoulder there. He is a trace in that view, his fill and his outline faint,
 // whatever stands behind him, so that over it a Drone six metres off behind his shoulder changes four fifths of what
