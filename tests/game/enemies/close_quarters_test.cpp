@@ -246,13 +246,15 @@ struct ChargeLevel {
     bool plants;    // the targets are nests, each held in its ring while he plants
     int targets;
     bool heroicCrowd;  // heroic's waves set a crowd of their own
+    bool heroicPace;   // and a pace of their own
 };
 
 const ChargeLevel CHARGE_LEVELS[] = {
-    {411, "4-1", true, true, 4, false},
-    // The Stalker waves come one at a time; that crowd is checked below.
-    {431, "4-3", false, false, 4, false},
-    {531, "5-3", true, false, 3, true},
+    {411, "4-1", true, true, 4, false, false},
+    // The Stalker waves come one at a time; that crowd is checked below. Heroic opens with three at a time and brings
+    // five, a second and a half apart, for the last spire.
+    {431, "4-3", false, false, 4, true, true},
+    {531, "5-3", true, false, 3, true, false},
 };
 
 TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
@@ -288,7 +290,9 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
             if (level.ownCrowd && !atANest) {
                 EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(crowd), crowd);
             }
-            EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
+            if (!level.heroicPace) {
+                EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
+            }
             if (!level.heroicCrowd) {
                 EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, MOST_ALIVE));
             }
