@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "engine/host/settings.h"
+#include "engine/input/bindings.h"
 #include "engine/input/input.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
@@ -182,6 +183,27 @@ TEST_F(TutorialTest, TheControlsLessonsShowTheHandsOfThisScreenAlone) {
     }
     Play("language en");
     InputEvents::SetTouchPlatform(false);
+}
+
+// Every key that fires is named where the firing lesson names the keys: the one that fires on its own too, which a new
+// player otherwise met only in the README.
+TEST_F(TutorialTest, TheFiringLessonNamesEveryKeyThatFires) {
+    std::vector<std::string> keys;
+    for (const Binding& binding : Bindings()) {
+        if (binding.name != "Fire1" && binding.name != "FireSwitch") continue;
+        for (const std::string& key : binding.keys) {
+            if (!key.starts_with("mouse")) keys.push_back(ToUpper(key));
+        }
+    }
+    ASSERT_FALSE(keys.empty());
+    for (const char* code : {"en", "zh-Hans", "fr", "de", "es", "zh-Hant", "ko", "ja", "ru"}) {
+        Play(fmt::format("language {}", code));
+        const std::string lesson = Localize("LOC_TUTORIAL_FIRE_KEYS");
+        for (const std::string& key : keys) {
+            EXPECT_NE(lesson.find("[ffd23c]" + key + "[-]"), std::string::npos) << code << ": " << lesson;
+        }
+    }
+    Play("language en");
 }
 
 // The word of a text that a colour tag marks, without its first character, which may be a capital.
