@@ -68,6 +68,26 @@ TEST_F(OptionsTest, EveryControlAndAudioOptionSurvivesARestart) {
     EXPECT_NEAR(Profile().GetSoundVolume(), 0.25f, 0.01f);
 }
 
+// The switches that only the touch screen's sticks read stand under their own heading, below every other switch of
+// their column, so that a player at a desk is not left to wonder what they do to his keys and mouse.
+TEST_F(OptionsTest, TheSwitchesThatOnlyATouchScreenReadsStandUnderTheirOwnHeading) {
+    OpenPage("ControlBtn");
+    const Ref<Object> heading = Scene::Find("TouchHeading");
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE(heading->ActiveInHierarchy());
+    EXPECT_EQ(heading->GetComponentInChildren<gui::Label>()->Text(), Localize("LOC_OPTION_TOUCH"));
+    const Vector3 under = heading->Position();
+    const auto row = [](const std::string& name) { return Scene::Find(name + "OnBtn")->Parent()->Position(); };
+    for (const char* touch : {"AutoHide", "ChangeSide", "SteadyMode"}) {
+        EXPECT_NEAR(row(touch).x, under.x, 1) << touch;
+        EXPECT_LT(row(touch).y, under.y) << touch;
+    }
+    for (const char* other : {"Gravity", "ItemHide", "SkipDialog", "PVEAutoAim", "PVPAutoAim", "SmoothMove",
+                              "LeftRevert", "RightRevert"}) {
+        EXPECT_TRUE(std::abs(row(other).x - under.x) > 1 || row(other).y > under.y) << other;
+    }
+}
+
 TEST_F(OptionsTest, TheEffectsFollowTheQualityAndNeedAtLeastTheMiddleOne) {
     OpenPage("VideoBtn");
     Slide("GraphicsQuality", 0);
