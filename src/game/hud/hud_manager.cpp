@@ -12,6 +12,7 @@
 #include "game/hud/mission_details_hud.h"
 #include "game/hud/ui_radar.h"
 #include "game/menus/front/option_ui_script.h"
+#include "game/menus/loadout/map_panel_script.h"
 #include "game/missions/mission.h"
 #include "game/net/lobby.h"
 #include "game/net/room_requests.h"
@@ -83,9 +84,26 @@ public:
         f("m_MissionProgressArray", m_MissionProgressArray);
         f("MissionStars", MissionStars);
         f("ChargeState", ChargeState);
+        f("LevelName", LevelName);
     }
 
-    void OnEnable() override { SetMissionDescription(); }
+    void OnEnable() override {
+        SetMissionDescription();
+        ShowLevelName();
+    }
+
+    // A campaign level says which it is, as the Missions page named it: the first one is played before that page is
+    // ever seen.
+    void ShowLevelName() {
+        if (!LevelName) return;
+        const bool known = CurrentMode().IsSingle();
+        LevelName->Owner().SetActive(known);
+        if (!known) return;
+        const UserState& profile = DeviceProfile();
+        const int stage = profile.GetSelectedStageIndex();
+        LevelName->SetText(Localize("LOC_STAGE_TITLE_" + std::to_string(stage + 1)) + "  \u00b7  " +
+                           MapPanelScript::LevelTitle(stage, profile.GetSelectedSubStageIndex()));
+    }
 
     void SetMissionDescription() {
         for (int row = 0; row < std::min(Count(m_MissionSummaryArray), Global::MISSION_SIZE); ++row) {
@@ -128,6 +146,7 @@ private:
     std::vector<Ref<gui::Sprite>> m_MissionProgressArray;
     std::vector<Ref<gui::Sprite>> MissionStars;  // one a side mission's line, from line 1 on
     Ref<gui::Label> ChargeState;  // its words; their parent holds them and the icon
+    Ref<gui::Label> LevelName;
     static constexpr Color CHARGED_WORDS = Color::FromBytes(0x35, 0xe0, 0xff);
     static constexpr Color NOT_CHARGED_WORDS = Color::FromBytes(0x8f, 0xb4, 0xc9);
 };

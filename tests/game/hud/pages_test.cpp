@@ -1,5 +1,6 @@
 // The radar, the dialogs, the pause menu and the rebirth page.
 #include <array>
+#include <fmt/core.h>
 #include <map>
 #include "base/csv.h"
 #include "engine/assets/resources.h"
@@ -28,6 +29,7 @@
 #include "game/hud/ui_radar.h"
 #include "game/hud/target_markers.h"
 #include "game/hud/unit_bars_lens.h"
+#include "gui/inspection.h"
 #include "gui/layers.h"
 #include "gui/text/text_layout.h"
 #include "game/missions/kinds/kill_missions.h"
@@ -861,6 +863,41 @@ TEST(Radar, AMarkerFlyingToAnAreaLandsNoLargerThanAPointsIcon) {
 }
 
 // In a co-operative battle each partner has a row with his name and health, and an arrow on the radar.
+// The pause page names the campaign level he plays, as the Missions page does: the first level is played before that
+// page is ever seen, and a new player never learnt that it was 1-1. The name stands whole in every language.
+TEST(PausePage, NamesTheLevel) {
+    struct Case {
+        int stage, subStage;
+        const char* number;
+    };
+    for (const Case& level : {Case{0, 1, "1 - 1"}, Case{2, 6, "3 - "}}) {
+        Battle battle(FirstMission([&](UserState& profile) {
+            profile.SetSelectedStageIndex(level.stage);
+            profile.SetSelectedSubStageIndex(level.subStage);
+        }));
+        battle.Step(0.3f);
+        Press(battle, "escape");
+        battle.Step(0.2f);
+        const Ref<Object> piece = HUDBase::instance->Owner().FindDescendant("LevelName");
+        ASSERT_TRUE(piece && piece->ActiveInHierarchy());
+        const Ref<gui::Label> name = piece->GetComponent<gui::Label>();
+        for (const char* code : {"en", "zh-Hans", "fr", "de", "es", "zh-Hant", "ko", "ja", "ru"}) {
+            Script::Run(fmt::format("language {}", code));
+            HudPiece("PauseMenu").SetActive(false);
+            HudPiece("PauseMenu").SetActive(true);
+            battle.Step(0.1f);
+            SCOPED_TRACE(code);
+            EXPECT_NE(name->Text().find(Localize("LOC_STAGE_TITLE_" + std::to_string(level.stage + 1))),
+                      std::string::npos)
+                << name->Text();
+            EXPECT_NE(name->Text().find(Localize("LOC_MISSION_STAGE") + " " + level.number), std::string::npos)
+                << name->Text();
+            EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>());
+        }
+        Script::Run("language en");
+    }
+}
+
 TEST(Hud, PartnersHaveRowsThatFollowThem) {
     Battle battle;
     battle.Step(0.1f);

@@ -46,13 +46,6 @@ int CountStars(int stage) {
     return stars;
 }
 
-std::string LevelTitle(int stage, int level) {
-    const std::string name = level == Global::SURVIVAL_SUB_STAGE_ID ? Localize("LOC_MISSION_STAGE_EXPLORE")
-                             : level == Global::BOSS_SUB_STAGE_ID   ? Localize("LOC_MISSION_STAGE_BOSS")
-                                                                    : std::to_string(level);
-    return Localize("LOC_MISSION_STAGE") + " " + std::to_string(stage + 1) + " - " + name;
-}
-
 // Won, next to be played, or still to come.
 const char* ProgressMark(int stage, int level) {
     const MissionState& progress = IsHeroic() ? Profile().GetHeroicMissionState() : Profile().GetNormalMissionState();
@@ -64,6 +57,14 @@ const char* ProgressMark(int stage, int level) {
 }  // namespace
 
 ZY_COMPONENT(MapPanelScript);
+
+// The final boss's own sub-stage is the boss level that leads to it.
+std::string MapPanelScript::LevelTitle(int stage, int level) {
+    const std::string name = level == Global::SURVIVAL_SUB_STAGE_ID ? Localize("LOC_MISSION_STAGE_EXPLORE")
+                             : level >= Global::BOSS_SUB_STAGE_ID   ? Localize("LOC_MISSION_STAGE_BOSS")
+                                                                    : std::to_string(level);
+    return Localize("LOC_MISSION_STAGE") + " " + std::to_string(stage + 1) + " - " + name;
+}
 
 void MapPanelScript::Describe(Fields& f) {
     f("m_Panel", m_Panel).Required();

@@ -63,6 +63,8 @@ public:
     Ref<LevelButtonScript> ChosenLevelButton() const;
     void RefreshLevels();
     void ResetMissionInfos(int stageID, int subStageID);
+    // "Stage 1 - 2", as the panel heads a level's objectives.
+    static std::string LevelTitle(int stage, int level);
     void ChangeDifficulty(EDifficultMode diffMode);
 
     // Only the panel in front takes drags and has the difficulty switch.
