@@ -245,9 +245,10 @@ void ResultPageUI::ExplainEmblem() {
         const bool unmarked = (kills && !kills->MarksAreas()) || (main && main->Type == MissionType::PRE_BOSS);
         note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false);
     }
-    // A lost level that was won before still shows its star window, which takes the emblem's place.
+    // A lost level that was won before still shows its star window, which takes the emblem's place. A won one shows
+    // it too: the emblem, with no words on a win, stood there as an empty window with a shield until the stars came.
     const bool starsCome = IsCampaign() && !IsWon() && IsMainMissionComplete();
-    SetShown(Emblem, !starsCome);
+    SetShown(Emblem, !starsCome && !(IsCampaign() && IsWon()));
     SetShown(EmblemBelow, starsCome);
     const Ref<Object> title = starsCome ? EmblemBelowTitle : EmblemTitle;
     const Ref<gui::Label> words = starsCome ? EmblemBelowNote : EmblemNote;

@@ -125,6 +125,28 @@ TEST(ResultPage, AWinPaysOnceUnlocksTheNextLevelAndSaves) {
     EXPECT_EQ(profile.GetSaveNum(), saves + 1);
 }
 
+// A won page keeps the star window's place empty until the stars come: the emblem of a lost page, with no words on a
+// win, stood there first as an empty window with a shield.
+TEST(ResultPage, AWonPageShowsNoEmblemBeforeItsStars) {
+    Battle battle(FirstMission());
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->Owner().ActiveInHierarchy(); }, 30));
+    const Object& page = ResultPageUI::mInstance->Owner();
+    const Ref<Object> emblem = page.FindDescendant("Emblem");
+    const Ref<Object> stars = page.FindDescendant("Stars");
+    ASSERT_TRUE(emblem);
+    ASSERT_TRUE(stars);
+    int emblemFrames = 0;
+    ASSERT_TRUE(battle.StepUntil([&] {
+        if (emblem->ActiveInHierarchy()) ++emblemFrames;
+        return stars->ActiveInHierarchy();
+    }, 30));
+    EXPECT_EQ(emblemFrames, 0);
+    EXPECT_FALSE(emblem->ActiveInHierarchy());
+}
+
 // The story told over a won page puts its Skip in the page's top band, beside the purse and short of the title,
 // covering neither, on a small screen and a wide one and in every language.
 TEST(ResultPage, TheStorysSkipCoversNeitherThePurseNorTheTitle) {
