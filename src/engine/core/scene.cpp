@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
+#include "engine/core/engine.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/time.h"
 
@@ -43,9 +44,16 @@ void VisitActiveObjects(Visitor visitor) {
     }
 }
 
+// Once every object has gone, no scene is loaded and none is on its way: the next one starts as at program start.
+void ForgetScene() {
+    gName.clear();
+    gPending.reset();
+}
+
 }  // namespace
 
 ZY_ASSET(Scene, SceneAsset, BuildScene);
+ZY_SYSTEM(Shutdown, ForgetScene);
 
 bool RunSceneChange() {
     if (!gPending) return false;

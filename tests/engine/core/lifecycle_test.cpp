@@ -173,6 +173,22 @@ TEST_F(Lifecycle, ASceneChangeEndsTheOldObjectsFirstAndSparesPersistentOnes) {
     EXPECT_EQ(Scene::ObjectCount(), 3);
 }
 
+// After a shutdown, which ends the persistent objects too, no scene is loaded or waiting, as at program start: what boots
+// the game when no scene is loaded boots it again.
+TEST_F(Lifecycle, AShutdownLeavesNoSceneLoadedOrOnItsWay) {
+    Resources::Define("<Resources><Scene path='S'><Object><Probe Id='s'/></Object></Scene></Resources>");
+    Scene::Load("S");
+    Engine::Step();
+    ASSERT_EQ(Scene::Name(), "S");
+    Scene::Load("S");
+    Engine::Shutdown();
+    EXPECT_EQ(Scene::ObjectCount(), 0);
+    EXPECT_EQ(Scene::Name(), "");
+    EXPECT_FALSE(Scene::IsLoadPending());
+    Engine::Step();
+    EXPECT_EQ(Scene::Name(), "") << "a load asked for before the shutdown";
+}
+
 // A copied body lies in one block, in the order in which its bones are posed, and the block lasts as long as any of its
 // objects, even one that has left the body. Each root of a scene has a block of its own, so that one kept across scene
 // loads keeps only its own memory.

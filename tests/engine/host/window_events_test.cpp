@@ -27,6 +27,11 @@ protected:
     }
 
     void TearDown() override {
+        // What the test left pressed is let go, and steps in which nothing steers let go of the pointer that its battle
+        // held, so that the next test's first frame finds them free, as a new run does.
+        InputEvents::ReleaseAll();
+        Engine::Step();
+        Engine::Step();
         SDL_SetRelativeMouseMode(SDL_FALSE);
         SDL_DestroyWindow(mWindow);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

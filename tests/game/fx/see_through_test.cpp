@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/object.h"
@@ -71,13 +72,19 @@ TEST(SeeThrough, TheRingAndItsBeamBehindABodyAtTheLensStillShow) {
     Enemy& tank = battle.Spawn(EnemyType::TANK, soldier - ahead * 2.5f);
     const Ref<Renderer> skin = tank.GetObject()->Find<Renderer>(tank.GetMeshPath());
     const std::string living = skin->GetMaterial()->ShaderName();
+    // The picture with the ring, without it, and, in that same frame, without the Tank too: the level's sky and smoke
+    // move on the game's clock, which runs from the start of the run, so that a picture taken a second earlier differs
+    // from it there by more than the dead body does.
     const auto withAndWithout = [&] {
         const Image with = Display::Capture();
         ring->SetActive(false);
         battle.Step();
         const Image without = Display::Capture();
+        for (const Ref<Renderer>& piece : tank.GetObject()->GetComponentsInChildren<Renderer>()) piece->SetEnabled(false);
+        const Image bare = Display::Capture();
+        for (const Ref<Renderer>& piece : tank.GetObject()->GetComponentsInChildren<Renderer>()) piece->SetEnabled(true);
         ring->SetActive(true);
-        return std::pair(with, without);
+        return std::tuple(with, without, bare);
     };
     std::map<std::string, int> livingDrawn;
     for (const bool dead : {false, true}) {
@@ -91,11 +98,11 @@ TEST(SeeThrough, TheRingAndItsBeamBehindABodyAtTheLensStillShow) {
         }
         battle.Step(0.4f);
         ASSERT_NE(skin->GetMaterial()->ShaderName(), living) << "drawn see-through";
-        const auto [with, without] = withAndWithout();
+        const auto [with, without, bare] = withAndWithout();
         for (const auto& [name, screen] : points) {
             SCOPED_TRACE(name);
             // Dead, it has faded away there: what is drawn see-through before the lens is alive.
-            const int drawn = MostChange(nothing, without, screen);
+            const int drawn = MostChange(bare, without, screen);
             if (dead) {
                 EXPECT_LT(drawn, livingDrawn[name] / 2) << "the dead body is drawn there as the living one was";
             } else {
