@@ -120,10 +120,14 @@ TEST_F(SlasherTest, AFallenSlasherHarmsNoOne) {
     }
 }
 
+// Armed, it steps back after three to five close blows; it pulls each of the hall's six sticks once, and each armed spell
+// lasts 30 s. With the soldier turning up anywhere in the hall, all six spells passed without so many close blows in
+// seven runs of ten one after another in one program, whose draws fall on other frames of the game's clock: he turns up
+// within 29 m of its middle meanwhile, still far enough off at times for its armed charge.
 TEST_F(SlasherTest, LeftToItselfItUsesEveryAttackBareHandedAndArmed) {
     EXPECT_TRUE(fight.Visits({2, 9, 10, 11, 12, 13, 14, 15, 16, 33}, 40));
     fight.Wound(0.45f);
-    EXPECT_TRUE(fight.Visits({8, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 34}, 40));
+    EXPECT_TRUE(fight.Visits({8, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32, 34}, 30));
 }
 
 // Beyond the reach of its touch, and within that of its step back.
