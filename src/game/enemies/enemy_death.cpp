@@ -321,8 +321,10 @@ void Enemy::LookBesideTheLens(const View& view) {
                         : mLiesDeadNear ? SEE_THROUGH_ALPHA / std::max(mCameraAlpha, SEE_THROUGH_ALPHA)
                                         : SEE_THROUGH_ALPHA;
     const float speed = biter && mLensFloor < floor ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
-    // Its parts round the lens go to the trace at once, as it goes to its strength in the lens's way.
-    const bool held = mHoldsTheLens && view.focus > 0;
+    // Its parts round the lens go to the trace at once, as it goes to its strength in the lens's way. So they do for
+    // the battle's lens with his middle level with it or behind it, as while he looks far up under a boss that has
+    // pressed him against a wall: at its strength over him, its inside lay over all of the picture.
+    const bool held = mHoldsTheLens && (view.focus > 0 || ThirdPersonStandardCameraScript::OnMainCamera());
     mLensFloor = held ? HELD_LENS_TRACE / std::max(mCameraAlpha, HELD_LENS_TRACE)
                       : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
     const float middle = held ? view.Depth(GetColliderCenterPosition()) : 0;

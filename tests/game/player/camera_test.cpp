@@ -1668,6 +1668,24 @@ TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
     EXPECT_NEAR(EnemyAlpha(boss), 0.5f, 0.02f);
 }
 
+// Under the same boss, looking far up at it: the wall has drawn the lens in beside his helmet, his middle level with
+// the lens, and the lens stands inside the boss's limbs. Those go to the trace, as they do while he stands before the
+// lens: at half strength, its inside lay over all of the picture and nothing of the arena read through it.
+TEST_F(BattleCamera, PressedAgainstAWallLookingUpUnderTheFrostStoneItsLimbsAtTheLensAreATrace) {
+    constexpr float WALL_Z = -40;
+    Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0.4f, 0, WALL_Z + 3});
+    InputEvents::MouseLook({0, 450});
+    HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0.4f, 0, WALL_Z + 3}}}, 60);
+    Display::Capture();
+    ASSERT_GT(eye.Forward().y, 0.8f) << "not looking far up";
+    ASSERT_EQ(Camera::Main()->focusDistance, 0) << "his middle before the lens";
+    ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
+    const Material& paint = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
+    EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "over him, half its strength";
+    EXPECT_LT(paint.GetFloat("_AlphaAfterDead") * paint.GetFloat("_NearFloor"), 0.2f) << "what holds the lens";
+    InputEvents::MouseLook({0, -450});
+}
+
 // Under the same boss with his gun up, the narrow sight shows its bulk beyond him over all the picture, and that bulk is
 // what the crosshair is on: drawn at half strength, it was a haze of its colour over the arena behind, with no shape
 // to aim at. In the sight it is drawn solid; in the wide view it keeps half its strength, as above.
