@@ -126,17 +126,15 @@ public:
         ShowChargeState();
     }
 
-    // On a level with a charger, the line of the main mission ends with whether he holds the charge, as the HUD's tag
+    // On a level with charges, the line of the main mission ends with whether he holds one, as the HUD's tag
     // under it says: the pause covers the tag, and the charger that is gone from the map while he holds it.
     void ShowChargeState() {
         if (!ChargeState) return;
-        const Ref<Mission> main = MissionOfRow(0);
-        const Ref<LocalPlayer> soldier = Soldier();
-        const bool asked = main && soldier && main->Type == MissionType::CHARGE_DESTROY && !main->IsComplete();
-        SetShown(ChargeState->Owner().Parent(), asked);
-        if (!asked) return;
-        ChargeState->SetKey(soldier->isPowerful ? "LOC_HUD_CHARGED_SHORT" : "LOC_HUD_NOT_CHARGED_SHORT");
-        ChargeState->color = soldier->isPowerful ? CHARGED_WORDS : NOT_CHARGED_WORDS;
+        const ChargeWords words = ChargeWordsOf(MissionOfRow(0));
+        SetShown(ChargeState->Owner().Parent(), words.asked);
+        if (!words.asked) return;
+        ChargeState->SetKey(words.shortLine);
+        ChargeState->color = words.held ? CHARGED_WORDS : NOT_CHARGED_WORDS;
         const Ref<gui::Sprite> icon = ChargeState->Owner().Parent()->Find<gui::Sprite>("Icon");
         if (icon) icon->color = ChargeState->color;
     }

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_context.h"
+#include "game/missions/kinds/base_destruction.h"
 #include "game/missions/mission_boss.h"
 #include "game/modes/vs_clock.h"
 #include "game/ui2d/ui_constant.h"
@@ -258,18 +259,35 @@ void MissionDetailsHUD::SetProgressBarActive(bool active) {
 }
 
 // The charger goes while he holds the charge and comes back once a spire has taken it, but a shot that misses, or hits
-// a wall, keeps it: the tag under the mission's line says which holds. It gives way to the bar while he stands in the
-// charger's ring, and to the side missions while they are unfolded, which cover the same place.
+// a wall, keeps it. A charge taken from its ring goes from the ring and from the map as he takes it, and nothing on him
+// shows it: played by hand on 4-1, a player could not tell whether he had it, and walked off and back to its empty ring.
+ChargeWords ChargeWordsOf(const Ref<Mission>& main) {
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!main || !soldier || main->IsComplete()) return {};
+    if (main->Type == MissionType::CHARGE_DESTROY) {
+        const bool held = soldier->isPowerful;
+        return {true, held, held ? "LOC_HUD_CHARGED" : "LOC_HUD_NOT_CHARGED",
+                held ? "LOC_HUD_CHARGED_SHORT" : "LOC_HUD_NOT_CHARGED_SHORT"};
+    }
+    if (const Ref<MissionBaseDestruction> nests = main.As<MissionBaseDestruction>()) {
+        const bool held = nests->CarriesABomb();
+        return {true, held, held ? "LOC_HUD_CARRYING" : "LOC_HUD_NOT_CARRYING",
+                held ? "LOC_HUD_CARRYING_SHORT" : "LOC_HUD_NOT_CARRYING_SHORT"};
+    }
+    return {};
+}
+
+// The tag under the mission's line says whether he holds the charge. It gives way to the bar while he stands in a
+// ring, and to the side missions while they are unfolded, which cover the same place.
 void MissionDetailsHUD::UpdateChargeTag() {
     if (!m_ChargeTag || !m_ChargeText) return;
-    const Ref<LocalPlayer> soldier = Soldier();
-    const bool asked = soldier && MainMissionIs(MissionType::CHARGE_DESTROY) && !mRows.front().mission->IsComplete();
-    const bool shown = asked && !m_ProgressBarBackground->ActiveSelf() && !mSubMissionActive;
+    const ChargeWords words = ChargeWordsOf(At(mRows, 0).mission);
+    const bool shown = words.asked && !m_ProgressBarBackground->ActiveSelf() && !mSubMissionActive;
     SetShown(m_ChargeTag, shown);
     if (!shown) return;
-    const int charged = soldier->isPowerful ? 1 : 0;
+    const int charged = words.held ? 1 : 0;
     if (std::exchange(mChargeShown, charged) == charged) return;
-    m_ChargeText->SetKey(charged ? "LOC_HUD_CHARGED" : "LOC_HUD_NOT_CHARGED");
+    m_ChargeText->SetKey(words.line);
     m_ChargeText->color = charged ? CHARGED_WORDS : NOT_CHARGED_WORDS;
     m_ChargeTag->color = charged ? CHARGED_PLATE : Color::WHITE;
     if (m_ChargeIcon) m_ChargeIcon->color = m_ChargeText->color;

@@ -20,6 +20,17 @@ class Sprite;
 class TweenAlpha;
 }  // namespace gui
 
+// On a level whose goal is blown up with charges, what the HUD says of the charge: whether he holds one, in the words
+// of that level, at length under the mission's line and short on the pause page. Not asked elsewhere, nor once the
+// goal is done.
+struct ChargeWords {
+    bool asked = false;
+    bool held = false;
+    const char* line = "";
+    const char* shortLine = "";
+};
+ChargeWords ChargeWordsOf(const Ref<Mission>& main);
+
 class MissionDetailsHUD : public GameUI {
 public:
     // None in versus battles.

@@ -118,6 +118,7 @@ void MissionEnemyBaseScript::Update() {
 }
 
 void MissionEnemyBaseScript::OnHeld() {
+    mMissionBaseDestruction->IncreasePlantedNumber();
     mReadyToExplode = true;
     mStartExplodeTime = Time::Now();
     if (BombFlash) BombFlash->SetActive(true);
@@ -175,7 +176,7 @@ void MissionBaseDestruction::LoadConfig(int row) {
 
 void MissionBaseDestruction::LevelStart() {
     Mission::LevelStart();
-    mCurrentBaseId = mCurrentBombId = 0;
+    mCurrentBaseId = mCurrentBombId = mPlantedCount = 0;
     mBaseScriptList = ListedScripts<MissionEnemyBaseScript>(mBaseIdList, TagName::MISSION_ENEMY_BASE,
                                                             MissionNamePrefix::ENEMY_BASE, "Enemy Base");
     mBombScriptList =

@@ -71,6 +71,9 @@ public:
     void AddMissionEnemyBasePoint(Object& base);
     void IncreaseBombNumber() { ++mCurrentBombId; }
     void IncreaseBaseNumber() { ++mCurrentBaseId; }
+    void IncreasePlantedNumber() { ++mPlantedCount; }
+    // Whether he carries a charge that he has taken and not yet planted.
+    bool CarriesABomb() const { return mCurrentBombId > mPlantedCount; }
     int GetBombNumber() const { return mCurrentBombId; }
     int GetBaseNumber() const { return mCurrentBaseId; }
     // Where the radar's reminder flies to.
@@ -83,6 +86,7 @@ private:
     std::vector<Ref<MissionBombScript>> mBombScriptList;
     int mCurrentBaseId = 0;  // bases blown up
     int mCurrentBombId = 0;  // bombs taken
+    int mPlantedCount = 0;   // bombs planted, blown up or counting down
     int mTotalNumber = 0;
     Vector3 mEffectPosition;  // of the present target
 };
