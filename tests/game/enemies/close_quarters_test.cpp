@@ -238,23 +238,26 @@ TEST(CloseQuarters, OnNormal41sDroneWavesComeUpFartherAhead) {
 // until it blows (a kill there used to be replaced at once, and the wave's biters bit through the whole plant), though
 // fewer than on the way to a charge; at all but the last nest one at a time, too (two together, the nest's wave came up
 // beside him as he planted), and the level's own crowd again once it has blown. The last nest's wave is spent on the
-// way two at a time: one at a time, its Drones were still coming as he planted. Heroic keeps its own.
+// way two at a time: one at a time, its Drones were still coming as he planted. On 4-1 one at a time on the way to
+// each charge as well: two together, a new player's hand was bitten down on the walks from a nest to the next charge.
+// Heroic keeps its own.
 struct ChargeLevel {
     int mission;
     const char* level;
     bool ownCrowd;  // no trigger changes how many of the rounds' enemies may live at once but as `plants` says
     bool plants;    // the targets are nests, each held in its ring while he plants
     int targets;
-    bool heroicCrowd;  // heroic's waves set a crowd of their own
-    bool heroicPace;   // and a pace of their own
+    float chargeCrowd;  // how many may live at once on the way to a charge and in its ring (0: the level's own)
+    bool heroicCrowd;   // heroic's waves set a crowd of their own
+    bool heroicPace;    // and a pace of their own
 };
 
 const ChargeLevel CHARGE_LEVELS[] = {
-    {411, "4-1", true, true, 4, false, false},
+    {411, "4-1", true, true, 4, 1, false, false},
     // The Stalker waves come one at a time; that crowd is checked below. Heroic opens with three at a time and brings
     // five, a second and a half apart, for the last spire.
-    {431, "4-3", false, false, 4, true, true},
-    {531, "5-3", true, false, 3, true, false},
+    {431, "4-3", false, false, 4, 0, true, true},
+    {531, "5-3", true, false, 3, 0, true, false},
 };
 
 TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
@@ -287,8 +290,11 @@ TEST(CloseQuarters, OnNormalTheRoundsGiveHimRespiteWhileHeMakesForACharge) {
         for (int trigger = 0; trigger <= 8; ++trigger) {
             SCOPED_TRACE("trigger " + std::to_string(trigger));
             const bool atANest = level.plants && trigger % 2 == 1 && trigger != LAST_NEST;
+            const bool forACharge = trigger % 2 == 0 && trigger < 2 * level.targets;
             if (level.ownCrowd && !atANest) {
-                EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(crowd), crowd);
+                const float expected = forACharge && level.chargeCrowd > 0 ? level.chargeCrowd : crowd;
+                EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, level.mission, trigger, MOST_ALIVE).value_or(crowd),
+                          expected);
             }
             if (!level.heroicPace) {
                 EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, level.mission, trigger, INTERVAL));
