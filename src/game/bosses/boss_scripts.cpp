@@ -1,4 +1,6 @@
 // The components from which the bosses' projectiles and hit volumes are made.
+#include <utility>
+
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
@@ -25,7 +27,18 @@ ZY_COMPONENT(BossBodyScript);
 void BossBodyScript::LateUpdate() {
     const Ref<NavAgent> paths = Owner().GetComponent<NavAgent>();
     const Ref<CharacterController> body = Owner().GetComponent<CharacterController>();
-    if (paths && paths->Enabled() && body) body->Move(Vector3::ZERO, PhysicsLayer::WALKER_WALLS);
+    if (!body) return;
+    const Vector3 facing = Owner().Forward();
+    const bool turned = facing != std::exchange(mFacing, facing);
+    const bool walks = paths && paths->Enabled();
+    if (walks) {
+        body->Move(Vector3::ZERO, PhysicsLayer::WALKER_WALLS);
+    } else if (turned) {
+        // Out of the walls along the ground: a turn does not lift it off its feet.
+        const float feet = Owner().Position().y;
+        body->Move(Vector3::ZERO, PhysicsLayer::WALKER_WALLS);
+        Owner().SetPosition(Owner().Position().WithY(feet));
+    }
 }
 
 void BaseLaserScript::SetDamageInfo(const BossParameter& parameter, int index) {

@@ -1,7 +1,11 @@
 // What all bosses share, tried on the Slasher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/random.h"
+#include "drive/body_depth.h"
+#include "engine/physics/character_controller.h"
 #include "drive/lens_nearness.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
@@ -348,6 +352,28 @@ TEST_F(TwinBosses, IgnoreAMessageWithASlotOutOfRange) {
     EXPECT_TRUE(first.IsStateMatch("CoopDash") && second.IsStateMatch("CoopDash"));
 }
 
+// Standing at the rim of its pit, the Slasher turns where it stands through a whole circle, a step each frame; its
+// body, half a metre ahead of its feet, swings toward the wall and is kept out of it as when it walks.
+TEST(EnemyBoss, TurningWhereItStandsAtTheRimKeepsItsBodyOutOfTheWall) {
+    BossFight fight(EnemyType::SLASHER, "Campaign01_boss");
+    EnemyBoss& boss = fight.Boss();
+    const Ref<CharacterController> body = boss.GetCharacterController();
+    for (const float out : {39.0f, 39.5f, 40.0f}) {
+        const Vector3 feet = Vector3{40.04f, 0, 2.44f}.Normalized() * out;
+        fight.PlaceSoldier({0, 0.1f, 0});
+        fight.Start(Enemy::IDLE_STATE(), feet.WithY(boss.GetPosition().y));
+        boss.SetState("CoopLongIdle");
+        fight.Run(0.5f);
+        float deepest = 0;
+        for (int degrees = 0; degrees <= 360; degrees += 10) {
+            boss.LookAtPointHorizontalAtOnce(boss.GetPosition() + Quaternion::Euler(0, degrees, 0) * Vector3::FORWARD);
+            fight.Step();
+            deepest = std::max(deepest, BodyDepthInWalls(*body));
+        }
+        EXPECT_LE(deepest, 0.1f) << "feet " << out << " m out";
+    }
+}
+
 // In its own arena a boss that walks the ground's paths fights for ten minutes a soldier who keeps turning up near the
 // walls: its body never sinks into a wall, nor does it ever stand beyond one. The Dead Eye's hangs from the ceiling
 // too, and walks that.
@@ -368,7 +394,7 @@ TEST_P(AtTheRim, KeepsItsBodyOutOfTheWalls) {
     EXPECT_EQ(rim.beyond, 0);
 }
 
-// The Slasher's body stands half a metre ahead of its feet, and turning where it stands swings it a few centimetres in.
+// The Slasher's body stands half a metre ahead of its feet, and swings about them as it turns where it stands.
 INSTANTIATE_TEST_SUITE_P(Lairs, AtTheRim,
                          testing::Values(Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 1},
                                          Lair{EnemyType::FROST_STONE, "Campaign03_boss", 0.05f, 2},
