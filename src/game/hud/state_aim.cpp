@@ -86,29 +86,6 @@ bool IsAnyOfItInThePicture(const Camera& camera, Ref<GameUnit> unit) {
     return framed && framed->low.x <= 1 && framed->high.x >= 0 && framed->low.y <= 1 && framed->high.y >= 0;
 }
 
-// The bone that carries an enemy's whole drawn body, and how far from the middle of the capsule that takes the shots the
-// lock-on mark may follow it, in shares of the capsule's half-size: inside it, over what the shots meet.
-constexpr const char* BODY_BONE = "Bip01";
-constexpr float BODY_FOLLOW_SHARE = 0.9f;
-
-// Where the lock-on mark is drawn on the unit held: at its aim point, carried across as far as its drawn body stands off
-// that point, but no further than inside the capsule round it. A Drone's strike throws its body more than a metre
-// ahead of its capsule, which stays where it stood: the mark was left beside the body, over bare floor.
-Vector3 MarkedPoint(Ref<GameUnit> unit, Ref<Object> body, Vector3 aimPoint) {
-    const Ref<Enemy> enemy = unit.As<Enemy>();
-    const Ref<Collider> capsule = enemy ? enemy->GetCollider() : nullptr;
-    if (!capsule || !body) return aimPoint;
-    const Object& frame = capsule->Owner();
-    const Bounds box = capsule->LocalBounds();
-    const Vector3 reach = box.Extents() * BODY_FOLLOW_SHARE;
-    const Vector3 drawn = frame.InverseTransformPoint(body->Position());
-    Vector3 marked = frame.InverseTransformPoint(aimPoint);
-    for (const int across : {0, 2}) {
-        marked[across] = Clamp(drawn[across], box.Center()[across] - reach[across], box.Center()[across] + reach[across]);
-    }
-    return frame.TransformPoint(marked);
-}
-
 Ref<Object> ObjectUnderReticle() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !World()->GetCamera()) return nullptr;
@@ -276,12 +253,9 @@ void StateAim::UpdateLockOn() {
     if (mHeldOutOfSight) CrossObj->SetLocalPosition({});
     if (!HasAimAssisted() || mHeldOutOfSight) return mark.SetActive(false);
     const Camera& hudCamera = *gui::Root::Of(Owner())->GetCamera();
-    if (mMarkedUnit != mAimAssistedTarget) {
-        mMarkedUnit = mAimAssistedTarget;
-        const Ref<Object> unitObject = mMarkedUnit.As<Enemy>() ? mMarkedUnit->GetObject() : nullptr;
-        mMarkedBody = unitObject ? unitObject->FindDescendant(BODY_BONE) : nullptr;
-    }
-    const Vector3 held = picture.WorldToViewportPoint(MarkedPoint(mMarkedUnit, mMarkedBody, mAssistedAimPoint));
+    const Vector3 held =
+        shot ? shot->WorldToViewportPoint(Camera::Main()->ViewportToWorldPoint(mAssistedAimPositionInViewport))
+             : mAssistedAimPositionInViewport;
     const Vector3 shown{Clamp(held.x, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE),
                         Clamp(held.y, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE), CROSSHAIR_DEPTH};
     CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(shown));

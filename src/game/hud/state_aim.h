@@ -101,9 +101,6 @@ private:
     Ref<GameUnit> mAimAssistedTarget;
     float mLastCheckTargetTime = 0;
     bool mHeldOutOfSight = false;  // the target held lies wholly out of the picture
-    // The unit that the lock-on mark was last drawn on, and the bone that carries its drawn body.
-    Ref<GameUnit> mMarkedUnit;
-    Ref<Object> mMarkedBody;
 };
 
 }  // namespace zy

@@ -5,7 +5,6 @@
 #include "base/unbuilt.h"
 #include "drive/dummy.h"
 #include "engine/host/screen.h"
-#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/image.h"
@@ -321,40 +320,6 @@ TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
         battle.Step(0.3f);
         EXPECT_EQ(aim.HasAimAssisted(), !wholly);
     }
-}
-
-// A Drone's strike throws its body more than a metre ahead of the capsule that takes the shots, which stays where it
-// stood. Played by hand, a new player saw the lock-on mark beside a Drone that bit at his side, over bare floor. The
-// mark follows the body across, as far as the capsule reaches, so that it stays over what the shots meet.
-TEST(AimAssist, TheMarkStaysOnADronesBodyThroughItsStrike) {
-    Battle battle({.weapon = 1});
-    battle.Soldier().SetMaxHp(1000000);
-    battle.Soldier().SetHp(1000000);
-    battle.Step(0.5f);
-    Enemy& drone = battle.Spawn(EnemyType::DRONE, battle.Soldier().GetObject()->TransformPoint({1.6f, 0, 0.3f}));
-    const Ref<Object> body = drone.GetObject()->FindDescendant("Bip01");
-    ASSERT_TRUE(body);
-    const Object& frame = drone.GetCollider()->Owner();
-    const auto lunge = [&] {
-        const Vector3 drawn = frame.InverseTransformPoint(body->Position());
-        const Vector3 middle = drone.GetCollider()->LocalBounds().Center();
-        return Vector2{drawn.x - middle.x, drawn.z - middle.z}.Length() * frame.WorldScale().x;
-    };
-    ASSERT_TRUE(battle.StepUntil([&] { return drone.IsIn(Enemy::ATTACK_STATE()) && lunge() > 1; }, 3))
-        << "its strike throws its body " << lunge() << " m off its capsule";
-    ASSERT_EQ(StateAim::mInstance->GetAssistedTarget().Get(), &drone);
-    const Object& mark = HudPiece("LockOn");
-    ASSERT_TRUE(mark.ActiveInHierarchy());
-    const Vector2 marked = gui::Root::Of(mark)->WorldToScreen(HudPiece("Cross").Position());
-    const Camera& lens = *Camera::Main();
-    const Vector2 drawn = lens.WorldToScreenPoint(body->Position().WithY(drone.GetColliderCenterPosition().y)).XY();
-    const Vector2 aimed = lens.WorldToScreenPoint(drone.GetColliderCenterPosition()).XY();
-    EXPECT_LT(Distance(marked, drawn), Distance(aimed, drawn) / 2)
-        << "the mark at " << marked.x << "," << marked.y << ", its body at " << drawn.x << "," << drawn.y
-        << ", the middle of its capsule at " << aimed.x << "," << aimed.y;
-    float distance = 0;
-    EXPECT_TRUE(drone.GetCollider()->Raycast(lens.ScreenPointToRay({marked.x, marked.y, 0}), 100, distance))
-        << "a shot through the mark meets its capsule";
 }
 
 // The crosshair's box reaches a tenth past the picture's edges, for what the narrow sight carries there of a close
