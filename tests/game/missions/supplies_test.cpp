@@ -259,7 +259,7 @@ TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
         return count;
     };
     for (const int mission :
-         {111, 131, 141, 161, 171, 211, 271, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
+         {111, 131, 141, 161, 171, 211, 271, 311, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
         EXPECT_LT(medkits(DataFileName::ACTION_LIST_HEROIC, mission), medkits(DataFileName::ACTION_LIST, mission))
             << "mission " << mission;
     }
