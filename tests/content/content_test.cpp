@@ -524,6 +524,43 @@ TEST(Content, ALevelThatABeastLeavesSaysSoAsItIsWon) {
     }
 }
 
+// A kill count's steps come every total / steps kills, and the count's end wins at once, so a step can come no later
+// than its last one, a share of the count short of the end. From the step that brings a beast, the mission's line
+// shows only "Drive off the beast!" while the kills go on counting, and reaching the count wins as its going does.
+// Played by hand on 3-4, a new player watched "30 / 40" turn to the beast ten kills short: the 40 was never shown
+// again, and it won half of the paces' battles unseen. So a beast comes at its count's last step, as near the end as
+// the steps allow.
+TEST(Content, ABeastComesAtTheLastStepOfItsCount) {
+    constexpr size_t TOTAL_COLUMN = 5, STEPS_COLUMN = 10;
+    const auto rows = RowsUnder("tables");
+    std::map<std::string, std::map<int, std::pair<int, int>>> counts;  // by sheet, mission: total and steps
+    for (const auto& [where, row] : rows) {
+        if (!HasText(where, "/KILL_ENEMIES_AREA.csv") || row.cells.size() <= STEPS_COLUMN || row.cells[1] != "false")
+            continue;
+        const std::string sheet = HasText(where, "MissionList_Heroic/") ? "heroic" : "normal";
+        const std::optional<int> mission = ParseInt(row.cells[0]), total = ParseInt(row.cells[TOTAL_COLUMN]),
+                                 steps = ParseInt(row.cells[STEPS_COLUMN]);
+        ASSERT_TRUE(mission && total && steps && *steps > 0) << where;
+        counts[sheet][*mission] = {*total, *steps};
+    }
+    int beasts = 0;
+    for (const auto& [where, row] : rows) {
+        if (!HasText(where, "/ActionAll.csv") || row.cells.size() < 6 || row.cells[5] != "ACT_BOSS") continue;
+        const std::string sheet = HasText(where, "ActionList_Heroic/") ? "heroic" : "normal";
+        const int mission = ParseInt(row.cells[0]).value_or(0), step = ParseInt(row.cells[1]).value_or(0);
+        // A heroic sheet lists its own count, or keeps the normal one.
+        const auto& sheetCounts = counts[sheet].contains(mission) ? counts[sheet] : counts["normal"];
+        if (!sheetCounts.contains(mission)) continue;
+        const auto [total, steps] = sheetCounts.at(mission);
+        ++beasts;
+        EXPECT_LT(step * total / steps, total) << where << ": the beast's step never comes";
+        EXPECT_GE((step + 1) * total / steps, total)
+            << where << ": the beast comes at " << step * total / steps << " of " << total << ", where step "
+            << step + 1 << " comes at " << (step + 1) * total / steps;
+    }
+    EXPECT_GE(beasts, 2);
+}
+
 // Whether a point of the compass stands in a line of the given language's column, as a word or the start of one.
 // A word ending in '*' names a stem; the Chinese and Japanese points are single signs, and "东西" is "a thing".
 bool NamesAPointOfTheCompass(std::string text, size_t column) {
