@@ -384,6 +384,55 @@ TEST(HudLayers, TheChargesTagStandsUnderTheMissionsLineClearOfTheRadiosCall) {
     }
 }
 
+// On 4-3 a side goal done while the tag says whether he holds the charge is named under the tag: played by hand, the
+// name of "Kill 15 with assault rifles..." was written across the tag, and neither could be read. In every language,
+// at the narrowest screen and the common one.
+TEST(HudLayers, ADoneSideGoalsNameIsWrittenUnderTheChargesTag) {
+    for (const auto& [width, height] : {std::pair{960, 640}, std::pair{1280, 720}}) {
+        for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + EnumName(language));
+            KeptScreenSize kept;
+            Screen::SetSize(width, height);
+            Battle battle({.scene = "Campaign04_01", .prepare = [](UserState& profile) {
+                               profile.SetSelectedStageIndex(3);
+                               profile.SetSelectedSubStageIndex(3);
+                           }});
+            LocalizationManager::GetInstance().SetCurrentLanguage(language);
+            const auto shown = [] {
+                const Ref<Object> tag =
+                    HUDBase::instance ? HUDBase::instance->Owner().FindDescendant("ChargeTag") : nullptr;
+                return tag && tag->ActiveInHierarchy();
+            };
+            ASSERT_TRUE(battle.StepUntil(shown, 30)) << "no tag on a level with a charger";
+            const Object& tag = HudPiece("ChargeTag");
+            const gui::Label& words = *HudPiece("ChargeText").GetComponent<gui::Label>();
+            const gui::Label& notice = *HudPiece("Notice").GetComponent<gui::Label>();
+            MissionDetailsHUD::mInstance->OnSubMissionComplete({1});
+            battle.Step(0.8f);  // scrolled in
+            ASSERT_TRUE(tag.ActiveInHierarchy());
+            ASSERT_FALSE(notice.Text().empty());
+            const Rect line = ScreenRectOf(*HudPiece("MainMission").GetComponent<gui::Widget>());
+            const Rect at = ScreenRectOf(*tag.GetComponent<gui::Widget>());
+            const Rect name = ScreenRectOf(notice);
+            EXPECT_FALSE(name.Overlaps(at)) << "the done goal's name across the charge's tag";
+            EXPECT_FALSE(name.Overlaps(ScreenRectOf(words))) << "across the tag's words";
+            EXPECT_LT(name.Top(), at.y + 1) << "over the tag";
+            EXPECT_GT(name.Top(), line.y - 0.15f * Screen::Height()) << "far under the mission's line";
+            EXPECT_LE(notice.Layout().lines.size(), 1u) << "broken in two";
+            EXPECT_LE(words.Layout().lines.size(), 1u) << "the tag broken in two";
+            // Shown whole through the window it scrolls in.
+            const Object& holder = HudPiece("NoticeWindow");
+            const Vector4 clip = holder.GetComponent<gui::Panel>()->clipRange;
+            const gui::Root& root = *gui::Root::Of(holder);
+            const float low = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y - clip.w / 2, 0})).y;
+            const float high = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y + clip.w / 2, 0})).y;
+            EXPECT_GE(name.y, low - 2) << "cut by the window it scrolls through";
+            EXPECT_LE(name.Top(), high + 2) << "cut by the window it scrolls through";
+            LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+        }
+    }
+}
+
 // The fallen soldier's page shows the gold and mithril he has inside its own band, beside the count, not over the
 // battle under the mission's line.
 TEST(HudLayers, TheFallenSoldiersPurseStandsInThePagesBand) {
