@@ -196,6 +196,17 @@ Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
 // What a pickup gave him is written at the top left under his health, where neither the soldier, the crosshair nor the
 // way ahead stands behind the words, nor what he fights in the middle of the picture, and is gone again after a glance.
 // While the radio speaks there, the line steps down under the call's words.
+// A done side goal's name scrolls through the notice window's clip: it must be shown whole there.
+void ExpectShownWholeThroughTheNoticeWindow(const Rect& name) {
+    const Object& holder = HudPiece("NoticeWindow");
+    const Vector4 clip = holder.GetComponent<gui::Panel>()->clipRange;
+    const gui::Root& root = *gui::Root::Of(holder);
+    const float low = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y - clip.w / 2, 0})).y;
+    const float high = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y + clip.w / 2, 0})).y;
+    EXPECT_GE(name.y, low - 2) << "cut by the window it scrolls through";
+    EXPECT_LE(name.Top(), high + 2) << "cut by the window it scrolls through";
+}
+
 TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
@@ -296,13 +307,7 @@ TEST(HudLayers, ADoneSideGoalIsNamedUnderTheMissionsLine) {
     EXPECT_LT(words.Top(), ring.y + 1) << "over the ring's bar";
     EXPECT_GT(words.Top(), line.y - 0.1f * Screen::Height()) << "far under the mission's line";
     EXPECT_TRUE(words.x < line.Center().x && words.Right() > line.Center().x) << "not under the line's middle";
-    const Object& holder = HudPiece("NoticeWindow");
-    const Vector4 clip = holder.GetComponent<gui::Panel>()->clipRange;
-    const gui::Root& root = *gui::Root::Of(holder);
-    const float low = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y - clip.w / 2, 0})).y;
-    const float high = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y + clip.w / 2, 0})).y;
-    EXPECT_GE(words.y, low - 2) << "cut by the window it scrolls through";
-    EXPECT_LE(words.Top(), high + 2) << "cut by the window it scrolls through";
+    ExpectShownWholeThroughTheNoticeWindow(words);
 }
 
 // While the radio speaks at the top left, the name of a side goal just done is written clear of its call, at the
@@ -420,14 +425,7 @@ TEST(HudLayers, ADoneSideGoalsNameIsWrittenUnderTheChargesTag) {
             EXPECT_GT(name.Top(), line.y - 0.15f * Screen::Height()) << "far under the mission's line";
             EXPECT_LE(notice.Layout().lines.size(), 1u) << "broken in two";
             EXPECT_LE(words.Layout().lines.size(), 1u) << "the tag broken in two";
-            // Shown whole through the window it scrolls in.
-            const Object& holder = HudPiece("NoticeWindow");
-            const Vector4 clip = holder.GetComponent<gui::Panel>()->clipRange;
-            const gui::Root& root = *gui::Root::Of(holder);
-            const float low = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y - clip.w / 2, 0})).y;
-            const float high = root.WorldToScreen(holder.TransformPoint({clip.x, clip.y + clip.w / 2, 0})).y;
-            EXPECT_GE(name.y, low - 2) << "cut by the window it scrolls through";
-            EXPECT_LE(name.Top(), high + 2) << "cut by the window it scrolls through";
+            ExpectShownWholeThroughTheNoticeWindow(name);
             LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
         }
     }
