@@ -193,9 +193,6 @@ Rect ScreenRectOfModels(const Camera& camera, const Object& object) {
     return box.Box();
 }
 
-// What a pickup gave him is written at the top left under his health, where neither the soldier, the crosshair nor the
-// way ahead stands behind the words, nor what he fights in the middle of the picture, and is gone again after a glance.
-// While the radio speaks there, the line steps down under the call's words.
 // A done side goal's name scrolls through the notice window's clip: it must be shown whole there.
 void ExpectShownWholeThroughTheNoticeWindow(const Rect& name) {
     const Object& holder = HudPiece("NoticeWindow");
@@ -207,6 +204,9 @@ void ExpectShownWholeThroughTheNoticeWindow(const Rect& name) {
     EXPECT_LE(name.Top(), high + 2) << "cut by the window it scrolls through";
 }
 
+// What a pickup gave him is written at the top left under his health, where neither the soldier, the crosshair nor the
+// way ahead stands behind the words, nor what he fights in the middle of the picture, and is gone again after a glance.
+// While the radio speaks there, the line steps down under the call's words.
 TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
