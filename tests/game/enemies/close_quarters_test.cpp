@@ -357,8 +357,8 @@ std::vector<std::string> WaveRows(const char* file, int wave) {
 // after the last was shot down, he stood with nothing near him half of the level and walked the town for the next
 // red dot; two sent close together, a new player who turns to a new one late met the second at his side or back
 // while he fought the first. Its waves come up ahead of him as its rounds do: from the doors that ring the town they
-// came one at a time from thirty to seventy metres off. Heroic keeps its crowd, its pace, its doors and its six
-// minutes; on normal the clock gives him nine.
+// came one at a time from thirty to seventy metres off. Heroic keeps its doors and its six minutes, and its own crowd
+// and pace come from its sheet; on normal the clock gives him nine.
 // A round's own wait stands in for the interval before its first: shorter, it sends two close together. And every
 // round of the level rises from the ground before him, none at a door.
 void ExpectRoundsApartFromTheGround(const std::string& level, float leastInterval) {
