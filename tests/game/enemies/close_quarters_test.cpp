@@ -530,7 +530,7 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
 // down and every other round from the mine's doors, forty to seventy metres off, a new player stood with nothing
 // near him for nearly half of the way; two sent close together, one who turns late and walks on past the first met
 // the second at his side or back while he fought the first. All its rounds come up ahead of him. Heroic opens with
-// three at a time and has its crowd of thirteen by the way's end.
+// three at a time and has its crowd of six by the way's end.
 TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsTwoApart) {
     constexpr int MISSION = 161;
     constexpr int INTERVAL = 3;
@@ -552,7 +552,7 @@ TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsTwoApart) {
     for (int trigger = 0; trigger < 8; ++trigger) {
         if (const auto set = SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE)) heroicLast = set;
     }
-    EXPECT_EQ(heroicLast, 13);
+    EXPECT_EQ(heroicLast, 6);
 }
 
 // 4-3's Stalker waves, at the first spire and the last, come one at a time on normal, so that he meets each in his

@@ -78,14 +78,16 @@ PitMedkits MedkitsInTheSlashersPit(EDifficultMode difficulty) {
 }
 
 // A new player who stops to look about cannot outlast the Slasher on the medkits at the pit's rim. On normal more
-// come, nearer where he fights, and two fall at his feet within the first 45 seconds; heroic keeps the rim's.
-TEST(Supplies, TheSlashersPitGivesMedkitsNearTheSoldierOnlyOnNormal) {
+// come, nearer where he fights, and two fall at his feet within the first 45 seconds. On heroic, where a person's
+// pace fell with the beast's health half left on the rim's alone, they fall there too, but fewer.
+TEST(Supplies, TheSlashersPitGivesMedkitsNearTheSoldierFewerOnHeroic) {
     const PitMedkits normal = MedkitsInTheSlashersPit(EDifficultMode::NORMAL);
     EXPECT_LT(normal.nearest, 12);
     EXPECT_GE(normal.atHisFeet, 2);
     const PitMedkits heroic = MedkitsInTheSlashersPit(EDifficultMode::HEROIC);
-    EXPECT_GT(heroic.nearest, 18);
-    EXPECT_EQ(heroic.atHisFeet, 0);
+    EXPECT_LT(heroic.nearest, 12);
+    EXPECT_GE(heroic.atHisFeet, 1);
+    EXPECT_LT(heroic.atHisFeet, normal.atHisFeet);
 }
 
 // The seconds into a boss's fight at which a medkit fell at the soldier's feet, over its first SECONDS. He cannot be
