@@ -504,8 +504,8 @@ TEST(Content, TheGlaciersRadioSteersByWhatHeSeesNotByTheCompass) {
 }
 
 // A beast that a level brings in leaves it after a while, and its going wins the level; the mission's line shows only
-// "Drive off the beast!" and a full bar meanwhile, and in the whiteout it goes out of sight in a second. Played by hand
-// on 3-4, a new player saw "MISSION COMPLETE" come with nothing of it going. So the radio says so as the level is won.
+// "Hold out against the beast!" and a full bar meanwhile, and in the whiteout it goes out of sight in a second. Played
+// by hand on 3-4, a new player saw "MISSION COMPLETE" come with nothing of it going. So the radio says so as the level is won.
 TEST(Content, ALevelThatABeastLeavesSaysSoAsItIsWon) {
     const auto rows = RowsUnder("tables");
     std::map<std::string, std::set<int>> beasts;  // by sheet
@@ -526,7 +526,7 @@ TEST(Content, ALevelThatABeastLeavesSaysSoAsItIsWon) {
 
 // A kill count's steps come every total / steps kills, and the count's end wins at once, so a step can come no later
 // than its last one, a share of the count short of the end. From the step that brings a beast, the mission's line
-// shows only "Drive off the beast!" while the kills go on counting, and reaching the count wins as its going does.
+// shows only "Hold out against the beast!" while the kills go on counting, and reaching the count wins as its going does.
 // Played by hand on 3-4, a new player watched "30 / 40" turn to the beast ten kills short: the 40 was never shown
 // again, and it won half of the paces' battles unseen. So a beast comes at its count's last step, as near the end as
 // the steps allow.
