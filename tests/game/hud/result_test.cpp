@@ -547,6 +547,26 @@ TEST(ResultPage, ALevelLostToAHaulerAtItsPortalSaysSo) {
     }
 }
 
+// The page's words on a marked one that got through serve every level of that kind, so they name no place that one
+// of those levels calls otherwise: 3-2's haulers walk to a portal, 5-4's bearers to the escape pods.
+TEST(ResultPage, TheWordsOnAMarkedOneThatGotThroughFitEveryLevelOfThatKind) {
+    LocalizationManager& words = LocalizationManager::GetInstance();
+    words.SetCurrentLanguage(EUserLanguage::ENGLISH);
+    const std::string tip = ToLower(words.GetString("LOC_TIP_FAIL_ROUTE"));
+    for (const auto& [stage, sub] : {std::pair{3, 2}, std::pair{5, 4}}) {
+        const std::string level = fmt::format("{}_{}", stage, sub);
+        SCOPED_TRACE(level);
+        std::string lines = words.GetString("LOC_BRIEFING_" + level);
+        for (int line = 1; words.HasString(fmt::format("LOC_RADIO_{}_{}", level, line)); ++line)
+            lines += " " + words.GetString(fmt::format("LOC_RADIO_{}_{}", level, line));
+        lines = ToLower(lines);
+        for (const std::string_view place : {"portal", "pod"}) {
+            if (tip.find(place) == std::string::npos) continue;
+            EXPECT_NE(lines.find(place), std::string::npos) << place;
+        }
+    }
+}
+
 // A lost battle met none of its missions: the stars and rewards that earlier battles won stay on their rows, marked as
 // won before, not as met now, and the page's own star row, this battle's, stays empty. Its window, which a level won
 // before brings, leaves the words on the loss readable.
