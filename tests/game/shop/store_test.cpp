@@ -555,12 +555,19 @@ TEST_F(StoreTest, TheItemOfferSaysWhatHeHasOfEachItem) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
-// Esc closes the offer as its close button does, and the level is not started.
+// Esc closes the offer as its close button does, and the level is not started. The button wears the key's cap, and an
+// Esc pressed as the offer comes up, meant for the loading that the player looked for, leaves it up for him to see.
 TEST_F(StoreTest, EscClosesTheItemOffer) {
     MissionSelectUIScript::m_Instance->StartLevelOrOffer();
-    Script::Run("wait 0.5");
+    for (int frame = 0; frame < 60 && !ItemPushScript::mInstance; ++frame) Script::Run("wait 0.016");
     ASSERT_TRUE(ItemPushScript::mInstance);
-    Script::Run("key escape press\nwait 0.5\nexpect scene == ShopAndCustomize2");
+    Script::Run("wait 0.1\nkey escape press\nwait 0.1");
+    ASSERT_TRUE(ItemPushScript::mInstance) << "an Esc pressed as it came up closed it";
+    const Ref<Object> cap = ItemPushScript::mInstance->Owner().FindDescendant("CloseOffer")->FindDescendant("Key");
+    ASSERT_TRUE(cap);
+    EXPECT_TRUE(cap->ActiveInHierarchy());
+    EXPECT_EQ(cap->GetComponentInChildren<gui::Label>()->Text(), "ESC");
+    Script::Run("wait 0.5\nkey escape press\nwait 0.5\nexpect scene == ShopAndCustomize2");
     EXPECT_FALSE(ItemPushScript::mInstance);
 }
 
