@@ -1,5 +1,6 @@
 // Script keys for what skills leave in the field.
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -289,6 +290,25 @@ void Stand(const ScriptLine& line) {
     }
 }
 ZY_SCRIPT_WORD("stand", Stand);
+
+// take RANGE: the soldier steps onto the nearest battle pickup that lies within that many metres of him across the
+// floor, as a player who runs to one the moment it falls, and so takes it; with none lying so near he stays where he is.
+void Take(const ScriptLine& line) {
+    LocalPlayer& soldier = Soldier();
+    const Vector3 at = soldier.GetPosition();
+    float nearest = line.Number(0);
+    std::optional<Vector3> spot;
+    for (const Ref<ItemScript>& item : PlayerContext::World()->GetItemList()) {
+        if (!item || item->itemType != LootType::PICKUP) continue;
+        const Vector3 lies = item->Owner().Position();
+        const float gap = (lies - at).WithY(0).Length();
+        if (gap > nearest) continue;
+        nearest = gap;
+        spot = lies;
+    }
+    if (spot) soldier.SetPosition(spot->WithY(at.y));
+}
+ZY_SCRIPT_WORD("take", Take);
 
 // The kinds of the enemies that stand stunned, in the battle's order.
 std::string Stunned() {
