@@ -573,11 +573,13 @@ std::string Backdrop() {
 ZY_SCRIPT_KEY("backdrop", Backdrop);
 
 // How strongly a paint that fades near the lens, or before him, draws a face at that depth from the lens, as its
-// shader works it out; FOCUS is his middle's depth.
-float StrengthNearTheLens(const Material* paint, float depth, float focus) {
+// shader works it out; FOCUS is his middle's depth, SHOWN_LARGER how much larger than the wide view the picture draws
+// what it shows (a paint that fades by the size it is shown at fades as far out as that).
+float StrengthNearTheLens(const Material* paint, float depth, float focus, float shownLarger = 1) {
     if (!paint || !paint->HasProperty("_NearFade")) return 1;
     float strength = 1;
-    const float nearFade = paint->GetFloat("_NearFade");
+    const float asShown = paint->HasProperty("_FadeAsShown") ? paint->GetFloat("_FadeAsShown") : 0;
+    const float nearFade = paint->GetFloat("_NearFade") * Lerp(1.0f, shownLarger, asShown);
     const float before = paint->GetFloat("_FadeBeforeFocus");
     if (nearFade > 0) strength = SmoothStep(0, 1, InverseLerp(0.35f * nearFade, nearFade, depth));
     if (before > 0)
@@ -615,15 +617,17 @@ struct PropCoverage {
     std::string what;
     Vector3 at;
 };
-PropCoverage PropCoverNow(const Camera& camera, const LocalPlayer& soldier) {
+// PAST_HIM is how far beyond his middle, along the view, the scenery counts (negative: that far short of it).
+PropCoverage SceneryCoverNow(const Camera& camera, const LocalPlayer& soldier, float pastHim) {
     constexpr int COLUMNS = 16, ROWS = 9;
-    constexpr float MARGIN = 0.5f;
+    constexpr float WIDE_HALF_HEIGHT = 0.57735f;  // tan 30 degrees, the wide view's, by which the shaders measure
     const Object& eye = camera.Owner();
     const Vector3 lens = eye.Position();
     const float focus = Dot(soldier.GetPosition() + Vector3::UP - lens, eye.Forward());
-    if (focus <= MARGIN) return {};
+    if (focus + pastHim <= 0) return {};
+    const float shownLarger = WIDE_HALF_HEIGHT / std::tan(camera.fieldOfView * DEG_TO_RAD / 2);
     const Vector3 corner = camera.ScreenPointToRay({0, 0, 0}).direction.Normalized();
-    const std::vector<SceneryFace> faces = SceneryWithin(lens, (focus - MARGIN) / Dot(corner, eye.Forward()));
+    const std::vector<SceneryFace> faces = SceneryWithin(lens, (focus + pastHim) / Dot(corner, eye.Forward()));
     int covered = 0;
     std::map<std::string, std::pair<int, Vector3>> by;
     for (int row = 0; row < ROWS; ++row) {
@@ -631,7 +635,7 @@ PropCoverage PropCoverNow(const Camera& camera, const LocalPlayer& soldier) {
             const Vector3 point{(column + 0.5f) / COLUMNS * Screen::Width(), (row + 0.5f) / ROWS * Screen::Height(), 0};
             const Vector3 along = camera.ScreenPointToRay(point).direction.Normalized();
             const float ahead = Dot(along, eye.Forward());
-            const float reach = (focus - MARGIN) / ahead;
+            const float reach = (focus + pastHim) / ahead;
             // The faces along the ray, nearest first, up to the first one drawn at half strength or more.
             std::vector<std::pair<float, const SceneryFace*>> met;
             for (const SceneryFace& face : faces) {
@@ -643,7 +647,7 @@ PropCoverage PropCoverNow(const Camera& camera, const LocalPlayer& soldier) {
                 const Vector3 normal = Cross(face->b - face->a, face->c - face->a);
                 if (Dot(normal, along) > 0) continue;  // seen from behind: not drawn
                 if (std::abs(normal.Normalized().y) > 0.7f) break;  // a floor: what lies past it is hidden
-                if (StrengthNearTheLens(face->paint, at * ahead, focus) < 0.5f) continue;
+                if (StrengthNearTheLens(face->paint, at * ahead, focus, shownLarger) < 0.5f) continue;
                 ++covered;
                 auto& [count, sum] = by[face->what];
                 ++count;
@@ -663,6 +667,11 @@ PropCoverage PropCoverNow(const Camera& camera, const LocalPlayer& soldier) {
     return cover;
 }
 
+constexpr float PROP_MARGIN = 0.5f;  // short of his middle: what stands nearer the lens than he does
+PropCoverage PropCoverNow(const Camera& camera, const LocalPlayer& soldier) {
+    return SceneryCoverNow(camera, soldier, -PROP_MARGIN);
+}
+
 std::string PropCover() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || !Soldier()) return "0";
@@ -670,6 +679,18 @@ std::string PropCover() {
     return FloatText(cover.share, 2) + (cover.what.empty() ? "" : " " + cover.what);
 }
 ZY_SCRIPT_KEY("propcover", PropCover);
+
+// The same for the scenery no farther along the view than 3 m past his middle: in the gun's narrow sight, a pillar or
+// a growth a few steps beyond him is drawn three times larger and covers the picture about him as a wall would.
+constexpr float SCENERY_PAST_HIM = 3;
+std::string SceneryCover() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !Soldier()) return "0";
+    const PropCoverage cover = SceneryCoverNow(*camera, *Soldier(), SCENERY_PAST_HIM);
+    return FloatText(cover.share, 2) + (cover.what.empty() ? "" : " " + cover.what) +
+           (cover.what.empty() ? "" : fmt::format("@{:.0f},{:.0f},{:.0f}", cover.at.x, cover.at.y, cover.at.z));
+}
+ZY_SCRIPT_KEY("scenerycover", SceneryCover);
 
 // Over the run's frames in play on foot, every tenth of them: how much of the picture the scenery nearer the lens than
 // he is covers, as `propcover` counts it.
@@ -721,6 +742,47 @@ std::string PropCovered() {
     return text;
 }
 ZY_SCRIPT_KEY("propcovered", PropCovered);
+
+// Over the run's frames in play on foot in the firing view, every tenth of them: how much of the picture the scenery
+// within 3 m past him covers, as `scenerycover` counts it, and how often it covered half the picture or more.
+PropCoverTally gSceneryCover;
+constexpr float SCENERY_COVERED = 0.5f;
+
+void WatchSceneryInTheSight() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!OnFootBeforeTheBattleLens(soldier) ||
+        camera->fieldOfView >= ThirdPersonStandardCameraScript::CAMERA_AIM_FOV + 8) {
+        return;
+    }
+    if (gSceneryCover.frames++ % PROP_COVER_EVERY != 0) return;
+    const PropCoverage cover = SceneryCoverNow(*camera, *soldier, SCENERY_PAST_HIM);
+    ++gSceneryCover.samples;
+    gSceneryCover.sum += cover.share;
+    if (cover.share > gSceneryCover.most) {
+        gSceneryCover.most = cover.share;
+        gSceneryCover.mostAt = fmt::format("{:.1f}:{}", Time::Now(), cover.what);
+    }
+    if (cover.share < SCENERY_COVERED) return;
+    ++gSceneryCover.covered;
+    ++gSceneryCover.by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", cover.what, cover.at.x, cover.at.y, cover.at.z)];
+}
+ZY_SCRIPT_STEP_HOOK(WatchSceneryInTheSight);
+
+// `samples N mean M covered C most S@TIME:WHAT`, then the places of the covered samples, most first.
+std::string SceneryCovered() {
+    std::vector<std::pair<int, std::string>> places;
+    for (const auto& [place, count] : gSceneryCover.by) places.emplace_back(count, place);
+    std::ranges::sort(places, std::greater{});
+    std::string text = fmt::format("samples {} mean {:.3f} covered {} most {:.2f}@{}", gSceneryCover.samples,
+                                   gSceneryCover.samples ? gSceneryCover.sum / gSceneryCover.samples : 0.0,
+                                   gSceneryCover.covered, gSceneryCover.most,
+                                   gSceneryCover.mostAt.empty() ? "none" : gSceneryCover.mostAt);
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 12); ++i)
+        text += fmt::format(" {}:{}", places[i].second, places[i].first);
+    return text;
+}
+ZY_SCRIPT_KEY("scenerycovered", SceneryCovered);
 
 // How the soldier and what he holds are drawn: the pieces in a solid shader, and those faded below full strength.
 // Effects about him, which are see-through by nature, count as neither.
