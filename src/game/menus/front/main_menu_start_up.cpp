@@ -220,7 +220,8 @@ void MainMenu2DScript::Update() {
     ShowAdReward();
     // The version stands in the screen's corner, where the options window's own corner is cut away.
     VersionLabel->Owner().SetActive(!OptionUIScript::mInstance);
-    if (Input::KeyDown("escape")) OnBackKey();
+    // While the options window is up, the back key is its close key and closes that window alone.
+    if (Input::KeyDown("escape") && !OptionUIScript::mInstance) OnBackKey();
 }
 
 void MainMenu2DScript::ShowAdReward() {

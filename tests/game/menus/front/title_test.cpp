@@ -17,6 +17,7 @@
 #include "game/fx/tutorial_manager.h"
 #include "game/net/bytes_buffer.h"
 #include "game/net/session_requests.h"
+#include "game/menus/front/option_ui_script.h"
 #include "game/profile/recordset.h"
 #include "game/profile/save/save_files.h"
 #include "game/player/avatar_builder.h"
@@ -189,6 +190,18 @@ TEST_F(TitleTest, TheBackKeyOpensAndClosesTheQuitQuestion) {
     }
     Answer();
     EXPECT_TRUE(Engine::QuitRequested());
+}
+
+// Esc on the options window closes that window alone; the next press asks to quit.
+TEST_F(TitleTest, TheBackKeyThatClosesTheOptionsDoesNotAlsoAskToQuit) {
+    OpenTitle();
+    Play("tap OptionButton\nwait 0.5");
+    ASSERT_TRUE(OptionUIScript::mInstance);
+    Play("key escape press\nwait 0.1");
+    EXPECT_FALSE(OptionUIScript::mInstance);
+    EXPECT_EQ(Message(), "");
+    Play("key escape press\nwait 0.1");
+    EXPECT_EQ(Message(), "Quit Game?");
 }
 
 TEST_F(TitleTest, TheButtonsComeBackWhenTheBackKeyRemovesALoginFailure) {
