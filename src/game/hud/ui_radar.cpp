@@ -53,6 +53,15 @@ const LevelConfig* CurrentLevelConfig() {
                            : profile.GetCurrentLevelConfig();
 }
 
+// Whether an area to clear is marked on that spot too, as a ring is, beside what it keeps.
+bool IsAnArea(const Ref<Object>& goal) {
+    if (!goal || !World()) return false;
+    for (const Ref<RadarPoint>& point : World()->GetRadarPointList()) {
+        if (point && point->Transform == goal && point->Tag == TagName::MISSION_ENEMY_AREA) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void UIRadar::Describe(Fields& f) {
@@ -122,11 +131,13 @@ void UIRadar::OnClickThumb(Ref<Object> button) {
 
 // A marker looks as the mark on the radar that it flies to: on 5-4 the bearer's marker and the pods' were one yellow
 // diamond, and a player who had seen it over the bearer in the opening shot walked to the pods' for the bearer. A goal
-// with no mark of its own keeps the template's picture, and so does an area, whose mark is drawn as large as it is.
+// with no mark of its own keeps the template's picture, and so does an area, whose mark is drawn as large as it is,
+// and so does what a ring keeps: its shield, at the screen's edge, read as the shield that he picks up.
 Ref<Object> UIRadar::LaunchTargetEffect(const std::string& key, Vector3 position, const Ref<Object>& goal) {
     const Ref<Object> effect = gui::AddCell(*TargetEffectTemplate, *TargetEffects);
     const Ref<RadarTargetEffect> marker = effect->GetComponent<RadarTargetEffect>();
-    const bool point = m_UIMiniMap && !m_UIMiniMap->HasKeyAndType(key, UIMiniMap::TYPE_QUEST_ENEMY_AREA);
+    const bool point =
+        m_UIMiniMap && !m_UIMiniMap->HasKeyAndType(key, UIMiniMap::TYPE_QUEST_ENEMY_AREA) && !IsAnArea(goal);
     const Ref<gui::Sprite> mark = point ? m_UIMiniMap->GetSprite(key) : nullptr;
     const Ref<gui::Sprite> picture = marker->Icon ? marker->Icon.As<gui::Sprite>() : nullptr;
     if (mark && picture) picture->SetSpriteName(mark->SpriteName());

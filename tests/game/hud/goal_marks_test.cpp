@@ -339,5 +339,32 @@ TEST(GoalMarks, AMarkerLooksAsTheMarkItFliesTo) {
     }
 }
 
+// Played by hand on 1-2, the marker of the next ring to clear was a green shield, the look of the shield that he picks
+// up, and he could not tell a pickup from the place to go. A ring carries the mark of an area and, on the same spot,
+// that of a thing to keep; its marker is the area's diamond. A thing to keep that stands by itself keeps its shield.
+TEST(GoalMarks, ARingsMarkerIsTheAreasDiamondNotTheShieldOfWhatItKeeps) {
+    Battle battle;
+    battle.Step(0.5f);
+    for (const bool ring : {true, false}) {
+        SCOPED_TRACE(ring ? "a ring" : "a thing to keep");
+        MarkGoalAround(battle, TagName::MISSION_PROTECTED_ITEM, "keep", 90, [&](const Ref<Object>& goal) {
+            if (!ring) return;
+            goal->AddComponent<MissionEnemiesAreaScript>()->Distance = 12;
+            battle.World().AddRadarPoint(TagName::MISSION_ENEMY_AREA, "area", goal);
+        });
+        Ref<RadarTargetEffect> marker;
+        for (const Ref<RadarTargetEffect>& one : Scene::FindComponents<RadarTargetEffect>()) {
+            if (one->Key() == "keep") marker = one;
+        }
+        ASSERT_TRUE(marker);
+        const Ref<gui::Sprite> picture = marker->Icon.As<gui::Sprite>();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->SpriteName(), ring ? "radar_target" : "radar_protect");
+        battle.World().RemoveRadarPointByKey("keep");
+        battle.World().RemoveRadarPointByKey("area");
+        battle.Step(0.1f);
+    }
+}
+
 }  // namespace
 }  // namespace zy
