@@ -146,5 +146,27 @@ TEST(GoalWords, EveryLineOfTheBeastTankCallsItByItsName) {
     EXPECT_GE(lines, 3);
 }
 
+// Played by hand on 4-5, "Kill 12 with the Long Sword" sent him to the shop's melee tab for a sword that is not sold
+// there: the Long Sword is the carrier that the radio drops. A goal to kill from a vehicle says, in English, that he
+// rides one, by the word "vehicle", "turret" or "riding".
+TEST(GoalWords, AGoalToKillFromAVehicleSaysThatHeRidesIt) {
+    const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
+    int lines = 0;
+    for (const bool heroic : {false, true}) {
+        const GameDataTable& goals = GetSheet(heroic ? DataFileName::MISSION_LIST_HEROIC : DataFileName::MISSION_LIST,
+                                              DataSheetName::MISSION_OVERALL);
+        for (int row = 0; row < goals.Count(); ++row) {
+            if (goals.GetString(row, 1) != "VEHICLE_KILL_ENEMY") continue;
+            const std::string& key = goals.GetString(row, 4);
+            ASSERT_TRUE(texts.contains(key)) << key;
+            const std::string line = ToLower(texts.at(key)[0]);
+            ++lines;
+            EXPECT_TRUE(HasText(line, "vehicle") || HasText(line, "turret") || HasText(line, "riding"))
+                << goals.GetInt(row, 0) << (heroic ? " heroic" : "") << ": " << texts.at(key)[0];
+        }
+    }
+    EXPECT_GE(lines, 2);
+}
+
 }  // namespace
 }  // namespace zy
