@@ -59,6 +59,16 @@ std::set<std::string> KindsSentBy(int stage, int subStage, bool heroic) {
     return kinds;
 }
 
+// Each goal row of both difficulties' lists, with its list and whether it is heroic's.
+template <typename Visit>
+void ForEachGoal(Visit&& visit) {
+    for (const bool heroic : {false, true}) {
+        const GameDataTable& goals = GetSheet(heroic ? DataFileName::MISSION_LIST_HEROIC : DataFileName::MISSION_LIST,
+                                              DataSheetName::MISSION_OVERALL);
+        for (int row = 0; row < goals.Count(); ++row) visit(goals, row, heroic);
+    }
+}
+
 // A goal's line is what he looks for: on 5-5 "Escort the tank" stood over the way to the maw while an enemy Tank came
 // up there, and the beast's English name is the word for his vehicle, as it was on 3-5 and 4-5, where Tanks fight too.
 // Only a goal to kill a kind may name it; every other names the thing it is about by a word that no enemy of its level
@@ -66,27 +76,23 @@ std::set<std::string> KindsSentBy(int stage, int subStage, bool heroic) {
 TEST(GoalWords, NoGoalButAKillNamesAKindOfEnemyThatFightsOnItsLevel) {
     const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
     int lines = 0;
-    for (const bool heroic : {false, true}) {
-        const GameDataTable& goals = GetSheet(heroic ? DataFileName::MISSION_LIST_HEROIC : DataFileName::MISSION_LIST,
-                                              DataSheetName::MISSION_OVERALL);
-        for (int row = 0; row < goals.Count(); ++row) {
-            const int id = goals.GetInt(row, 0);
-            const std::string& type = goals.GetString(row, 1);
-            if (type == "EMPTY" || HasText(type, "KILL")) continue;
-            const std::string& key = goals.GetString(row, 4);
-            ASSERT_TRUE(texts.contains(key)) << id << " has no text " << key;
-            ++lines;
-            for (const std::string& kind : KindsSentBy(id / 100, id / 10 % 10, heroic)) {
-                const auto name = texts.find("LOC_ENEMY_" + kind);
-                ASSERT_NE(name, texts.end()) << kind << " has no name";
-                for (int language = 0; language < LocalizationManager::LANGUAGE_COUNT; ++language) {
-                    EXPECT_FALSE(NamesAsAWord(texts.at(key)[language], name->second[language]))
-                        << id << (heroic ? " heroic" : "") << ": " << texts.at(key)[language] << " names the "
-                        << name->second[language] << " that fights there, in language " << language;
-                }
+    ForEachGoal([&](const GameDataTable& goals, int row, bool heroic) {
+        const int id = goals.GetInt(row, 0);
+        const std::string& type = goals.GetString(row, 1);
+        if (type == "EMPTY" || HasText(type, "KILL")) return;
+        const std::string& key = goals.GetString(row, 4);
+        ASSERT_TRUE(texts.contains(key)) << id << " has no text " << key;
+        ++lines;
+        for (const std::string& kind : KindsSentBy(id / 100, id / 10 % 10, heroic)) {
+            const auto name = texts.find("LOC_ENEMY_" + kind);
+            ASSERT_NE(name, texts.end()) << kind << " has no name";
+            for (int language = 0; language < LocalizationManager::LANGUAGE_COUNT; ++language) {
+                EXPECT_FALSE(NamesAsAWord(texts.at(key)[language], name->second[language]))
+                    << id << (heroic ? " heroic" : "") << ": " << texts.at(key)[language] << " names the "
+                    << name->second[language] << " that fights there, in language " << language;
             }
         }
-    }
+    });
     EXPECT_GE(lines, 180);
     // The check finds a name as a word, in any case, and in signs wherever it stands; not inside another word.
     EXPECT_TRUE(NamesAsAWord("Escort the tank", "Tank"));
@@ -152,19 +158,15 @@ TEST(GoalWords, EveryLineOfTheBeastTankCallsItByItsName) {
 TEST(GoalWords, AGoalToKillFromAVehicleSaysThatHeRidesIt) {
     const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
     int lines = 0;
-    for (const bool heroic : {false, true}) {
-        const GameDataTable& goals = GetSheet(heroic ? DataFileName::MISSION_LIST_HEROIC : DataFileName::MISSION_LIST,
-                                              DataSheetName::MISSION_OVERALL);
-        for (int row = 0; row < goals.Count(); ++row) {
-            if (goals.GetString(row, 1) != "VEHICLE_KILL_ENEMY") continue;
-            const std::string& key = goals.GetString(row, 4);
-            ASSERT_TRUE(texts.contains(key)) << key;
-            const std::string line = ToLower(texts.at(key)[0]);
-            ++lines;
-            EXPECT_TRUE(HasText(line, "vehicle") || HasText(line, "turret") || HasText(line, "riding"))
-                << goals.GetInt(row, 0) << (heroic ? " heroic" : "") << ": " << texts.at(key)[0];
-        }
-    }
+    ForEachGoal([&](const GameDataTable& goals, int row, bool heroic) {
+        if (goals.GetString(row, 1) != "VEHICLE_KILL_ENEMY") return;
+        const std::string& key = goals.GetString(row, 4);
+        ASSERT_TRUE(texts.contains(key)) << key;
+        const std::string line = ToLower(texts.at(key)[0]);
+        ++lines;
+        EXPECT_TRUE(HasText(line, "vehicle") || HasText(line, "turret") || HasText(line, "riding"))
+            << goals.GetInt(row, 0) << (heroic ? " heroic" : "") << ": " << texts.at(key)[0];
+    });
     EXPECT_GE(lines, 2);
 }
 
