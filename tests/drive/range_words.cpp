@@ -703,6 +703,32 @@ struct PropCoverTally {
     float most = 0;
     std::string mostAt;
     std::map<std::string, int> by;  // WHAT@X,Y,Z: samples covered
+
+    // Counts one sample; whether it covered `least` of the picture or more, when it also counts where.
+    bool Take(const PropCoverage& cover, float least) {
+        ++samples;
+        sum += cover.share;
+        if (cover.share > most) {
+            most = cover.share;
+            mostAt = fmt::format("{:.1f}:{}", Time::Now(), cover.what);
+        }
+        if (cover.share < least) return false;
+        ++covered;
+        ++by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", cover.what, cover.at.x, cover.at.y, cover.at.z)];
+        return true;
+    }
+    double Mean() const { return samples ? sum / samples : 0.0; }
+    std::string MostAt() const { return mostAt.empty() ? "none" : mostAt; }
+    // ` WHAT@X,Y,Z:N` for the twelve places covered most often, most first.
+    std::string Places() const {
+        std::vector<std::pair<int, std::string>> places;
+        for (const auto& [place, count] : by) places.emplace_back(count, place);
+        std::ranges::sort(places, std::greater{});
+        std::string text;
+        for (size_t i = 0; i < std::min<size_t>(places.size(), 12); ++i)
+            text += fmt::format(" {}:{}", places[i].second, places[i].first);
+        return text;
+    }
 };
 PropCoverTally gPropCover;
 constexpr int PROP_COVER_EVERY = 10;
@@ -714,32 +740,16 @@ void WatchPropsBeforeHim() {
     if (!OnFootBeforeTheBattleLens(soldier))
         return;
     if (gPropCover.frames++ % PROP_COVER_EVERY != 0) return;
-    const PropCoverage cover = PropCoverNow(*camera, *soldier);
-    ++gPropCover.samples;
-    gPropCover.sum += cover.share;
-    if (cover.share > gPropCover.most) {
-        gPropCover.most = cover.share;
-        gPropCover.mostAt = fmt::format("{:.1f}:{}", Time::Now(), cover.what);
-    }
-    if (cover.share < PROP_COVERED) return;
-    ++gPropCover.covered;
-    gPropCover.firing += camera->fieldOfView < ThirdPersonStandardCameraScript::CAMERA_AIM_FOV + 8;
-    ++gPropCover.by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", cover.what, cover.at.x, cover.at.y, cover.at.z)];
+    if (gPropCover.Take(PropCoverNow(*camera, *soldier), PROP_COVERED))
+        gPropCover.firing += camera->fieldOfView < ThirdPersonStandardCameraScript::CAMERA_AIM_FOV + 8;
 }
 ZY_SCRIPT_STEP_HOOK(WatchPropsBeforeHim);
 
 // `samples N mean M covered C firing F most S@TIME:WHAT`, then the places of the covered samples, most first.
 std::string PropCovered() {
-    std::vector<std::pair<int, std::string>> places;
-    for (const auto& [place, count] : gPropCover.by) places.emplace_back(count, place);
-    std::ranges::sort(places, std::greater{});
-    std::string text = fmt::format("samples {} mean {:.3f} covered {} firing {} most {:.2f}@{}", gPropCover.samples,
-                                   gPropCover.samples ? gPropCover.sum / gPropCover.samples : 0.0, gPropCover.covered,
-                                   gPropCover.firing, gPropCover.most,
-                                   gPropCover.mostAt.empty() ? "none" : gPropCover.mostAt);
-    for (size_t i = 0; i < std::min<size_t>(places.size(), 12); ++i)
-        text += fmt::format(" {}:{}", places[i].second, places[i].first);
-    return text;
+    return fmt::format("samples {} mean {:.3f} covered {} firing {} most {:.2f}@{}", gPropCover.samples,
+                       gPropCover.Mean(), gPropCover.covered, gPropCover.firing, gPropCover.most, gPropCover.MostAt()) +
+           gPropCover.Places();
 }
 ZY_SCRIPT_KEY("propcovered", PropCovered);
 
@@ -756,31 +766,15 @@ void WatchSceneryInTheSight() {
         return;
     }
     if (gSceneryCover.frames++ % PROP_COVER_EVERY != 0) return;
-    const PropCoverage cover = SceneryCoverNow(*camera, *soldier, SCENERY_PAST_HIM);
-    ++gSceneryCover.samples;
-    gSceneryCover.sum += cover.share;
-    if (cover.share > gSceneryCover.most) {
-        gSceneryCover.most = cover.share;
-        gSceneryCover.mostAt = fmt::format("{:.1f}:{}", Time::Now(), cover.what);
-    }
-    if (cover.share < SCENERY_COVERED) return;
-    ++gSceneryCover.covered;
-    ++gSceneryCover.by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", cover.what, cover.at.x, cover.at.y, cover.at.z)];
+    gSceneryCover.Take(SceneryCoverNow(*camera, *soldier, SCENERY_PAST_HIM), SCENERY_COVERED);
 }
 ZY_SCRIPT_STEP_HOOK(WatchSceneryInTheSight);
 
 // `samples N mean M covered C most S@TIME:WHAT`, then the places of the covered samples, most first.
 std::string SceneryCovered() {
-    std::vector<std::pair<int, std::string>> places;
-    for (const auto& [place, count] : gSceneryCover.by) places.emplace_back(count, place);
-    std::ranges::sort(places, std::greater{});
-    std::string text = fmt::format("samples {} mean {:.3f} covered {} most {:.2f}@{}", gSceneryCover.samples,
-                                   gSceneryCover.samples ? gSceneryCover.sum / gSceneryCover.samples : 0.0,
-                                   gSceneryCover.covered, gSceneryCover.most,
-                                   gSceneryCover.mostAt.empty() ? "none" : gSceneryCover.mostAt);
-    for (size_t i = 0; i < std::min<size_t>(places.size(), 12); ++i)
-        text += fmt::format(" {}:{}", places[i].second, places[i].first);
-    return text;
+    return fmt::format("samples {} mean {:.3f} covered {} most {:.2f}@{}", gSceneryCover.samples, gSceneryCover.Mean(),
+                       gSceneryCover.covered, gSceneryCover.most, gSceneryCover.MostAt()) +
+           gSceneryCover.Places();
 }
 ZY_SCRIPT_KEY("scenerycovered", SceneryCovered);
 
