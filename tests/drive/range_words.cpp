@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/dummy.h"
+#include "drive/places_most_first.h"
 #include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
@@ -720,15 +721,7 @@ struct PropCoverTally {
     double Mean() const { return samples ? sum / samples : 0.0; }
     std::string MostAt() const { return mostAt.empty() ? "none" : mostAt; }
     // ` WHAT@X,Y,Z:N` for the twelve places covered most often, most first.
-    std::string Places() const {
-        std::vector<std::pair<int, std::string>> places;
-        for (const auto& [place, count] : by) places.emplace_back(count, place);
-        std::ranges::sort(places, std::greater{});
-        std::string text;
-        for (size_t i = 0; i < std::min<size_t>(places.size(), 12); ++i)
-            text += fmt::format(" {}:{}", places[i].second, places[i].first);
-        return text;
-    }
+    std::string Places() const { return PlacesMostFirst(by, 12); }
 };
 PropCoverTally gPropCover;
 constexpr int PROP_COVER_EVERY = 10;

@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
+#include "drive/places_most_first.h"
 #include "drive/ray_meets.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
@@ -522,17 +523,6 @@ Beside NearestBeside(const Vector3& lens, const std::vector<NearFace>& beside) {
     return best;
 }
 
-// The 24 places seen most, most first, each as " PLACE:FRAMES".
-std::string PlacesMostFirst(const std::map<std::string, int>& frames) {
-    std::vector<std::pair<int, std::string>> places;
-    for (const auto& [place, count] : frames) places.emplace_back(count, place);
-    std::ranges::sort(places, std::greater{});
-    std::string all;
-    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i)
-        all += fmt::format(" {}:{}", places[i].second, places[i].first);
-    return all;
-}
-
 // The spells kept, oldest first, or "none".
 std::string SpellsOrNone(const std::deque<std::string>& spells) {
     return spells.empty() ? "none" : Join(std::vector<std::string>(spells.begin(), spells.end()), " ");
@@ -573,7 +563,7 @@ void WatchBesideTheLens(AboutTheLens& about) {
 // face is drawn solid there, then the places, most first, as WHAT@X,Y,Z:FRAMES.
 std::string BesideTheLens() {
     return fmt::format("frames {} near {} solid {}", gBeside.frames, gBeside.near, gBeside.solid) +
-           PlacesMostFirst(gBeside.places);
+           PlacesMostFirst(gBeside.places, 24);
 }
 ZY_SCRIPT_KEY("besidelens", BesideTheLens);
 
@@ -720,7 +710,7 @@ ZY_SCRIPT_STEP_HOOK(WatchTheLensAmidTheScenery);
 // those of them in the firing view, then what filled it, most first, as WHAT@X,Y,Z:FRAMES.
 std::string LensFilled() {
     return fmt::format("frames {} filled {} firing {}", gFill.frames, gFill.filled, gFill.firing) +
-           PlacesMostFirst(gFill.by);
+           PlacesMostFirst(gFill.by, 24);
 }
 ZY_SCRIPT_KEY("lensfilled", LensFilled);
 
