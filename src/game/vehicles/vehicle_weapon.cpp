@@ -37,17 +37,6 @@ constexpr float MAX_TURN_ANGLE = 30;  // a carrier's guns follow the reticle thi
 constexpr LayerMask ROCKET_AIM_MASK =
     PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::ENEMY, PhysicsLayer::REMOTE_PLAYER);
 
-struct Shot {
-    Ray ray;  // what is tested for hits
-    Vector3 tracer;
-};
-
-Shot ShotAtReticle(Vector3 muzzle) {
-    const Ray sight = ReticleRay();
-    const Vector3 farPoint = sight.origin + sight.direction * FAR_POINT;
-    return {ShotAlongTheCrosshair(), (farPoint - muzzle).Normalized()};
-}
-
 bool LooksAway(const Vehicle& carrier) {
     const Vector3 view = Camera::Main()->Owner().Forward();
     return Angle(view.Flat(), carrier.GetForward().Flat()) > MAX_TURN_ANGLE;
@@ -55,11 +44,11 @@ bool LooksAway(const Vehicle& carrier) {
 
 // A carrier turns more slowly than the camera. Until it has caught up, its guns fire where they point, level with
 // the far point, which then moves there.
-Shot CarrierShot(const Vehicle& carrier, const Object& gunPoint, Vector3& farPoint) {
+Ray CarrierShot(const Vehicle& carrier, const Object& gunPoint, Vector3& farPoint) {
     const Vector3 muzzle = gunPoint.Position();
-    if (!LooksAway(carrier)) return ShotAtReticle(muzzle);
+    if (!LooksAway(carrier)) return ShotAlongTheCrosshair();
     farPoint = (muzzle + gunPoint.Forward() * FAR_POINT).WithY(farPoint.y);
-    return {{muzzle, (farPoint - muzzle).Normalized()}, gunPoint.Forward()};
+    return {muzzle, (farPoint - muzzle).Normalized()};
 }
 
 Vector3 FarPoint() {
@@ -151,9 +140,10 @@ void ATVMiniAssaultRifle::Fire() {
     ShowFlashes();
     Vector3 farPoint = FarPoint();
     for (const Ref<Object>& gunPoint : mGunPointTransformList) {
-        const Shot shot = CarrierShot(*carrier, *gunPoint, farPoint);
-        CastShot(*this, shot.ray, nullptr);
-        FireLineScript::Fire(EffectPoolType::V1_TRAJECTORY, gunPoint->Position(), shot.tracer);
+        // The guns stand below the lens: a tracer flown at the far point would pass under what the shot meets nearer.
+        const Vector3 muzzle = gunPoint->Position();
+        const Vector3 met = CastShot(*this, CarrierShot(*carrier, *gunPoint, farPoint), nullptr);
+        FireLineScript::Fire(EffectPoolType::V1_TRAJECTORY, muzzle, (met - muzzle).Normalized());
     }
 }
 
@@ -175,7 +165,7 @@ void ATVMiniRPG::Fire() {
     Vector3 farPoint = FarPoint();
     for (const Ref<Object>& gunPoint : mGunPointTransformList) {
         const auto hit =
-            Physics::Raycast(CarrierShot(*mPlayer->mVehicle, *gunPoint, farPoint).ray, RANGE, ROCKET_AIM_MASK);
+            Physics::Raycast(CarrierShot(*mPlayer->mVehicle, *gunPoint, farPoint), RANGE, ROCKET_AIM_MASK);
         if (hit) farPoint = hit->point;
         const Vector3 target = hit ? hit->point : sight.origin + sight.direction * RANGE;
         const Vector3 muzzle = gunPoint->Position();

@@ -399,6 +399,33 @@ TEST_P(EveryTurret, ItsBoltsFlyToWhatItsShotMeets) {
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, EveryTurret, testing::Values(ZAVE_TURRET, RPG_TURRET, ZAVE_TURRET_FOR_MISSION));
 
+// The ATV's guns stand below the lens as well, and their tracers flew at the far point out along the crosshair: at a
+// Tank down a tunnel a new player saw them strike the floor short of it and took his rounds for falling short there.
+// The proving ground is walled at 40 m.
+TEST(Vehicle, TheATVsTracersFlyToWhatItsShotsMeet) {
+    Garage garage;
+    const Vehicle& carrier = garage.Man(ATV_MINI);
+    const Vector3 ahead = carrier.GetForward().Flat().Normalized();
+    for (const float metres : {8.0f, 20.0f, 32.0f}) {
+        Dummy& tank = garage.AddDummy(carrier.GetPosition().WithY(0) + ahead * metres, {2, 2, 2});
+        garage.TakeAim(tank.GetPosition() + Vector3::UP);
+        garage.Step(0.5f);
+        garage.HoldFire(0.3f);
+        ASSERT_FALSE(tank.hits.empty()) << metres << " m";
+        const Vector3 met = tank.hits.back().record.hitpoint;
+        const std::vector<Ref<Object>> tracers = Garage::Shown(EffectPoolType::V1_TRAJECTORY);
+        ASSERT_GE(tracers.size(), 2u);  // one from each gun
+        for (const Ref<Object>& tracer : tracers) {
+            const FireLineScript& line = *tracer->GetComponent<FireLineScript>();
+            const Vector3 along = (line.endPos - line.beginPos).Normalized();
+            const Vector3 toMet = met - line.beginPos;
+            EXPECT_LT((toMet - along * Dot(toMet, along)).Length(), 0.1f) << metres << " m";
+        }
+        tank.SetPosition({0, 0, -60});
+        garage.Step(0.5f);
+    }
+}
+
 TEST(Vehicle, TakesHitsFromItsFrontArcAndPaysInTime) {
     Garage garage;
     Vehicle& turret = garage.Ride(ZAVE_TURRET);
