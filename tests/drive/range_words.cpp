@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "base/enum_names.h"
 #include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/dummy.h"
@@ -25,11 +26,14 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/hud/state_aim.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
+#include "game/weapons/bullet_script.h"
 #include "game/weapons/weapon.h"
 
 namespace zy {
@@ -770,6 +774,164 @@ std::string SceneryCovered() {
            gSceneryCover.Places();
 }
 ZY_SCRIPT_KEY("scenerycovered", SceneryCovered);
+
+// Over the run's frames in play on foot in which the crosshair holds a unit, every tenth of them: how often the line
+// from the lens to the point it holds first meets drawn scenery, at half strength or more and seen from before, short
+// of that point (the picture shows what it holds behind a pillar, and the mark over the pillar), and how often a wall
+// or a floor that stops shots.
+struct LockTally {
+    int frames = 0, samples = 0, hidden = 0, walled = 0;
+    std::map<std::string, int> by;  // WHAT@X,Y,Z: samples hidden
+} gLockTally;
+
+void WatchTheLock() {
+    constexpr float SHORT_OF_IT = 0.3f;
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!OnFootBeforeTheBattleLens(soldier) || !StateAim::mInstance || !StateAim::mInstance->HasAimAssisted()) return;
+    if (gLockTally.frames++ % PROP_COVER_EVERY != 0) return;
+    ++gLockTally.samples;
+    const Object& eye = camera->Owner();
+    const Vector3 lens = eye.Position();
+    const Vector3 point = StateAim::mInstance->AssistedAimPoint();
+    const float gap = Distance(lens, point);
+    if (gap <= SHORT_OF_IT) return;
+    const Vector3 along = (point - lens) / gap;
+    if (Physics::Linecast(lens, point, PhysicsLayer::SCENERY_MASK)) ++gLockTally.walled;
+    const float focus = Dot(soldier->GetPosition() + Vector3::UP - lens, eye.Forward());
+    const DrawnHit hit = FirstDrawn(lens, along, gap - SHORT_OF_IT);
+    if (hit.what.empty() || hit.fromBehind) return;
+    if (StrengthNearTheLens(hit.material, hit.distance * Dot(along, eye.Forward()), focus) < 0.5f) return;
+    ++gLockTally.hidden;
+    const Vector3 at = lens + along * hit.distance;
+    ++gLockTally.by[fmt::format("{}@{:.0f},{:.0f},{:.0f}", hit.what, at.x, at.y, at.z)];
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheLock);
+
+// `samples N hidden H walled W`, then the places where drawn scenery hid what it held, most first.
+std::string LockHidden() {
+    return fmt::format("samples {} hidden {} walled {}", gLockTally.samples, gLockTally.hidden, gLockTally.walled) +
+           PlacesMostFirst(gLockTally.by, 12);
+}
+ZY_SCRIPT_KEY("lockhidden", LockHidden);
+std::string LockHiddenCount() { return std::to_string(gLockTally.hidden); }
+ZY_SCRIPT_KEY("lockhiddencount", LockHiddenCount);
+
+// Over the run's frames in play on foot with the crosshair's assist on: of the enemies within 4 m of his feet across
+// the floor whose middle the picture shows, the frames in which one was not held, by why: the held one lay nearer the
+// line down the middle of the picture, or was in its moment of hold, or the search's first failed test.
+struct LockPassTally {
+    int frames = 0;  // enemy-frames: one for each such enemy
+    std::map<std::string, int> by;
+} gLockPass;
+
+void WatchTheLockPass() {
+    constexpr float BESIDE_HIM = 4;
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<StateAim> aim = StateAim::mInstance;
+    if (!OnFootBeforeTheBattleLens(soldier) || !aim || !soldier->GetWeapon()) return;
+    const Camera& camera = *Camera::Main();
+    const float heldOffset = std::abs(aim->AssistedAimPositionInViewport().x - 0.5f);
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy || !enemy->InPlayingState() || enemy->IsBoss()) continue;
+        if ((enemy->GetPosition() - soldier->GetPosition()).Flat().Length() > BESIDE_HIM) continue;
+        const Vector3 middle = camera.WorldToViewportPoint(enemy->GetColliderCenterPosition());
+        if (middle.z <= 0 || middle.x < 0 || middle.x > 1 || middle.y < 0 || middle.y > 1) continue;
+        ++gLockPass.frames;
+        if (aim->GetAssistedTarget() == Ref<GameUnit>(enemy)) {
+            ++gLockPass.by["held"];
+            continue;
+        }
+        const StateAim::Tested tested = aim->Test(enemy, INFINITE);
+        static const char* const NAMES[] = {"taken", "range", "box", "farther", "picture", "beforeshot", "hidden"};
+        std::string why = NAMES[static_cast<int>(tested.verdict)];
+        if (tested.verdict == StateAim::Verdict::TAKEN)
+            why = aim->HasAimAssisted() && heldOffset <= tested.offset ? "nearer"
+                  : aim->HasAimAssisted()                              ? "hold"
+                                                                       : "off";
+        ++gLockPass.by[why];
+    }
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheLockPass);
+
+// `frames N` and then `WHY:FRAMES` for each reason, most first: `held`, `nearer` (the one held lay nearer the middle
+// line), `hold` (it was held for its moment), `off` (the assist was off), or the test that failed.
+std::string LockPassed() { return fmt::format("frames {}", gLockPass.frames) + PlacesMostFirst(gLockPass.by, 12); }
+ZY_SCRIPT_KEY("lockpassed", LockPassed);
+
+// Over the run, the attacks of the gun in hand made while the crosshair held a unit (at the end of the frame before, as
+// the shot found it): how many, how many of them took hit points from it in their frame, and the same of those made in
+// the firing view; then the last twelve that took none, as `SECONDS:KIND@METRES:X,Y` (where the held point lay in the
+// picture as the frame began).
+struct LockRoundsTally {
+    int held = 0, struck = 0, firingHeld = 0, firingStruck = 0;
+    std::vector<std::string> misses;
+    Ref<GameUnit> target;
+    int targetHp = 0;
+    float lastAttack = -1;
+    Vector3 at;
+    bool firing = false;
+    std::string meets;  // what a shot from the lens at the held point meets first
+} gLockRounds;
+
+// What a shot of his, from the lens at the point, meets first: `hit` for the unit, else its parent's and its name and
+// layer, with the metres along the shot from its start and the metres from the lens to that start.
+std::string ShotAtMeets(const Vector3& point, const GameUnit& unit, const LocalPlayer& soldier) {
+    const Vector3 lens = Camera::Main()->Owner().Position();
+    const Ray shot = Weapon::ShotFromCamera(lens, (point - lens).Normalized(), soldier);
+    const float start = Distance(lens, shot.origin);
+    const auto name = [&](const Object& met) {
+        if (met.IsInside(*unit.GetObject())) return std::string("hit");
+        return fmt::format("{}/{}:{}", met.Parent() ? met.Parent()->Name() : std::string(), met.Name(), met.Layer());
+    };
+    if (const auto holders = BulletRay::BodiesHolding(shot.origin); !holders.empty())
+        return name(holders.front()->Owner()) + fmt::format("@in/{:.1f}", start);
+    const auto hit = Physics::Raycast(shot, Physics::LONGEST_RAY, PhysicsLayer::SHOT_MASK);
+    return hit ? name(hit->collider->Owner()) + fmt::format("@{:.1f}/{:.1f}", hit->distance, start)
+               : fmt::format("nothing/{:.1f}", start);
+}
+
+void WatchTheLockRounds() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<StateAim> aim = StateAim::mInstance;
+    const Ref<Weapon> held = soldier ? soldier->GetWeapon() : nullptr;
+    LockRoundsTally& t = gLockRounds;
+    if (!OnFootBeforeTheBattleLens(soldier) || !aim || !held) {
+        t.target = nullptr;
+        return;
+    }
+    if (held->GetLastAttackTime() > t.lastAttack && t.lastAttack >= 0 && t.target) {
+        const bool struck = !t.target->InPlayingState() || t.target->Hp() < t.targetHp;
+        ++t.held;
+        t.struck += struck;
+        t.firingHeld += t.firing;
+        t.firingStruck += t.firing && struck;
+        if (!struck) {
+            const auto enemy = t.target.As<Enemy>();
+            t.misses.push_back(fmt::format("{:.1f}:{}@{:.1f}:{:.2f},{:.2f}:{}", Time::Now(),
+                                           enemy ? std::string(EnumName(enemy->EnemyType)) : std::string("unit"),
+                                           Distance(soldier->GetPosition(), t.target->GetPosition()), t.at.x, t.at.y,
+                                           t.meets));
+            if (t.misses.size() > 12) t.misses.erase(t.misses.begin());
+        }
+    }
+    t.lastAttack = held->GetLastAttackTime();
+    t.target = aim->GetAssistedTarget();
+    t.targetHp = t.target ? t.target->Hp() : 0;
+    t.at = aim->AssistedAimPositionInViewport();
+    t.meets = t.target ? ShotAtMeets(aim->AssistedAimPoint(), *t.target, *soldier) : "";
+    t.firing = Camera::Main()->fieldOfView < ThirdPersonStandardCameraScript::CAMERA_AIM_FOV + 8;
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheLockRounds);
+
+std::string LockRounds() {
+    const LockRoundsTally& t = gLockRounds;
+    std::string misses;
+    for (const std::string& miss : t.misses) misses += " " + miss;
+    return fmt::format("held {} struck {} firing {}/{}", t.held, t.struck, t.firingHeld, t.firingStruck) +
+           (misses.empty() ? " none" : misses);
+}
+ZY_SCRIPT_KEY("lockrounds", LockRounds);
 
 // How the soldier and what he holds are drawn: the pieces in a solid shader, and those faded below full strength.
 // Effects about him, which are see-through by nature, count as neither.

@@ -129,25 +129,41 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
     Ref<GameUnit> target;
     float bestOffset = INFINITE;
     for (const Ref<GameUnit>& unit : Candidates(*player)) {
-        const float distance = std::max(Distance(player->GetPosition(), unit->GetPosition()), 1.0f);
-        if (!IsInRange(distance)) continue;
-        const Vector3 aimPoint = AimPointOf(unit);
-        const Vector3 viewportPoint = camera->WorldToViewportPoint(aimPoint);
-        const float offset = std::abs(viewportPoint.x - MIDDLE);
-        if (!IsNearMiddle(viewportPoint) || offset > bestOffset) continue;
-        // The box reaches past the picture's edges for a close enemy whose middle the narrow sight carries there while
-        // its body fills the edge. One the picture does not show at all is not taken: a far Drone just past the edge
-        // took the burst's first shots out of the picture while the crosshair stood plain in the middle.
-        if (!IsInsideThePicture(viewportPoint) && !IsInThePicture(*camera, unit)) continue;
-        if (IsBeforeTheShot(camera->Owner().Position(), aimPoint, *player, *unit)) continue;
-        if (!IsInSight(camera->Owner().Position(), aimPoint)) continue;
+        const Tested tested = Test(unit, bestOffset);
+        if (tested.verdict != Verdict::TAKEN) continue;
         target = unit;
-        bestOffset = offset;
-        adsorbViewportPoint = viewportPoint;
-        mAssistedAimPoint = aimPoint;
+        bestOffset = tested.offset;
+        adsorbViewportPoint = tested.viewportPoint;
+        mAssistedAimPoint = tested.aimPoint;
         mLastCheckTargetTime = Time::Now();
     }
     return target;
+}
+
+StateAim::Tested StateAim::Test(Ref<GameUnit> unit, float bestOffset) const {
+    Tested tested;
+    if (!player || !player->GetWeapon() || !Camera::Main()) return tested;
+    const Camera& camera = *Camera::Main();
+    const float distance = std::max(Distance(player->GetPosition(), unit->GetPosition()), 1.0f);
+    if (!IsInRange(distance)) return tested;
+    tested.aimPoint = AimPointOf(unit);
+    tested.viewportPoint = camera.WorldToViewportPoint(tested.aimPoint);
+    tested.offset = std::abs(tested.viewportPoint.x - MIDDLE);
+    const auto judged = [&](Verdict verdict) {
+        tested.verdict = verdict;
+        return tested;
+    };
+    if (!IsNearMiddle(tested.viewportPoint)) return judged(Verdict::OUT_OF_BOX);
+    if (tested.offset > bestOffset) return judged(Verdict::FARTHER_FROM_THE_MIDDLE);
+    // The box reaches past the picture's edges for a close enemy whose middle the narrow sight carries there while
+    // its body fills the edge. One the picture does not show at all is not taken: a far Drone just past the edge
+    // took the burst's first shots out of the picture while the crosshair stood plain in the middle.
+    if (!IsInsideThePicture(tested.viewportPoint) && !IsInThePicture(camera, unit))
+        return judged(Verdict::OUT_OF_PICTURE);
+    const Vector3 eye = camera.Owner().Position();
+    if (IsBeforeTheShot(eye, tested.aimPoint, *player, *unit)) return judged(Verdict::BEFORE_THE_SHOT);
+    if (!IsInSight(eye, tested.aimPoint)) return judged(Verdict::HIDDEN);
+    return judged(Verdict::TAKEN);
 }
 
 void StateAim::AutoRecenter() {

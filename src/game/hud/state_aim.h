@@ -59,6 +59,24 @@ public:
     // Whether the picture of that camera shows any of the unit's body.
     static bool IsInThePicture(const Camera& camera, Ref<GameUnit> unit);
 
+    // What the search makes of one unit, by the first of its tests that the unit fails, in the order they run.
+    enum class Verdict {
+        TAKEN,
+        OUT_OF_RANGE,
+        OUT_OF_BOX,
+        FARTHER_FROM_THE_MIDDLE,
+        OUT_OF_PICTURE,
+        BEFORE_THE_SHOT,
+        HIDDEN
+    };
+    struct Tested {
+        Verdict verdict = Verdict::OUT_OF_RANGE;
+        Vector3 aimPoint, viewportPoint;
+        float offset = 0;  // from the line down the middle of the picture, in shares of its width
+    };
+    // BEST_OFFSET is the offset of the one taken so far in the search.
+    Tested Test(Ref<GameUnit> unit, float bestOffset) const;
+
 private:
     bool TakePlayer();
     bool WeaponHasAssist() const;
