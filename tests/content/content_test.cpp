@@ -655,5 +655,32 @@ TEST(Content, TheOverseersRadioNamesTheBurrowsTheyClimbOutOf) {
             << file << " has doors of 4-4 that are not burrows";
 }
 
+// Every text of the game, by its key: its cells in the order of the columns, the key first.
+std::map<std::string, std::vector<std::string>> TextsByKey() {
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const auto& [where, row] : RowsUnder("text")) texts[row.cells[0]] = row.cells;
+    return texts;
+}
+
+// Every call over the radio comes with one face, the operator's: Iris, as the pages after a battle name her. On 4-5,
+// the level of Tamsin's crawler, "That rail throws hull into orbit" came with that face, and a new player took it for
+// Tamsin's until a page after another level named the face Iris. So 4-5's first call names Tamsin, in every language,
+// as one of whom the caller speaks.
+TEST(Content, TheCallOnTamsinsLevelNamesHerAsAnotherThanTheCaller) {
+    std::map<std::string, std::vector<std::string>> texts = TextsByKey();
+    const std::vector<std::string>& tamsin = texts["LOC_CAST_ENGINEER"];
+    const std::vector<std::string>& call = texts["LOC_RADIO_4_5_1"];
+    ASSERT_EQ(tamsin.size(), TEXT_COLUMNS);
+    ASSERT_EQ(call.size(), TEXT_COLUMNS);
+    for (size_t language = 1; language < TEXT_COLUMNS; ++language)
+        EXPECT_TRUE(HasText(call[language], tamsin[language]))
+            << "4-5's first call names no " << tamsin[language] << " in column " << language << ": " << call[language];
+    // The crawler is hers, as the goal says ...
+    EXPECT_TRUE(HasText(texts["LOC_GOAL_ESCORT_CRAWLER"].at(1), tamsin[1]));
+    // ... and the face of the radio is the operator's, as the portraits draw it.
+    EXPECT_TRUE(HasText(Resources::ReadFile("sprites/hud/portraits.svg").value_or(""),
+                        "<symbol id=\"portrait_operator\" data-also=\"Icon3\""));
+}
+
 }  // namespace
 }  // namespace zy
