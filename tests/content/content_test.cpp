@@ -682,5 +682,43 @@ TEST(Content, TheCallOnTamsinsLevelNamesHerAsAnotherThanTheCaller) {
                         "<symbol id=\"portrait_operator\" data-also=\"Icon3\""));
 }
 
+// 4-5's Long Sword is a hovercraft that the radio drops in a cyan beam, and walking into the beam seats him in it.
+// "A Long Sword waits for you across the bridge" said neither: played by hand, a new player looked for a sword, walked
+// over the beam and found himself riding, with no word of what it was. So the call says, in every language, that it
+// is a hovercraft, in the goal's word for it where the goal has one, that it waits in the cyan beam, and to walk in.
+TEST(Content, TheLongSwordsCallSaysItIsAHovercraftInTheBeamThatHeWalksInto) {
+    std::map<std::string, std::vector<std::string>> texts = TextsByKey();
+    const std::vector<std::string>& call = texts["LOC_RADIO_4_5_2"];
+    ASSERT_EQ(call.size(), TEXT_COLUMNS);
+    const std::vector<std::vector<std::string>> words = {
+        {},
+        {"hovercraft", "cyan beam", "walk into it"},
+        {"悬浮车", "青色光柱", "走进去"},
+        {"aéroglisseur", "faisceau cyan", "entrez-y"},
+        {"Schwebegleiter", "cyanfarbenen Strahl", "Geh hinein"},
+        {"aerodeslizador", "haz cian", "entre en él"},
+        {"懸浮車", "青色光柱", "走進去"},
+        {"호버선", "청록색 빛기둥", "걸어 들어가"},
+        {"ホバー機", "水色の光の柱", "歩いて入れば"},
+        {"воздушной подушке", "голубом луче", "войдите в луч"},
+    };
+    for (size_t language = 1; language < TEXT_COLUMNS; ++language) {
+        for (const std::string& word : words[language])
+            EXPECT_TRUE(HasText(call[language], word))
+                << "the Long Sword's call lacks \"" << word << "\" in column " << language << ": " << call[language];
+    }
+    // The goal of riding it calls it so in those languages whose goal names what it is.
+    for (const size_t language : {1, 2, 4, 6, 7, 8})
+        EXPECT_TRUE(HasText(texts["LOC_MISSION_452"].at(language), words[language][0])) << language;
+    // It is a vehicle dropped as a pickup at the way ahead, as that call comes.
+    int drops = 0;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if (!HasText(where, "ACT_PICKUP") || row.cells.empty() || row.cells[0] != "4501") continue;
+        ++drops;
+        EXPECT_EQ(row.cells.at(1), "VEHICLE") << where;
+    }
+    EXPECT_GE(drops, 1);
+}
+
 }  // namespace
 }  // namespace zy
