@@ -720,5 +720,31 @@ TEST(Content, TheLongSwordsCallSaysItIsAHovercraftInTheBeamThatHeWalksInto) {
     EXPECT_GE(drops, 1);
 }
 
+// 1-2 has him clear three rings, one after another, and its goal's count starts again at none in each: after the
+// first, "Kill enemies inside the ring (0 / 8)" told a new player nothing of how many were left. So the call that sends
+// him on from the first ring says, in every language, that two are to go, as the call after the second says one is.
+TEST(Content, TheCallAfterOneTwosFirstRingSaysTwoAreToGo) {
+    int areas = 0;
+    bool first = false;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if (row.cells.size() < 6 || row.cells[0] != "121") continue;
+        if (HasText(where, "/KILL_ENEMIES_AREA.csv")) areas = std::stoi(row.cells[3]);
+        // It is the call of the level's first step, which comes as the first ring is done.
+        if (HasText(where, "/ActionAll.csv") && row.cells[1] == "1" && row.cells[5] == "ACT_DIALOG")
+            first = first || row.cells[3] == "1202";
+    }
+    EXPECT_EQ(areas, 3);
+    EXPECT_TRUE(first);
+    std::map<std::string, std::vector<std::string>> texts = TextsByKey();
+    const std::vector<std::string>& call = texts["LOC_RADIO_1_2_2"];
+    ASSERT_EQ(call.size(), TEXT_COLUMNS);
+    const std::vector<std::string> twoToGo = {"",           "two to go", "还剩两",   "plus que deux", "noch zwei",
+                                              "quedan dos", "還剩兩",    "두 개 남", "残り二つ",      "осталось две"};
+    for (size_t language = 1; language < TEXT_COLUMNS; ++language)
+        EXPECT_TRUE(HasText(call[language], twoToGo[language]))
+            << "1-2's call after its first ring does not say two are to go in column " << language << ": "
+            << call[language];
+}
+
 }  // namespace
 }  // namespace zy
