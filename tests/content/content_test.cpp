@@ -746,5 +746,25 @@ TEST(Content, TheCallAfterOneTwosFirstRingSaysTwoAreToGo) {
             << call[language];
 }
 
+// A page of the story shows its speaker's face over the name it gives: each of the cast has one portrait, named as the
+// cast's key is (portrait_engineer over LOC_CAST_ENGINEER, Tamsin), and the portraits draw each of them. One face under
+// two names was how a new player came to think Tamsin and Iris were one person.
+TEST(Content, EveryStoryPageShowsTheFaceOfTheSpeakerItNames) {
+    const std::string portraits = Resources::ReadFile("sprites/hud/portraits.svg").value_or("");
+    int pages = 0;
+    for (const auto& [where, row] : RowsUnder("tables")) {
+        if ((!HasText(where, "MissionDialogue") && !HasText(where, "Tutorial/DIALOG")) || row.cells.size() < 5) continue;
+        ++pages;
+        const std::string& portrait = row.cells[1];
+        const std::string& speaker = row.cells[2];
+        ASSERT_TRUE(portrait.starts_with("portrait_") && speaker.starts_with("LOC_CAST_")) << where;
+        std::string cast = speaker.substr(std::string("LOC_CAST_").size());
+        for (char& letter : cast) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        EXPECT_EQ(portrait, "portrait_" + cast) << where << ": " << speaker << " speaks under " << portrait;
+        EXPECT_TRUE(HasText(portraits, "<symbol id=\"" + portrait + "\"")) << where << ": no " << portrait << " is drawn";
+    }
+    EXPECT_GE(pages, 50);
+}
+
 }  // namespace
 }  // namespace zy
