@@ -31,7 +31,20 @@ public:
         f("worn", mWorn);
     }
 
+    // The player's own waits for his profile, which the title reads from the save once its scene is made.
     void OnCreate() override {
+        if (!mWorn || ProfileIsRead()) Dress();
+    }
+
+    void Update() override {
+        if (!mDressed && ProfileIsRead()) Dress();
+    }
+
+private:
+    static bool ProfileIsRead() { return GameApp::GetInstance().GetUserState().bInit; }
+
+    void Dress() {
+        mDressed = true;
         const auto suit = static_cast<int16_t>(mSuit);
         const std::string given = mClip;
         std::vector<int16_t> parts{suit, suit, suit, suit, static_cast<int16_t>(mBag)};
@@ -55,7 +68,6 @@ public:
         model->GetComponent<SoldierRig>()->LateUpdate();
     }
 
-private:
     void TakeWhatHeWears(std::vector<int16_t>& parts) {
         const UserState& profile = GameApp::GetInstance().GetUserState();
         const std::vector<int16_t>& worn = profile.GetAvatar();
@@ -81,6 +93,7 @@ private:
     float mPhase = 0;  // the share of the clip at which he starts
     bool mWorn = false;
     bool mLeftHanded = false;
+    bool mDressed = false;
 };
 
 ZY_COMPONENT(SoldierFigure);

@@ -79,6 +79,27 @@ TEST_F(TitleTest, TheTitlesSoldierWearsWhatThePlayerWearsAndHoldsHisFirstGun) {
     EXPECT_TRUE(animation->IsPlaying("Start_shotgun_idle"));
 }
 
+// At a new start the profile is read from the save as the title opens: the soldier on it is dressed from what was
+// read, and not from a fresh profile's Trooper suit and Sentinel, which he wore there until the player had been to a
+// level and back.
+TEST_F(TitleTest, AtANewStartTheTitlesSoldierWearsWhatTheSaveHolds) {
+    Play("wear 2\ngive weapon 2 1 0");
+    ASSERT_TRUE(GameApp::GetInstance().Save());
+    const std::vector<int16_t> saved = Profile().GetAvatar();
+    Restart();
+    ASSERT_EQ(Profile().GetAvatar(), saved);
+    const Ref<Object> soldier = Scene::Find("Soldier");
+    ASSERT_TRUE(soldier);
+    const Ref<Animation> animation = soldier->GetComponentInChildren<Animation>();
+    ASSERT_TRUE(animation);
+    const Ref<Object> worn = AvatarBuilder::GetInstance().CreateMainMenuAvatar(saved);
+    Instantiate("Character/Weapon/L1/weapon02", *worn->Find(BoneName::Weapon));
+    EXPECT_EQ(MeshesOf(animation->Owner()), MeshesOf(*worn));
+    DestroyNow(worn);
+    EXPECT_TRUE(animation->IsPlaying("Start_shotgun_idle"));
+    EXPECT_EQ(soldier->GetComponentsInChildren<Animation>().size(), 1u) << "dressed twice";
+}
+
 TEST_F(TitleTest, WhatLastsForTheRunSurvivesASceneChangeAndIsNotMadeTwice) {
     OpenTitle();
     const Ref<UIMsgBox> box = UIMsgBox::instance;
