@@ -136,9 +136,10 @@ TEST(Shop, EquippingACarriedWeaponSwapsItIntoTheFirstSlot) {
     EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), SHOTGUN);
 }
 
-// On the armour page the box that names the set opens under its marks, over the goods' card: clear of the carousel's
-// arrows, which it had lain over, at every size of the screen.
-TEST(Shop, TheSetsBoxOpensClearOfTheCarouselsArrows) {
+// On the armour page the box that names the set opens under its marks, over the card on the right: clear of the
+// carousel's arrows, which it had lain over, and of the card in the middle, whose lock words and price it had covered,
+// at every size of the screen.
+TEST(Shop, TheSetsBoxOpensClearOfTheCarouselsArrowsAndItsMiddleCard) {
     const std::pair ownSize{Screen::Width(), Screen::Height()};
     OpenHub();
     Open("ShopButton");
@@ -163,8 +164,53 @@ TEST(Shop, TheSetsBoxOpensClearOfTheCarouselsArrows) {
             const Object& button = *Hub().ShopUI->Owner().FindDescendant(arrow);
             EXPECT_FALSE(window.Overlaps(onScreen(button))) << arrow << " at " << width << "x" << height;
         }
+        const Object& middle = *Hub().ShopUI->Owner().FindDescendant("Goods" + std::to_string(Hub().ShopUI->CurrentEquipID));
+        EXPECT_FALSE(window.Overlaps(onScreen(*middle.Find("Card")))) << "the middle card at " << width << "x" << height;
     }
     Screen::SetSize(ownSize.first, ownSize.second);
+}
+
+// The set's box on the armour page is narrow: every set's name and bonus, and every whole suit's, stands whole in it,
+// in every language, the bonus no smaller than 14 points (it is set at 16).
+TEST(Shop, EverySetsNameAndBonusFitTheSetsBox) {
+    constexpr float SMALLEST_BONUS = 14;
+    OpenHub();
+    Open("ShopButton");
+    Open("ArmorTab");
+    const Object& box = *Hub().ShopUI->SuitState->Owner().FindDescendant("Detail");
+    gui::Label& name = *box.Find<gui::Label>("Name");
+    gui::Label& bonus = *box.Find<gui::Label>("Bonus");
+    ArmorSet& sets = *Profile().mCurrentArmorSet;
+    std::set<std::pair<std::string, std::string>> keys;
+    constexpr uint8_t ELEMENTS = 4;
+    for (int combination = 0; combination < ELEMENTS * ELEMENTS * ELEMENTS * ELEMENTS; combination++) {
+        ArmorSet::Pieces elements{};
+        for (int part = 0, rest = combination; part < 4; part++, rest /= ELEMENTS) {
+            elements[part] = static_cast<uint8_t>(rest % ELEMENTS + 1);
+        }
+        keys.emplace(sets.GetName(elements, {1, 2, 3, 4}), sets.GetDescription(elements, {1, 2, 3, 4}));
+    }
+    for (const auto& part : Profile().GetArmor()) {
+        for (const auto& piece : part) {
+            const auto suit = static_cast<uint8_t>(piece->SuitId);
+            keys.emplace(sets.GetName({}, {suit, suit, suit, suit}), sets.GetDescription({}, {suit, suit, suit, suit}));
+        }
+    }
+    std::erase_if(keys, [](const auto& entry) { return entry.first.empty() || entry.second.empty(); });
+    ASSERT_GT(keys.size(), 20u);
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        for (const auto& [nameKey, bonusKey] : keys) {
+            name.SetText(Localize(nameKey));
+            EXPECT_FALSE(name.Layout().cutOff) << nameKey << " in " << EnumName(language);
+            EXPECT_EQ(name.Layout().lines.size(), 1u) << nameKey << " in " << EnumName(language);
+            bonus.SetText(Localize(bonusKey));
+            EXPECT_FALSE(bonus.Layout().cutOff) << bonusKey << " in " << EnumName(language);
+            EXPECT_GE(bonus.Layout().fontSize, SMALLEST_BONUS)
+                << bonusKey << " in " << EnumName(language) << " shrinks to " << bonus.Layout().fontSize;
+        }
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 TEST(Shop, SavesTheOfferedWeaponWithItsPayment) {
