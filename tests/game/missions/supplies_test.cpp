@@ -17,32 +17,40 @@ namespace {
 
 constexpr int MEDKIT = 1;  // the pickup number of a medkit
 
-// The nearest medkit on the ice of the Frost Stone's arena, how far from its middle, once one has come.
-float FirstMedkitFromTheMiddle(EDifficultMode difficulty) {
+// The first medkit on the ice of the Frost Stone's arena, once one has come: how far from its middle, and from him.
+struct FirstMedkit {
+    float fromTheMiddle = INFINITE;
+    float fromHim = INFINITE;
+};
+
+FirstMedkit FirstMedkitOnTheIce(EDifficultMode difficulty) {
     Battle battle({.scene = "Campaign03_boss", .prepare = [&](UserState& profile) {
                        profile.SetSelectedStageIndex(2);
                        profile.SetSelectedSubStageIndex(7);
                        profile.SetSelectedDifficultMode(difficulty);
                    }});
     battle.Soldier().ToggleInvincible();  // the boss is there too
-    float nearest = INFINITE;
+    FirstMedkit first;
     EXPECT_TRUE(battle.StepUntil(
         [&] {
             for (const Ref<ItemScript>& item : battle.World().GetItemList()) {
-                if (item->itemType == LootType::PICKUP)
-                    nearest = std::min(nearest, item->Owner().Position().WithY(0).Length());
+                if (item->itemType != LootType::PICKUP) continue;
+                const Vector3 at = item->Owner().Position().WithY(0);
+                first.fromTheMiddle = std::min(first.fromTheMiddle, at.Length());
+                first.fromHim = std::min(first.fromHim, Distance(at, battle.Soldier().GetPosition().WithY(0)));
             }
-            return nearest < INFINITE;
+            return first.fromTheMiddle < INFINITE;
         },
         30));
-    return nearest;
+    return first;
 }
 
 // A soldier who aims by hand fights the Frost Stone in the middle of its arena. On normal its medkits come there too,
-// within his reach; on heroic they lie at the rim, where the scene puts them.
-TEST(Supplies, TheFrostStonesMedkitsComeToTheMiddleOfItsArenaOnlyOnNormal) {
-    EXPECT_LT(FirstMedkitFromTheMiddle(EDifficultMode::NORMAL), 16);
-    EXPECT_GT(FirstMedkitFromTheMiddle(EDifficultMode::HEROIC), 24);
+// within his reach. On heroic the scene's lie at the rim, but the fight's own fall a step from him, where he stands:
+// with none, a person's pace fell to it within a minute of its coming.
+TEST(Supplies, TheFrostStonesMedkitsComeWithinHisReach) {
+    EXPECT_LT(FirstMedkitOnTheIce(EDifficultMode::NORMAL).fromTheMiddle, 16);
+    EXPECT_LT(FirstMedkitOnTheIce(EDifficultMode::HEROIC).fromHim, 2);
 }
 
 // In the first 45 seconds of the Slasher's fight: how near the soldier any medkit of the pit came, and how many came
