@@ -45,6 +45,28 @@ std::string ViewYaw() {
 }
 ZY_SCRIPT_KEY("yaw", ViewYaw);
 
+// The heading of the soldier's body in degrees, 0 to 360, clockwise from the scene's north: what his keys walk him by
+// and the radar's arrow shows; none without a battle.
+std::optional<float> BodyHeading() {
+    if (!World() || !World()->GetLocalPlayer() || !World()->GetLocalPlayer()->GetObject()) return std::nullopt;
+    return Heading(World()->GetLocalPlayer()->GetObject()->Forward());
+}
+
+std::string Facing() {
+    const std::optional<float> body = BodyHeading();
+    return body ? FloatText(*body < 0 ? *body + 360 : *body, 1) : "none";
+}
+ZY_SCRIPT_KEY("facing", Facing);
+
+// The degrees from the view's heading to his body's, negative to the left.
+std::string FacingOff() {
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<float> body = BodyHeading();
+    if (!camera || !body) return "none";
+    return FloatText(DeltaAngle(Heading(camera->Owner().Forward()), *body), 1);
+}
+ZY_SCRIPT_KEY("facingoff", FacingOff);
+
 // Each living enemy whose drawn body comes within two metres of the lens, as KIND:STRENGTH@GAP: the strength it is
 // drawn at ("solid" for its own shader, else its strength and the least strength that its parts near the lens keep) and
 // the gap in metres from the lens to its body's box.
