@@ -40,6 +40,10 @@ constexpr float BAR_NEAR_LENS = 2.5f;
 constexpr float BAR_LARGEST_AT = 8;
 constexpr float BAR_SMALLEST_AT = 16;
 constexpr float BAR_GAP_FROM_HIM = 4;  // pixels between him and a bar that gives way to him
+// The least share of its bar that the fill of a living unit takes: thinner, the last hit points of a hauler across the
+// level were a speck of two pixels on the bar's dark plate, and its bar read as empty for seconds before it fell. So
+// much of a hauler's bar is as wide as its fill is tall.
+constexpr float BAR_LEAST_FILL = 0.06f;
 
 }  // namespace
 
@@ -186,7 +190,7 @@ void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
 
 void ProtectedItemHpScript::SetHpFillAmount(float amount) {
     m_CurrentHp->SetActive(amount > 0);
-    if (amount > 0) m_CurrentHp->SetLocalScale({Clamp01(amount), 1, 1});
+    if (amount > 0) m_CurrentHp->SetLocalScale({std::clamp(amount, BAR_LEAST_FILL, 1.0f), 1, 1});
 }
 
 void ProtectedItem::Init() {

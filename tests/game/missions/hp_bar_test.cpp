@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "game/missions/protected_item_hp_script.h"
 #include "support/battle.h"
 
 namespace zy {
@@ -87,6 +89,38 @@ TEST(HpBar, FacesTheCutSceneShotThatIsDrawnOverTheBattle) {
     shotObject->SetActive(false);
     battle.Step();
     EXPECT_LT(Angle(bar->Forward(), lens.Owner().Forward()), 1) << "faces the soldier's lens once the shot is over";
+}
+
+// A hauler across the level with its last hit points shows them: its fill, as it nears empty, is drawn no narrower
+// than it is tall, where it was a speck of two pixels on the dark plate and the bar read as empty for seconds before
+// the hauler fell. Above that it shows the share of its hit points as it stands, and with none the fill is gone.
+TEST(HpBar, TheLastHitPointsOfAUnitAcrossTheLevelStillShow) {
+    Battle battle;
+    const Ref<Object> unit = BarInABattle(battle, "Mission/Protected/ShiftHPBar");
+    Camera& camera = *Camera::Main();
+    ASSERT_TRUE(unit);
+    const Ref<Object> fill = unit->Find("Bar/Fill");
+    ProtectedItemHpScript& script = *unit->GetComponent<ProtectedItemHpScript>();
+    constexpr float BAR_WIDTH = 2, FILL_TALL = .12f;  // its template's
+    unit->SetPosition(camera.Owner().Position().WithY(0) + camera.Owner().Forward().WithY(0).Normalized() * 24);
+    battle.Step();
+    const auto drawn = [&](float share) {
+        script.SetHpFillAmount(share);
+        battle.Step();
+        const Vector3 low = camera.WorldToScreenPoint(fill->TransformPoint({0, -FILL_TALL / 2, 0}));
+        const Vector3 high = camera.WorldToScreenPoint(fill->TransformPoint({0, FILL_TALL / 2, 0}));
+        return std::pair{DrawnWidth(camera, *fill, BAR_WIDTH), Distance(low.WithZ(0), high.WithZ(0))};
+    };
+    const float whole = drawn(1).first;
+    for (const float share : {.005f, .02f, .04f}) {
+        const auto [width, tall] = drawn(share);
+        EXPECT_TRUE(fill->ActiveSelf()) << share;
+        EXPECT_GE(width, tall * 0.95f) << share;
+        EXPECT_GE(tall, 3) << "a fill a few pixels tall";
+    }
+    for (const float share : {.1f, .5f, .9f}) EXPECT_NEAR(drawn(share).first, whole * share, 0.02f * whole) << share;
+    drawn(0);
+    EXPECT_FALSE(fill->ActiveSelf()) << "none left";
 }
 
 }  // namespace
