@@ -11,10 +11,17 @@
 namespace zy {
 namespace {
 
-// A bar from its template, put in a battle whose lens has had half a second to settle behind the soldier.
-Ref<Object> BarInABattle(Battle& battle, const char* path) {
+struct Bar {
+    Ref<Object> unit;
+    Ref<Object> fill;
+};
+
+// A bar from its template, with its fill, put in a battle whose lens has had half a second to settle behind the soldier.
+Bar BarInABattle(Battle& battle, const char* path) {
     battle.Step(0.5f);
-    return Instantiate(path);
+    Bar bar{Instantiate(path), nullptr};
+    if (bar.unit) bar.fill = bar.unit->Find("Bar/Fill");
+    return bar;
 }
 
 // How wide a bar's fill of that width is drawn by a camera, in pixels.
@@ -29,10 +36,9 @@ float DrawnWidth(const Camera& camera, const Object& fill, float width) {
 // and across the level no narrower than at a middling distance. Between those it grows and shrinks as the world does.
 TEST(HpBar, KeepsAReadableSizeOnTheScreenAtEveryDistance) {
     Battle battle;
-    const Ref<Object> unit = BarInABattle(battle, "Mission/Protected/BillBoard");
+    const auto [unit, fill] = BarInABattle(battle, "Mission/Protected/BillBoard");
     Camera& camera = *Camera::Main();
-    ASSERT_TRUE(unit);
-    const Ref<Object> fill = unit->Find("Bar/Fill");
+    ASSERT_TRUE(unit && fill);
     constexpr float BAR_WIDTH = 1.2f;  // its template's
     constexpr float BAR_HEIGHT = 2.4f;
     // How wide its fill is drawn, in pixels, with the bar that far along the lens's axis.
@@ -56,11 +62,10 @@ TEST(HpBar, KeepsAReadableSizeOnTheScreenAtEveryDistance) {
 // grown for the soldier's distance of it. When the shot is over it faces the soldier's lens again.
 TEST(HpBar, FacesTheCutSceneShotThatIsDrawnOverTheBattle) {
     Battle battle;
-    const Ref<Object> unit = BarInABattle(battle, "Mission/Protected/ShiftHPBar");
+    const auto [unit, fill] = BarInABattle(battle, "Mission/Protected/ShiftHPBar");
     Camera& lens = *Camera::Main();
-    ASSERT_TRUE(unit);
+    ASSERT_TRUE(unit && fill);
     const Ref<Object> bar = unit->Find("Bar");
-    const Ref<Object> fill = unit->Find("Bar/Fill");
     constexpr float BAR_WIDTH = 2;  // its template's
     const Vector3 flatAhead = lens.Owner().Forward().WithY(0).Normalized();
     unit->SetPosition(lens.Owner().Position().WithY(0) + flatAhead * 60);
@@ -96,10 +101,9 @@ TEST(HpBar, FacesTheCutSceneShotThatIsDrawnOverTheBattle) {
 // the hauler fell. Above that it shows the share of its hit points as it stands, and with none the fill is gone.
 TEST(HpBar, TheLastHitPointsOfAUnitAcrossTheLevelStillShow) {
     Battle battle;
-    const Ref<Object> unit = BarInABattle(battle, "Mission/Protected/ShiftHPBar");
+    const auto [unit, fill] = BarInABattle(battle, "Mission/Protected/ShiftHPBar");
     Camera& camera = *Camera::Main();
-    ASSERT_TRUE(unit);
-    const Ref<Object> fill = unit->Find("Bar/Fill");
+    ASSERT_TRUE(unit && fill);
     ProtectedItemHpScript& script = *unit->GetComponent<ProtectedItemHpScript>();
     constexpr float BAR_WIDTH = 2, FILL_TALL = .12f;  // its template's
     unit->SetPosition(camera.Owner().Position().WithY(0) + camera.Owner().Forward().WithY(0).Normalized() * 24);
