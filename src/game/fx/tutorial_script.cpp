@@ -187,10 +187,21 @@ void TutorialScript::GetData(int index) {
 
     const TutorialData& page = mToDoList[index];
     page.type == TutorialType::TEXTURE ? ShowPicture(page) : ShowStoryDialog(page.ID);
+    NameTheNextButton();
     RightButton->SetActive(IsFreeWatch());
     if (IsFreeWatch()) return;
     realDeltaTime = 0;
     ProgressBar->SetLocalScale({0, 1, 1});
+}
+
+// The button that closes the pages says so, where the pages end with it: a new player who read "Next" there clicked
+// on for a page that never came, and in battle his click was a shot. The story goes on into the first battle's
+// lessons, and the first of them into the firing ones, so their last pages still lead on.
+void TutorialScript::NameTheNextButton() {
+    const bool isLastPage = currentIndex + 1 >= Count(mToDoList);
+    const bool leadsOn = mTutorialType == GAME_STORY || mTutorialType == FIRST_MISSION;
+    RightButton->GetComponentInChildren<gui::Label>()->SetKey(isLastPage && !leadsOn ? "LOC_TUTORIAL_DONE"
+                                                                                      : "LOC_TUTORIAL_NEXT");
 }
 
 void TutorialScript::ShowPicture(const TutorialData& page) {

@@ -48,6 +48,7 @@ private:
     void Fresh();
     void TurnTo(int index);
     void GetData(int index);
+    void NameTheNextButton();
     void ShowPicture(const TutorialData& page);
     void LoadPicture();
     void SetBar();

@@ -71,6 +71,39 @@ TEST_F(TutorialTest, TheNextButtonsPlaceFillsAsAGaugeWithNoWordsWhileItWaits) {
     EXPECT_TRUE(next->ActiveInHierarchy());
 }
 
+// The button on the page that closes the pages says "Done", not "Next": a new player who read "Next" on the last
+// lesson before his first battle clicked on for a page that never came, and his click was a shot. Where the pages go
+// on (the story into the first battle's lessons, the first of them into the firing ones) the last page leads on.
+TEST_F(TutorialTest, TheButtonThatClosesThePagesSaysDone) {
+    const auto wordsOnNext = [] {
+        return TutorialScript::GetInstance()->Owner().Find("RightButton")->GetComponentInChildren<gui::Label>()->Text();
+    };
+    struct Sequence {
+        const char* type;
+        const char* lastWords;
+    };
+    for (const Sequence& sequence : {Sequence{FREE_WATCH, "Done"}, {ENDLESS_TUTORIAL, "Done"},
+                                     {ATTACK_TUTORIAL, "Done"}, {FIRST_MISSION, "Next"}, {GAME_STORY, "Next"}}) {
+        SCOPED_TRACE(sequence.type);
+        tutorials.SetTutorialWatched(sequence.type, false);
+        ASSERT_TRUE(tutorials.Trigger(sequence.type));
+        const int pages = Count(tutorials.GetToDoList());
+        for (int page = 0; page < pages; ++page) {
+            Play("wait 1.1");
+            EXPECT_EQ(wordsOnNext(), page + 1 == pages ? sequence.lastWords : "Next") << "page " << page;
+            if (page + 1 < pages) Play("tap RightButton");
+        }
+        DestroyNow(Ref<Object>(TutorialScript::GetInstance()->Owner()));
+        Engine::Step();
+    }
+    Play("language de\nwait 0.1");
+    tutorials.SetTutorialWatched(ENDLESS_TUTORIAL, false);
+    ASSERT_TRUE(tutorials.Trigger(ENDLESS_TUTORIAL));
+    Play("wait 1.1");
+    EXPECT_EQ(wordsOnNext(), "Fertig");
+    Play("language en");
+}
+
 TEST_F(TutorialTest, OnlyTheReplayIgnoresTheSkipOptionAndItClosesBackwardsToo) {
     Profile().SetSkipTutorial(true);
     EXPECT_FALSE(tutorials.Trigger(MISSION_TUTORIAL));
