@@ -37,6 +37,8 @@ constexpr StickTurn HELD_TURN{0.005f, 0.01f / 3};
 constexpr StickTurn DRAGGED_TURN{0.002f, 0.006f / 3};
 
 constexpr float FIRE_SWITCH_INTERVAL = 0.2f;
+// After a pause or a page, quicker than a player means a click for the battle: the second of a double click, say.
+constexpr float CLICK_AFTER_PAUSE_SECONDS = 0.4f;
 constexpr std::array SKILL_BUTTONS = {"Positive1", "Positive2", "Positive3"};
 constexpr std::array BAR_BUTTONS = {"Item1", "Item2", "Item3"};
 
@@ -230,6 +232,10 @@ void InputController::ReadKeyboardAndMouse() {
         ReadHudKeys();
     } else {
         mPointerFreed = false;  // a pause frees it anyway, and its end gives it back to the aim
+        if (Input::Button("Fire1")) {
+            mHoldsBackPageClick = true;
+            mResumedAt = -1;
+        }
     }
     if (Input::Button("FireSwitch") && fireSwitchTimer.Ready2()) AutoFireSwitch = !AutoFireSwitch;
     inputInfo.fire = AutoFireSwitch && Time::Scale() > 0;
@@ -237,10 +243,21 @@ void InputController::ReadKeyboardAndMouse() {
     if (!SteersWithMouse()) return;
 
     Input::CapturePointer();
-    inputInfo.fire |= Input::Button("Fire1");
+    const bool heldBack = HoldsBackPageClick();
+    inputInfo.fire |= Input::Button("Fire1") && !heldBack;
     CameraRotation = Vector2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")};
     // With a controller, the factor is applied once both turns are merged.
     if (!GameAppScript::IsControllerConnected) CameraRotation *= sensitivityFactor;
+}
+
+// A click meant for a page or the pause menu is not a shot: after a click while the battle stood still, a press made
+// within a moment of its going on fires nothing until it is let go. One who goes on with a key fires at once.
+bool InputController::HoldsBackPageClick() {
+    if (!mHoldsBackPageClick) return false;
+    const float now = Time::RealNow();
+    if (mResumedAt < 0) mResumedAt = now;
+    if (!Input::Button("Fire1") && now - mResumedAt >= CLICK_AFTER_PAUSE_SECONDS) mHoldsBackPageClick = false;
+    return mHoldsBackPageClick;
 }
 
 void InputController::ReadHudKeys() {

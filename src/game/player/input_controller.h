@@ -53,6 +53,7 @@ private:
     void ReadKeyboardAndMouse();
     void ReadHudKeys();
     bool SteersWithMouse() const;
+    bool HoldsBackPageClick();
     void ReadController();
     void ReadControllerFire();
     void TurnMoveIntoWorld();
@@ -73,6 +74,8 @@ private:
     Timer fireSwitchTimer;
     bool mPointerFreed = false;  // by the player, to click on the HUD
     bool isFireing = false;      // the fire latch of a controller without an analogue trigger
+    bool mHoldsBackPageClick = false;
+    float mResumedAt = -1;  // real seconds, when the battle went on after a pause or a page
 };
 
 }  // namespace zy
