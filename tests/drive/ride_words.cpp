@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "base/enum_names.h"
 #include "base/text.h"
 #include "drive/script.h"
+#include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -37,6 +40,9 @@ struct RideTally {
     const GameWorld* world = nullptr;
     const Vehicle* vehicle = nullptr;  // the one he sits in now
     std::vector<Ride> rides;
+    Vector3 at;         // where the vehicle he sits in stood at the end of the last step
+    float speed = 0;    // metres a second across the floor, in the last step
+    float heading = 0;  // degrees clockwise from the scene's north
 };
 RideTally gRides;
 
@@ -60,6 +66,11 @@ void WatchRides() {
         return;
     }
     const int kills = MissionManager::GetInstance().VehicleKillEnemyAmount;
+    const Vector3 at = vehicle->GetObject()->Position();
+    gRides.speed = vehicle.Get() == gRides.vehicle ? Distance(at.Flat(), gRides.at.Flat()) / Time::STEP : 0;
+    gRides.at = at;
+    const Vector3 forward = vehicle->GetObject()->Forward();
+    gRides.heading = std::fmod(std::atan2(forward.x, forward.z) * RAD_TO_DEG + 360, 360);
     if (vehicle.Get() != gRides.vehicle) {
         gRides.vehicle = vehicle.Get();
         gRides.rides.push_back({.type = vehicle->VehicleType(), .start = Time::Now(), .killsBefore = kills});
@@ -79,7 +90,8 @@ ZY_SCRIPT_STEP_HOOK(WatchRides);
 std::string Rides() {
     std::vector<std::string> rides;
     for (const Ride& ride : gRides.rides) {
-        const std::string nearest = ride.nearest < std::numeric_limits<float>::infinity() ? fmt::format("{:.1f}", ride.nearest) : "-";
+        const std::string nearest =
+            ride.nearest < std::numeric_limits<float>::infinity() ? fmt::format("{:.1f}", ride.nearest) : "-";
         rides.push_back(fmt::format("{}@{:.1f}+{:.1f} kills {} near {:.1f} nearest {}", EnumName(ride.type), ride.start,
                                     ride.seconds, ride.kills, ride.nearSeconds, nearest));
     }
@@ -95,6 +107,24 @@ std::string RideNear() { return fmt::format("{:.1f}", gRides.rides.empty() ? 0 :
 ZY_SCRIPT_KEY("ridenear", RideNear);
 std::string RideKills() { return std::to_string(gRides.rides.empty() ? 0 : gRides.rides.back().kills); }
 ZY_SCRIPT_KEY("ridekills", RideKills);
+
+// The vehicle he sits in, as `SPEED@HEADING`: the metres a second it went across the floor in the last step and the
+// way it faces, in degrees clockwise from the scene's north (`none` when he sits in none).
+std::string Carrier() {
+    if (!gRides.vehicle) return "none";
+    return fmt::format("{:.2f}@{:.1f}", gRides.speed, gRides.heading);
+}
+ZY_SCRIPT_KEY("carrier", Carrier);
+
+// The keys of moving, firing and leaving a vehicle that are held down now, as `w a` (`none`).
+std::string Held() {
+    std::vector<std::string> held;
+    for (const char* key : {"w", "a", "s", "d", "mouse 0", "g"}) {
+        if (Input::Key(key)) held.emplace_back(key);
+    }
+    return held.empty() ? "none" : Join(held, " ");
+}
+ZY_SCRIPT_KEY("held", Held);
 
 // The battle's counts of the kills that its missions tally, as `weapon W vehicle V vehicleweapon S explosion E
 // special K`: with the kind of gun of its weapon mission, from a vehicle (of its kind, if it names one), with the

@@ -149,8 +149,9 @@ TEST_P(EveryVehicle, IsPickedUpRiddenFiredAndLeftWhenItsTimeEnds) {
     }
 
     const Vector3 start = vehicle.GetPosition();
+    // A second of full stick from rest takes a carrier 8 to 11 m by its kind's speed, and a turret nowhere.
     garage.Hold("s", 1);
-    EXPECT_NEAR(Distance(start.Flat(), vehicle.GetPosition().Flat()), carrier ? 8 : 0, carrier ? 2.5f : 0.001f);
+    EXPECT_NEAR(Distance(start.Flat(), vehicle.GetPosition().Flat()), carrier ? 9.5f : 0, carrier ? 2 : 0.001f);
 
     // Out of the picture before he steps down: one that the crosshair held behind him would have him drawn faint.
     for (Dummy* out : {&dummy, &striker}) out->SetPosition({0, 0, -60});
