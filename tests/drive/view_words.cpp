@@ -169,6 +169,16 @@ std::string ShotGap() {
 }
 ZY_SCRIPT_KEY("shotgap", ShotGap);
 
+// The heading in degrees, 0 to 360, clockwise from the scene's north, of the camera whose picture is on the screen: a
+// level's camera shot's while it runs, else the view's.
+std::string ShownYaw() {
+    const Ref<Camera> camera = ShowingTheBattle();
+    if (!camera) return "none";
+    const float yaw = Heading(camera->Owner().Forward());
+    return FloatText(yaw < 0 ? yaw + 360 : yaw, 1);
+}
+ZY_SCRIPT_KEY("shownyaw", ShownYaw);
+
 // Each living enemy as KIND:BEARING@DISTANCE, the bearing in degrees from the view's heading to its body, seen from
 // the soldier (negative on the left), the distance in metres from him.
 std::string Bearings() {

@@ -9,6 +9,7 @@
 #include "game/net/battle/item_requests.h"
 #include "game/net/request_tap.h"
 #include "game/player/camera_vibrate_controller.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/skills/dynamic_pick_up_script.h"
 #include "gui/inspection.h"
 #include "mission_range.h"
@@ -41,6 +42,31 @@ TEST_F(MissionActions, SceneActionsStartAfterTheirDelay) {
     EXPECT_TRUE(Soldier().InCutscene) << "the shot lasts as long as its clip";
     Step(0.6f);
     EXPECT_FALSE(Soldier().InCutscene);
+}
+
+// A look along his way turns him its way as it begins, unless he is still fighting, and what he turns through it stays
+// his; another look leaves him be.
+TEST_F(MissionActions, ALookAlongHisWayTurnsHimAsItBegins) {
+    struct Case {
+        bool turns;
+        float enemyAhead;  // metres to a Drone placed before him as the look is set up, none at 0
+        float heading;     // his view's heading in the look
+    };
+    for (const Case& c : {Case{true, 0, 90}, Case{false, 0, 200}, Case{true, 5, 200}, Case{true, 30, 90}}) {
+        Start(ENDLESS, {{"ActionAll", "131,0,1,1,0.5,ACT_CAMERA"}, {"ACT_CAMERA", "1,true,1,true,3,false"}},
+              fmt::format(R"(<CameraShot number="1" position="0 5 0" yaw="90" turns="{}"/>)", c.turns));
+        ThirdPersonStandardCameraScript& view = *ThirdPersonStandardCameraScript::OnMainCamera();
+        view.SetHeading(200);
+        if (c.enemyAhead > 0) mBattle->Spawn(EnemyType::DRONE, Soldier().GetPosition() + Vector3{0, 0, c.enemyAhead});
+        ASSERT_TRUE(mBattle->StepUntil([this] { return Soldier().InCutscene; }, 2));
+        Step(0.1f);
+        EXPECT_NEAR(DeltaAngle(view.AngelH, c.heading), 0, 0.01f) << c.turns << " " << c.enemyAhead;
+        EXPECT_NEAR(DeltaAngle(Soldier().GetObject()->EulerAngles().y, c.heading), 0, 1) << c.turns << " " << c.enemyAhead;
+        view.SetHeading(120);  // a stroke of his mouse while the picture is the look's
+        ASSERT_TRUE(mBattle->StepUntil([this] { return !Soldier().InCutscene; }, 4));
+        Step(0.1f);
+        EXPECT_NEAR(DeltaAngle(view.AngelH, 120), 0, 0.01f) << c.turns << " " << c.enemyAhead;
+    }
 }
 
 TEST_F(MissionActions, TheEndsActionsWaitForTheEnd) {

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
@@ -27,6 +28,10 @@ namespace {
 
 // Levels run one shot at a time.
 Ref<MissionActionCameraScript> gRunningShot;
+
+// Metres across the floor within which a living enemy keeps him fighting: a bite, a sting or a swing closes it in a
+// second or two.
+constexpr float FIGHTING_REACH = 8;
 
 Ref<Object> RequireMarker(const char* tag, const char* prefix, int number, const char* kind, int actionId) {
     const Ref<Object> marker = FindMarker(tag, prefix, number);
@@ -83,16 +88,27 @@ void MissionActionCameraScript::SetRunning(bool running) {
     if (running) gRunningShot = *this;
     if (HUDBase::instance) running ? HUDBase::instance->Hide() : HUDBase::instance->Show();
     if (Soldier()) Soldier()->InCutscene = running;
-    if (!running) HandOverTheView();
+    if (running) HandOverTheView();
 }
 
-// A shot that shows him his way hands him its heading as it cuts back: the view he had as it began may look anywhere,
-// and his first step would be taken there and not towards what the picture showed. His pitch stays his own. A seat's
-// view is the seat's.
+// A shot that stands behind him on his way hands him its heading as it begins: his keys and mouse stay his through it,
+// and the view he had may look anywhere, so that his steps would cross the picture and the cut would show another
+// place. Turned to it, he walks on into the picture, a stroke turns him in it, and the cut shows where he then faces.
+// One who is still fighting keeps his view on what he fights. His pitch stays his own. A seat's view is the seat's.
 void MissionActionCameraScript::HandOverTheView() const {
-    if (!mTurnsHisView || !Soldier() || Soldier()->IsInVehicleState()) return;
+    if (!mTurnsHisView || !Soldier() || Soldier()->IsInVehicleState() || StillFighting()) return;
     const auto view = ThirdPersonStandardCameraScript::OnMainCamera();
     if (view && view->Enable) view->SetHeading(Owner().EulerAngles().y);
+}
+
+bool MissionActionCameraScript::StillFighting() {
+    const Vector3 feet = Soldier()->GetPosition();
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (enemy && enemy->InPlayingState() && Distance(enemy->GetPosition().Flat(), feet.Flat()) < FIGHTING_REACH) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MissionActionCamera::LoadConfig() {

@@ -30,10 +30,11 @@ public:
 private:
     void SetRunning(bool running);
     void HandOverTheView() const;
+    static bool StillFighting();  // a living enemy stands close to him
 
     Ref<Object> mCameraObject;
     std::string AnimationName;
-    bool mTurnsHisView = false;  // set in the level: he comes back to the picture looking the way the shot looked
+    bool mTurnsHisView = false;  // set in the level: he is turned the way the shot looks as it begins
     bool mIsActive = false;
     float mStartTime = 0;
     Ref<AnimationState> mClip;
