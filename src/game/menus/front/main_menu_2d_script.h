@@ -95,6 +95,7 @@ private:
     // True when the story has just begun.
     bool UpdateCampaignStart();
     void UpdateAchievements();
+    void CloseAchievements();
     void ShowAdReward();
     void OnBackKey();
 

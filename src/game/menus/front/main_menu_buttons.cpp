@@ -77,6 +77,14 @@ void MainMenu2DScript::UpdateAchievements() {
     Achievement->SetActive(true);
 }
 
+// As its own back button does; a screen still loading takes its waiting message with it.
+void MainMenu2DScript::CloseAchievements() {
+    if (!Achievement->ActiveSelf()) UIMsgBox::GetInstance()->CloseMessage();
+    AchievementLoadTimer.Pause();
+    Destroy(Achievement);
+    Achievement = {};
+}
+
 bool MainMenu2DScript::ClickDelayIsOver() const { return Time::Now() - mClickTime > mWaitToLoadDelay; }
 
 bool MainMenu2DScript::UpdateCampaignStart() {

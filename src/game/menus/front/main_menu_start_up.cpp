@@ -220,8 +220,9 @@ void MainMenu2DScript::Update() {
     ShowAdReward();
     // The version stands in the screen's corner, where the options window's own corner is cut away.
     VersionLabel->Owner().SetActive(!OptionUIScript::mInstance);
-    // While the options window is up, the back key is its close key and closes that window alone.
-    if (Input::KeyDown("escape") && !OptionUIScript::mInstance) OnBackKey();
+    // While the options window or the achievements are up, the back key is their close key and closes that screen alone.
+    if (!Input::KeyDown("escape") || OptionUIScript::mInstance) return;
+    Achievement ? CloseAchievements() : OnBackKey();
 }
 
 void MainMenu2DScript::ShowAdReward() {

@@ -225,6 +225,24 @@ TEST_F(TitleTest, TheBackKeyThatClosesTheOptionsDoesNotAlsoAskToQuit) {
     EXPECT_EQ(Message(), "Quit Game?");
 }
 
+// Esc on the achievements closes them, also while they still load; the next press asks to quit.
+TEST_F(TitleTest, TheBackKeyClosesTheAchievementsAndDoesNotAskToQuit) {
+    for (const bool loaded : {true, false}) {
+        OpenTitle();
+        Play(loaded ? "tap AchievementButton\nwait 0.5" : "tap AchievementButton");
+        ASSERT_EQ(Scene::Find("ExitButton") != nullptr, loaded);
+        if (!loaded) {
+            ASSERT_EQ(Message(), Localize("LOC_ACHIEVEMENT_TIPS_3"));
+        }
+        Play("key escape press\nwait 0.5");
+        EXPECT_FALSE(Scene::Find("ExitButton")) << loaded;
+        EXPECT_EQ(Message(), "") << loaded;
+        Play("key escape press\nwait 0.1");
+        EXPECT_EQ(Message(), "Quit Game?") << loaded;
+        Play("key escape press\nwait 0.1");
+    }
+}
+
 TEST_F(TitleTest, TheButtonsComeBackWhenTheBackKeyRemovesALoginFailure) {
     OpenTitle();
     Title().GoMultiMenuForQuickRegist();
