@@ -242,6 +242,25 @@ std::string LensBody() {
 }
 ZY_SCRIPT_KEY("lensbody", LensBody);
 
+// Of the first body holding the lens now: how strongly its faces within the near band of the lens are drawn on the
+// mean, how strongly those beyond it, and the share of the picture it covers stronger than a trace (-1 for none).
+float HeldFirst(float (*of)(const Cover&)) {
+    const std::vector<Cover> held = AtTheLensNow();
+    return held.empty() ? -1 : of(held.front());
+}
+std::string HeldNear() {
+    return FloatText(HeldFirst([](const Cover& c) { return c.Mean(c.atStrength + c.nearStrength, c.at + c.near); }), 2);
+}
+std::string HeldBeyond() {
+    return FloatText(HeldFirst([](const Cover& c) { return c.Mean(c.restStrength, c.rest); }), 2);
+}
+std::string HeldOverTrace() {
+    return FloatText(HeldFirst([](const Cover& c) { return c.Share(c.overTrace); }), 2);
+}
+ZY_SCRIPT_KEY("lensbodynear", HeldNear);
+ZY_SCRIPT_KEY("lensbodybeyond", HeldBeyond);
+ZY_SCRIPT_KEY("lensbodyover", HeldOverTrace);
+
 // Of the run, by kind: the frames one held the lens, and on their mean the share of the picture it covered, the share
 // it covered stronger than a trace, of that the share within the near band, then the worst frame's share and its time,
 // and the share its parts within the near band covered and how strongly they were drawn there on the mean, then the

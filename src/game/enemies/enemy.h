@@ -79,6 +79,8 @@ public:
     // By kind, which counts the scripted special boss too; the member answers true only for an EnemyBoss.
     static bool IsBoss(zy::EnemyType type);
     virtual bool IsBoss() const { return false; }
+    // It stands high on long legs, which come down round him when it lands on him, rather than on its bulk.
+    virtual bool StandsOnLegsRoundHim() const { return false; }
     virtual bool IsDead() const;
     bool InPlayingState() const override;
     // The box round what it is hit by while it stands in play, or round what of it has come up through the floor while
@@ -419,6 +421,7 @@ private:
     bool LiesOverThePicture(const Camera& camera, float slack) const;
     bool StandsBeyondHim() const;
     bool StandsAtHisHeels(Vector3 lens) const;
+    bool BossOnHisBack(Vector3 lens) const;
     float AtHisHeelsAlpha() const;
     float HeldMiddleOut() const;
     bool StandsBesideTheLens(const View& view) const;
@@ -474,6 +477,8 @@ private:
     bool mOverHim = false;
     // In the camera's way with its limbs at the lens, round it or with the lens inside them.
     bool mHoldsTheLens = false;
+    // A boss on long legs in the camera's way that holds it so from against his back.
+    bool mOnHisBack = false;
     // Dead, near the lens as the picture shows it: the whole of it is drawn at the trace.
     bool mLiesDeadNear = false;
     // Holding it from before him, with its middle well out from the lens: that keeps its strength.

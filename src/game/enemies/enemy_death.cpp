@@ -72,6 +72,16 @@ constexpr float BIG_AT_HIS_HEELS_ALPHA = 0.55f;
 constexpr float AT_HIS_HEELS = 2.5f;  // metres on the floor from his feet to its body
 // It comes back to that at once, as one that rushes in is on him in a blink.
 constexpr float AT_HIS_HEELS_SPEED = 10;
+// The Dead Eye stands high on long legs, and when it leaps at him from behind and sweeps him before it, it comes down
+// at his back with its body about the lens and its legs and scythes round him: what stands level with him is those,
+// not its bulk, and it is what is about to strike him. Such a boss keeps its strength then, and fades by its depth
+// before him as a limb beside the lens does, its parts at the lens a trace and what stands between the lens and him a
+// ghost, so that its legs and scythes round him read as what they are. Drawn as a trace all over, as what merely
+// stands in the lens's way is, nothing of it showed: played by hand on 2-7, a new player saw the bare rock before him
+// and its dot on his arrow, and turned about for a long while to find it. With him see-through, as in the firing view,
+// it stays the trace that lets him be seen.
+constexpr float ON_HIS_BACK_ALPHA = 1;
+constexpr float ON_HIS_BACK = 1.5f;  // metres on the floor from his feet to its body: against him
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
 constexpr float CLEARANCE = 0.3f;
@@ -270,11 +280,13 @@ void Enemy::GiveWayToTheCamera() {
     // it reads through him: it is drawn solid, as it would be with him out of its way. Faded too, it was a ghost inside
     // his ghost, and nothing told what bit him.
     const bool throughHim = mOverHim && atHisHeels && faded && !IsBoss() && !ReachesTheLens(lens, AT_THE_LENS);
+    mOnHisBack = mInTheCamerasWay && !mOverHim && !faded && Camera::Main() && BossOnHisBack(lens);
     const float inTheWay = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
                            : throughHim      ? 1
                            : mOverHim        ? BeyondHimAlpha(IsBoss())
                            : atHisHeels      ? AtHisHeelsAlpha()
                            : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
+                           : mOnHisBack      ? ON_HIS_BACK_ALPHA
                                              : SEE_THROUGH_ALPHA;
     mLiesDeadNear = LiesDeadNearTheLens() || LiesDeadOverTheFight();
     const float seeThrough = mLiesDeadNear ? DEAD_NEAR_ALPHA : inTheWay;
@@ -284,6 +296,8 @@ void Enemy::GiveWayToTheCamera() {
         mInTheCamerasWay && Camera::Main() && ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS);
     // One that leaps or rushes right onto the lens fills all the picture: it does not wait out the fifth of a second.
     if (mHoldsTheLens && mCameraAlpha > seeThrough) mCameraAlpha = seeThrough;
+    // Nor, on his back at its strength, do its parts at the lens wait for the next frame's look.
+    if (mHoldsTheLens && mOnHisBack) mLensFloor = std::min(mLensFloor, HELD_LENS_TRACE / ON_HIS_BACK_ALPHA);
     // Limbs beside the lens change only the picture: they are looked at when a frame is drawn, for the time since.
     mBesideTheLensDue = std::min(mBesideTheLensDue + Time::Delta(), 1 / SEE_THROUGH_SPEED);
     ShowHowItGivesWay();
@@ -328,7 +342,8 @@ void Enemy::LookBesideTheLens(const View& view) {
     mLensFloor = held ? HELD_LENS_TRACE / std::max(mCameraAlpha, HELD_LENS_TRACE)
                       : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
     const float middle = held ? view.Depth(GetColliderCenterPosition()) : 0;
-    mKeepsItsMiddle = !mOverHim && middle > HeldMiddleOut();
+    // One on his back fades by its depth instead: kept whole out to its middle, a boss's bulk lay over the picture.
+    mKeepsItsMiddle = !mOverHim && !mOnHisBack && middle > HeldMiddleOut();
     mBulkOverHim = held && mOverHim;
     // Over him, a boss's bulk stands beyond the reach of that fade; an ordinary body fades no farther out than its
     // middle, which is what bites him: faded out to a boss's reach, a Drone at his side there was a trace all over.
@@ -461,6 +476,18 @@ bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     if (IsBoss()) return false;
     const Ref<Camera> camera = Camera::Main();
     return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HeldMiddleOut();
+}
+
+// A boss on long legs whose body stands against him with its limbs about the lens.
+bool Enemy::BossOnHisBack(Vector3 lens) const {
+    if (!IsBoss() || !StandsOnLegsRoundHim() || IsDead() || !mLocalPlayer || !mLocalPlayer->GetTransform() ||
+        !mLocalPlayer->InPlayingState())
+        return false;
+    const std::optional<Capsule> body = BodyCapsule();
+    if (!body) return false;
+    const Vector3 feet = mLocalPlayer->GetPosition().Flat();
+    const float away = SegmentDistance(feet, feet, body->from.Flat(), body->to.Flat()) - body->radius;
+    return away <= ON_HIS_BACK && ReachesTheLens(lens, AT_THE_LENS);
 }
 
 float Enemy::HeldMiddleOut() const {

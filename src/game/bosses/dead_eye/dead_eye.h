@@ -55,6 +55,7 @@ public:
     void Init(Object& body) override;
     void DoLogic(float deltaTime) override;
     bool InPlayingState() const override;
+    bool StandsOnLegsRoundHim() const override { return true; }
     bool HandleMessage(EConditionMessage message) override;
     void OnHitTarget(GameUnit& target, const CreatureSkill& skill, int count) override;
     void CreateNavMeshAgent() override;
