@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_settings.h"
@@ -174,7 +175,11 @@ TEST_F(OptionsTest, OnlyTheLinksWithAnAddressAreOffered) {
     OpenPage("ContactBtn");
     for (const char* gone : {"PrivacyBtn", "FacebookBtn", "TwitterBtn", "Contact", "Bug", "FollowHeading"})
         EXPECT_FALSE(Scene::Find(gone)) << gone;
-    EXPECT_TRUE(Scene::Find("NoLinks") && Scene::Find("DeviceID"));
+    ASSERT_TRUE(Scene::Find("NoLinks") && Scene::Find("DeviceID"));
+    // With nobody to write to, the page asks him to send or quote nothing.
+    const std::string none = Scene::Find("NoLinks")->GetComponentInChildren<gui::Label>()->Text();
+    EXPECT_TRUE(HasText(none, "no addresses")) << none;
+    for (const char* asks : {"quote", "ask for help", "send"}) EXPECT_FALSE(HasText(none, asks)) << none;
 
     Settings::Set("twitter-page", "https://example.org/tw");
     OpenPage("ContactBtn");
