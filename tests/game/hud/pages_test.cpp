@@ -18,6 +18,7 @@
 #include "game/hud/dialogs.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/enemies/enemy.h"
+#include "game/hud/panel_gives_way.h"
 #include "game/profile/level_config.h"
 #include "game/ui2d/widgets/ui_word.h"
 #include "game/hud/game_ui_manager.h"
@@ -1619,6 +1620,36 @@ TEST(MissionPanel, ABossesHealthIsBrightRedOnANeutralEmptyGroove) {
             EXPECT_GT(light(health), light(lost) + 200) << along << ": and is far darker than the health left";
         }
     }
+}
+
+// The boss stands over him most of its fight, so its red body lies behind its own bar: what it has lost is drawn the
+// same slate grey whatever is behind it, where that red showed through the groove and read as health it still had.
+TEST(MissionPanel, ABossesLostHealthLooksTheSameWithTheBossBehindIt) {
+    LoadBossFight(0, true);
+    Ref<Enemy> boss;
+    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
+        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
+    }
+    ASSERT_TRUE(boss);
+    boss->SetHp(boss->MaxHp() / 10);
+    Script::Run("stand 0 0 14\nheading 0\nwait 0.6");
+    const Object& groove = HudPiece("MainTrack");
+    ASSERT_TRUE(PanelGivesWay::EnemyDrawnOver(*PanelGivesWay::ScreenRect(groove), 0)) << "the boss is behind the bar";
+
+    const Image picture = Display::Capture();
+    const Rect track = ScreenShareOf(groove);
+    const int y = picture.height - 1 - ToInt((track.y + track.height / 2) * static_cast<float>(picture.height));
+    std::array<int, 3> least{255, 255, 255}, most{0, 0, 0};
+    for (float along = 0.2f; along < 0.97f; along += 0.01f) {
+        const uint8_t* pixel = picture.At(ToInt((track.x + track.width * along) * static_cast<float>(picture.width)), y);
+        for (int c = 0; c < 3; ++c) {
+            least[c] = std::min<int>(least[c], pixel[c]);
+            most[c] = std::max<int>(most[c], pixel[c]);
+        }
+        EXPECT_LE(pixel[0], std::max(pixel[1], pixel[2]) + 8) << along << ": no red shows through";
+    }
+    for (int c = 0; c < 3; ++c) EXPECT_LE(most[c] - least[c], 12) << "channel " << c;
 }
 
 // A boss that still stands shows red at its bar's start, however few hit points it has left: the last few shots of
