@@ -201,7 +201,7 @@ void TutorialScript::NameTheNextButton() {
     const bool isLastPage = currentIndex + 1 >= Count(mToDoList);
     const bool leadsOn = mTutorialType == GAME_STORY || mTutorialType == FIRST_MISSION;
     RightButton->GetComponentInChildren<gui::Label>()->SetKey(isLastPage && !leadsOn ? "LOC_TUTORIAL_DONE"
-                                                                                      : "LOC_TUTORIAL_NEXT");
+                                                                                     : "LOC_TUTORIAL_NEXT");
 }
 
 void TutorialScript::ShowPicture(const TutorialData& page) {

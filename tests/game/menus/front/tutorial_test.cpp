@@ -82,8 +82,11 @@ TEST_F(TutorialTest, TheButtonThatClosesThePagesSaysDone) {
         const char* type;
         const char* lastWords;
     };
-    for (const Sequence& sequence : {Sequence{FREE_WATCH, "Done"}, {ENDLESS_TUTORIAL, "Done"},
-                                     {ATTACK_TUTORIAL, "Done"}, {FIRST_MISSION, "Next"}, {GAME_STORY, "Next"}}) {
+    for (const Sequence& sequence : {Sequence{FREE_WATCH, "Done"},
+                                     {ENDLESS_TUTORIAL, "Done"},
+                                     {ATTACK_TUTORIAL, "Done"},
+                                     {FIRST_MISSION, "Next"},
+                                     {GAME_STORY, "Next"}}) {
         SCOPED_TRACE(sequence.type);
         tutorials.SetTutorialWatched(sequence.type, false);
         ASSERT_TRUE(tutorials.Trigger(sequence.type));
