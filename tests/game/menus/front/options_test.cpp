@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <set>
+
 #include "base/text.h"
 #include "engine/host/settings.h"
 #include "engine/render/camera.h"
@@ -86,6 +88,28 @@ TEST_F(OptionsTest, TheSwitchesThatOnlyATouchScreenReadsStandUnderTheirOwnHeadin
     for (const char* other : {"Gravity", "ItemHide", "SkipDialog", "PVEAutoAim", "PVPAutoAim", "SmoothMove",
                               "LeftRevert", "RightRevert"}) {
         EXPECT_TRUE(std::abs(row(other).x - under.x) > 1 || row(other).y > under.y) << other;
+    }
+}
+
+// A chosen "On" and a chosen "Off" look the same, on every page of two-state switches: a new player found a chosen
+// "On" in orange beside a chosen "Off" in blue, two colours for one thing, and orange the page's one call to act.
+TEST_F(OptionsTest, AChosenOnAndAChosenOffLookTheSame) {
+    for (const char* page : {"ControlBtn", "AudioBtn", "VideoBtn"}) {
+        SCOPED_TRACE(page);
+        OpenPage(page);
+        std::set<std::string> looks;
+        int markers = 0;
+        const Object& screen = OptionUIScript::mInstance->Owner();
+        for (const Ref<gui::Sprite>& sprite : screen.GetComponentsInChildren<gui::Sprite>()) {
+            const std::string& name = sprite->Owner().Name();
+            if (!sprite->Owner().ActiveInHierarchy() || (!name.ends_with("OnSprite") && !name.ends_with("OffSprite")))
+                continue;
+            looks.insert(sprite->SpriteName());
+            ++markers;
+        }
+        EXPECT_GT(markers, 1);
+        EXPECT_EQ(looks, std::set<std::string>{"button_selected"});
+        Play("tap ExitButton");
     }
 }
 
