@@ -5,6 +5,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/render/studio.h"
+#include "game/missions/kinds/hold_zone.h"
 #include "support/pictures.h"
 
 namespace zy {
@@ -43,6 +44,39 @@ TEST(RingLooks, ARingReadsGreenOnEveryFloorAndPlainlyGreenerWhileItHoldsHim) {
         const int held = GreenPixels(studio.Photograph(960, 640), 40);
         EXPECT_GT(held, line * 3 / 2) << "the ring that holds him on " << floor;
     }
+}
+
+// Pixels whose red and green both stand at least this far over their blue: the charges' yellow.
+int YellowPixels(const Image& picture, int over) {
+    int yellow = 0;
+    for (int y = 0; y < picture.height; y++) {
+        for (int x = 0; x < picture.width; x++) {
+            const uint8_t* pixel = picture.At(x, y);
+            yellow += std::min(pixel[0], pixel[1]) >= pixel[2] + over;
+        }
+    }
+    return yellow;
+}
+
+// A charge's ring lights its floor while it holds him, as the beacons' rings do. Seen from behind him, a ring a step or
+// two ahead of him lies round his legs in the picture: played by hand on 4-1, a new player stood there three times for
+// up to 8 s waiting for a bar that never came, and only on the pad did it start.
+TEST(RingLooks, AChargesRingLightsItsFloorWhileItHoldsHim) {
+    const Ref<Object> made = MakeObject(
+        R"(<Model><Box size="16 .2 16" pos="0 -.1 0" color="#5a5e68"/></Model><BombCache number="1" position="0 0 0"/>)");
+    EXPECT_TRUE(made->FindDescendant("Look")->GetComponent<HoldZoneLook>()) << "nothing lights the ring as it holds him";
+    Studio studio(*made);
+    DestroyNow(made);
+    Object& look = *studio.Subject().FindDescendant("Look");
+    look.SetActive(true);
+    studio.Look({0, 2.6f, -7}, {0, 0, 0});
+    const int line = YellowPixels(studio.Photograph(960, 640), 60);
+    EXPECT_GT(line, 3000) << "the ring's line";
+
+    const Ref<Object> held = look.FindDescendant("Held");
+    ASSERT_TRUE(held) << "nothing in the look says that the ring holds him";
+    held->SetActive(true);
+    EXPECT_GT(YellowPixels(studio.Photograph(960, 640), 60), line * 3 / 2) << "the ring that holds him";
 }
 
 }  // namespace
