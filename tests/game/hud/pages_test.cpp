@@ -1466,6 +1466,16 @@ void LoadBossFight(int stage, bool lessonSeen) {
     GameWorld::LoadLevel(profile.GetLevelConfig(stage, Global::BOSS_FINAL_SUB_STAGE_ID)->levelName, ELevelType::GAME);
 }
 
+// Steps the loaded boss fight until its boss stands and its bar is up (at most 20 s), and gives the boss.
+Ref<Enemy> BossOnItsBar() {
+    Ref<Enemy> boss;
+    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
+        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
+    }
+    return boss;
+}
+
 // The first time the first boss is reached, his lesson holds the battle still until it is closed; he comes from his
 // gate across the yard, and no sooner than that.
 TEST(BossLesson, HoldsTheFirstBossBattleUntilClosed) {
@@ -1583,11 +1593,7 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, VideoRebirth, testing::Bool());
 // can be read as health: at 4 % and at 40 % left the red ends where the health does.
 TEST(MissionPanel, ABossesHealthIsBrightRedOnANeutralEmptyGroove) {
     LoadBossFight(2, true);
-    Ref<Enemy> boss;
-    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
-        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
-    }
+    const Ref<Enemy> boss = BossOnItsBar();
     ASSERT_TRUE(boss);
     const auto light = [](const std::array<int, 3>& c) { return c[0] + c[1] + c[2]; };
     for (const float left : {0.04f, 0.4f}) {
@@ -1626,11 +1632,7 @@ TEST(MissionPanel, ABossesHealthIsBrightRedOnANeutralEmptyGroove) {
 // same slate grey whatever is behind it, where that red showed through the groove and read as health it still had.
 TEST(MissionPanel, ABossesLostHealthLooksTheSameWithTheBossBehindIt) {
     LoadBossFight(0, true);
-    Ref<Enemy> boss;
-    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
-        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
-    }
+    const Ref<Enemy> boss = BossOnItsBar();
     ASSERT_TRUE(boss);
     boss->SetHp(boss->MaxHp() / 10);
     Script::Run("stand 0 0 14\nheading 0\nwait 0.6");
@@ -1657,11 +1659,7 @@ TEST(MissionPanel, ABossesLostHealthLooksTheSameWithTheBossBehindIt) {
 // falls the bar is empty; in the pause menu its row reads the same.
 TEST(MissionPanel, ABossThatStandsShowsRedAtItsBarsStart) {
     LoadBossFight(0, true);
-    Ref<Enemy> boss;
-    for (const float end = Time::RealNow() + 20; !boss && Time::RealNow() < end; Engine::Step()) {
-        const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-        if (world && MissionDetailsHUD::mInstance) boss = world->GetEnemyByID("E_31000");
-    }
+    const Ref<Enemy> boss = BossOnItsBar();
     ASSERT_TRUE(boss);
     const auto redAtStart = [] {
         const Image picture = Display::Capture();
