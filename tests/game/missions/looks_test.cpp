@@ -11,16 +11,48 @@
 namespace zy {
 namespace {
 
+// Pixels of the picture for which `counts` holds.
+template <class Counts>
+int PixelsWhere(const Image& picture, Counts counts) {
+    int n = 0;
+    for (int y = 0; y < picture.height; y++) {
+        for (int x = 0; x < picture.width; x++) n += counts(picture.At(x, y));
+    }
+    return n;
+}
+
 // Pixels whose green stands at least this far over their red and their blue.
 int GreenPixels(const Image& picture, int over) {
-    int green = 0;
-    for (int y = 0; y < picture.height; y++) {
-        for (int x = 0; x < picture.width; x++) {
-            const uint8_t* pixel = picture.At(x, y);
-            green += pixel[1] >= std::max(pixel[0], pixel[2]) + over;
-        }
+    return PixelsWhere(picture,
+                       [over](const uint8_t* pixel) { return pixel[1] >= std::max(pixel[0], pixel[2]) + over; });
+}
+
+// Pixels whose red and green both stand at least this far over their blue: the charges' yellow.
+int YellowPixels(const Image& picture, int over) {
+    return PixelsWhere(picture,
+                       [over](const uint8_t* pixel) { return std::min(pixel[0], pixel[1]) >= pixel[2] + over; });
+}
+
+// A ring's look photographed from a few steps behind him as he comes, as it waits and, when it has a held look, as it
+// holds him: what `colour` counts in each picture (-1 for no held look).
+struct RingShots {
+    int waiting = -1;
+    int holding = -1;
+};
+template <class Colour>
+RingShots PhotographRing(const Ref<Object>& made, Colour colour) {
+    Studio studio(*made);
+    DestroyNow(made);
+    Object& look = *studio.Subject().FindDescendant("Look");
+    look.SetActive(true);
+    studio.Look({0, 2.6f, -7}, {0, 0, 0});
+    RingShots shots;
+    shots.waiting = colour(studio.Photograph(960, 640));
+    if (const Ref<Object> held = look.FindDescendant("Held")) {
+        held->SetActive(true);
+        shots.holding = colour(studio.Photograph(960, 640));
     }
-    return green;
+    return shots;
 }
 
 // The rings he is sent to stand on metal, sand, snow and rock. Drawn as light added to the floor, a ring's green went
@@ -32,30 +64,10 @@ TEST(RingLooks, ARingReadsGreenOnEveryFloorAndPlainlyGreenerWhileItHoldsHim) {
         const Ref<Object> made = MakeObject(fmt::format(
             R"(<Model><Box size="16 .2 16" pos="0 -.1 0" color="{}"/></Model><Destination number="1" position="0 0 0"/>)",
             floor));
-        Studio studio(*made);
-        DestroyNow(made);
-        Object& look = *studio.Subject().FindDescendant("Look");
-        look.SetActive(true);
-        studio.Look({0, 2.6f, -7}, {0, 0, 0});
-        const int line = GreenPixels(studio.Photograph(960, 640), 40);
-        EXPECT_GT(line, 5000) << "the ring's line on " << floor;
-
-        look.FindDescendant("Held")->SetActive(true);
-        const int held = GreenPixels(studio.Photograph(960, 640), 40);
-        EXPECT_GT(held, line * 3 / 2) << "the ring that holds him on " << floor;
+        const RingShots shots = PhotographRing(made, [](const Image& picture) { return GreenPixels(picture, 40); });
+        EXPECT_GT(shots.waiting, 5000) << "the ring's line on " << floor;
+        EXPECT_GT(shots.holding, shots.waiting * 3 / 2) << "the ring that holds him on " << floor;
     }
-}
-
-// Pixels whose red and green both stand at least this far over their blue: the charges' yellow.
-int YellowPixels(const Image& picture, int over) {
-    int yellow = 0;
-    for (int y = 0; y < picture.height; y++) {
-        for (int x = 0; x < picture.width; x++) {
-            const uint8_t* pixel = picture.At(x, y);
-            yellow += std::min(pixel[0], pixel[1]) >= pixel[2] + over;
-        }
-    }
-    return yellow;
 }
 
 // A charge's ring lights its floor while it holds him, as the beacons' rings do. Seen from behind him, a ring a step or
@@ -65,18 +77,10 @@ TEST(RingLooks, AChargesRingLightsItsFloorWhileItHoldsHim) {
     const Ref<Object> made = MakeObject(
         R"(<Model><Box size="16 .2 16" pos="0 -.1 0" color="#5a5e68"/></Model><BombCache number="1" position="0 0 0"/>)");
     EXPECT_TRUE(made->FindDescendant("Look")->GetComponent<HoldZoneLook>()) << "nothing lights the ring as it holds him";
-    Studio studio(*made);
-    DestroyNow(made);
-    Object& look = *studio.Subject().FindDescendant("Look");
-    look.SetActive(true);
-    studio.Look({0, 2.6f, -7}, {0, 0, 0});
-    const int line = YellowPixels(studio.Photograph(960, 640), 60);
-    EXPECT_GT(line, 3000) << "the ring's line";
-
-    const Ref<Object> held = look.FindDescendant("Held");
-    ASSERT_TRUE(held) << "nothing in the look says that the ring holds him";
-    held->SetActive(true);
-    EXPECT_GT(YellowPixels(studio.Photograph(960, 640), 60), line * 3 / 2) << "the ring that holds him";
+    const RingShots shots = PhotographRing(made, [](const Image& picture) { return YellowPixels(picture, 60); });
+    EXPECT_GT(shots.waiting, 3000) << "the ring's line";
+    ASSERT_GE(shots.holding, 0) << "nothing in the look says that the ring holds him";
+    EXPECT_GT(shots.holding, shots.waiting * 3 / 2) << "the ring that holds him";
 }
 
 }  // namespace
