@@ -3,8 +3,10 @@
 #include "base/text.h"
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
+#include "game/frame/localization_manager.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/profile/user_state.h"
+#include "game/skills/armor.h"
 #include "game/skills/player_skill.h"
 #include "game/ui2d/ui_constant.h"
 #include "game/weapons/weapon.h"
@@ -24,6 +26,7 @@ constexpr float FULL_HP = 430;
 // The power at each quarter of its bar.
 constexpr std::array<float, 5> POWER_QUARTERS{0, 100, 350, 1500, 5100};
 constexpr const char* UNCHANGED_PREFIX = "[01fdfe]";
+constexpr size_t MOST_NAMES_TRIED_ON = 2;
 
 // By PlayerStatus.
 template <class Skills>
@@ -41,6 +44,22 @@ float PowerFill(float power) {
     return (static_cast<float>(quarter) + (power - start) / (POWER_QUARTERS[quarter + 1] - start)) / 4;
 }
 
+// The names of the goods shown that he does not wear, the gun last.
+std::vector<std::string> TriedOnNames(const Outfit& worn, const Outfit& shown) {
+    const UserState& profile = Equipment::Profile();
+    std::vector<std::string> names;
+    for (int part = 0; part < OUTFIT_SIZE; part++) {
+        const int id = At(shown, part);
+        if (id == At(worn, part)) continue;
+        if (part == OUTFIT_WEAPON) {
+            if (const Ref<Weapon> gun = profile.GetWeaponById(id)) names.push_back(gun->Info());
+        } else if (const Ref<Armor> piece = profile.GetArmor(part, id)) {
+            names.push_back(piece->Name());
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 ZY_COMPONENT(CustomizePlayerStatus);
@@ -52,6 +71,7 @@ void CustomizePlayerStatus::Describe(Fields& f) {
     f("PreviewValues", PreviewValues);
     f("WornHeading", WornHeading);
     f("PreviewHeading", PreviewHeading);
+    f("PreviewWords", PreviewWords);
 }
 
 void CustomizePlayerStatus::SetStatus(const Outfit& current, const Outfit& next) {
@@ -66,11 +86,18 @@ void CustomizePlayerStatus::SetStatus(const Outfit& current, const Outfit& next)
     for (int status = 0; status < Count(before); status++) {
         RefreshStatus(static_cast<PlayerStatus>(status), before[status], after[status]);
     }
-    // Goods tried on stay on him from page to page, so the panel says whether it shows them or what he wears.
-    bool tryingOn = false;
-    for (int part = 0; part < OUTFIT_SIZE; part++) tryingOn |= At(current, part) != At(next, part);
-    if (WornHeading) WornHeading->SetActive(!tryingOn);
-    if (PreviewHeading) PreviewHeading->SetActive(tryingOn);
+    // Goods tried on stay on him from page to page, so the panel says whether it shows them or what he wears, and
+    // which they are: on the items' page the gun and the helmet looked at before are still on him.
+    const std::vector<std::string> triedOn = TriedOnNames(current, next);
+    if (WornHeading) WornHeading->SetActive(triedOn.empty());
+    if (PreviewHeading) PreviewHeading->SetActive(!triedOn.empty());
+    if (PreviewWords && !triedOn.empty()) {
+        // Two names fit the heading's two lines in every language; past that the first stands for the rest.
+        const LocalizationManager& texts = LocalizationManager::GetInstance();
+        PreviewWords->SetText(triedOn.size() <= MOST_NAMES_TRIED_ON
+                                  ? texts.GetString("LOC_HUB_TRYING_ON", Join(triedOn, ", "))
+                                  : texts.GetString("LOC_HUB_TRYING_ON_MORE", Count(triedOn) - 1, triedOn.front()));
+    }
 }
 
 void CustomizePlayerStatus::RefreshStatus(PlayerStatus status, float current, float next) {

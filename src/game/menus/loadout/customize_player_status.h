@@ -23,8 +23,10 @@ private:
     // By PlayerStatus. A gain or a loss shows where its bar reaches beyond the normal one.
     std::vector<Ref<gui::Sprite>> NormalSprites, IncreaceSprites, DecreaseSprites;
     std::vector<Ref<gui::Label>> PreviewValues;
-    // Over the bars: one says that they show what he wears, the other that they show goods being tried on.
+    // Over the bars: one says that they show what he wears, the other that they show goods being tried on, and names
+    // them, since they stay on him from page to page of the shop.
     Ref<Object> WornHeading, PreviewHeading;
+    Ref<gui::Label> PreviewWords;
     TempPlayerSkill tempPlayerSkill;
 };
 

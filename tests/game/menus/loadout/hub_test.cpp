@@ -372,8 +372,9 @@ TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
 }
 
 // Goods looked at stay on the soldier from page to page of the shop, so the panel of his figures says over its bars
-// whether they are what he wears or goods tried on; leaving the shop takes them off him. The shop's own figures of a
-// gun are the gun's alone, and say so, while the panel counts his armour's bonuses in.
+// whether they are what he wears or goods tried on, and names those, so that on the items' page he can tell where the
+// gun in his hands came from; leaving the shop takes them off him. The shop's own figures of a gun are the gun's
+// alone, and say so, while the panel counts his armour's bonuses in.
 TEST(Shop, SaysPlainlyWhatIsTriedOnAndWhatIsWorn) {
     OpenHub();
     Object& panel = Hub().StatusObj->Owner();
@@ -381,17 +382,23 @@ TEST(Shop, SaysPlainlyWhatIsTriedOnAndWhatIsWorn) {
         const bool worn = panel.Find("WornHeading")->ActiveSelf(), tried = panel.Find("PreviewHeading")->ActiveSelf();
         return worn == tried ? "both or neither" : worn ? "worn" : "trying on";
     };
+    const auto triedOn = [&] { return panel.Find<gui::Label>("PreviewHeading/Words")->Text(); };
+    const std::string shotgun = Profile().GetWeaponById(SHOTGUN)->Info();
+    const std::string helmet = Profile().GetArmor(0, 2)->Name();
     Open("ShopButton");
     const gui::Label& power = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Equipment/Figures/Figure0/Name");
     EXPECT_STREQ(heading(), "worn");
     EXPECT_EQ(power.Key(), "LOC_HUB_GUN_POWER");
     CenterGoods(SHOTGUN);
     EXPECT_STREQ(heading(), "trying on");
+    EXPECT_TRUE(HasText(triedOn(), shotgun)) << triedOn();
     Open("ArmorTab");
     EXPECT_EQ(power.Key(), "LOC_HUB_POWER");
+    CenterGoods(2);
     Open("ItemsTab");
     EXPECT_EQ(Hub().ShownWeapon()->GetGunID(), SHOTGUN);
     EXPECT_STREQ(heading(), "trying on");
+    EXPECT_TRUE(HasText(triedOn(), shotgun) && HasText(triedOn(), helmet)) << triedOn();
     Open("CustomButton");
     EXPECT_STREQ(heading(), "worn");
 }
