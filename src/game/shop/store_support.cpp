@@ -4,12 +4,14 @@
 #include "engine/core/time.h"
 #include "engine/host/host.h"
 #include "game/frame/game_app.h"
+#include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
 #include "game/fx/audio_name.h"
 #include "game/hud/state_rebirth.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/profile/user_state.h"
 #include "game/services/notice_requests.h"
+#include "game/shop/iap_data.h"
 #include "game/shop/iap_script.h"
 #include "game/shop/mithril_rewards_script.h"
 
@@ -28,6 +30,20 @@ void Wait::End() {
 bool Wait::HasTimedOut() const { return mIsOn && Time::RealNow() - mStartTime >= mLimit; }
 
 bool ReportsPrices() { return Global::ENABLE_IAP && Host::Get().GetPlatform() == Platform::IOS; }
+
+std::string UnlockAllQuestion() {
+    const GameDataTable& sheet = IapPackageData::Sheet();
+    std::string price;
+    for (int row = 0; row < sheet.Count() && price.empty(); row++) {
+        const IapPackageData pack = IapPackageData::FromRow(row);
+        if (pack.PackageType != IapPackageType::LevelUnlockPack) continue;
+        const float sheetPrice = sheet.GetFloat(row, PackageColumn::PRICE);
+        // The purchase page draws its own dollar sign beside a price from the sheet; a sentence needs it written.
+        price = ReportsPrices() ? PriceText(sheetPrice, pack.ProductID) : "";
+        if (price.empty()) price = "$" + FloatText(sheetPrice);
+    }
+    return LocalizationManager::GetInstance().GetString("LOC_UNLOCK_LEVEL", price);
+}
 
 std::string PriceText(float sheetPrice, const std::string& productId) {
     if (ReportsPrices()) return MithrilRewardsScript::Instance->GetIAPLocalizedPrice(ToLower(productId)).value_or("");

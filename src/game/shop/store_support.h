@@ -52,6 +52,9 @@ bool AnswerNotEnough(const UIMsg& message, UIMsg::UIMsgButton button);
 // What a mithril price that can be paid leaves, where that is less than the first rebirth of a battle costs; empty for
 // any other price. A new player has the mithril of one rebirth, and nothing else asks for it before he falls.
 std::string ReviveShortfallNote(const Equipment::Cost& cost);
+// Whether to unlock every level and piece of equipment now, with what the unlock pack costs: a locked level or locked
+// goods ask it, and a yes opens the purchase page on that pack.
+std::string UnlockAllQuestion();
 
 }  // namespace Store
 }  // namespace zy

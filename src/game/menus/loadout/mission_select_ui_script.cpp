@@ -21,6 +21,7 @@
 #include "game/profile/level_config.h"
 #include "game/profile/user_state.h"
 #include "game/shop/iap_script.h"
+#include "game/shop/store_support.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -258,7 +259,7 @@ void MissionSelectUIScript::PushItem() {
 }
 
 void MissionSelectUIScript::LockMsg() {
-    UIMsgBox::GetInstance()->ShowMessage(this, Localize("LOC_ICON_29") + "\n" + Localize("LOC_UNLOCK_LEVEL"),
+    UIMsgBox::GetInstance()->ShowMessage(this, Localize("LOC_ICON_29") + "\n" + Store::UnlockAllQuestion(),
                                          UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_BUY_UNLOCK_IAP);
 }
 

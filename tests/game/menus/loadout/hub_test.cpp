@@ -116,12 +116,14 @@ TEST(Shop, OpensOnTheArmourThatALostBattleSpokeOf) {
     EXPECT_EQ(Hub().ShopUI->CurrentType(), CustomizeItemType::Weapon);
 }
 
+// Its Buy asks instead whether to unlock everything, and names what that costs.
 TEST(Shop, NeverSellsLockedGoods) {
     OpenHub(Global::MAX_CASH);
     Open("ShopButton");
     CenterGoods(4);
     Play("tap Buy");
     EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_BUY_UNLOCK_IAP);
+    EXPECT_TRUE(HasText(Script::KeyValue("message"), "Unlock pack costs $2.99.")) << Script::KeyValue("message");
     EXPECT_EQ(Profile().GetWeaponById(4)->Level(), Global::EQUIP_STATE_LOCKED);
     EXPECT_EQ(Profile().GetCash(), Global::MAX_CASH);
 }

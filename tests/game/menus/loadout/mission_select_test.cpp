@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
+#include "base/text.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -80,6 +81,7 @@ TEST(MissionSelect, HeroicJudgesEveryLockAgainAndOffersTheUnlockPackForALockedLe
     }
     Play("tap StartButton\nwait 0.3");
     ASSERT_EQ(ShownEvent(), UIMsgBox::EVENT_BUY_UNLOCK_IAP);
+    EXPECT_TRUE(HasText(Script::KeyValue("message"), "Unlock pack costs $2.99.")) << Script::KeyValue("message");
     Play("tap MsgOk\nwait 1");
     ASSERT_TRUE(IapScript::mInstance->Owner().ActiveInHierarchy());
     EXPECT_EQ(IapScript::mInstance->CurrentPage, IapType::Package);

@@ -18,6 +18,7 @@
 #include "game/shop/iap_script.h"
 #include "game/shop/pvp_exp_iap_ui.h"
 #include "game/shop/shop_item_manager.h"
+#include "game/shop/store_support.h"
 #include "game/skills/armor.h"
 #include "game/skills/item.h"
 #include "game/weapons/weapon.h"
@@ -140,7 +141,7 @@ void ShopUIScript::ShowOff() {
 }
 
 void ShopUIScript::LockMsg(const LevelID& unlockLevel) {
-    const std::string text = Equipment::UnlockText("LOC_ICON_27", unlockLevel) + "\n" + Localize("LOC_UNLOCK_LEVEL");
+    const std::string text = Equipment::UnlockText("LOC_ICON_27", unlockLevel) + "\n" + Store::UnlockAllQuestion();
     UIMsgBox::GetInstance()->ShowMessage(this, text, UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_BUY_UNLOCK_IAP);
 }
 
