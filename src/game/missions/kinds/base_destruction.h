@@ -35,6 +35,8 @@ public:
     void Describe(Fields& f) override;
     void Update() override;
     void SetMissionBaseDestruction(MissionBaseDestruction& mission);
+    // Once the charge is planted its count down runs wherever he stands, and he had better run.
+    bool LitAsHolding() const override { return !mReadyToExplode && Holds(); }
 
     std::vector<Ref<Object>> BombList;  // the mission's bombs, in order
 

@@ -43,7 +43,7 @@ void HoldZoneLook::Describe(Fields& f) { f("Held", Held).Required(); }
 
 void HoldZoneLook::Update() {
     const Ref<HoldZone> zone = Owner().GetComponentInParents<HoldZone>();
-    const bool held = zone && zone->Enabled() && zone->Holds();
+    const bool held = zone && zone->Enabled() && zone->LitAsHolding();
     if (Held->ActiveSelf() != held) Held->SetActive(held);
 }
 

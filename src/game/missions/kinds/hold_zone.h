@@ -16,6 +16,8 @@ public:
     float Time;    // seconds, counted in ticks
     // The player stood inside at the last tick.
     bool Holds() const { return mStay; }
+    // Its ring is lit as holding him: while it holds him and counts the time he stands in it.
+    virtual bool LitAsHolding() const { return Holds(); }
 
 protected:
     HoldZone(float tickSeconds, int distance, float seconds) : Distance(distance), Time(seconds), mTick(tickSeconds) {}
