@@ -81,6 +81,8 @@ public:
     void LoadConfig(int row) override;
     void LevelStart() override;
     EMissionProcess CheckIfComplete() override;
+    // The goal line counts the kills as its bar fills: with the bar alone, one who had felled two of six read nothing.
+    std::string GetProgressText() const override { return SummaryWith(mCurrentNum, mSuccessNum); }
     float GetProgressPercentage() const override { return Share(mCurrentNum, mSuccessNum); }
 
 private:
