@@ -39,6 +39,8 @@ constexpr float BAR_NEAR_LENS = 2.5f;
 // beside the lens lay over a third of the picture's width. A camera shot's picture shows it as the world is.
 constexpr float BAR_LARGEST_AT = 8;
 constexpr float BAR_SMALLEST_AT = 16;
+// How much nearer the lens than its own place a bar moved over its unit's body is drawn, so that the body is behind it.
+constexpr float BAR_BEFORE_ITS_UNIT = 2.5f;
 constexpr float BAR_GAP_FROM_HIM = 4;  // pixels between him and a bar that gives way to him
 // The least share of its bar that the fill of a living unit takes: thinner, the last hit points of a hauler across the
 // level were a speck of two pixels on the bar's dark plate, and its bar read as empty for seconds before it fell. So
@@ -161,16 +163,28 @@ static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Re
     return {};
 }
 
+// Whether the picture shows the middle of the unit under the bar: halfway from its foot up to the bar's own place.
+bool ProtectedItemHpScript::UnitInPicture(const Camera& camera, const Rect& screen) const {
+    const Ref<Object> holder = mBar->Parent();
+    if (!holder) return false;
+    const Ref<Object> unit = holder->Parent();
+    const Vector3 foot = unit ? unit->Position() : holder->Position();
+    const Vector3 middle = camera.WorldToScreenPoint((foot + holder->TransformPoint(mBarPlace)) * 0.5f);
+    return middle.z > 0 && middle.x >= screen.x && middle.x <= screen.Right() && middle.y >= screen.y &&
+           middle.y <= screen.Top();
+}
+
 // Drawn over the HUD, the bar would write over the panels that keep it off; drawn under them, in the world, it would be
 // hidden by them, or peep out at their edge as if it were theirs. Either way it is moved on the screen, at its own
 // depth, to lie beside the one it would cover. Over a unit at the picture's edge, as one he guards beside the lens, it
-// is drawn whole just inside that edge rather than cut by it.
+// is drawn whole just inside that edge rather than cut by it; so is the bar of one he is to destroy while the picture
+// shows its middle: a few steps from a spire, or a hauler beside him, its bar stood over the top of the picture.
 void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
     const std::optional<Rect> rect = ScreenRect(camera);
     if (!rect) return;
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     Vector2 way;
-    if (mOverHud && rect->Overlaps(screen)) {
+    if (mOverHud ? rect->Overlaps(screen) : UnitInPicture(camera, screen)) {
         if (rect->x < screen.x)
             way.x = screen.x - rect->x;
         else if (rect->Right() > screen.Right())
@@ -185,7 +199,11 @@ void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
         way += ClearOfTheSoldier(camera, {rect->x + way.x, rect->y + way.y, rect->width, rect->height}, screen);
     if (way == Vector2{}) return;
     const Vector3 at = camera.WorldToScreenPoint(mBar->Position());
-    mBar->SetPosition(camera.ScreenToWorldPoint({at.x + way.x, at.y + way.y, at.z}));
+    // Moved off its own place, the bar of one he is to destroy lies on that unit's body in the picture, and drawn at
+    // its own depth the body cut through it: it is drawn a little before the unit, as large on the screen as it was.
+    const float depth = mOverHud ? at.z : std::max(at.z - BAR_BEFORE_ITS_UNIT, std::min(at.z, BAR_NEAR_LENS));
+    if (depth != at.z) mBar->SetLocalScale(mBar->LocalScale() * (depth / at.z));
+    mBar->SetPosition(camera.ScreenToWorldPoint({at.x + way.x, at.y + way.y, depth}));
 }
 
 void ProtectedItemHpScript::SetHpFillAmount(float amount) {

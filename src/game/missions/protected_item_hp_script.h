@@ -29,6 +29,7 @@ public:
 private:
     Ref<Camera> SeenBy() const;
     std::optional<Rect> ScreenRect(const Camera& camera) const;
+    bool UnitInPicture(const Camera& camera, const Rect& screen) const;
     void KeepOffThePanels(const Camera& camera);
 
     Ref<Object> mBar;         // kept facing the camera
