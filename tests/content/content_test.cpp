@@ -766,5 +766,21 @@ TEST(Content, EveryStoryPageShowsTheFaceOfTheSpeakerItNames) {
     EXPECT_GE(pages, 50);
 }
 
+// Every picture that a page or a model names is drawn: a photo taken out of the lessons left the armour sets' page,
+// which still named it, with a bare patch where the soldier in the suit stood.
+TEST(Content, EverySpriteThatATemplateNamesExists) {
+    int sprites = 0;
+    for (const std::string& path : Resources::Paths("Template")) {
+        const Ref<Object> source = Resources::LoadTemplate(path);
+        if (!source) continue;
+        for (const auto& sprite : source->GetComponentsInChildren<gui::Sprite>(Search::IncludeInactive)) {
+            if (sprite->SpriteName().empty()) continue;
+            EXPECT_TRUE(gui::SpriteExists(sprite->SpriteName())) << path << " names " << sprite->SpriteName();
+            ++sprites;
+        }
+    }
+    EXPECT_GT(sprites, 1000);
+}
+
 }  // namespace
 }  // namespace zy
