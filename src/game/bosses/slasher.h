@@ -59,6 +59,7 @@ public:
     void Init(Object& body) override;
     void loadParameters() override;
     bool HandleMessage(EConditionMessage message) override;
+    bool StrikesFromOverHim() const override { return true; }
     void StartBossInit() override;
     void DoBossInit() override;
     void EndBossInit() override;

@@ -81,6 +81,8 @@ public:
     virtual bool IsBoss() const { return false; }
     // It stands high on long legs, which come down round him when it lands on him, rather than on its bulk.
     virtual bool StandsOnLegsRoundHim() const { return false; }
+    // It strikes down at him from over his head, its legs astride him: standing beyond him, its bulk is what he reads.
+    virtual bool StrikesFromOverHim() const { return false; }
     virtual bool IsDead() const;
     bool InPlayingState() const override;
     // The box round what it is hit by while it stands in play, or round what of it has come up through the floor while

@@ -81,6 +81,13 @@ constexpr float AT_HIS_HEELS_SPEED = 10;
 // and its dot on his arrow, and turned about for a long while to find it. With him see-through, as in the firing view,
 // it stays the trace that lets him be seen.
 constexpr float ON_HIS_BACK_ALPHA = 1;
+// The Slasher stands over him to strike, its legs astride him and its head and scythes over his own, and its body in
+// the lens's way stands beyond him, its legs back about the lens. At the half strength that keeps for a boss beyond
+// him, all the picture showed of it in the wide view was a red ghost, the arena plain through its belly and its head
+// over him a haze, and a new player took its blows from that ghost with its wind-up unread. While he is drawn solid,
+// it keeps its strength: he stands before it and is drawn over it, and its legs about the lens fade by their nearness
+// to it, as a boss's limbs before him do. In the firing view, where he is a trace, a boss beyond him is solid already.
+constexpr float OVER_HIM_ALPHA = 1;
 constexpr float ON_HIS_BACK = 1.5f;  // metres on the floor from his feet to its body: against him
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
@@ -281,13 +288,15 @@ void Enemy::GiveWayToTheCamera() {
     // his ghost, and nothing told what bit him.
     const bool throughHim = mOverHim && atHisHeels && faded && !IsBoss() && !ReachesTheLens(lens, AT_THE_LENS);
     mOnHisBack = mInTheCamerasWay && !mOverHim && !faded && Camera::Main() && BossOnHisBack(lens);
-    const float inTheWay = !mInTheCamerasWay ? SEE_THROUGH_ALPHA
-                           : throughHim      ? 1
-                           : mOverHim        ? BeyondHimAlpha(IsBoss())
-                           : atHisHeels      ? AtHisHeelsAlpha()
-                           : faded           ? BEFORE_A_FADED_SOLDIER_ALPHA
-                           : mOnHisBack      ? ON_HIS_BACK_ALPHA
-                                             : SEE_THROUGH_ALPHA;
+    const bool strikesFromOverHim = mOverHim && !faded && IsBoss() && StrikesFromOverHim();
+    const float inTheWay = !mInTheCamerasWay    ? SEE_THROUGH_ALPHA
+                           : throughHim         ? 1
+                           : strikesFromOverHim ? OVER_HIM_ALPHA
+                           : mOverHim           ? BeyondHimAlpha(IsBoss())
+                           : atHisHeels         ? AtHisHeelsAlpha()
+                           : faded              ? BEFORE_A_FADED_SOLDIER_ALPHA
+                           : mOnHisBack         ? ON_HIS_BACK_ALPHA
+                                                : SEE_THROUGH_ALPHA;
     mLiesDeadNear = LiesDeadNearTheLens() || LiesDeadOverTheFight();
     const float seeThrough = mLiesDeadNear ? DEAD_NEAR_ALPHA : inTheWay;
     const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
