@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/numbers.h"
 #include "drive/battle_steps.h"
@@ -56,9 +57,12 @@ struct Current {
     bool firing = false;
     int hpAtStart = 0;
     int lowest = 0;
+    float gap = 0;                        // metres across the floor from his feet to its middle as it began
+    std::map<std::string, float> eyesAt;  // seconds before the harm that its eyes lay there, out of the picture
 };
 struct Watch {
     std::map<std::string, Windup> byPose;
+    std::vector<std::string> unseenHurts;
     std::optional<Current> now;
     std::optional<float> last;
     std::map<std::string, int> between;  // its middle from the view's heading between blows, by band
@@ -82,6 +86,26 @@ void Close(Current& pose, int hp) {
     windup.hurtSeen += lost > 0 && seen;
     windup.lost += lost;
     windup.seconds += pose.harmIn;
+    if (lost <= 0 || seen) return;
+    std::string where = "-";
+    float most = 0;
+    for (const auto& [at, seconds] : pose.eyesAt) {
+        if (seconds > most) most = seconds, where = at;
+    }
+    gWatch.unseenHurts.push_back(fmt::format("{:.1f}:{}:{}@{:.1f}:{}:{}", pose.since, pose.pose,
+                                             pose.firing ? "firing" : "wide", pose.gap, where, lost));
+}
+
+// Where the eyes lie from the picture: over its top, under its foot, beyond a side, or behind the lens.
+const char* WhereTheEyesAre(const EnemyBoss& boss, const Camera& camera) {
+    const Ref<Object> eye = boss.GetObject()->Find(BoneName::SLASHER_EYE);
+    if (!eye) return "none";
+    const Vector3 at = camera.WorldToViewportPoint(eye->Position());
+    if (at.z <= 0) return "behind";
+    if (at.y > 1) return "above";
+    if (at.y < 0) return "below";
+    if (at.x < 0 || at.x > 1) return "sides";
+    return "in";
 }
 
 void WatchTheWindups() {
@@ -105,8 +129,15 @@ void WatchTheWindups() {
     if (!gWatch.now && harm != HARM_AT.end()) {
         const Ref<Animation> clips = boss->GetObject()->GetComponent<Animation>();
         const Ref<AnimationState> clip = clips ? clips->State(pose) : nullptr;
-        gWatch.now = Current{pose,  now, clip ? clip->Length() * harm->second : 0, 0, 0,
-                             camera->fieldOfView < FIRING_FIELD, soldier.Hp(), soldier.Hp()};
+        gWatch.now = Current{pose,
+                             now,
+                             clip ? clip->Length() * harm->second : 0,
+                             0,
+                             0,
+                             camera->fieldOfView < FIRING_FIELD,
+                             soldier.Hp(),
+                             soldier.Hp(),
+                             Distance(boss->GetColliderCenterPosition().Flat(), soldier.GetPosition().Flat())};
     }
     const bool firing = camera->fieldOfView < FIRING_FIELD;
     gWatch.fighting += step;
@@ -117,6 +148,8 @@ void WatchTheWindups() {
         windup.lowest = std::min(windup.lowest, soldier.Hp());
         if (now - windup.since <= windup.harmIn) {
             if (AreEyesShown(*boss, *camera)) windup.head += step;
+            else
+                windup.eyesAt[WhereTheEyesAre(*boss, *camera)] += step;
             if (InPicture(*camera, boss->GetColliderCenterPosition())) windup.body += step;
         }
     }
@@ -169,6 +202,16 @@ std::string SeenHurt() {
     return std::to_string(hurt);
 }
 ZY_SCRIPT_KEY("seenhurt", SeenHurt);
+
+// Each of those that took his hit points unseen, as SECONDS:POSE:VIEW@GAP:WHERE:LOST: when it began, the view it began
+// in, the metres from his feet to its middle then, where its eyes lay most of the time they were out of the picture,
+// and the hit points it took.
+std::string UnseenHurts() {
+    std::string text;
+    for (const std::string& hurt : gWatch.unseenHurts) text += (text.empty() ? "" : " ") + hurt;
+    return text.empty() ? "none" : text;
+}
+ZY_SCRIPT_KEY("unseenhurts", UnseenHurts);
 
 // Between its blows within 12 m of him: its middle's share of those frames by its bearing from the view's heading,
 // within the firing view's half width (16 degrees), the wide view's (41), beside (90) or behind, and its mean gap.
