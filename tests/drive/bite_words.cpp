@@ -916,6 +916,12 @@ std::string WavesNear() {
         std::ranges::count_if(gArrivals, [](const Arrival& a) { return OfTheWaves(a) && a.distance < NEAR_ARRIVAL; }));
 }
 ZY_SCRIPT_KEY("wavesnear", WavesNear);
+// And how many of them first stood more than 60 degrees off his way.
+std::string WavesAside() {
+    return std::to_string(std::ranges::count_if(
+        gArrivals, [](const Arrival& a) { return OfTheWaves(a) && std::abs(a.fromWay) > ASIDE_ARRIVAL; }));
+}
+ZY_SCRIPT_KEY("wavesaside", WavesAside);
 std::string Counts(const std::map<std::string, int>& counts) {
     std::string all;
     for (const auto& [kind, count] : counts) all += fmt::format("{}{}:{}", all.empty() ? "" : " ", kind, count);
