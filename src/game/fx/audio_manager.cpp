@@ -131,12 +131,12 @@ void AudioManager::PlaySoundSingleAt(const std::string& name, Ref<Object> owner,
     if (!IsPlayingSound(name, owner)) PlaySoundAt(name, owner, pos, mode, maxDistance);
 }
 
-void AudioManager::PlaySoundLoop(const std::string& name, Ref<Object> owner, Ref<Object> parent) {
+void AudioManager::PlaySoundLoop(const std::string& name, Ref<Object> owner, Ref<Object> parent, float maxDistance) {
     Object& followed = parent ? *parent : Owner();
     const Ref<AudioSource> source = PrepareSound(name, owner, followed, followed.Position());
     if (!source) return;
     source->Loop = true;
-    PlayWithRange(*source, Rolloff::Linear, LOOP_RANGE);
+    PlayWithRange(*source, Rolloff::Linear, maxDistance);
 }
 
 void AudioManager::PlaySoundSingleLoop(const std::string& name) {

@@ -36,7 +36,8 @@ public:
                            Rolloff mode = Rolloff::Linear, float maxDistance = PLACED_RANGE);
 
     // A loop follows its parent, or the manager when it has none.
-    void PlaySoundLoop(const std::string& name, Ref<Object> owner = {}, Ref<Object> parent = {});
+    void PlaySoundLoop(const std::string& name, Ref<Object> owner = {}, Ref<Object> parent = {},
+                       float maxDistance = LOOP_RANGE);
     void PlaySoundSingleLoop(const std::string& name);
     void PlaySoundSingleLoop(const std::string& name, Ref<Object> owner, Ref<Object> parent = {});
 

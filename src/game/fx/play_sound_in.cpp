@@ -7,6 +7,7 @@
 namespace zy {
 
 ZY_COMPONENT(PlaySoundIn);
+ZY_COMPONENT(FollowingSound);
 
 void PlaySoundIn::Describe(Fields& f) {
     f("InTime", InTime);
@@ -22,6 +23,16 @@ void PlaySoundIn::Update() {
     if (!Active || Time::Now() - mStartTime <= InTime) return;
     Active = false;
     if (const Ref<AudioManager> audio = AudioManager::GetInstance()) audio->PlaySoundAt(Sound, Owner().Position());
+}
+
+void FollowingSound::Describe(Fields& f) {
+    f("Sound", Sound);
+    f("Range", Range);
+}
+
+void FollowingSound::Start() {
+    if (const Ref<AudioManager> audio = AudioManager::GetInstance())
+        audio->PlaySoundLoop(Sound, Owner(), Owner(), Range);
 }
 
 }  // namespace zy

@@ -21,4 +21,15 @@ private:
     float mStartTime = 0;
 };
 
+// A sound that loops on its object from its start till the object goes, heard from wherever the object is: what flies
+// at him is heard coming from its side, and louder as it comes.
+class FollowingSound : public Component {
+public:
+    void Describe(Fields& f) override;
+    void Start() override;
+
+    std::string Sound;
+    float Range = 40;  // metres at which it fades out
+};
+
 }  // namespace zy

@@ -1,0 +1,176 @@
+// Script keys for the Orbcasters' orbs: of those that blew near enough to hurt him, whether the picture showed each as
+// it came, and how early.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "drive/battle_steps.h"
+#include "drive/script.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_emitter.h"
+#include "game/enemies/enemy_shot_script.h"
+#include "game/enemies/kinds/myth370.h"
+#include "game/frame/game_app.h"
+#include "game/frame/game_world.h"
+#include "game/player/local_player.h"
+
+namespace zy {
+
+namespace {
+
+constexpr float EARLY_SECONDS = 0.5f;  // shown at least this long before it blew: time to step out of its way
+constexpr int LOG_LENGTH = 12;
+
+struct Orb {
+    float launched = 0;     // seconds into the battle
+    float bearing = 0;      // degrees from his facing to where it was first seen in the field, right positive
+    float shown = 0;        // seconds the picture showed it
+    float firstShown = -1;  // seconds into the battle, -1 while never
+    float firstHeard = -1;  // the same for the ears hearing the sound it carries
+    Vector3 last;
+};
+
+struct Blown {
+    float at = 0;          // seconds into the battle
+    float lead = -1;       // seconds from its first showing to its blast, -1 when never shown
+    float heardLead = -1;  // seconds from the ears first hearing it to its blast, -1 when never heard
+    float shown = 0;
+    float bearing = 0;
+    float gap = 0;  // metres from him to the blast
+};
+
+std::map<const Object*, Orb> gFlying;
+std::vector<Blown> gNear;  // those that blew within their reach of him
+float gStart = -1;
+
+float BearingOf(Vector3 ahead, Vector3 toward) {
+    const Vector3 a = ahead.Flat();
+    const Vector3 b = toward.Flat();
+    return std::atan2(a.x * b.z - a.z * b.x, Dot(a, b)) * -57.29578f;
+}
+
+// The picture shows some of the orb's ball and its glow: the box round what its emitters draw overlaps the picture.
+bool OrbShown(const Camera& camera, Object& orb) {
+    if (InPicture(camera, orb.Position())) return true;
+    std::optional<Bounds> box;
+    for (const Ref<ParticleEmitter>& emitter : orb.GetComponentsInChildren<ParticleEmitter>()) {
+        const Bounds drawn = emitter->WorldBounds();
+        if (!box) {
+            box = drawn;
+        } else {
+            box->Include(drawn);
+        }
+    }
+    if (!box) return false;
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 at =
+            camera.WorldToViewportPoint({corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
+                                         corner & 4 ? box->max.z : box->min.z});
+        if (at.z <= 0) return false;
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return high.x >= 0 && low.x <= 1 && high.y >= 0 && low.y <= 1;
+}
+
+void WatchOrbs() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!IsBattleRunning() || !soldier || !soldier->GetObject()) {
+        gFlying.clear();
+        gStart = -1;
+        return;
+    }
+    const float now = Time::Now();
+    if (gStart < 0) {
+        gStart = now;
+        gNear.clear();
+    }
+    const Vector3 here = soldier->GetPosition();
+    const Ref<Camera> camera = Camera::Main();
+    std::map<const Object*, Orb> flying;
+    for (const Ref<Object>& root : Scene::Roots()) {
+        const Ref<EnemyShotScript> shot = root->GetComponent<EnemyShotScript>();
+        if (!shot || shot->enemyType != EnemyType::MYTH370 || !root->ActiveInHierarchy()) continue;
+        const auto found = gFlying.find(&*root);
+        Orb orb = found != gFlying.end() ? found->second : Orb{};
+        const Vector3 at = root->Position();
+        if (found == gFlying.end()) {
+            orb.launched = now - gStart;
+            orb.bearing = BearingOf(soldier->GetObject()->Forward(), at - here);
+        }
+        if (camera && OrbShown(*camera, *root)) {
+            orb.shown += Time::Delta();
+            if (orb.firstShown < 0) orb.firstShown = now - gStart;
+        }
+        if (orb.firstHeard < 0) {
+            for (const Ref<AudioSource>& sound : root->GetComponentsInChildren<AudioSource>()) {
+                if (sound->Loudness() > 0) orb.firstHeard = now - gStart;
+            }
+        }
+        orb.last = at;
+        flying[&*root] = orb;
+    }
+    for (const auto& [object, orb] : gFlying) {
+        if (flying.contains(object)) continue;
+        const float gap = Distance(orb.last, BodyCenter(*soldier));
+        if (gap > Myth370::ShotExplodeRadius) continue;
+        const float blew = now - gStart;
+        gNear.push_back({blew, orb.firstShown < 0 ? -1 : blew - orb.firstShown,
+                         orb.firstHeard < 0 ? -1 : blew - orb.firstHeard, orb.shown, orb.bearing, gap});
+    }
+    gFlying = std::move(flying);
+}
+ZY_SCRIPT_STEP_HOOK(WatchOrbs);
+
+// Of the orbs that blew within their reach of him: how many, how many the picture showed at all as they came, how
+// many it showed half a second or more before they blew, how many the ears heard that early, and on the mean the
+// seconds the picture showed them.
+std::string Orbs() {
+    int seen = 0, early = 0, heard = 0;
+    float shown = 0;
+    for (const Blown& orb : gNear) {
+        seen += orb.lead >= 0;
+        early += orb.lead >= EARLY_SECONDS;
+        heard += orb.heardLead >= EARLY_SECONDS;
+        shown += orb.shown;
+    }
+    return fmt::format("{} seen {} early {} heard {} shown {:.2f}", gNear.size(), seen, early, heard,
+                       gNear.empty() ? 0.0f : shown / static_cast<float>(gNear.size()));
+}
+ZY_SCRIPT_KEY("orbs", Orbs);
+
+// How many orbs blew within their reach of him, and how many of those the ears did not hear half a second before.
+std::string OrbsNear() { return std::to_string(gNear.size()); }
+ZY_SCRIPT_KEY("orbsnear", OrbsNear);
+std::string OrbsUnheard() {
+    return std::to_string(std::ranges::count_if(gNear, [](const Blown& orb) { return orb.heardLead < EARLY_SECONDS; }));
+}
+ZY_SCRIPT_KEY("orbsunheard", OrbsUnheard);
+
+// The last twelve of them as SECONDS:LEAD/SHOWN@BEARING~GAP: when it blew, the seconds from its first showing to its
+// blast (- for never), the seconds shown, the degrees from his facing at which it set off, and the metres from him.
+std::string OrbLog() {
+    std::string text;
+    const size_t from = gNear.size() > LOG_LENGTH ? gNear.size() - LOG_LENGTH : 0;
+    for (size_t i = from; i < gNear.size(); ++i) {
+        const Blown& orb = gNear[i];
+        text += fmt::format("{}{:.1f}:{}/{:.2f}@{:+.0f}~{:.1f}", text.empty() ? "" : " ", orb.at,
+                            orb.lead < 0 ? "-" : fmt::format("{:.2f}", orb.lead), orb.shown, orb.bearing, orb.gap);
+    }
+    return text.empty() ? "none" : text;
+}
+ZY_SCRIPT_KEY("orblog", OrbLog);
+
+}  // namespace
+
+}  // namespace zy
