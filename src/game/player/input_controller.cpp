@@ -228,14 +228,11 @@ void InputController::EndTouch(const Touch& touch) {
 }
 
 void InputController::ReadKeyboardAndMouse() {
+    NoteClicksWhilePaused();
     if (Time::Scale() > 0) {
         ReadHudKeys();
     } else {
         mPointerFreed = false;  // a pause frees it anyway, and its end gives it back to the aim
-        if (Input::Button("Fire1")) {
-            mHoldsBackPageClick = true;
-            mResumedAt = -1;
-        }
     }
     if (Input::Button("FireSwitch") && fireSwitchTimer.Ready2()) AutoFireSwitch = !AutoFireSwitch;
     inputInfo.fire = AutoFireSwitch && Time::Scale() > 0;
@@ -250,8 +247,33 @@ void InputController::ReadKeyboardAndMouse() {
     if (!GameAppScript::IsControllerConnected) CameraRotation *= sensitivityFactor;
 }
 
-// A click meant for a page or the pause menu is not a shot: after a click while the battle stood still, a press made
-// within a moment of its going on fires nothing until it is let go. One who goes on with a key fires at once.
+// Only a press begun while the battle stands still is a click on its page or menu: the trigger held into the pause,
+// and let go there, is none. The battle goes on with such a click as it is let go, so one let go just before names
+// the click that went on; one made a while before, on the menu's lists say, and Esc after it, does not.
+void InputController::NoteClicksWhilePaused() {
+    const bool held = Input::Button("Fire1");
+    const float now = Time::RealNow();
+    if (Time::Scale() <= 0) {
+        if (!mPaused) mHeldIntoPause = held;
+        mPaused = true;
+        if (!held) mHeldIntoPause = false;
+        if (held && !mHeldIntoPause) mClickingWhilePaused = true;
+    }
+    if (mClickingWhilePaused && !held) {
+        mClickingWhilePaused = false;
+        mPausedClickAt = now;
+    }
+    if (Time::Scale() <= 0 || !mPaused) return;
+    mPaused = false;
+    mHoldsBackPageClick = mPausedClickAt >= 0 && now - mPausedClickAt < CLICK_AFTER_PAUSE_SECONDS;
+    mResumedAt = -1;
+    mPausedClickAt = -1;
+    mClickingWhilePaused = false;
+}
+
+// A click meant for a page or the pause menu is not a shot: after the battle went on with a click, a press made
+// within a moment of its going on fires nothing until it is let go. One who goes on with a key fires at once, and a
+// button held as it goes on fires.
 bool InputController::HoldsBackPageClick() {
     if (!mHoldsBackPageClick) return false;
     const float now = Time::RealNow();

@@ -53,6 +53,7 @@ private:
     void ReadKeyboardAndMouse();
     void ReadHudKeys();
     bool SteersWithMouse() const;
+    void NoteClicksWhilePaused();
     bool HoldsBackPageClick();
     void ReadController();
     void ReadControllerFire();
@@ -75,6 +76,10 @@ private:
     bool mPointerFreed = false;  // by the player, to click on the HUD
     bool isFireing = false;      // the fire latch of a controller without an analogue trigger
     bool mHoldsBackPageClick = false;
+    bool mPaused = false;               // the battle stood still at the last read
+    bool mHeldIntoPause = false;        // the trigger, held down as the battle stopped and not let go since
+    bool mClickingWhilePaused = false;  // a press begun while it stood still, not let go yet
+    float mPausedClickAt = -1;          // real seconds, when the last such press was let go
     float mResumedAt = -1;  // real seconds, when the battle went on after a pause or a page
 };
 
