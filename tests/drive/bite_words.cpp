@@ -155,8 +155,7 @@ Seen HowSeen(const Camera& camera, const Enemy& enemy) {
         if (collider->IsTrigger() || collider->Owner().Layer() != PhysicsLayer::ENEMY) continue;
         const Bounds box = collider->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 point{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                corner & 4 ? box.max.z : box.min.z};
+            const Vector3 point = box.Corner(corner);
             if (InPicture(camera, point)) return Seen::PART;
         }
     }
@@ -218,9 +217,7 @@ bool AnyBodyPoint(const Enemy& enemy, Each each) {
         const Bounds box = collider->WorldBounds();
         if (each(box.Center())) return true;
         for (int corner = 0; corner < 8; ++corner) {
-            if (each(Vector3{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                             corner & 4 ? box.max.z : box.min.z}))
-                return true;
+            if (each(box.Corner(corner))) return true;
         }
     }
     return false;

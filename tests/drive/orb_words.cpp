@@ -72,9 +72,7 @@ bool OrbShown(const Camera& camera, Object& orb) {
     if (!box) return false;
     Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 at =
-            camera.WorldToViewportPoint({corner & 1 ? box->max.x : box->min.x, corner & 2 ? box->max.y : box->min.y,
-                                         corner & 4 ? box->max.z : box->min.z});
+        const Vector3 at = camera.WorldToViewportPoint(box->Corner(corner));
         if (at.z <= 0) return false;
         low = {std::min(low.x, at.x), std::min(low.y, at.y)};
         high = {std::max(high.x, at.x), std::max(high.y, at.y)};

@@ -42,6 +42,10 @@ struct Bounds {
                b.min.z <= max.z;
     }
     Vector3 ClosestPoint(Vector3 p) const { return Min(Max(p, min), max); }
+    // One of the eight corners, 0 to 7: bit 0 picks max.x over min.x, bit 1 max.y, bit 2 max.z.
+    constexpr Vector3 Corner(int index) const {
+        return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+    }
     void Include(Vector3 p);
     void Include(const Bounds& other);
     // The box that holds this one after the transform.

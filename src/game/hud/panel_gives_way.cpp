@@ -153,9 +153,7 @@ bool SurelyClear(const std::vector<Ref<MeshRenderer>>& models, const Camera::Len
     if (!all) return true;
     Vector2 least{INFINITY, INFINITY}, most{-INFINITY, -INFINITY};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 seen =
-            lens.WorldToScreenPoint({corner & 1 ? all->max.x : all->min.x, corner & 2 ? all->max.y : all->min.y,
-                                     corner & 4 ? all->max.z : all->min.z});
+        const Vector3 seen = lens.WorldToScreenPoint(all->Corner(corner));
         if (!(seen.z >= CLOSEST)) return false;
         least = {std::min(least.x, seen.x), std::min(least.y, seen.y)};
         most = {std::max(most.x, seen.x), std::max(most.y, seen.y)};

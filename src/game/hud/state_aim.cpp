@@ -67,9 +67,7 @@ std::optional<Framed> FrameOf(const Camera& camera, Ref<GameUnit> unit) {
     if (!box) return std::nullopt;
     Framed framed;
     for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 at = camera.WorldToViewportPoint({corner & 1 ? box->max.x : box->min.x,
-                                                        corner & 2 ? box->max.y : box->min.y,
-                                                        corner & 4 ? box->max.z : box->min.z});
+        const Vector3 at = camera.WorldToViewportPoint(box->Corner(corner));
         if (at.z <= 0) {
             framed.behind = true;
             continue;

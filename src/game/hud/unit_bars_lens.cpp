@@ -158,8 +158,7 @@ std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide) {
     if (ride) {
         const Bounds box = ride->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
-            corners.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                               corner & 4 ? box.max.z : box.min.z});
+            corners.push_back(box.Corner(corner));
         }
     }
     Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
