@@ -66,6 +66,15 @@ std::string GroupedText(int64_t value) {
     return text;
 }
 
+std::string GroupedFloatText(float value) {
+    std::string text = FloatText(value);
+    if (text.find_first_not_of("-.0123456789") != std::string::npos) return text;
+    const int firstDigit = text.starts_with('-') ? 1 : 0;
+    const int point = static_cast<int>(std::min(text.find('.'), text.size()));
+    for (int at = point - 3; at > firstDigit; at -= 3) text.insert(at, ",");
+    return text;
+}
+
 std::optional<int> ParseInt(std::string_view text) { return ParseNumber<int>(text); }
 std::optional<int64_t> ParseInt64(std::string_view text) { return ParseNumber<int64_t>(text); }
 std::optional<float> ParseFloat(std::string_view text) { return ParseNumber<float>(text); }

@@ -15,6 +15,8 @@ std::string FloatText(float value);
 std::string FloatText(double value, int decimals);
 // With thousands separators: "12,500".
 std::string GroupedText(int64_t value);
+// FloatText's digits with the whole part grouped: "1,780", "1,270.5", "6.5"; an exponent stays as it is.
+std::string GroupedFloatText(float value);
 
 // White space around the number is allowed; anything else makes it none.
 std::optional<int> ParseInt(std::string_view text);

@@ -50,6 +50,9 @@ TEST(Text, NumbersIgnoreTheLocaleAndDropTrailingZeros) {
     EXPECT_EQ(FloatText(1.0f / 3), "0.3333333");
     EXPECT_EQ(FloatText(2.5, 0), "3");
     EXPECT_EQ(GroupedText(-123456), "-123,456");
+    const std::pair<float, const char*> grouped[] = {{1780, "1,780"}, {1270.5f, "1,270.5"}, {-123456, "-123,456"},
+                                                     {999, "999"},    {6.5f, "6.5"},        {1e20f, "1E+20"}};
+    for (const auto& [value, text] : grouped) EXPECT_EQ(GroupedFloatText(value), text);
     EXPECT_EQ(ParseInt(" 12 "), 12);
     EXPECT_EQ(ParseInt("12x"), std::nullopt);
 }

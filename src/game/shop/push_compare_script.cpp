@@ -31,7 +31,7 @@ float Measure(ECompareType type, const Weapon& weapon, const Skills& skills) {
 
 std::string ValueText(ECompareType type, float value) {
     if (type == ECompareType::FireRate) return FloatText(value, 2);
-    return type == ECompareType::Speed ? FloatText(value, 1) : std::to_string(ToInt(value));
+    return type == ECompareType::Speed ? FloatText(value, 1) : GroupedText(ToInt(value));
 }
 
 // The player's skills in that armour.

@@ -332,7 +332,8 @@ TEST_F(StoreTest, ThePackageOfferEquipsItsPack) {
 }
 
 // The special offer's damage per second is that of the first weapon of the loadout: its Power by its shots a second.
-// A pellet gun's Power counts two pellets there too, as in every menu.
+// A pellet gun's Power counts two pellets there too, as in every menu. Health and its gain read grouped, as the health
+// in battle does.
 TEST_F(StoreTest, ThePackageOffersDamagePerSecondIsTheFirstWeaponsPowerByItsRate) {
     struct Case {
         int gun;
@@ -349,7 +350,8 @@ TEST_F(StoreTest, ThePackageOffersDamagePerSecondIsTheFirstWeaponsPowerByItsRate
         const Ref<Object> shown = Scene::Find("DPSBars");
         ASSERT_TRUE(shown) << c.gun;
         EXPECT_EQ(shown->Find<gui::Label>("Present")->Text(), c.present) << c.gun;
-        EXPECT_EQ(Scene::Find("HPBars")->Find<gui::Label>("Present")->Text(), "1155") << c.gun;
+        EXPECT_EQ(Scene::Find("HPBars")->Find<gui::Label>("Present")->Text(), "1,155") << c.gun;
+        EXPECT_EQ(Scene::Find("HPBars")->Find<gui::Label>("Gain")->Text(), "+1,195") << c.gun;
         Script::Run("tap CloseOffer\nwait 0.3");
         ASSERT_FALSE(PackagePushScript::mInstance) << c.gun;
     }

@@ -107,7 +107,8 @@ void CustomizePlayerStatus::RefreshStatus(PlayerStatus status, float current, fl
     const char* color = next > current   ? UIConstant::EQUIP_COMPARE_GOOD_PREFIX
                         : next < current ? UIConstant::EQUIP_COMPARE_BAD_PREFIX
                                          : UNCHANGED_PREFIX;
-    const std::string value = status == PlayerStatus::FireRate ? FloatText(next, 2) : FloatText(next);
+    // Grouped as the health in battle and the gold in the top bar read.
+    const std::string value = status == PlayerStatus::FireRate ? FloatText(next, 2) : GroupedFloatText(next);
     At(PreviewValues, status)->SetText(color + value + UIConstant::COLOR_POSTFIX);
 }
 

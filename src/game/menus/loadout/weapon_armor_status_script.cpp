@@ -65,7 +65,7 @@ void WeaponArmorStatusScript::ShowCell(const gui::Label& label, bool shown) {
 
 std::string WeaponArmorStatusScript::GetCompareString(float currentValue, float newValue, bool needKeepDemical,
                                                       const std::string& unit) {
-    const std::string text = (needKeepDemical ? FloatText(newValue, 2) : FloatText(newValue)) + unit;
+    const std::string text = (needKeepDemical ? FloatText(newValue, 2) : GroupedFloatText(newValue)) + unit;
     if (newValue == currentValue) return text;
     const char* color =
         newValue > currentValue ? UIConstant::EQUIP_COMPARE_GOOD_PREFIX : UIConstant::EQUIP_COMPARE_BAD_PREFIX;

@@ -1000,6 +1000,11 @@ TEST(Figures, FillAndCompare) {
     EXPECT_EQ(text("Figure0"), "[00ff00]12%[-]");
     figures.SetPercentStatus(PlayerStatus::Power, 5, 0, true);
     EXPECT_EQ(text("Figure0"), "[ff0000]0[-]");
+    // Thousands read grouped, as the health in battle and the gold in the top bar do.
+    figures.SetStatus(PlayerStatus::HP, 1155, 1780, true);
+    EXPECT_EQ(text("Figure2"), "[00ff00]1,780[-]");
+    Hub().StatusObj->RefreshStatus(PlayerStatus::HP, 1155, 1780);
+    EXPECT_TRUE(Contains(gui::Inspection::Labels(), "1,780"));
 }
 
 TEST(UnlockList, ListsWhatExactlyThatLevelUnlocks) {
