@@ -243,7 +243,12 @@ void ResultPageUI::ExplainEmblem() {
         // lost on it he never met the boss: its advice waits for the boss's own page.
         const Ref<MissionKillEnemiesArea> kills = main.As<MissionKillEnemiesArea>();
         const bool unmarked = (kills && !kills->MarksAreas()) || (main && main->Type == MissionType::PRE_BOSS);
-        note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false);
+        // What this page pays of the battle is not in his purse yet.
+        const UserState& profile = DeviceProfile();
+        const int unpaid = std::max(0, CampaignProgress::BattleReward(MissionManager::GetInstance(), *Soldier()).gold -
+                                           profile.BattleRewardPaidGold);
+        note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false,
+                                        int64_t{profile.GetCash()} + unpaid);
     }
     // A lost level that was won before still shows its star window, which takes the emblem's place. A won one shows
     // it too: the emblem, with no words on a win, stood there as an empty window with a shield until the stars came.

@@ -102,6 +102,8 @@ public:
     Ref<Weapon> GetWeaponById(int gunId) const;
     WeaponUpgrade& GetWeaponUpgrade() { return *mWeaponUpgrade; }
     bool HaveWeaponToUpgrade() const;
+    // The least gold that upgrades one of his weapons a level; none when each is at its last.
+    std::optional<int> CheapestWeaponUpgrade() const;
     std::vector<Ref<Weapon>> GetWeaponListForUnLock() const { return {}; }
     void SetLastestBuyWeaponID(int gunId) { mLastestBuyWeaponID = gunId; }
 

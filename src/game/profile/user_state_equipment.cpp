@@ -70,6 +70,16 @@ bool UserState::HaveWeaponToUpgrade() const {
     return false;
 }
 
+std::optional<int> UserState::CheapestWeaponUpgrade() const {
+    std::optional<int> least;
+    for (const auto& [id, weapon] : weaponList) {
+        if (!IsOwnedLevel(weapon->Level()) || weapon->Level() >= Global::MAX_LEVEL_WEAPONW) continue;
+        const int price = weapon->GetDamageUpgradePrice();
+        if (!least || price < *least) least = price;
+    }
+    return least;
+}
+
 void UserState::InitArmors(const Levels& heads, const Levels& bodies, const Levels& arms, const Levels& feet,
                            const Levels& bags, const Versions& headVersions, const Versions& bodyVersions,
                            const Versions& armVersions, const Versions& footVersions, const Versions& bagVersions) {

@@ -521,6 +521,31 @@ TEST(ResultPage, ALostBattleSaysSoWhereTheStarsWouldBe) {
     }
 }
 
+// After a loss the page tells him a weapon can still be upgraded only when what he takes back to the hangar, the
+// battle's gold counted in, pays for an upgrade: with less it gives the next tip.
+TEST(ResultPage, TheUpgradeTipAfterALossWantsAnUpgradeHeCanPay) {
+    struct Case {
+        int short_;  // gold below the cheapest upgrade, before the battle
+        int earned;
+        bool told;
+    };
+    for (const Case c : {Case{1, 0, false}, Case{300, 300, true}, Case{0, 0, true}}) {
+        SCOPED_TRACE("short by " + std::to_string(c.short_) + ", earned " + std::to_string(c.earned));
+        Battle battle(FirstMission([c](UserState& profile) {
+            TutorialManager::GetInstance().SetTutorialWatched(TutorialTriggerType::SHOP_TUTORIAL, true);
+            ASSERT_TRUE(profile.CheapestWeaponUpgrade());
+            profile.SetCash(*profile.CheapestWeaponUpgrade() - c.short_);
+        }));
+        battle.Step(0.2f);
+        battle.Soldier().AddMonsterCash(c.earned);
+        battle.Soldier().UnderAttack(1'000'000);
+        AwaitResult(battle);
+        if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
+        EXPECT_EQ(Reads(Localize("LOC_TIP_UPGRADE_KEYS")), c.told);
+        EXPECT_EQ(Reads(Localize("LOC_TIP_NEXT_STAGE")), !c.told);
+    }
+}
+
 // Where the level is lost because one of the marked ones walked its whole way to its portal, the page says so: the
 // battle itself shows nothing of it. Lost by his fall instead, it does not.
 TEST(ResultPage, ALevelLostToAHaulerAtItsPortalSaysSo) {

@@ -134,13 +134,18 @@ void LoadingUIScript::ReadAfterMissionTips() {
     }
 }
 
-std::string LoadingUIScript::FailTip(MissionType type, bool isTimeUp) {
+std::string LoadingUIScript::FailTip(MissionType type, bool isTimeUp, int64_t gold) {
     const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_AFTER);
     // The shop's tips send him to the hangar's pages: not before he has been there, as on losing the first level.
     const bool seenTheHangar = TutorialManager::GetInstance().GetTutorialWatched(TutorialTriggerType::SHOP_TUTORIAL);
     for (int row = 0; row < sheet.Count(); ++row) {
         const std::string condition = sheet.GetString(row, CONDITION);
         if (!seenTheHangar && condition.starts_with("Shop.")) continue;
+        // Told after a loss that a weapon can still be upgraded, he looks for the upgrade he can pay.
+        if (condition == "Shop.NewgunUpgrade") {
+            const std::optional<int> price = Front::Profile().CheapestWeaponUpgrade();
+            if (!price || *price > gold) continue;
+        }
         if (SuitsMission(condition, GameState::GameOverUILose, type, isTimeUp) &&
             SuitsProfile(condition, Front::Profile())) {
             return sheet.GetString(row, KEY);

@@ -30,8 +30,8 @@ public:
     // With the first tip that is due and suits how the mission ended.
     void ShowAfterMissionTip(GameState state, MissionType type, bool isTimeUp, bool isLevelUp);
     // The first after-mission tip that suits a lost mission of that kind and the player, due or not; empty when none
-    // does.
-    static std::string FailTip(MissionType type, bool isTimeUp);
+    // does. The upgrade's tip wants an upgrade that the gold he takes back to the hangar pays for.
+    static std::string FailTip(MissionType type, bool isTimeUp, int64_t gold);
     // The key of a tip's text.
     std::string GetRandomTip() const;
     // Another one than that, unless there is no other.
