@@ -33,6 +33,7 @@ using Front::Profile;
 constexpr float AT_REST = 0.5f;
 constexpr float TURN_THRESHOLD = 0.25f;
 constexpr float FADE_IN_STEP_SECONDS = 0.25f;
+constexpr Color LOCKED_START_COLOR = Color::FromHex(0x8fb4c9);  // the skin's dim text
 
 bool IsLoading() { return LoadingUIScript::mInstance && LoadingUIScript::mInstance->IsLoading(); }
 
@@ -94,6 +95,7 @@ void MissionSelectUIScript::Describe(Fields& f) {
     f("m_OKLabel", m_OKLabel).Required();
     f("PreviousButton", PreviousButton);
     f("NextButton", NextButton);
+    f("Controls", Controls);
     f("m_DragSpeed", m_DragSpeed);
     f("NotFrontPanelAlpha", NotFrontPanelAlpha);
 }
@@ -124,6 +126,7 @@ void MissionSelectUIScript::Init() {
     m_MapBarsObj->Reposition();
     CalcMapPanelsPosition(true);
     for (const Ref<MapPanelScript>& panel : m_MapPanels) panel->SetAlphas(0);
+    if (Controls) Controls->SetFactor(0);
     if (!IsLoading()) StartTweenAlpha();
     gui::BindClick(*this, &MissionSelectUIScript::ClickObject, {m_OKButton, PreviousButton, NextButton});
 }
@@ -135,6 +138,21 @@ void MissionSelectUIScript::Update() {
         for (const Ref<MapPanelScript>& panel : m_MapPanels) panel->ShowPicture();
         m_IsStartTweenFinised = true;
     }
+    const Ref<LevelButtonScript> chosen = m_PanelCenter ? m_PanelCenter->ChosenLevelButton() : nullptr;
+    const bool locked = chosen && chosen->IsLocked();
+    if (mStartShownLocked != locked) ShowStartLocked(locked);
+}
+
+void MissionSelectUIScript::ShowStartLocked(bool locked) {
+    mStartShownLocked = locked;
+    if (const Ref<gui::Button> button = m_OKButton->GetComponent<gui::Button>()) {
+        button->SetSprites(locked ? "button_disabled" : "button_primary");
+        button->SetLightsUp(!locked);
+    }
+    if (const Ref<gui::Sprite> icon = m_OKButton->Find<gui::Sprite>("Icon")) {
+        icon->SetSpriteName(locked ? "icon_lock" : "icon_play");
+    }
+    m_OKLabel->color = locked ? LOCKED_START_COLOR : Color::WHITE;
 }
 
 void MissionSelectUIScript::SetMoneyStatusObjActive(bool active) {
@@ -145,6 +163,10 @@ void MissionSelectUIScript::StartTweenAlpha() {
     m_PanelRight1->SetTweenAlphaAtStart(FADE_IN_STEP_SECONDS, NotFrontPanelAlpha);
     m_PanelLeft1->SetTweenAlphaAtStart(2 * FADE_IN_STEP_SECONDS, NotFrontPanelAlpha);
     m_PanelCenter->SetTweenAlphaAtStart(3 * FADE_IN_STEP_SECONDS, 1);
+    if (Controls) {
+        Controls->delay = 3 * FADE_IN_STEP_SECONDS;
+        Controls->Replay();
+    }
     m_IsStartTweenPlayed = true;
 }
 

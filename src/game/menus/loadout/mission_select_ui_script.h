@@ -1,10 +1,12 @@
 // The hub's page on which the player picks a level of the campaign, from a ring of stage maps that turns by dragging.
 #pragma once
 
+#include <optional>
 #include <vector>
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/menus/loadout/menu_widgets.h"
 #include "game/profile/difficult_mode.h"
+#include "gui/tween.h"
 
 namespace zy {
 
@@ -67,6 +69,8 @@ private:
     Object& PlaceOf(const MapPanelScript& panel) const;
     // 1 brings the next stage to the front, -1 the previous one, and 0 lets the ring swing back.
     void TurnRing(int stages);
+    // A locked level's start button only asks whether to unlock everything: it stands greyed, with a lock.
+    void ShowStartLocked(bool locked);
 
     // The places differ in their turn about the ring's axis.
     Ref<Object> PanelFrontPosition, PanelLeftPosition, PanelRightPosition, PanelBackPosition;
@@ -77,6 +81,8 @@ private:
     Ref<gui::Grid> m_MapBarsObj;
     Ref<Object> m_MapBarTemplate;
     Ref<Object> m_OKButton, PreviousButton, NextButton;
+    // The arrows, the stages' marks and the start button, which fade in with the front map.
+    Ref<gui::TweenAlpha> Controls;
     float m_DragSpeed = 0.1f;
     float NotFrontPanelAlpha = 0.5f;
 
@@ -86,6 +92,7 @@ private:
     bool m_IsStartTweenPlayed = false;
     bool m_IsStartTweenFinised = false;
     bool m_IsSoloPlay = true;
+    std::optional<bool> mStartShownLocked;
 };
 
 }  // namespace zy

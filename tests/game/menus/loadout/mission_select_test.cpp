@@ -79,6 +79,12 @@ TEST(MissionSelect, HeroicJudgesEveryLockAgainAndOffersTheUnlockPackForALockedLe
     for (const Ref<MapPanelScript>& panel : Page().m_MapPanels) {
         for (const auto& button : panel->m_LevelButtons) EXPECT_TRUE(button->IsLocked()) << panel->m_MapID;
     }
+    // The start button of a locked level only asks about the unlock pack: it stands greyed, with a lock.
+    const Object& start = *Page().Owner().FindDescendant("StartButton");
+    const auto looks = [&] {
+        return start.GetComponent<gui::Sprite>()->SpriteName() + " " + start.Find<gui::Sprite>("Icon")->SpriteName();
+    };
+    EXPECT_EQ(looks(), "button_disabled icon_lock");
     Play("tap StartButton\nwait 0.3");
     ASSERT_EQ(ShownEvent(), UIMsgBox::EVENT_BUY_UNLOCK_IAP);
     EXPECT_TRUE(HasText(Script::KeyValue("message"), "Unlock pack costs $2.99.")) << Script::KeyValue("message");
@@ -92,6 +98,37 @@ TEST(MissionSelect, HeroicJudgesEveryLockAgainAndOffersTheUnlockPackForALockedLe
     EXPECT_EQ(Page().m_difficultMode, EDifficultMode::NORMAL);
     EXPECT_FALSE(Page().GetCenterMapPanel()->m_LevelButtons[1]->IsLocked());
     EXPECT_TRUE(Page().m_MapPanels[2]->m_LevelButtons[1]->IsLocked());
+    EXPECT_EQ(looks(), "button_primary icon_play");
+    Play("tap NextStage\nwait 0.5\ntap Level3\nwait 0.3");
+    ASSERT_TRUE(Page().GetCenterMapPanel()->m_LevelButtons[3]->IsLocked());
+    EXPECT_EQ(looks(), "button_disabled icon_lock");
+}
+
+// Back from a battle, the page comes in behind the loading screen card by card: its arrows, stage marks and start
+// button come with the front card, and none of them stands on an empty page before it.
+TEST(MissionSelect, TheControlsComeInWithTheFrontMap) {
+    OpenAt(0, 3, 0, 2);
+    LoadingUIScript::GetInstance()->StartLoading("a", "b");
+    Play("scene ShopAndCustomize2");
+    int frames = 0;
+    while (frames++ < 600 && (LoadingUIScript::mInstance->IsLoading() || Page().GetCenterMapPanel()->Opacity() < 1)) {
+        Play("wait 0.02");
+        const float front = Page().GetCenterMapPanel()->Opacity();
+        const bool drawn = Contains(gui::Inspection::Labels(), Localize("LOC_BUTTON_SOLO_1"));
+        if (front < 0.05f) {
+            EXPECT_FALSE(drawn) << "the start button without its map, frame " << frames;
+        }
+        for (const char* name : {"PreviousStage", "NextStage", "StartButton"}) {
+            float alpha = 1;
+            for (const Object* at = Page().Owner().FindDescendant(name).Get(); at; at = at->Parent().Get()) {
+                if (const Ref<gui::Panel> panel = at->GetComponent<gui::Panel>()) alpha *= panel->alpha;
+            }
+            EXPECT_LE(alpha, front + 0.02f) << name << " at frame " << frames;
+        }
+    }
+    EXPECT_GT(frames, 60) << "the loading screen stood";
+    EXPECT_EQ(Page().GetCenterMapPanel()->Opacity(), 1);
+    EXPECT_TRUE(Contains(gui::Inspection::Labels(), Localize("LOC_BUTTON_SOLO_1")));
 }
 
 TEST(MissionSelect, StartsTheChosenLevelInItsModeAndKeepsOnlyAPickedPartner) {
