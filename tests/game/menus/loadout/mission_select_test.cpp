@@ -5,6 +5,9 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_data_manager.h"
@@ -13,6 +16,7 @@
 #include "game/menus/front/level_button_script.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
+#include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/map_panel_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
 #include "game/missions/mission.h"
@@ -25,6 +29,7 @@
 #include "gui/gui.h"
 #include "gui/inspection.h"
 #include "gui/text/text_layout.h"
+#include "support/screen_size.h"
 #include "support/sheets.h"
 
 namespace zy {
@@ -129,6 +134,30 @@ TEST(MissionSelect, TheControlsComeInWithTheFrontMap) {
     EXPECT_GT(frames, 60) << "the loading screen stood";
     EXPECT_EQ(Page().GetCenterMapPanel()->Opacity(), 1);
     EXPECT_TRUE(Contains(gui::Inspection::Labels(), Localize("LOC_BUTTON_SOLO_1")));
+}
+
+// The page fills the 960 by 640 that every screen shows. The soldier in the hangar behind it stands outside that, at
+// any shape of screen: beside the cards where a wide screen has room, else out of the picture, never behind a card.
+TEST(MissionSelect, TheSoldierStandsClearOfThePage) {
+    const KeptScreenSize kept;
+    OpenAt(0, 3, 0, 2);
+    for (const auto& [width, height] : {std::pair{960, 640}, {1280, 720}, {1024, 768}, {2400, 1080}}) {
+        Screen::SetSize(width, height);
+        Play("wait 0.5");
+        const Camera& lens = *Scene::Find("Main Camera")->GetComponent<Camera>();
+        float rightmost = -1e9f;
+        for (const Ref<Renderer>& part :
+             InterMissionScript::GetInstance()->GetModel()->GetComponentsInChildren<Renderer>()) {
+            const Bounds box = part->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vector3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                 corner & 4 ? box.max.z : box.min.z};
+                const Vector3 screen = lens.WorldToScreenPoint(at);
+                rightmost = std::max(rightmost, gui::Root::ScreenToDesign({screen.x, screen.y}).x);
+            }
+        }
+        EXPECT_LT(rightmost, -480) << width << "x" << height;
+    }
 }
 
 TEST(MissionSelect, StartsTheChosenLevelInItsModeAndKeepsOnlyAPickedPartner) {
