@@ -98,9 +98,11 @@ TEST(Supplies, TheSlashersPitGivesMedkitsNearTheSoldierFewerOnHeroic) {
     EXPECT_LT(heroic.atHisFeet, normal.atHisFeet);
 }
 
-// The seconds into a boss's fight at which a medkit fell at the soldier's feet, over its first SECONDS. He cannot be
-// hurt and does not move by himself, so he picks none up unless the boss knocks him onto one.
-std::vector<float> MedkitsAtHisFeet(const char* scene, int stage, EDifficultMode difficulty, float seconds) {
+// The seconds into a boss's fight at which a medkit fell at the soldier's feet, or within WITHIN metres of him, over
+// its first SECONDS. He cannot be hurt and does not move by himself, so he picks none up unless the boss knocks him
+// onto one.
+std::vector<float> MedkitsAtHisFeet(const char* scene, int stage, EDifficultMode difficulty, float seconds,
+                                    float within = 4) {
     Battle battle({.scene = scene, .prepare = [&](UserState& profile) {
                        profile.SetSelectedStageIndex(stage);
                        profile.SetSelectedSubStageIndex(7);
@@ -118,7 +120,7 @@ std::vector<float> MedkitsAtHisFeet(const char* scene, int stage, EDifficultMode
                 if (item->itemType != LootType::PICKUP || item->Param1 != MEDKIT) continue;
                 now.push_back(&*item);
                 if (std::ranges::find(lying, &*item) != lying.end()) continue;
-                if (Distance(item->Owner().Position().WithY(0), soldier.GetPosition().WithY(0)) < 4)
+                if (Distance(item->Owner().Position().WithY(0), soldier.GetPosition().WithY(0)) < within)
                     fell.push_back(Time::Now() - start);
             }
             lying = std::move(now);
@@ -167,23 +169,33 @@ TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachBoss) {
 }
 
 // The way to a boss hands the soldier over as he is, and one who comes out of it worn down met the boss with no
-// warning. On normal a medkit falls at his feet within the fight's first two seconds, in every lair; heroic's lairs
-// give none so soon, but Verezarozi's, whose one medkit at the start is heroic's own.
-TEST(Supplies, OnNormalAMedkitFallsAtHisFeetAsEachBossFightBegins) {
+// warning. On normal a medkit falls within the fight's first two seconds, in every lair; heroic's lairs give none so
+// soon, but Verezarozi's, whose one medkit at the start is heroic's own. In the Slasher's pit it stands some seven
+// metres ahead at his right, where the picture shows it and he takes it if he needs it: at his feet it was taken at
+// once, at full health as often as not, and none comes there.
+TEST(Supplies, OnNormalAMedkitComesAsEachBossFightBegins) {
     struct Lair {
         const char* boss;
         const char* scene;
         int stage;
         bool heroicToo;
+        bool ahead;
     };
     const Lair lairs[] = {
-        {"Slasher", "Campaign01_boss", 0, false},     {"Dead Eye", "Campaign02_boss", 1, false},
-        {"Frost Stone", "Campaign03_boss", 2, false}, {"Verezarozi", "Campaign04_boss", 3, true},
-        {"Crimson Queen", "Campaign05_boss", 4, false},
+        {"Slasher", "Campaign01_boss", 0, false, true},        {"Dead Eye", "Campaign02_boss", 1, false, false},
+        {"Frost Stone", "Campaign03_boss", 2, false, false},   {"Verezarozi", "Campaign04_boss", 3, true, false},
+        {"Crimson Queen", "Campaign05_boss", 4, false, false},
     };
     constexpr float SOON = 2;  // seconds
+    constexpr float AHEAD = 8;  // metres
     for (const Lair& lair : lairs) {
-        const std::vector<float> normal = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, SOON + 0.5f);
+        const std::vector<float> normal =
+            MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, SOON + 0.5f, lair.ahead ? AHEAD : 4);
+        if (lair.ahead) {
+            const std::vector<float> atFeet =
+                MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, SOON + 0.5f);
+            EXPECT_TRUE(atFeet.empty()) << lair.boss << ": " << testing::PrintToString(atFeet);
+        }
         EXPECT_TRUE(!normal.empty() && normal.front() <= SOON) << lair.boss << ": " << testing::PrintToString(normal);
         const std::vector<float> heroic = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::HEROIC, SOON + 0.5f);
         EXPECT_EQ(!heroic.empty() && heroic.front() <= SOON, lair.heroicToo)
