@@ -33,9 +33,10 @@ constexpr float SHOT_SECONDS = 0.3f;
 constexpr float RAPID_FIRE_INTERVAL = 0.4f;
 constexpr float ON_TARGET_INTERVAL = 0.2f;
 constexpr float CROSSHAIR_DEPTH = 4.1f;
-// The crosshair and the lock-on mark stay this far inside the screen's edges, in shares of it, so that they are drawn
-// whole on what the picture still shows of a target that a quick turn is carrying out of it.
-constexpr float CROSSHAIR_EDGE = 0.1f;
+// The crosshair and the lock-on mark stay inside the screen's edges by half the mark and this much more, in shares of
+// the screen, so that they are drawn whole on what the picture still shows of a target that a quick turn is carrying
+// out of it: no farther, or the mark of one at the picture's edge stood on the radar and the clock, off the enemy.
+constexpr float CROSSHAIR_EDGE = 0.01f;
 
 // The lock-on mark shrinks with the distance.
 constexpr float LOCK_NEAR = 5, LOCK_NEAR_SCALE = 0.7f;
@@ -159,6 +160,8 @@ void StateAim::Describe(Fields& f) {
 void StateAim::OnCreate() {
     mInstance = this;
     mBaseScale = m_Cross->Owner().LocalScale();
+    const Rect rest = LockonMark->LocalRect();
+    mLockRestSize = {rest.width, rest.height};
     mAimFireTimer.SetTimer(SHOT_SECONDS, false);
     mLastUpdateAimColorTime = Time::Now();
     SetShown(LockonMark, false);
@@ -254,12 +257,14 @@ void StateAim::UpdateLockOn() {
     const Vector3 held =
         shot ? shot->WorldToViewportPoint(Camera::Main()->ViewportToWorldPoint(mAssistedAimPositionInViewport))
              : mAssistedAimPositionInViewport;
-    const Vector3 shown{Clamp(held.x, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE),
-                        Clamp(held.y, CROSSHAIR_EDGE, 1 - CROSSHAIR_EDGE), CROSSHAIR_DEPTH};
-    CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(shown));
     const float distance = Distance(player->GetPosition(), mAimAssistedTarget->GetPosition());
-    mark.SetLocalScale(Vector3::ONE *
-                       Lerp(LOCK_NEAR_SCALE, LOCK_FAR_SCALE, InverseLerp(LOCK_NEAR, LOCK_FAR, distance)));
+    const float scale = Lerp(LOCK_NEAR_SCALE, LOCK_FAR_SCALE, InverseLerp(LOCK_NEAR, LOCK_FAR, distance));
+    mark.SetLocalScale(Vector3::ONE * scale);
+    const Vector2 view = gui::Root::ViewSize();
+    const Vector2 edge{mLockRestSize.x * scale / 2 / view.x + CROSSHAIR_EDGE,
+                       mLockRestSize.y * scale / 2 / view.y + CROSSHAIR_EDGE};
+    const Vector3 shown{Clamp(held.x, edge.x, 1 - edge.x), Clamp(held.y, edge.y, 1 - edge.y), CROSSHAIR_DEPTH};
+    CrossObj->SetPosition(hudCamera.ViewportToWorldPoint(shown));
     if (!mark.ActiveSelf()) Flash(*LockonMark);
 }
 

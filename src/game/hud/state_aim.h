@@ -118,6 +118,7 @@ private:
     Vector3 mAssistedAimPoint;
     Ref<GameUnit> mAimAssistedTarget;
     float mLastCheckTargetTime = 0;
+    Vector2 mLockRestSize;         // the lock-on mark's size before its scale, in design pixels
     bool mHeldOutOfSight = false;  // the target held lies wholly out of the picture
 };
 

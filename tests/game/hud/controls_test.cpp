@@ -285,9 +285,10 @@ TEST(AimAssist, HoldsATargetAFifthOfASecondUnlessItDies) {
 }
 
 // A quick turn carries a Drone held beside the middle out of the picture within the moment it stays held: while the
-// picture shows part of it, the lock-on mark stays on that part at the picture's edge; once none of it is in the
-// picture, no mark is drawn round bare floor and the crosshair waits in the middle in its plain colour. After the
-// moment, the one whose middle lies just past the edge is still in the crosshair's box and held on; the other is let go.
+// picture shows part of it, the lock-on mark stays on that part, whole, at the picture's edge; once none of it is in
+// the picture, no mark is drawn round bare floor and the crosshair waits in the middle in its plain colour. After the
+// moment, the one whose middle lies just past the edge is still in the crosshair's box and held on; the other is let
+// go.
 TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
     for (const bool wholly : {false, true}) {
         SCOPED_TRACE(wholly ? "wholly out of the picture" : "partly in the picture");
@@ -314,7 +315,10 @@ TEST(AimAssist, MarksAHeldTargetOnlyWhileThePictureShowsIt) {
             EXPECT_NEAR(cross.x, Screen::Width() / 2.0f, 2);
             EXPECT_NEAR(cross.y, Screen::Height() / 2.0f, 2);
         } else {
-            EXPECT_NEAR(cross.x, Screen::Width() * 0.1f, 2) << "at the picture's edge, on what shows of it";
+            // Whole at the picture's edge, on what shows of it.
+            const Rect drawn = ScreenRectOf(*mark.GetComponent<gui::Widget>());
+            EXPECT_GE(drawn.x, 0) << "cut by the picture's edge";
+            EXPECT_LE(drawn.x, Screen::Width() * 0.02f) << "short of the picture's edge";
         }
         ASSERT_EQ(aim.IsNearMiddle(middle), !wholly);
         battle.Step(0.3f);

@@ -2303,6 +2303,24 @@ TEST(HudLayers, ThePanelsGiveWayToABossFarOff) {
     EXPECT_NEAR(map->alpha, PanelGivesWay::FAINT_PLATE, 0.01f);
 }
 
+// An enemy that the aim holds at the picture's edge is marked where it stands, the mark drawn whole as near the edge as
+// that lets it: a tenth of the screen in from the right, level with the clock, it stood on the clock and the radar with
+// the enemy outside it, by the screen's edge.
+TEST(HudLayers, TheMarkOfAnEnemyHeldAtThePicturesEdgeStandsOnIt) {
+    OneDroneHeld at;
+    LookAlongTheBasin(at.battle);
+    const Rect clock = *PanelGivesWay::ScreenRect(HudPiece("Clock"));
+    const Vector2 edge{0.985f * Screen::Width(), clock.Center().y};
+    at.StayAt(OneDroneHeld::Spot(edge, 12), 0.6f);
+    ASSERT_EQ(StateAim::mInstance->GetAssistedTarget().Get(), at.enemy) << "the aim holds the Drone";
+    const std::optional<Rect> mark = PanelGivesWay::ScreenRect(HudPiece("LockOn"));
+    ASSERT_TRUE(mark);
+    EXPECT_LE(mark->Right(), Screen::Width() + 0.5f) << "the mark is cut by the screen's edge";
+    EXPECT_GE(mark->Right(), 0.97f * Screen::Width()) << "the mark stands short of the enemy";
+    const Rect body = ScreenRectOfModels(*Camera::Main(), *at.enemy->GetObject());
+    EXPECT_TRUE(mark->Overlaps(body)) << "the mark lies off the enemy";
+}
+
 // A panel gives way to what comes up to it, before it is under the plate: a goal seen a little above the radio's
 // call, by a thirtieth of the screen's height, makes it faint, as one under it does; one three times as far, not.
 // Once nothing is near it, it stays faint a moment, that a limb swaying at its edge does not make it blink, and is
