@@ -589,7 +589,8 @@ std::optional<float> DelayOf(const char* file, int mission, int trigger, const c
 // on, walks out at the level's first door, which stands ahead on his way to the next ring, and not on the ground
 // before the face he had while he read the radio, which is at his side once he turns to go on; the wave is there
 // before the spawner is let go, so that no Drone of the level's own rounds comes first. Past the broken gate they come
-// one at a time up to the huts, as before it, and two at a time after. Heroic keeps its own.
+// one at a time, as before it, up to the huts and on past them, and two at a time only in the last stretch. Heroic
+// keeps its own.
 TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime) {
     constexpr int MISSION = 111;
     constexpr int ARCH = 3, GATE = 6, HUTS = 7;
@@ -604,14 +605,17 @@ TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, ARCH, MOST_ALIVE), 1);
 
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, GATE, MOST_ALIVE), 1);
-    // Two at a time from the huts; they stop a while before the look at the relay and come two at a time again once
-    // it is over.
-    constexpr int TWO_AT_A_TIME = 1105, NONE = 1101, RELAY = 8;
+    // One at a time from the huts too: sent two at a time there, the second bit a new player at his side while he
+    // fought the first. They stop a while before the look at the relay and come two at a time once it is over.
+    constexpr int ONE_AT_A_TIME = 1103, TWO_AT_A_TIME = 1105, NONE = 1101, RELAY = 8;
     const GameDataTable& params = GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN_PARAM");
-    ASSERT_TRUE(SheetRow::First(params, TWO_AT_A_TIME) && SheetRow::First(params, NONE));
+    ASSERT_TRUE(SheetRow::First(params, ONE_AT_A_TIME) && SheetRow::First(params, TWO_AT_A_TIME) &&
+                SheetRow::First(params, NONE));
+    EXPECT_EQ(SheetRow::First(params, ONE_AT_A_TIME)->Float(MOST_ALIVE), 1);
     EXPECT_EQ(SheetRow::First(params, TWO_AT_A_TIME)->Float(MOST_ALIVE), 2);
     EXPECT_EQ(SheetRow::First(params, NONE)->Float(MOST_ALIVE), 0);
-    EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", TWO_AT_A_TIME), 0);
+    EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", ONE_AT_A_TIME), 0);
+    EXPECT_FALSE(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", TWO_AT_A_TIME));
     EXPECT_GT(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", NONE).value_or(0), 0);
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, RELAY, MOST_ALIVE), 2);
     // From the fifth beacon up to the shut gate they come up nearer ahead than the level's rounds, short of the gate,
