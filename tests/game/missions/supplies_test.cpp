@@ -255,7 +255,8 @@ std::vector<std::pair<int, float>> MedkitsDroppedByHim(const char* actions, int 
 // streets drop one at his feet at each of their four steps, where he walks over it at once, the relay yard one in its
 // last half minute, and the way to the Slasher's lair one at about each fifth of its kills; so do the canyon at the
 // wreck, the seventh ring and the relay, and the crawler's road as it turns for the pad, where by hand he left them
-// lying at his side or back. Heroic keeps its own, a few steps off, but for 1-4's one, which falls at his feet.
+// lying at his side or back. Heroic keeps its own, a few steps off, but for 1-4's two, which fall at his feet as its
+// second and third steps begin.
 TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
     using Drops = std::vector<std::pair<int, float>>;
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 111), (Drops{{5, 0}, {7, 0}, {8, 0}}));
@@ -263,7 +264,7 @@ TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 151), (Drops{{4, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 151), (Drops{{4, 3}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 141), (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
-    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 141), (Drops{{3, 0}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 141), (Drops{{2, 0}, {3, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 131), (Drops{{6, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 131), Drops{});
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 161), (Drops{{2, 0}, {3, 0}, {5, 0}, {6, 0}}));
