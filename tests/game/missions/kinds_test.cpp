@@ -257,6 +257,70 @@ TEST_F(MissionKinds, AnAreaCountsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
     EXPECT_FALSE(Soldier().StayInEnemiesArea) << "boots clear of the line";
 }
 
+// A part of a zone's look, which waits switched off with it.
+Object& LookPart(const std::string& zone, const std::string& part) {
+    const Ref<Object> found = Scene::Find(zone)->FindDescendant(part);
+    EXPECT_TRUE(found) << zone << " has no " << part;
+    return found ? *found : *Scene::Find(zone);
+}
+
+// An area's line flashes up at once as a kill of his counts for it, and not for one made outside it; it blinks for a
+// while once he has stepped out. The goal line follows the count at its own refresh, up to a second later: played by
+// hand, a new player took his kills for lost and walked out of the ring.
+TEST_F(MissionKinds, AnAreaFlashesAsAKillCountsAndItsLineBlinksOnceHeSteppedOut) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,1,1,5,0,0,0,0,1"}},
+          R"(<KillArea number="1" position="25 0 0"/>)");
+    Object& counted = LookPart("Enemy_Area_1", "Counted");
+    Object& left = LookPart("Enemy_Area_1", "Left");
+    StandAt({25, 0, 0}, 1);
+    EXPECT_FALSE(counted.ActiveInHierarchy()) << "before any kill";
+    EXPECT_FALSE(left.ActiveInHierarchy()) << "while it holds him";
+    Kill(1);
+    EXPECT_TRUE(counted.ActiveInHierarchy()) << "a tenth of a second after a kill in it";
+    Step(0.6f);
+    EXPECT_FALSE(counted.ActiveInHierarchy()) << "half a second on";
+
+    StandAt({25 + 14, 0, 0}, 0.6f);
+    ASSERT_FALSE(Soldier().StayInEnemiesArea);
+    bool blinked = false;
+    for (float t = 0; t < 1; t += 0.05f) {
+        blinked = blinked || left.ActiveInHierarchy();
+        Step(0.05f);
+    }
+    EXPECT_TRUE(blinked) << "its line, as he stands outside";
+    Kill(1);
+    EXPECT_FALSE(counted.ActiveInHierarchy()) << "a kill outside it";
+    Step(2);
+    EXPECT_FALSE(left.ActiveInHierarchy()) << "some seconds after he stepped out";
+    StandAt({25, 0, 0}, 1);
+    EXPECT_FALSE(left.ActiveInHierarchy()) << "back in";
+}
+
+// A ring he is to hold blinks its line for a while once he has stepped out of it and lost the time he stood in it, as
+// the bar goes; not before he was ever in it, nor while it holds him. Played by hand, a new player strafed out as he
+// fought and saw only the bar go.
+TEST_F(MissionKinds, ARingsLineBlinksOnceHeSteppedOutAndLostHisTime) {
+    Start("131,DESTINATION,true,0", {{"DESTINATION", "131,1,1"}},
+          R"(<Destination number="1" position="10 0 0" hold="4"/>)");
+    Object& left = LookPart("Mission_Destination_1", "Left");
+    const auto blinksWithin = [&](float seconds) {
+        bool blinked = false;
+        for (float t = 0; t < seconds; t += 0.05f) {
+            blinked = blinked || left.ActiveInHierarchy();
+            Step(0.05f);
+        }
+        return blinked;
+    };
+    StandAt({0, 0, 0}, 0);
+    EXPECT_FALSE(blinksWithin(1)) << "on his way to it";
+    StandAt({10, 0, 0}, 0);
+    EXPECT_FALSE(blinksWithin(1.5f)) << "while it holds him";
+    StandAt({10, 0, 8}, 0);
+    EXPECT_TRUE(blinksWithin(1)) << "once he has stepped out";
+    Step(2);
+    EXPECT_FALSE(blinksWithin(1)) << "some seconds after";
+}
+
 TEST_F(MissionKinds, ARingHoldsTheSoldierOnceHisBootsAreOnItsDrawnLine) {
     Start("131,DESTINATION,true,0", {{"DESTINATION", "131,1,1"}}, R"(<Destination number="1" position="10 0 0"/>)");
     const float hold = DrawnEdge("Mission_Destination_1");

@@ -1,7 +1,10 @@
 #include "game/missions/kinds/hold_zone.h"
 
+#include <cmath>
+
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/missions/mission_context.h"
 #include "game/player/local_player.h"
@@ -9,6 +12,17 @@
 namespace zy {
 
 using namespace Missions;
+
+namespace {
+
+constexpr float BLINK_SECONDS = 2;    // how long a ring's line blinks after he has stepped out of it
+constexpr float BLINK_PERIOD = 0.4f;  // lit for half of each
+
+}  // namespace
+
+bool BlinksLit(float seconds) {
+    return seconds >= 0 && seconds < BLINK_SECONDS && std::fmod(seconds, BLINK_PERIOD) < BLINK_PERIOD / 2;
+}
 
 ZY_COMPONENT(HoldZoneLook);
 
@@ -23,6 +37,7 @@ void HoldZone::Update() {
     if (NeedsPanel() && (!Panel() || !World())) return;
     if (!mCheckTimer.Ready2()) return;
     const bool inside = HoldsSoldier();
+    if (mStay && !inside) mLetGoAt = Time::Now();
     mStayTime = !inside ? 0 : mStay ? mStayTime + mTick : mStayTime;
     mStay = inside;
     const bool held = inside && mStayTime > Time;
@@ -33,18 +48,26 @@ void HoldZone::Update() {
     if (held) OnHeld();
 }
 
+float HoldZone::SecondsSinceLetGo() const { return Time::Now() - mLetGoAt; }
+
 bool HoldZone::HoldsSoldier() const {
     const Ref<LocalPlayer> soldier = Soldier();
     if (!soldier || !soldier->GetTransform() || (NeedsPlayingState() && !soldier->InPlayingState())) return false;
     return SqrDistance(soldier->GetPosition(), Owner().Position()) < Square(Distance);
 }
 
-void HoldZoneLook::Describe(Fields& f) { f("Held", Held).Required(); }
+void HoldZoneLook::Describe(Fields& f) {
+    f("Held", Held).Required();
+    f("Left", Left);
+}
 
 void HoldZoneLook::Update() {
     const Ref<HoldZone> zone = Owner().GetComponentInParents<HoldZone>();
-    const bool held = zone && zone->Enabled() && zone->LitAsHolding();
+    const bool live = zone && zone->Enabled();
+    const bool held = live && zone->LitAsHolding();
     if (Held->ActiveSelf() != held) Held->SetActive(held);
+    const bool blinks = live && !zone->Holds() && BlinksLit(zone->SecondsSinceLetGo());
+    if (Left && Left->ActiveSelf() != blinks) Left->SetActive(blinks);
 }
 
 }  // namespace zy

@@ -16,6 +16,8 @@ public:
     float Time;    // seconds, counted in ticks
     // The player stood inside at the last tick.
     bool Holds() const { return mStay; }
+    // Game seconds since a tick found him stepped out of it, the time he had stood in it lost; a great many before.
+    float SecondsSinceLetGo() const;
     // Its ring is lit as holding him: while it holds him and counts the time he stands in it.
     virtual bool LitAsHolding() const { return Holds(); }
 
@@ -34,17 +36,24 @@ private:
     Timer mCheckTimer;
     bool mStay = false;
     float mStayTime = 0;
+    float mLetGoAt = -1e9f;
 };
 
 // How a zone's ring looks while the zone holds the player: the object Held is shown then and hidden otherwise. Seen
 // from the lens behind him, a ring a step or two beyond him lies round his legs in the picture; lit only while he is
-// in, it tells him whether he is.
+// in, it tells him whether he is. Left, where the ring has it, blinks for a moment once he has stepped out of it and
+// so lost the time he stood in it: played by hand, a new player who strafed out of a ring as he fought saw only the
+// bar go, and took it for nothing.
 class HoldZoneLook : public Component {
 public:
     void Describe(Fields& f) override;
     void Update() override;
 
     Ref<Object> Held;
+    Ref<Object> Left;
 };
+
+// Whether a ring's line that blinks for a while after `seconds` ago is lit now.
+bool BlinksLit(float seconds);
 
 }  // namespace zy

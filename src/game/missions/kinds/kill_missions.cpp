@@ -2,12 +2,14 @@
 
 #include "base/log.h"
 #include "engine/core/fields.h"
+#include "engine/core/time.h"
 #include "game/enemies/allies/robot.h"
 #include "game/enemies/enemy.h"
 #include "game/frame/effect_name.h"
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/tag_name.h"
+#include "game/missions/kinds/hold_zone.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_kill_route_enemy.h"
 #include "game/missions/mission_manager.h"
@@ -22,6 +24,7 @@ using namespace Missions;
 namespace {
 
 constexpr float PRESENCE_SECONDS = 0.5f;
+constexpr float COUNTED_SECONDS = 0.45f;     // an area's flash as a kill counts for it
 constexpr Vector3 DEFENDER_OFFSET{2, 0, 1};  // from the soldier, whom he follows to the area
 constexpr float FLAG_HEIGHT = 4;
 constexpr const char* EXIT_KEY = "EnemyDestination";
@@ -57,13 +60,33 @@ void MissionEnemiesAreaScript::CheckPresence() const {
     soldier->StayInEnemiesArea = SqrDistance(soldier->GetPosition(), Owner().Position()) < Square(Distance);
 }
 
-void MissionEnemiesAreaLook::Describe(Fields& f) { f("Held", Held).Required(); }
+void MissionEnemiesAreaLook::Describe(Fields& f) {
+    f("Held", Held).Required();
+    f("Counted", Counted);
+    f("Left", Left);
+}
 
-// Only the current area is on, so the soldier's word is this one's.
+void MissionEnemiesAreaLook::OnDisable() {
+    mKills = -1;
+    mCountedAt = mLetGoAt = -1e9f;
+}
+
+// Only the current area is on, so the soldier's word is this one's. What he had before it came on, and his word from
+// the area before, say nothing of this one.
 void MissionEnemiesAreaLook::Update() {
     const Ref<LocalPlayer> soldier = Soldier();
     const bool held = soldier && soldier->StayInEnemiesArea;
     if (Held && Held->ActiveSelf() != held) Held->SetActive(held);
+    if (!soldier) return;
+    const int kills = soldier->KillsInArea;
+    if (mKills >= 0 && kills > mKills) mCountedAt = Time::Now();
+    if (mKills >= 0 && mHeld && !held) mLetGoAt = Time::Now();
+    mKills = kills;
+    mHeld = held;
+    const bool flashes = Time::Now() - mCountedAt < COUNTED_SECONDS;
+    if (Counted && Counted->ActiveSelf() != flashes) Counted->SetActive(flashes);
+    const bool blinks = !held && BlinksLit(Time::Now() - mLetGoAt);
+    if (Left && Left->ActiveSelf() != blinks) Left->SetActive(blinks);
 }
 
 void MissionKillEnemiesArea::LoadConfig(int row) {

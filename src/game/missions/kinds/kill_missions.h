@@ -30,12 +30,24 @@ private:
 // The look of an area that says whether the soldier's kills count there now: its Held part shows while the area holds
 // him, as the area's own check has it, and goes out once he has stepped past its line. From behind him, standing on
 // the line, in and out look alike, and backing off from a biter he walked out unaware.
+// Counted, where the area has it, flashes as a kill of his counts for the area: the mission panel's count follows only
+// at its next refresh, up to a second later, and a new player took his kills there for lost and walked out. Left blinks
+// for a moment once he has stepped out.
 class MissionEnemiesAreaLook : public Component {
 public:
     void Describe(Fields& f) override;
+    void OnDisable() override;
     void Update() override;
 
     Ref<Object> Held;
+    Ref<Object> Counted;
+    Ref<Object> Left;
+
+private:
+    int mKills = -1;  // his kills in areas at the last frame; -1 before the first frame of this area
+    bool mHeld = false;
+    float mCountedAt = -1e9f;
+    float mLetGoAt = -1e9f;
 };
 
 // Kill a number of enemies, anywhere or in one area after another. A defender may join in, and must then survive.
