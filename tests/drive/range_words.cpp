@@ -818,8 +818,9 @@ std::string LockHiddenCount() { return std::to_string(gLockTally.hidden); }
 ZY_SCRIPT_KEY("lockhiddencount", LockHiddenCount);
 
 // Over the run's frames in play on foot with the crosshair's assist on: of the enemies within 4 m of his feet across
-// the floor whose middle the picture shows, the frames in which one was not held, by why: the held one lay nearer the
-// line down the middle of the picture, or was in its moment of hold, or the search's first failed test.
+// the floor whose middle the picture shows, the frames in which one was not held, by why: the held one came first (it
+// stood at his side, or as near, lay nearer the line down the middle of the picture), or was in its moment of hold,
+// or the search's first failed test.
 struct LockPassTally {
     int frames = 0;  // enemy-frames: one for each such enemy
     std::map<std::string, int> by;
@@ -831,7 +832,8 @@ void WatchTheLockPass() {
     const Ref<StateAim> aim = StateAim::mInstance;
     if (!OnFootBeforeTheBattleLens(soldier) || !aim || !soldier->GetWeapon()) return;
     const Camera& camera = *Camera::Main();
-    const float heldOffset = std::abs(aim->AssistedAimPositionInViewport().x - 0.5f);
+    const Ref<GameUnit> held = aim->GetAssistedTarget();
+    const float heldRank = held ? aim->Test(held, INFINITE).rank : INFINITE;
     for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
         if (!enemy || !enemy->InPlayingState() || enemy->IsBoss()) continue;
         if ((enemy->GetPosition() - soldier->GetPosition()).Flat().Length() > BESIDE_HIM) continue;
@@ -846,16 +848,14 @@ void WatchTheLockPass() {
         static const char* const NAMES[] = {"taken", "range", "box", "farther", "picture", "beforeshot", "hidden"};
         std::string why = NAMES[static_cast<int>(tested.verdict)];
         if (tested.verdict == StateAim::Verdict::TAKEN)
-            why = aim->HasAimAssisted() && heldOffset <= tested.offset ? "nearer"
-                  : aim->HasAimAssisted()                              ? "hold"
-                                                                       : "off";
+            why = aim->HasAimAssisted() && heldRank <= tested.rank ? "nearer" : aim->HasAimAssisted() ? "hold" : "off";
         ++gLockPass.by[why];
     }
 }
 ZY_SCRIPT_STEP_HOOK(WatchTheLockPass);
 
-// `frames N` and then `WHY:FRAMES` for each reason, most first: `held`, `nearer` (the one held lay nearer the middle
-// line), `hold` (it was held for its moment), `off` (the assist was off), or the test that failed.
+// `frames N` and then `WHY:FRAMES` for each reason, most first: `held`, `nearer` (the one held came first in the
+// search), `hold` (it was held for its moment), `off` (the assist was off), or the test that failed.
 std::string LockPassed() { return fmt::format("frames {}", gLockPass.frames) + PlacesMostFirst(gLockPass.by, 12); }
 ZY_SCRIPT_KEY("lockpassed", LockPassed);
 

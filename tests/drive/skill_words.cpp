@@ -80,6 +80,8 @@ void DropCoin(const ScriptLine& line) {
 }
 ZY_SCRIPT_WORD("coin", DropCoin);
 
+int gFelled = 0;  // kills counted to him that `fell` made, not his gun
+
 void FellWithin(float range, bool livingOnly) {
     LocalPlayer& soldier = Soldier();
     for (const Ref<Enemy>& enemy : PlayerContext::World()->GetEnemies()) {
@@ -87,8 +89,10 @@ void FellWithin(float range, bool livingOnly) {
         if (!enemy || !enemy->GetObject() || (livingOnly && enemy->IsDead())) continue;
         if ((enemy->GetPosition() - soldier.GetPosition()).Length() > range) continue;
         enemy->pickupRate = 1;
+        const int killsBefore = soldier.Kills;
         DamageProperty hit(&soldier, enemy->MaxHp() * 10);
         enemy->HitEnemy(soldier, hit);
+        gFelled += soldier.Kills - killsBefore;
     }
 }
 
@@ -110,6 +114,10 @@ void Fell(const ScriptLine& line) {
                                 : Felling{};
 }
 ZY_SCRIPT_WORD("fell", Fell);
+
+// The kills his own fighting made in the run, leaving out those of `fell`.
+std::string Downed() { return std::to_string(Soldier().Kills - gFelled); }
+ZY_SCRIPT_KEY("downed", Downed);
 
 void KeepFelling() {
     if (gFelling.until < 0) return;

@@ -79,6 +79,13 @@ bool IsInSight(Vector3 eye, Vector3 point) {
     return !Physics::Linecast(eye, point, SIGHT_MASK) && Physics::OverlapSphere(eye, LENS_RADIUS, SIGHT_MASK).empty();
 }
 
+// Within a bite's reach of him and a step more, across the floor: what bites him there is what he must fight first,
+// though a far one lies nearer the crosshair; the box still asks that it be before him.
+bool IsAtHisSide(const GameUnit& player, const GameUnit& unit) {
+    constexpr float AT_HIS_SIDE = 3;
+    return (unit.GetPosition() - player.GetPosition()).Flat().Length() <= AT_HIS_SIDE;
+}
+
 bool IsInsideThePicture(Vector3 viewportPoint) {
     return viewportPoint.x >= 0 && viewportPoint.x <= 1 && viewportPoint.y >= 0 && viewportPoint.y <= 1;
 }
@@ -127,12 +134,12 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
     }
 
     Ref<GameUnit> target;
-    float bestOffset = INFINITE;
+    float bestRank = INFINITE;
     for (const Ref<GameUnit>& unit : Candidates(*player)) {
-        const Tested tested = Test(unit, bestOffset);
+        const Tested tested = Test(unit, bestRank);
         if (tested.verdict != Verdict::TAKEN) continue;
         target = unit;
-        bestOffset = tested.offset;
+        bestRank = tested.rank;
         adsorbViewportPoint = tested.viewportPoint;
         mAssistedAimPoint = tested.aimPoint;
         mLastCheckTargetTime = Time::Now();
@@ -140,7 +147,7 @@ Ref<GameUnit> StateAim::AssistAim(Vector3& adsorbViewportPoint) {
     return target;
 }
 
-StateAim::Tested StateAim::Test(Ref<GameUnit> unit, float bestOffset) const {
+StateAim::Tested StateAim::Test(Ref<GameUnit> unit, float bestRank) const {
     Tested tested;
     if (!player || !player->GetWeapon() || !Camera::Main()) return tested;
     const Camera& camera = *Camera::Main();
@@ -149,12 +156,13 @@ StateAim::Tested StateAim::Test(Ref<GameUnit> unit, float bestOffset) const {
     tested.aimPoint = AimPointOf(unit);
     tested.viewportPoint = camera.WorldToViewportPoint(tested.aimPoint);
     tested.offset = std::abs(tested.viewportPoint.x - MIDDLE);
+    tested.rank = tested.offset + (IsAtHisSide(*player, *unit) ? 0 : 1);
     const auto judged = [&](Verdict verdict) {
         tested.verdict = verdict;
         return tested;
     };
     if (!IsNearMiddle(tested.viewportPoint)) return judged(Verdict::OUT_OF_BOX);
-    if (tested.offset > bestOffset) return judged(Verdict::FARTHER_FROM_THE_MIDDLE);
+    if (tested.rank > bestRank) return judged(Verdict::FARTHER_FROM_THE_MIDDLE);
     // The box reaches past the picture's edges for a close enemy whose middle the narrow sight carries there while
     // its body fills the edge. One the picture does not show at all is not taken: a far Drone just past the edge
     // took the burst's first shots out of the picture while the crosshair stood plain in the middle.

@@ -73,9 +73,12 @@ public:
         Verdict verdict = Verdict::OUT_OF_RANGE;
         Vector3 aimPoint, viewportPoint;
         float offset = 0;  // from the line down the middle of the picture, in shares of its width
+        // What the search weighs, least first: the offset, and one more for a unit that stands off him, so that one
+        // at his side is taken before any that stands farther off, however near the middle that one is.
+        float rank = 0;
     };
-    // BEST_OFFSET is the offset of the one taken so far in the search.
-    Tested Test(Ref<GameUnit> unit, float bestOffset) const;
+    // BEST_RANK is the rank of the one taken so far in the search.
+    Tested Test(Ref<GameUnit> unit, float bestRank) const;
 
 private:
     bool TakePlayer();

@@ -17,6 +17,8 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "game/enemies/enemy.h"
+#include "game/frame/game_world.h"
 #include "game/frame/global.h"
 #include "game/frame/physics_layer.h"
 #include "game/modes/player_boss_parameter.h"
@@ -521,8 +523,23 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
     return enableFly ? seat : seat + pivotOffset;
 }
 
+// The firing view narrows to the gun's sight, but not while an enemy stands at his side: the narrow field, 2 m behind
+// his shoulder, shows nothing of what stands a metre or two to his left or right but its jaws over half the picture,
+// and it bit him unseen while the crosshair held a far one. The view stays wide until none stands so near.
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
-    ZoomTo(AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
+    ZoomTo(IsAnEnemyAtHisSide() ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
+}
+
+bool ThirdPersonStandardCameraScript::IsAnEnemyAtHisSide() const {
+    constexpr float AT_HIS_SIDE = 3;
+    const Ref<GameWorld> world = World();
+    if (!world || !mLocalPlayer) return false;
+    const Vector3 feet = mLocalPlayer->GetPosition();
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !enemy->InPlayingState() || Enemy::IsBoss(enemy->EnemyType)) continue;
+        if ((enemy->GetPosition() - feet).Flat().Length() <= AT_HIS_SIDE) return true;
+    }
+    return false;
 }
 
 void ThirdPersonStandardCameraScript::ZoomOut(float deltaTime) {

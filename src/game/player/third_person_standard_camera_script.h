@@ -112,6 +112,7 @@ private:
     void InitDirectionalLight();
     void TurnByInput();
     float Enlarged() const;
+    bool IsAnEnemyAtHisSide() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);

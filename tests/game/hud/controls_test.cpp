@@ -353,10 +353,11 @@ TEST(AimAssist, TakesNothingThatThePictureDoesNotShow) {
 }
 
 // The crosshair holds only what lies in its box about the middle of the picture (a tenth past its edges every way, the
-// HUD's own figures), the one nearest the middle line first, however close another bites him. A Tacorlion at his right
-// front, whose middle the narrow firing view carries just past the picture's edge while its body fills that edge, is
-// held until it falls; a Drone pressed to his left front, below the narrow view's corner, is left to the player, and
-// the crosshair stays in the middle rather than off the picture.
+// HUD's own figures), the one nearest the middle line first, but one at his side before any that stands farther off.
+// A Tacorlion at his right front, a step beyond his side, whose middle the narrow firing view carries just past the
+// picture's edge while its body fills that edge, is held until it falls; a Drone pressed to his left front keeps the
+// view wide as he fires, and is held until it falls; and a Drone beside him is held before an elite Stalker far ahead,
+// though the Stalker lies nearer the middle line.
 TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
     struct Put {
         EnemyType kind;
@@ -372,11 +373,11 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
     const Case cases[] = {
         {"a Tacorlion a few steps ahead", {{EnemyType::SCORPION, 0.8f, 6}}, false, 0},
         {"a Tacorlion at his right front, firing", {{EnemyType::SCORPION, 1.6f, 2.6f}}, true, 0},
-        {"a Drone at his left front, firing", {{EnemyType::DRONE, -0.6f, 0.7f}}, true, -1},
+        {"an elite Drone at his left front, firing", {{EnemyType::DRONE, -0.6f, 0.7f, true}}, true, 0},
         {"a Drone beside him and a Stalker far ahead",
          {{EnemyType::DRONE, -1.2f, 0.4f}, {EnemyType::STALKER, 0, 14, true}},
          false,
-         1},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -391,7 +392,7 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
             enemies.push_back(&enemy);
         }
         battle.Fire(c.firing);
-        battle.Step(0.6f);  // the firing view has narrowed, and what was held before it is let go
+        battle.Step(0.6f);  // the firing view has narrowed, unless one stands at his side
         const StateAim& aim = *StateAim::mInstance;
         const Enemy* wanted = c.held < 0 ? nullptr : enemies[c.held];
         int frames = 0, right = 0;
@@ -416,20 +417,17 @@ TEST(AimAssist, HoldsOnlyWhatLiesInItsBoxNearOrFar) {
 
 // An enemy pressed to his back, between him and the lens: his shots, which start inside it, strike it until it falls,
 // without his turning; its middle lies low in the crosshair's box, which holds it. One at his right flank, at arm's
-// length, turned away from him, lies in the box as he stands, but once the view narrows for firing it is out of the
-// picture, below and right of it, where no shot finds it: a turn to face it, looking down, brings it under the
-// crosshair, which holds it, its lock-on mark in the picture, until it falls. (One turned to him there holds its head
-// over the crosshair, beside his shoulder, where his shots strike it as he stands.)
-TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
+// length, turned away from him, lies in the box as he stands, and as he fires the view stays wide while it stands so
+// near: the crosshair holds it, its lock-on mark in the picture, until it falls, without his turning. (The firing
+// view narrowed on and carried it out of the picture, below and right of it, where no shot found it until he turned
+// to face it, looking down.)
+TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankWithoutTurning) {
     struct Case {
         const char* where;
         float right, ahead;
-        Vector2 turn;  // pixels of mouse
-        bool heldStanding;
         float facing;  // degrees from the way to him
     };
-    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, {}, true, 0},
-                          Case{"at his flank", 1.5f, 0, {530, -255}, true, 180}}) {
+    for (const Case& c : {Case{"at his back", 0.3f, -1.3f, 0}, Case{"at his flank", 1.5f, 0, 180}}) {
         SCOPED_TRACE(c.where);
         Battle battle({.weapon = 1});
         battle.Step(0.5f);
@@ -440,25 +438,15 @@ TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
         stalker.SetState(Enemy::STUN_STATE());
         battle.Step(0.3f);
         StateAim& aim = *StateAim::mInstance;
-        EXPECT_EQ(aim.HasAimAssisted(), c.heldStanding) << "standing, in the wide view";
+        EXPECT_TRUE(aim.HasAimAssisted()) << "standing, in the wide view";
         battle.Fire(true);
-        if (c.turn != Vector2::ZERO) {
-            battle.Step(1.5f);
-            EXPECT_NE(aim.GetAssistedTarget().Get(), &stalker) << "held in the firing view";
-            EXPECT_GT(stalker.Hp(), 0) << "fell before he turned";
-            // What it took while it was still held as the view narrowed, two shots or three as the gun's cadence
-            // falls on the frames of the game's clock, is given back: left with one shot's worth, it fell to the first
-            // shot after the turn, before the crosshair had come to hold it.
-            stalker.SetHp(stalker.MaxHp());
-            InputEvents::MouseLook(c.turn);
-            battle.Step(0.2f);
-        }
         int held = 0;
-        float left = INFINITE, bottom = INFINITE, right = -INFINITE, top = -INFINITE;
+        float left = INFINITE, bottom = INFINITE, right = -INFINITE, top = -INFINITE, narrowest = INFINITE;
         const Object& mark = HudPiece("LockOn");
         const bool fell = battle.StepUntil(
             [&] {
                 if (stalker.Hp() <= 0) return true;
+                narrowest = std::min(narrowest, Camera::Main()->fieldOfView);
                 if (aim.GetAssistedTarget().Get() != &stalker) return false;
                 ++held;
                 const Vector2 onScreen = gui::Root::Of(mark)->WorldToScreen(mark.Position());
@@ -469,8 +457,8 @@ TEST(AimAssist, FiresDownAnEnemyAtHisBackAndOneAtHisFlankOnceHeTurnsToIt) {
             4);
         battle.Fire(false);
         EXPECT_TRUE(fell);
-        if (c.turn == Vector2::ZERO) continue;
-        EXPECT_GT(held, 0) << "not held once he turned";
+        EXPECT_GT(held, 0) << "not held";
+        EXPECT_GT(narrowest, 55.0f) << "the view narrowed with it at his side";
         EXPECT_TRUE(left > 0 && bottom > 0 && right < Screen::Width() && top < Screen::Height())
             << "the lock-on mark went as far as " << left << ", " << bottom << " to " << right << ", " << top;
     }

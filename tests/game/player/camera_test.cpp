@@ -1081,7 +1081,8 @@ TEST_F(BattleCamera, TheSoldierGivesWayWhereHeWouldHideTheFight) {
 
 // What is about to bite him, standing right behind him as the lens sees it, reads through him: he is drawn as a faint
 // fill in a strong outline, quickly, in the wide view, where he would otherwise be half see-through or solid, and the
-// firing view has him so whatever stands behind him. One he hides from farther off leaves him half see-through, unless
+// view stays wide as he fires while it stands so near; the firing view has him a trace whatever stands behind him far
+// off. One he hides from farther off leaves him half see-through, unless
 // the crosshair holds it, as it holds a Drone 3.6 m ahead (the player is firing at it then, and he is faint before it);
 // one beside him in the open leaves him solid, and he comes back as it goes.
 TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
@@ -1101,7 +1102,7 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
     for (const Case& c :
          {Case{{0, 0, 1.5f}, false, FAINT}, Case{{-0.3f, 0, 2}, false, FAINT}, Case{{0, 0, 3.6f}, false, HALF, false},
           Case{{0, 0, 3.6f}, false, FAINT}, Case{{-1.5f, 0, 0}, false, 1}, Case{{1.8f, 0, 0.3f}, false, 1},
-          Case{{6, 0, 30}, false, 1}, Case{{0, 0, 1.8f}, true, SoldierGivesWay::FIRING_VIEW_ALPHA},
+          Case{{6, 0, 30}, false, 1}, Case{{0, 0, 1.8f}, true, FAINT},
           Case{{6, 0, 30}, true, SoldierGivesWay::FIRING_VIEW_ALPHA}}) {
         Battle::Profile().SetPVEAutoAim(c.assisted);
         StateAim::mInstance->RefreshToggle();
@@ -1112,8 +1113,10 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
         }
         const std::string at = fmt::format("{} {} {}", c.where.x, c.where.z, c.firing ? "firing" : "wide");
         EXPECT_NEAR(BodyAlpha(soldier), c.alpha, 0.01f) << at;
+        const bool narrowed = Camera::Main()->fieldOfView < 30;
+        EXPECT_EQ(narrowed, c.firing && c.where.z >= CLOSE) << "the view narrows only with none at his side: " << at;
         if (c.alpha <= FAINT && c.where.z < CLOSE) {
-            if (c.firing) {
+            if (narrowed) {
                 EXPECT_NEAR(edgeKept(), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f)
                     << "his outline's lines over what bites him: " << at;
             } else {
@@ -1145,12 +1148,11 @@ TEST_F(BattleCamera, WhatIsAboutToBiteHimReadsThroughHisBody) {
 }
 
 // One that bites him at his side reads through him as well where its legs or its jaws come in under his body as the
-// lens sees it, level with his hip and so nearer the lens than his feet are: above all in the firing view, whose lens
-// looks past his right shoulder and has him at the picture's bottom left, over what stands at his left. A Drone's legs
-// straddle him from a step off; a Stalker faces him with its jaws at his hip from farther out. One farther out at his
-// side, clear of him in the picture, leaves him as he was: the firing view's trace, or solid. (A Stalker turned to him
-// at his right stands clear of the line of fire only from 2.3 m: nearer, its head lies over the crosshair, beside his
-// shoulder, and his shots strike it.)
+// lens sees it, level with his hip and so nearer the lens than his feet are. A Drone's legs straddle him from a step
+// off; a Stalker faces him with its jaws at his hip from farther out. One farther out at his side, clear of him in
+// the picture, leaves him solid. As he fires the view stays wide while one stands so near, and he is drawn as he is
+// standing: the firing view, whose lens looks past his right shoulder and has him at the picture's bottom left, over
+// what stands at his left, showed it only under him, a trace over its jaws, or not at all.
 TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {6, 0, 30});
     Enemy& stalker = battle.Spawn(EnemyType::STALKER, {-6, 0, 30});
@@ -1162,44 +1164,46 @@ TEST_F(BattleCamera, WhatBitesHimAtHisSideReadsThroughHisBody) {
     };
     for (const Case& c : {Case{&drone, {-0.7f, 0, 0}, true, true}, Case{&drone, {-1, 0, 0}, false, true},
                           Case{&stalker, {-1, 0, 0}, true, true}, Case{&stalker, {-1, 0, 0}, false, true},
-                          Case{&stalker, {-1.5f, 0, 0}, true, true}, Case{&drone, {-1.8f, 0, 0}, true, false},
+                          Case{&stalker, {-1.5f, 0, 0}, true, false}, Case{&drone, {-1.8f, 0, 0}, true, false},
                           Case{&drone, {-1.8f, 0, 0}, false, false}, Case{&stalker, {2.3f, 0, 0}, true, false}}) {
         Enemy& other = c.biter == &drone ? stalker : drone;
         battle.Fire(c.firing);
-        c.biter->SetHp(c.biter->MaxHp());
-        HoldFacingHim({{c.biter, c.where}, {&other, {20, 0, -30}}}, 40);
+        for (int frame = 0; frame < 40; ++frame) {
+            c.biter->SetHp(c.biter->MaxHp());  // the crosshair takes it, and his shots strike it
+            HoldFacingHim({{c.biter, c.where}, {&other, {20, 0, -30}}}, 1);
+        }
         SCOPED_TRACE(testing::Message() << EnumName(c.biter->EnemyType) << " at " << c.where.x << " " << c.where.z
                                         << (c.firing ? " firing" : " wide"));
-        ASSERT_TRUE(c.biter->InPlayingState()) << "out of the line of fire";
+        ASSERT_TRUE(c.biter->InPlayingState());
+        EXPECT_GT(Camera::Main()->fieldOfView, 55.0f) << "the view narrowed";
         if (c.readsThroughHim) {
-            EXPECT_NEAR(BodyAlpha(soldier),
-                        c.firing ? SoldierGivesWay::FIRING_VIEW_ALPHA : SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
+            EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::BITER_BEHIND_ALPHA, 0.01f);
             const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
-            if (c.firing) {
-                EXPECT_NEAR(paint.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f)
-                    << "the firing view's trace, not a cage of lines over what bites him";
-            } else {
-                EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
-                    << "where he stands reads";
-            }
-        } else if (c.firing) {
-            EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
+            EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f)
+                << "where he stands reads";
         } else {
             EXPECT_EQ(BodyAlpha(soldier), 1);
         }
     }
 }
 
-// Pressing fire with a Drone at his side, his outline, strong in the wide view so that where he stands reads over it,
-// is down to the firing view's trace by the time the view has narrowed, a third of a second on. It faded at its own
-// slow pace, over half a second more, and for that while a cage of strong lines lay over the Drone in the sight.
+// Pressing fire with a Drone at his side keeps the wide view, and his outline strong over it, so that where he stands
+// reads. Once the Drone has gone off the view narrows, and his outline is down to the firing view's trace by the time
+// it has, a third of a second on: it faded at its own slow pace, over half a second more, and for that while a cage of
+// strong lines lay over the sight.
 TEST_F(BattleCamera, PressingFireTheOutlineGoesToTheTraceAsTheViewNarrows) {
     Enemy& drone = battle.Spawn(EnemyType::DRONE, {-1, 0, 0});
     const Material& paint = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
     HoldFacingHim({{&drone, {-1, 0, 0}}}, 40);
     ASSERT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f) << "the wide view's";
     battle.Fire(true);
-    HoldFacingHim({{&drone, {-1, 0, 0}}}, 20);
+    for (int frame = 0; frame < 20; ++frame) {
+        drone.SetHp(drone.MaxHp());
+        HoldFacingHim({{&drone, {-1, 0, 0}}}, 1);
+    }
+    ASSERT_GT(Camera::Main()->fieldOfView, 55.0f) << "the view narrowed with the Drone at his side";
+    EXPECT_GE(paint.GetFloat("_GhostEdge"), SoldierGivesWay::BITER_BEHIND_OUTLINE_KEPT - 0.01f);
+    HoldFacingHim({{&drone, {20, 0, -30}}}, 20);
     ASSERT_LT(Camera::Main()->fieldOfView, 24.0f) << "the view has not narrowed";
     EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
     EXPECT_NEAR(paint.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f) << "still fading";
@@ -1407,7 +1411,7 @@ TEST_F(BattleCamera, SeeThroughHeIsOneLayerOverWhatIsBehindHim) {
         bool firing;
     };
     for (const Case& c :
-         {Case{EnemyType::DRONE, {-0.3f, 0, 1.6f}, false}, Case{EnemyType::STALKER, {0, 0, 2.2f}, true}}) {
+         {Case{EnemyType::DRONE, {-0.3f, 0, 1.6f}, false}, Case{EnemyType::STALKER, {0, 0, 3.4f}, true}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind) << (c.firing ? " firing" : " wide"));
         Enemy& biter = battle.Spawn(c.kind, c.where);
         battle.Fire(c.firing);
