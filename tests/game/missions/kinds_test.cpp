@@ -264,9 +264,17 @@ Object& LookPart(const std::string& zone, const std::string& part) {
     return found ? *found : *Scene::Find(zone);
 }
 
-// An area's line flashes up at once as a kill of his counts for it, and not for one made outside it; it blinks for a
-// while once he has stepped out. The goal line follows the count at its own refresh, up to a second later: played by
-// hand, a new player took his kills for lost and walked out of the ring.
+// The mission panel's words, all of them.
+std::string PanelTexts() {
+    std::string texts;
+    for (const Ref<gui::Label>& label : MissionDetailsHUD::mInstance->Owner().GetComponentsInChildren<gui::Label>())
+        texts += label->Text() + " | ";
+    return texts;
+}
+
+// An area's line flashes up at once as a kill of his counts for it, and not for one made outside it, and the goal line
+// counts it then; the line blinks for a while once he has stepped out. The goal line read the count at its own
+// refresh, up to a second later: played by hand, a new player took his kills for lost and walked out of the ring.
 TEST_F(MissionKinds, AnAreaFlashesAsAKillCountsAndItsLineBlinksOnceHeSteppedOut) {
     Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,true,false,1,1,5,0,0,0,0,1"}},
           R"(<KillArea number="1" position="25 0 0"/>)");
@@ -277,6 +285,7 @@ TEST_F(MissionKinds, AnAreaFlashesAsAKillCountsAndItsLineBlinksOnceHeSteppedOut)
     EXPECT_FALSE(left.ActiveInHierarchy()) << "while it holds him";
     Kill(1);
     EXPECT_TRUE(counted.ActiveInHierarchy()) << "a tenth of a second after a kill in it";
+    EXPECT_NE(PanelTexts().find("(1 / 5)"), std::string::npos) << "the goal line a tenth of a second after it";
     Step(0.6f);
     EXPECT_FALSE(counted.ActiveInHierarchy()) << "half a second on";
 

@@ -9,6 +9,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/tag_name.h"
+#include "game/hud/mission_details_hud.h"
 #include "game/missions/kinds/hold_zone.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_kill_route_enemy.h"
@@ -48,10 +49,15 @@ void MissionEnemiesAreaScript::Start() { mCheckTimer.SetTimer(PRESENCE_SECONDS, 
 void MissionEnemiesAreaScript::OnEnable() {
     mCheckTimer.Do();
     CheckPresence();
+    mKills = Soldier() ? Soldier()->KillsInArea : -1;
 }
 
 void MissionEnemiesAreaScript::Update() {
     if (mCheckTimer.Ready2()) CheckPresence();
+    const int kills = Soldier() ? Soldier()->KillsInArea : -1;
+    const Ref<MissionDetailsHUD> panel = Panel();
+    if (panel && mKills >= 0 && kills > mKills) panel->RefreshRows();
+    mKills = kills;
 }
 
 void MissionEnemiesAreaScript::CheckPresence() const {

@@ -11,7 +11,9 @@
 
 namespace zy {
 
-// A circle inside which the player's kills count for the area.
+// A circle inside which the player's kills count for the area. As one counts, the mission panel reads its rows at once:
+// on its own beat, once a second, the count came up to a second after the kill, and a new player took his kills in
+// the ring for lost and walked out of it.
 class MissionEnemiesAreaScript : public Component {
 public:
     void Describe(Fields& f) override;
@@ -25,6 +27,7 @@ private:
     void CheckPresence() const;
 
     Timer mCheckTimer;
+    int mKills = -1;  // his kills in areas at the last frame
 };
 
 // The look of an area that says whether the soldier's kills count there now: its Held part shows while the area holds
