@@ -9,6 +9,7 @@
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/hud/game_ui_manager.h"
 #include "game/hud/user_state_hud.h"
+#include "game/menus/front/loading_ui_script.h"
 #include "game/player/hud_shortcuts.h"
 #include "game/player/local_player.h"
 #include "game/player/player_context.h"
@@ -66,6 +67,9 @@ bool IsInMoveRegion(Vector2 position) {
 
 float Stronger(float a, float b) { return std::abs(b) > std::abs(a) ? b : a; }
 
+// The loading screen hides the battle, which starts behind it.
+bool IsLoadingScreenUp() { return LoadingUIScript::mInstance && LoadingUIScript::mInstance->IsLoading(); }
+
 }  // namespace
 
 void InputController::Init() {
@@ -110,6 +114,9 @@ void InputController::Process() {
     if (GameAppScript::IsControllerConnected) ReadController();
     if (DeviceProfile().GetHorizontalJoyStickRevert()) CameraRotation.x = -CameraRotation.x;
     if (DeviceProfile().GetVerticalJoyStickRevert()) CameraRotation.y = -CameraRotation.y;
+    // A stroke, a drag or a stick over the loading screen would turn the view unseen, and the level would open
+    // looking aside and at the ground: the view keeps the heading and the pitch it starts with.
+    if (IsLoadingScreenUp()) CameraRotation = {};
 
     inputInfo.dir = DominantDirection(moveDirection);
     TurnMoveIntoWorld();
@@ -295,9 +302,10 @@ void InputController::ReadHudKeys() {
     if (Input::ButtonDown("Pause")) mPointerFreed = !HudShortcuts::PauseByKey() && !mPointerFreed;
 }
 
-// The pointer is free whenever a page or a box may want a click.
+// The pointer is free whenever a page or a box may want a click, and while the loading screen hides the battle.
 bool InputController::SteersWithMouse() const {
     if (mPointerFreed || Time::Scale() == 0 || World()->State != GameState::Playing) return false;
+    if (IsLoadingScreenUp()) return false;
     if (!player->InPlayingState() || player->IsInChooseBossSkillState()) return false;
     const Ref<GameUIManager> screens = GameUIManager::GetInstance();
     if (screens && screens->GetGameUI(GameUIStatus::StoryDialog)) return false;
