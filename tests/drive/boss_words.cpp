@@ -55,7 +55,8 @@ EnemyBoss& Boss() {
     return *FindBoss();
 }
 
-// provoke NODE DISTANCE: puts the boss that far north of the soldier, facing him, and into that node of its graph.
+// provoke NODE DISTANCE [BEARING]: puts the boss that far north of the soldier, or at that bearing from his facing in
+// degrees (negative on his left), facing him, and into that node of its graph.
 void Provoke(const ScriptLine& line) {
     EnemyBoss& boss = Boss();
     ConditionState* node = boss.mGraph->FindByID(line.Integer(0));
@@ -64,7 +65,10 @@ void Provoke(const ScriptLine& line) {
     soldier.SetHp(soldier.MaxHp());
     boss.StopNavMesh();
     boss.SetCanTurn(false);
-    boss.SetPosition(soldier.GetPosition().WithY(boss.GetPosition().y) + Vector3::FORWARD * line.Number(1));
+    const Vector3 way = line.Count() > 2
+                            ? Quaternion::Euler(0, line.Number(2), 0) * soldier.GetObject()->Forward().Flat()
+                            : Vector3::FORWARD;
+    boss.SetPosition(soldier.GetPosition().WithY(boss.GetPosition().y) + way.Normalized() * line.Number(1));
     boss.LookAtPointHorizontalAtOnce(soldier.GetPosition());
     boss.ChangeTarget(soldier);
     boss.EnterNode(*node);

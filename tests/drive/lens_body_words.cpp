@@ -474,5 +474,22 @@ std::string BossClose() {
 }
 ZY_SCRIPT_KEY("bossclose", BossClose);
 
+// Right now, the share of the picture that the living boss covers drawn stronger than a trace, wherever it stands: what
+// the picture shows him of it (0 without one).
+std::string BossShown() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !World()) return "0.00";
+    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
+        if (!enemy || !enemy->IsBoss() || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy() ||
+            !enemy->InPlayingState())
+            continue;
+        Enemy::LookBesideTheLens();
+        const Cover cover = Measure(*enemy, *camera, LimbGap(*enemy, camera->Owner().Position()));
+        return FloatText(cover.Share(cover.overTrace), 2);
+    }
+    return "0.00";
+}
+ZY_SCRIPT_KEY("bossshown", BossShown);
+
 }  // namespace
 }  // namespace zy

@@ -526,8 +526,13 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 // The firing view narrows to the gun's sight, but not while an enemy stands at his side: the narrow field, 2 m behind
 // his shoulder, shows nothing of what stands a metre or two to his left or right but its jaws over half the picture,
 // and it bit him unseen while the crosshair held a far one. The view stays wide until none stands so near.
+// Nor while a boss stands within reach beside him, out of that sight: the narrow field showed the arena's wall where
+// the boss had filled a third of the wide picture at his side, and he turned by what the wide picture had shown, short
+// of it, and fired at the wall. The view stays wide while he turns onto it, the crosshair coming onto its body, and
+// narrows as it comes before him. A boss over him, before him or behind him is fired at in the sight as before.
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
-    ZoomTo(IsAnEnemyAtHisSide() ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
+    const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight();
+    ZoomTo(wide ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
 }
 
 bool ThirdPersonStandardCameraScript::IsAnEnemyAtHisSide() const {
@@ -538,6 +543,42 @@ bool ThirdPersonStandardCameraScript::IsAnEnemyAtHisSide() const {
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy || !enemy->InPlayingState() || Enemy::IsBoss(enemy->EnemyType)) continue;
         if ((enemy->GetPosition() - feet).Flat().Length() <= AT_HIS_SIDE) return true;
+    }
+    return false;
+}
+
+bool ThirdPersonStandardCameraScript::IsABossBesideHimOutOfTheSight() const {
+    constexpr float WITHIN_REACH = 4;  // metres from his middle to its body
+    // How far from the middle of the narrow picture, as a share of its half width and half height, its middle may lie
+    // and still count as in it.
+    constexpr float WELL_INSIDE = 0.8f;
+    // Beside him, its middle lies between these angles off the view's heading, seen from him, as their cosines: one
+    // nearer the line ahead fills the sight with its bulk, and one behind him the lens as much as the wide view.
+    constexpr float BESIDE_HIM = 0.82f, BEHIND_HIM = -0.5f;  // 35 and 120 degrees
+    const Ref<GameWorld> world = World();
+    if (!world || !mLocalPlayer || !mCamera || !target) return false;
+    Camera::Lens sight = mCamera->LensNow();
+    if (sight.orthographic) return false;
+    // The lens of the firing view: the one now, moved along the view to the sight's distance from the pivot (no nearer
+    // him than a wall has drawn it), with the sight's field.
+    const Vector3 forward = mCamera->Owner().Forward();
+    const float behindThePivot = Dot(target->TransformPoint(pivotPosition) - sight.position, forward);
+    sight.position += forward * std::max(0.0f, behindThePivot - AIM_VIEW.distance);
+    sight.halfHeight = std::tan(AIM_VIEW.fieldOfView * DEG_TO_RAD / 2);
+    const Vector3 feet = mLocalPlayer->GetPosition(), middle = feet + Vector3::UP;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !Enemy::IsBoss(enemy->EnemyType) || !enemy->InPlayingState()) continue;
+        const Ref<Collider> body = enemy->GetCollider();
+        if (!body) continue;
+        const Bounds box = body->WorldBounds();
+        if (Distance(box.ClosestPoint(middle), middle) > WITHIN_REACH) continue;
+        const bool overHim = feet.x >= box.min.x && feet.x <= box.max.x && feet.z >= box.min.z && feet.z <= box.max.z;
+        const float ahead =
+            Dot((enemy->GetColliderCenterPosition() - feet).Flat().Normalized(), forward.Flat().Normalized());
+        if (overHim || ahead > BESIDE_HIM || ahead < BEHIND_HIM) continue;
+        const Vector3 seen = sight.WorldToViewportPoint(enemy->GetColliderCenterPosition());
+        if (seen.z <= 0 || std::abs(seen.x - 0.5f) * 2 > WELL_INSIDE || std::abs(seen.y - 0.5f) * 2 > WELL_INSIDE)
+            return true;
     }
     return false;
 }

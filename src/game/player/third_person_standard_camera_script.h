@@ -113,6 +113,7 @@ private:
     void TurnByInput();
     float Enlarged() const;
     bool IsAnEnemyAtHisSide() const;
+    bool IsABossBesideHimOutOfTheSight() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);

@@ -1486,6 +1486,46 @@ TEST_F(BattleCamera, UnderTheBossTheSoldierStaysSolidAndTheBossGivesWayToTheLens
     }
 }
 
+// Firing with a boss within reach at his side, out of the gun's narrow sight, the view stays wide, so that the picture
+// keeps the boss he must turn to: a boss is never the crosshair's target. Each of the five; one far off at his side he
+// fires at through the narrowed view as before, and so at the Slasher before him.
+TEST_F(BattleCamera, ABossBesideHimKeepsTheFiringViewWide) {
+    struct Case {
+        Vector3 where;
+        bool wide;
+    };
+    // Held idle, so that no blow of it knocks him into the knocked view, which is wide too.
+    const auto hold = [&](Enemy& boss, Vector3 where) {
+        for (int frame = 0; frame < 60; ++frame) {
+            boss.SetState(Enemy::IDLE_STATE());
+            HoldFacingHim({{&boss, where}}, 1);
+        }
+    };
+    const auto fieldFiringWith = [&](Enemy& boss, Vector3 where) {
+        battle.Fire(true);
+        hold(boss, where);
+        const float field = Camera::Main()->fieldOfView;
+        battle.Fire(false);
+        hold(boss, where);
+        return field;
+    };
+    for (const EnemyType kind : {EnemyType::SLASHER, EnemyType::DEAD_EYE, EnemyType::FROST_STONE, EnemyType::VEREZAROZI,
+                                 EnemyType::CRIMSON_QUEEN}) {
+        Enemy& boss = battle.Spawn(kind, {-40, 0, 40});
+        for (const Case& c : {Case{{-5, 0, 1}, true}, Case{{5, 0, -1}, true}, Case{{-20, 0, 3}, false}}) {
+            const float field = fieldFiringWith(boss, c.where);
+            EXPECT_EQ(field > 55, c.wide) << EnumName(kind) << " at " << c.where.x << " " << c.where.z << ": " << field;
+            EXPECT_TRUE(field > 55 || field < 23) << EnumName(kind) << ": " << field;
+        }
+        if (kind == EnemyType::SLASHER) {
+            EXPECT_LT(fieldFiringWith(boss, {0, 0, 6}), 23) << "before him";
+        }
+        boss.SetPosition({-40, 0, 200});
+        boss.SetHp(0);
+        battle.Step(0.5f);
+    }
+}
+
 // Firing at a boss, the firing view has him a trace, as anywhere; once the boss lies dead and no other enemy lives, it
 // draws him as the wide one does, and so solid from its own distance, while he still holds the trigger through its
 // fall. A Drone still on its feet keeps the trace.
