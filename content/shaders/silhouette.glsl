@@ -2,6 +2,33 @@
 #include "frame.glsl"
 
 #ifdef VERTEX
+#ifdef RIM
+// How wide the rim runs out of the shape, as a share of the picture's height, however near or far the shape stands.
+uniform float _RimWidth;
+
+// Its back faces pushed out across the picture along their normals as the picture draws them, the same width
+// everywhere: those behind the shape are hidden by its own depth, and what shows is a line along its outer edge. The
+// halo runs twice as wide, pale, and is drawn first: the line is dark along a light one, and reads over a dark floor
+// as over a pale wall.
+void main() {
+    vec3 position, normal;
+    Place(position, normal);
+    vec4 place = uViewProjection * vec4(position, 1.0);
+    vec4 turn = uViewProjection * vec4(normal, 0.0);
+    vec2 across = turn.xy * place.w - place.xy * turn.w;
+    // The picture's width over its height, from how much the projection widens each of its axes.
+    float wide = length(vec3(uViewProjection[0][1], uViewProjection[1][1], uViewProjection[2][1])) /
+                 max(length(vec3(uViewProjection[0][0], uViewProjection[1][0], uViewProjection[2][0])), 1e-6);
+    vec2 square = normalize(vec2(across.x * wide, across.y) + 1e-9);
+#ifdef HALO
+    float width = _RimWidth * 2.0;
+#else
+    float width = _RimWidth;
+#endif
+    place.xy += vec2(square.x / wide, square.y) * (2.0 * width * place.w);
+    gl_Position = place;
+}
+#else
 uniform float _Outline;
 
 void main() {
@@ -9,13 +36,24 @@ void main() {
     Place(position, normal);
     gl_Position = uViewProjection * vec4(position + normal * _Outline, 1.0);
 }
+#endif
 
 #else
+#ifdef RIM
+uniform vec4 _GhostInk;
+// How strongly the rim is drawn: 0 draws none.
+uniform float _GhostRim;
+#else
 uniform vec4 _OutlineColor;
+#endif
 
 void main() {
 #ifdef SHADOW_CASTER
     oColor = vec4(1.0, gl_FragCoord.z, 0.0, 1.0);
+#elif defined(HALO)
+    oColor = vec4(mix(_GhostInk.rgb, vec3(1.0), 0.75), _GhostRim);
+#elif defined(RIM)
+    oColor = vec4(_GhostInk.rgb, _GhostRim);
 #else
     oColor = _OutlineColor;
 #endif

@@ -403,6 +403,17 @@ std::string Trace() {
 }
 ZY_SCRIPT_KEY("trace", Trace);
 
+// Right now: how strongly the line along the outer edge of his shape is drawn, from 0 (none) to 1.
+std::string Rim() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Object> body = soldier ? soldier->GetBodyObj() : nullptr;
+    const Ref<Renderer> renderer = body ? body->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
+    if (!renderer || !renderer->GetMaterial() || !renderer->Enabled()) return "0.00";
+    const Material& paint = *renderer->GetMaterial();
+    return fmt::format("{:.2f}", paint.HasProperty("_GhostRim") ? paint.GetFloat("_GhostRim") : 0);
+}
+ZY_SCRIPT_KEY("rim", Rim);
+
 // The faces of the scenery within each of REACHES metres of the lens on each axis, each reach's in a list of its own,
 // the scenery's faces looked at once for them all; glows, which hide nothing, left out.
 std::vector<std::vector<NearFace>> FacesNear(const Vector3& lens, const std::vector<Ref<MeshRenderer>>& scenery,

@@ -151,6 +151,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     if (enlarged > FIRING_VIEW_ENLARGED) {
         look.outline = std::min(look.outline, FIRING_VIEW_OUTLINE_KEPT);
         look.firing = true;
+        look.rim = FIRING_VIEW_RIM_KEPT * (1 - pressedAcross);
     }
     look.outline = Lerp(look.outline, PRESSED_OUTLINE_KEPT, pressedAcross);
     return look;
@@ -294,6 +295,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
         mAlpha = 1;
         mNearFade = 0;
         mOutline = OUTLINE_KEPT;
+        mRim = 0;
         return;
     }
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
@@ -305,6 +307,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
         mAlpha = goal.alpha;
         mNearFade = goal.nearFade;
         mOutline = goal.outline;
+        mRim = goal.rim;
     } else {
         mAlpha = MoveTowards(mAlpha, goal.alpha, (quickly ? QUICK_FADE_SPEED : FADE_SPEED) * Time::Delta());
         mNearFade = MoveTowards(mNearFade, goal.nearFade, NEAR_FADE_SPEED * Time::Delta());
@@ -312,10 +315,11 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
                                    : quickly                              ? QUICK_OUTLINE_SPEED
                                                                           : OUTLINE_SPEED;
         mOutline = MoveTowards(mOutline, goal.outline, outlineSpeed * Time::Delta());
+        mRim = MoveTowards(mRim, goal.rim, NARROWING_OUTLINE_SPEED * Time::Delta());
     }
     if (mAlpha < 1) {
-        const float outline = mOutline * Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
-        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, outline, mNearFade);
+        const float faded = Clamp01((1 - mAlpha) / (1 - SEE_THROUGH_ALPHA));
+        mFade.Hide(soldier, RiderFade::Extent::WholeBody, mAlpha, mOutline * faded, mNearFade, mRim * faded);
         KeepNear(soldier, NEAR_KEPT);
     } else {
         Restore(soldier);
@@ -335,6 +339,7 @@ void SoldierGivesWay::KeepNear(const Player& soldier, float kept) const {
 void SoldierGivesWay::Restore(const Player& soldier) {
     mNearFade = 0;
     mOutline = OUTLINE_KEPT;
+    mRim = 0;
     if (mAlpha == 1 && !mFade.IsHiding()) return;
     mAlpha = 1;
     if (mFade.IsHiding()) KeepNear(soldier, 0);

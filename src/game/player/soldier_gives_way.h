@@ -55,6 +55,11 @@ public:
     // faces.
     static constexpr float FIRING_VIEW_ALPHA = 0.1f;
     static constexpr float FIRING_VIEW_OUTLINE_KEPT = 0.3f;
+    // So faint, with the picture holding only a piece of his shoulder, pack and gun, a new player took the trace for a
+    // see-through crystal of the scenery and lost himself in it. A thin inked line along the outer edge of his shape
+    // keeps more of his strength, round his helmet and pack and not along the plates within them, so that the piece
+    // reads as the soldier's back while the fight is seen through it.
+    static constexpr float FIRING_VIEW_RIM_KEPT = 0.5f;
 
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
@@ -74,6 +79,8 @@ private:
         bool quick = false;
         // The firing view's: his outline goes to its trace as the view narrows.
         bool firing = false;
+        // How strongly the line along his outer edge is drawn.
+        float rim = 0;
     };
     static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged,
                         bool walled);
@@ -92,6 +99,7 @@ private:
     float mAlpha = 1;
     float mNearFade = 0;
     float mOutline = OUTLINE_KEPT;
+    float mRim = 0;
 };
 
 }  // namespace zy

@@ -20,13 +20,14 @@ constexpr const char* SEE_THROUGH_GUN_SHADER = "LitAlpha";  // a paint of the gu
 constexpr const char* FADING_GUN_SHADER = "HeldAlpha";
 constexpr const char* GHOST_EDGE = "_GhostEdge";
 constexpr const char* NEAR_FADE = "_NearFade";
+constexpr const char* GHOST_RIM = "_GhostRim";
 // Pressed against a wall, the lens comes within a metre of the gun in his hands, which then lies across the bottom of
 // the picture larger than he is: what of it is that near the lens fades further, gone at 0.35 of this.
 constexpr float GUN_NEAR_FADE = 1.6f;
 
 }  // namespace
 
-void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge, float nearFade) {
+void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge, float nearFade, float rim) {
     mPlayer = player;
     mRenderers.clear();
     const Ref<Object> feet = extent == Extent::WholeBody ? player.GetFootObj() : nullptr;
@@ -41,6 +42,7 @@ void RiderFade::Hide(Player& player, Extent extent, float alpha, float edge, flo
             material->SetFloat("_Alpha", alpha);
             material->SetFloat(GHOST_EDGE, edge);
             material->SetFloat(NEAR_FADE, nearFade);
+            material->SetFloat(GHOST_RIM, rim);
         }
     }
     if (const Ref<Object> bag = player.GetBagObj()) bag->SetActive(false);
@@ -114,6 +116,7 @@ void RiderFade::LetGo() {
         for (const auto& material : renderer->GetMaterials()) {
             material->SetFloat(GHOST_EDGE, 0);
             material->SetFloat(NEAR_FADE, 0);
+            material->SetFloat(GHOST_RIM, 0);
         }
     }
     RestoreGun();
@@ -141,6 +144,7 @@ void RiderFade::Show() {
             material->SetFloat("_Alpha", 1);
             material->SetFloat(GHOST_EDGE, 0);
             material->SetFloat(NEAR_FADE, 0);
+            material->SetFloat(GHOST_RIM, 0);
             material->SetShader(oldShader ? oldShader->name : SOLID_SHADER);
         }
     }

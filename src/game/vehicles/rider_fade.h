@@ -19,8 +19,9 @@ public:
     enum class Extent { UpperBody, WholeBody };
 
     // `edge` is how much of his strength he keeps where his plates are seen side on, along his outline (0 to 1);
-    // what of his body comes within `nearFade` of the lens fades further, gone at a third of it (0: no such fade).
-    void Hide(Player& player, Extent extent, float alpha, float edge = 0, float nearFade = 0);
+    // what of his body comes within `nearFade` of the lens fades further, gone at a third of it (0: no such fade);
+    // `rim` is how strongly a thin inked line runs along the outer edge of his shape as the picture draws it (0: none).
+    void Hide(Player& player, Extent extent, float alpha, float edge = 0, float nearFade = 0, float rim = 0);
     // Does nothing unless somebody is hidden.
     void Show();
     // Leaves his body to whatever now owns its shaders, and brings back only the gun.

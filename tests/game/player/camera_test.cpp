@@ -1261,11 +1261,70 @@ TEST_F(BattleCamera, InTheFiringViewWhatStandsBehindHisShoulderReadsThroughHim) 
               0.45f)
         << "not behind him";
     // As a half-strength ghost he let 0.57 of it through, as his outline round a fill at 0.2 0.67, and as the trace
-    // he is now 0.80.
+    // he is now 0.80, the line along his outer edge taking a little of that.
     EXPECT_GT(throughHim, open * 0.76f) << throughHim << " of " << open;
     battle.Fire(false);
     for (int frame = 0; frame < 90; ++frame) HoldFacingHim({{&drone, {-20, 0, 30}}}, 1);
     EXPECT_EQ(BodyAlpha(soldier), 1) << "the wide view in the open";
+}
+
+// In the firing view the picture holds only a piece of him, his helmet, shoulder and pack large at its lower left, and
+// as a bare trace a new player took that piece for a see-through crystal of the scenery. A thin inked line runs along
+// the outer edge of his shape there, at half his strength, and not along the plates within it: it changes a band of
+// the picture round him, a small share of what his trace covers, and most of it beyond his trace. As the view widens
+// again, solid, he keeps no such line.
+TEST_F(BattleCamera, InTheFiringViewALineRunsAlongHisOuterEdge) {
+    script.SetHeading(0);
+    battle.Fire(true);
+    for (int frame = 0; frame < 60; ++frame) battle.Step();
+    ASSERT_LT(script.Owner().GetComponent<Camera>()->fieldOfView, 30) << "not the firing view";
+    ASSERT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f);
+    std::vector<std::shared_ptr<Material>> paints;
+    for (const Ref<Object>& part :
+         {soldier.GetHeadObj(), soldier.GetBodyObj(), soldier.GetHandObj(), soldier.GetFootObj()}) {
+        for (const auto& paint : part->GetComponentInChildren<Renderer>()->GetMaterials()) paints.push_back(paint);
+    }
+    for (const auto& paint : paints) {
+        EXPECT_NEAR(paint->GetFloat("_GhostRim"), SoldierGivesWay::FIRING_VIEW_RIM_KEPT, 0.01f) << paint->name;
+    }
+    const Image lined = Display::Capture();
+    for (const auto& paint : paints) paint->SetFloat("_GhostRim", 0);
+    const Image trace = Display::Capture();
+    for (const auto& paint : paints) paint->SetFloat("_GhostRim", SoldierGivesWay::FIRING_VIEW_RIM_KEPT);
+    std::vector<Ref<Renderer>> drawn;
+    for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (!piece->Enabled()) continue;
+        piece->SetEnabled(false);
+        drawn.push_back(piece);
+    }
+    const Image without = Display::Capture();
+    for (const Ref<Renderer>& piece : drawn) piece->SetEnabled(true);
+    const auto changed = [](const Image& a, const Image& b, int x, int y, int threshold) {
+        for (int channel = 0; channel < 3; ++channel) {
+            if (std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])) > threshold) return true;
+        }
+        return false;
+    };
+    long line = 0, beyond = 0, traced = 0;
+    for (int y = 0; y < lined.height; ++y) {
+        for (int x = 0; x < lined.width; ++x) {
+            const bool his = changed(trace, without, x, y, 6);
+            traced += his;
+            if (!changed(lined, trace, x, y, 24)) continue;
+            ++line;
+            beyond += !his;
+        }
+    }
+    const float picture = float(lined.width * lined.height);
+    // 1.6 % of the picture, where his trace covers 15 %, and 0.6 of it beyond his trace: the rest runs where his helmet
+    // stands out before his pack, and his arm before his side.
+    EXPECT_GT(line, picture * 0.005f) << "no line round him";
+    EXPECT_LT(line, traced / 4) << "more than a line";
+    EXPECT_GT(beyond, line * 0.4f) << "along his plates within";
+    battle.Fire(false);
+    for (int frame = 0; frame < 90; ++frame) battle.Step();
+    EXPECT_EQ(BodyAlpha(soldier), 1) << "the wide view in the open";
+    for (const auto& paint : paints) EXPECT_EQ(paint->GetFloat("_GhostRim"), 0) << paint->name;
 }
 
 // What the crosshair has locked on must read through him too, however far off: with it behind his body as the lens

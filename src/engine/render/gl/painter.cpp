@@ -149,9 +149,11 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
     }
 }
 
+// Its outline passes follow, one after another: a faded body's rim only while it keeps one.
 void Painter::PaintWhole(const DrawItem& item, const Material& material, const Shader& shader) {
     PaintItem(item, material, shader);
-    if (shader.outline) PaintItem(item, material, *shader.outline);
+    if (material.HasProperty("_GhostRim") && material.GetFloat("_GhostRim") <= 0) return;
+    for (const Shader* pass = shader.outline.get(); pass; pass = pass->outline.get()) PaintItem(item, material, *pass);
 }
 
 // Each body's parts whose shaders show only their nearest faces, as they come in the drawing order.
