@@ -26,6 +26,10 @@ constexpr float ATTENTION_SCALE = 1.2f;
 constexpr float COMPLETED_SCALE = 1.5f;
 constexpr float PULSE_SECONDS = 0.5f;
 constexpr float HURRY_SECONDS = 30;
+// A kill of his is read onto the rows as it counts, not at their beat up to a second later, where a new player saw a
+// spider fall, the count stay, and took the kill for lost. A mission counts some kills a frame or two after the blow,
+// as the body falls or a runner's route ends, so the rows are read on every frame for a moment after it.
+constexpr float KILL_READ_SECONDS = 0.25f;
 
 constexpr float NOTICE_SECONDS = 2.5f;
 constexpr float NOTICE_LINE_HEIGHT = 28;
@@ -169,6 +173,7 @@ void MissionDetailsHUD::OnUIUpdate() {
     UpdateClock();
     UpdateChargeTag();
     if (mMissionStatusTimer.Ready2()) RefreshRows();
+    ReadRowsAsHeKills();
     UpdateNotices();
     if (mMissionRefreshEffectTimer.Ready()) {
         mMissionRefreshEffectTimer.Pause();
@@ -180,6 +185,14 @@ void MissionDetailsHUD::OnUIUpdate() {
 
 void MissionDetailsHUD::RefreshRows() {
     for (Row& row : mRows) RefreshRow(row);
+}
+
+void MissionDetailsHUD::ReadRowsAsHeKills() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const int kills = soldier ? soldier->Kills : -1;
+    if (mKills >= 0 && kills > mKills) mKilledAt = Time::Now();
+    mKills = kills;
+    if (Time::Now() - mKilledAt < KILL_READ_SECONDS) RefreshRows();
 }
 
 void MissionDetailsHUD::UpdateClock() {

@@ -92,6 +92,7 @@ private:
     void StartClosing(const Banner& banner, Vector3 exit);
     void UpdateClosing();
     void UpdateChargeTag();
+    void ReadRowsAsHeKills();
 
     std::vector<Row> mRows;
     Ref<Object> m_DetailsButton;
@@ -114,6 +115,8 @@ private:
     Ref<gui::Sprite> m_ChargeIcon;
     Ref<gui::Label> m_ChargeText;
     int mChargeShown = -1;  // what the tag says: -1 nothing yet, 0 not charged, 1 charged
+    int mKills = -1;        // his kills at the last frame, -1 without him
+    float mKilledAt = -1'000;
 
     bool mSubMissionActive = false;
     float mLastPressTime = 0;

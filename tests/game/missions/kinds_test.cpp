@@ -305,6 +305,19 @@ TEST_F(MissionKinds, AnAreaFlashesAsAKillCountsAndItsLineBlinksOnceHeSteppedOut)
     EXPECT_FALSE(left.ActiveInHierarchy()) << "back in";
 }
 
+// Where the kills count anywhere, the goal line counts each as it falls too, and one that the mission counts a frame
+// after the blow: it read the count at its own beat, up to a second later, and a new player took his kill for lost.
+TEST_F(MissionKinds, TheGoalLineCountsAKillWithNoRingAsItFalls) {
+    Start("131,KILL_ENEMIES_AREA,true,0", {{"KILL_ENEMIES_AREA", "131,false,false,1,0,5,0,0,0,0,1"}}, "");
+    Step(1.05f);
+    for (int kills = 1; kills <= 3; ++kills) {
+        Kill(1);
+        EXPECT_NE(PanelTexts().find(fmt::format("({} / 5)", kills)), std::string::npos)
+            << "a tenth of a second after kill " << kills << ": " << PanelTexts();
+        Step(0.3f);
+    }
+}
+
 // A ring he is to hold blinks its line for a while once he has stepped out of it and lost the time he stood in it, as
 // the bar goes; not before he was ever in it, nor while it holds him. Played by hand, a new player strafed out as he
 // fought and saw only the bar go.
