@@ -72,5 +72,16 @@ TEST(Localization, EveryTextHasNineLanguagesWithTheSamePlaceholders) {
     }
 }
 
+// The radio names the first enemy by the name that the result page counts it under, in every language: it called them
+// Hive spiders, and after the battle a new player found "Drone" counted and no spider.
+TEST(Localization, TheRadioNamesTheFirstEnemyAsTheResultPageDoes) {
+    const auto& texts = LocalizationManager::GetInstance().GetAllStrings();
+    const auto& radio = texts.at("LOC_RADIO_1_1_2");
+    const auto& name = texts.at("LOC_ENEMY_DRONE");
+    for (size_t language = 0; language < radio.size(); ++language) {
+        EXPECT_TRUE(HasText(radio[language], name[language])) << name[language] << " in " << radio[language];
+    }
+}
+
 }  // namespace
 }  // namespace zy
