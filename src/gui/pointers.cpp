@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/engine.h"
+#include "engine/core/fields.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -73,6 +74,10 @@ void BeginPress(Pointer& pointer) {
     pointer.pressedCamera = TheRouting().camera;
     pointer.dragged = pointer.current;
     pointer.clickMode = pointer.clickRule;
+    if (pointer.current) {
+        const Ref<ClickOpening> opening = pointer.current->GetComponentInParents<ClickOpening>();
+        if (opening && opening->Opening()) pointer.clickMode = ClickMode::None;
+    }
     pointer.totalDelta = {};
     pointer.dragStarted = false;
     pointer.list = ListOf(pointer.current);
@@ -231,3 +236,15 @@ Vector2 LastPosition() { return TheRouting().lastPosition; }
 Ref<Camera> CurrentCamera() { return TheRouting().camera; }
 
 }  // namespace zy::gui::Pointers
+
+namespace zy::gui {
+
+ZY_COMPONENT(ClickOpening);
+
+void ClickOpening::Describe(Fields& f) { f("seconds", seconds); }
+
+void ClickOpening::OnEnable() { mShownAt = Time::RealNow(); }
+
+bool ClickOpening::Opening() const { return Enabled() && Time::RealNow() - mShownAt < seconds; }
+
+}  // namespace zy::gui

@@ -1,6 +1,7 @@
 // Routes the mouse and every finger to the hit boxes under them, before Update. The raw touches stay as they are.
 #pragma once
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 
 namespace zy {
@@ -36,6 +37,22 @@ struct Pointer {
     // The last click, which a second one on the same object soon after makes a double click.
     float clickTime = -1;
     Ref<Object> clicked;
+};
+
+// A page that comes up of itself, over one the player may be clicking, takes no click from a press begun in its first
+// moment, while he cannot yet have seen it: that press was meant for what lay under the pointer before, and it neither
+// closes the page nor presses what now lies there.
+class ClickOpening : public Component {
+public:
+    float seconds = 0;
+
+    void Describe(Fields& f) override;
+    void OnEnable() override;
+    // Whether a press begun now falls in its opening.
+    bool Opening() const;
+
+private:
+    float mShownAt = -1000;  // real time
 };
 
 namespace Pointers {

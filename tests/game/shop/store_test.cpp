@@ -325,10 +325,22 @@ TEST_F(StoreTest, APaidProductWaitsUntilItsServerCanBeAsked) {
 TEST_F(StoreTest, ThePackageOfferEquipsItsPack) {
     InterMissionScript::GetInstance()->ShowPackagePush(false);
     CheckLayout();
-    Script::Run("tap TakeOffer\nuntil labels has complete 5\ntap MsgOk\nwait 0.2\nexpect armor == 3,3,3,3,3");
+    Script::Run("wait 0.5\ntap TakeOffer\nuntil labels has complete 5\ntap MsgOk\nwait 0.2\nexpect armor == 3,3,3,3,3");
     EXPECT_EQ(Profile().GetBattleWeaponIDs()[0], RIFLE);
     EXPECT_EQ(Profile().GetItemById(10)->GetCount(), 20);
     EXPECT_FALSE(PackagePushScript::mInstance);
+}
+
+// An offer comes up of itself over the page he is clicking: a click in its first moment, before he can have seen it,
+// was meant for that page, and neither buys the pack nor closes the offer. After a loss it came up over the mission
+// page and took a new player's next clicks.
+TEST_F(StoreTest, AnOfferTakesNoClickInItsFirstMoment) {
+    InterMissionScript::GetInstance()->ShowPackagePush(false);
+    Script::Run("tap TakeOffer\ntap CloseOffer");
+    ASSERT_TRUE(PackagePushScript::mInstance) << "closed by a click as it came up";
+    EXPECT_FALSE(UIMsgBox::GetInstance()->IsMessageShow()) << "a purchase begun by a click as it came up";
+    Script::Run("wait 0.3\ntap CloseOffer\nwait 0.3");
+    EXPECT_FALSE(PackagePushScript::mInstance) << "a moment later";
 }
 
 // The special offer's damage per second is that of the first weapon of the loadout: its Power by its shots a second.
