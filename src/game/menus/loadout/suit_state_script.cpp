@@ -1,14 +1,29 @@
 #include "game/menus/loadout/suit_state_script.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "game/frame/localization_manager.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/profile/user_state.h"
+#include "game/skills/advanced_skill.h"
 #include "game/skills/armor_set.h"
 #include "gui/gui.h"
 
 namespace zy {
+
+namespace {
+
+bool GivesSkillButton(ArmorSet& sets, const ArmorSet::Pieces& elements, const ArmorSet::Pieces& suitIds) {
+    const bool suit = ArmorSet::hasSuitBonus(suitIds);
+    const SkillGroup& bonus = sets.GetSkillGropById(suit ? suitIds[0] : ArmorSet::CalculateSetId(elements), suit);
+    return std::ranges::any_of(bonus.GetAdvancedSkills(), [](const auto& skill) {
+        return skill->GetOnTriggerType() == EOnTriggerType::ACTIVE_SKILL;
+    });
+}
+
+}  // namespace
 
 ZY_COMPONENT(SuitStateScript);
 
@@ -40,6 +55,12 @@ std::pair<std::string, std::string> SuitStateScript::ChangedSetBonuses() const {
     const std::string tried = worn.GetDescription(mSuitElements, mSuitIds);
     if (tried == worn.GetDescription()) return {};
     return {worn.GetDescription(), tried};
+}
+
+bool SuitStateScript::LosesSkillButton() const {
+    ArmorSet& worn = *Equipment::Profile().mCurrentArmorSet;
+    return GivesSkillButton(worn, worn.GetElementSets(), worn.GetSuitIds()) &&
+           !GivesSkillButton(worn, mSuitElements, mSuitIds);
 }
 
 void SuitStateScript::SetHighlight(int index) {

@@ -31,6 +31,9 @@ public:
     // When the soldier wears no whole suit and the pieces tried on here change his mixed set's bonus without making a
     // whole suit: the bonus keys of the set he wears and of the one they make. Empty otherwise.
     std::pair<std::string, std::string> ChangedSetBonuses() const;
+    // Whether the set that the soldier wears gives a skill that a button fires and the pieces tried on here would not:
+    // the skill comes only with its set, and its button goes with it.
+    bool LosesSkillButton() const;
     void AutoShowDetail(CustomizeItemType oldType, CustomizeItemType newType);
     void AutoHideDetail();
 

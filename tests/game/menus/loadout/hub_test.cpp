@@ -354,6 +354,30 @@ TEST(Shop, TheNoteOfABrokenSuitStandsWholeBelowTheDescription) {
     }
 }
 
+// The skill of a whole suit comes only with the suit: a piece of another one, tried on over the Trooper suit, says that
+// the skill goes with the bonus. It said only that the bonus went, and a new player who bought a Bulwark helmet found
+// his skill button gone from the battle.
+TEST(Shop, TheNoteOfABrokenSuitSaysThatItsSkillGoesWithIt) {
+    OpenHub();
+    Open("ShopButton");
+    Open("ArmorTab");
+    ShopDescriptionScript& panel = *Hub().ShopUI->Description;
+    const gui::Label& hint = *panel.Owner().Find<gui::Label>("Equipment/SuitHint");
+    const int worn = At(Profile().mCurrentArmorSet->GetSuitIds(), 0);
+    for (const auto& piece : At(Profile().GetArmor(), 0)) {
+        CenterGoods(piece->GetArmorID());
+        panel.UpdateDescription();
+        if (piece->SuitId == worn) {
+            EXPECT_FALSE(hint.Owner().ActiveInHierarchy()) << piece->Name() << ": " << hint.Text();
+            continue;
+        }
+        if (piece->SuitId == 0) continue;
+        ASSERT_TRUE(hint.Owner().ActiveInHierarchy()) << piece->Name();
+        EXPECT_TRUE(HasText(hint.Text(), "its bonus and its skill would be lost"))
+            << piece->Name() << ": " << hint.Text();
+    }
+}
+
 TEST(Shop, FiltersWeaponsAndLeavesNoPreviewBehind) {
     OpenHub();
     Open("ShopButton");

@@ -127,19 +127,26 @@ void ShopDescriptionScript::TellBrokenSuit(CustomizeItemType type) {
     // A mixed set's name is that of its mix, which no piece bears: the line tells the bonus it comes to instead.
     const auto [wornBonus, triedBonus] =
         !showsTheSet || !suit.empty() ? std::pair<std::string, std::string>() : ShopUI->SuitState->ChangedSetBonuses();
-    SuitHint->Owner().SetActive(!suit.empty() || !wornBonus.empty());
+    // A skill comes only with its set: worn so, his skill button would be gone from the battle, unsaid.
+    const bool losesSkill = showsTheSet && ShopUI->SuitState->LosesSkillButton();
+    SuitHint->Owner().SetActive(!suit.empty() || !wornBonus.empty() || losesSkill);
     const LocalizationManager& texts = LocalizationManager::GetInstance();
-    if (!wornBonus.empty())
-        return SuitHint->SetText(texts.GetString("LOC_HUB_SET_CHANGES", Localize(wornBonus), Localize(triedBonus)));
-    if (suit.empty()) return;
+    const std::string skillLost = losesSkill ? " " + Localize("LOC_HUB_SKILL_LOST") : "";
+    if (!wornBonus.empty()) {
+        return SuitHint->SetText(texts.GetString("LOC_HUB_SET_CHANGES", Localize(wornBonus), Localize(triedBonus)) +
+                                 skillLost);
+    }
+    if (suit.empty()) return SuitHint->SetText(Localize("LOC_HUB_SKILL_LOST"));
     const Ref<Armor> piece = Profile().GetArmor(ShopUI->CurrentEquipTag, ShopUI->CurrentEquipID);
     const ArmorSet& worn = *Profile().mCurrentArmorSet;
     const bool ofAnotherSuit = piece && piece->SuitId != 0 && piece->SuitId != At(worn.GetSuitIds(), 0);
+    const std::string withSkill = losesSkill ? "_SKILL" : "";
     if (const std::optional<WholeSuit> whole = ofAnotherSuit ? WholeSuitOf(piece->SuitId) : std::nullopt) {
-        return SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN_FOR", ToInt(std::round(whole->health)), 0, 0,
-                                                 Localize(suit), Localize(whole->name)));
+        return SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN_FOR" + withSkill,
+                                                 ToInt(std::round(whole->health)), 0, 0, Localize(suit),
+                                                 Localize(whole->name)));
     }
-    SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN", Localize(suit)));
+    SuitHint->SetText(texts.GetString("LOC_HUB_SUIT_BROKEN" + withSkill, Localize(suit)));
 }
 
 void ShopDescriptionScript::DescribeArmor() {
