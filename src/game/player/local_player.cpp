@@ -44,6 +44,18 @@ namespace {
 // The guide pointer over his head turns to the way on. As the view narrows to fire, the lens comes in over his shoulder
 // and the pointer would swell over the picture's top and the enemies he aims at; it shrinks as much as the view
 // narrows, so that it keeps about the size it had in the wide view, where he needs it to find the way.
+//
+// Its blade, a flat arrow, points the same way across the floor, but hangs above the lens: seen from below, an arrow
+// that points on has its tip towards the skyline, and so down the picture, and read as a marker over something at his
+// feet. The blade is tipped up towards the lens, about the axis across the view, until the lens looks down on it as on
+// an arrow painted on the floor before him: pointing on, its tip is up the picture, pointing back, down it, and
+// pointing aside, to that side.
+constexpr float BLADE_SEEN_FROM = 35;  // degrees over the blade's face from which the lens sees it
+constexpr float BLADE_MOST_TIP = 70;
+// The blade hangs a little beyond his head along the view, where the narrowed view, looking up past his shoulder,
+// still has it in the picture, and where a lens at his back does not see it from too near.
+constexpr float BLADE_AHEAD = 0.6f, BLADE_UP = 0.1f;
+
 void PointTheWay(Object& pointer, Vector3 way) {
     pointer.LookAt(way);
     const Ref<Camera> camera = Camera::Main();
@@ -51,6 +63,25 @@ void PointTheWay(Object& pointer, Vector3 way) {
     const float wide = std::tan(ThirdPersonStandardCameraScript::CAMERA_NORMAL_FOV * 0.5f * DEG_TO_RAD);
     const float shown = std::tan(camera->fieldOfView * 0.5f * DEG_TO_RAD);
     pointer.SetLocalScale(Vector3::ONE * std::min(1.0f, shown / wide));
+
+    const Ref<Object> blade = pointer.Find("Blade");
+    if (!blade) return;
+    Vector3 across = (way - pointer.Position()).Flat();
+    if (across.Length() < 0.01f) across = pointer.Forward().Flat();
+    if (across.Length() < 0.01f) return;
+    const Vector3 fromLens = pointer.Position() - camera->Owner().Position();
+    Vector3 view = fromLens.Flat();
+    if (view.Length() < 0.01f) view = camera->Owner().Forward().Flat();
+    if (view.Length() < 0.01f) view = Vector3::FORWARD;
+    view = view.Normalized();
+    const float over = std::atan2(fromLens.y, fromLens.Flat().Length()) * RAD_TO_DEG;
+    const float tip = std::clamp(over + BLADE_SEEN_FROM, 0.0f, BLADE_MOST_TIP);
+    const Vector3 axis = Cross(Vector3::UP, view);
+    Quaternion tipUp = Quaternion::AngleAxis(tip, axis);
+    if ((tipUp * view).y < 0) tipUp = Quaternion::AngleAxis(-tip, axis);
+    const float size = pointer.LocalScale().x;
+    blade->SetPose(pointer.Position() + (view * BLADE_AHEAD + Vector3::UP * BLADE_UP) * size,
+                   tipUp * Quaternion::LookRotation(across.Normalized(), Vector3::UP));
 }
 
 // Seconds.
