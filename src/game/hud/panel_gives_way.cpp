@@ -16,6 +16,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/radar_point.h"
+#include "game/hud/state_aim.h"
 #include "game/player/local_player.h"
 #include "gui/gui.h"
 
@@ -204,6 +205,8 @@ void PanelGivesWay::Describe(Fields& f) {
     f("Within", Within);
     f("Goals", Goals);
     f("Whole", Whole);
+    f("Aimed", Aimed);
+    f("AimedWhole", AimedWhole);
 }
 
 std::optional<Rect> PanelGivesWay::ScreenRect(const Object& widget) {
@@ -268,6 +271,20 @@ bool PanelGivesWay::SomethingUnder() const {
     return false;
 }
 
+bool PanelGivesWay::AimedUnder() const {
+    const Ref<StateAim> aim = StateAim::mInstance;
+    const Ref<Enemy> held = aim ? aim->GetAssistedTarget().As<Enemy>() : nullptr;
+    if (!held || !held->InPlayingState()) return false;
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (soldier && !Counts(*held, soldier->GetPosition(), Within)) return false;
+    const std::optional<Rect> covered = ScreenRect(*Plate);
+    if (!covered || covered->width < 1 || covered->height < 1) return false;
+    const float lead = LEAD * Screen::Height();
+    const Rect around{covered->x - lead, covered->y - lead, covered->width + 2 * lead, covered->height + 2 * lead};
+    return BodyDrawnOver(*held, std::span(&around, 1))[0];
+}
+
 void PanelGivesWay::Start() {
     if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>()) mPlateAlpha = plate->Alpha();
 }
@@ -275,14 +292,20 @@ void PanelGivesWay::Start() {
 void PanelGivesWay::Update() {
     mLookIn -= Time::RealDelta();
     mLingers -= Time::RealDelta();
+    mAimedLingers -= Time::RealDelta();
     if (mLookIn <= 0) {
-        mUnder = SomethingUnder();
+        mAimedUnder = Aimed && AimedUnder();
+        mUnder = mAimedUnder || SomethingUnder();
         mLookIn = LOOK_EVERY;
         if (mUnder) mLingers = LINGER;
+        if (mAimedUnder) mAimedLingers = LINGER;
     }
     const bool faint = mUnder || mLingers > 0;
     mFaint = MoveTowards(mFaint, faint ? 1.0f : 0.0f, (faint ? GiveWaySpeed : FadeSpeed) * Time::RealDelta());
     if (Fading) Fading->alpha = Lerp(1.0f, Whole, mFaint);
+    const bool aimed = mAimedUnder || mAimedLingers > 0;
+    mAimedFaint = MoveTowards(mAimedFaint, aimed ? 1.0f : 0.0f, (aimed ? GiveWaySpeed : FadeSpeed) * Time::RealDelta());
+    if (Aimed) Aimed->alpha = Lerp(1.0f, AimedWhole, mAimedFaint);
     if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>())
         plate->SetAlpha(mPlateAlpha * Lerp(1.0f, FAINT_PLATE, mFaint));
 }

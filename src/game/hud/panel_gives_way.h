@@ -21,6 +21,9 @@ class Panel;
 // a boss at any distance: its fight is the whole battle), or a goal is, for a panel that says so, the panel's plate is
 // drawn faint, and the whole of it a little, so that what lies under it shows through and its words and buttons still
 // read. It comes back once nothing is under it. Its buttons take their taps as ever: only how it is drawn changes.
+// A panel that says so gives way further while the enemy that the crosshair holds, among those, is drawn under it,
+// and the crosshair's mark on it with it: what he is to shoot lies there, and its `Aimed` part, marks and words too,
+// is drawn at `AimedWhole` only.
 class PanelGivesWay : public Component {
 public:
     static constexpr float FAINT_PLATE = 0.3f;  // of the plate's own alpha
@@ -40,6 +43,9 @@ public:
 
     // Whether what it gives way to lies under the plate on the screen now, or within its lead of it.
     bool SomethingUnder() const;
+    // Whether the enemy that the crosshair holds, among those it gives way to, is drawn under the plate, or within its
+    // lead of it.
+    bool AimedUnder() const;
     // 0 while drawn as it is, 1 when wholly faint.
     float Faintness() const { return mFaint; }
 
@@ -58,17 +64,22 @@ public:
 
 private:
     Ref<gui::Panel> Fading;   // the whole panel, when it fades a little too
+    Ref<gui::Panel> Aimed;    // what fades further while the crosshair's mark stands under it
     Ref<Object> Plate;        // its plate, which covers the picture
     float FadeSpeed = 4;      // a second, from wholly faint back to drawn as it is
     float GiveWaySpeed = 10;  // a second, from drawn as it is to wholly faint
     float Within = 0;         // metres from the soldier; 0 for an enemy at any distance
     bool Goals = false;       // a goal's point under it counts too
     float Whole = FAINT_WHOLE;
+    float AimedWhole = 1;
     float mPlateAlpha = 1;
     float mFaint = 0;
     float mLookIn = 0;    // seconds to the next look
     bool mUnder = false;  // what the last look saw
     float mLingers = 0;   // seconds it stays faint for
+    bool mAimedUnder = false;
+    float mAimedLingers = 0;
+    float mAimedFaint = 0;
 };
 
 }  // namespace zy
