@@ -21,6 +21,7 @@
 #include "game/frame/game_world.h"
 #include "game/frame/global.h"
 #include "game/frame/physics_layer.h"
+#include "game/hud/state_aim.h"
 #include "game/modes/player_boss_parameter.h"
 #include "game/player/camera_vibrate_controller.h"
 #include "game/player/input_controller.h"
@@ -530,10 +531,38 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 // the boss had filled a third of the wide picture at his side, and he turned by what the wide picture had shown, short
 // of it, and fired at the wall. The view stays wide while he turns onto it, the crosshair coming onto its body, and
 // narrows as it comes before him. A boss over him, before him or behind him is fired at in the sight as before.
+// Nor while the crosshair holds one near him that the narrow field would leave out of the picture: the shots go on
+// striking it and he must see what they strike. Once the aim has brought it into the sight's field the view narrows.
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
-    const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight();
+    const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight() || IsTheHeldOneOutOfTheSight();
     ZoomTo(wide ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
 }
+
+namespace {
+
+// How far from the middle of the narrow picture, as a share of its half width and half height, a point may lie and
+// still count as in it: a body there at the very edge is half out of the picture.
+constexpr float WELL_INSIDE = 0.8f;
+
+bool IsOutOf(const Camera::Lens& sight, const Vector3& point) {
+    const Vector3 seen = sight.WorldToViewportPoint(point);
+    return seen.z <= 0 || std::abs(seen.x - 0.5f) * 2 > WELL_INSIDE || std::abs(seen.y - 0.5f) * 2 > WELL_INSIDE;
+}
+
+// The lens of the firing view: the camera's now, moved along the view to the sight's distance from the pivot (no nearer
+// him than a wall has drawn it), with the sight's field.
+std::optional<Camera::Lens> SightLens(const Camera* camera, const Object* target, const Vector3& pivot) {
+    if (!camera || !target) return std::nullopt;
+    Camera::Lens sight = camera->LensNow();
+    if (sight.orthographic) return std::nullopt;
+    const Vector3 forward = camera->Owner().Forward();
+    const float behindThePivot = Dot(target->TransformPoint(pivot) - sight.position, forward);
+    sight.position += forward * std::max(0.0f, behindThePivot - AIM_VIEW.distance);
+    sight.halfHeight = std::tan(AIM_VIEW.fieldOfView * DEG_TO_RAD / 2);
+    return sight;
+}
+
+}  // namespace
 
 bool ThirdPersonStandardCameraScript::IsAnEnemyAtHisSide() const {
     constexpr float AT_HIS_SIDE = 3;
@@ -549,22 +578,14 @@ bool ThirdPersonStandardCameraScript::IsAnEnemyAtHisSide() const {
 
 bool ThirdPersonStandardCameraScript::IsABossBesideHimOutOfTheSight() const {
     constexpr float WITHIN_REACH = 4;  // metres from his middle to its body
-    // How far from the middle of the narrow picture, as a share of its half width and half height, its middle may lie
-    // and still count as in it.
-    constexpr float WELL_INSIDE = 0.8f;
     // Beside him, its middle lies between these angles off the view's heading, seen from him, as their cosines: one
     // nearer the line ahead fills the sight with its bulk, and one behind him the lens as much as the wide view.
     constexpr float BESIDE_HIM = 0.82f, BEHIND_HIM = -0.5f;  // 35 and 120 degrees
     const Ref<GameWorld> world = World();
-    if (!world || !mLocalPlayer || !mCamera || !target) return false;
-    Camera::Lens sight = mCamera->LensNow();
-    if (sight.orthographic) return false;
-    // The lens of the firing view: the one now, moved along the view to the sight's distance from the pivot (no nearer
-    // him than a wall has drawn it), with the sight's field.
+    if (!world || !mLocalPlayer) return false;
+    const std::optional<Camera::Lens> sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
+    if (!sight) return false;
     const Vector3 forward = mCamera->Owner().Forward();
-    const float behindThePivot = Dot(target->TransformPoint(pivotPosition) - sight.position, forward);
-    sight.position += forward * std::max(0.0f, behindThePivot - AIM_VIEW.distance);
-    sight.halfHeight = std::tan(AIM_VIEW.fieldOfView * DEG_TO_RAD / 2);
     const Vector3 feet = mLocalPlayer->GetPosition(), middle = feet + Vector3::UP;
     for (const Ref<Enemy>& enemy : world->GetEnemies()) {
         if (!enemy || !Enemy::IsBoss(enemy->EnemyType) || !enemy->InPlayingState()) continue;
@@ -576,11 +597,24 @@ bool ThirdPersonStandardCameraScript::IsABossBesideHimOutOfTheSight() const {
         const float ahead =
             Dot((enemy->GetColliderCenterPosition() - feet).Flat().Normalized(), forward.Flat().Normalized());
         if (overHim || ahead > BESIDE_HIM || ahead < BEHIND_HIM) continue;
-        const Vector3 seen = sight.WorldToViewportPoint(enemy->GetColliderCenterPosition());
-        if (seen.z <= 0 || std::abs(seen.x - 0.5f) * 2 > WELL_INSIDE || std::abs(seen.y - 0.5f) * 2 > WELL_INSIDE)
-            return true;
+        if (IsOutOf(*sight, enemy->GetColliderCenterPosition())) return true;
     }
     return false;
+}
+
+bool ThirdPersonStandardCameraScript::IsTheHeldOneOutOfTheSight() const {
+    // Farther off, one out of the sight's field lies a small turn away, and the narrowing lets it go for the one he
+    // turns to: kept wide there, the crosshair stayed on one aside while he fought one ahead that shot at him.
+    constexpr float NEAR_HIM = 6;  // metres across the floor
+    const Ref<StateAim> aim = StateAim::mInstance;
+    if (!aim || !aim->HasAimAssisted() || !mLocalPlayer) return false;
+    // A boss is never held in the campaign; one held all the same narrows the view as before, the boss's own rule
+    // deciding when it stands beside him.
+    const Ref<Enemy> held = aim->GetAssistedTarget().As<Enemy>();
+    if (!held || held->IsBoss() || Enemy::IsBoss(held->EnemyType)) return false;
+    if ((held->GetPosition() - mLocalPlayer->GetPosition()).Flat().Length() > NEAR_HIM) return false;
+    const std::optional<Camera::Lens> sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
+    return sight && IsOutOf(*sight, aim->AssistedAimPoint());
 }
 
 void ThirdPersonStandardCameraScript::ZoomOut(float deltaTime) {

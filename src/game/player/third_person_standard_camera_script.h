@@ -114,6 +114,7 @@ private:
     float Enlarged() const;
     bool IsAnEnemyAtHisSide() const;
     bool IsABossBesideHimOutOfTheSight() const;
+    bool IsTheHeldOneOutOfTheSight() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);

@@ -134,8 +134,8 @@ const Wave WAVES[] = {
     {4201, "4-2", "DRONE", 4, {"4201,0,DRONE,8,NA,0,NA,0,GROUND,15"}},
     // The first spire's Stalkers: three together came at his flank with the bees.
     {5301, "5-3", "STALKER", 2, {"5301,0,STALKER,4,BIGBEE,2,NA,0,GROUND,0"}},
-    // The elite Stalkers on the bearers' way, together at his back and side.
-    {5401, "5-4", "STALKER", 1, {"5401,0,STALKER,2,NA,0,NA,0,GROUND,100"}},
+    // The elite Stalkers on the bearers' way, together at his back and side; heroic's come eight seconds apart.
+    {5401, "5-4", "STALKER", 1, {"5401,0,STALKER,1,NA,0,NA,0,GROUND,100", "5401,8,STALKER,1,NA,0,NA,0,GROUND,100"}},
     // The Stalkers out of the hatches with the Tank.
     {5502,
      "5-5",

@@ -1469,8 +1469,7 @@ TEST_F(BattleCamera, SeeThroughHeIsOneLayerOverWhatIsBehindHim) {
         Vector3 where;
         bool firing;
     };
-    for (const Case& c :
-         {Case{EnemyType::DRONE, {-0.3f, 0, 1.6f}, false}, Case{EnemyType::STALKER, {0, 0, 3.4f}, true}}) {
+    for (const Case& c : {Case{EnemyType::DRONE, {-0.3f, 0, 1.6f}, false}, Case{EnemyType::STALKER, {0, 0, 6}, true}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind) << (c.firing ? " firing" : " wide"));
         Enemy& biter = battle.Spawn(c.kind, c.where);
         battle.Fire(c.firing);
@@ -1583,6 +1582,46 @@ TEST_F(BattleCamera, ABossBesideHimKeepsTheFiringViewWide) {
         boss.SetHp(0);
         battle.Step(0.5f);
     }
+}
+
+// What the crosshair holds near him, beyond the reach that keeps the view wide by itself, keeps it wide as he fires
+// while the narrow sight would leave it out of the picture: a Drone held at his front right, 5 m off, had the sight
+// showing the ground beside it, let it go, while the shots had been striking it. Held ahead, in the sight's field, it
+// narrows the view, and so does one held out of it farther off, a small turn away, and nothing held.
+TEST_F(BattleCamera, TheOneTheCrosshairHoldsOutOfTheSightKeepsTheFiringViewWide) {
+    struct Case {
+        const char* what;
+        Vector3 where;
+        bool held, wide;
+    };
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {3, 0, 4});
+    for (const Case& c : {Case{"at his front right", {3, 0, 4}, true, true}, Case{"far ahead", {1, 0, 15}, true, false},
+                          Case{"at his front left", {-3, 0, 4}, true, true},
+                          Case{"as far aside, farther ahead", {3, 0, 10}, true, false},
+                          Case{"farther off at his front right", {6, 0, 7}, true, false},
+                          Case{"behind him, nothing held", {0, 0, -30}, false, false}}) {
+        const auto held = [&] {
+            return StateAim::mInstance &&
+                   StateAim::mInstance->GetAssistedTarget() == static_cast<const GameUnit*>(&drone);
+        };
+        for (const bool firing : {false, true}) {
+            battle.Fire(firing);
+            for (int frame = 0; frame < 60; ++frame) {
+                drone.SetHp(drone.MaxHp());  // his shots do not kill it
+                HoldFacingHim({{&drone, c.where}}, 1);
+            }
+            if (!firing) {
+                ASSERT_EQ(held(), c.held) << c.what << ", in the wide view";
+            }
+        }
+        if (c.wide) {
+            EXPECT_TRUE(held()) << c.what << ", as he fires";
+        }
+        const float field = Camera::Main()->fieldOfView;
+        EXPECT_EQ(field > 55, c.wide) << c.what << ": " << field;
+        EXPECT_TRUE(field > 55 || field < 23) << c.what << ": " << field;
+    }
+    battle.Fire(false);
 }
 
 // Firing at a boss, the firing view has him a trace, as anywhere; once the boss lies dead and no other enemy lives, it
