@@ -131,7 +131,24 @@ void SkinnedMeshRenderer::Submit(DrawList& list) {
         LogError("{}: no bone \"{}\"", Owner().Path(), BoneNames()[bone]);
         mBones[bone] = Owner();
     }
-    for (const Mesh::Part& part : mesh->Parts()) list.Add(*this, mesh.get(), &part, bounds);
+    // The box round all its bones may reach into the picture while none of its limbs does, as a body's beside the lens.
+    const bool seen = AnyBoneSeen(list.GetView());
+    for (const Mesh::Part& part : mesh->Parts()) {
+        if (seen || FillsScreen(part.material)) list.Add(*this, mesh.get(), &part, bounds);
+    }
+}
+
+bool SkinnedMeshRenderer::FillsScreen(int slot) const {
+    const Materials& materials = SharedMaterials();
+    return HasIndex(materials, slot) && materials[slot] && materials[slot]->GetShader()->fillsScreen;
+}
+
+bool SkinnedMeshRenderer::AnyBoneSeen(const View& view) const {
+    const std::vector<Bounds>& boxes = mesh->BoneBounds();
+    for (int bone = 0; bone < Count(mBones); ++bone) {
+        if (view.Sees(boxes[bone].Transformed(BoneMatrix(bone)))) return true;
+    }
+    return mBones.empty();
 }
 
 void GeneratedRenderer::Submit(DrawList& list) {

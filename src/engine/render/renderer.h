@@ -82,6 +82,9 @@ public:
     const Matrix4& BoneMatrix(int bone) const;
 
 private:
+    bool AnyBoneSeen(const View& view) const;
+    bool FillsScreen(int slot) const;
+
     std::vector<Ref<Object>> mBones;
 };
 

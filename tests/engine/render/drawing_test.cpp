@@ -117,6 +117,24 @@ TEST_F(Drawing, CullsByFrustumLayerDistanceAndSwitch) {
     EXPECT_EQ(triangles(), 0);
 }
 
+// A body beside the lens, or straddling the picture, has a box round all its limbs that reaches into the picture while
+// none of them does.
+TEST_F(Drawing, ABodyIsDrawnOnlyWhenOneOfItsLimbsComesIntoThePicture) {
+    const Ref<Object> body = MakeObject(R"(<Model bevel="0">
+        <Bone name="Left" pos="-20 0 0"><Box/></Bone><Bone name="Right" pos="20 0 0"><Box/></Bone>
+      </Model>)");
+    ASSERT_TRUE(body->GetComponent<SkinnedMeshRenderer>());
+    const auto triangles = [] {
+        Display::Draw();
+        return Display::LastFrame().triangles;
+    };
+    EXPECT_EQ(triangles(), 0);
+    body->Find("Left")->SetLocalPosition({-5, 0, 0});
+    EXPECT_EQ(triangles(), 24);
+    body->Find("Left")->SetLocalPosition({-5, 0, -12});
+    EXPECT_EQ(triangles(), 0);
+}
+
 TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopiesAndFromCoarseOnesWhereItsTexelsAreWide) {
     const Ref<Object> model =
         MakeObject("<Model><Box size='2'/><Cylinder radius='.1' length='2' sides='24' pos='0 2 0'/></Model>");
