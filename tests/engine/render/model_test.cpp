@@ -197,6 +197,50 @@ TEST(Model, ACoarseCopyKeepsTheOutlineToHalfACoarseTexel) {
     EXPECT_EQ(armSides(coarse), 5u);
 }
 
+// What lies inside an opaque solid, or against one of its faces back to back, cannot be seen from anywhere; what pokes
+// out of it, lies along a face looking the same way, lies in glass or rides another bone can.
+TEST(Model, FacesThatNothingCanSeeAreLeftOutOfTheMeshButNotOfTheColliders) {
+    const auto triangles = [](const std::string& shapes) {
+        const Ref<Object> model = MakeObject("<Model bevel='0'>" + shapes + "</Model>");
+        return Count(model->GetComponent<MeshRenderer>()->mesh->indices) / 3;
+    };
+    const std::string block = "<Box size='2'/>";
+    const std::string notched = "<Extrude outline='0 0, 0 2, 1 2, 1 1, 2 1, 2 0' depth='1' pos='-1 0 0'/>";
+    const int notch = triangles(notched);
+    const std::pair<std::string, int> cases[] = {
+        {block, 12},
+        // Inside, turned any way.
+        {block + "<Box size='.5' pos='.2 .3 0' rot='30 40 0'/>", 12},
+        {"<Cylinder radius='.3' length='.5' sides='8' pos='0 .2 0'/>" + block, 12},
+        // Poking out, it loses only the face within.
+        {block + "<Box size='.5' pos='.9 0 0'/>", 22},
+        // A plate on a face loses its back; sunk into it, its back and sides, and keeps the face along the block's.
+        {block + "<Box size='1 1 .2' pos='0 0 -1.1'/>", 22},
+        {block + "<Box size='1 1 .2' pos='0 0 -.9'/>", 14},
+        // Half of it painted over: only the face across its middle goes.
+        {block + "<Box size='2 2 1' pos='0 0 .5' color='#f00'/>", 22},
+        {"<Box size='2' material='Glass'/><Box size='.5'/>", 24},
+        {"<Bone name='Hips'>" + block + "</Bone><Bone name='Thigh'><Box size='.5'/></Bone>", 24},
+        // A solid that is not convex hides nothing, in its notch or not.
+        {notched + "<Box size='.2' pos='.5 1.5 0'/>", notch + 12},
+        {notched + "<Box size='.2' pos='-.5 .5 0'/>", notch + 12},
+    };
+    for (const auto& [shapes, expected] : cases) EXPECT_EQ(triangles(shapes), expected) << shapes;
+
+    const Ref<Object> solid =
+        MakeObject("<Model bevel='0'><Box size='2' collide='12'/><Box size='.5' collide='12'/></Model>");
+    EXPECT_EQ(Count(solid->Find("Solid 12")->GetComponent<MeshCollider>()->GetMesh()->indices), 24 * 3);
+    // The copies for outlines leave them out too.
+    const Ref<Object> figure = MakeObject(
+        "<Model><Bone name='Chest'><Box size='.4 .5 .3' bevel='.04'/><Box size='.1' bevel='.02'/></Bone></Model>");
+    const Mesh& mesh = *figure->GetComponent<SkinnedMeshRenderer>()->mesh;
+    const Ref<Object> alone = MakeObject("<Model><Bone name='Chest'><Box size='.4 .5 .3' bevel='.04'/></Bone></Model>");
+    const Mesh& one = *alone->GetComponent<SkinnedMeshRenderer>()->mesh;
+    EXPECT_EQ(mesh.indices.size(), one.indices.size());
+    ASSERT_TRUE(mesh.plain && one.plain);
+    EXPECT_EQ(mesh.plain->indices.size(), one.plain->indices.size());
+}
+
 TEST(Model, SceneryAndBackdropsAreCutForCullingButPropsSkinsAndSmallModelsAreNot) {
     // Twenty-four bevelled boxes have 1,056 triangles; unbevelled, 288.
     const auto ring = [](int across, float bevel = 0.1f) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/math/matrix.h"
 #include "engine/render/mesh.h"
@@ -22,6 +23,7 @@ struct Surface {
     float tile = 2;
     int material = 0;
     int bone = 0;
+    bool opaque = true;  // what lies wholly inside the shape cannot be seen
 };
 
 class MeshAssembler {
@@ -43,9 +45,34 @@ public:
     std::shared_ptr<Mesh> Finish(float cellSize) const;
     // The box round all that was added.
     const Bounds& GetBounds() const { return mBounds; }
+    // All that was added, hidden faces too.
     int Triangles() const;
+    // From now on, a face that nothing can see is left out of the meshes: one that lies wholly inside an opaque convex
+    // solid of the same bone, as the stem of a bolt in its plate does, or on a face of one, back to back, as an armour
+    // plate's back on the suit beneath it.
+    void LeaveOutHiddenFaces() { mLeavesOutHidden = true; }
 
 private:
+    struct Hull {
+        int bone;
+        Bounds box;                   // round it, and as far again as a corner on its faces may lie from them
+        std::vector<Vector4> planes;  // outwards: (normal, distance from the origin)
+    };
+    struct AddedFace {
+        int material;
+        int bone;
+        int hull;  // of its own solid, or -1
+        int firstTriangle;
+        int triangles;
+        int firstCorner;
+        int corners;
+        Vector3 normal;
+    };
+    using Hidden = std::map<int, std::vector<bool>>;  // by material, for each triangle
+
+    void Remember(const Solid& placed, const Surface& surface, std::span<const Vector3> normals);
+    const Hidden& HiddenTriangles() const;
+
     struct Placed {
         Vector3 place;
         int firstIndex = 0;
@@ -62,6 +89,11 @@ private:
     std::map<int, Piece> mPieces;  // by material
     Bounds mBounds;
     bool mEmpty = true;
+    bool mLeavesOutHidden = false;
+    std::vector<Hull> mHulls;
+    std::vector<AddedFace> mFaces;
+    std::vector<Vector3> mCorners;
+    mutable std::optional<Hidden> mHidden;
 };
 
 }  // namespace zy

@@ -122,7 +122,10 @@ public:
           mMaterials{MainMaterial()},
           mMaterialPaths{model.Get("material", "")},
           mScenery(mMaterials.front()->GetShader()->scenery),
-          mPlain(model.Get("plain", false)) {}
+          mPlain(model.Get("plain", false)) {
+        for (MeshAssembler* assembler : {&mAssembler, &mPlainAssembler, &mCoarseAssembler})
+            assembler->LeaveOutHiddenFaces();
+    }
 
     void Build() {
         Context context;
@@ -345,6 +348,7 @@ private:
             }
             Surface surface = context.surface;
             surface.bone = BoneIndex(node, context.bone);
+            surface.opaque = mMaterials[surface.material]->GetShader()->blend == BlendMode::Opaque;
             if (!mMaterials[surface.material]->GetShader()->lit) surface.pattern = 0;
             const Shape shape = ReadShape(node, detail);
             const Matrix4 placement = context.placement * shape.orientation;
