@@ -6,9 +6,7 @@
 #include "gui/gui.h"
 
 namespace zy {
-namespace {
 
-// The alpha that the panels above an object give what it draws.
 float PanelsAlpha(const Object& object) {
     float alpha = 1;
     for (Ref<const Object> up = &object; up; up = up->Parent()) {
@@ -19,8 +17,6 @@ float PanelsAlpha(const Object& object) {
     }
     return alpha;
 }
-
-}  // namespace
 
 Ref<Object> HudPlate(std::string_view path) {
     if (path == "Radar") {

@@ -31,6 +31,9 @@ inline constexpr std::array<HudPanel, 8> HUD_PANELS{{
 // own window. None while no battle HUD stands.
 Ref<Object> HudPlate(std::string_view path);
 
+// The alpha that the panels above an object, and its own, give what it draws.
+float PanelsAlpha(const Object& object);
+
 // Whether the panel of that plate is drawn over the picture at more than half its strength: its plate not given way,
 // or, for the radar, its map, which fills the window.
 bool DrawnSolid(const Object& plate);

@@ -19,18 +19,6 @@
 namespace zy {
 namespace {
 
-// The alpha that the panels above an object, and its own, give what it draws.
-float DrawnAt(const Object& object) {
-    float alpha = 1;
-    for (Ref<const Object> up = &object; up; up = up->Parent()) {
-        const Ref<gui::Panel> panel = up->GetComponent<gui::Panel>();
-        if (!panel) continue;
-        if (panel.As<gui::Root>()) break;
-        alpha *= Clamp01(panel->alpha);
-    }
-    return alpha;
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.Right() && a.Right() > b.x && a.y < b.Top() && a.Top() > b.y;
 }
@@ -45,10 +33,10 @@ Corner LookNow() {
     const Ref<Object> radar = HudPlate("Radar");
     const Ref<Object> clock = HudPlate("Clock");
     if (radar) {
-        if (const Ref<Object> marks = radar->FindDescendant("Marks")) now.marks = DrawnAt(*marks);
+        if (const Ref<Object> marks = radar->FindDescendant("Marks")) now.marks = PanelsAlpha(*marks);
     }
     if (clock) {
-        if (const Ref<Object> time = clock->FindDescendant("ClockText")) now.time = DrawnAt(*time);
+        if (const Ref<Object> time = clock->FindDescendant("ClockText")) now.time = PanelsAlpha(*time);
     }
     const Ref<StateAim> aim = StateAim::mInstance;
     if (!aim || !aim->HasAimAssisted()) return now;
