@@ -599,9 +599,8 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
     EXPECT_NEAR(seen.back().alpha, SoldierGivesWay::FIRING_VIEW_ALPHA, 0.01f) << "the firing view's trace";
 }
 
-// How much of the picture he changes, against the same picture without him.
-float ShareOfThePicture(Player& soldier) {
-    const Image with = Display::Capture();
+// The same picture with none of him drawn.
+Image PictureWithoutHim(Player& soldier) {
     std::vector<Ref<Renderer>> shown;
     for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
         if (!piece->Enabled()) continue;
@@ -610,6 +609,13 @@ float ShareOfThePicture(Player& soldier) {
     }
     const Image without = Display::Capture();
     for (const Ref<Renderer>& piece : shown) piece->SetEnabled(true);
+    return without;
+}
+
+// How much of the picture he changes, against the same picture without him.
+float ShareOfThePicture(Player& soldier) {
+    const Image with = Display::Capture();
+    const Image without = PictureWithoutHim(soldier);
     return ChangedPixels(with, without, 24) / float(with.width * with.height);
 }
 
@@ -1291,14 +1297,7 @@ TEST_F(BattleCamera, InTheFiringViewALineRunsAlongHisOuterEdge) {
     for (const auto& paint : paints) paint->SetFloat("_GhostRim", 0);
     const Image trace = Display::Capture();
     for (const auto& paint : paints) paint->SetFloat("_GhostRim", SoldierGivesWay::FIRING_VIEW_RIM_KEPT);
-    std::vector<Ref<Renderer>> drawn;
-    for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
-        if (!piece->Enabled()) continue;
-        piece->SetEnabled(false);
-        drawn.push_back(piece);
-    }
-    const Image without = Display::Capture();
-    for (const Ref<Renderer>& piece : drawn) piece->SetEnabled(true);
+    const Image without = PictureWithoutHim(soldier);
     const auto changed = [](const Image& a, const Image& b, int x, int y, int threshold) {
         for (int channel = 0; channel < 3; ++channel) {
             if (std::abs(int(a.At(x, y)[channel]) - int(b.At(x, y)[channel])) > threshold) return true;

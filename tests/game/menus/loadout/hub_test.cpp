@@ -325,16 +325,28 @@ TEST(Shop, EveryDescriptionFitsItsPanelInEveryLanguageAndSize) {
     Play("size 960 640");
 }
 
-// A piece of another suit, tried on over the whole suit he wears, says in gold what it breaks and what its own whole
-// suit gives him: that note stands whole below the description, at no less than 15 points, in every language.
-TEST(Shop, TheNoteOfABrokenSuitStandsWholeBelowTheDescription) {
+// The shop's armour page opened: its description's panel, the note there of a suit that a piece would break, and the
+// suit he wears.
+struct ArmorDescription {
+    ShopDescriptionScript& panel;
+    const gui::Label& hint;
+    int worn;
+};
+
+ArmorDescription OpenArmorDescription() {
     OpenHub();
     Open("ShopButton");
     Open("ArmorTab");
     ShopDescriptionScript& panel = *Hub().ShopUI->Description;
-    const gui::Label& hint = *panel.Owner().Find<gui::Label>("Equipment/SuitHint");
+    return {panel, *panel.Owner().Find<gui::Label>("Equipment/SuitHint"),
+            At(Profile().mCurrentArmorSet->GetSuitIds(), 0)};
+}
+
+// A piece of another suit, tried on over the whole suit he wears, says in gold what it breaks and what its own whole
+// suit gives him: that note stands whole below the description, at no less than 15 points, in every language.
+TEST(Shop, TheNoteOfABrokenSuitStandsWholeBelowTheDescription) {
+    const auto [panel, hint, worn] = OpenArmorDescription();
     const gui::Label& description = *panel.Owner().Find<gui::Label>("Equipment/Text");
-    const int worn = At(Profile().mCurrentArmorSet->GetSuitIds(), 0);
     for (const auto& piece : At(Profile().GetArmor(), 0)) {
         if (piece->SuitId == 0 || piece->SuitId == worn) continue;
         CenterGoods(piece->GetArmorID());
@@ -358,12 +370,7 @@ TEST(Shop, TheNoteOfABrokenSuitStandsWholeBelowTheDescription) {
 // the skill goes with the bonus. It said only that the bonus went, and a new player who bought a Bulwark helmet found
 // his skill button gone from the battle.
 TEST(Shop, TheNoteOfABrokenSuitSaysThatItsSkillGoesWithIt) {
-    OpenHub();
-    Open("ShopButton");
-    Open("ArmorTab");
-    ShopDescriptionScript& panel = *Hub().ShopUI->Description;
-    const gui::Label& hint = *panel.Owner().Find<gui::Label>("Equipment/SuitHint");
-    const int worn = At(Profile().mCurrentArmorSet->GetSuitIds(), 0);
+    const auto [panel, hint, worn] = OpenArmorDescription();
     for (const auto& piece : At(Profile().GetArmor(), 0)) {
         CenterGoods(piece->GetArmorID());
         panel.UpdateDescription();
