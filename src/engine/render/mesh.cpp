@@ -50,6 +50,7 @@ void Mesh::AddConvex(std::span<const Vertex> corners) {
 
 void Mesh::Changed(std::vector<Part> parts) {
     mStale = true;
+    mFacings.clear();
     mParts = std::move(parts);
     if (mParts.empty() && !indices.empty()) mParts.push_back({0, 0, Count(indices), 0, {}});
 
@@ -76,10 +77,34 @@ std::vector<Vector3> Mesh::Positions() const {
     return positions;
 }
 
+const std::vector<Mesh::Facing>& Mesh::Facings() const {
+    if (!mFacings.empty() || indices.empty()) return mFacings;
+    mFacings.reserve(indices.size() / 3);
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        const Vector3 normal = Cross(b.position - a.position, c.position - a.position);
+        const float length = normal.Length();
+        const bool oneBone = a.bone == b.bone && a.bone == c.bone;
+        mFacings.push_back({length > 0 ? normal / length : normal, oneBone && length > 0 ? a.bone : -1});
+    }
+    return mFacings;
+}
+
 void Mesh::Bind() const {
     if (!mBuffers) mBuffers = std::make_shared<gl::MeshBuffers>();
     mBuffers->Bind();
+    // Its own first: the upload fills what is bound.
+    if (std::exchange(mBuffers->someBound, false)) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffers->indices);
     if (std::exchange(mStale, false)) mBuffers->Upload(*this);
+}
+
+void Mesh::BindWith(std::span<const uint32_t> some) const {
+    Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mBuffers->some);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(some.size_bytes()), some.data(), GL_STREAM_DRAW);
+    mBuffers->someBound = true;
 }
 
 }  // namespace zy

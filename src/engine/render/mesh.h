@@ -66,8 +66,18 @@ public:
     // For each of `boneNames`, in that bone's space.
     const std::vector<Bounds>& BoneBounds() const { return mBoneBounds; }
 
+    // Which way each triangle faces, in the space of the bone it lies in, in the order of `indices`: with any of its
+    // corners, what tells whether it turns its back on a viewer. Worked out on first use.
+    struct Facing {
+        Vector3 normal;  // of unit length, to the front, from which the corners go round clockwise
+        int bone;        // -1 for a triangle across bones or of no area, which is never taken as turned away
+    };
+    const std::vector<Facing>& Facings() const;
+
     // Brings the card's copy up to date and binds it.
     void Bind() const;
+    // Binds it with these indices standing in for its own, until it is bound again.
+    void BindWith(std::span<const uint32_t> some) const;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -85,6 +95,7 @@ private:
     std::vector<Part> mParts;
     Bounds mBounds;
     std::vector<Bounds> mBoneBounds;
+    mutable std::vector<Facing> mFacings;
     mutable std::shared_ptr<gl::MeshBuffers> mBuffers;
     mutable bool mStale = true;
 };

@@ -38,6 +38,13 @@ std::pair<float, float> MeanAndSpread(const Image& picture, float middle) {
     return {mean, std::sqrt(spread)};
 }
 
+// The shader drawing both sides of every face, so that a count of triangles sent tells what was culled by place alone.
+std::shared_ptr<Shader> TwoSided(std::string_view name) {
+    auto shader = std::make_shared<Shader>(*Shader::Find(name));
+    shader->cull = CullMode::Off;
+    return shader;
+}
+
 class Drawing : public testing::Test {
 protected:
     void SetUp() override {
@@ -102,14 +109,15 @@ TEST_F(Drawing, CullsByFrustumLayerDistanceAndSwitch) {
         Display::Draw();
         return Display::LastFrame().triangles;
     };
-    EXPECT_EQ(triangles(), 12);
+    // The face towards the lens: the other five turn their backs on it.
+    EXPECT_EQ(triangles(), 2);
     box->SetPosition({50, 0, 0});
     EXPECT_EQ(triangles(), 0);
     box->SetPosition({0, 0, 50});
     camera->layerCullDistances[0] = 40;
     EXPECT_EQ(triangles(), 0);
     box->SetLayer(3);
-    EXPECT_EQ(triangles(), 12);
+    EXPECT_EQ(triangles(), 2);
     camera->cullingMask = MaskOf(0);
     EXPECT_EQ(triangles(), 0);
     camera->cullingMask = ALL_LAYERS;
@@ -130,9 +138,81 @@ TEST_F(Drawing, ABodyIsDrawnOnlyWhenOneOfItsLimbsComesIntoThePicture) {
     };
     EXPECT_EQ(triangles(), 0);
     body->Find("Left")->SetLocalPosition({-5, 0, 0});
-    EXPECT_EQ(triangles(), 24);
+    // The left box's front and its side towards the lens: nothing of the right one, out of the picture.
+    EXPECT_EQ(triangles(), 4);
     body->Find("Left")->SetLocalPosition({-5, 0, -12});
     EXPECT_EQ(triangles(), 0);
+}
+
+// The card would cull them: the picture is the same as with both sides of every face drawn. A mirrored object is
+// drawn with the card's front turned too, and a limb mirrored within its body is turned inside out, so that it is the
+// shader that culls the fronts that shows its outside.
+TEST_F(Drawing, FacesTurnedAwayFromTheLensAreNotSent) {
+    struct Case {
+        const char* model;
+        Vector3 objectScale, limbScale;
+        CullMode outsideShownBy;
+    };
+    const char* box = "<Model bevel='0'><Box/></Model>";
+    const char* body = "<Model bevel='0'><Bone name='Limb'><Box/></Bone></Model>";
+    const Case cases[] = {
+        {box, {1, 1, 1}, {1, 1, 1}, CullMode::Back},     // a rigid object
+        {box, {-1, 1, 1}, {1, 1, 1}, CullMode::Back},    // mirrored
+        {body, {1, 1, 1}, {1, 1, 1}, CullMode::Back},    // a body's limb
+        {body, {1, -1, 1}, {1, 1, 1}, CullMode::Back},   // a mirrored body's
+        {body, {1, 1, 1}, {1, 1, -1}, CullMode::Front},  // a limb mirrored within its body
+    };
+    for (const Case& each : cases) {
+        const Ref<Object> object = MakeObject(each.model);
+        object->SetPosition({2, 1, 0});
+        object->SetLocalScale(each.objectScale);
+        if (const Ref<Object> limb = object->Find("Limb")) limb->SetLocalScale(each.limbScale);
+        const auto drawn = [&](CullMode cull) {
+            auto shader = std::make_shared<Shader>(*Shader::Find("Lit"));
+            shader->cull = cull;
+            object->GetComponent<Renderer>()->GetMaterial()->SetShader(shader);
+            Display::Draw();
+            return std::pair(Display::LastFrame().triangles, Display::Capture());
+        };
+        for (const bool orthographic : {false, true}) {
+            camera->orthographic = orthographic;
+            const auto [sent, picture] = drawn(each.outsideShownBy);
+            const auto [everyFace, bothSides] = drawn(CullMode::Off);
+            const std::string what = fmt::format("{} {} orthographic {}", each.model, each.limbScale.z, orthographic);
+            EXPECT_EQ(everyFace, 12) << what;
+            // The front and the two sides towards the lens; seen from far, straight along the sides, all four lie edge
+            // on and are sent, and only the back is not.
+            EXPECT_EQ(sent, orthographic ? 10 : 6) << what;
+            EXPECT_TRUE(picture.pixels == bothSides.pixels) << what;
+        }
+        object->SetActive(false);
+    }
+}
+
+// The faces sent in place of all a mesh's own are not what it is drawn from once it changes.
+TEST_F(Drawing, AMeshChangedAfterSomeOfItsFacesWereSentIsDrawnAsItIsNow) {
+    const Ref<MeshRenderer> renderer =
+        MakeObject(
+            "<Model shader='Unlit' bevel='0'><Box pos='-2 0 0' color='#f00'/><Box pos='2 0 0' color='#00f'/></Model>")
+            ->GetComponent<MeshRenderer>();
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = renderer->mesh->vertices;
+    mesh->indices = renderer->mesh->indices;
+    mesh->Changed();
+    renderer->mesh = mesh;
+    EXPECT_EQ(Seen({-2, 0, 0}), Color::RED);
+    ASSERT_LT(Display::LastFrame().triangles, Count(mesh->indices) / 3);
+    // The red box taken out, and every face sent.
+    std::vector<uint32_t> blue;
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+        if (mesh->vertices[mesh->indices[i]].position.x > 0)
+            blue.insert(blue.end(), mesh->indices.begin() + i, mesh->indices.begin() + i + 3);
+    }
+    mesh->indices = blue;
+    mesh->Changed();
+    renderer->GetMaterial()->SetShader(TwoSided("Unlit"));
+    EXPECT_EQ(Seen({2, 0, 0}), Color::BLUE);
+    EXPECT_NE(Seen({-2, 0, 0}), Color::RED);
 }
 
 TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopiesAndFromCoarseOnesWhereItsTexelsAreWide) {
@@ -141,12 +221,13 @@ TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopiesAndFromCoarseOnesWhereItsTexels
     const Mesh& mesh = *model->GetComponent<MeshRenderer>()->mesh;
     ASSERT_TRUE(mesh.plain);
     ASSERT_TRUE(mesh.coarse);
+    model->GetComponent<Renderer>()->GetMaterial()->SetShader(TwoSided("Lit"));
     const auto triangles = [] {
         Display::Draw();
         return Display::LastFrame().triangles;
     };
     EXPECT_EQ(triangles(), Count(mesh.indices) / 3);
-    camera->replacementShader = Shader::Find("Custom/RenderShadow");
+    camera->replacementShader = TwoSided("Custom/RenderShadow");
     // 160 texels high: 6.5 cm each 9 m away, and 1.4 cm 2 m away.
     EXPECT_EQ(triangles(), Count(mesh.coarse->indices) / 3);
     camera->Owner().SetPosition({0, 0, -3});
@@ -163,6 +244,7 @@ TEST_F(Drawing, AShadowsMapIsDrawnFromPlainCopiesAndFromCoarseOnesWhereItsTexels
 
 TEST_F(Drawing, ABackdropRoundTheCameraIsDrawnOnlyWhereItLooks) {
     const Ref<Object> skyline = MakeObject("<Model><Box size='20 60 20' pos='250 0 0' ring='24'/></Model>");
+    skyline->GetComponent<Renderer>()->GetMaterial()->SetShader(TwoSided("Lit"));
     const int all = Count(skyline->GetComponent<MeshRenderer>()->mesh->indices) / 3;
     camera->Owner().SetPosition({0, 0, 0});
     int drawn = 0;

@@ -52,6 +52,9 @@ struct MeshBuffers {
     Handle vertices{glGenBuffers, glDeleteBuffers};
     Handle indices{glGenBuffers, glDeleteBuffers};
     GLenum usage = GL_STATIC_DRAW;
+    // Indices that stand in for its own, and whether they are bound in their place.
+    Handle some{glGenBuffers, glDeleteBuffers};
+    bool someBound = false;
 };
 
 // A texture that can be drawn into: colour, or depth to compare with.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "engine/assets/resources.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -242,6 +243,8 @@ Mesh& Painter::NextBatch() {
 }
 
 void Painter::PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra) {
+    const std::span<const uint32_t> sent = FacesToSend(item, material, shader);
+    if (sent.empty()) return;
     unsigned features = (SkinOf(item) ? SKINNED : 0u) | extra;
     Lighting::Lamps lamps;
     if (shader.lit) {
@@ -271,11 +274,72 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
         glUniform3fv(program->at.lampColors, lamps.count, &lamps.colors[0].x);
     }
     SetPlacement(*program, item);
-    item.mesh->Bind();
-    glDrawElements(GL_TRIANGLES, item.part->indexCount, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)));
+    int count = item.part->indexCount;
+    if (Count(sent) < count) {
+        item.mesh->BindWith(sent);
+        count = Count(sent);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    } else {
+        item.mesh->Bind();
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)));
+    }
     ++mCounts.draws;
-    mCounts.triangles += item.part->indexCount / 3;
+    mCounts.triangles += count / 3;
+}
+
+// What the card would throw away is not sent to it: the faces turned away from the lens, where the shader culls them (a
+// body shows its back to the lens in about half its faces), and the faces of a body's limbs that lie out of the
+// picture. A shader that moves its corners, as an outline's swelling does, is sent them all, and so is a face across
+// bones, which may bend. All the part's indices when none is left out.
+std::span<const uint32_t> Painter::FacesToSend(const DrawItem& item, const Material& material, const Shader& shader) {
+    const std::span<const uint32_t> whole{item.mesh->indices.data() + item.part->firstIndex,
+                                          static_cast<size_t>(item.part->indexCount)};
+    if (!item.renderer || shader.fillsScreen || MovesCorners(shader, material)) return whole;
+    const SkinnedMeshRenderer* skin = SkinOf(item);
+    const bool culls = shader.cull != CullMode::Off;
+    if (!culls && !skin) return whole;
+    const std::vector<Mesh::Facing>& facings = item.mesh->Facings();
+    const View& view = mPass->view;
+    const bool mirrored = Mirrors(item.renderer->Owner().LocalToWorld());
+    mViewers.assign(skin ? item.mesh->boneNames.size() : 1, {});
+    const auto viewer = [&](int bone) -> const Viewer& {
+        Viewer& each = mViewers[bone];
+        if (each.front != 0) return each;
+        const Matrix4& matrix = skin ? skin->BoneMatrix(bone) : item.renderer->Owner().LocalToWorld();
+        const Matrix4 inverse = matrix.Inverse();
+        each.place =
+            view.orthographic ? inverse.TransformVector(-view.forward).Normalized() : inverse.TransformPoint(view.eye);
+        each.front = Mirrors(matrix) == mirrored ? 1 : -1;
+        each.seen = !skin || view.Sees(item.mesh->BoneBounds()[bone].Transformed(matrix));
+        return each;
+    };
+    // Faces seen this near edge on are sent: the card's own rounding could take either side of them.
+    constexpr float EDGE_ON = 1e-3f;
+    mFacing.clear();
+    const int firstFace = item.part->firstIndex / 3;
+    for (size_t at = 0; at + 2 < whole.size(); at += 3) {
+        const Mesh::Facing& face = facings[firstFace + at / 3];
+        bool unseen = false;
+        if (face.bone >= 0 && face.bone < Count(mViewers)) {
+            const Viewer& from = viewer(face.bone);
+            const Vector3 toViewer =
+                view.orthographic ? from.place : from.place - item.mesh->vertices[whole[at]].position;
+            const float side = Dot(face.normal, toViewer) * from.front;
+            const float reach = view.orthographic ? 1 : toViewer.Length();
+            unseen = !from.seen ||
+                     (culls && (shader.cull == CullMode::Back ? side < -EDGE_ON * reach : side > EDGE_ON * reach));
+        }
+        if (!unseen) mFacing.insert(mFacing.end(), whole.begin() + at, whole.begin() + at + 3);
+    }
+    return mFacing;
+}
+
+// Only the outline's swelling and the faded body's rim move a shape's corners off its surface.
+bool Painter::MovesCorners(const Shader& shader, const Material& material) {
+    if (shader.source != "silhouette.glsl") return false;
+    return Contains(SplitWords(shader.defines), std::string("RIM")) || !material.HasProperty("_Outline") ||
+           material.GetFloat("_Outline") != 0;
 }
 
 void Painter::SetPlacement(const Program& program, const DrawItem& item) {

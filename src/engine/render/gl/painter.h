@@ -73,6 +73,9 @@ private:
     void SetPassUniforms(const Program& program);
     void SetState(const Shader& shader);
     void SetPlacement(const Program& program, const DrawItem& item);
+    // The indices of the item's faces that the card would not throw away.
+    std::span<const uint32_t> FacesToSend(const DrawItem& item, const Material& material, const Shader& shader);
+    static bool MovesCorners(const Shader& shader, const Material& material);
     // Covers the target, with `source` as the main texture when there is one.
     void Cover(const Material& material, const TextureObject* source = nullptr, const TextureObject* halo = nullptr);
     Mesh& NextBatch();
@@ -93,6 +96,16 @@ private:
     size_t mBatchesUsed = 0;
     std::vector<int> mGroupOf;  // for each thing drawn, its group, or -1
     std::vector<Group> mGroups;
+    std::vector<uint32_t> mFacing;  // the indices that FacesToSend chose
+    // For each bone of the item that FacesToSend looks over, where the lens stands in its space (or the way to it, when
+    // orthographic), which side of a face the card takes for its front there (0 until it is worked out), and whether
+    // the bone's box lies in the picture.
+    struct Viewer {
+        Vector3 place;
+        float front = 0;
+        bool seen = true;
+    };
+    std::vector<Viewer> mViewers;
     Handle mNoVertices{glGenVertexArrays, glDeleteVertexArrays};
 
     Material mSky{"Hidden/Sky"};
