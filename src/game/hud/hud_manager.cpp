@@ -127,16 +127,20 @@ public:
     }
 
     // On a level with charges, the line of the main mission ends with whether he holds one, as the HUD's tag
-    // under it says: the pause covers the tag, and the charger that is gone from the map while he holds it.
+    // under it says: the pause covers the tag, and the charger that is gone from the map while he holds it. On a
+    // ring's level, whether he stands in the ring.
     void ShowChargeState() {
         if (!ChargeState) return;
         const ChargeWords words = ChargeWordsOf(MissionOfRow(0));
         SetShown(ChargeState->Owner().Parent(), words.asked);
         if (!words.asked) return;
         ChargeState->SetKey(words.shortLine);
-        ChargeState->color = words.held ? CHARGED_WORDS : NOT_CHARGED_WORDS;
+        ChargeState->color = !words.held ? NOT_CHARGED_WORDS : words.ring ? IN_RING_WORDS : CHARGED_WORDS;
         const Ref<gui::Sprite> icon = ChargeState->Owner().Parent()->Find<gui::Sprite>("Icon");
-        if (icon) icon->color = ChargeState->color;
+        if (icon) {
+            icon->SetSpriteName(words.icon);
+            icon->color = ChargeState->color;
+        }
     }
 
 private:
@@ -147,6 +151,7 @@ private:
     Ref<gui::Label> LevelName;
     static constexpr Color CHARGED_WORDS = Color::FromBytes(0x35, 0xe0, 0xff);
     static constexpr Color NOT_CHARGED_WORDS = Color::FromBytes(0x8f, 0xb4, 0xc9);
+    static constexpr Color IN_RING_WORDS = Color::FromBytes(0xff, 0xb0, 0x2e);
 };
 
 ZY_COMPONENT(UIPauseMenu);

@@ -4,6 +4,7 @@
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_context.h"
 #include "game/missions/kinds/base_destruction.h"
+#include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission_boss.h"
 #include "game/modes/vs_clock.h"
 #include "game/ui2d/ui_constant.h"
@@ -49,10 +50,21 @@ constexpr Vector3 FAIL_EXIT{0, -768, 0};
 constexpr Color CHARGED_WORDS = Color::FromBytes(0x35, 0xe0, 0xff);
 constexpr Color CHARGED_PLATE = Color::FromBytes(0x60, 0xe8, 0xff);
 constexpr Color NOT_CHARGED_WORDS = Color::FromBytes(0x8f, 0xb4, 0xc9);
+// In the ring the tag lights in the ring's amber.
+constexpr Color IN_RING_WORDS = Color::FromBytes(0xff, 0xb0, 0x2e);
+constexpr Color IN_RING_PLATE = Color::FromBytes(0xff, 0xc8, 0x60);
+// As he steps out of the ring, or a kill of his falls outside it, the tag swells for a moment.
+constexpr float OUT_OF_RING_SCALE = 1.15f;
 
 void Pulse(Object& object, float scale) {
     object.SetLocalScale(Vector3::ONE);
     gui::TweenScale::Begin(object, PULSE_SECONDS, Vector3::ONE * scale).style = gui::TweenStyle::PingPong;
+}
+
+// Swells at once and settles back.
+void Swell(Object& object, float scale) {
+    object.SetLocalScale(Vector3::ONE * scale);
+    gui::TweenScale::Begin(object, PULSE_SECONDS, Vector3::ONE).ease = gui::Ease::Out;
 }
 
 void StopPulse(Object& object) {
@@ -287,23 +299,45 @@ ChargeWords ChargeWordsOf(const Ref<Mission>& main) {
         return {true, held, held ? "LOC_HUD_CARRYING" : "LOC_HUD_NOT_CARRYING",
                 held ? "LOC_HUD_CARRYING_SHORT" : "LOC_HUD_NOT_CARRYING_SHORT"};
     }
+    // A kill a step past the ring's line does not count, and the count that stays as it was says nothing of why: played
+    // by hand on 1-2, a new player who strafed out of the ring to dodge, as the radio bids him, saw a spider fall and
+    // the count stay, and could not tell why. The tag says whether he stands where his kills count, as the ring's own
+    // reckoning has it.
+    if (const Ref<MissionKillEnemiesArea> rings = main.As<MissionKillEnemiesArea>(); rings && rings->MarksAreas()) {
+        const bool held = soldier->StayInEnemiesArea;
+        ChargeWords words{true, held, held ? "LOC_HUD_IN_RING" : "LOC_HUD_OUT_OF_RING",
+                          held ? "LOC_HUD_IN_RING_SHORT" : "LOC_HUD_OUT_OF_RING_SHORT"};
+        words.icon = "icon_target";
+        words.ring = true;
+        return words;
+    }
     return {};
 }
 
 // The tag under the mission's line says whether he holds the charge. It gives way to the bar while he stands in a
 // ring, and to the side missions while they are unfolded, which cover the same place.
+// On a ring's level it swells as he steps out, and again as a kill of his falls while he stands outside.
 void MissionDetailsHUD::UpdateChargeTag() {
     if (!m_ChargeTag || !m_ChargeText) return;
     const ChargeWords words = ChargeWordsOf(At(mRows, 0).mission);
     const bool shown = words.asked && !m_ProgressBarBackground->ActiveSelf() && !mSubMissionActive;
     SetShown(m_ChargeTag, shown);
+    const Ref<LocalPlayer> soldier = Soldier();
+    const int kills = soldier ? soldier->Kills : -1;
+    const bool killedOutside = words.ring && !words.held && mTagKills >= 0 && kills > mTagKills;
+    mTagKills = kills;
     if (!shown) return;
     const int charged = words.held ? 1 : 0;
-    if (std::exchange(mChargeShown, charged) == charged) return;
+    const int before = std::exchange(mChargeShown, charged);
+    if (words.ring && !words.held && (killedOutside || before == 1)) Swell(m_ChargeTag->Owner(), OUT_OF_RING_SCALE);
+    if (before == charged) return;
     m_ChargeText->SetKey(words.line);
-    m_ChargeText->color = charged ? CHARGED_WORDS : NOT_CHARGED_WORDS;
-    m_ChargeTag->color = charged ? CHARGED_PLATE : Color::WHITE;
-    if (m_ChargeIcon) m_ChargeIcon->color = m_ChargeText->color;
+    m_ChargeText->color = !charged ? NOT_CHARGED_WORDS : words.ring ? IN_RING_WORDS : CHARGED_WORDS;
+    m_ChargeTag->color = !charged ? Color::WHITE : words.ring ? IN_RING_PLATE : CHARGED_PLATE;
+    if (m_ChargeIcon) {
+        m_ChargeIcon->SetSpriteName(words.icon);
+        m_ChargeIcon->color = m_ChargeText->color;
+    }
 }
 
 void MissionDetailsHUD::SetProgressBar(float fill) { m_ProgressBarForward->SetFillAmount(fill); }

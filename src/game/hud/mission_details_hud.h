@@ -21,13 +21,15 @@ class TweenAlpha;
 }  // namespace gui
 
 // On a level whose goal is blown up with charges, what the HUD says of the charge: whether he holds one, in the words
-// of that level, at length under the mission's line and short on the pause page. Not asked elsewhere, nor once the
-// goal is done.
+// of that level, at length under the mission's line and short on the pause page. On a level whose kills count only in
+// a ring, whether he stands in it, in the same place. Not asked elsewhere, nor once the goal is done.
 struct ChargeWords {
     bool asked = false;
     bool held = false;
     const char* line = "";
     const char* shortLine = "";
+    const char* icon = "icon_bolt";
+    bool ring = false;  // it tells of the ring: lit in the ring's colour, and minded as he steps out
 };
 ChargeWords ChargeWordsOf(const Ref<Mission>& main);
 
@@ -114,8 +116,9 @@ private:
     Ref<gui::Sprite> m_ChargeTag;
     Ref<gui::Sprite> m_ChargeIcon;
     Ref<gui::Label> m_ChargeText;
-    int mChargeShown = -1;  // what the tag says: -1 nothing yet, 0 not charged, 1 charged
+    int mChargeShown = -1;  // what the tag says: -1 nothing yet, 0 not charged (out of the ring), 1 charged (in it)
     int mKills = -1;        // his kills at the last frame, -1 without him
+    int mTagKills = -1;     // the same, as the tag last saw them
     float mKilledAt = -1'000;
 
     bool mSubMissionActive = false;
