@@ -219,6 +219,26 @@ std::string TurretSpotSeen() {
 }
 ZY_SCRIPT_KEY("turretspot", TurretSpotSeen);
 
+// What the nearest turret spot's look shows of its rest: `ready` while its ring is lit, else `LIT/LAMPS`, the lamps
+// of its resting look that are lit of all it has (`none` on a level without a spot, or a spot without that look).
+std::string TurretSpotRest() {
+    if (!World() || !World()->GetLocalPlayer()) return "none";
+    const Vector3 soldier = World()->GetLocalPlayer()->GetPosition();
+    Ref<Object> nearest;
+    for (const Ref<InfiniteTurrentScript>& spot : Scene::FindComponents<InfiniteTurrentScript>()) {
+        if (!spot->Owner().ActiveInHierarchy()) continue;
+        const auto gap = [&](const Object& at) { return (at.Position() - soldier).Flat().Length(); };
+        if (!nearest || gap(spot->Owner()) < gap(*nearest)) nearest = spot->Owner();
+    }
+    const Ref<Object> rest = nearest ? nearest->Find("Resting") : nullptr;
+    if (!rest) return "none";
+    if (!rest->ActiveSelf()) return "ready";
+    int lit = 0, lamps = 0;
+    for (; const Ref<Object> lamp = rest->Find("Lamp" + std::to_string(lamps)); ++lamps) lit += lamp->ActiveSelf();
+    return fmt::format("{}/{}", lit, lamps);
+}
+ZY_SCRIPT_KEY("turretrest", TurretSpotRest);
+
 // The degrees from the view's heading to the nearest turret spot alone, as `turretspot` gives them.
 std::string TurretSpotBearing() {
     const std::string seen = TurretSpotSeen();

@@ -19,13 +19,17 @@ public:
 
 private:
     void ShowOnRadar(bool shown);
+    void ShowTheRest(bool ready);
 
     float Radius = 0;
     EVehicleType Type = EVehicleType::NA;
     float VehicleCD = 0;
     Ref<Object> effectObject;  // shown while it is ready
+    // Shown while it rests: its children named "Lamp0" on light one by one as the rest runs out.
+    Ref<Object> restingObject;
     float playerGetOffTime = std::numeric_limits<float>::lowest();
     bool isOnVehicle = false;
+    bool mSeated = false;   // it has put him in its turret once in this battle
     std::string mRadarKey;  // the radar shows the spot while it is ready
 };
 
