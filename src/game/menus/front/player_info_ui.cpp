@@ -39,6 +39,7 @@
 #include "game/services/social_manager.h"
 #include "game/services/www_manager.h"
 #include "game/shop/pvp_exp_iap_ui.h"
+#include "game/shop/shop_item_manager.h"
 #include "game/skills/armor.h"
 #include "game/skills/player_skill.h"
 #include "game/skills/pvp_skill_manager.h"
@@ -58,7 +59,6 @@ constexpr int COLLECTED_NEVER = 0, COLLECTED_LOCKED = 15;
 constexpr int OFFLINE_DEPTH = 7, ONLINE_DEPTH = 2;
 constexpr float NOTICE_WIDTH = 288;
 constexpr int TITLE_LOCAL_HEIGHT = -127;
-constexpr int FLASK_PACKS = 3, ITEM_ROWS_AFTER_FLASKS = 12;
 constexpr const char* VS_MODE_NAMES[] = {"FFA", "TDM", "CTF", "KOTH", "DOM", "GAINT"};
 constexpr int VS_MODES_WITHOUT_GIANT = 5;
 // The rows of the versus wins of the six weapon families: rifle, shotgun, pistol, rocket, sniper, blade.
@@ -636,14 +636,17 @@ void PlayerInfoUI::WriteFixedStatistics(const AchievementState& record, int rank
     const auto& flasks = record.GetFlaskUsed();
     SetStatistic(29, number(Sum(items)));
     SetStatistic(30, number(Sum(flasks)));
-    const GameDataTable& shopItems = GetSheet(DataFileName::EQUIPMENT, DataSheetName::SHOP_ITEMS);
     const int item = FirstOfTheLargest(Count(items), [&](int i) { return items[i]; });
     const int flask = FirstOfTheLargest(Count(flasks), [&](int i) { return flasks[i]; });
-    const auto shopName = [&](int row) {
-        return row < shopItems.Count() ? Localize(shopItems.GetString(row, StatisticColumn::NAME)) : std::string();
+    // The shop's name of an item: that of its first pack, wherever the shop lists it. The flasks have the first ids.
+    const auto shopName = [](int itemId) {
+        for (const ShopItem& pack : ShopItemManager::GetInstance().GetShopItemList()) {
+            if (pack.mItemID == itemId) return Localize(pack.mName);
+        }
+        return std::string();
     };
-    SetStatistic(31, shopName(item + ITEM_ROWS_AFTER_FLASKS));
-    SetStatistic(32, FlaskName(shopName(flask * FLASK_PACKS)));
+    SetStatistic(31, shopName(item + 1 + AchievementCounters::FLASK_KINDS));
+    SetStatistic(32, FlaskName(shopName(flask + 1)));
     SetStatistic(34, number(record.GetPVEMaxCombo()));
     SetStatistic(35, number(record.GetDoubleKill()));
     SetStatistic(36, number(record.GetTripleKill()));

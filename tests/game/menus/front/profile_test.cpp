@@ -42,9 +42,6 @@ protected:
     }
     static std::string Row(int row) { return PlayerInfoUI::mLocalInstance->GetStatistics().at(row)->Text(); }
     static std::string WeaponName(int id) { return Localize(Profile().GetWeaponById(id)->Name); }
-    static std::string ShopItemName(int row) {
-        return Localize(GetSheet(DataFileName::EQUIPMENT, DataSheetName::SHOP_ITEMS).GetString(row, 1));
-    }
     static Ref<Object> Part(const std::string& name) {
         return PlayerInfoUI::mLocalInstance->Owner().FindDescendant(name);
     }
@@ -116,9 +113,8 @@ TEST_F(ProfileTest, TheRowsFollowTheCounters) {
     EXPECT_EQ(Row(28), "3");
     EXPECT_EQ(Row(22), "6") << "the four bosses of the rows, not the fifth";
     EXPECT_EQ(Row(29), "5");
-    EXPECT_EQ(Row(31), ShopItemName(2 + 12));
-    const std::string flask = ShopItemName(1 * 3);
-    EXPECT_EQ(Row(32), flask.substr(0, flask.find('('))) << "the pack's count is cut off";
+    EXPECT_EQ(Row(31), "Medkit II") << "the third potion";
+    EXPECT_EQ(Row(32), "Flask: Total resistance ") << "the second flask, the pack's count cut off";
 }
 
 TEST_F(ProfileTest, ATitleIsWornAndSavedAtOnceAFrameWithTheNextSave) {

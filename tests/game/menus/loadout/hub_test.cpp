@@ -231,12 +231,41 @@ TEST(Shop, SavesTheOfferedWeaponWithItsPayment) {
     EXPECT_EQ(Profile().GetWeaponById(SHOTGUN)->Level(), 1);
 }
 
+// The shop's goods of the Items page: the centred one's name, and the row of the first flask, the total damage x1.
+std::string CentredGoodsName() {
+    return Localize(At(ShopItemManager::GetInstance().GetShopItemList(), Hub().ShopUI->CurrentEquipID).mName);
+}
+constexpr int FLASK_ROW = 5;
+
+// Come to buy medkits, a new player found them thirteen goods along the Items page, behind eleven flasks and a
+// mithril shot: the page opens on them now, the weakest first. The offer of experience to one whose rank is too
+// low for his goods opens the page on that flask still.
+TEST(Shop, TheItemsPageOpensOnTheMedkits) {
+    OpenHub();
+    Open("ShopButton");
+    Open("ItemsTab");
+    for (const std::string medkit : {"Medkit I", "Medkit II", "Medkit III", "Medkit IV"}) {
+        EXPECT_EQ(CentredGoodsName(), medkit);
+        Play("tap Next\nwait 0.6");
+    }
+    EXPECT_EQ(CentredGoodsName(), "Nanite Shot");
+    CenterGoods(FLASK_ROW);
+    EXPECT_EQ(CentredGoodsName(), "Flask: Total damage (x1)");
+
+    ShopUIScript::IsGoingToExpItemPage = true;
+    OpenHub();
+    Open("ShopButton");
+    EXPECT_EQ(Hub().ShopUI->CurrentType(), CustomizeItemType::Item);
+    EXPECT_EQ(CentredGoodsName(), "Flask: Experience (x1)");
+}
+
 TEST(Shop, SellsConsumablesAfterAReturnUpToTheLimit) {
     OpenHub(50000);
     Open("ShopButton");
     Open("CustomButton");
     Open("ShopButton");
     Open("ItemsTab");
+    CenterGoods(FLASK_ROW);
     Item& flask = *Profile().GetItemById(1);
     flask.SetCount(97);
     Play("tap Buy\ntap Buy");
@@ -247,7 +276,7 @@ TEST(Shop, SellsConsumablesAfterAReturnUpToTheLimit) {
 // A new player has the 15 mithril of one revive. The shop's Nanite Shot x3 for 4 of them left him 11, and nothing said
 // that a revive costs 15. A consumable's mithril price that leaves less says what it leaves; gold prices never do.
 TEST(Shop, AMithrilConsumableSaysWhenItLeavesTooLittleForARevive) {
-    constexpr int NANITE_ROW = 12, MEDKIT_ROW = 13;  // 4 mithril, 400 gold
+    constexpr int NANITE_ROW = 4, GOLD_ROW = FLASK_ROW;  // 4 mithril, 1,500 gold
     OpenHub(1000);
     Profile().SetMithril(19);
     Open("ShopButton");
@@ -264,7 +293,7 @@ TEST(Shop, AMithrilConsumableSaysWhenItLeavesTooLittleForARevive) {
     Play("tap Buy\ntap Buy\nwait 0.3\nexpect mithril == 3");
     EXPECT_FALSE(note.Owner().ActiveInHierarchy()) << "he cannot pay it";
     Profile().SetMithril(15);
-    CenterGoods(MEDKIT_ROW);
+    CenterGoods(GOLD_ROW);
     EXPECT_FALSE(note.Owner().ActiveInHierarchy()) << "paid in gold";
     Play("tap Previous\nwait 0.9");
     ASSERT_EQ(Hub().ShopUI->CurrentEquipID, NANITE_ROW);
