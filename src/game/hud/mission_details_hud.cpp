@@ -31,6 +31,9 @@ constexpr float HURRY_SECONDS = 30;
 // spider fall, the count stay, and took the kill for lost. A mission counts some kills a frame or two after the blow,
 // as the body falls or a runner's route ends, so the rows are read on every frame for a moment after it.
 constexpr float KILL_READ_SECONDS = 0.25f;
+// A boss's bar, in layout units: a goal's is 7, under the middle of the words' box at 16.
+constexpr int BOSS_BAR_HEIGHT = 12;
+constexpr float BOSS_BAR_MIDDLE = -15;
 
 constexpr float NOTICE_SECONDS = 2.5f;
 constexpr float NOTICE_LINE_HEIGHT = 28;
@@ -108,6 +111,7 @@ void MissionDetailsHUD::Describe(Fields& f) {
     f("m_ChargeTag", m_ChargeTag);
     f("m_ChargeIcon", m_ChargeIcon);
     f("m_ChargeText", m_ChargeText);
+    f("m_BossQuarters", m_BossQuarters);
 }
 
 void MissionDetailsHUD::OnCreate() {
@@ -147,12 +151,22 @@ void MissionDetailsHUD::BindRow(int index) {
                                       : UIConstant::COLOR_SUB_MISSION_SUMMARY_SUCCESS;
     if (mission.IsMainMission && mission.Type == MissionType::BOSS) {
         row.Progress->SetSpriteName("bar_51_full");
+        // Taller than a goal's and its quarters marked, where a red hairline on a dark groove, nothing to measure
+        // it by, was read by a new player as the boss's health in its lost part.
+        const auto makeTall = [](gui::Sprite& bar) {
+            bar.SetHeight(BOSS_BAR_HEIGHT);
+            const Vector3 at = bar.Owner().LocalPosition();
+            bar.Owner().SetLocalPosition({at.x, BOSS_BAR_MIDDLE, at.z});
+        };
+        makeTall(*row.Progress);
+        SetShown(m_BossQuarters, true);
         // What the boss has lost is an empty groove of no colour of its own: neither a dark bar nor a red track that
         // reads as the health left.
         if (row.Track) {
             gui::Sprite& track = *row.Track->GetComponent<gui::Sprite>();
             track.SetSpriteName("bar_51_empty");
             track.color = Color::WHITE;
+            makeTall(track);
         }
         m_Boss2Obj->SetActive(DeviceProfile().Boss2Type != EnemyType::NA);
     }

@@ -116,6 +116,7 @@ private:
     Ref<gui::Sprite> m_ChargeTag;
     Ref<gui::Sprite> m_ChargeIcon;
     Ref<gui::Label> m_ChargeText;
+    Ref<Object> m_BossQuarters;  // the marks of a boss's bar's quarters
     int mChargeShown = -1;  // what the tag says: -1 nothing yet, 0 not charged (out of the ring), 1 charged (in it)
     int mKills = -1;        // his kills at the last frame, -1 without him
     int mTagKills = -1;     // the same, as the tag last saw them

@@ -1690,5 +1690,42 @@ TEST(MissionPanel, ABossThatStandsShowsRedAtItsBarsStart) {
     EXPECT_FALSE(redAtStart());
 }
 
+// How much a boss has left reads at a glance: its bar is taller than a goal's, and its quarters are marked over
+// and under it, as on a rule, where a red hairline on a groove with nothing to measure it by was read for ten minutes
+// as the boss having the groove's share left. The marks stand at the quarters alone, and the bar of a goal that is no
+// boss has none.
+TEST(MissionPanel, ABossesBarIsTallAndMarksItsQuarters) {
+    float goalsBar = 0;
+    {
+        Battle battle(FirstMission());
+        battle.Step(0.5f);
+        EXPECT_FALSE(HudPiece("MainQuarters").ActiveInHierarchy()) << "a goal's bar";
+        goalsBar = ScreenShareOf(HudPiece("MainTrack")).height;
+    }
+    LoadBossFight(0, true);
+    const Ref<Enemy> boss = BossOnItsBar();
+    ASSERT_TRUE(boss);
+    boss->SetHp(boss->MaxHp() * 3 / 10);
+    Engine::StepFor(0.3f);
+    const Image picture = Display::Capture();
+    const Rect track = ScreenShareOf(HudPiece("MainTrack"));
+    const float pixelsHigh = track.height * static_cast<float>(picture.height);
+    EXPECT_GE(pixelsHigh, 11) << "tall enough to read its length at a glance";
+    EXPECT_GE(track.height, 1.6f * goalsBar);
+    EXPECT_NEAR(ScreenShareOf(HudPiece("MainProgress")).height, track.height, 0.001f) << "the fill fills its groove";
+    const auto lightAt = [&](float along, float pixelsOff) {
+        const int x = ToInt((track.x + track.width * along) * static_cast<float>(picture.width));
+        const float y = pixelsOff > 0 ? (track.y + track.height) * static_cast<float>(picture.height) + pixelsOff
+                                      : track.y * static_cast<float>(picture.height) + pixelsOff;
+        const uint8_t* pixel = picture.At(x, picture.height - 1 - ToInt(y));
+        return std::min({pixel[0], pixel[1], pixel[2]}) > 180;
+    };
+    for (const float off : {2.0f, -2.0f}) {
+        SCOPED_TRACE(off > 0 ? "over it" : "under it");
+        for (const float quarter : {0.25f, 0.5f, 0.75f}) EXPECT_TRUE(lightAt(quarter, off)) << quarter;
+        for (const float between : {0.125f, 0.375f, 0.625f, 0.875f}) EXPECT_FALSE(lightAt(between, off)) << between;
+    }
+}
+
 }  // namespace
 }  // namespace zy
