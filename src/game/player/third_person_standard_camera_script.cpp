@@ -533,8 +533,11 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 // narrows as it comes before him. A boss over him, before him or behind him is fired at in the sight as before.
 // Nor while the crosshair holds one near him that the narrow field would leave out of the picture: the shots go on
 // striking it and he must see what they strike. Once the aim has brought it into the sight's field the view narrows.
+// Nor while a boss near him would show the narrow field no more than a claw or a leg, at any angle: see
+// IsABossNearHimScantInTheSight.
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
-    const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight() || IsTheHeldOneOutOfTheSight();
+    const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight() || IsTheHeldOneOutOfTheSight() ||
+                      IsABossNearHimScantInTheSight();
     ZoomTo(wide ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
 }
 
@@ -615,6 +618,109 @@ bool ThirdPersonStandardCameraScript::IsTheHeldOneOutOfTheSight() const {
     if ((held->GetPosition() - mLocalPlayer->GetPosition()).Flat().Length() > NEAR_HIM) return false;
     const std::optional<Camera::Lens> sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
     return sight && IsOutOf(*sight, aim->AssistedAimPoint());
+}
+
+namespace {
+
+// How a picture would show a boss, by a grid of rays from its lens through it, each stopped by the walls and the floor
+// as his shots are: the share of them that meet its body where it is drawn at its strength, and how near the crosshair
+// the nearest of them lies that does, in the rows about the crosshair's, as columns of the grid from the crosshair's
+// own. What of it stands nearer the lens than his middle, by more than a little, fades before him to a ghost. With the
+// lens inside its body every shot meets it, and the picture shows it as a wash over what lies beyond.
+struct BossInAPicture {
+    static constexpr int COLUMNS = 9, ROWS = 5;  // the picture is half as wide again as it is high
+    float share = 0;
+    int fromTheCrosshair = COLUMNS;
+    bool lensInside = false;
+};
+
+BossInAPicture HowItShows(const Camera::Lens& lens, const Enemy& boss, const Bounds& body, const Vector3& him) {
+    using Grid = BossInAPicture;
+    constexpr float FADED_BEFORE_HIM = 0.6f;  // metres along the view
+    constexpr LayerMask SHOTS = PhysicsLayer::SCENERY_MASK | MaskOf(PhysicsLayer::ENEMY);
+    const auto ofIt = [&](Collider& collider) {
+        return collider.Owner().Layer() == PhysicsLayer::ENEMY &&
+               Enemy::GetRootObjectByCollider(collider) == boss.GetObject();
+    };
+    BossInAPicture shown;
+    const std::vector<Ref<Collider>> holding = Physics::OverlapSphere(lens.position, 0, MaskOf(PhysicsLayer::ENEMY));
+    if (std::ranges::any_of(holding, [&](const Ref<Collider>& collider) { return ofIt(*collider); })) {
+        shown.lensInside = true;
+        shown.fromTheCrosshair = 0;
+        shown.share = 1;
+        return shown;
+    }
+    const Quaternion toWorld = lens.toLocal.Inverse();
+    const float reach = Distance(lens.position, body.Center()) + body.Extents().Length();
+    const float solidFrom = (lens.toLocal * (him - lens.position)).z - FADED_BEFORE_HIM;
+    int met = 0;
+    for (int row = 0; row < Grid::ROWS; ++row) {
+        for (int column = 0; column < Grid::COLUMNS; ++column) {
+            const Vector3 along{((column + 0.5f) / Grid::COLUMNS * 2 - 1) * lens.halfHeight * lens.aspect,
+                                ((row + 0.5f) / Grid::ROWS * 2 - 1) * lens.halfHeight, 1};
+            const std::optional<RayHit> hit = Physics::Raycast({lens.position, toWorld * along}, reach, SHOTS);
+            if (!hit || !ofIt(*hit->collider) || hit->distance / along.Length() < solidFrom) continue;
+            ++met;
+            if (std::abs(row - Grid::ROWS / 2) <= 1) {
+                shown.fromTheCrosshair = std::min(shown.fromTheCrosshair, std::abs(column - Grid::COLUMNS / 2));
+            }
+        }
+    }
+    shown.share = static_cast<float>(met) / (Grid::COLUMNS * Grid::ROWS);
+    return shown;
+}
+
+// The lens of the normal view: the camera's now, moved along the view to the normal view's distance from the pivot,
+// short of what is solid behind him, with the normal view's field.
+std::optional<Camera::Lens> WideLens(const Camera* camera, const Object* target, const Vector3& pivot) {
+    if (!camera || !target) return std::nullopt;
+    Camera::Lens wide = camera->LensNow();
+    if (wide.orthographic) return std::nullopt;
+    const Vector3 forward = camera->Owner().Forward();
+    const Vector3 from = target->TransformPoint(pivot);
+    const std::optional<RayHit> solid = SolidAlong(from, from - forward * IDLE_VIEW.distance);
+    wide.position = from - forward * (solid ? solid->distance : IDLE_VIEW.distance);
+    wide.halfHeight = std::tan(IDLE_VIEW.fieldOfView * DEG_TO_RAD / 2);
+    return wide;
+}
+
+}  // namespace
+
+// After a charge or a leap the Slasher lands a few metres off at his side or at his front, its middle at times inside
+// the narrow field and its bulk out of it: played by hand, the firing view showed the gate, a wall or a pylon with a
+// claw or a leg at the edge, and half of his bursts went into the scenery while its blows came from the edge of the
+// picture. What counts is how each picture would show the boss, as his shots would meet it. Near him, a boss that the
+// narrow picture would show nowhere about the crosshair keeps the view wide while the wide picture shows more of it, a
+// tenth of it or more, and he turns by the wide picture; once he has turned onto it, its body in the middle ninth of
+// the narrow picture's width, about the crosshair, the view narrows. Narrowed, it stays so while its body lies in the
+// middle third, and wide while a twentieth of the wide picture shows it, so that a boss that sways or steps at the
+// threshold does not swing the view to and fro. A boss that neither picture shows, behind him, or that holds the wide
+// view's lens in its body, leaves the view to narrow as before.
+bool ThirdPersonStandardCameraScript::IsABossNearHimScantInTheSight() const {
+    constexpr float NEAR_HIM = 8;  // metres from his middle to its body: a leap's or a charge's landing and its blows
+    constexpr int ON_IT = 0, STILL_ON_IT = 1;  // columns of the grid from the crosshair, to narrow and to stay narrow
+    constexpr float WIDE_SHOWN = 0.1f, STILL_WIDE_SHOWN = 0.05f;  // of the wide picture, to widen and to stay wide
+    constexpr float NARROWING = (CAMERA_NORMAL_FOV + CAMERA_AIM_FOV) / 2;
+    const Ref<GameWorld> world = World();
+    if (!world || !mLocalPlayer || !mCamera) return false;
+    const Vector3 middle = mLocalPlayer->GetPosition() + Vector3::UP;
+    std::optional<Camera::Lens> sight, wide;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !Enemy::IsBoss(enemy->EnemyType) || !enemy->InPlayingState() || !enemy->GetObject()) continue;
+        const std::optional<Bounds> body = enemy->LivingBody();
+        if (!body || Distance(body->ClosestPoint(middle), middle) > NEAR_HIM) continue;
+        if (!sight) sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
+        if (!wide) wide = WideLens(mCamera.Get(), target.Get(), pivotPosition);
+        if (!sight || !wide) return false;
+        const BossInAPicture narrow = HowItShows(*sight, *enemy, *body, middle);
+        const bool narrowed = mCamera->fieldOfView < NARROWING;
+        if (narrow.fromTheCrosshair <= (narrowed ? STILL_ON_IT : ON_IT)) continue;
+        const BossInAPicture normal = HowItShows(*wide, *enemy, *body, middle);
+        if (!normal.lensInside && normal.share >= (narrowed ? WIDE_SHOWN : STILL_WIDE_SHOWN) &&
+            normal.share > narrow.share)
+            return true;
+    }
+    return false;
 }
 
 void ThirdPersonStandardCameraScript::ZoomOut(float deltaTime) {

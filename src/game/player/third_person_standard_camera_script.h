@@ -115,6 +115,7 @@ private:
     bool IsAnEnemyAtHisSide() const;
     bool IsABossBesideHimOutOfTheSight() const;
     bool IsTheHeldOneOutOfTheSight() const;
+    bool IsABossNearHimScantInTheSight() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);

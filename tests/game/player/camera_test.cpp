@@ -1583,6 +1583,37 @@ TEST_F(BattleCamera, ABossBesideHimKeepsTheFiringViewWide) {
     }
 }
 
+// A boss near him that the gun's narrow sight would show little of keeps the firing view wide while the wide view shows
+// it, at whatever angle: the Slasher landed 3.5 m off at his front left, its middle 45 degrees off his heading, had the
+// narrowed view show a claw at its edge. Turned onto it, the view narrows; and so it does with one before him, one a
+// little to his right and one as far aside but out of reach.
+TEST_F(BattleCamera, ABossNearHimThatTheSightWouldShowLittleOfKeepsTheFiringViewWide) {
+    struct Case {
+        const char* what;
+        Vector3 where;
+        float heading;
+        bool wide;
+    };
+    Enemy& boss = battle.Spawn(EnemyType::SLASHER, {-40, 0, 40});
+    for (const Case& c :
+         {Case{"landed at his front left", {-2.5f, 0, 2.5f}, 0, true},
+          Case{"and he has turned onto it", {-2.5f, 0, 2.5f}, -40, false}, Case{"before him", {0, 0, 4}, 0, false},
+          Case{"a little to his right", {1.4f, 0, 3.8f}, 0, false},
+          Case{"as far to his front left, out of reach", {-9, 0, 9}, 0, false}}) {
+        battle.Fire(false);
+        script.SetHeading(c.heading);
+        for (int frame = 0; frame < 60; ++frame) {
+            boss.SetState(Enemy::IDLE_STATE());  // no blow of it knocks him into the knocked view, which is wide too
+            if (frame == 30) battle.Fire(true);
+            HoldFacingHim({{&boss, c.where}}, 1);
+        }
+        const float field = Camera::Main()->fieldOfView;
+        EXPECT_EQ(field > 55, c.wide) << c.what << ": " << field;
+        EXPECT_TRUE(field > 55 || field < 23) << c.what << ": " << field;
+    }
+    battle.Fire(false);
+}
+
 // What the crosshair holds near him, beyond the reach that keeps the view wide by itself, keeps it wide as he fires
 // while the narrow sight would leave it out of the picture: a Drone held at his front right, 5 m off, had the sight
 // showing the ground beside it, let it go, while the shots had been striking it. Held ahead, in the sight's field, it
