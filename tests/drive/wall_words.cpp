@@ -24,6 +24,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/image.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
@@ -413,6 +415,51 @@ std::string Rim() {
     return fmt::format("{:.2f}", paint.HasProperty("_GhostRim") ? paint.GetFloat("_GhostRim") : 0);
 }
 ZY_SCRIPT_KEY("rim", Rim);
+
+// Right now: the share of the picture that the line along his outer edge covers as a solid patch rather than a line:
+// of the pixels it changes (a channel off by more than 24/255 against the same picture drawn without it), those with
+// none unchanged within a hundredth of the picture's height on either axis. The line and its pale tint are a few
+// pixels wide, and leave none such.
+std::string RimFill() {
+    constexpr int CHANGED = 24;
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!soldier || !soldier->GetObject()) return "none";
+    std::vector<std::pair<std::shared_ptr<Material>, float>> rims;
+    for (const Ref<Renderer>& paint : soldier->GetObject()->GetComponentsInChildren<Renderer>()) {
+        for (const auto& material : paint->GetMaterials()) {
+            if (material->HasProperty("_GhostRim") && material->GetFloat("_GhostRim") > 0)
+                rims.emplace_back(material, material->GetFloat("_GhostRim"));
+        }
+    }
+    if (rims.empty()) return "0.0000";
+    const Image lined = Display::Capture();
+    for (const auto& [material, rim] : rims) material->SetFloat("_GhostRim", 0);
+    const Image plain = Display::Capture();
+    for (const auto& [material, rim] : rims) material->SetFloat("_GhostRim", rim);
+    const int width = lined.width, height = lined.height;
+    // Changed pixels summed over the rectangle from the corner to each pixel.
+    std::vector<int> sums(static_cast<size_t>(width + 1) * (height + 1), 0);
+    const auto at = [&](int x, int y) -> int& { return sums[static_cast<size_t>(y) * (width + 1) + x]; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t* a = lined.At(x, y);
+            const uint8_t* b = plain.At(x, y);
+            bool changed = false;
+            for (int channel = 0; channel < 3; ++channel) changed = changed || std::abs(a[channel] - b[channel]) > CHANGED;
+            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (changed ? 1 : 0);
+        }
+    }
+    const int reach = std::max(1, height / 100);
+    int solid = 0;
+    for (int y = reach; y + reach < height; ++y) {
+        for (int x = reach; x + reach < width; ++x) {
+            const int x0 = x - reach, y0 = y - reach, x1 = x + reach + 1, y1 = y + reach + 1;
+            if (at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == (2 * reach + 1) * (2 * reach + 1)) ++solid;
+        }
+    }
+    return FloatText(static_cast<float>(solid) / (static_cast<float>(width) * height), 4);
+}
+ZY_SCRIPT_KEY("rimfill", RimFill);
 
 // The faces of the scenery within each of REACHES metres of the lens on each axis, each reach's in a list of its own,
 // the scenery's faces looked at once for them all; glows, which hide nothing, left out.

@@ -129,7 +129,9 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         if (acrossTheMiddle) pressedAcross = pressed;
         look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed}
                                : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed),
-                                      enlarged > WIDE_VIEW_ENLARGED ? 0 : PRESSED_NEAR_FADE * pressed};
+                                      enlarged > WIDE_VIEW_ENLARGED ? 0 : PRESSED_NEAR_FADE * pressed,
+                                      Lerp(OUTLINE_KEPT, FIRING_VIEW_OUTLINE_KEPT, pressed)};
+        if (!acrossTheMiddle) look.rim = FIRING_VIEW_RIM_KEPT * pressed;
     } else if (hidden <= CLOSE_QUARTERS) {
         look = {SEE_THROUGH_ALPHA, 0};
     } else {

@@ -19,7 +19,10 @@ public:
     // and with it beside the middle, as while the lens looks past his shoulder: he hides nothing there that the player
     // aims at, and is drawn the stronger so that where he stands reads. In the wide view, what of him a wall has
     // brought near the lens fades further all the same, as across the middle: his helmet and shoulder a hand from it
-    // lay a ghost over a third of the picture, where what came at his left was to be seen.
+    // lay a ghost over a third of the picture, where what came at his left was to be seen. His plates' lines there are
+    // the firing view's trace, and the line along his outer edge is drawn as in the firing view: at their full share
+    // over his helmet, shoulder and arm a hand from the lens they drew a see-through crystal over the lower left half
+    // of the picture, where the firing view, a moment before, had shown his outlined back.
     static constexpr float PRESSED_ASIDE_ALPHA = 0.4f;
     // How much of his strength the faces along his outline keep once he is half see-through or fainter: a faint ghost
     // still shows his shape, so that where he stands and faces reads.

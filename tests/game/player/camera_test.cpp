@@ -542,6 +542,17 @@ float LensGap(const Object& eye, const Player& soldier) {
     return SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
 }
 
+// Faded in the wide view, he keeps his shape: his plates' lines at their share, or, with the lens pressed against him
+// beside the middle, their trace and the line along his outer edge.
+void ExpectHisShapeKept(const Material& body) {
+    const float edge = body.GetFloat("_GhostEdge");
+    EXPECT_GE(edge, SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT - 0.01f) << "no outline";
+    EXPECT_LE(edge, SoldierGivesWay::OUTLINE_KEPT + 0.01f);
+    if (edge < SoldierGivesWay::OUTLINE_KEPT - 0.01f) {
+        EXPECT_GT(body.GetFloat("_GhostRim"), 0.1f) << "his plates a trace, and no line along his edge";
+    }
+}
+
 // How tall the picture shows his body, from shin to crown, as a share of its height.
 float TallInPicture(const Player& soldier) {
     const Vector3 feet = soldier.GetPosition();
@@ -573,9 +584,12 @@ TEST_F(BattleCamera, DrawnInByAWallTheFiringViewFadesHimByHowTallItShowsHim) {
             seen.push_back({fromWall, firing, TallInPicture(soldier), BodyAlpha(soldier)});
             const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
             if (BodyAlpha(soldier) <= SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) {
-                EXPECT_NEAR(body.GetFloat("_GhostEdge"),
-                            firing ? SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT : SoldierGivesWay::OUTLINE_KEPT, 0.01f)
-                    << fromWall;
+                SCOPED_TRACE(fromWall);
+                if (firing) {
+                    EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f);
+                } else {
+                    ExpectHisShapeKept(body);
+                }
             }
             battle.Fire(false);
             battle.Step(0.5f);
@@ -760,7 +774,7 @@ TEST_F(BattleCamera, BackedAgainstAStoneOrAWallAtASlantTheLensStandsBesideHisHel
             << "his body across the crosshair";
         const Material& body = *soldier.GetBodyObj()->GetComponentInChildren<Renderer>()->GetMaterial();
         EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle";
-        EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::OUTLINE_KEPT, 0.01f) << "no outline";
+        ExpectHisShapeKept(body);
         DestroyNow(solid);
         soldier.SetPosition({0, 0, 10});
         battle.Step(0.5f);
@@ -799,9 +813,12 @@ TEST_F(BattleCamera, PressedAgainstAWallTheLensLooksPastHisShoulderAndHeKeepsHis
             } else {
                 EXPECT_GE(BodyAlpha(soldier), SoldierGivesWay::PRESSED_ASIDE_ALPHA - 0.01f) << "beside the middle";
             }
-            EXPECT_NEAR(body.GetFloat("_GhostEdge"),
-                        firing ? SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT : SoldierGivesWay::OUTLINE_KEPT, 0.01f)
-                << "no outline";
+            if (firing) {
+                EXPECT_NEAR(body.GetFloat("_GhostEdge"), SoldierGivesWay::FIRING_VIEW_OUTLINE_KEPT, 0.01f)
+                    << "no outline";
+            } else {
+                ExpectHisShapeKept(body);
+            }
             if (firing) {
                 EXPECT_EQ(body.GetFloat("_NearFade"), 0) << "at the firing view's edge his shoulder fades by depth";
             } else {
@@ -2094,6 +2111,13 @@ TEST_F(BattleCamera, AgainstAWallAnOrdinaryBodyOverHimIsATraceRoundTheLensAndKee
             held = HowStronglyItHoldsTheLens(body);
             EXPECT_GT(held.whole, 0.28f) << "its middle a trace";
             continue;
+        }
+        // The line along his own edge, pressed as he is, lies over it where he stands before it: it is his, and what
+        // is measured here is how the body itself is drawn.
+        for (const Ref<Renderer>& paint : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
+            for (const auto& material : paint->GetMaterials()) {
+                if (material->HasProperty("_GhostRim")) material->SetFloat("_GhostRim", 0);
+            }
         }
         ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(body, 0.5f, held));
         // Faded by their nearness to him alone, with the lens that close to him, they were drawn at 0.31 to 0.40 of

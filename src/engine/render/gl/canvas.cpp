@@ -24,7 +24,8 @@ Canvas::Canvas(int width, int height, bool antiAliased) : mAntiAliased(antiAlias
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mPicture.texture.id, 0);
     }
-    attach(mDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // The stencil marks where a faded body's rim may not be drawn (the painter's `MarkInside`).
+    attach(mDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
 void Canvas::Use() const {

@@ -59,6 +59,10 @@ void Painter::Clear(Color color, GLbitfield buffers) {
     mStateShader = nullptr;
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
+    if (buffers & GL_DEPTH_BUFFER_BIT) {
+        buffers |= GL_STENCIL_BUFFER_BIT;
+        glStencilMask(0xff);
+    }
     glClear(buffers);
 }
 
@@ -150,11 +154,37 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
     }
 }
 
-// Its outline passes follow, one after another: a faded body's rim only while it keeps one.
+// Its outline passes follow, one after another: a faded body's rim only while it keeps one, and off its own inside.
 void Painter::PaintWhole(const DrawItem& item, const Material& material, const Shader& shader) {
     PaintItem(item, material, shader);
-    if (material.HasProperty("_GhostRim") && material.GetFloat("_GhostRim") <= 0) return;
+    if (!shader.outline) return;
+    const bool rim = material.HasProperty("_GhostRim");
+    if (rim && material.GetFloat("_GhostRim") <= 0) return;
+    if (rim) MarkInside(item);
     for (const Shader* pass = shader.outline.get(); pass; pass = pass->outline.get()) PaintItem(item, material, *pass);
+    if (rim) glDisable(GL_STENCIL_TEST);
+}
+
+// The rim is the part's back faces pushed out across the picture, and its own nearer faces hide them within its shape.
+// Where the near plane cuts through the part, his forearm pressed against the lens by a wall at his back, those faces
+// are gone, and the rim filled the part's inside with solid ink: the back faces that nothing hides are marked first,
+// and the rim is drawn off the marks only. Each part takes a mark of its own, so that one part's inside leaves the
+// rim of another, beyond it, alone.
+void Painter::MarkInside(const DrawItem& item) {
+    constexpr int MARKS = 255;
+    if (++mInsideMark > MARKS) {
+        glStencilMask(0xff);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        mInsideMark = 1;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, mInsideMark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    PaintItem(item, mRimInside, *mRimInside.GetShader());
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_NOTEQUAL, mInsideMark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
 // Each body's parts whose shaders show only their nearest faces, as they come in the drawing order.

@@ -54,6 +54,8 @@ private:
 
     void PaintItems(std::span<const DrawItem> items, const Material* replacement);
     void PaintWhole(const DrawItem& item, const Material& material, const Shader& shader);
+    // Marks in the stencil where the item's back faces show, and leaves the test set to draw off the marks.
+    void MarkInside(const DrawItem& item);
     void GatherNearestOnly(std::span<const DrawItem> items, const Material* replacement);
     void PaintNearestOnly(std::span<const DrawItem> items, const Group& group);
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
@@ -87,6 +89,7 @@ private:
     const Shader* mStateShader = nullptr;
     const Program* mProgram = nullptr;
     const Material* mMaterial = nullptr;
+    int mInsideMark = 0;  // the last stencil value `MarkInside` laid
     Display::Counts mCounts;
 
     PatternLayers mPatterns;
@@ -111,6 +114,7 @@ private:
     Material mSky{"Hidden/Sky"};
     Material mDepthOnly{"Hidden/DepthOnly"};
     Material mOutline{"Hidden/Outline"};
+    Material mRimInside{"Hidden/GhostRimInside"};
     Material mGather{"Hidden/GatherHalo"};
     Material mBlur{"Hidden/BlurHalo"};
     Material mCompose{"Hidden/Compose"};
