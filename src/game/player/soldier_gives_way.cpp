@@ -107,7 +107,7 @@ bool FadedByOthers(const Player& soldier) {
 }  // namespace
 
 SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting,
-                                               float enlarged, bool walled) {
+                                               float enlarged, bool walled, bool drawnIn) {
     // With the boss fallen there is nothing left to come at him, and the firing view, still on while the trigger is
     // held, shows him as the wide one would: solid, from its own distance, over the fall.
     const bool bossFallen = TheBossHasFallen();
@@ -127,11 +127,13 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         const bool acrossTheMiddle = SegmentDistance(lens, middle, shin, shoulders) < MIDDLE_CLEARANCE ||
                                      SegmentDistance(lens, middle, shoulders, crown) < HELMET_CLEARANCE;
         if (acrossTheMiddle) pressedAcross = pressed;
+        // Drawn in by a wall, he is his outlined trace from farther off already (below).
+        const float traced = drawnIn ? 1 : pressed;
         look = acrossTheMiddle ? Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ALPHA, pressed), PRESSED_NEAR_FADE * pressed}
                                : Look{Lerp(SEE_THROUGH_ALPHA, PRESSED_ASIDE_ALPHA, pressed),
                                       enlarged > WIDE_VIEW_ENLARGED ? 0 : PRESSED_NEAR_FADE * pressed,
-                                      Lerp(OUTLINE_KEPT, FIRING_VIEW_OUTLINE_KEPT, pressed)};
-        if (!acrossTheMiddle) look.rim = FIRING_VIEW_RIM_KEPT * pressed;
+                                      Lerp(OUTLINE_KEPT, FIRING_VIEW_OUTLINE_KEPT, traced)};
+        if (!acrossTheMiddle) look.rim = FIRING_VIEW_RIM_KEPT * traced;
     } else if (hidden <= CLOSE_QUARTERS) {
         look = {SEE_THROUGH_ALPHA, 0};
     } else {
@@ -140,6 +142,10 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         const float beside = Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_HALF)));
         const float up = walled && fighting && !bossFallen ? Clamp01(forward.y / LOOKING_UP) : 1;
         look = {Lerp(beside, aside, up), 0};
+        if (drawnIn) {
+            look.outline = FIRING_VIEW_OUTLINE_KEPT;
+            look.rim = FIRING_VIEW_RIM_KEPT;
+        }
     }
     if (enlarged > FIRING_VIEW_ENLARGED) look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
     const bool biterBehind = hidden <= BITING_REACH;
@@ -284,7 +290,8 @@ bool SoldierGivesWay::TheBossHasFallen() {
     return fallen;
 }
 
-void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged, bool cut, bool walled) {
+void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged, bool cut, bool walled,
+                           bool drawnIn) {
     // A seat fades its rider itself. While a scripted shot runs, its own camera draws the picture and this lens shows
     // nothing of him, however near it stands.
     if (soldier.IsInVehicleState() || soldier.InCutscene || !soldier.GetObject()->ActiveInHierarchy()) {
@@ -303,7 +310,7 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
     if (mAlpha == 1 && FadedByOthers(soldier)) return;
     // Once the battle is decided there is no fight behind him to show: only a lens that a wall has kept near him,
     // as the camera circles him, fades him.
-    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged, walled);
+    const Look goal = LookFor(soldier, lens, forward, soldier.InPlayingState(), enlarged, walled, drawnIn);
     const bool quickly = goal.quick && goal.alpha < mAlpha;
     if (cut) {
         mAlpha = goal.alpha;

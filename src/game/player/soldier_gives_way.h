@@ -22,7 +22,9 @@ public:
     // lay a ghost over a third of the picture, where what came at his left was to be seen. His plates' lines there are
     // the firing view's trace, and the line along his outer edge is drawn as in the firing view: at their full share
     // over his helmet, shoulder and arm a hand from the lens they drew a see-through crystal over the lower left half
-    // of the picture, where the firing view, a moment before, had shown his outlined back.
+    // of the picture, where the firing view, a moment before, had shown his outlined back. So he is wherever a wall has
+    // drawn the lens in and he fades for it, from two or three metres off: half see-through over the middle of the
+    // picture with his plates' lines at their share, a new player took him for the camera inside him.
     static constexpr float PRESSED_ASIDE_ALPHA = 0.4f;
     // How much of his strength the faces along his outline keep once he is half see-through or fainter: a faint ghost
     // still shows his shape, so that where he stands and faces reads.
@@ -67,9 +69,10 @@ public:
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
     // After a `cut` to a lens of another shot he is drawn at once as that lens sees him, not faded on from how the
-    // last one did. `walled` tells that a wall behind him has drawn the lens nearer than its view's distance.
-    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1, bool cut = false,
-              bool walled = false);
+    // last one did. `walled` tells that a wall behind him has drawn the lens nearer than its view's distance, along the
+    // line from the lens to him; `drawnIn`, that what stands behind him holds the lens nearer than that distance.
+    void Step(Player& soldier, Vector3 lens, Vector3 forward, float enlarged = 1, bool cut = false, bool walled = false,
+              bool drawnIn = false);
     bool IsSeeThrough() const { return mAlpha < 1; }
 
 private:
@@ -86,7 +89,7 @@ private:
         float rim = 0;
     };
     static Look LookFor(const Player& soldier, Vector3 lens, Vector3 forward, bool fighting, float enlarged,
-                        bool walled);
+                        bool walled, bool drawnIn);
     // How far from him, along the floor to the near side of its body, the nearest enemy stands that he hides from the
     // lens at close quarters; none, beyond them.
     static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);

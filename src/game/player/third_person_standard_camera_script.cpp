@@ -808,7 +808,7 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     const bool cut = circling && !mWasCircling;
     mWasCircling = circling;
     mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged(), cut,
-                          !circling && mIsCameraCollided);
+                          !circling && mIsCameraCollided, !circling && DrawnInByWalls(moveTo));
     // What lies nearer the lens than his middle may fade before him.
     mCamera->focusDistance =
         std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));
@@ -1011,6 +1011,17 @@ void ThirdPersonStandardCameraScript::KeepRidersPivot(const Vector3& lens) {
 Vector3 ThirdPersonStandardCameraScript::LensOutOfHisBody(const Vector3& lens) const {
     if (mLocalPlayer->IsInVehicleState()) return lens;
     return OutOfHisBody(*mCamera, mLocalPlayer->GetPosition(), lens);
+}
+
+// Whether what stands behind him, a wall, a rock or a deck, holds the lens nearer him than its distance of the moment,
+// as it glides between the views, or than the ground lets it stand.
+bool ThirdPersonStandardCameraScript::DrawnInByWalls(const Vector3& lens) const {
+    constexpr float DRAWN_IN = 0.25f;  // metres nearer
+    if (mLocalPlayer->IsInVehicleState()) return false;
+    const Vector3 shoulder = target->TransformPoint(mKeptPivot);
+    const Vector3 forward = Owner().Forward();
+    const float held = std::min(cameraDistance, AboveTheGround(shoulder, forward));
+    return DistanceBehind(shoulder, forward, lens) < held - DRAWN_IN;
 }
 
 // Only a lens that a wall has drawn nearer him than the view's own distance, or than the ground lets it stand, sees him

@@ -124,6 +124,7 @@ private:
     Vector3 LensGoal(const Vector3& forward);
     Vector3 InSightOfHim(const Vector3& head, const Vector3& lens) const;
     Vector3 LensInSightOfHim(const Vector3& lens) const;
+    bool DrawnInByWalls(const Vector3& lens) const;
     Vector3 LensOutOfHisBody(const Vector3& lens) const;
     float LongestAbove(const Vector3& pivotPoint, const Vector3& forward) const;
     float AboveTheGround(const Vector3& pivotPoint, const Vector3& forward) const;
