@@ -342,7 +342,7 @@ std::string NearSolid() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return "0";
     const Vector3 lens = camera->Owner().Position();
-    const LayerMask solid = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
+    const LayerMask solid = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::LENS_WALL, PhysicsLayer::FLOOR);
     if (!Physics::OverlapSphere(lens, 0.001f, solid).empty()) return "1";
     const std::vector<Vector3> grid = NearPlaneGrid(*camera);
     const auto cut = std::ranges::count_if(

@@ -21,6 +21,9 @@ inline constexpr int WALL_AGAINST_PALYER = 18;
 // An unseen wall along a railing at the edge of a drop. It stops whoever walks or drives there as a wall does, but
 // hides nothing, so the lens looks out past it.
 inline constexpr int RIM_WALL = 26;
+// Drawn rock that stands out past the walls round it, as round a pillar's foot. It stops the lens alone, which would
+// stand inside it and see nothing but its face: those who walk and the shots go by the walls, as ever.
+inline constexpr int LENS_WALL = 20;
 inline constexpr int TRIGGER = 21;
 inline constexpr int DESTRUCTIBLE = 23;
 inline constexpr int FLY_AREA = 24;

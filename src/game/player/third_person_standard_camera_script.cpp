@@ -97,8 +97,10 @@ bool IsWallBetween(const Vector3& from, const Vector3& to) {
     return Physics::Linecast(from, to, MaskOf(PhysicsLayer::WALL_AGAINST_PALYER)).has_value();
 }
 
-// What the lens may not enter: walls, and the raised decks, ramps and ground that he walks on.
-constexpr LayerMask SOLID_MASK = MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR);
+// What the lens may not enter: walls, the rock that stands out past them, and the raised decks, ramps and ground that
+// he walks on.
+constexpr LayerMask SOLID_MASK =
+    MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::LENS_WALL, PhysicsLayer::FLOOR);
 
 // Where a ball of the lens's size, moved from `from` towards `to`, first touches something solid; none if it does not.
 std::optional<RayHit> SolidAlong(const Vector3& from, const Vector3& to) {
