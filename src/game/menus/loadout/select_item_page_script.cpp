@@ -213,6 +213,10 @@ void SelectItemPageScript::RefreshButtons() {
     const bool changesSlot = mSelectedItem && !isHeld;
     EquipButton->GetComponent<gui::Button>()->SetSelected(!changesSlot);
     ShowPulse(*EquipTween, changesSlot);
+    // An empty list has nothing to pick: a new player who had bought no potion yet pressed "Pick from the list" and
+    // nothing came. The button is then greyed, under the hint that says where items come from.
+    const gui::DragPanel& list = IsArmorPart(mItemType) ? *Equips_List : *Weapon_Item_List;
+    EquipButton->GetComponent<gui::Button>()->SetInteractable(mSelectedItem || CellsOf(list).ChildCount() > 0);
 
     const Ref<Weapon> weapon = SelectedWeapon();
     const bool canUpgrade = weapon && Equipment::CanUpgrade(*weapon);

@@ -598,6 +598,23 @@ TEST(Loadout, TheEmptyItemsListSaysWhereTheFlasksWent) {
     EXPECT_EQ(hint(), "LOC_HUB_MORE_IN_SHOP");
 }
 
+// With no potion bought yet, the items' list is empty and its button has nothing to pick: a new player pressed "Pick
+// from the list" and nothing came. It is greyed then, and takes presses again once there is something in the list.
+TEST(Loadout, TheButtonOfAnEmptyItemsListIsGreyed) {
+    OpenHub();
+    Open("CustomButton");
+    Play("tap Item0\nwait 0.5");
+    const gui::Button& button = *Scene::Find("Buttons/Equip")->GetComponent<gui::Button>();
+    EXPECT_FALSE(button.Interactable()) << "nothing to pick";
+    Play("tap Weapon0\nwait 0.5");
+    EXPECT_TRUE(button.Interactable()) << "his weapons";
+    Profile().GetItemById(6)->SetCount(3);
+    Play("tap Item0\nwait 0.5");
+    EXPECT_TRUE(button.Interactable()) << "a medkit";
+    Play("tap Owned_item_6\nwait 0.3\ntap Equip\nwait 0.3");
+    EXPECT_EQ(Profile().GetBattleItemIDs().at(0), 6);
+}
+
 // The lessons picture items only of kinds that a slot carries, and not flasks, which take none: the loadout's lesson
 // its item slot, and the skills' lesson the items over the keys 1, 2 and 3.
 TEST(Loadout, TheLessonsPictureOnlyItemsThatASlotCarries) {
