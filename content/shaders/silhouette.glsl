@@ -5,6 +5,7 @@
 #ifdef RIM
 // How wide the rim runs out of the shape, as a share of the picture's height, however near or far the shape stands.
 uniform float _RimWidth;
+out float vDepth;
 
 // Its back faces pushed out across the picture along their normals as the picture draws them, the same width
 // everywhere: those behind the shape are hidden by its own depth, and what shows is a line along its outer edge. The
@@ -26,6 +27,7 @@ void main() {
     float width = _RimWidth;
 #endif
     place.xy += vec2(square.x / wide, square.y) * (2.0 * width * place.w);
+    vDepth = place.w;
     gl_Position = place;
 }
 #else
@@ -43,6 +45,31 @@ void main() {
 uniform vec4 _GhostInk;
 // How strongly the rim is drawn: 0 draws none.
 uniform float _GhostRim;
+// Metres from the lens out of which the rim is whole, gone within a third of that, as the picture shows it (a narrow
+// sight draws a thing as large as the wide view would that much nearer): the edge of a limb a hand from the lens runs
+// as a long line right across the picture. 0 draws it whole however near.
+uniform float _RimFromLens;
+// 1 for a body that fades near the lens only in part, as an enemy does: its rim runs only where it is drawn faded, as
+// the body's own fading shader works it out, so that what of it stands whole keeps its own look. 0 rims it all.
+uniform float _RimWhereFaded;
+uniform float _Alpha;
+uniform float _AlphaAfterDead;
+uniform float _NearFloor;
+uniform float _NearFade;
+uniform float _FadeBeforeFocus;
+uniform float _FadeAsShown;
+in float vDepth;
+
+// A ghost at the trace its body gives way to, and fainter, keeps all of it.
+const float GHOST = 0.3;
+
+float RimKept() {
+    float from = _RimFromLens * ShownLarger();
+    float rim = _GhostRim * (from > 0.0 ? smoothstep(from / 3.0, from, vDepth) : 1.0);
+    float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
+    float strength = _Alpha * _AlphaAfterDead * max(_NearFloor, Nearness(vDepth, nearFade, _FadeBeforeFocus));
+    return rim * mix(1.0, clamp((1.0 - strength) / (1.0 - GHOST), 0.0, 1.0), _RimWhereFaded);
+}
 #else
 uniform vec4 _OutlineColor;
 #endif
@@ -51,9 +78,9 @@ void main() {
 #ifdef SHADOW_CASTER
     oColor = vec4(1.0, gl_FragCoord.z, 0.0, 1.0);
 #elif defined(HALO)
-    oColor = vec4(mix(_GhostInk.rgb, vec3(1.0), 0.75), _GhostRim);
+    oColor = vec4(mix(_GhostInk.rgb, vec3(1.0), 0.75), RimKept());
 #elif defined(RIM)
-    oColor = vec4(_GhostInk.rgb, _GhostRim);
+    oColor = vec4(_GhostInk.rgb, RimKept());
 #else
     oColor = _OutlineColor;
 #endif

@@ -425,6 +425,8 @@ private:
     bool StandsAtHisHeels(Vector3 lens) const;
     bool BossOnHisBack(Vector3 lens) const;
     float AtHisHeelsAlpha() const;
+    // How strongly the line along its outer edge is drawn while it gives way to the lens.
+    float RimKept() const;
     float HeldMiddleOut() const;
     bool StandsBesideTheLens(const View& view) const;
     // Whether `test` holds for a box round one of its drawn limbs, once `gate` (its position, and how far its limbs

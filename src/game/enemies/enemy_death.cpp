@@ -149,6 +149,12 @@ constexpr const char* TRACE_EDGE_PROPERTY = "_TraceEdge";
 // A live one that gives way to the lens keeps its outline this strong, inked, however faint the rest of it: at or
 // beside the lens it was a flat wash over the picture, and nothing told its shape or where it stood.
 constexpr float TRACE_EDGE = 0.5f;
+// And a line along its outer edge, as the soldier has, this strong where it has faded to a ghost: its faces inked side
+// on are only those that pass the lens at more than a hand from it, and a spider or a Stalker at his back with its
+// flank at the lens was a faint wash over the bottom of the picture, with no edge to tell where it stood or what it
+// was. A boss keeps it too: the line is as thin wherever it lies, however near the lens.
+constexpr float TRACE_RIM = 0.6f;
+constexpr const char* RIM_PROPERTY = "_GhostRim";
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 
@@ -383,6 +389,7 @@ void Enemy::GivesWayWithIt(Object& worn) {
         on.GivesWay();
         material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
         if (!ownFade) material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
+        if (!ownFade) material->SetFloat(RIM_PROPERTY, RimKept());
     }
 }
 
@@ -409,6 +416,7 @@ void Enemy::Worn::GoesBack() const {
     if (ownFade) return;
     material->SetFloat(NEAR_FLOOR_PROPERTY, 1);
     material->SetFloat(TRACE_EDGE_PROPERTY, 0);
+    material->SetFloat(RIM_PROPERTY, 0);
     material->SetShader(livingShader);
 }
 
@@ -426,6 +434,7 @@ void Enemy::ShowHowItGivesWay() {
         mMaterial->SetFloat(FADE_PROPERTY, 1);
         mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
         mMaterial->SetFloat(TRACE_EDGE_PROPERTY, 0);
+        mMaterial->SetFloat(RIM_PROPERTY, 0);
         mMaterial->SetShader(mLivingShader);
         for (const Worn& worn : mWorn) worn.GoesBack();
     }
@@ -440,21 +449,27 @@ void Enemy::ShowHowItGivesWay() {
     const float nearFade = keepsItsMiddle || (mHoldsTheLens && mBulkOverHim) ? mNearFade : LENS_ROOM;
     // A dead one fades away whole, and a boss's outline would cross all the picture.
     const float edge = IsDead() || IsIn(FADE_OUT_STATE()) || IsBoss() ? 0 : TRACE_EDGE;
+    const float rim = RimKept();
     // The body, and what it wears with it.
     mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
     mMaterial->SetFloat(NEAR_FADE_PROPERTY, nearFade);
     mMaterial->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);
     mMaterial->SetFloat(TRACE_EDGE_PROPERTY, edge);
+    mMaterial->SetFloat(RIM_PROPERTY, rim);
     for (const Worn& worn : mWorn) {
         worn.material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
         if (worn.ownFade) continue;
         worn.material->SetFloat(TRACE_EDGE_PROPERTY, edge);
+        worn.material->SetFloat(RIM_PROPERTY, rim);
         worn.material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
         worn.material->SetFloat(NEAR_FADE_PROPERTY, nearFade);
         worn.material->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);
     }
 }
+
+// Its rim while it gives way to the lens alive: the shader draws it only where, and as far as, it is drawn faded.
+float Enemy::RimKept() const { return IsDead() || IsIn(FADE_OUT_STATE()) ? 0 : TRACE_RIM; }
 
 // A body whose middle stands farther from the lens than his is what he fights: his ghost lies over it, not it over him,
 // even where its head or flank reaches round the lens, as a boss's does when it lands on him or rolls him into a wall
@@ -632,6 +647,7 @@ void Enemy::Destroy() {
     if (mLivingShader.empty()) return;
     mMaterial->SetFloat(FADE_PROPERTY, 1);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, 1);
+    mMaterial->SetFloat(RIM_PROPERTY, 0);
     mMaterial->SetShader(mLivingShader);
 }
 

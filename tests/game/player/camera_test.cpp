@@ -666,12 +666,20 @@ float Difference(const Image& with, const Image& without, float margin) {
     return static_cast<float>(sum / (255.0 * (with.width - 2 * left) * (with.height - 2 * bottom)));
 }
 
-// How strongly it changes the middle half of the picture each way.
+// How strongly it changes the middle half of the picture each way: its faces, the line along a faded body's outer edge
+// aside, which is a line and no layer over what lies behind it (the line fades out near the lens, here within a great
+// distance of it).
 float HowStronglyItCoversTheMiddle(Renderer& skin) {
+    constexpr const char* RIM_FROM_LENS = "_RimFromLens";
+    const std::shared_ptr<Material> paint = skin.GetMaterial();
+    const bool rimmed = paint && paint->HasProperty(RIM_FROM_LENS);
+    const float from = rimmed ? paint->GetFloat(RIM_FROM_LENS) : 0;
+    if (rimmed) paint->SetFloat(RIM_FROM_LENS, 1e6f);
     const Image with = CaptureWithoutEffects();
     skin.SetEnabled(false);
     const Image without = CaptureWithoutEffects();
     skin.SetEnabled(true);
+    if (rimmed) paint->SetFloat(RIM_FROM_LENS, from);
     return Difference(with, without, 0.25f);
 }
 
