@@ -60,6 +60,14 @@ int HeroicStage(const UserState& profile, const Next& next) {
     return profile.GetSelectedDifficultMode() == EDifficultMode::NORMAL ? 0 : next.stage;
 }
 
+// The level that the win of the selected sub-stage leaves chosen.
+LevelID ChoiceAfter(const UserState& profile, const Next& next) {
+    if (next.heroic)
+        return {EDifficultMode::HEROIC, static_cast<uint8_t>(HeroicStage(profile, next)),
+                static_cast<uint8_t>(FIRST_SUB_STAGE)};
+    return {profile.GetSelectedDifficultMode(), static_cast<uint8_t>(next.stage), static_cast<uint8_t>(next.subStage)};
+}
+
 void Open(UserState& profile, const Next& next) {
     UnlockUpTo(profile, next.stage, next.subStage);
     if (!next.heroic || profile.GetUnlockedDifficultMode() != EDifficultMode::NORMAL) return;
@@ -172,7 +180,9 @@ void KeepWin(UserState& profile) {
     if (profile.GetSelectedStageIndex() >= TOTAL_STAGE) return;
     LastKeptWin() = KeptWin{profile.GetSelectedDifficultMode(), profile.GetSelectedStageIndex(),
                             profile.GetSelectedSubStageIndex(), IsFrontier(profile)};
-    Open(profile, After(profile));
+    const Next next = After(profile);
+    Open(profile, next);
+    profile.SetSelectionOnLeaving(ChoiceAfter(profile, next));
     // What the win puts on sale is kept with it, as the card after a stage's boss lists it.
     profile.UnlockEquipsByLevel();
 }
@@ -194,14 +204,11 @@ void RecordWin(UserState& profile) {
     // Open since the win; opening it again changes nothing.
     const Next next = After(profile);
     Open(profile, next);
-    if (next.heroic) {
-        profile.SetSelectedStageIndex(HeroicStage(profile, next));
-        profile.SetSelectedSubStageIndex(FIRST_SUB_STAGE);
-        profile.SetSelectedDifficultMode(EDifficultMode::HEROIC);
-    } else {
-        profile.SetSelectedStageIndex(next.stage);
-        profile.SetSelectedSubStageIndex(next.subStage);
-    }
+    const LevelID choice = ChoiceAfter(profile, next);
+    profile.SetSelectedDifficultMode(choice.Difficult);
+    profile.SetSelectedStageIndex(choice.StageID);
+    profile.SetSelectedSubStageIndex(choice.SubStageID);
+    profile.SetSelectionOnLeaving(std::nullopt);
     profile.UnlockEquipsByLevel();
 }
 

@@ -196,6 +196,9 @@ public:
     int GetSelectedSubStageIndexGeneral() const { return GetSelectedSubStageIndex(); }
     EDifficultMode GetSelectedDifficultMode() const;
     void SetSelectedDifficultMode(EDifficultMode mode) { mFacts.mSelectedDifficultMode = mode; }
+    // The level that leaving the page of a won battle will choose. The page goes by the level won until it is left,
+    // and a save meanwhile keeps this choice, so that a game closed on the page opens the hangar on what comes next.
+    void SetSelectionOnLeaving(std::optional<LevelID> next) { mSelectionOnLeaving = next; }
     void SetNetDifficultMode(EDifficultMode mode) { mNetDifficultMode = mode; }
     int GetBoss1ByteType() const;
     int GetBoss2ByteType() const;
@@ -520,6 +523,7 @@ private:
     MissionState mHeroicMissionState{EDifficultMode::HEROIC};
     int mSelectedNetIndex = 0;
     EDifficultMode mNetDifficultMode = EDifficultMode::NORMAL;
+    std::optional<LevelID> mSelectionOnLeaving;
 
     int mTrialWeaponID = -1;
     float mTrialWeaponBuySeconds = 0;

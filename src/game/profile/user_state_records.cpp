@@ -48,6 +48,11 @@ RecordData::RecordData()
 std::unique_ptr<RecordData> UserState::Capture() const {
     auto data = std::make_unique<RecordData>();
     static_cast<ProfileFacts&>(*data) = mFacts;
+    if (mSelectionOnLeaving) {
+        data->mSelectedDifficultMode = mSelectionOnLeaving->Difficult;
+        data->mSelectedStageIndex = mSelectionOnLeaving->StageID;
+        data->mSelectedSubStageIndex = mSelectionOnLeaving->SubStageID;
+    }
     static_cast<OfferRecord&>(*data) = mOffers;
     static_cast<ProfileOptions&>(*data) = mOptions;
     data->mMithril = GetMithril();
@@ -96,6 +101,7 @@ void UserState::CaptureEquipment(RecordData& data) const {
 
 void UserState::Restore(const RecordData& data) {
     mFacts = data;
+    mSelectionOnLeaving.reset();
     mOffers = data;
     mOptions = data;
     SetMithril(data.mMithril);

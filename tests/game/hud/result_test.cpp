@@ -257,8 +257,9 @@ TEST(ResultPage, AWinIsPaidAsItIsWonAndTheQuitterKeepsIt) {
     EXPECT_EQ(profile.GetCash(), start.cash + counted);
 }
 
-// The save that a player who closes the game on the page leaves behind is the win's.
-TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGold) {
+// The save that a player who closes the game on the page leaves behind is the win's, with the next level chosen, as
+// leaving the page would choose it; the page itself still goes by the level won.
+TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGoldAndTheNextLevel) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
     const Purse start = InvincibleAndSettled(battle);
@@ -274,11 +275,14 @@ TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGold) {
     const int earned = soldier.GetPickupCash() + soldier.GetBonusCash() + soldier.GetMonsterCash();
     const int counted = MissionAt(0).GetRewardCash() + sides + earned;
     const int chest = MissionAt(0).GetRewardMithril();
+    EXPECT_EQ(profile.GetSelectedSubStageIndex(), 1);
 
     profile.Init();
     ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
     EXPECT_EQ(profile.GetCash(), start.cash + counted);
     EXPECT_GE(profile.GetMithril(), start.mithril + chest);
+    EXPECT_EQ(profile.GetSelectedStageIndex(), 0);
+    EXPECT_EQ(profile.GetSelectedSubStageIndex(), 2);
 }
 
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
