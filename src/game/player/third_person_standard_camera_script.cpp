@@ -537,9 +537,12 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 // striking it and he must see what they strike. Once the aim has brought it into the sight's field the view narrows.
 // Nor while a boss near him would show the narrow field no more than a claw or a leg, at any angle: see
 // IsABossNearHimScantInTheSight.
+// Nor, while it holds nothing, for one near him that the wide view shows and the narrow field leaves out: a spider
+// risen from the floor at his front right stood out of the picture, a wall filling it and his shots going into that,
+// and the crosshair could not take what the picture did not show until it came within biting reach.
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
     const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight() || IsTheHeldOneOutOfTheSight() ||
-                      IsABossNearHimScantInTheSight();
+                      IsABossNearHimScantInTheSight() || IsOneNearHimOutOfTheSightWithNothingHeld();
     ZoomTo(wide ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
 }
 
@@ -548,6 +551,11 @@ namespace {
 // How far from the middle of the narrow picture, as a share of its half width and half height, a point may lie and
 // still count as in it: a body there at the very edge is half out of the picture.
 constexpr float WELL_INSIDE = 0.8f;
+
+// Farther off than this across the floor, one out of the sight's field lies a small turn away, and the narrowing lets
+// it go for the one he turns to: kept wide there, the crosshair stayed on one aside while he fought one ahead that shot
+// at him.
+constexpr float NEAR_HIM = 6;
 
 bool IsOutOf(const Camera::Lens& sight, const Vector3& point) {
     const Vector3 seen = sight.WorldToViewportPoint(point);
@@ -608,9 +616,6 @@ bool ThirdPersonStandardCameraScript::IsABossBesideHimOutOfTheSight() const {
 }
 
 bool ThirdPersonStandardCameraScript::IsTheHeldOneOutOfTheSight() const {
-    // Farther off, one out of the sight's field lies a small turn away, and the narrowing lets it go for the one he
-    // turns to: kept wide there, the crosshair stayed on one aside while he fought one ahead that shot at him.
-    constexpr float NEAR_HIM = 6;  // metres across the floor
     const Ref<StateAim> aim = StateAim::mInstance;
     if (!aim || !aim->HasAimAssisted() || !mLocalPlayer) return false;
     // A boss is never held in the campaign; one held all the same narrows the view as before, the boss's own rule
@@ -721,6 +726,36 @@ bool ThirdPersonStandardCameraScript::IsABossNearHimScantInTheSight() const {
         if (!normal.lensInside && normal.share >= (narrowed ? WIDE_SHOWN : STILL_WIDE_SHOWN) &&
             normal.share > narrow.share)
             return true;
+    }
+    return false;
+}
+
+bool ThirdPersonStandardCameraScript::IsOneNearHimOutOfTheSightWithNothingHeld() const {
+    constexpr float NEAR_HIM = 6;  // metres across the floor, as for the held one
+    const Ref<StateAim> aim = StateAim::mInstance;
+    const Ref<GameWorld> world = World();
+    if (!aim || aim->HasAimAssisted() || !mLocalPlayer || !world) return false;
+    // While a boss stands, he fires at it with the crosshair on nothing, as it is never taken: then the narrowing is
+    // the boss's rules to decide, and one near him came to take the shots meant for the boss.
+    const std::vector<Ref<Enemy>> enemies = world->GetEnemies();
+    if (std::ranges::any_of(enemies, [](const Ref<Enemy>& enemy) {
+            return enemy && enemy->InPlayingState() && Enemy::IsBoss(enemy->EnemyType);
+        }))
+        return false;
+    const std::optional<Camera::Lens> sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
+    if (!sight) return false;
+    // The wide view stands as much farther back along the view as its distance exceeds the sight's.
+    Camera::Lens wide = *sight;
+    wide.position -= mCamera->Owner().Forward() * (IDLE_VIEW.distance - AIM_VIEW.distance);
+    wide.halfHeight = std::tan(IDLE_VIEW.fieldOfView * DEG_TO_RAD / 2);
+    const Vector3 feet = mLocalPlayer->GetPosition();
+    for (const Ref<Enemy>& enemy : enemies) {
+        if (!enemy || !enemy->InPlayingState()) continue;
+        if ((enemy->GetPosition() - feet).Flat().Length() > NEAR_HIM) continue;
+        const Vector3 middle = enemy->GetColliderCenterPosition();
+        const Vector3 seen = wide.WorldToViewportPoint(middle);
+        const bool shown = seen.z > 0 && seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+        if (shown && IsOutOf(*sight, middle)) return true;
     }
     return false;
 }

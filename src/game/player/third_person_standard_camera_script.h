@@ -116,6 +116,7 @@ private:
     bool IsABossBesideHimOutOfTheSight() const;
     bool IsTheHeldOneOutOfTheSight() const;
     bool IsABossNearHimScantInTheSight() const;
+    bool IsOneNearHimOutOfTheSightWithNothingHeld() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);

@@ -1679,6 +1679,40 @@ TEST_F(BattleCamera, TheOneTheCrosshairHoldsOutOfTheSightKeepsTheFiringViewWide)
     battle.Fire(false);
 }
 
+// Firing with the crosshair on nothing, one that comes up near him where the wide view would show it and the narrowed
+// one does not keeps the view wide, and is taken; without it the crosshair, which takes only what the picture shows,
+// held nothing and the view stayed narrow. Far ahead, or near him behind, it is left to the narrow view.
+TEST_F(BattleCamera, OneNearHimOutOfTheSightKeepsTheFiringViewWideWhileNothingIsHeld) {
+    struct Case {
+        const char* what;
+        Vector3 where;
+        bool wide;
+    };
+    Enemy& drone = battle.Spawn(EnemyType::DRONE, {0, 0, -40});
+    for (const Case& c :
+         {Case{"at his front right", {3, 0, 4}, true}, Case{"at his front left", {-3, 0, 4}, true},
+          Case{"far ahead at his right", {4, 0, 15}, false}, Case{"behind him", {1, 0, -4.5f}, false}}) {
+        battle.Fire(true);
+        for (int frame = 0; frame < 60; ++frame) {
+            drone.SetHp(drone.MaxHp());
+            HoldFacingHim({{&drone, {0, 0, -40}}}, 1);
+        }
+        ASSERT_LT(Camera::Main()->fieldOfView, 23) << c.what << ": firing at nothing";
+        ASSERT_FALSE(StateAim::mInstance->HasAimAssisted()) << c.what;
+        for (int frame = 0; frame < 60; ++frame) {
+            drone.SetHp(drone.MaxHp());  // his shots do not kill it
+            HoldFacingHim({{&drone, c.where}}, 1);
+        }
+        const float field = Camera::Main()->fieldOfView;
+        EXPECT_EQ(field > 55, c.wide) << c.what << ": " << field;
+        if (c.wide) {
+            EXPECT_EQ(StateAim::mInstance->GetAssistedTarget(), static_cast<const GameUnit*>(&drone)) << c.what;
+        }
+        battle.Fire(false);
+        HoldFacingHim({{&drone, {0, 0, -40}}}, 30);
+    }
+}
+
 // Firing at a boss, the firing view has him a trace, as anywhere; once the boss lies dead and no other enemy lives, it
 // draws him as the wide one does, and so solid from its own distance, while he still holds the trigger through its
 // fall. A Drone still on its feet keeps the trace.
