@@ -297,6 +297,11 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
     if (soldier.IsInVehicleState() || soldier.InCutscene || !soldier.GetObject()->ActiveInHierarchy()) {
         return Restore(soldier);
     }
+    // He is carried to the boss's level as he is drawn, and that level's lens, which never faded him, takes his faded
+    // paints for another's: he goes solid. Firing as the way opened, he fought the whole boss as a ghost.
+    if (const Ref<GameWorld> world = PlayerContext::World(); world && world->State == GameState::SwitchBossLevel) {
+        return Restore(soldier);
+    }
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
     if (soldier.mZyVoid && soldier.mZyVoid->IsIn(ZyVoidSpy::INVISIBLE_STATE())) {
         if (mFade.IsHiding()) KeepNear(soldier, 0);
