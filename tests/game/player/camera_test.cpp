@@ -1711,6 +1711,8 @@ TEST_F(BattleCamera, OneNearHimOutOfTheSightKeepsTheFiringViewWideWhileNothingIs
         battle.Fire(false);
         HoldFacingHim({{&drone, {0, 0, -40}}}, 30);
     }
+    drone.Destroy();  // the tests after this one build their scenes where it stood
+    battle.Step();
 }
 
 // Firing at a boss, the firing view has him a trace, as anywhere; once the boss lies dead and no other enemy lives, it
