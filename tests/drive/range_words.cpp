@@ -508,8 +508,9 @@ void MeasureOverhang(const ScriptLine& line) {
             const Vector3 from = centre + out * radius + Vector3::UP * height;
             const DrawnHit drawn = FirstDrawn(from, -out, radius);
             if (drawn.what.empty() || drawn.fromBehind) continue;
-            const auto solid = Physics::Raycast(Ray{from, -out}, radius,
-                                                MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::FLOOR));
+            const auto solid = Physics::Raycast(
+                Ray{from, -out}, radius,
+                MaskOf(PhysicsLayer::WALL_AGAINST_PALYER, PhysicsLayer::LENS_WALL, PhysicsLayer::FLOOR));
             const float beyond = (solid ? solid->distance : radius) - drawn.distance;
             if (beyond > most) {
                 most = beyond;
