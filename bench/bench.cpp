@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -23,6 +27,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/graphic_quality.h"
+#include "game/fx/tutorial_manager.h"
 #include "game/player/local_player.h"
 
 namespace zy {
@@ -199,12 +204,30 @@ FrameCost FramesAt(DeviceCaps::Capbility quality) {
     return cost;
 }
 
+// The battle that runs, under the first lesson's page, which covers all of it.
+FrameCost FramesUnderPage() {
+    TutorialManager& lessons = TutorialManager::GetInstance();
+    lessons.SetTutorialWatched(TutorialTriggerType::FIRST_MISSION, false);
+    if (!lessons.Trigger(TutorialTriggerType::FIRST_MISSION)) throw std::runtime_error("the lesson did not show");
+    Measure(10, GameStep);
+    FrameCost cost;
+    cost.milliseconds = Measure(MEASURED_FRAMES, [&] {
+        GameStep();
+        DrawFrame();
+        cost.draws.push_back(Display::LastFrame().draws);
+    });
+    return cost;
+}
+
 void MeasureFrames() {
     Print("frame_low_ms", Percentile(FramesAt(DeviceCaps::Capbility::Low).milliseconds, 0.5));
     const FrameCost high = FramesAt(DeviceCaps::Capbility::High);
     Print("frame_high_ms", Percentile(high.milliseconds, 0.5));
     Print("draws", Percentile(high.draws, 0.5));
     Print("triangles", Percentile(high.triangles, 0.5));
+    const FrameCost page = FramesUnderPage();
+    Print("frame_page_ms", Percentile(page.milliseconds, 0.5));
+    Print("page_draws", Percentile(page.draws, 0.5));
 }
 
 int Launch(void (*measure)()) {
@@ -232,10 +255,25 @@ bool RunInOwnProcess(void (*measure)()) {
 }  // namespace
 }  // namespace zy
 
-int main() {
+// Each group of figures named on the command line, or all of them.
+int main(int argc, char** argv) {
+    const std::pair<std::string_view, void (*)()> groups[] = {{"logic", zy::MeasureLogic},
+                                                              {"frames", zy::MeasureFrames},
+                                                              {"waits", zy::MeasureWaits},
+                                                              {"memory", zy::MeasureMemory},
+                                                              {"caves", zy::MeasureCaves}};
+    const std::vector<std::string_view> asked(argv + 1, argv + argc);
+    for (const std::string_view name : asked) {
+        if (std::none_of(std::begin(groups), std::end(groups),
+                         [&](const auto& group) { return group.first == name; })) {
+            fmt::print(stderr, "There is no group of figures \"{}\": logic, frames, waits, memory or caves.\n", name);
+            return 2;
+        }
+    }
     bool measured = true;
-    for (const auto group :
-         {zy::MeasureLogic, zy::MeasureFrames, zy::MeasureWaits, zy::MeasureMemory, zy::MeasureCaves})
-        measured = zy::RunInOwnProcess(group) && measured;
+    for (const auto& [name, group] : groups) {
+        if (asked.empty() || std::find(asked.begin(), asked.end(), name) != asked.end())
+            measured = zy::RunInOwnProcess(group) && measured;
+    }
     return measured ? 0 : 1;
 }

@@ -93,6 +93,9 @@ public:
     std::optional<RenderSettings> ownSettings;
     // Runs each time before it draws.
     std::function<void()> beforeRender;
+    // Said before each frame by what it draws: its picture hides, wholly and opaquely, all that the cameras before it
+    // would draw on the screen, and so they are left out.
+    bool coversScreen = false;
 };
 
 }  // namespace zy

@@ -60,12 +60,14 @@ void PaintIntoTexture(Camera& camera) {
     canvas.Resolve();
 }
 
-// A camera that clears the screen, such as a cut scene's, would wipe out all that those before it drew.
+// A camera that clears the screen, such as a cut scene's, would wipe out all that those before it drew, and one that
+// covers it, such as a page with an opaque backdrop, would hide it.
 std::span<const Ref<Camera>> WithoutCovered(std::span<const Ref<Camera>> cameras) {
     for (size_t i = cameras.size(); i-- > 0;) {
         const Ref<Camera>& camera = cameras[i];
         if (!camera || camera->targetTexture) continue;
-        if (camera->clearFlags == ClearFlags::Skybox || camera->clearFlags == ClearFlags::SolidColor)
+        if (camera->clearFlags == ClearFlags::Skybox || camera->clearFlags == ClearFlags::SolidColor ||
+            camera->coversScreen)
             return cameras.subspan(i);
     }
     return cameras;

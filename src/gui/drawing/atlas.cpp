@@ -60,6 +60,14 @@ bool HasClearMiddle(const Image& image, const SpriteSource& sprite) {
     return true;
 }
 
+bool IsOpaque(const Image& image) {
+    if (image.pixels.empty()) return false;
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += Image::CHANNELS) {
+        if (image.pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Atlas& Atlas::Get() {
@@ -76,8 +84,10 @@ const Atlas::Region& Atlas::Of(const SpriteSource& sprite, float scale) {
     try {
         Image image = sprite.draw(CeilToInt(sprite.size.x * scale), CeilToInt(sprite.size.y * scale));
         const bool hollow = sprite.IsSliced() && !image.pixels.empty() && HasClearMiddle(image, sprite);
+        const bool opaque = IsOpaque(image);
         entry->second = Store(std::move(image));
         entry->second.hollow = hollow;
+        entry->second.opaque = opaque;
     } catch (const std::exception& error) {
         LogError(error.what());
     }

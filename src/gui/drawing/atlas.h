@@ -19,8 +19,9 @@ public:
     struct Region {
         std::shared_ptr<Texture> texture;  // none: nothing to draw
         Rect uv;
-        Rect box;  // of a glyph: round the pen, in ems
+        Rect box;             // of a glyph: round the pen, in ems
         bool hollow = false;  // of a sliced sprite: its middle is clear, so drawing it would show nothing
+        bool opaque = false;  // of a sprite: every pixel of it is solid, so it hides whatever lies behind
     };
 
     static Atlas& Get();

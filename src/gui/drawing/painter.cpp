@@ -102,10 +102,14 @@ std::vector<std::shared_ptr<Texture>> Painter::Finish() {
     return std::move(mTextures);
 }
 
-void Painter::DrawSprite(const SpriteSource& sprite, const Rect& rect, Color color, const FillCut& cut) {
+float Painter::ScaleOf(const SpriteSource& sprite, const Rect& rect, const Matrix4& toPage, float pixelScale) {
     const float stretch = sprite.IsSliced() ? 1 : std::max(rect.width / sprite.size.x, rect.height / sprite.size.y);
-    const float zoom = std::max(mItem->toPage.Column(0).Length(), mItem->toPage.Column(1).Length());
-    const Atlas::Region& region = Atlas::Get().Of(sprite, stretch * zoom * mPixelScale);
+    const float zoom = std::max(toPage.Column(0).Length(), toPage.Column(1).Length());
+    return stretch * zoom * pixelScale;
+}
+
+void Painter::DrawSprite(const SpriteSource& sprite, const Rect& rect, Color color, const FillCut& cut) {
+    const Atlas::Region& region = Atlas::Get().Of(sprite, ScaleOf(sprite, rect, mItem->toPage, mPixelScale));
     if (!region.texture) return;
 
     Use(region.texture, color, Ink::Picture);

@@ -37,6 +37,9 @@ public:
     // Closes the mesh, and gives the texture of each of its parts.
     std::vector<std::shared_ptr<Texture>> Finish();
 
+    // The scale, screen pixels to a pixel of its natural size, at which a sprite laid over `rect` of an item is made.
+    static float ScaleOf(const SpriteSource& sprite, const Rect& rect, const Matrix4& toPage, float pixelScale);
+
     // For Widget::Paint, in the widget's own space.
     void DrawSprite(const SpriteSource& sprite, const Rect& rect, Color color, const FillCut& cut = {});
     void DrawTexture(const std::shared_ptr<Texture>& texture, const Rect& rect, const Rect& uv, Color color);
