@@ -14,6 +14,7 @@
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/physics/physics.h"
@@ -26,6 +27,7 @@
 #include "game/bosses/enemy_boss.h"
 #include "game/bosses/frost_stone/frost_stone_parameter.h"
 #include "game/bosses/slasher.h"
+#include "game/bosses/slasher/slasher_scripts.h"
 #include "game/bosses/slasher_parameter.h"
 #include "game/bosses/verezarozi/verezarozi_parameter.h"
 #include "game/enemies/graphs/condition_graph.h"
@@ -33,6 +35,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/frame/tag_name.h"
 #include "game/player/local_player.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/weapons/bullet_script.h"
@@ -82,6 +85,22 @@ void Wound(const ScriptLine& line) {
     boss.HitEnemy(*boss.mLocalPlayer, hit);
 }
 ZY_SCRIPT_WORD("wound", Wound);
+
+// arm: the Slasher pulls out the first stick still standing in its arena, there and then, and is armed once the pull
+// has played through (`provoke` then puts it anywhere in an armed node).
+void Arm(const ScriptLine&) {
+    const Ref<Slasher> slasher = Ref<EnemyBoss>(FindBoss()).As<Slasher>();
+    if (!slasher) throw ScriptFailure("there is no Slasher");
+    for (const Ref<Object>& object : Scene::FindAllWithTag(TagName::SLASHER_STICK)) {
+        if (const Ref<SlasherStickScript> stick = object->GetComponent<SlasherStickScript>()) {
+            slasher->mTargetStick = stick;
+            slasher->SetState(Slasher::SLASHER_WEAPON_GET_STATE());
+            return;
+        }
+    }
+    throw ScriptFailure("no stick stands in its arena");
+}
+ZY_SCRIPT_WORD("arm", Arm);
 
 // The points of the picture, every `step` pixels and counted from its top left, where a shot aimed through them from
 // the lens would meet an enemy before a wall or the floor: what of a body can be hit. With the number of points tried.

@@ -59,6 +59,7 @@ struct Current {
     int lowest = 0;
     float gap = 0;                        // metres across the floor from his feet to its middle as it began
     std::map<std::string, float> eyesAt;  // seconds before the harm that its eyes lay there, out of the picture
+    std::vector<std::pair<float, int>> heavy;  // heavy blows that landed while it ran: when, and the hit points
 };
 struct Watch {
     std::map<std::string, Windup> byPose;
@@ -71,13 +72,26 @@ struct Watch {
     float fighting = 0;    // game seconds of the fight
     float firing = 0;      // of those, with the firing view on
     float eyesFiring = 0;  // and of those, with its eyes in the picture
+    std::optional<std::pair<std::string, bool>> lastClosed;  // the latest pose that ended, and whether it was seen
+    std::vector<std::string> heavy;                          // the blows that took a tenth of his life or more
+    std::optional<int> hp;                                   // his hit points at the last step
 };
 Watch gWatch;
+
+// Whether the picture showed its eyes for enough of the wind-up to read it.
+bool IsSeen(const Current& pose) { return pose.head >= std::min(NOTICE, pose.harmIn * 0.9f); }
+
+void TellHeavyBlows(const Current& pose) {
+    for (const auto& [at, blow] : pose.heavy)
+        gWatch.heavy.push_back(fmt::format("{:.1f}:{}:{}:{}", at, pose.pose, blow, IsSeen(pose) ? "seen" : "unseen"));
+}
 
 void Close(Current& pose, int hp) {
     Windup& windup = gWatch.byPose[pose.pose];
     ++windup.count;
-    const bool seen = pose.head >= std::min(NOTICE, pose.harmIn * 0.9f);
+    const bool seen = IsSeen(pose);
+    gWatch.lastClosed = std::pair{pose.pose, seen};
+    TellHeavyBlows(pose);
     windup.seen += seen;
     windup.bodySeen += pose.body >= std::min(NOTICE, pose.harmIn * 0.9f);
     windup.firing += pose.firing;
@@ -112,6 +126,7 @@ void WatchTheWindups() {
     const Ref<EnemyBoss> boss = BossInFight();
     const Ref<Camera> camera = Camera::Main();
     if (!boss || !camera) {
+        if (gWatch.now) TellHeavyBlows(*gWatch.now);
         gWatch.now.reset();
         gWatch.last.reset();
         return;
@@ -169,6 +184,33 @@ void WatchTheWindups() {
 }
 ZY_SCRIPT_STEP_HOOK(WatchTheWindups);
 
+// Each drop of his hit points by a tenth of his life or more while the boss lives, put down to the attack whose pose
+// ran then, or, when none did, to the latest that ended (a wave or a thorn that flies on after its pose).
+void WatchTheHeavyBlows() {
+    const Ref<EnemyBoss> boss = TheBoss();
+    if (!boss || !boss->mLocalPlayer || !IsBattleRunning() || boss->Hp() <= 0) {
+        gWatch.hp.reset();
+        return;
+    }
+    const Player& soldier = *boss->mLocalPlayer;
+    const int hp = soldier.Hp();
+    const int lost = gWatch.hp ? *gWatch.hp - hp : 0;
+    gWatch.hp = hp;
+    if (lost * 10 < soldier.MaxHp()) return;
+    if (gWatch.now) {
+        gWatch.now->heavy.emplace_back(Time::Now(), lost);  // told once the pose ends, seen or not
+        return;
+    }
+    std::string pose = "-";
+    bool seen = false;
+    if (gWatch.lastClosed) {
+        pose = gWatch.lastClosed->first + "+";
+        seen = gWatch.lastClosed->second;
+    }
+    gWatch.heavy.push_back(fmt::format("{:.1f}:{}:{}:{}", Time::Now(), pose, lost, seen ? "seen" : "unseen"));
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheHeavyBlows);
+
 // Of the run's Slasher attacks, by pose as POSE:N seen S body B firing F hurt H/HS lost L in W s: how many began,
 // in how many the picture showed its head for 0.3 s or more before the harm (or nearly all of a shorter wind-up),
 // its middle so, how many began in the firing view, how many took his hit points while they lasted and how many of
@@ -194,6 +236,16 @@ std::string Windups() {
     return text;
 }
 ZY_SCRIPT_KEY("windups", Windups);
+
+// The blows of the run that took a tenth of his life or more, as SECONDS:POSE:LOST:SEEN, the pose of the attack that
+// ran as it landed (with `+` after it when it had ended: a wave or a thorn that flew on), and whether the picture had
+// shown its eyes for its wind-up.
+std::string HeavyBlows() {
+    std::string text;
+    for (const std::string& blow : gWatch.heavy) text += (text.empty() ? "" : " ") + blow;
+    return text.empty() ? "none" : text;
+}
+ZY_SCRIPT_KEY("heavyblows", HeavyBlows);
 
 // How many of those the picture had shown him and still took his hit points.
 std::string SeenHurt() {
