@@ -1,4 +1,8 @@
 // Words that leave a profile on disk as the game keeps it, for a player to take up in a real window.
+#include <map>
+#include <optional>
+
+#include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/scene.h"
@@ -8,6 +12,7 @@
 #include "game/frame/scene_name.h"
 #include "game/hud/campaign_progress.h"
 #include "game/profile/user_state.h"
+#include "game/skills/item.h"
 
 namespace zy {
 namespace {
@@ -72,6 +77,46 @@ void Reload(const ScriptLine&) {
         throw ScriptFailure("the saved profile does not load");
 }
 ZY_SCRIPT_WORD("reload", Reload);
+
+// What the profile holds that the purse speaks of: gold, mithril and the count of each item, by its id.
+struct Purse {
+    int gold = 0;
+    int mithril = 0;
+    std::map<int, int> items;
+};
+
+Purse PurseNow() {
+    Purse purse{Profile().GetCash(), Profile().GetMithril(), {}};
+    for (const auto& [id, item] : Profile().GetItems()) purse.items[id] = item->GetCount();
+    return purse;
+}
+
+std::optional<Purse> gMarkedPurse;
+
+// pursemark: the profile's gold, mithril and items as they are now, for the key `purse`.
+void MarkPurse(const ScriptLine&) {
+    ReachProfile();
+    gMarkedPurse = PurseNow();
+}
+ZY_SCRIPT_WORD("pursemark", MarkPurse);
+
+// What the profile holds beyond the purse that `pursemark` saw, as `gold +N mithril -M item ID:+K ...`: `same` when
+// nothing differs, `none` before the mark.
+std::string PurseSince() {
+    if (!gMarkedPurse) return "none";
+    const Purse now = PurseNow();
+    const auto change = [](int by) { return (by > 0 ? "+" : "") + std::to_string(by); };
+    std::vector<std::string> words;
+    if (now.gold != gMarkedPurse->gold) words.push_back("gold " + change(now.gold - gMarkedPurse->gold));
+    if (now.mithril != gMarkedPurse->mithril) words.push_back("mithril " + change(now.mithril - gMarkedPurse->mithril));
+    for (const auto& [id, count] : now.items) {
+        const auto marked = gMarkedPurse->items.find(id);
+        const int before = marked == gMarkedPurse->items.end() ? 0 : marked->second;
+        if (count != before) words.push_back("item " + std::to_string(id) + ":" + change(count - before));
+    }
+    return words.empty() ? "same" : Join(words, " ");
+}
+ZY_SCRIPT_KEY("purse", PurseSince);
 
 }  // namespace
 }  // namespace zy

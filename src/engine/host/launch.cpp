@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/desktop_host.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/screen.h"
 #include "engine/host/settings.h"
 #include "engine/host/window_events.h"
@@ -82,7 +83,9 @@ void StartEngine(const LaunchOptions& options) {
 }
 
 void RunInWindow(const LaunchOptions& options) {
+    TakeQuitSignals();
     Display::Open({.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
+    WatchTheWindowSystem();
     if (!AudioDevice::Open()) Log("There is no sound device: playing in silence");
     Scene::Load(options.scene);
     PumpWindowEvents();

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "engine/core/engine.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -169,6 +170,7 @@ void PumpWindowEvents() {
         place.reset();
     }
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    if (QuitSignalled()) Engine::RequestQuit();
     Screen::SetSize(Display::WindowSize().width, Display::WindowSize().height);
 }
 

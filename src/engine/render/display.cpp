@@ -115,6 +115,13 @@ void Close() {
     if (state.window) SDL_DestroyWindow(std::exchange(state.window, nullptr));
 }
 
+void Abandon() {
+    State& state = TheState();
+    gl::contextAlive = false;
+    state.context = nullptr;
+    state.window = nullptr;
+}
+
 bool IsSoftwareWindow() { return IsOpen() && !TheState().offscreen && gl::IsSoftware(); }
 
 Size WindowSize() {

@@ -42,6 +42,9 @@ struct Counts {
 void Open(const Options& options);
 bool IsOpen();
 void Close();
+// The window system has gone with the window: the window and its context are let go without a word to it, and nothing
+// more is freed through them.
+void Abandon();
 // Whether there is a window, and the processor draws it for want of a graphics card.
 bool IsSoftwareWindow();
 

@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/missions/mission_manager.h"
 #include "game/net/network_manager.h"
 #include "game/ui2d/ui_manager.h"
 
@@ -49,6 +50,7 @@ void UIStateManager::OnQuit() {
     GameApp& app = GameApp::GetInstance();
     app.DestoryNetWork();
     Log("Quit");
+    MissionManager::GetInstance().PayTheBattleLeftUndecided();
     app.Save();
 }
 

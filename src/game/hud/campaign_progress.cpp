@@ -219,9 +219,17 @@ HeroicTurn TurnOfWin(const UserState& profile) {
                                                                         : HeroicTurn::FourthStage;
 }
 
+void KeepLoss(UserState& profile) {
+    if (profile.GetSelectedSubStageIndex() != BOSS_FINAL_SUB_STAGE_ID) return;
+    profile.SetSelectionOnLeaving(LevelID{profile.GetSelectedDifficultMode(),
+                                          static_cast<uint8_t>(profile.GetSelectedStageIndex()),
+                                          static_cast<uint8_t>(BOSS_SUB_STAGE_ID)});
+}
+
 void RecordLoss(UserState& profile) {
     if (profile.GetSelectedSubStageIndex() == BOSS_FINAL_SUB_STAGE_ID)
         profile.SetSelectedSubStageIndex(BOSS_SUB_STAGE_ID);
+    profile.SetSelectionOnLeaving(std::nullopt);
     CountPlay(profile, false);
 }
 

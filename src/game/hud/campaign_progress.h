@@ -19,16 +19,19 @@ struct Earnings {
     int boost = 0;
 };
 Earnings EarningsOf(const Player& soldier);
-// What the result page will pay of the battle just won, beside the main mission's own reward: the gold of its tiles and
-// of the side missions done for the first time, the mithril of those that pay no gold and of the final boss.
+// What the result page will pay of the battle just decided, beside the main mission's own reward: the gold of its tiles
+// and of the side missions done for the first time, the mithril of those that pay no gold and of the final boss.
 MissionManager::Reward BattleReward(const MissionManager& missions, const Player& soldier);
-// Pays that, or what came in of it since the last payment, as the battle is won, and keeps it as paid for the result
-// page, which counts it up as ever and pays only what it finds beyond it.
+// Pays that, or what came in of it since the last payment, as the battle is won or lost, and keeps it as paid for the
+// result page, which counts it up as ever and pays only what it finds beyond it.
 void PayBattle(UserState& profile, const MissionManager::Reward& reward);
 
 // Opens what the win of the selected sub-stage opens, at the moment it is won, so that a player who closes the game on
 // the result page keeps it. The selection stays until the page is left.
 void KeepWin(UserState& profile);
+// The save made as a battle is lost holds what leaving its page will choose: a lost final boss is fought again from
+// the way to it. The selection itself stays until the page is left.
+void KeepLoss(UserState& profile);
 // Pays what the first clear of the level brings, as it is won, and keeps it as paid for the result page, which counts
 // it up and pays on leaving only what it finds beyond that.
 void PayFirstClear(UserState& profile, const MissionManager::Reward& reward);

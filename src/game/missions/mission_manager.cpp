@@ -141,7 +141,7 @@ bool MissionManager::IsCurrentMissionKillingEnemy() const {
 
 void MissionManager::LevelInit() {
     if (TheMode().IsVSMode()) return;
-    mIsLevelStarted = mMainMissionFinished = mWon = mIsSurvival = mIsProtection = mSpecialBossLeave = false;
+    mIsLevelStarted = mMainMissionFinished = mDecided = mIsSurvival = mIsProtection = mSpecialBossLeave = false;
     mTimeLimitation = 0;
     mFirstCompleteSubMissionIdList.clear();
     mActionList.clear();
@@ -183,7 +183,7 @@ void MissionManager::Update() {
     if (!mIsLevelStarted || World()->State != GameState::Playing) return;
     // The enemies that the win fells leave their loot a moment later, while he strikes his pose: that is paid, and
     // kept, as it comes in. Once the battle is over the result page counts the rest.
-    if (mWon && PayTheBattleSoFar()) GameApp::GetInstance().Save();
+    if (mDecided && PayTheBattleSoFar()) GameApp::GetInstance().Save();
     if (mMainMissionFinished) return;
 
     const Ref<Mission> first = GetCurrentStageMission(0);
@@ -251,7 +251,7 @@ void MissionManager::Win() {
     // been paid what the first clear and the battle itself bring.
     if (TheMode().IsSingle()) {
         CampaignProgress::PayFirstClear(Profile(), FirstClearReward());
-        mWon = true;
+        mDecided = true;
         PayTheBattleSoFar();
         CampaignProgress::KeepWin(Profile());
         GameApp::GetInstance().Save();
@@ -268,6 +268,11 @@ bool MissionManager::PayTheBattleSoFar() {
     if (more.gold == 0 && more.mithril == 0) return false;
     CampaignProgress::PayBattle(Profile(), more);
     return true;
+}
+
+void MissionManager::PayTheBattleLeftUndecided() {
+    if (!GameApp::GetInstance().IsInGameScene() || !mIsLevelStarted || mMainMissionFinished) return;
+    if (World() && World()->State == GameState::Playing) PayTheBattleSoFar();
 }
 
 MissionManager::Reward MissionManager::FirstClearReward() const {
@@ -311,6 +316,17 @@ void MissionManager::OnMainMissionComplete(bool success) {
             CompleteForTheFirstTime(slot);
         }
     }
+    if (!success) KeepTheLoss();
+}
+
+// Kept at once, as a win is: a player who closes the game on the page of a lost battle has been paid what it brought,
+// and has used up what he used in it.
+void MissionManager::KeepTheLoss() {
+    if (!TheMode().IsSingle() || !Soldier()) return;
+    mDecided = true;
+    PayTheBattleSoFar();
+    CampaignProgress::KeepLoss(Profile());
+    GameApp::GetInstance().Save();
 }
 
 void MissionManager::AddAction(MissionAction& action) { mActionList.emplace_back(action); }

@@ -66,8 +66,11 @@ public:
     // when it is done for the first time, and its mithril when the win makes every mission of the level done (the
     // chest of a campaign level; the boss's own first win on the other pages).
     Reward FirstClearReward() const;
-    // Pays what the battle won has brought beyond what was paid of it so far; false when nothing more came in.
+    // Pays what the battle decided has brought beyond what was paid of it so far; false when nothing more came in.
     bool PayTheBattleSoFar();
+    // A battle fought alone that the game is closed in before it is decided is left as giving it up leaves it: what it
+    // has brought so far is paid. One that is decided has been paid already.
+    void PayTheBattleLeftUndecided();
 
     int TimeLimitation() const { return mTimeLimitation; }
     bool MainMissionFinished() const { return mMainMissionFinished; }
@@ -120,6 +123,7 @@ private:
     EMissionProcess CheckMainMission(const Slot& slot);
     void CompleteForTheFirstTime(const Slot& slot);
     void Win();
+    void KeepTheLoss();
     bool IsOutOfTime() const;
 
     // The group of a sub-stage at a difficulty, or none outside the campaign.
@@ -135,7 +139,8 @@ private:
     bool mIsSurvival = false;
     int mTimeLimitation = 0;
     bool mMainMissionFinished = false;
-    bool mWon = false;
+    // A battle fought alone has been won or lost: what it still brings in is paid, and kept, as it comes.
+    bool mDecided = false;
     bool mIsProtection = false;
     bool mSpecialBossLeave = false;
     std::vector<int> mFirstCompleteSubMissionIdList;

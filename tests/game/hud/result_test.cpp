@@ -9,6 +9,7 @@
 #include "game/frame/data_names.h"
 #include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
+#include "game/frame/ui_state_manager.h"
 #include "game/frame/radar_point.h"
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/fx/tutorial_manager.h"
@@ -24,6 +25,7 @@
 #include "game/profile/achievement_state.h"
 #include "game/skills/armor.h"
 #include "game/skills/armor_set.h"
+#include "game/skills/item.h"
 #include "game/weapons/weapon.h"
 #include "gui/text/text_layout.h"
 #include "hud_fixture.h"
@@ -283,6 +285,85 @@ TEST(ResultPage, TheSaveOfAPlayerWhoClosesTheGameOnThePageHoldsTheBattlesGoldAnd
     EXPECT_GE(profile.GetMithril(), start.mithril + chest);
     EXPECT_EQ(profile.GetSelectedStageIndex(), 0);
     EXPECT_EQ(profile.GetSelectedSubStageIndex(), 2);
+}
+
+// What a lost battle brought, and what was used up in it, are kept the moment it is lost, as a win's are: a player who
+// closes the game on its page, or whose game is stopped there, has the purse that the page shows and not the flask that
+// went into the battle. The page counts the battle up as ever and pays none of it twice. A lost final boss is fought
+// again from the way to it: the save chooses that already, as leaving the page does, while the page tells of the boss.
+TEST(ResultPage, ALossIsPaidAndKeptAsItIsLost) {
+    constexpr int FLASK = 2;
+    Resources::Define(R"(<Resources><Scene path="Lair"><BossHall/></Scene></Resources>)");
+    // As the hangar saves him on his way out to the battle.
+    const auto withFlasks = [](UserState& profile) {
+        profile.GetItemById(FLASK)->SetCount(3);
+        GameApp::GetInstance().Save();
+    };
+    const auto toTheFinalBoss = [&](UserState& profile) {
+        withFlasks(profile);
+        PrepareBossFight(profile);
+    };
+    struct Fight {
+        const char* name;
+        BattleSetup setup;
+        int keptSubStage;
+    };
+    const Fight fights[] = {
+        {"a campaign level", FirstMission(withFlasks), 1},
+        {"the final boss", {.scene = "Lair", .prepare = toTheFinalBoss}, Global::BOSS_SUB_STAGE_ID},
+    };
+    for (const Fight& fight : fights) {
+        SCOPED_TRACE(fight.name);
+        Battle battle(fight.setup);
+        UserState& profile = Battle::Profile();
+        battle.Step(0.5f);
+        ASSERT_EQ(profile.GetItemById(FLASK)->GetCount(), 2) << "one went into the battle";
+        Player& soldier = battle.Soldier();
+        soldier.AddMonsterCash(300);
+        soldier.AddPickupCash(70);
+        const Purse start{profile.GetCash(), profile.GetMithril()};
+        const int subStage = profile.GetSelectedSubStageIndex();
+        soldier.UnderAttack(1'000'000);
+        ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance != nullptr; }, 30));
+        const int due = CampaignProgress::BattleReward(MissionManager::GetInstance(), soldier).gold;
+        ASSERT_GE(due, 370);
+        EXPECT_EQ(profile.GetCash(), start.cash + due) << "paid as it was lost";
+        AwaitResult(battle);
+        EXPECT_TRUE(Reads(GroupedText(due))) << "the page's total";
+        EXPECT_EQ(profile.GetCash(), start.cash + due) << "the page paid nothing twice";
+        EXPECT_EQ(profile.GetSelectedSubStageIndex(), subStage);
+
+        profile.Init();
+        ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+        EXPECT_EQ(profile.GetCash(), start.cash + due);
+        EXPECT_EQ(profile.GetMithril(), start.mithril);
+        EXPECT_EQ(profile.GetItemById(FLASK)->GetCount(), 2);
+        EXPECT_EQ(profile.GetSelectedSubStageIndex(), fight.keptSubStage);
+    }
+}
+
+// A game closed in the middle of a battle leaves it as giving it up does: what the battle has brought so far is paid and
+// saved, with what was used up in it. Closed on the page of a battle already decided, it pays nothing again.
+TEST(ResultPage, AGameClosedInABattlePaysWhatItBroughtAsGivingUpDoes) {
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    battle.Step(0.5f);
+    const int cash = profile.GetCash();
+    battle.Soldier().AddMonsterCash(300);
+    battle.Soldier().AddPickupCash(70);
+    const int due = CampaignProgress::BattleReward(MissionManager::GetInstance(), battle.Soldier()).gold;
+    ASSERT_GE(due, 370);
+    GameApp::GetInstance().GetUIStateManager()->OnQuit();
+    EXPECT_EQ(profile.GetCash(), cash + due);
+
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    const int paid = profile.GetCash();
+    GameApp::GetInstance().GetUIStateManager()->OnQuit();
+    EXPECT_EQ(profile.GetCash(), paid);
+    profile.Init();
+    ASSERT_EQ(GameApp::GetInstance().Load(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(profile.GetCash(), paid);
 }
 
 TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 #include <tuple>
 
 #include "base/files.h"
@@ -322,6 +325,37 @@ TEST_F(SaveTest, SavesCutShortAtAnyStepLeaveTheOldOrTheNewProfile) {
         EXPECT_EQ(files.ReadPassword(), password);
     }
     EXPECT_TRUE(app.Save()) << "despite the drafts left behind";
+}
+
+// A game stopped without a word at any moment of a save, as a kill does, leaves the profile that it was writing or the
+// one before it, and the next save goes on from there.
+TEST_F(SaveTest, AGameKilledWhileItSavesLeavesTheNewProfileOrTheOneBefore) {
+    profile.SetCash(0);
+    ASSERT_TRUE(app.Save());
+    std::mt19937 moments(84);
+    int kept = 0;
+    for (int round = 0; round < 60; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            for (int cash = kept + 1;; ++cash) {
+                profile.SetCash(cash);
+                app.Save();
+            }
+        }
+        // A save takes from a millisecond to some tens of them, most of it waiting for the disk.
+        usleep(std::uniform_int_distribution(0, 40'000)(moments));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+        ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT) << "round " << round;
+        ASSERT_GE(profile.GetCash(), kept) << "round " << round;
+        kept = profile.GetCash();
+    }
+    EXPECT_GT(kept, 0) << "saves were made whole between the kills";
+    profile.SetCash(kept + 1);
+    EXPECT_TRUE(app.Save());
+    ASSERT_EQ(Restart(), GameApp::RECORD_CORRECT);
+    EXPECT_EQ(profile.GetCash(), kept + 1);
 }
 
 TEST_F(SaveTest, AFullDiskIsReportedAndLosesNothing) {
