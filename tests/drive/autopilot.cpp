@@ -145,6 +145,11 @@ constexpr float STROKE_LEAST = 200, STROKE_MOST = 350;        // pixels
 constexpr float HAND_PIXELS_A_DEGREE = 7;  // as the view turns for a stroke with the game's own sensitivity
 constexpr float STROKE_SECONDS = 0.15f;
 constexpr float BETWEEN_STROKES_LEAST = 0.12f, BETWEEN_STROKES_MOST = 0.25f;
+// With the word `stroke`, his strokes are a stranger's: each that many times the one that lands (`gStrokeGain`).
+float gStrokeGain = 0;
+constexpr float STRANGER_ON_IT = 1.5f;   // degrees: half a Drone's breadth at the turret's range
+constexpr float STRANGER_SPREAD = 0.1f;  // of a stroke, either way
+constexpr float EXACT_PIXELS_A_DEGREE = 1 / 0.14f;  // the mouse's 0.14 degrees a pixel at the normal sensitivity
 constexpr float SETTLING = 25;        // degrees off within which he no longer strokes but settles his aim
 constexpr float SETTLE_SHARE = 0.3f;  // of what is left, each frame
 constexpr float WOBBLE = 2;           // degrees by which his settled aim wanders
@@ -378,7 +383,7 @@ private:
         }
         // A turret is of no use once the fight is elsewhere.
         mIdleSeconds = mSoldier->mVehicle && !target && way != Vector3::ZERO ? mIdleSeconds + Time::Delta() : 0;
-        if (mIdleSeconds > 8 && Time::FrameCount() % 60 == 0) keys.insert("g");
+        if (mIdleSeconds > 8 && Time::FrameCount() % 60 == 0 && gStrokeGain == 0) keys.insert("g");
     }
 
     std::optional<Goal> ChooseGoal() {
@@ -711,6 +716,10 @@ private:
             return;
         }
         if (now < mHandFree) return;
+        if (gStrokeGain > 0) {
+            Stroke(error);
+            return;
+        }
         if (error.Length() < SETTLING) {
             // His hand wanders a little about where he means to aim.
             if (now >= mWobbleUntil) {
@@ -723,6 +732,17 @@ private:
         }
         // A long way takes several strokes, and the settling makes up what the last one leaves.
         const float pixels = std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * HAND_PIXELS_A_DEGREE);
+        mStroke = error.Normalized() * pixels;
+        mStrokeLeft = STROKE_SECONDS;
+    }
+
+    // A stranger's hand, with the word `stroke`: whatever is left to go, all of it in one stroke of the gain's times
+    // the pixels that would land, give or take a little, and no settling; once the crosshair is within a Drone's
+    // breadth of the point, his hand stays still.
+    void Stroke(Vector3 error) {
+        if (error.Length() < STRANGER_ON_IT) return;
+        const float pixels = std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * EXACT_PIXELS_A_DEGREE) *
+                             gStrokeGain * Between(1 - STRANGER_SPREAD, 1 + STRANGER_SPREAD);
         mStroke = error.Normalized() * pixels;
         mStrokeLeft = STROKE_SECONDS;
     }
@@ -1685,6 +1705,10 @@ void Autopilot(const ScriptLine& line) {
         gPilot.emplace(pace == "person", pace == "slow", pace == "hand");
 }
 
+// stroke GAIN: at a person's pace, every turn of his hand is one stroke of GAIN times the one that lands, and he stays
+// in a turret that he mans (0: as a person's, who strokes and then settles his aim)
+void StrokeGain(const ScriptLine& line) { gStrokeGain = line.Number(0); }
+
 void Fly() {
     if (gPilot) gPilot->Step();
 }
@@ -1712,6 +1736,7 @@ std::string StoodBack() { return gPilot ? fmt::format("{:.1f}", gPilot->mStoodBa
 }  // namespace
 
 ZY_SCRIPT_WORD("autopilot", Autopilot);
+ZY_SCRIPT_WORD("stroke", StrokeGain);
 ZY_SCRIPT_STEP_HOOK(Fly);
 ZY_SCRIPT_KEY("handdodges", HandDodges);
 ZY_SCRIPT_KEY("ringsteps", RingSteps);
