@@ -198,6 +198,8 @@ uniform float _Parallax;
 #ifdef FADING
 // What the lens's nearness leaves of it, 0 to 1.
 const float NEAREST_KEPT = 0.999;
+// A body faded to this, or fainter, is inked along its whole outline.
+const float GHOST = 0.3;
 float NearnessKept() {
     float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
     return max(_NearFloor, Nearness(vSunlit.a, nearFade, _FadeBeforeFocus));
@@ -279,7 +281,10 @@ void main() {
     // outline is a dark line along a light one and reads over whatever stands behind him: a pale floor as a dark body.
     vec3 ink = mix(mix(_GhostInk.rgb, vec3(1.0), 0.8), _GhostInk.rgb, smoothstep(0.5, 0.75, vSideOn));
     color = mix(color, ink, _GhostInk.a * _GhostEdge * smoothstep(0.1, 0.6, vSideOn) * (1.0 - _Alpha));
-    color = mix(color, _GhostInk.rgb, _GhostInk.a * min(TraceEdge() * 2.0, 1.0));
+    // Its outline is inked only as far as it is drawn faded there: what of a biter at his heels stands solid by him
+    // keeps its own look, with no dark red lines across its plates.
+    float faded = clamp((1.0 - _Alpha * _AlphaAfterDead * NearnessKept()) / (1.0 - GHOST), 0.0, 1.0);
+    color = mix(color, _GhostInk.rgb, _GhostInk.a * min(TraceEdge() * 2.0, 1.0) * faded);
 #endif
 
     // Lights show through the fog further than lit surfaces do.

@@ -747,6 +747,29 @@ std::string BodyLooks() {
 }
 ZY_SCRIPT_KEY("bodylooks", BodyLooks);
 
+// How strongly the living enemy whose middle stands nearest the lens is drawn at its middle, as `bodylooks` tells it
+// (-1 without one).
+std::string NearMiddle() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    if (!world || !camera) return "-1";
+    const Vector3 lens = camera->Owner().Position();
+    Ref<Enemy> nearest;
+    Vector3 middle;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy()) continue;
+        if (enemy->IsDead() || enemy->IsIn(Enemy::FADE_OUT_STATE())) continue;
+        const Ref<SkinnedMeshRenderer> skin = enemy->GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
+        if (!skin) continue;
+        const Vector3 at = skin->WorldBounds().Center();
+        if (nearest && SqrDistance(lens, at) >= SqrDistance(lens, middle)) continue;
+        nearest = enemy;
+        middle = at;
+    }
+    return nearest ? fmt::format("{:.2f}", DrawnAt(*camera, *nearest, middle)) : "-1";
+}
+ZY_SCRIPT_KEY("nearmiddle", NearMiddle);
+
 // The last bites, as KIND:FROM_HIM/FROM_LENS@GAP:SEEN, the angles in degrees (negative on the left), SEEN `whole`,
 // `part` or `unseen`, with `+held` when the crosshair held it.
 std::string BiteLog() {

@@ -101,5 +101,99 @@ std::string BodyPatch() {
 }
 ZY_SCRIPT_KEY("bodypatch", BodyPatch);
 
+// The pieces of a body that the picture draws now.
+std::vector<Ref<Renderer>> Drawn(const Enemy& enemy) {
+    std::vector<Ref<Renderer>> drawn;
+    for (const Ref<Renderer>& piece : enemy.GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (piece->Enabled()) drawn.push_back(piece);
+    }
+    return drawn;
+}
+
+void Draw(const std::vector<Ref<Renderer>>& pieces, bool on) {
+    for (const Ref<Renderer>& piece : pieces) {
+        if (piece) piece->SetEnabled(on);
+    }
+}
+
+struct Heel {
+    Edge edge;
+    float ahead = -1;  // -1: no second one that the picture shows
+};
+
+// Of the living enemy nearest the lens, what it changes of the picture; and, of the living enemy farthest from the
+// lens, the one he fights ahead, the share of what the picture shows of it that the near one leaves plain.
+std::optional<Heel> MeasureHeel() {
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> lens = Camera::Main();
+    if (!world || !lens) return std::nullopt;
+    const Vector3 eye = lens->Owner().Position();
+    Ref<Enemy> nearest, farthest;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !enemy->GetObject() || enemy->IsDead() || enemy->IsIn(Enemy::FADE_OUT_STATE())) continue;
+        const float gap = SqrDistance(enemy->GetPosition(), eye);
+        if (!nearest || gap < SqrDistance(nearest->GetPosition(), eye)) nearest = enemy;
+        if (!farthest || gap > SqrDistance(farthest->GetPosition(), eye)) farthest = enemy;
+    }
+    if (!nearest) return std::nullopt;
+    const std::optional<Edge> edge = Measure();
+    if (!edge) return std::nullopt;
+    Heel heel{*edge};
+    if (farthest && farthest.Get() != nearest.Get()) {
+        const std::vector<Ref<Renderer>> near = Drawn(*nearest), far = Drawn(*farthest);
+        const Image all = Display::Capture();
+        Draw(near, false);
+        const Image withoutNear = Display::Capture();
+        Draw(far, false);
+        const Image neither = Display::Capture();
+        Draw(near, true);
+        Draw(far, true);
+        int shown = 0, plain = 0;
+        for (int y = 0; y < all.height; ++y) {
+            for (int x = 0; x < all.width; ++x) {
+                int its = 0, covered = 0;
+                for (int channel = 0; channel < 3; ++channel) {
+                    its = std::max(its, std::abs(withoutNear.At(x, y)[channel] - neither.At(x, y)[channel]));
+                    covered = std::max(covered, std::abs(all.At(x, y)[channel] - withoutNear.At(x, y)[channel]));
+                }
+                if (its <= COVERED) continue;
+                ++shown;
+                if (covered <= STRONG) ++plain;
+            }
+        }
+        if (shown > 0) heel.ahead = static_cast<float>(plain) / static_cast<float>(shown);
+    }
+    return heel;
+}
+
+// `cover C solid S line L faint F ahead A`: of the living enemy nearest the lens, the share of the picture it changes
+// at all, the share it changes strongly in solid patches and in lines (as `bodyedge` tells them), and the share it
+// changes only faintly; then, of the living enemy farthest from the lens, the share of what the picture shows of it
+// that the near one leaves plain (`none` without a second one, or with one the picture does not show). `none`
+// without a living enemy.
+std::string HeelView() {
+    const std::optional<Heel> heel = MeasureHeel();
+    if (!heel) return "none";
+    const Edge& edge = heel->edge;
+    const float strong = edge.line + edge.patch;
+    return fmt::format("cover {:.4f} solid {:.4f} line {:.4f} faint {:.4f} ahead {}", edge.cover, edge.patch,
+                       edge.line, std::max(edge.cover - strong, 0.0f),
+                       heel->ahead < 0 ? "none" : fmt::format("{:.2f}", heel->ahead));
+}
+ZY_SCRIPT_KEY("heelview", HeelView);
+
+// Its solid share alone, and that share of the one ahead (-1 for none).
+std::string HeelSolid() {
+    const std::optional<Heel> heel = MeasureHeel();
+    return fmt::format("{:.4f}", heel ? heel->edge.patch : -1.0f);
+}
+ZY_SCRIPT_KEY("heelsolid", HeelSolid);
+
+std::string HeelAhead() {
+    const std::optional<Heel> heel = MeasureHeel();
+    return fmt::format("{:.2f}", heel ? heel->ahead : -1.0f);
+}
+ZY_SCRIPT_KEY("heelahead", HeelAhead);
+
 }  // namespace
 }  // namespace zy

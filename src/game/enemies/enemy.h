@@ -491,6 +491,8 @@ private:
     float mNearFade = 0;
     // Holding it with its bulk beyond him: what of it lies within reach of the lens fades for its nearness.
     bool mBulkOverHim = false;
+    // About to bite him with limbs between the lens and him: those fade, by their depth before him, over a longer way.
+    bool mBiterBeforeHim = false;
     float mBesideTheLensDue = 0;  // the time stepped since its limbs were last looked at beside the lens
     std::vector<Ref<Object>> mFootParticles;
     Timer* mShoutAudioTimer = nullptr;  // one for the kind, lasting the whole run

@@ -69,6 +69,14 @@ constexpr float BOSS_IN_THE_SIGHT_ALPHA = 1;
 // far as ever.
 constexpr float AT_HIS_HEELS_ALPHA = 1;
 constexpr float BIG_AT_HIS_HEELS_ALPHA = 0.55f;
+// Its limbs and flank between the lens and him are another matter. Drawn solid there, a spider at his back, a
+// Stalker at his back-right, lay over a fifth of the picture, nearest the lens and so drawn largest of all: they
+// hid him and the one he fought ahead, and a biter at his heels filled a corner of the picture while the one he
+// shot at stood small behind it. What of it stands well before him fades by its depth, whole to 0.75 m before him
+// and down to this 3 m before him, inked along its edges: its head and blades by him stay solid, its tail and hind
+// legs at the lens are red glass with a dark red line round them, and he and the field show through.
+constexpr float BITER_BEFORE_HIM_ALPHA = 0.45f;
+constexpr float BITER_FOCUS_FADE = 3;
 constexpr float AT_HIS_HEELS = 2.5f;  // metres on the floor from his feet to its body
 // It comes back to that at once, as one that rushes in is on him in a blink.
 constexpr float AT_HIS_HEELS_SPEED = 10;
@@ -291,8 +299,14 @@ void Enemy::GiveWayToTheCamera() {
     const bool atHisHeels = mInTheCamerasWay && Camera::Main() && StandsAtHisHeels(lens);
     // One at his heels beyond him, as a crab is that has rolled into him, is what he is drawn see-through for, so that
     // it reads through him: it is drawn solid, as it would be with him out of its way. Faded too, it was a ghost inside
-    // his ghost, and nothing told what bit him.
-    const bool throughHim = mOverHim && atHisHeels && faded && !IsBoss() && !ReachesTheLens(lens, AT_THE_LENS);
+    // his ghost, and nothing told what bit him. So it is with a leg of it at the lens, as with his back to a wall a
+    // spider at his front-right or a Stalker at his back-right has, the lens drawn in a metre behind him: at the half
+    // strength of a body beyond him it was one flat red-brown shape over a quarter of the picture, with nothing to
+    // tell what it was. Its parts at the lens go to the trace, as they do for any body that holds the lens. A Tank
+    // that holds it so lies over all the picture with its hide, and keeps the strength of a body beyond him.
+    const bool small = AtHisHeelsAlpha() >= AT_HIS_HEELS_ALPHA;
+    const bool throughHim =
+        mOverHim && atHisHeels && faded && !IsBoss() && (small || !ReachesTheLens(lens, AT_THE_LENS));
     mOnHisBack = mInTheCamerasWay && !mOverHim && !faded && Camera::Main() && BossOnHisBack(lens);
     const bool strikesFromOverHim = mOverHim && !faded && IsBoss() && StrikesFromOverHim();
     const float inTheWay = !mInTheCamerasWay    ? SEE_THROUGH_ALPHA
@@ -343,17 +357,22 @@ void Enemy::LookBesideTheLens(const View& view) {
     // lens than he is, is what is about to bite him: those limbs are often all of it that the picture shows, and as a
     // trace they read as nothing. They keep, with its fade in the lens's way, what one at his heels in the lens's way
     // keeps.
-    const bool biter = nearerThanHim && !IsBoss() && StandsAtHisHeels(view.eye);
+    // So they do for one between the lens and him, at his heels.
+    const bool between = mInTheCamerasWay && !mOverHim;
+    const bool biter = (nearerThanHim || between) && !IsBoss() && StandsAtHisHeels(view.eye);
+    const float nearBiter = std::min(AtHisHeelsAlpha(), BITER_BEFORE_HIM_ALPHA);
     // Dead near the lens, all of it fades away: its parts at the lens no sooner than the rest.
-    const float floor = !nearerThanHim  ? 1
-                        : biter         ? AtHisHeelsAlpha() / std::max(mCameraAlpha, AtHisHeelsAlpha())
+    const float floor = biter           ? nearBiter / std::max(mCameraAlpha, nearBiter)
+                        : !nearerThanHim ? 1
                         : mLiesDeadNear ? SEE_THROUGH_ALPHA / std::max(mCameraAlpha, SEE_THROUGH_ALPHA)
                                         : SEE_THROUGH_ALPHA;
-    const float speed = biter && mLensFloor < floor ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
+    // Either way, as what rushes up to him is on him in a blink.
+    const float speed = biter ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
     // Its parts round the lens go to the trace at once, as it goes to its strength in the lens's way. So they do for
     // the battle's lens with his middle level with it or behind it, as while he looks far up under a boss that has
     // pressed him against a wall: at its strength over him, its inside lay over all of the picture.
     const bool held = mHoldsTheLens && (view.focus > 0 || ThirdPersonStandardCameraScript::OnMainCamera());
+    mBiterBeforeHim = biter && !held;
     mLensFloor = held ? HELD_LENS_TRACE / std::max(mCameraAlpha, HELD_LENS_TRACE)
                       : MoveTowards(mLensFloor, floor, speed * mBesideTheLensDue);
     const float middle = held ? view.Depth(GetColliderCenterPosition()) : 0;
@@ -441,7 +460,7 @@ void Enemy::ShowHowItGivesWay() {
     if (!mSeeThrough) return;
     // Its middle stands nearer the lens than he does too: only its parts round the lens fade then, by their nearness.
     const bool keepsItsMiddle = mHoldsTheLens && mKeepsItsMiddle;
-    const float beforeFocus = keepsItsMiddle ? 0 : FOCUS_FADE;
+    const float beforeFocus = keepsItsMiddle ? 0 : mBiterBeforeHim ? BITER_FOCUS_FADE : FOCUS_FADE;
     // A body standing over him with its limbs round the lens, as a boss does that has knocked him against a wall and
     // the lens in against his back, or a Tank that has backed him into one, has its limbs fade by their nearness to the
     // lens and not to him alone: a metre or two from the lens each of them lay over half the picture at the strength of

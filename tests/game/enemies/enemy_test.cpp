@@ -545,31 +545,31 @@ TEST(Enemy, LimbsBesideTheLensAreLookedAtOnlyWhenAFrameIsDrawn) {
 
 // A Drone at his heels, nearer the lens than he is and off the line to him, shows the picture its legs and back at the
 // bottom edge: faded by the lens's nearness like any body beside the lens, to a trace, it reads as nothing where it is
-// about to bite him. Within biting reach it is drawn solid, as one at his heels in the lens's way is; one beside the
-// lens out of reach still fades to the trace, and one that comes in from there to his heel is drawn solid again.
-TEST(Enemy, ABiterAtHisHeelsBesideTheLensIsDrawnSolid) {
+// about to bite him. Within biting reach it keeps a biter's strength, as one at his heels in the lens's way does:
+// solid by him, and no fainter than 0.45 where it stands well before him, by its depth over 3 m; one beside the lens
+// out of reach still fades to the trace, and one that comes in from there to his heel keeps a biter's strength again.
+TEST(Enemy, ABiterAtHisHeelsBesideTheLensKeepsABitersStrength) {
     OpenBattle battle;
     const BesideTheLens at = BesideTheLens::Settled(battle);
     const auto [soldier, lens, back, right] = at;
     using Case = Placed<float>;  // the lens's floor under its fade
     Enemy& drone = battle.Spawn(EnemyType::DRONE, soldier + right * 20);
     const Skin skin(drone);
-    for (const Case& c : {Case{"at his right heel", soldier + right * 1.4f + back * 1.2f, 1},
-                          Case{"at his right side", soldier + right * 1.6f + back * 0.5f, 1},
+    for (const Case& c : {Case{"at his right heel", soldier + right * 1.4f + back * 1.2f, 0.45f},
+                          Case{"at his right side", soldier + right * 1.6f + back * 0.5f, 0.45f},
                           Case{"beside the lens, out of reach", soldier + right * 2.6f + back * 2.6f, 0.3f},
-                          Case{"come in to his heel", soldier + right * 1.4f + back * 1.2f, 1}}) {
+                          Case{"come in to his heel", soldier + right * 1.4f + back * 1.2f, 0.45f}}) {
         SCOPED_TRACE(c.where);
         at.Hold(battle, drone, c.spot, 0.5f);
         Display::Draw();
         const auto [off, radius] = at.OffTheLine(drone);
         ASSERT_GT(off, radius + 0.3f) << "in the lens's way";
         EXPECT_NEAR(skin.Strength(), 1, 0.01f);
-        if (c.drawn == 1) {
-            EXPECT_TRUE(skin.Solid()) << "faded for the lens";
-            continue;
-        }
         ASSERT_FALSE(skin.Solid()) << "not faded for the lens";
-        EXPECT_NEAR(skin.renderer->GetMaterial()->GetFloat("_NearFloor"), c.drawn, 0.02f);
+        const std::shared_ptr<Material> paint = skin.renderer->GetMaterial();
+        EXPECT_NEAR(paint->GetFloat("_NearFloor"), c.drawn, 0.02f);
+        // A biter fades by its depth before him over a longer way, so that what stands level with him stays solid.
+        EXPECT_NEAR(paint->GetFloat("_FadeBeforeFocus"), c.drawn > 0.3f ? 3 : 1.2f, 0.01f);
     }
 }
 

@@ -1830,7 +1830,7 @@ TEST_F(BattleCamera, ABodyDeadAtHisHeelsNoLongerReadsAsABiter) {
         // What stands beside the lens is looked at as a frame is drawn.
         HoldFacingHim({{&biter, c.at}}, 60);
         Display::Draw();
-        ASSERT_NEAR(strengthOf(biter), 1, 0.02f) << "alive, it is drawn solid as a biter";
+        ASSERT_NEAR(strengthOf(biter), 0.45f, 0.02f) << "alive, it keeps a biter's strength before him";
         DamageProperty blow(&soldier, biter.MaxHp() * 10);
         biter.HitEnemy(soldier, blow);
         HoldFacingHim({{&biter, c.at}}, 20);
@@ -2122,8 +2122,9 @@ TEST_F(BattleCamera, AgainstAWallUnderTheSlasherItsLimbsRoundTheLensAreATrace) {
 // lens as a boss does: a Tank's flanks and an elite Demster's shell a metre or two from the lens, drawn at the half
 // strength of a body beyond him, lay over all the picture, and in the firing view the Tank's inside was all of it. What
 // of such a body stands nearer the lens than its middle fades by its nearness to the lens, to the trace within a third
-// of that depth, as a boss's limbs do out to 3 m; a Drone's middle, a metre and a half from the lens, keeps the half
-// strength, as it is what bites him: faded out to 3 m like a boss's, all of it was a trace.
+// of that depth, as a boss's limbs do out to 3 m; a Drone's middle, a metre and a half from the lens, is drawn solid,
+// as it is what bites him and he is drawn see-through for it: faded out to 3 m like a boss's, all of it was a trace,
+// and at half strength it was one flat red-brown shape. Its legs round the lens fade by their nearness to it.
 TEST_F(BattleCamera, AgainstAWallAnOrdinaryBodyOverHimIsATraceRoundTheLensAndKeepsItsMiddle) {
     constexpr float WALL_Z = -40;
     struct Case {
@@ -2150,9 +2151,14 @@ TEST_F(BattleCamera, AgainstAWallAnOrdinaryBodyOverHimIsATraceRoundTheLensAndKee
         ASSERT_LT(LimbGapToTheLens(body, eye.Position()), 0.5f) << "it does not hold the lens";
         HeldStrength held;
         if (c.middleNear) {
+            // What stands beside the lens is looked at as a frame is drawn.
+            Display::Draw();
             const Material& paint = *body.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-            ASSERT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "its strength beyond him";
+            ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "its parts round the lens solid";
+            EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 1, 0.02f) << "its strength through him";
             held = HowStronglyItHoldsTheLens(body);
+            ASSERT_GT(held.nearShare, 0.05f) << "nothing of it round the lens";
+            EXPECT_LT(held.nearStrength, 0.45f) << "its parts round the lens as strong as its middle";
             EXPECT_GT(held.whole, 0.28f) << "its middle a trace";
             continue;
         }
