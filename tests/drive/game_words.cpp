@@ -36,6 +36,7 @@
 #include "game/profile/user_state.h"
 #include "game/skills/item.h"
 #include "game/weapons/weapon.h"
+#include "gui/gui.h"
 
 namespace zy {
 
@@ -339,8 +340,9 @@ std::optional<Rect> SoldiersHeadOnScreen() {
 }
 
 // Each shown hit-point bar over a unit, as where it lies on the screen in shares of it from the bottom left,
-// `LEFT,BOTTOM-RIGHT,TOP`, with `cut` after one that runs past the screen's edge and `onhim` after one that lies over
-// the soldier's head and shoulders (`none` while none is shown).
+// `LEFT,BOTTOM-RIGHT,TOP`, with `cut` after one that runs past the screen's edge, `flush` after one whole on it whose end
+// lies within 4 design pixels of its edge, where it reads as cut, and `onhim` after one that lies over the soldier's
+// head and shoulders (`none` while none is shown).
 std::string UnitBars() {
     const std::optional<Rect> head = SoldiersHeadOnScreen();
     std::vector<std::string> bars;
@@ -351,9 +353,11 @@ std::string UnitBars() {
         const Rect screen{0, 0, w, h};
         if (!rect->Overlaps(screen)) continue;
         const bool cut = rect->x < -0.5f || rect->y < -0.5f || rect->Right() > w + 0.5f || rect->Top() > h + 0.5f;
+        const float near = 4 * gui::Root::PixelScale();
+        const bool flush = !cut && (rect->x < near || rect->y < near || rect->Right() > w - near || rect->Top() > h - near);
         bars.push_back(FloatText(rect->x / w, 2) + "," + FloatText(rect->y / h, 2) + "-" +
                        FloatText(rect->Right() / w, 2) + "," + FloatText(rect->Top() / h, 2) + (cut ? " cut" : "") +
-                       (head && rect->Overlaps(*head) ? " onhim" : ""));
+                       (flush ? " flush" : "") + (head && rect->Overlaps(*head) ? " onhim" : ""));
     }
     return bars.empty() ? "none" : Join(bars, " ");
 }

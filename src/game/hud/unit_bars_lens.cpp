@@ -21,10 +21,16 @@ namespace {
 // The soldier, as what is drawn over him keeps clear of him: from his feet to over his helmet, metres across his middle.
 constexpr float SOLDIER_TALL = 1.95f;
 constexpr float SOLDIER_HALF_WIDTH = 0.45f;
+// His head and shoulders: from under his shoulders up, metres across his middle.
+constexpr float SOLDIER_SHOULDERS = 1.4f;
+constexpr float SOLDIER_HALF_SHOULDERS = 0.3f;
 
 // The gap left between a bar and the panel it keeps off, in design pixels: wide enough that a bar set under his health
 // reads as a thing of its own, not as a part of the panel.
 constexpr float KEEP_OFF_GAP = 12;
+// The margin a bar keeps from the picture's edges, in design pixels. Flush with the edge, the dark end of a crawler's bar
+// that had lost hit points ran into the edge, and the bar read as cut by it.
+constexpr float EDGE_GAP = 8;
 
 std::vector<UnitBarsKeepOff*>& KeptOff() {
     static std::vector<UnitBarsKeepOff*> panels;
@@ -117,12 +123,15 @@ std::vector<Rect> UnitBarsKeepOff::ScreenRects() {
 // them its edges meet a panel's or the screen's, or stay as they are: those few places are all that need trying. One
 // squeezed between two panels, as between the mission's line and the radar, goes under them rather than onto either.
 Vector2 UnitBarsKeepOff::WayClear(Rect bar) {
+    return WayClear(bar, {0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())});
+}
+
+Vector2 UnitBarsKeepOff::WayClear(Rect bar, const Rect& screen) {
     const std::vector<Rect> panels = ScreenRects();
     const auto clear = [&panels](const Rect& r) {
         return std::ranges::none_of(panels, [&r](const Rect& panel) { return panel.Overlaps(r); });
     };
     if (clear(bar)) return {};
-    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     std::vector<float> across{0, screen.x - bar.x, screen.Right() - bar.Right()};
     std::vector<float> up{0, screen.y - bar.y, screen.Top() - bar.Top()};
     for (const Rect& panel : panels) {
@@ -145,9 +154,42 @@ Vector2 UnitBarsKeepOff::WayClear(Rect bar) {
     return best.x == INFINITY ? Vector2{} : best;  // no place clear that the screen holds: it stays where it is
 }
 
-std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide) {
+Rect UnitBarsKeepOff::HeldScreen() {
+    const float gap = EDGE_GAP * gui::Root::PixelScale();
+    return {gap, gap, static_cast<float>(Screen::Width()) - 2 * gap, static_cast<float>(Screen::Height()) - 2 * gap};
+}
+
+namespace {
+
+Ref<LocalPlayer> TheSoldier() {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
-    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    return world ? world->GetLocalPlayer() : nullptr;
+}
+
+// The screen's box round those points, in pixels from the bottom left; none while one stands beside or behind the lens.
+std::optional<Rect> BoxOnScreen(const Camera& camera, const std::vector<Vector3>& corners) {
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    for (const Vector3 corner : corners) {
+        const Vector3 screen = camera.WorldToScreenPoint(corner);
+        if (screen.z <= 0) return std::nullopt;
+        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
+        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
+    }
+    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+std::optional<Rect> SoldiersHeadOnScreen(const Camera& camera) {
+    const Ref<LocalPlayer> soldier = TheSoldier();
+    if (!soldier) return std::nullopt;
+    const Vector3 feet = soldier->GetPosition(), across = camera.Owner().Right() * SOLDIER_HALF_SHOULDERS;
+    const Vector3 low = feet + Vector3::UP * SOLDIER_SHOULDERS, high = feet + Vector3::UP * SOLDIER_TALL;
+    return BoxOnScreen(camera, {low - across, low + across, high - across, high + across});
+}
+
+std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide) {
+    const Ref<LocalPlayer> soldier = TheSoldier();
     if (!soldier) return std::nullopt;
     const Vector3 feet = soldier->GetPosition(), head = feet + Vector3::UP * SOLDIER_TALL;
     const Vector3 across = camera.Owner().Right() * SOLDIER_HALF_WIDTH;
@@ -161,14 +203,7 @@ std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide) {
             corners.push_back(box.Corner(corner));
         }
     }
-    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
-    for (const Vector3 corner : corners) {
-        const Vector3 screen = camera.WorldToScreenPoint(corner);
-        if (screen.z <= 0) return std::nullopt;
-        low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
-        high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
-    }
-    return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    return BoxOnScreen(camera, corners);
 }
 
 }  // namespace zy

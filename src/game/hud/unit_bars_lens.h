@@ -36,14 +36,20 @@ public:
 
     // The screen rectangles (in pixels, from the bottom left) of those on screen now.
     static std::vector<Rect> ScreenRects();
-    // How far a bar or marker that covers `bar` on the screen moves to lie clear of every one of them: none when it is
-    // clear.
+    // How far a bar or marker that covers `bar` on the screen moves to lie clear of every one of them, and whole within
+    // `within` (the whole screen by default): none when it is clear.
     static Vector2 WayClear(Rect bar);
+    static Vector2 WayClear(Rect bar, const Rect& within);
+    // The screen less a margin along its edges, in pixels from the bottom left: a bar over a unit at the picture's edge
+    // stands whole within it, so that its end is seen as an end rather than as cut by the edge.
+    static Rect HeldScreen();
 };
 
 // Where the soldier lies on the screen that the camera draws, in pixels from the bottom left: from his feet to over his
 // helmet, across his middle, and with `withRide` the whole of what he rides. None without him, or while some of it
 // stands beside or behind the lens.
 std::optional<Rect> SoldierOnScreen(const Camera& camera, bool withRide = false);
+// Where his head and shoulders lie on that screen, the same way.
+std::optional<Rect> SoldiersHeadOnScreen(const Camera& camera);
 
 }  // namespace zy

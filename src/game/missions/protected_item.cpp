@@ -42,6 +42,11 @@ constexpr float BAR_SMALLEST_AT = 16;
 // How much nearer the lens than its own place a bar moved over its unit's body is drawn, so that the body is behind it.
 constexpr float BAR_BEFORE_ITS_UNIT = 2.5f;
 constexpr float BAR_GAP_FROM_HIM = 4;  // pixels between him and a bar that gives way to him
+// How much farther than its own width, as a share of the picture's height, a bar moves at most to keep off his head
+// while the picture shows only a piece of him: farther, it would leave its unit.
+constexpr float BAR_OFF_HIS_HEAD = 0.12f;
+// The most of the picture's height that his head and shoulders take for a bar to keep off them so.
+constexpr float HIS_HEAD_AT_MOST = 0.3f;
 // The least share of its bar that the fill of a living unit takes: thinner, the last hit points of a hauler across the
 // level were a speck of two pixels on the bar's dark plate, and its bar read as empty for seconds before it fell. So
 // much of a hauler's bar is as wide as its fill is tall.
@@ -137,12 +142,34 @@ std::optional<Rect> ProtectedItemHpScript::ScreenRect() const {
 // back by a wall, or in the firing view, what it shows of him is a large faint piece that runs off its edges, and a bar
 // moved clear of that went far from its unit: on 1-5 it stood over the shelter at the right while the crawler's shaft
 // rose over the dome at the left.
-static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Rect& screen) {
+// Where the picture shows only a piece of him, the bar still keeps off his head and shoulders, where it read as his
+// own: with the lens near his back on 2-3, the foreman's bar lay on his helmet as the foreman walked beyond him. It
+// stands beside his head on its unit's side, or else just over his helmet, or on the other side, by a short way; where
+// none is so near it stays over its unit.
+static Vector2 ClearOfHisHead(const Rect& bar, const Rect& screen, const Rect& held, const Camera& camera) {
+    const std::optional<Rect> head = SoldiersHeadOnScreen(camera);
+    // With the lens pressed to his back, or in the firing view, his head is a large faint piece of the picture, and a
+    // bar moved off it would leave its unit: on 1-5 the crawler's bar stood far from its shaft of light.
+    if (!head || !bar.Overlaps(*head) || head->height > HIS_HEAD_AT_MOST * screen.height) return {};
+    const bool rightSide = bar.Center().x >= head->Center().x;
+    const Vector2 right{head->Right() + BAR_GAP_FROM_HIM - bar.x, 0}, left{head->x - BAR_GAP_FROM_HIM - bar.Right(), 0};
+    const float farthest = bar.width + BAR_OFF_HIS_HEAD * screen.height;
+    for (const Vector2 way : {rightSide ? right : left, Vector2{0, head->Top() + BAR_GAP_FROM_HIM - bar.y},
+                              rightSide ? left : right}) {
+        const Rect moved{bar.x + way.x, bar.y + way.y, bar.width, bar.height};
+        const bool onScreen =
+            moved.x >= held.x && moved.y >= held.y && moved.Right() <= held.Right() && moved.Top() <= held.Top();
+        if (onScreen && way.Length() <= farthest && UnitBarsKeepOff::WayClear(moved, held) == Vector2{}) return way;
+    }
+    return {};
+}
+
+static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Rect& screen, const Rect& held) {
     const std::optional<Rect> him = SoldierOnScreen(camera);
     if (!him || !bar.Overlaps(*him)) return {};
     const bool whole = him->x >= screen.x && him->y >= screen.y && him->Right() <= screen.Right() &&
                        him->Top() <= screen.Top();
-    if (!whole) return {};
+    if (!whole) return ClearOfHisHead(bar, screen, held, camera);
     const Vector2 over{0, him->Top() + BAR_GAP_FROM_HIM - bar.y};
     std::vector<Vector2> ways{over};
     for (const Rect& panel : UnitBarsKeepOff::ScreenRects()) {  // over him, slid along beside a panel there
@@ -156,9 +183,9 @@ static Vector2 ClearOfTheSoldier(const Camera& camera, const Rect& bar, const Re
     ways.push_back({him->x - BAR_GAP_FROM_HIM - bar.Right(), 0});
     for (const Vector2 way : ways) {
         const Rect moved{bar.x + way.x, bar.y + way.y, bar.width, bar.height};
-        const bool onScreen = moved.x >= screen.x && moved.y >= screen.y && moved.Right() <= screen.Right() &&
-                              moved.Top() <= screen.Top();
-        if (onScreen && UnitBarsKeepOff::WayClear(moved) == Vector2{}) return way;
+        const bool onScreen =
+            moved.x >= held.x && moved.y >= held.y && moved.Right() <= held.Right() && moved.Top() <= held.Top();
+        if (onScreen && UnitBarsKeepOff::WayClear(moved, held) == Vector2{}) return way;
     }
     return {};
 }
@@ -183,20 +210,21 @@ void ProtectedItemHpScript::KeepOffThePanels(const Camera& camera) {
     const std::optional<Rect> rect = ScreenRect(camera);
     if (!rect) return;
     const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    const Rect held = UnitBarsKeepOff::HeldScreen();  // a little inside the edges, so that its ends are seen
     Vector2 way;
     if (mOverHud ? rect->Overlaps(screen) : UnitInPicture(camera, screen)) {
-        if (rect->x < screen.x)
-            way.x = screen.x - rect->x;
-        else if (rect->Right() > screen.Right())
-            way.x = std::max(screen.Right() - rect->Right(), screen.x - rect->x);
-        if (rect->y < screen.y)
-            way.y = screen.y - rect->y;
-        else if (rect->Top() > screen.Top())
-            way.y = std::max(screen.Top() - rect->Top(), screen.y - rect->y);
+        if (rect->x < held.x)
+            way.x = held.x - rect->x;
+        else if (rect->Right() > held.Right())
+            way.x = std::max(held.Right() - rect->Right(), held.x - rect->x);
+        if (rect->y < held.y)
+            way.y = held.y - rect->y;
+        else if (rect->Top() > held.Top())
+            way.y = std::max(held.Top() - rect->Top(), held.y - rect->y);
     }
-    way += UnitBarsKeepOff::WayClear({rect->x + way.x, rect->y + way.y, rect->width, rect->height});
+    way += UnitBarsKeepOff::WayClear({rect->x + way.x, rect->y + way.y, rect->width, rect->height}, held);
     if (mOverHud)
-        way += ClearOfTheSoldier(camera, {rect->x + way.x, rect->y + way.y, rect->width, rect->height}, screen);
+        way += ClearOfTheSoldier(camera, {rect->x + way.x, rect->y + way.y, rect->width, rect->height}, screen, held);
     if (way == Vector2{}) return;
     const Vector3 at = camera.WorldToScreenPoint(mBar->Position());
     // Moved off its own place, the bar of one he is to destroy lies on that unit's body in the picture, and drawn at

@@ -880,6 +880,30 @@ TEST(HudLayers, AWorldBarIsDrawnBesideThePanelsNotUnderThem) {
     DestroyNow(bar);
 }
 
+// A guarded unit's bar over a unit at the picture's edge stands whole a little inside it, at every size of screen: drawn
+// flush with the edge, as the crawler's on 4-5 at the right, the dark end of a bar that had lost hit points ran into the
+// edge and the bar read as cut by it.
+TEST(HudLayers, AGuardedUnitsBarAtThePicturesEdgeStandsAGapInsideIt) {
+    AtEveryHudSize([&](Battle& battle) {
+        battle.Step(1);
+        Camera& camera = *Camera::Main();
+        const Ref<Object> bar = Instantiate("Mission/Protected/WideBar");
+        ASSERT_TRUE(bar);
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        const float gap = 6 * gui::Root::PixelScale();  // of the 8 design pixels it keeps, less the plate's lean
+        for (const Vector2 at : {Vector2{w + 10, h * 0.45f}, Vector2{-10, h * 0.45f}, Vector2{w * 0.25f, -5}}) {
+            bar->SetPosition(camera.ScreenToWorldPoint(ToVector3(at).WithZ(10)));
+            battle.Step(0.05f);
+            const Rect drawn = ScreenRectOfModels(camera, *bar);
+            EXPECT_GT(drawn.width, 10) << "shown, placed at " << at.x << " " << at.y;
+            EXPECT_GE(std::min({drawn.x, drawn.y, w - drawn.Right(), h - drawn.Top()}), gap)
+                << "placed at " << at.x << " " << at.y << ": " << drawn.x << " " << drawn.y << " " << drawn.Right()
+                << " " << drawn.Top();
+        }
+        DestroyNow(bar);
+    });
+}
+
 // The bar of what he must destroy (a barricade, a spire, an enemy on a route) stays in the world: a rock that stands
 // before it hides it, as it hides the thing itself, where it was tracked through walls and posts across the level. The
 // bar of what he guards is drawn over the rock, as it is over the HUD's widgets.
