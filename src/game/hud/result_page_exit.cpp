@@ -172,7 +172,10 @@ void ResultPageUI::Continue() {
         return Exit();
     mMissionFailTimeDuringAppRun = 0;
     mAskedForArmour = Random::Range(0, 2) != 0;
-    UIMsgBox::GetInstance()->ShowMessage(this, Localize(StoreQuestion(mAskedForArmour)), UIMsgBox::TYPE_QUERY,
+    const std::string_view question = StoreQuestion(mAskedForArmour);
+    // The question that finds no stronger gun on sale sends him to the armour, so the shop opens on it too.
+    mAskedForArmour |= question == "LOC_FAIL_STORE_1_NONE_STRONGER";
+    UIMsgBox::GetInstance()->ShowMessage(this, Localize(std::string(question)), UIMsgBox::TYPE_QUERY,
                                          UIMsgBox::EVENT_FAIL_TO_SHOP);
 }
 

@@ -381,35 +381,49 @@ TEST(ResultPage, GivingUpPaysWhatWasEarnedAndOffersAnotherTry) {
     EXPECT_EQ(Battle::Profile().GetUnlockedSubStageId(), 1);
 }
 
-// The first loss of a run points to the shop, and the tenth play since the last answer asks for a rating, once a page.
-TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
-    const auto asked = [] { return UIMsgBox::instance->GetCurrentMessageEventID(); };
-    const auto hinted = [&] { return UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_TO_SHOP; };
+namespace {
+
+int Asked() { return UIMsgBox::instance->GetCurrentMessageEventID(); }
+
+// Loses the first mission over again, with `prepare` done to the profile before each, until the first Continue of a
+// loss's page asks whether to visit the shop. The tenth play since the last answer asks for a rating on the way.
+void LoseUntilAskedToShop(std::optional<Battle>& battle, const std::function<void(UserState&)>& prepare = {}) {
+    const auto hinted = [] { return UIMsgBox::instance->IsMessageShow() && Asked() == UIMsgBox::EVENT_FAIL_TO_SHOP; };
     // The shop is hinted at the first Continue after a loss in a run, and then at every third: so the page of a loss,
     // whatever came before in the run, offers it at its first Continue within three losses.
-    std::optional<Battle> battle;
     for (int loss = 1;; ++loss) {
         battle.reset();
-        battle.emplace(FirstMission([](UserState& profile) {
+        battle.emplace(FirstMission([&](UserState& profile) {
             profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
             for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
+            if (prepare) prepare(profile);
         }));
         battle->Step(0.2f);
         battle->Soldier().UnderAttack(1'000'000);
         AwaitResult(*battle);
-        if (UIMsgBox::instance->IsMessageShow() && asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
+        if (UIMsgBox::instance->IsMessageShow() && Asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
         EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << "nothing is asked over the page before he leaves it";
 
         Tap("Continue");
         if (hinted()) break;
         ASSERT_LT(loss, 3) << "three losses and no hint at the first Continue of any";
         // Leaving, he is asked for a rating; declined, the page stays until Continue, which may bring the hint.
-        ASSERT_EQ(asked(), UIMsgBox::EVENT_REVIEW);
+        ASSERT_EQ(Asked(), UIMsgBox::EVENT_REVIEW);
         Tap("MsgCancel");
         Tap("Continue");
         if (hinted()) Tap("MsgCancel");
         ASSERT_TRUE(battle->StepUntil([] { return !ResultPageUI::mInstance; }));
     }
+}
+
+}  // namespace
+
+// The first loss of a run points to the shop, and the tenth play since the last answer asks for a rating, once a page.
+TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
+    const auto asked = Asked;
+    std::optional<Battle> battle;
+    LoseUntilAskedToShop(battle);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(asked(), UIMsgBox::EVENT_FAIL_TO_SHOP);
     const bool armour = Reads(Localize("LOC_FAIL_STORE_2"));
     ASSERT_NE(armour, Reads(Localize("LOC_FAIL_STORE_1")));
@@ -423,6 +437,28 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     Tap("Continue");
     EXPECT_TRUE(battle->StepUntil([] { return !ResultPageUI::mInstance; }));
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
+}
+
+// Where no gun on sale beats his, either question speaks of armour, and the shop opens on the armour whichever he got:
+// the one that finds no stronger gun opened it on the guns, among which it had just said there was none for him.
+TEST(ResultPage, TheShopOpensOnTheArmourWhereNoStrongerGunIsToBeHad) {
+    constexpr int TWIN_WASPS = 6;
+    const auto noStrongerGun = [](UserState& profile) {
+        profile.GetWeaponById(TWIN_WASPS)->SetLevel(Global::EQUIP_STATE_LOCKED);
+    };
+    std::optional<Battle> battle;
+    bool toldOfNone = false;
+    for (int time = 0; time < 12 && !toldOfNone; ++time) {
+        LoseUntilAskedToShop(battle, noStrongerGun);
+        ASSERT_FALSE(HasFatalFailure());
+        toldOfNone = Reads(Localize("LOC_FAIL_STORE_1_NONE_STRONGER"));
+        ASSERT_TRUE(toldOfNone || Reads(Localize("LOC_FAIL_STORE_2"))) << "no gun is offered where none is to be had";
+        ShopUIScript::IsGoingToArmorPage = false;
+        Tap("MsgOk");
+        EXPECT_TRUE(ShopUIScript::IsGoingToArmorPage) << (toldOfNone ? "no stronger gun" : "stronger armour");
+        ShopUIScript::IsGoingToArmorPage = false;
+    }
+    EXPECT_TRUE(toldOfNone) << "the question that finds no stronger gun never came";
 }
 
 // A new player who lost a level of the first stage hardly walking or turning is asked to keep walking and turning, and
