@@ -229,6 +229,14 @@ TEST(HudLayers, APickupsLineIsWrittenClearOfTheSoldierAndStaysToBeRead) {
         const Ref<gui::Label> written = writtenAs(line);
         ASSERT_TRUE(written);
         const Rect words = ScreenRectOf(*written);
+        // Over a bright hull the gold words alone were hard to read, the more as they faded: they stand on a plate.
+        const Ref<gui::Sprite> shade = written->Owner().Parent()->Find<gui::Sprite>("Shade");
+        ASSERT_TRUE(shade && shade->Owner().ActiveInHierarchy()) << "no plate under the words";
+        const Rect plate = ScreenRectOf(*shade);
+        EXPECT_TRUE(plate.x <= words.x && plate.Right() >= words.Right() && plate.y <= words.y + 2 &&
+                    plate.Top() >= words.Top() - 2)
+            << "the plate does not lie under the whole of the words";
+        EXPECT_LT(plate.width, words.width + 40) << "the plate reaches far past the words";
         const Rect soldier = ScreenRectOfModels(*Camera::Main(), *battle.Soldier().GetObject());
         EXPECT_FALSE(words.Overlaps(soldier)) << "written across the soldier";
         const Vector2 middle{Screen::Width() / 2.0f, Screen::Height() / 2.0f};

@@ -9,6 +9,7 @@ namespace zy {
 namespace {
 
 constexpr float GAP = 8;
+constexpr float SHADE_MARGIN = 10;
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float ROWS_A_SECOND = 6;
 // While lines are waiting, the oldest makes room sooner.
@@ -67,6 +68,11 @@ void UIInfoBox::Show(const Info& info) {
     std::erase_if(parts, [](const Ref<gui::Widget>& part) { return part->NaturalSize().x <= 0; });
     float width = -GAP;
     for (const Ref<gui::Widget>& part : parts) width += part->LocalRect().width + GAP;
+    // A line's plate reaches a little past its words either way.
+    if (const Ref<gui::Sprite> shade = row->Find<gui::Sprite>("Shade"); shade && shade->Owner().ActiveSelf()) {
+        shade->SetWidth(ToInt(width + 2 * SHADE_MARGIN));
+        shade->Owner().SetLocalPosition({width * (0.5f - Alignment), 0, 0});
+    }
     float left = -width * Alignment;
     for (const Ref<gui::Widget>& part : parts) {
         part->Owner().SetLocalPosition({left - part->LocalRect().x, 0, 0});
