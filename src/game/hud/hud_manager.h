@@ -31,6 +31,7 @@ public:
     void OnResume() override { ShowPauseMenu(false); }
     // As its resume button does. False when the pause menu is not up.
     bool ResumeFromPauseMenu();
+    const Ref<Object>& PauseButton() const { return m_PauseButton; }
     void OnClickButton(Ref<Object> button);
     void OnPressButton(Ref<Object> button, bool isPressed);
 

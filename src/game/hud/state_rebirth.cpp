@@ -111,6 +111,8 @@ void StateRebirth::Close(const LocalPlayer& player) {
     if (!hud) return;
     hud->PlayerHPObj->SetActive(true);
     SetShown(Radio(), true);
+    if (const Ref<HUDManager> offline = hud.As<HUDManager>(); offline && std::exchange(mPauseHidden, false))
+        SetShown(offline->PauseButton(), true);
     if (!player.IsBoss) {
         SetShown(hud->m_Weapon, true);
         SetShown(StateBuff::mInstance, true);
@@ -133,6 +135,12 @@ void StateRebirth::Open(LocalPlayer& player) {
     if (const Ref<HUDBase> hud = HUDBase::instance) {
         SetShown(hud->m_Weapon, false);
         hud->PlayerHPObj->SetActive(false);
+        // The pause key does nothing while he is down, and the count runs on: its button and key are not shown to
+        // promise a pause in which he could make up his mind, while the revive he may pay for slips away.
+        if (const Ref<HUDManager> offline = hud.As<HUDManager>(); offline && offline->PauseButton()->ActiveSelf()) {
+            SetShown(offline->PauseButton(), false);
+            mPauseHidden = true;
+        }
     }
     SetShown(Radio(), false);
     SetShown(StateBuff::mInstance, false);

@@ -72,6 +72,7 @@ private:
     std::optional<float> mCoopRebirthClickedTime;  // while the server's answer is awaited
     std::optional<float> mVideoAskedTime;          // real time, while the video's reward is awaited
     bool mHasUsedVideoOffer = false;
+    bool mPauseHidden = false;  // the pause button, which does nothing while he is down, is put away until he is up
 };
 
 }  // namespace zy
