@@ -517,7 +517,7 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
     EXPECT_EQ(rounds.front(), "DRONE");
 
     EXPECT_EQ(HeroicRounds("1-6"), (std::vector<std::string>{
-                                       "2,DRONE,5,STALKER,3,NA,0,GROUND",
+                                       "2,DRONE,5,STALKER,3,NA,0,POINT",
                                        "3,SCORPION,2,BANELING,2,NA,0,POINT",
                                        "3,DRONE,7,NA,0,NA,0,GROUND",
                                        "5,TANK,1,STALKER,3,NA,0,POINT",
