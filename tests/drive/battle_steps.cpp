@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/bosses/enemy_boss.h"
+#include "game/enemies/enemy.h"
 #include "game/frame/bone_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -93,6 +94,15 @@ Ref<Enemy> SpawnAnyEnemy(EnemyType type, int id, Vector3 position, bool elite) {
         boss->SetState(boss->BirthState());
     }
     return enemy;
+}
+
+bool LivingEnemyWithin(const GameWorld& world, Vector3 point, float reach) {
+    for (const Ref<Enemy>& enemy : world.GetEnemies()) {
+        if (enemy->GetObject() && enemy->Hp() > 0 && enemy->LivingBody() &&
+            Distance(enemy->GetPosition().Flat(), point.Flat()) < reach)
+            return true;
+    }
+    return false;
 }
 
 Vector3 BodyCenter(const GameUnit& unit) {

@@ -9,6 +9,7 @@ namespace zy {
 class Camera;
 class Enemy;
 class EnemyBoss;
+class GameWorld;
 class GameUnit;
 class LocalPlayer;
 
@@ -33,6 +34,8 @@ bool IsBattleRunning();
 Ref<Enemy> SpawnAnyEnemy(EnemyType type, int id, Vector3 position, bool elite);
 
 Vector3 BodyCenter(const GameUnit& unit);
+// A living enemy in the field stands within `reach` metres of the point, measured across the floor.
+bool LivingEnemyWithin(const GameWorld& world, Vector3 point, float reach);
 // The point lies in the camera's picture, before it.
 bool InPicture(const Camera& camera, Vector3 point);
 

@@ -42,15 +42,6 @@ PitchTally gPitch;
 
 Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
 
-bool EnemyAtHisFeet(const GameWorld& world, Vector3 feet) {
-    for (const Ref<Enemy>& enemy : world.GetEnemies()) {
-        if (enemy->GetObject() && enemy->Hp() > 0 && enemy->LivingBody() &&
-            Distance(enemy->GetPosition().Flat(), feet.Flat()) < AT_HIS_FEET)
-            return true;
-    }
-    return false;
-}
-
 void WatchPitch() {
     const Ref<GameWorld> world = World();
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
@@ -73,7 +64,7 @@ void WatchPitch() {
         return;
     }
     gPitch.down += step;
-    if (EnemyAtHisFeet(*world, soldier->GetPosition())) {
+    if (LivingEnemyWithin(*world, soldier->GetPosition(), AT_HIS_FEET)) {
         gPitch.spell = 0;
         return;
     }

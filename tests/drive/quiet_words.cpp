@@ -30,15 +30,6 @@ struct QuietTally {
 };
 QuietTally gQuiet;
 
-bool EnemyNear(const GameWorld& world, Vector3 feet) {
-    for (const Ref<Enemy>& enemy : world.GetEnemies()) {
-        if (enemy->GetObject() && enemy->Hp() > 0 && enemy->LivingBody() &&
-            Distance(enemy->GetPosition().Flat(), feet.Flat()) < REACH)
-            return true;
-    }
-    return false;
-}
-
 void EndSpell() {
     if (gQuiet.spell >= LONG_SPELL) ++gQuiet.longSpells;
     gQuiet.spell = 0;
@@ -54,7 +45,7 @@ void WatchQuiet() {
     }
     const float step = Time::Delta();
     gQuiet.inPlay += step;
-    if (EnemyNear(*world, soldier->GetPosition())) {
+    if (LivingEnemyWithin(*world, soldier->GetPosition(), REACH)) {
         EndSpell();
         return;
     }
