@@ -83,6 +83,7 @@ void StateRebirth::Update() {
     const Ref<LocalPlayer> player = Soldier();
     if (!player) return;
     if (AreVideosOn() || mVideoAskedTime) CheckVideo();
+    KeepPauseAwayWhileDown();
     if (!IsWaiting(*player)) return Close(*player);
     if (std::exchange(needShowRebithObj, false)) RebirthObj->SetActive(true);
     if (!std::exchange(bRebirthInit, true)) Open(*player);
@@ -111,8 +112,6 @@ void StateRebirth::Close(const LocalPlayer& player) {
     if (!hud) return;
     hud->PlayerHPObj->SetActive(true);
     SetShown(Radio(), true);
-    if (const Ref<HUDManager> offline = hud.As<HUDManager>(); offline && std::exchange(mPauseHidden, false))
-        SetShown(offline->PauseButton(), true);
     if (!player.IsBoss) {
         SetShown(hud->m_Weapon, true);
         SetShown(StateBuff::mInstance, true);
@@ -120,6 +119,21 @@ void StateRebirth::Close(const LocalPlayer& player) {
     if (!CurrentMode().IsVSMode() || !UIRadar::mInstance) return;
     if (!player.IsBoss || !CurrentMode().IsBossVSPlayer()) SetShown(hud->m_JoystickManager, true);
     SetShown(UIRadar::mInstance, true);
+}
+
+// The pause key does nothing from the moment he falls until he is up again, and the dead pose and the count run on: its
+// button and key are not shown to promise a pause in which he could make up his mind, while the revive he may pay for
+// slips away. Shown through the fall, it took the Esc of a player who paused between his looks, and the page came and
+// went unseen.
+void StateRebirth::KeepPauseAwayWhileDown() {
+    const Ref<HUDManager> hud = HUDBase::instance.As<HUDManager>();
+    if (!hud || !hud->PauseButton()) return;
+    if (!hud->InWaitRebirthState()) {
+        if (std::exchange(mPauseHidden, false)) SetShown(hud->PauseButton(), true);
+    } else if (hud->PauseButton()->ActiveSelf()) {
+        SetShown(hud->PauseButton(), false);
+        mPauseHidden = true;
+    }
 }
 
 void StateRebirth::Open(LocalPlayer& player) {
@@ -135,12 +149,6 @@ void StateRebirth::Open(LocalPlayer& player) {
     if (const Ref<HUDBase> hud = HUDBase::instance) {
         SetShown(hud->m_Weapon, false);
         hud->PlayerHPObj->SetActive(false);
-        // The pause key does nothing while he is down, and the count runs on: its button and key are not shown to
-        // promise a pause in which he could make up his mind, while the revive he may pay for slips away.
-        if (const Ref<HUDManager> offline = hud.As<HUDManager>(); offline && offline->PauseButton()->ActiveSelf()) {
-            SetShown(offline->PauseButton(), false);
-            mPauseHidden = true;
-        }
     }
     SetShown(Radio(), false);
     SetShown(StateBuff::mInstance, false);

@@ -40,6 +40,7 @@ public:
 private:
     enum class Choice { None, Loadout, BossSkills };
 
+    void KeepPauseAwayWhileDown();
     void Close(const LocalPlayer& player);
     void Open(LocalPlayer& player);
     void OpenVersusChoice(const LocalPlayer& player);
