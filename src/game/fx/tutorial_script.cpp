@@ -101,6 +101,7 @@ void TutorialScript::Describe(Fields& f) {
     f("TextureObject", TextureObject).Required();
     f("Grid", Grid).Required();
     f("ProgressBar", ProgressBar).Required();
+    f("ProgressWords", ProgressWords);
     f("TextAnchor", TextAnchor).Required();
     f("TextTemplate", TextTemplate).Required();
 }
@@ -200,8 +201,9 @@ void TutorialScript::GetData(int index) {
 void TutorialScript::NameTheNextButton() {
     const bool isLastPage = currentIndex + 1 >= Count(mToDoList);
     const bool leadsOn = mTutorialType == GAME_STORY || mTutorialType == FIRST_MISSION;
-    RightButton->GetComponentInChildren<gui::Label>()->SetKey(isLastPage && !leadsOn ? "LOC_TUTORIAL_DONE"
-                                                                                     : "LOC_TUTORIAL_NEXT");
+    const char* key = isLastPage && !leadsOn ? "LOC_TUTORIAL_DONE" : "LOC_TUTORIAL_NEXT";
+    RightButton->GetComponentInChildren<gui::Label>()->SetKey(key);
+    if (ProgressWords) ProgressWords->SetKey(key);
 }
 
 void TutorialScript::ShowPicture(const TutorialData& page) {
@@ -253,7 +255,8 @@ void TutorialScript::Update() {
     KeepBehindLoadingScreen();
     const Ref<LoadingUIScript> loadingScreen = LoadingUIScript::mInstance;
     if (!loadingScreen || !loadingScreen->IsLoading()) realDeltaTime += Time::RealDelta();
-    ProgressBar->SetLocalScale({Clamp01(realDeltaTime / skipTime), 1, 1});
+    const float waited = Clamp01(realDeltaTime / skipTime);
+    ProgressBar->SetLocalScale({waited, 1, 1});
 
     if (const Ref<Object> dialog = Scene::Find("UIStoryDialog(Clone)")) {
         // It is drawn, and takes its clicks, in front of the page.
@@ -263,6 +266,9 @@ void TutorialScript::Update() {
     } else if (realDeltaTime >= skipTime) {
         RightButton->SetActive(true);
     }
+    // The button's words come up with the gauge, so that its place never reads as a button with nothing on it, and
+    // are still faint while a click on them would be lost. The button itself, once up, has its own.
+    if (ProgressWords) ProgressWords->SetAlpha(RightButton->ActiveSelf() ? 0 : waited);
     // A picture page whose picture is missing keeps trying, and says so.
     const bool isPicturePage = HasIndex(mToDoList, currentIndex) && mToDoList[currentIndex].type == TutorialType::TEXTURE;
     if (isPicturePage && TextureObject->ChildCount() == 0) LoadPicture();

@@ -11,6 +11,7 @@ namespace zy {
 
 namespace gui {
 class Grid;
+class Label;
 }
 
 class TutorialScript : public Component {
@@ -38,6 +39,7 @@ public:
     Ref<Object> TextureObject;  // a picture is a template of sprites, put below this
     Ref<gui::Grid> Grid;
     Ref<Object> ProgressBar;
+    Ref<gui::Label> ProgressWords;  // the next button's words, over the gauge that stands in its place
     Ref<Object> TextAnchor;  // the top left corner of the picture
     Ref<Object> TextTemplate;
 

@@ -44,10 +44,11 @@ TEST_F(TutorialTest, ASequenceShowsOnceAndItsPageTurnsOnlyAfterASecond) {
     EXPECT_FALSE(tutorials.Trigger(ENDLESS_TUTORIAL));
 }
 
-// While the next button waits its second, its place shows a gauge that fills across its face, and no words: with
-// nothing drawn there a new player's first click did nothing and he could not tell why, and with the button drawn
-// there dimmed, its words on it, he clicked it and the page did not turn.
-TEST_F(TutorialTest, TheNextButtonsPlaceFillsAsAGaugeWithNoWordsWhileItWaits) {
+// While the next button waits its second, its place shows a gauge that fills across its face, and the button's words
+// fade in over it as it fills: with nothing drawn there a new player's first click did nothing and he could not tell
+// why, with the button drawn there dimmed, its words on it, he clicked it and the page did not turn, and with a gauge
+// and no words the place read as an empty button.
+TEST_F(TutorialTest, TheNextButtonsPlaceFillsAsAGaugeWhoseWordsFadeInWhileItWaits) {
     ASSERT_TRUE(tutorials.Trigger(ENDLESS_TUTORIAL));
     Play("wait 0.5\nexpect buttons lacks RightButton");
     const Object& page = TutorialScript::GetInstance()->Owner();
@@ -59,16 +60,19 @@ TEST_F(TutorialTest, TheNextButtonsPlaceFillsAsAGaugeWithNoWordsWhileItWaits) {
     const Ref<gui::Sprite> back = plate->GetComponent<gui::Sprite>(), button = next->GetComponent<gui::Sprite>();
     EXPECT_EQ(back->Width(), button->Width());
     EXPECT_EQ(back->Height(), button->Height());
-    EXPECT_EQ(page.Find("Progress")->GetComponentInChildren<gui::Label>(), nullptr)
-        << "the waiting place reads like the button";
-    // The bar fills the plate's face, half of it by now.
+    // The bar fills the plate's face, half of it by now, and the button's words are half come.
     const Ref<Object> bar = page.Find("Progress/Bar");
     const Ref<gui::Sprite> fill = bar->GetComponent<gui::Sprite>();
     EXPECT_LT(std::abs(bar->Position().y - plate->Position().y), 1);
     EXPECT_GE(fill->Height(), back->Height() * 3 / 4);
     EXPECT_NEAR(bar->LocalScale().x, 0.5f, 0.1f);
+    const Ref<gui::Label> words = page.Find("Progress")->GetComponentInChildren<gui::Label>();
+    ASSERT_TRUE(words) << "the gauge reads as an empty button";
+    EXPECT_EQ(words->Text(), next->GetComponentInChildren<gui::Label>()->Text());
+    EXPECT_NEAR(words->color.a, bar->LocalScale().x, 0.05f);
     Play("wait 0.6");
     EXPECT_TRUE(next->ActiveInHierarchy());
+    EXPECT_EQ(words->color.a, 0) << "the button's words are drawn twice";
 }
 
 // The button on the page that closes the pages says "Done", not "Next": a new player who read "Next" on the last
