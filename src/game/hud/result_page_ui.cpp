@@ -49,6 +49,7 @@ constexpr float TIMED_STEP_SECONDS = 0.6f;
 constexpr float TILE_INTERVAL = 0.07f;
 constexpr float KILL_ROW_INTERVAL = 0.15f;
 constexpr float NEW_STAR_INTERVAL = 0.12f;  // as the rows' own stars drop in
+constexpr float WAITING_STAR_INTERVAL = 0.12f;  // as the chest's stars still to be counted light up in turn
 constexpr int MOST_WAITING_DOTS = 6;
 
 // How long a state of the campaign flow lasts, and when its second step comes.
@@ -121,6 +122,7 @@ void ResultPageUI::Describe(Fields& f) {
     f("EmblemBelow", EmblemBelow)("EmblemBelowTitle", EmblemBelowTitle)("EmblemBelowNote", EmblemBelowNote);
     f("EnemyKillInfoTemplate", EnemyKillInfoTemplate)("KillInfoInitPosition", KillInfoInitPosition);
     f("KillInfoPositions", KillInfoPositions);
+    f("CountingNote", CountingNote);
     f.Method("UnlockButtons", [this] { UnlockButtons(); });
 }
 
@@ -166,6 +168,7 @@ void ResultPageUI::InitResultPage() {
     for (const Ref<Object>& part : {VoidRewardObj, GoldMithrilStatus, ButtonsObj}) part->SetActive(!IsCampaign());
     for (const auto& label : {TotalRewardMoney, TotalRewardMoneyEffect}) SetShown(label, !IsCampaign());
     SetShown(MoneyStatus, !IsCampaign());
+    SetShown(CountingNote, IsCampaign());
     SetMissionDescription();
     ExplainEmblem();
     if (IsCampaign()) {
@@ -224,6 +227,21 @@ void ResultPageUI::ArrangeChestStars(const std::vector<int>& firstCompleted) {
     for (int rank = 0; rank < Count(now); ++rank) {
         for (const auto& tween : MissionStarEffects[now[rank]]->Owner().GetComponents<gui::Tween>())
             tween->delay = static_cast<float>(rank) * NEW_STAR_INTERVAL;
+    }
+    for (int slot = Count(before); slot < count; ++slot) {
+        if (const Ref<Object> light = MissionStars[order[slot]]->Owner().Find("Counting")) {
+            for (const auto& tween : light->GetComponents<gui::Tween>())
+                tween->delay = static_cast<float>(slot - Count(before)) * WAITING_STAR_INTERVAL;
+        }
+    }
+}
+
+// Until the new stars drop in, a light runs along those still to be counted, as a count at work: standing still and
+// empty, all five, with no button under them, they read at a glance as a battle that had won none. Once counted, a
+// star not won stands still and empty.
+void ResultPageUI::ShowStarsCounted(bool counted) {
+    for (const Ref<gui::Sprite>& star : MissionStars) {
+        if (star->SpriteName() != "star_u") SetShown(star->Owner().Find("Counting"), !counted);
     }
 }
 
@@ -478,7 +496,9 @@ void ResultPageUI::EnterMissionState(State state) {
     mStateStayedTime = 0;
     switch (state) {
         case INIT: return ShowMissionRewards();
-        case MISSION_REWARDS: return MissionStarsObj->SetActive(true);
+        case MISSION_REWARDS:
+            MissionStarsObj->SetActive(true);
+            return ShowStarsCounted(false);
         case MISSION_STAR_SLOTS:
             for (const Ref<MissionResultUI>& row : m_MissionResults) SetShown(row->StarBackgroundIcon, true);
             break;
@@ -487,14 +507,18 @@ void ResultPageUI::EnterMissionState(State state) {
             for (const int row : FirstCompletedRows()) SetShown(m_MissionResults[row]->StarForewardIcon, true);
             break;
         case MISSION_COUNT_STARS:
+            ShowStarsCounted(true);
             for (const int row : FirstCompletedRows()) {
                 SetShown(At(MissionStarEffects, row), true);
                 CheckMissionStarComplete();
             }
             break;
         case MISSION_CHEST: return SetShown(TreasureEffect, true);
-        case MISSION_TOTAL: return GoldMithrilStatus->SetActive(true);
+        case MISSION_TOTAL:
+            ShowStarsCounted(true);
+            return GoldMithrilStatus->SetActive(true);
         default:
+            SetShown(CountingNote, false);
             ButtonsObj->SetActive(true);
             SetShown(MoneyStatus, true);
             SetTotalReward();

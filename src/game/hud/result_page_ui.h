@@ -91,6 +91,7 @@ private:
     void ShowKilledEnemies();
     void SetMissionDescription();
     void ArrangeChestStars(const std::vector<int>& firstCompleted);
+    void ShowStarsCounted(bool counted);
     void ExplainEmblem();
     void ShowChestOpen();
     void InitZyVoidRewardInfo();
@@ -150,6 +151,8 @@ private:
     Ref<gui::Label> EmblemBelowNote;
     Ref<Object> EnemyKillInfoTemplate, KillInfoInitPosition;
     std::vector<Ref<Object>> KillInfoPositions;
+    // Where the buttons come, while the campaign's page counts.
+    Ref<Object> CountingNote;
 
     bool mIsInited = false;
     State mState = State::INIT;

@@ -773,6 +773,33 @@ TEST(ResultPage, TheChestsStarsFillFromTheLeft) {
         EXPECT_EQ(star("NewStar" + std::to_string(row)).LocalPosition().x, slots[1 + row / 2]) << row;
 }
 
+// While a won page counts, it says so where its buttons come, and a light runs along the chest's stars still to be
+// counted: five dark stars and no button read at a glance as a battle that had won none. Once they are counted the
+// light is gone, with the words, and the buttons come.
+TEST(ResultPage, WhileAWonPageCountsItSaysSoAndLightsTheStarsToCome) {
+    Battle battle(FirstMission());
+    battle.Soldier().ToggleInvincible();
+    battle.Step(0.5f);
+    MissionAt(3).SetComplete();  // its star won before
+    ASSERT_TRUE(WinByStandingAtEveryGoal(battle));
+    ASSERT_TRUE(battle.StepUntil([] { return Scene::Find("Stars") && Scene::Find("Stars")->ActiveInHierarchy(); }, 30));
+    const Object& chest = *Scene::Find("Stars");
+    const Object& continueButton = *ResultPageUI::mInstance->Owner().FindDescendant("Continue");
+    const auto light = [&](int row) { return chest.FindDescendant("Star" + std::to_string(row))->Find("Counting"); };
+    const auto lit = [&](int row) { return light(row)->ActiveInHierarchy(); };
+    battle.Step(0.2f);
+    EXPECT_TRUE(Reads("Counting up"));
+    EXPECT_FALSE(continueButton.ActiveInHierarchy());
+    for (const int row : {0, 1, 2, 4}) EXPECT_TRUE(lit(row)) << row;
+    EXPECT_FALSE(lit(3));
+
+    ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance->IsFinished(); }, 30));
+    battle.Step(0.6f);
+    for (int row = 0; row < Global::MISSION_SIZE; ++row) EXPECT_FALSE(lit(row)) << row;
+    EXPECT_FALSE(Reads("Counting up"));
+    EXPECT_TRUE(continueButton.ActiveInHierarchy());
+}
+
 // A replay pays for its kills again, and its objectives won before pay nothing: the lost page's advice to replay an
 // earlier mission for gold sent a new player back to 1-3, whose first win had paid 2,065, for the 70 of one kill. The
 // advice says which pays, by the name of the page's tile for it, in every language.
