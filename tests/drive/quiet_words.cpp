@@ -1,5 +1,8 @@
 // Whether the fight keeps coming to the soldier: frame by frame in play, the game seconds in which no living enemy,
 // one rising from its grave among them, stands within a wasp's spit of him, the spells they make and the longest.
+// The same counted from the first time one stood that near tells the lulls of a fight apart from the level's opening,
+// where the first enemies are still on their way to him: a level whose first come from far off up the way he goes
+// opens on a longer walk, not on a fight that leaves him alone more often.
 
 #include <fmt/core.h>
 
@@ -29,10 +32,19 @@ struct QuietTally {
     int longSpells = 0;  // spells of `LONG_SPELL` or more
 };
 QuietTally gQuiet;
+QuietTally gLull;  // from the first frame with a living enemy within `REACH`
+bool gMet = false;
 
-void EndSpell() {
-    if (gQuiet.spell >= LONG_SPELL) ++gQuiet.longSpells;
-    gQuiet.spell = 0;
+void EndSpell(QuietTally& tally) {
+    if (tally.spell >= LONG_SPELL) ++tally.longSpells;
+    tally.spell = 0;
+}
+
+void CountQuiet(QuietTally& tally, float step) {
+    tally.inPlay += step;
+    tally.quiet += step;
+    tally.spell += step;
+    tally.longest = std::max(tally.longest, tally.spell);
 }
 
 void WatchQuiet() {
@@ -40,41 +52,59 @@ void WatchQuiet() {
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
     if (!IsBattleRunning() || !soldier || !soldier->GetObject() || world->State != GameState::Playing ||
         !soldier->InPlayingState() || soldier->InCutscene) {
-        EndSpell();
+        EndSpell(gQuiet);
+        EndSpell(gLull);
         return;
     }
     const float step = Time::Delta();
-    gQuiet.inPlay += step;
     if (LivingEnemyWithin(*world, soldier->GetPosition(), REACH)) {
-        EndSpell();
+        gMet = true;
+        for (QuietTally* tally : {&gQuiet, &gLull}) {
+            tally->inPlay += step;
+            EndSpell(*tally);
+        }
         return;
     }
-    gQuiet.quiet += step;
-    gQuiet.spell += step;
-    gQuiet.longest = std::max(gQuiet.longest, gQuiet.spell);
+    CountQuiet(gQuiet, step);
+    if (gMet) CountQuiet(gLull, step);
 }
 ZY_SCRIPT_STEP_HOOK(WatchQuiet);
 
 // The spells of `LONG_SPELL` or more, the one under way among them.
-int LongSpells() { return gQuiet.longSpells + (gQuiet.spell >= LONG_SPELL ? 1 : 0); }
+int LongSpells(const QuietTally& tally) { return tally.longSpells + (tally.spell >= LONG_SPELL ? 1 : 0); }
+
+std::string Share(const QuietTally& tally) {
+    return fmt::format("{:.1f}", tally.inPlay > 0 ? 100 * tally.quiet / tally.inPlay : 0.0f);
+}
 
 // `SECONDS/INPLAY longest L long N`: the run's game seconds in play with no living enemy within 25 m of him, of the
 // seconds in play, the longest such spell, and how many lasted 3 s or more.
 std::string Quiet() {
     return fmt::format("{:.1f}/{:.1f} longest {:.1f} long {}", gQuiet.quiet, gQuiet.inPlay, gQuiet.longest,
-                       LongSpells());
+                       LongSpells(gQuiet));
 }
 ZY_SCRIPT_KEY("quiet", Quiet);
 
 // Those seconds as a share of the seconds in play, in per cent (0 before any).
-std::string QuietShare() {
-    return fmt::format("{:.1f}", gQuiet.inPlay > 0 ? 100 * gQuiet.quiet / gQuiet.inPlay : 0.0f);
-}
+std::string QuietShare() { return Share(gQuiet); }
 ZY_SCRIPT_KEY("quietshare", QuietShare);
 
 // How many of those spells lasted 3 s or more.
-std::string QuietLong() { return std::to_string(LongSpells()); }
+std::string QuietLong() { return std::to_string(LongSpells(gQuiet)); }
 ZY_SCRIPT_KEY("quietlong", QuietLong);
+
+// The same three from the run's first frame in play with a living enemy within 25 m of him: the lulls of the fight.
+std::string Lull() {
+    return fmt::format("{:.1f}/{:.1f} longest {:.1f} long {}", gLull.quiet, gLull.inPlay, gLull.longest,
+                       LongSpells(gLull));
+}
+ZY_SCRIPT_KEY("lull", Lull);
+
+std::string LullShare() { return Share(gLull); }
+ZY_SCRIPT_KEY("lullshare", LullShare);
+
+std::string LullLong() { return std::to_string(LongSpells(gLull)); }
+ZY_SCRIPT_KEY("lulllong", LullLong);
 
 }  // namespace
 }  // namespace zy

@@ -360,15 +360,20 @@ std::vector<std::string> WaveRows(const char* file, int wave) {
 // came one at a time from thirty to seventy metres off. Heroic keeps its doors and its six minutes, and its own crowd
 // and pace come from its sheet; on normal the clock gives him nine.
 // A round's own wait stands in for the interval before its first: shorter, it sends two close together. And every
-// round of the level rises from the ground before him, none at a door.
-void ExpectRoundsApartFromTheGround(const std::string& level, float leastInterval) {
+// round of the level rises from the ground before him, none at a door, but for its first `fromTheDoors` enemies.
+void ExpectRoundsApartFromTheGround(const std::string& level, float leastInterval, int fromTheDoors = 0) {
     const GameDataTable* sheet = GameDataManager::GetInstance().FindGameDataTable(DataFileName::ENEMY_SPAWN, level);
     ASSERT_TRUE(sheet) << level;
     for (int row = 1; row < sheet->Count(); ++row) {
         const float wait = sheet->GetFloat(row, 0);
         EXPECT_TRUE(wait == 0 || wait >= leastInterval) << level << " round " << row << " waits " << wait;
     }
-    for (const Entry& entry : Rounds(level)) EXPECT_EQ(entry.from, "GROUND") << level << " " << entry.kind;
+    int sent = 0;
+    for (const Entry& entry : Rounds(level)) {
+        EXPECT_EQ(entry.from, sent < fromTheDoors ? "POINT" : "GROUND")
+            << level << " " << entry.kind << " after " << sent;
+        sent += entry.count;
+    }
 }
 
 TEST(CloseQuarters, OnNormalTheStreetsOf14SendTwoApart) {
@@ -529,8 +534,9 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
 // the last, and no trigger of the way changes that: one at a time, the next a second or more after the last was shot
 // down and every other round from the mine's doors, forty to seventy metres off, a new player stood with nothing
 // near him for nearly half of the way; two sent close together, one who turns late and walks on past the first met
-// the second at his side or back while he fought the first. All its rounds come up ahead of him. Heroic opens with
-// three at a time and has its crowd of six by the way's end.
+// the second at his side or back while he fought the first. All its rounds come up ahead of him: its first two Drones
+// from the mine's doors up the way he faces as it opens, whichever way he looks about him meanwhile, the rest from the
+// ground before him. Heroic opens with three at a time and has its crowd of six by the way's end.
 TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsTwoApart) {
     constexpr int MISSION = 161;
     constexpr int INTERVAL = 3;
@@ -541,7 +547,8 @@ TEST(CloseQuarters, OnNormalTheWayTo16sLairSendsTwoApart) {
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE)) << "trigger " << trigger;
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL)) << "trigger " << trigger;
     }
-    ExpectRoundsApartFromTheGround("1-6", LEAST_INTERVAL);
+    constexpr int FROM_THE_DOORS = 2;
+    ExpectRoundsApartFromTheGround("1-6", LEAST_INTERVAL, FROM_THE_DOORS);
     const GameDataTable& heroic = GetSheet(DataFileName::ENEMY_SPAWN_HARD, "SpawnParas");
     std::optional<int> heroicMost;
     for (int row = 0; row < heroic.Count(); ++row) {
