@@ -298,8 +298,12 @@ void SoldierGivesWay::Step(Player& soldier, Vector3 lens, Vector3 forward, float
         return Restore(soldier);
     }
     // He is carried to the boss's level as he is drawn, and that level's lens, which never faded him, takes his faded
-    // paints for another's: he goes solid. Firing as the way opened, he fought the whole boss as a ghost.
-    if (const Ref<GameWorld> world = PlayerContext::World(); world && world->State == GameState::SwitchBossLevel) {
+    // paints for another's: he goes solid as he is taken there, behind the loading screen. Firing as the way opened,
+    // he fought the whole boss as a ghost. Until then this lens still shows him where the way opened, and draws him as
+    // it would there: gone solid at the kill, in the firing view that the kill left on, his helmet and shoulder filled
+    // the left half of the picture for the two seconds before the lair.
+    if (const Ref<GameWorld> world = PlayerContext::World();
+        world && world->State == GameState::SwitchBossLevel && soldier.DoSwitchToBoss()) {
         return Restore(soldier);
     }
     // The spy's cloak keeps its own count of his shaders: it is left alone, and what it saved is what it restores.
