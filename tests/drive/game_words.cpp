@@ -363,6 +363,20 @@ std::string UnitBars() {
 }
 ZY_SCRIPT_KEY("unitbars", UnitBars);
 
+// The side edge of the screen at which each shown bar over a unit stands, as `left` or `right` for one whose end lies
+// within a fiftieth of the screen's width of that edge, else `middle`, in the order of `unitbars` (`none`).
+std::string UnitBarSides() {
+    std::vector<std::string> sides;
+    for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
+        const std::optional<Rect> rect = bar->ScreenRect();
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        if (!rect || !rect->Overlaps({0, 0, w, h})) continue;
+        sides.push_back(rect->x < w / 50 ? "left" : rect->Right() > w - w / 50 ? "right" : "middle");
+    }
+    return sides.empty() ? "none" : Join(sides, " ");
+}
+ZY_SCRIPT_KEY("unitbarsides", UnitBarSides);
+
 // How far each shown bar has moved on the screen from its own place over its unit, as a share of the screen's width,
 // the farthest first (`none` while none is shown).
 std::vector<float> BarMoves() {

@@ -77,20 +77,6 @@ bool InPicture(Vector3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
-// A goal behind the lens is marked at the side edge it lies towards. Straight behind him the side is a matter of a
-// degree: played by hand on 1-1, the arrow of a ring a few steps behind him sprang from the left edge to the right and
-// back as he turned a hair, and he walked past the ring twice. Once at an edge it stays there until the goal lies
-// clearly beyond the other side, so that turning the way it points brings the goal round (-1 left, 1 right).
-constexpr float SIDE_CHANGE_DEGREES = 25;
-int SideBehindTheLens(const Camera& lens, Vector3 goal, int waiting) {
-    const Vector3 fromLens = goal - lens.Owner().Position();
-    const float across = Dot(fromLens, lens.Owner().Right());
-    const float back = std::max(0.0f, -Dot(fromLens, lens.Owner().Forward()));
-    const int side = across < 0 ? -1 : 1;
-    if (waiting == 0 || side == waiting) return side;
-    return std::abs(across) > back * std::tan(SIDE_CHANGE_DEGREES * DEG_TO_RAD) ? side : waiting;
-}
-
 // A point of the picture, brought onto the screen: a goal off it is marked at the nearest edge.
 Vector3 OnScreen(Vector3 viewport) { return {Clamp01(viewport.x), Clamp01(viewport.y), Clamp01(viewport.z)}; }
 
@@ -229,6 +215,18 @@ void GiveWayToTheCrosshair(gui::Widget& picture, float& faint, float seconds, bo
 }
 
 }  // namespace
+
+// Straight behind him the side is a matter of a degree: played by hand on 1-1, the arrow of a ring a few steps behind
+// him sprang from the left edge to the right and back as he turned a hair, and he walked past the ring twice.
+constexpr float SIDE_CHANGE_DEGREES = 25;
+int SideBehindTheLens(const Camera& lens, Vector3 goal, int waiting) {
+    const Vector3 fromLens = goal - lens.Owner().Position();
+    const float across = Dot(fromLens, lens.Owner().Right());
+    const float back = std::max(0.0f, -Dot(fromLens, lens.Owner().Forward()));
+    const int side = across < 0 ? -1 : 1;
+    if (waiting == 0 || side == waiting) return side;
+    return std::abs(across) > back * std::tan(SIDE_CHANGE_DEGREES * DEG_TO_RAD) ? side : waiting;
+}
 
 void IndicationEffect::Describe(Fields& f) {
     f("TargetCamera", TargetCamera);

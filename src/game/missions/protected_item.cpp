@@ -15,6 +15,7 @@
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
+#include "game/hud/target_markers.h"
 #include "game/hud/unit_bars_lens.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
@@ -95,6 +96,7 @@ void ProtectedItemHpScript::LateUpdate() {
     const Ref<Camera> camera = SeenBy();
     if (!camera) return;
     mBar->SetLocalPosition(mBarPlace);
+    if (mOverHud && camera == Camera::Main()) WaitAtTheSide(*camera);
     mBar->SetRotation(camera->Owner().Rotation());
     const float distance = Distance(mBar->Position(), camera->Owner().Position());
     const bool shown = distance >= BAR_NEAR_LENS;
@@ -103,6 +105,35 @@ void ProtectedItemHpScript::LateUpdate() {
     const float narrowed = camera == Camera::Main() ? NarrowedBy(*camera) : 1;
     mBar->SetLocalScale(mBarScale * (narrowed * distance / std::clamp(distance, BAR_LARGEST_AT, BAR_SMALLEST_AT)));
     KeepOffThePanels(*camera);
+}
+
+// The bar of a unit he guards tells him which way it lies while the picture does not show it: beyond the picture's side
+// or behind the lens, it waits at the side he is to turn to, at its own distance from the lens and as high as it
+// stands, as though the unit stood just at that edge. Behind the lens it was drawn nowhere, and only the radar told him
+// where the crawler he escorts had gone; beyond the side it went as soon as its end had left the picture.
+void ProtectedItemHpScript::WaitAtTheSide(const Camera& lens) {
+    if (lens.orthographic) return;
+    const Object& eye = lens.Owner();
+    const Vector3 local = eye.Rotation().Inverse() * (mBar->Position() - eye.Position());
+    const float across = std::hypot(local.x, local.z);
+    if (across <= 0) return;
+    const float halfHigh = std::tan(lens.fieldOfView * 0.5f * DEG_TO_RAD);
+    const float halfWide = std::atan(halfHigh * lens.Aspect());
+    if (std::abs(std::atan2(local.x, local.z)) <= halfWide) {
+        mWaitingSide = 0;
+        return;
+    }
+    // Behind the lens it keeps its side as the goals' markers do, and so waits at the same edge as the unit's marker.
+    mWaitingSide = local.z > 0 ? (local.x < 0 ? -1 : 1) : SideBehindTheLens(lens, mBar->Position(), mWaitingSide);
+    const float at = mWaitingSide * halfWide;
+    const float ahead = across * std::cos(at);
+    // Over or under the picture as well, it waits at its corner on that side rather than beyond it.
+    const float up = std::clamp(local.y, -halfHigh * ahead, halfHigh * ahead);
+    Vector3 waits{across * std::sin(at), up, ahead};
+    // A unit at his back may stand by the lens, as the foreman on 2-3 walking on behind him: its bar waits no nearer
+    // than a bar is drawn at all, and so near it is drawn the same size farther out.
+    if (waits.Length() < BAR_NEAR_LENS) waits = waits.Normalized() * (BAR_NEAR_LENS + 0.01f);
+    mBar->SetPosition(eye.Position() + eye.Rotation() * waits);
 }
 
 std::optional<Rect> ProtectedItemHpScript::ScreenRect(const Camera& camera) const {

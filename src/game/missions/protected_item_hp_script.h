@@ -31,6 +31,7 @@ private:
     std::optional<Rect> ScreenRect(const Camera& camera) const;
     bool UnitInPicture(const Camera& camera, const Rect& screen) const;
     void KeepOffThePanels(const Camera& camera);
+    void WaitAtTheSide(const Camera& lens);
 
     Ref<Object> mBar;         // kept facing the camera
     Ref<Object> m_CurrentHp;  // shrinks towards its origin, along x
@@ -39,6 +40,7 @@ private:
     bool mOverHud = false;
     Vector3 mBarScale = Vector3::ONE;  // the bar's own, at the distance where it is drawn as it is
     Vector3 mBarPlace;                 // the bar's own place over its unit, before it keeps off a panel
+    int mWaitingSide = 0;              // the side of the picture it waits at while its unit is out of it, -1 the left
 };
 
 }  // namespace zy
