@@ -417,6 +417,8 @@ private:
     void LookBesideTheLens(const View& view);
     void ShowHowItGivesWay();
     bool IsInTheCamerasWay() const;
+    bool StandsBesideHim(Vector3 lens) const;
+    bool HiddenBehindIt(Vector3 lens) const;
     bool LiesDeadNearTheLens() const;
     bool LiesDeadOverTheFight() const;
     bool ReachesTheLens(Vector3 lens, float room) const;
@@ -483,6 +485,9 @@ private:
     bool mHoldsTheLens = false;
     // A boss on long legs in the camera's way that holds it so from against his back.
     bool mOnHisBack = false;
+    // A boss in the camera's way with none of it between the lens and him: at his side, its limbs reaching round the
+    // lens.
+    bool mBossBesideHim = false;
     // Dead, near the lens as the picture shows it: the whole of it is drawn at the trace.
     bool mLiesDeadNear = false;
     // Holding it from before him, with its middle well out from the lens: that keeps its strength.

@@ -1,5 +1,6 @@
 // Enemy: dying, what it leaves behind, and what the kill pays.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -96,9 +97,18 @@ constexpr float ON_HIS_BACK_ALPHA = 1;
 // it keeps its strength: he stands before it and is drawn over it, and its legs about the lens fade by their nearness
 // to it, as a boss's limbs before him do. In the firing view, where he is a trace, a boss beyond him is solid already.
 constexpr float OVER_HIM_ALPHA = 1;
+// A boss at his side, 2 or 3 m off as it stands after it has circled him or landed from a charge, reaches round beside
+// the lens with its flank and legs, and nothing of it stands between the lens and him. Kept at the strength of a big
+// one at his heels, it was a red glass shape over a third of the picture, its jaws, claws and eyes a haze, and a new
+// player could not tell what it wound up. It is drawn solid there, what of it stands nearer the lens than he does
+// fading by its depth as a boss's limbs before him do.
+constexpr float BESIDE_HIM_ALPHA = 1;
 constexpr float ON_HIS_BACK = 1.5f;  // metres on the floor from his feet to its body: against him
 constexpr float SEE_THROUGH_SPEED = 3.5f;
 constexpr float CHEST_HEIGHT = 1.2f;
+constexpr float SHIN_HEIGHT = 0.4f, HEAD_HEIGHT = 1.7f;
+constexpr float OWN_DEPTH = 0.3f;
+constexpr float LIMB_CORE = 0.7f;  // metres from the front of his body to his middle, along the line to the lens
 constexpr float CLEARANCE = 0.3f;
 // A limb nearer the lens than this fills a good part of the picture.
 constexpr float LENS_ROOM = 1.2f;
@@ -163,6 +173,24 @@ constexpr float TRACE_EDGE = 0.5f;
 // was. A boss keeps it too: the line is as thin wherever it lies, however near the lens.
 constexpr float TRACE_RIM = 0.6f;
 constexpr const char* RIM_PROPERTY = "_GhostRim";
+
+// Whether the segment from `a` to `b` passes through the box.
+bool SegmentMeets(Vector3 a, Vector3 b, const Bounds& box) {
+    float from = 0, to = 1;
+    const Vector3 along = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(along[axis]) < 1e-6f) {
+            if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float enter = (box.min[axis] - a[axis]) / along[axis], leave = (box.max[axis] - a[axis]) / along[axis];
+        if (enter > leave) std::swap(enter, leave);
+        from = std::max(from, enter);
+        to = std::min(to, leave);
+        if (from > to) return false;
+    }
+    return true;
+}
 
 bool IsSinglePlay() { return GameApp::GetInstance().GetGameMode().IsSingle(); }
 
@@ -308,18 +336,20 @@ void Enemy::GiveWayToTheCamera() {
     const bool throughHim =
         mOverHim && atHisHeels && faded && !IsBoss() && (small || !ReachesTheLens(lens, AT_THE_LENS));
     mOnHisBack = mInTheCamerasWay && !mOverHim && !faded && Camera::Main() && BossOnHisBack(lens);
+    mBossBesideHim = mInTheCamerasWay && !mOverHim && !mOnHisBack && StandsBesideHim(lens);
     const bool strikesFromOverHim = mOverHim && !faded && IsBoss() && StrikesFromOverHim();
     const float inTheWay = !mInTheCamerasWay    ? SEE_THROUGH_ALPHA
                            : throughHim         ? 1
                            : strikesFromOverHim ? OVER_HIM_ALPHA
                            : mOverHim           ? BeyondHimAlpha(IsBoss())
+                           : mBossBesideHim     ? BESIDE_HIM_ALPHA
                            : atHisHeels         ? AtHisHeelsAlpha()
                            : faded              ? BEFORE_A_FADED_SOLDIER_ALPHA
                            : mOnHisBack         ? ON_HIS_BACK_ALPHA
                                                 : SEE_THROUGH_ALPHA;
     mLiesDeadNear = LiesDeadNearTheLens() || LiesDeadOverTheFight();
     const float seeThrough = mLiesDeadNear ? DEAD_NEAR_ALPHA : inTheWay;
-    const float speed = atHisHeels && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
+    const float speed = (atHisHeels || mBossBesideHim) && mCameraAlpha < seeThrough ? AT_HIS_HEELS_SPEED : SEE_THROUGH_SPEED;
     mCameraAlpha = MoveTowards(mCameraAlpha, mInTheCamerasWay || mLiesDeadNear ? seeThrough : 1, speed * Time::Delta());
     mHoldsTheLens =
         mInTheCamerasWay && Camera::Main() && ReachesTheLens(Camera::Main()->Owner().Position(), AT_THE_LENS);
@@ -349,10 +379,13 @@ void Enemy::LookBesideTheLens(const View& view) {
     if (!mHoldsTheLens && view.focus > 0 && ReachesTheLens(view.eye, AT_THE_LENS)) {
         mInTheCamerasWay = mHoldsTheLens = true;
         mOverHim = StandsBeyondHim();
-        mCameraAlpha = std::min(mCameraAlpha, mOverHim ? BeyondHimAlpha(IsBoss()) : SEE_THROUGH_ALPHA);
+        mBossBesideHim = !mOverHim && !mOnHisBack && StandsBesideHim(view.eye);
+        mCameraAlpha = std::min(mCameraAlpha, mOverHim          ? BeyondHimAlpha(IsBoss())
+                                              : mBossBesideHim ? BESIDE_HIM_ALPHA
+                                                               : SEE_THROUGH_ALPHA);
     }
     const bool beside = !mInTheCamerasWay && StandsBesideTheLens(view);
-    const bool nearerThanHim = beside || (mOverHim && view.focus > 0);
+    const bool nearerThanHim = beside || ((mOverHim || mBossBesideHim) && view.focus > 0);
     // One within biting reach at his heels or his side, its limbs coming up at the bottom of the picture nearer the
     // lens than he is, is what is about to bite him: those limbs are often all of it that the picture shows, and as a
     // trace they read as nothing. They keep, with its fade in the lens's way, what one at his heels in the lens's way
@@ -519,6 +552,51 @@ bool Enemy::StandsAtHisHeels(Vector3 lens) const {
     if (IsBoss()) return false;
     const Ref<Camera> camera = Camera::Main();
     return camera && Dot(GetColliderCenterPosition() - lens, camera->Owner().Forward()) > HeldMiddleOut();
+}
+
+// A boss whose middle stands at his side, not behind him, with nothing of it just before him as the lens sees him.
+// Right behind him, the lens inside its body or by it, all the picture shows of it lies about the lens, and it gives
+// way as any body there does.
+bool Enemy::StandsBesideHim(Vector3 lens) const {
+    constexpr float BEHIND_HIM = -0.6f;  // the cosine of 127 degrees off the view's heading, seen from him
+    const Ref<Camera> camera = Camera::Main();
+    if (!IsBoss() || !camera || !mLocalPlayer || !mLocalPlayer->GetTransform()) return false;
+    const Vector3 off = (GetColliderCenterPosition() - mLocalPlayer->GetPosition()).Flat();
+    const Vector3 ahead = camera->Owner().Forward().Flat();
+    if (off.Length() <= 0 || ahead.Length() <= 0 || Dot(off.Normalized(), ahead.Normalized()) < BEHIND_HIM) return false;
+    return !HiddenBehindIt(lens);
+}
+
+// Whether one of its limbs stands just before his shins, his chest or his head as the lens sees him: drawn solid, it
+// would hide him. What of it stands farther before him fades by its depth, down to the trace, and hides nothing. Each
+// limb is tried in its own frame, as its box stands turned with it: a scythe slanting across the picture beside him
+// fills a box turned square to the world that takes in the line to him.
+bool Enemy::HiddenBehindIt(Vector3 lens) const {
+    if (!mLocalPlayer || !mLocalPlayer->GetTransform() || !mSkin) return false;
+    const Vector3 feet = mLocalPlayer->GetPosition();
+    std::array<std::pair<Vector3, Vector3>, 3> beforeHim{};
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 him = feet + Vector3::UP * std::array{SHIN_HEIGHT, CHEST_HEIGHT, HEAD_HEIGHT}[i];
+        const Vector3 toward = him - lens;
+        const float length = toward.Length();
+        if (length <= OWN_DEPTH) return false;
+        const Vector3 along = toward / length;
+        beforeHim[i] = {lens + along * std::max(0.0f, length - FOCUS_FADE), lens + along * (length - OWN_DEPTH)};
+    }
+    const auto meets = [&](const Matrix4& toLimb, const Bounds& box) {
+        return std::ranges::any_of(beforeHim, [&](const std::pair<Vector3, Vector3>& line) {
+            return SegmentMeets(toLimb.TransformPoint(line.first), toLimb.TransformPoint(line.second), box);
+        });
+    };
+    SkinnedMeshRenderer* skin = mSkinned.Get();
+    if (!skin || !skin->mesh || skin->Bones().empty()) return meets(Matrix4{}, mSkin->WorldBounds());
+    const std::vector<Bounds>& bones = skin->mesh->BoneBounds();
+    const int limbs = std::min(Count(bones), Count(skin->Bones()));
+    for (int bone = 0; bone < limbs; ++bone) {
+        const Bounds core = Bounds::FromCenter(bones[bone].Center(), bones[bone].Size() * LIMB_CORE);
+        if (bones[bone].Size() != Vector3::ZERO && meets(skin->BoneMatrix(bone).Inverse(), core)) return true;
+    }
+    return false;
 }
 
 // A boss on long legs whose body stands against him with its limbs about the lens.
