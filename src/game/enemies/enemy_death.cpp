@@ -59,8 +59,12 @@ constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
 constexpr float BEYOND_HIM_ALPHA = 0.5f;
 // In the gun's narrow sight a boss standing over him fills the picture from a few metres off, and it is what the
 // crosshair is on: at half strength its hide lay over all of the arena behind it as a red haze, with no shape to aim
-// at. There its bulk is drawn solid; what of it comes near the lens still fades by its nearness to it.
+// at. There its bulk is drawn solid; what of it comes near the lens still fades by its nearness to it. So it is while
+// the view narrows to the sight or widens from it, as it does time and again while the boss strikes at him from a few
+// metres off, and he fades with it: at half strength through those fifths of a second, it was a red ghost with his own
+// ghost over it, over all of the picture, and nothing read of where it stood or what it wound up.
 constexpr float BOSS_IN_THE_SIGHT_ALPHA = 1;
+constexpr float WIDE_VIEW = 59;  // degrees high: the wide view's, less what it keeps of a narrowing
 // One in the lens's way within biting reach of him, at his heels or his side, is about to bite him: it is drawn solid,
 // as what it is. As a trace it read as nothing, a faint red shape at the bottom of the picture, and at half strength
 // over him a Stalker at his back was a purple ghost laid over his own shape, and a new player took the hits it dealt
@@ -206,7 +210,7 @@ float ComboBonus(int combo) {
 // How strongly a body is drawn that stands beyond him and yet reaches round the lens.
 float BeyondHimAlpha(bool boss) {
     const Ref<Camera> camera = Camera::Main();
-    return boss && camera && camera->fieldOfView < NARROW_SIGHT ? BOSS_IN_THE_SIGHT_ALPHA : BEYOND_HIM_ALPHA;
+    return boss && camera && camera->fieldOfView < WIDE_VIEW ? BOSS_IN_THE_SIGHT_ALPHA : BEYOND_HIM_ALPHA;
 }
 
 void SpillBlood(BloodColor color, Vector3 body, Vector3 floor, Quaternion slope, bool burst) {
