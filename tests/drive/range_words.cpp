@@ -478,6 +478,39 @@ std::string RingGlow() {
 }
 ZY_SCRIPT_KEY("ringglow", RingGlow);
 
+// How much of the picture the line of the nearest shown ring stands out on: the share of its pixels that its line, and
+// the stretch of it that lights up as he nears it from within, change by more than 24/255 in a channel against the
+// picture drawn without them (the floor's light within aside). From the narrow view he fires with, a line at his
+// side or back lies out of the picture, and a player who strafed as he fought stepped out unaware.
+std::string RimShown() {
+    constexpr int OFF_BY = 24;
+    if (!Camera::Main() || !Soldier()) return "none";
+    const Ref<MeshRenderer> nearest = NearestRing(Soldier()->GetPosition());
+    if (!nearest || !nearest->Owner().Parent()) return "none";
+    std::vector<Ref<MeshRenderer>> parts;
+    for (const Ref<Object>& child : nearest->Owner().Parent()->Children()) {
+        if (child->Name() != "Ring" && child->Name() != "Rim near") continue;
+        for (const Ref<MeshRenderer>& part : child->GetComponentsInChildren<MeshRenderer>()) {
+            if (part->Enabled()) parts.push_back(part);
+        }
+    }
+    const Image lit = Display::Capture();
+    for (const Ref<MeshRenderer>& part : parts) part->SetEnabled(false);
+    const Image plain = Display::Capture();
+    for (const Ref<MeshRenderer>& part : parts) part->SetEnabled(true);
+    int changed = 0;
+    for (int y = 0; y < lit.height; ++y) {
+        for (int x = 0; x < lit.width; ++x) {
+            const uint8_t* a = lit.At(x, y);
+            const uint8_t* b = plain.At(x, y);
+            if (std::abs(a[0] - b[0]) > OFF_BY || std::abs(a[1] - b[1]) > OFF_BY || std::abs(a[2] - b[2]) > OFF_BY)
+                ++changed;
+        }
+    }
+    return FloatText(static_cast<float>(changed) / (static_cast<float>(lit.width) * lit.height), 3);
+}
+ZY_SCRIPT_KEY("rimshown", RimShown);
+
 // What of the drawn scenery lies on the line from the lens to the soldier's middle, short of his body: its name and how
 // far from the lens, or none.
 std::string Veiled() {
