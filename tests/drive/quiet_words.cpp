@@ -7,8 +7,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
+#include "base/text.h"
 #include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/time.h"
@@ -16,6 +18,8 @@
 #include "game/enemies/enemy.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
+#include "game/missions/mission.h"
+#include "game/missions/mission_manager.h"
 #include "game/player/local_player.h"
 
 namespace zy {
@@ -34,6 +38,51 @@ struct QuietTally {
 QuietTally gQuiet;
 QuietTally gLull;  // from the first frame with a living enemy within `REACH`
 bool gMet = false;
+
+// The same in the ring where his kills count, by the main mission's step (the last trigger it fired; on a level of
+// rings, a ring): standing in one with the clock running and nothing coming is the wait a player there minds.
+constexpr float LULL = 5;  // game seconds
+struct RingQuiet {
+    float inRing = 0;
+    float quiet = 0;
+    float longest = 0;
+    int lulls = 0;    // spells of `LULL` or more
+    std::string log;  // each of them as ` START+SECONDS`
+};
+std::map<int, RingQuiet> gRingQuiet;
+Ref<GameWorld> gBattle;
+float gRingSpell = 0;  // the spell under way, in the ring
+int gRingSpellStep = -1;
+float gBattleStart = 0;
+
+void EndRingSpell() {
+    if (gRingSpell >= LULL) {
+        RingQuiet& ring = gRingQuiet[gRingSpellStep];
+        ++ring.lulls;
+        ring.log += fmt::format(" {:.0f}+{:.1f}", Time::Now() - gRingSpell - gBattleStart, gRingSpell);
+    }
+    gRingSpell = 0;
+}
+
+void WatchRingQuiet(const GameWorld& world, const LocalPlayer& soldier, float step) {
+    if (!soldier.StayInEnemiesArea) {
+        EndRingSpell();
+        return;
+    }
+    const Ref<Mission> main = MissionManager::GetInstance().GetCurrentStageMission(0);
+    const int index = main ? main->ActionCounter() - 1 : -1;
+    if (index != gRingSpellStep) EndRingSpell();
+    gRingSpellStep = index;
+    RingQuiet& ring = gRingQuiet[index];
+    ring.inRing += step;
+    if (LivingEnemyWithin(world, soldier.GetPosition(), REACH)) {
+        EndRingSpell();
+        return;
+    }
+    ring.quiet += step;
+    gRingSpell += step;
+    ring.longest = std::max(ring.longest, gRingSpell);
+}
 
 void EndSpell(QuietTally& tally) {
     if (tally.spell >= LONG_SPELL) ++tally.longSpells;
@@ -54,9 +103,18 @@ void WatchQuiet() {
         !soldier->InPlayingState() || soldier->InCutscene) {
         EndSpell(gQuiet);
         EndSpell(gLull);
+        EndRingSpell();
         return;
     }
+    if (gBattle != world) {
+        gBattle = world;
+        gRingQuiet.clear();
+        gBattleStart = Time::Now();
+        gRingSpell = 0;
+        gRingSpellStep = -1;
+    }
     const float step = Time::Delta();
+    WatchRingQuiet(*world, *soldier, step);
     if (LivingEnemyWithin(*world, soldier->GetPosition(), REACH)) {
         gMet = true;
         for (QuietTally* tally : {&gQuiet, &gLull}) {
@@ -92,6 +150,27 @@ ZY_SCRIPT_KEY("quietshare", QuietShare);
 // How many of those spells lasted 3 s or more.
 std::string QuietLong() { return std::to_string(LongSpells(gQuiet)); }
 ZY_SCRIPT_KEY("quietlong", QuietLong);
+
+// Of the latest battle, by the main mission's step, as `STEP:QUIET/INRING longest L lulls N START+SECONDS...`: the
+// game seconds he stood in the ring where his kills count with no living enemy within 25 m of him, of the seconds he
+// stood in it, the longest such spell, and how many lasted 5 s or more, the one under way among them, each with when
+// it began in game seconds into the battle and how long it lasted ("none" before he stood in one).
+std::string RingQuietText() {
+    std::string all;
+    for (const auto& [index, ring] : gRingQuiet) {
+        const bool under = index == gRingSpellStep && gRingSpell >= LULL;
+        all += fmt::format(
+            "{}{}:{:.1f}/{:.1f} longest {:.1f} lulls {}{}{}", all.empty() ? "" : " ", index, ring.quiet, ring.inRing,
+            ring.longest, ring.lulls + (under ? 1 : 0), ring.log,
+            under ? fmt::format(" {:.0f}+{:.1f}", Time::Now() - gRingSpell - gBattleStart, gRingSpell) : "");
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("ringquiet", RingQuietText);
+
+// The longest of those spells in the latest step that he stood in a ring, in game seconds (0 before any).
+std::string RingLull() { return FloatText(gRingQuiet.empty() ? 0.0 : gRingQuiet.rbegin()->second.longest, 1); }
+ZY_SCRIPT_KEY("ringlull", RingLull);
 
 // The same three from the run's first frame in play with a living enemy within 25 m of him: the lulls of the fight.
 std::string Lull() {
