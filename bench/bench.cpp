@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -187,20 +188,41 @@ void MeasureWaits() {
     AudioDevice::Close();
 }
 
+// The processor time of the whole process, the GL driver's threads among them, and of the game's own thread alone.
+struct ProcessorTime {
+    double all = 0, game = 0;  // in milliseconds
+
+    static ProcessorTime Now() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        timespec own{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &own);
+        const auto milliseconds = [](const timeval& time) {
+            return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+        };
+        return {milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+                static_cast<double>(own.tv_sec) * 1e3 + static_cast<double>(own.tv_nsec) / 1e6};
+    }
+};
+
 struct FrameCost {
     Samples milliseconds, draws, triangles;
+    ProcessorTime processor;  // for each frame, on the mean
 };
 
 FrameCost FramesAt(DeviceCaps::Capbility quality) {
     Script::Run(fmt::format("gear par 1 1\nquality {}", static_cast<int>(quality)));
     StartReferenceBattle();
     FrameCost cost;
+    const ProcessorTime before = ProcessorTime::Now();
     cost.milliseconds = Measure(MEASURED_FRAMES, [&] {
         GameStep();
         DrawFrame();
         cost.draws.push_back(Display::LastFrame().draws);
         cost.triangles.push_back(Display::LastFrame().triangles);
     });
+    const ProcessorTime after = ProcessorTime::Now();
+    cost.processor = {(after.all - before.all) / MEASURED_FRAMES, (after.game - before.game) / MEASURED_FRAMES};
     return cost;
 }
 
@@ -220,7 +242,13 @@ FrameCost FramesUnderPage() {
 }
 
 void MeasureFrames() {
-    Print("frame_low_ms", Percentile(FramesAt(DeviceCaps::Capbility::Low).milliseconds, 0.5));
+    const FrameCost low = FramesAt(DeviceCaps::Capbility::Low);
+    Print("frame_low_ms", Percentile(low.milliseconds, 0.5));
+    // What a frame costs the processors, which the other work on a shared machine moves less than the time it takes:
+    // on a software GL the game's own thread, which also shades the corners and sorts the triangles, is what the frame
+    // waits for.
+    Print("frame_low_cpu_ms", low.processor.all);
+    Print("frame_low_game_cpu_ms", low.processor.game);
     const FrameCost high = FramesAt(DeviceCaps::Capbility::High);
     Print("frame_high_ms", Percentile(high.milliseconds, 0.5));
     Print("draws", Percentile(high.draws, 0.5));

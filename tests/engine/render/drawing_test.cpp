@@ -571,6 +571,45 @@ TEST_F(Drawing, ABodyAtFullStrengthTakingNoDepthPassIsStillDrawnWhereItsNearestP
     EXPECT_NEAR(seen.b, withThePass.b, 0.01f);
 }
 
+// A body that fades before the one the lens follows, as an enemy at his heels does, is inked along its outer edge only
+// where it is drawn faded. Standing wholly beyond that fade it is drawn in one pass, with no depth laid first and no
+// rim, and looks as it does with them at a hair under its full strength; straddling the fade, or wholly within it, it
+// keeps them, and its rim shows.
+TEST_F(Drawing, ABodyWhollyBeyondItsFadeIsDrawnInOnePassAndLooksAsWithItsRim) {
+    Screen::SetSize(480, 320);
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/FadingBody" base="LitAlpha" nearestOnly="true" outline="Hidden/GhostRimHalo"
+              _NearFloor="1" _NearFadedLaysDepth="1" _GhostInk="#a01010ff" _GhostRim="0" _RimWidth="0.01"
+              _RimFromLens="0" _RimWhereFaded="1"/>
+    </Resources>)");
+    camera->focusDistance = 10;
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='12 12 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 8});
+    // Gone 3 m before him and whole from 0.75 m before him, that is from 9.25 m out of the lens, down to its floor.
+    const auto look = [&](float z, float floor, float nearFade, float rim) {
+        const Ref<Object> body = MakeObject(
+            fmt::format("<Model shader='Test/FadingBody' bevel='0' _NearFloor='{}' _NearFade='{}' _FadeBeforeFocus='3' "
+                        "_GhostRim='{}'><Box size='1' color='#c84'/></Model>",
+                        floor, nearFade, rim));
+        body->SetPosition({0, 0, z});
+        Image seen = Display::Capture();
+        const int draws = Display::LastFrame().draws;
+        DestroyNow(body);
+        return std::pair(draws, std::move(seen));
+    };
+    const auto [wholeDraws, whole] = look(1, 0.45f, 1.2f, 0.6f);
+    EXPECT_EQ(wholeDraws, 2) << "the wall and the body's colour";
+    // Its fade reaching out past it, to a floor a hair under its full strength.
+    const auto [hairDraws, hair] = look(1, 0.9999f, 20, 0.6f);
+    EXPECT_EQ(hairDraws, 5) << "the wall, the body's depth, its colour, its halo and its line";
+    EXPECT_EQ(ChangedPixels(whole, hair, 2), 0);
+    for (const float z : {-1.0f, -2.5f}) {
+        const auto [draws, rimmed] = look(z, 0.45f, 1.2f, 0.6f);
+        EXPECT_EQ(draws, 5) << z;
+        EXPECT_GT(ChangedPixels(rimmed, look(z, 0.45f, 1.2f, 0).second, 12), 40) << z << ": its rim";
+    }
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);

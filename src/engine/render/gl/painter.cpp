@@ -1,6 +1,7 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/text.h"
 #include "engine/assets/resources.h"
@@ -12,6 +13,12 @@
 
 namespace zy::gl {
 namespace {
+
+// Half the height a view 60 degrees high shows one metre ahead, by which the shaders tell how much larger a view draws.
+constexpr float WIDE_HALF_HEIGHT = 0.57735f;
+constexpr float EVERYWHERE = std::numeric_limits<float>::infinity();
+// Metres past that depth from which a face counts as whole, for the card's own rounding.
+constexpr float WHOLE_SLACK = 1e-3f;
 
 // Things larger than this have too few vertices to be lit by lamps there.
 constexpr float LARGEST_LIT_AT_VERTICES = 9;
@@ -160,9 +167,27 @@ void Painter::PaintWhole(const DrawItem& item, const Material& material, const S
     if (!shader.outline) return;
     const bool rim = material.HasProperty("_GhostRim");
     if (rim && material.GetFloat("_GhostRim") <= 0) return;
-    if (rim) MarkInside(item);
+    const bool whereFaded = rim && material.GetFloat("_RimWhereFaded") >= 1;
+    // A rim drawn only where the body is faded draws nothing of a part that stands whole. And an enemy's part that
+    // the near plane leaves whole hides its faces turned away behind its nearer ones: it has no inside to mark, and
+    // marking it cost as much as drawing its rim once more.
+    if (whereFaded && DrawnWhole(item, material)) return;
+    const bool inside = rim && (!whereFaded || CutByTheNearPlane(item));
+    if (inside) MarkInside(item);
     for (const Shader* pass = shader.outline.get(); pass; pass = pass->outline.get()) PaintItem(item, material, *pass);
-    if (rim) glDisable(GL_STENCIL_TEST);
+    if (inside) glDisable(GL_STENCIL_TEST);
+}
+
+// A corner of its box lies on or behind the near plane, as the picture places it.
+bool Painter::CutByTheNearPlane(const DrawItem& item) const {
+    const Matrix4& picture = mPass->view.viewProjection;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 at = item.bounds.Corner(corner);
+        const float z = picture(2, 0) * at.x + picture(2, 1) * at.y + picture(2, 2) * at.z + picture(2, 3);
+        const float w = picture(3, 0) * at.x + picture(3, 1) * at.y + picture(3, 2) * at.z + picture(3, 3);
+        if (z + w <= 0) return true;
+    }
+    return false;
 }
 
 // The rim is the part's back faces pushed out across the picture, and its own nearer faces hide them within its shape.
@@ -213,10 +238,14 @@ void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material*
 // through it. Its parts lay their depth first, with colour writes off, and are then drawn over it: only the nearest
 // face of the body at each point blends. A part that would lay the depth of none but its whole faces lays none first.
 void Painter::PaintNearestOnly(std::span<const DrawItem> items, const Group& group) {
+    // A body that stands whole, all of it beyond where its fade reaches, blends as a solid one draws, each face over
+    // what it hides: the depth laid first would change nothing.
+    const bool whole = std::all_of(group.members.begin(), group.members.end(),
+                                   [&](size_t index) { return DrawnWhole(items[index], *items[index].material); });
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     for (const size_t index : group.members) {
         const DrawItem& item = items[index];
-        if (LaysOnlyWholeFaces(*item.material)) continue;
+        if (whole || LaysOnlyWholeFaces(*item.material)) continue;
         PaintItem(item, *item.material, item.material->GetShader()->Affordable(), DEPTH_ONLY);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -251,6 +280,72 @@ bool Painter::DrawsNothing(const Material& material) {
     const bool faded = material.GetFloat("_AlphaAfterDead") <= 0 ||
                        (material.GetFloat("_Alpha") <= 0 && material.GetFloat("_GhostEdge") <= 0);
     return faded && material.GetFloat("_TraceEdge") <= 0;
+}
+
+// The fading shaders' strength is their own times their nearness, kept down to a floor. The nearness, as frame.glsl
+// works it out, is whole from `_NearFade` out (as the picture shows it, where the paint fades so) and, for one that
+// gives way to the one the lens follows, from a quarter of `_FadeBeforeFocus` before him.
+float Painter::WholeFrom(const Material& material) const {
+    if (material.GetFloat("_Alpha") < 1 || material.GetFloat("_AlphaAfterDead") < 1) return EVERYWHERE;
+    if (material.GetFloat("_NearFloor") >= 1) return -EVERYWHERE;
+    const View& view = mPass->view;
+    const float shownLarger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
+    const float nearFade =
+        material.GetFloat("_NearFade") * std::lerp(1.0f, shownLarger, material.GetFloat("_FadeAsShown"));
+    if (nearFade <= 0) return -EVERYWHERE;
+    const float beforeFocus = material.GetFloat("_FadeBeforeFocus");
+    return beforeFocus > 0 && view.focus > 0 ? std::max(nearFade, view.focus - beforeFocus / 4) : nearFade;
+}
+
+// Its depth is the picture's: what the shaders take for it, the fourth coordinate of a corner placed in the picture.
+bool Painter::DrawnWhole(const DrawItem& item, const Material& material) const {
+    if (!material.HasProperty("_AlphaAfterDead")) return false;
+    const float from = WholeFrom(material);
+    if (from == EVERYWHERE) return false;
+    const Matrix4& picture = mPass->view.viewProjection;
+    float nearest = EVERYWHERE;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 at = item.bounds.Corner(corner);
+        nearest = std::min(nearest, picture(3, 0) * at.x + picture(3, 1) * at.y + picture(3, 2) * at.z + picture(3, 3));
+    }
+    return nearest >= from + WHOLE_SLACK;
+}
+
+// Its rim is drawn as strongly as it is faded: a face that lies, corners and all, where it is whole draws nothing. A
+// face of a bone's shape has its corners placed by that bone, as the shaders place them. The rim is its faces turned
+// away from the lens, pushed out across the picture, and the card throws away those turned to it: of those only the
+// ones seen nearly side on are sent, which a push of a few pixels could turn over.
+std::span<const uint32_t> Painter::RimWhereFaded(const DrawItem& item, const Material& material,
+                                                 std::span<const uint32_t> whole) {
+    const float from = WholeFrom(material);
+    const SkinnedMeshRenderer* skin = SkinOf(item);
+    const Matrix4& picture = mPass->view.viewProjection;
+    mDepthRows.resize(skin ? std::min(Count(item.mesh->boneNames), Mesh::MAX_BONES) : 1);
+    for (size_t bone = 0; bone < mDepthRows.size(); ++bone) {
+        const Matrix4& placement =
+            skin ? skin->BoneMatrix(static_cast<int>(bone)) : item.renderer->Owner().LocalToWorld();
+        float row[4];
+        for (int column = 0; column < 4; ++column) {
+            row[column] = 0;
+            for (int k = 0; k < 4; ++k) row[column] += picture(3, k) * placement(k, column);
+        }
+        mDepthRows[bone] = {row[0], row[1], row[2], row[3]};
+    }
+    const auto depth = [&](uint32_t index) {
+        const Vertex& corner = item.mesh->vertices[index];
+        const Vector4& row = mDepthRows[skin && corner.bone < mDepthRows.size() ? corner.bone : 0];
+        return row.x * corner.position.x + row.y * corner.position.y + row.z * corner.position.z + row.w;
+    };
+    LookAtFaces(item, whole);
+    mFacing.clear();
+    for (size_t face = 0; face < mLooks.size(); ++face) {
+        const uint32_t* corners = &whole[face * 3];
+        const bool turnedAway = mLooks[face].turn <= 0 || mLooks[face].sideOn;
+        const bool faded = from == EVERYWHERE ||
+                           std::min({depth(corners[0]), depth(corners[1]), depth(corners[2])}) < from + WHOLE_SLACK;
+        if (turnedAway && faded) mFacing.insert(mFacing.end(), corners, corners + 3);
+    }
+    return mFacing;
 }
 
 DrawItem Painter::Silhouette(DrawItem item) const {
@@ -325,10 +420,30 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
 std::span<const uint32_t> Painter::FacesToSend(const DrawItem& item, const Material& material, const Shader& shader) {
     const std::span<const uint32_t> whole{item.mesh->indices.data() + item.part->firstIndex,
                                           static_cast<size_t>(item.part->indexCount)};
-    if (!item.renderer || shader.fillsScreen || MovesCorners(shader, material)) return whole;
+    if (!item.renderer || shader.fillsScreen) return whole;
+    if (MovesCorners(shader, material)) {
+        const bool rimWhereFaded =
+            material.GetFloat("_RimWhereFaded") >= 1 && Contains(SplitWords(shader.defines), std::string("RIM"));
+        return rimWhereFaded ? RimWhereFaded(item, material, whole) : whole;
+    }
     const SkinnedMeshRenderer* skin = SkinOf(item);
     const bool culls = shader.cull != CullMode::Off;
     if (!culls && !skin) return whole;
+    LookAtFaces(item, whole);
+    mFacing.clear();
+    for (size_t face = 0; face < mLooks.size(); ++face) {
+        const FaceLook look = mLooks[face];
+        const bool unseen = !look.seen || (culls && (shader.cull == CullMode::Back ? look.turn < 0 : look.turn > 0));
+        if (!unseen) mFacing.insert(mFacing.end(), whole.begin() + face * 3, whole.begin() + face * 3 + 3);
+    }
+    return mFacing;
+}
+
+void Painter::LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole) {
+    // A body's passes look at the same faces one after another: its depth, its colour, its rim.
+    const LookedAt key{item.renderer, item.mesh, item.part, mPassNumber};
+    if (std::exchange(mLookedAt, key) == key) return;
+    const SkinnedMeshRenderer* skin = SkinOf(item);
     const std::vector<Mesh::Facing>& facings = item.mesh->Facings();
     const View& view = mPass->view;
     const bool mirrored = Mirrors(item.renderer->Owner().LocalToWorld());
@@ -344,25 +459,28 @@ std::span<const uint32_t> Painter::FacesToSend(const DrawItem& item, const Mater
         each.seen = !skin || view.Sees(item.mesh->BoneBounds()[bone].Transformed(matrix));
         return each;
     };
-    // Faces seen this near edge on are sent: the card's own rounding could take either side of them.
+    // Faces seen this near edge on turn either way: the card's own rounding could take either side of them.
     constexpr float EDGE_ON = 1e-3f;
-    mFacing.clear();
+    // And those seen this near side on could be turned over by a push across the picture of a few pixels.
+    constexpr float SIDE_ON = 0.25f;
+    mLooks.clear();
     const int firstFace = item.part->firstIndex / 3;
     for (size_t at = 0; at + 2 < whole.size(); at += 3) {
         const Mesh::Facing& face = facings[firstFace + at / 3];
-        bool unseen = false;
+        FaceLook look;
         if (face.bone >= 0 && face.bone < Count(mViewers)) {
             const Viewer& from = viewer(face.bone);
             const Vector3 toViewer =
                 view.orthographic ? from.place : from.place - item.mesh->vertices[whole[at]].position;
             const float side = Dot(face.normal, toViewer) * from.front;
             const float reach = view.orthographic ? 1 : toViewer.Length();
-            unseen = !from.seen ||
-                     (culls && (shader.cull == CullMode::Back ? side < -EDGE_ON * reach : side > EDGE_ON * reach));
+            look = {static_cast<int8_t>(side > EDGE_ON * reach    ? 1
+                                        : side < -EDGE_ON * reach ? -1
+                                                                  : 0),
+                    from.seen, std::abs(side) < SIDE_ON * reach};
         }
-        if (!unseen) mFacing.insert(mFacing.end(), whole.begin() + at, whole.begin() + at + 3);
+        mLooks.push_back(look);
     }
-    return mFacing;
 }
 
 // Only the outline's swelling and the faded body's rim move a shape's corners off its surface.

@@ -56,11 +56,23 @@ private:
     void PaintWhole(const DrawItem& item, const Material& material, const Shader& shader);
     // Marks in the stencil where the item's back faces show, and leaves the test set to draw off the marks.
     void MarkInside(const DrawItem& item);
+    // Whether the near plane cuts through the item's box.
+    bool CutByTheNearPlane(const DrawItem& item) const;
     void GatherNearestOnly(std::span<const DrawItem> items, const Material* replacement);
     void PaintNearestOnly(std::span<const DrawItem> items, const Group& group);
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
     static bool LiesLarge(const DrawItem& item);
     static bool LaysOnlyWholeFaces(const Material& material);
+    // How far along the view a body that fades near the lens stands whole, as its fading shader works it out: at this
+    // depth and beyond nothing of it fades. Infinite when it is faded all over, below every depth when it fades
+    // nowhere.
+    float WholeFrom(const Material& material) const;
+    // Whether none of the item lies where its body is drawn faded.
+    bool DrawnWhole(const DrawItem& item, const Material& material) const;
+    // Of a faded body's rim, the faces that can show: turned away from the lens or seen nearly side on, with a corner
+    // where the body is drawn faded.
+    std::span<const uint32_t> RimWhereFaded(const DrawItem& item, const Material& material,
+                                            std::span<const uint32_t> whole);
     static bool DrawsNothing(const Material& material);
     // The copy of its mesh that suits a silhouette of this pass.
     DrawItem Silhouette(DrawItem item) const;
@@ -78,6 +90,8 @@ private:
     // The indices of the item's faces that the card would not throw away.
     std::span<const uint32_t> FacesToSend(const DrawItem& item, const Material& material, const Shader& shader);
     static bool MovesCorners(const Shader& shader, const Material& material);
+    // How each face of the part, of these indices, turns to the lens: into `mLooks`.
+    void LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole);
     // Covers the target, with `source` as the main texture when there is one.
     void Cover(const Material& material, const TextureObject* source = nullptr, const TextureObject* halo = nullptr);
     Mesh& NextBatch();
@@ -109,6 +123,24 @@ private:
         bool seen = true;
     };
     std::vector<Viewer> mViewers;
+    // How each face that LookAtFaces looked at turns: to the lens (1), away (-1) or either way (0), and whether the
+    // bone's box that holds it lies in the picture.
+    struct FaceLook {
+        int8_t turn = 0;
+        bool seen = true;
+        bool sideOn = true;  // seen nearly side on
+    };
+    std::vector<FaceLook> mLooks;
+    // Whose faces those are, in which pass.
+    struct LookedAt {
+        const Renderer* renderer = nullptr;
+        const Mesh* mesh = nullptr;
+        const Mesh::Part* part = nullptr;
+        int pass = 0;
+        bool operator==(const LookedAt&) const = default;
+    };
+    LookedAt mLookedAt;
+    std::vector<Vector4> mDepthRows;  // for each bone that RimWhereFaded looks over, its corners' depth along the view
     Handle mNoVertices{glGenVertexArrays, glDeleteVertexArrays};
 
     Material mSky{"Hidden/Sky"};
