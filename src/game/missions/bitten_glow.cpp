@@ -5,8 +5,6 @@
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
-#include "engine/render/material.h"
-#include "engine/render/renderer.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
 #include "game/missions/protected_item.h"
@@ -23,14 +21,7 @@ void BittenGlow::Describe(Fields& f) {
 
 // Out from the first frame it is drawn.
 void BittenGlow::OnCreate() {
-    mRenderers = Owner().GetComponentsInChildren<Renderer>(Search::IncludeInactive);
-    for (const Ref<Renderer>& renderer : mRenderers) {
-        for (const std::shared_ptr<Material>& paint : renderer->GetMaterials()) {
-            mPaints.push_back(paint);
-            mPaintAlphas.push_back(paint->HasProperty("_Alpha") ? paint->GetFloat("_Alpha") : 1);
-        }
-    }
-    DrawWithStrength(0);
+    mPaints.Gather(Owner());
 }
 
 // The unit whose object this glow is part of.
@@ -55,16 +46,7 @@ void BittenGlow::LateUpdate() {
     mLastHp = hp;
     const float since = Time::Now() - mBittenAt;
     const float strength = hp <= 0 ? 0 : 1 - Clamp01((since - mHoldSeconds) / mFadeSeconds);
-    DrawWithStrength(strength);
-}
-
-void BittenGlow::DrawWithStrength(float strength) {
-    if (strength == mStrength) return;
-    mStrength = strength;
-    for (const Ref<Renderer>& renderer : mRenderers) {
-        if (renderer) renderer->SetEnabled(strength > 0);
-    }
-    for (size_t i = 0; i < mPaints.size(); ++i) mPaints[i]->SetFloat("_Alpha", mPaintAlphas[i] * strength);
+    mPaints.DrawWithStrength(strength);
 }
 
 }  // namespace zy

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/missions/fading_paints.h"
 
 namespace zy {
 
-class Material;
 class ProtectedItem;
-class Renderer;
 
 // A ring of red light on the floor round something the soldier guards, which flares while it is bitten and dies down
 // a moment after the last bite. From a turret across the yard, whose narrow view a careless stroke swings past the
@@ -22,12 +21,11 @@ public:
     void LateUpdate() override;
 
     // How strongly the ring is drawn now, from 0 (out) to 1.
-    float Strength() const { return mStrength; }
+    float Strength() const { return mPaints.Strength(); }
     float Radius() const { return mRadius; }
 
 private:
     Ref<ProtectedItem> Guarded() const;
-    void DrawWithStrength(float strength);
 
     float mHoldSeconds = 1;  // after a bite, at full strength
     float mFadeSeconds = 1;  // then down to nothing
@@ -36,10 +34,7 @@ private:
     Ref<ProtectedItem> mGuarded;
     int mLastHp = -1;
     float mBittenAt = -std::numeric_limits<float>::infinity();
-    float mStrength = -1;
-    std::vector<Ref<Renderer>> mRenderers;
-    std::vector<std::shared_ptr<Material>> mPaints;
-    std::vector<float> mPaintAlphas;  // their own, at full strength
+    FadingPaints mPaints;
 };
 
 }  // namespace zy

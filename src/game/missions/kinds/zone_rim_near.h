@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/missions/fading_paints.h"
 
 namespace zy {
 
-class Material;
-class Renderer;
 
 // The stretch of a ring's line nearest the soldier, lit up as he comes near it from within: a wall of the ring's light
 // that stands up from its line where he would step out, brighter the nearer he comes, and out again once he is past
@@ -24,21 +23,17 @@ public:
     void LateUpdate() override;
 
     // How strongly it is drawn now, from 0 (out) to 1.
-    float Strength() const { return mStrength; }
+    float Strength() const { return mPaints.Strength(); }
     // From 0 to 1 as his middle comes from `Near` metres short of the ring's radius to `Full` metres short of it.
     static float StrengthAt(float radius, float fromMiddle, float near, float full);
 
 private:
-    void DrawWithStrength(float strength);
 
     float mRadius = 12;  // metres: the ring holds him while his middle is within it
     float mNear = 3;     // metres within the radius at which it begins to show
     float mFull = 1;     // and at which it is at its brightest
 
-    float mStrength = -1;
-    std::vector<Ref<Renderer>> mRenderers;
-    std::vector<std::shared_ptr<Material>> mPaints;
-    std::vector<float> mPaintAlphas;  // their own, at full strength
+    FadingPaints mPaints;
 };
 
 }  // namespace zy
