@@ -1,6 +1,7 @@
 // Words for the hub between battles.
 #include "base/random.h"
 #include "base/text.h"
+#include "drive/battle_steps.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -8,6 +9,7 @@
 #include "engine/input/input.h"
 #include "game/frame/game_app.h"
 #include "game/frame/scene_name.h"
+#include "game/menus/front/loading_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/inter_mission_script.h"
 #include "game/menus/loadout/mission_select_ui_script.h"
@@ -81,6 +83,68 @@ void FindWayBack() {
 // dismiss: closes the offers and messages that cover the hub.
 void Dismiss(const ScriptLine&) { FindWayBack(); }
 ZY_SCRIPT_WORD("dismiss", Dismiss);
+
+Ref<Object> ButtonNamed(std::string_view name) {
+    for (const Ref<Object>& button : gui::Inspection::Buttons()) {
+        if (button->Name() == name) return button;
+    }
+    return nullptr;
+}
+
+// deploy: from the hub, the chosen level started as a player starts it: what covers the map closed, the start
+// pressed, a weapon to try turned down, the items offered for the level passed by with its own start, and a lesson on
+// the way read through, until the battle plays.
+void Deploy(const ScriptLine&) {
+    if (!InterMissionScript::GetInstance()) throw ScriptFailure("deploy starts from the hub");
+    FindWayBack();
+    if (InterMissionScript::GetInstance()->CurrentPage != InterMissionPageType::Mission) {
+        if (const Ref<Object> missions = ButtonNamed("MissionButton")) TapOn(*missions);
+        FindWayBack();
+    }
+    const Ref<Object> start = ButtonNamed("StartButton");
+    if (!start) throw ScriptFailure("the map has no start button to press");
+    TapOn(*start);
+    for (int look = 0; look < WAY_BACK_TAPS && !IsBattleRunning(); look++) {
+        Script::StepFor(SETTLE_SECONDS);
+        if (IsBattleRunning()) break;
+        if (UIMsgBox::GetInstance()->GetCurrentMessageEventID() == UIMsgBox::EVENT_GIVE_UP_TRIAL_WEAPON) {
+            if (const Ref<Object> yes = ButtonNamed("MsgOk")) TapOn(*yes);
+            continue;
+        }
+        for (const char* name : {"Go", "RightButton", "CloseOffer", "MsgOk"}) {
+            if (const Ref<Object> button = ButtonNamed(name)) {
+                TapOn(*button);
+                break;
+            }
+        }
+    }
+    Script::StepUntil(IsBattleRunning, 30, "the battle");
+}
+ZY_SCRIPT_WORD("deploy", Deploy);
+
+// leave: from a decided battle to the hub, as a player leaves who reads what comes up and turns down what he is
+// asked: the lines of a dialog skipped, a lesson read through, a tip closed, a question answered no, the page gone on
+// from, until the hub is up with its loading screen gone.
+bool IsLoadingScreenUp() {
+    const Ref<LoadingUIScript> screen = LoadingUIScript::mInstance;
+    return screen && screen->IsLoading();
+}
+
+void Leave(const ScriptLine&) {
+    const auto inHub = [] { return InterMissionScript::GetInstance() && !IsLoadingScreenUp(); };
+    for (int look = 0; look < 4 * WAY_BACK_TAPS && !inHub(); look++) {
+        Script::StepFor(SETTLE_SECONDS);
+        if (inHub() || Scene::IsLoadPending() || IsLoadingScreenUp()) continue;
+        for (const char* name : {"Skip", "RightButton", "MsgCancel", "MsgOk", "UnlockDone", "Continue"}) {
+            if (const Ref<Object> button = ButtonNamed(name)) {
+                TapOn(*button);
+                break;
+            }
+        }
+    }
+    Script::StepUntil(inHub, 30, "the hub");
+}
+ZY_SCRIPT_WORD("leave", Leave);
 
 // monkey COUNT [SEED]: random taps and drags in the hub, which is opened again whenever they leave it.
 void Monkey(const ScriptLine& line) {

@@ -234,7 +234,9 @@ void ResultPageUI::Exit() {
     Lobby::GetInstance().IsMasterPlayer = false;
     UserState& profile = DeviceProfile();
     profile.AddPlayTimesAfterIgnoreRating();
-    if (profile.GetPlayTimesAfterIgnoreRating() >= PLAYS_BEFORE_RATING && !std::exchange(rateShowed, true)) {
+    // With no store page to rate the game on, "Rate it" could open nothing: the question is not asked.
+    if (profile.GetPlayTimesAfterIgnoreRating() >= PLAYS_BEFORE_RATING && AndroidPluginScript::HasAppPage() &&
+        !std::exchange(rateShowed, true)) {
         return UIMsgBox::GetInstance()->ShowReview(this);
     }
 

@@ -14,6 +14,8 @@ namespace {
 const Setting DEVICE_ID(
     "device-id", "12345561",
     "What a desktop calls itself. It logs in to the account that is bound to it, and the save is sealed with it");
+const Setting STORE_PAGE("store-page", "",
+                         "Web address of the game's page in a store, where a desktop's player rates it");
 
 std::string AskText(const char* method, const std::string& onDesktop) {
     return AndroidPluginScript::IsPC() ? onDesktop : CurrentActivity::activity().Call(method).value_or("");
@@ -69,12 +71,14 @@ void AndroidPluginScript::GetIsVideoRebirth(bool forRebirth) {
 }
 
 void AndroidPluginScript::ShowAppUrl(int store) {
-    if (IsPC()) {
-        Log("ShowAppUrl");
-    } else {
+    if (!IsPC()) {
         CurrentActivity::activity().Call("ShowAPPUrl", std::to_string(store));
+    } else if (!HasAppPage() || !Host::Get().OpenLink(STORE_PAGE.Text())) {
+        Log("ShowAppUrl");
     }
 }
+
+bool AndroidPluginScript::HasAppPage() { return !IsPC() || !STORE_PAGE.Text().empty(); }
 
 int AndroidPluginScript::GetRandom(int max) {
     const int value = Random::Range(0, max);

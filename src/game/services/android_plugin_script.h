@@ -34,6 +34,8 @@ bool IsReadyAdcolony();
 void GetIsVideoRebirth(bool forRebirth);
 // Opens the game's page in that store.
 void ShowAppUrl(int store);
+// Whether there is a store page for ShowAppUrl to open: a desktop has one only where its settings name it.
+bool HasAppPage();
 int GetRandom(int max);
 // The store and the virtual cursor are asked once in a run: a test forgets them, as a new run would.
 void ForgetAnswers();

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "engine/host/settings.h"
 #include "engine/input/input.h"
 #include "drive/battle_steps.h"
 #include "game/companions/zy_void_data_manager.h"
@@ -29,6 +30,7 @@
 #include "game/weapons/weapon.h"
 #include "gui/text/text_layout.h"
 #include "hud_fixture.h"
+#include "support/link_host.h"
 #include "support/screen_size.h"
 #include "support/widget_rects.h"
 #include "support/sheets.h"
@@ -91,6 +93,17 @@ bool FellTheBossHall(Battle& battle) {
     battle.Step(6);
     return FellEveryEnemy(battle);
 }
+
+// A store page where the game is rated, named in the settings while it lives: without one a desktop is asked no rating.
+class StorePage {
+public:
+    explicit StorePage(std::string address = "https://store.example/zyrecraft") {
+        Settings::Set("store-page", std::move(address));
+    }
+    ~StorePage() { Settings::Set("store-page", ""); }
+    StorePage(const StorePage&) = delete;
+    StorePage& operator=(const StorePage&) = delete;
+};
 
 void AwaitResult(Battle& battle) {
     ASSERT_TRUE(battle.StepUntil([] { return ResultPageUI::mInstance && ResultPageUI::mInstance->IsFinished(); }, 30));
@@ -416,10 +429,26 @@ void LoseUntilAskedToShop(std::optional<Battle>& battle, const std::function<voi
     }
 }
 
+// The first mission, whose leaving is the tenth play since the rating question was last answered, with no package due.
+BattleSetup FirstMissionDueForARating() {
+    return FirstMission([](UserState& profile) {
+        profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
+        for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
+    });
+}
+
+// Falls at once, and waits for the page to have counted.
+void LoseAtOnce(Battle& battle) {
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+}
+
 }  // namespace
 
 // The first loss of a run points to the shop, and the tenth play since the last answer asks for a rating, once a page.
 TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
+    const StorePage store;
     const auto asked = Asked;
     std::optional<Battle> battle;
     LoseUntilAskedToShop(battle);
@@ -439,9 +468,41 @@ TEST(ResultPage, ALoserIsSentToTheShopNowAndThenAndAskedOnceForARating) {
     EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), 1);
 }
 
+// The tenth play since the last answer asks for a rating only where there is a page to give it on: a desktop whose
+// settings name none is asked nothing, as "Rate it" could open nothing there; one that names it opens that page.
+TEST(ResultPage, TheTenthPlayAsksForARatingOnlyWhereThereIsAStorePageToRateOn) {
+    for (const std::string page : {"", "https://store.example/zyrecraft"}) {
+        SCOPED_TRACE(page.empty() ? "no store page" : page);
+        auto host = std::make_unique<LinkHost>(Host::Get().DataFolder());
+        const LinkHost& device = *host;
+        std::unique_ptr<Host> desktop = Host::Set(std::move(host));
+        {
+            const StorePage store(page);
+            ResultPageUI::mMissionFailTimeDuringAppRun = 0;  // the shop's question is not due
+            Battle battle(FirstMissionDueForARating());
+            LoseAtOnce(battle);
+            if (UIMsgBox::instance->IsMessageShow() && Asked() == UIMsgBox::EVENT_FAIL_WITH_NO_CONTROL) Tap("MsgOk");
+            Tap("Continue");
+            if (page.empty()) {
+                EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << UIMsgBox::instance->GetCurrentMessageEventID();
+                EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; })) << "Continue leaves at once";
+            } else {
+                ASSERT_EQ(Asked(), UIMsgBox::EVENT_REVIEW);
+                Tap("MsgOk");
+                EXPECT_EQ(device.links, std::vector<std::string>{page});
+                EXPECT_EQ(Battle::Profile().GetPlayTimesAfterIgnoreRating(), -1) << "never asked again";
+                Battle::Profile().ResetPlayTimesAfterIgnoreRating(true);
+            }
+        }
+        Host::Set(std::move(desktop));
+    }
+    ResultPageUI::mMissionFailTimeDuringAppRun = 2;  // as a new run has it
+}
+
 // Where no gun on sale beats his, either question speaks of armour, and the shop opens on the armour whichever he got:
 // the one that finds no stronger gun opened it on the guns, among which it had just said there was none for him.
 TEST(ResultPage, TheShopOpensOnTheArmourWhereNoStrongerGunIsToBeHad) {
+    const StorePage store;
     constexpr int TWIN_WASPS = 6;
     const auto noStrongerGun = [](UserState& profile) {
         profile.GetWeaponById(TWIN_WASPS)->SetLevel(Global::EQUIP_STATE_LOCKED);
@@ -594,14 +655,10 @@ TEST(ResultPage, TheEndlessRecordKeepsTheBestRunHoweverItWasLeft) {
 // A loss is counted once towards the shop's question, however often its page is asked to leave: the rating question
 // between two presses of Continue does not make the question come a loss early.
 TEST(ResultPage, ARatingBetweenTwoContinuesCountsTheLossOnce) {
+    const StorePage store;
     ResultPageUI::mMissionFailTimeDuringAppRun = 1;
-    Battle battle(FirstMission([](UserState& profile) {
-        profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
-        for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
-    }));
-    battle.Step(0.2f);
-    battle.Soldier().UnderAttack(1'000'000);
-    AwaitResult(battle);
+    Battle battle(FirstMissionDueForARating());
+    LoseAtOnce(battle);
     if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
     Tap("Continue");
     ASSERT_EQ(UIMsgBox::instance->GetCurrentMessageEventID(), UIMsgBox::EVENT_REVIEW);

@@ -19,6 +19,8 @@
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/menus/loadout/suit_state_script.h"
 #include "game/profile/user_state.h"
+#include "game/services/android_plugin_script.h"
+#include "game/services/service_settings.h"
 #include "game/shop/package_push_script.h"
 #include "gui/gui.h"
 
@@ -140,6 +142,9 @@ void InterMissionScript::OfferTutorial() {
     for (const std::string type :
          {SHOP_TUTORIAL, SUIT_SET_TUTORIAL, MISSION_TUTORIAL, ENDLESS_TUTORIAL, VOID_TUTORIAL}) {
         if (tutorials.GetTutorialWatched(type) || (type == ENDLESS_TUTORIAL && !atFirstBoss)) continue;
+        // Companions are built in the workshop of the companion service, which the account service leads to: with
+        // none named the lesson would teach what cannot be had, so it waits, unseen, for a game that has one.
+        if (type == VOID_TUTORIAL && !ServiceSettings::HasAccountService()) continue;
         tutorials.Trigger(type);
         return;
     }
@@ -247,7 +252,9 @@ void InterMissionScript::OnClickButton(Ref<Object> button) {
         PlayMenuSound(AudioName::MENU_BOTTON_SELECT);
         ChangePage(InterMissionPageType::Mission);
         TutorialManager::GetInstance().Trigger(TutorialTriggerType::MISSION_TUTORIAL);
-        if (std::exchange(Profile().mReadyToShowRate, false)) UIMsgBox::GetInstance()->ShowReview(this);
+        if (std::exchange(Profile().mReadyToShowRate, false) && AndroidPluginScript::HasAppPage()) {
+            UIMsgBox::GetInstance()->ShowReview(this);
+        }
     } else if (button == CustomButton) {
         PlayMenuSound(AudioName::MENU_BOTTON_SELECT);
         ChangePage(InterMissionPageType::Custom);

@@ -18,6 +18,7 @@
 #include "game/profile/achievement_state.h"
 #include "game/profile/level_config.h"
 #include "game/profile/user_state.h"
+#include "game/services/service_settings.h"
 #include "gui/gui.h"
 
 namespace zy {
@@ -30,6 +31,7 @@ constexpr const char* PICTURE_FOLDER = "UI/Common/MiniMaps/";
 constexpr float PICTURE_SCALE = 0.5f;
 constexpr float MATERIAL_HINT_SCALE = 0.8f;
 constexpr Vector3 FRIEND_LIST_POSITION{0, -1000, 0};
+constexpr Vector3 RECORD_RISE_ALONE{0, 54, 0};  // from under the partner page to the middle of its box
 
 MissionSelectUIScript& Selection() { return *MissionSelectUIScript::m_Instance; }
 bool IsHeroic() { return Selection().m_difficultMode == EDifficultMode::HEROIC; }
@@ -155,16 +157,24 @@ void MapPanelScript::ResetMissionInfos(int stageID, int subStageID) {
     StarCount->SetNumber(CountStars(stageID));
     m_TitleLabel->SetText(LevelTitle(stageID, subStageID));
     if (const LevelConfig* config = Profile().GetLevelConfig(stageID, subStageID)) m_StoryLabel->SetKey(config->locId);
-    Selection().m_OKLabel->SetKey(isStory ? "LOC_BUTTON_SOLO_1" : "LOC_BUTTON_SOLO_2");
+    // A friend is called through the account service: with none named, no friend can come, so the card offers none
+    // and its start is the plain one, not a choice to go alone.
+    const bool offersPartner = !isStory && ServiceSettings::HasAccountService();
+    Selection().m_OKLabel->SetKey(offersPartner ? "LOC_BUTTON_SOLO_2" : "LOC_BUTTON_SOLO_1");
 
     Objectives->Owner().SetActive(isStory);
-    SummonPartnerPage->SetActive(!isStory);
+    SummonPartnerPage->SetActive(offersPartner);
+    // A boss level's box holds the partner page alone: with none to offer it would stand empty.
+    Objectives->Owner().Parent()->SetActive(isStory || isEndless || offersPartner);
     if (isStory) Objectives->SetMissionDescription(stageID);
     LevelTotalRewardObj->SetActive(isStory && Objectives->GetAllStarReward() > 0);
     LevelRewardLabel->SetNumber(Objectives->GetAllStarReward());
 
     const AchievementState& records = *Profile().Achievement;
     BestRecordInfo->SetActive(isEndless);
+    if (!mRecordPlace) mRecordPlace = BestRecordInfo->LocalPosition();
+    BestRecordInfo->SetLocalPosition(*mRecordPlace + (offersPartner ? Vector3::ZERO : RECORD_RISE_ALONE));
+    if (const Ref<Object> divider = BestRecordInfo->Find("Divider")) divider->SetActive(offersPartner);
     BestRecordValue->SetNumber((IsHeroic() ? records.GetHeroInfiniteKills() : records.GetInfiniteKills())[stageID]);
     StatusSprite->Owner().SetActive(!isEndless);
     StatusSprite->SetSpriteName(ProgressMark(stageID, subStageID));

@@ -1,6 +1,7 @@
 // The map of one stage, with its level buttons and what there is to know of the selected level.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 #include "game/frame/ui/ui_msg_box.h"
@@ -111,6 +112,7 @@ private:
     Ref<Object> SummonPartnerPage, OfflinePartnerButton, OnlineLobbyButton;
     Ref<Object> OfflinePartnerHighlight, OnlineLobbyHighlight;
     Ref<Object> BestRecordInfo, LevelTotalRewardObj;
+    std::optional<Vector3> mRecordPlace;  // where the template has the record, under the partner page
     Ref<gui::Label> BestRecordValue, LevelRewardLabel;
     Ref<gui::Grid> GoldHintObject, MaterialHintObject;
     Ref<Object> GoldHintTemplate, MaterialHintTemplate;

@@ -7,27 +7,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
-#include "engine/host/desktop_host.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/menus/front/main_menu_2d_script.h"
 #include "game/profile/user_state.h"
+#include "support/link_host.h"
 
 namespace zy {
 
 class TitleTest : public testing::Test {
 protected:
-    class LinkHost : public DesktopHost {
-    public:
-        using DesktopHost::DesktopHost;
-        bool OpenLink(const std::string& address) override {
-            links.push_back(address);
-            return true;
-        }
-        std::vector<std::string> links;
-    };
-
     TitleTest() {
         Host::Set(std::make_unique<LinkHost>(Host::Get().DataFolder()));
         Device().languageCode = "en";

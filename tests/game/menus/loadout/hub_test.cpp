@@ -10,6 +10,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
+#include "engine/host/settings.h"
 #include "engine/math/scalar.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -20,6 +21,8 @@
 #include "game/frame/bone_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/localization_manager.h"
+#include "game/fx/tutorial_manager.h"
+#include "game/fx/tutorial_script.h"
 #include "game/menus/loadout/customize_player_status.h"
 #include "game/menus/loadout/customize_ui_script.h"
 #include "game/menus/loadout/equipment_support.h"
@@ -482,6 +485,29 @@ void BuyAndQuitFrom(const std::string& page) {
     EXPECT_EQ(Profile().GetCash(), cash);
     EXPECT_TRUE(Profile().GetArmor(BodyType::Head, 2)->IsOwned());
     EXPECT_EQ(Profile().GetCoopCustomize().mAvatarIdArray[0], 2);
+}
+
+// After the first boss the hangar teaches the companions, which are built in the workshop that the account service
+// leads to. With none named he could get none: the lesson is not given, and waits, unseen, for a game that has one.
+TEST(Hub, TheCompanionsLessonComesOnlyWhereAnAccountServiceIsNamed) {
+    using namespace TutorialTriggerType;
+    TutorialManager& tutorials = TutorialManager::GetInstance();
+    for (const bool hasService : {false, true}) {
+        SCOPED_TRACE(hasService ? "an account service" : "none");
+        Settings::Set("login-host", hasService ? "127.0.0.1" : "");
+        OpenHub();
+        Profile().SetSkipTutorial(false);
+        for (const char* seen : {SHOP_TUTORIAL, SUIT_SET_TUTORIAL, MISSION_TUTORIAL, ENDLESS_TUTORIAL}) {
+            tutorials.SetTutorialWatched(seen, true);
+        }
+        tutorials.SetTutorialWatched(VOID_TUTORIAL, false);
+        Play("scene ShopAndCustomize2\nwait 1");
+        const Ref<TutorialScript> lesson = TutorialScript::GetInstance();
+        EXPECT_EQ(lesson && lesson->GetType() == VOID_TUTORIAL, hasService);
+        EXPECT_EQ(tutorials.GetTutorialWatched(VOID_TUTORIAL), hasService);
+        if (lesson) DestroyNow(Ref<Object>(lesson->Owner()));
+    }
+    Settings::Set("login-host", "");
 }
 
 TEST(Hub, QuittingFromTheShopKeepsAPurchase) { BuyAndQuitFrom("ShopButton"); }

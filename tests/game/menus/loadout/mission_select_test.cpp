@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/host/screen.h"
+#include "engine/host/settings.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "game/frame/data_names.h"
@@ -180,6 +181,35 @@ TEST(MissionSelect, StartsTheChosenLevelInItsModeAndKeepsOnlyAPickedPartner) {
         EXPECT_EQ(GlobalData::GetInstance().Partner == nullptr, c.solo) << c.level;
         Play("until scene != ShopAndCustomize2 5");
     }
+}
+
+// The endless and the boss levels offer to call a friend only where an account service is named, through which a
+// friend is called: with none, their card offers nothing that cannot be had, and its start is the plain one, not a
+// choice to go alone. A story level offers no friend either way.
+TEST(MissionSelect, AFriendIsOfferedOnlyWhereTheAccountServiceCanCallOne) {
+    struct Case {
+        const char* host;
+        int level;
+        bool offersFriend;
+    };
+    for (const Case& c : {Case{"", 0, false}, Case{"", 6, false}, Case{"", 2, false}, Case{"127.0.0.1", 0, true},
+                          Case{"127.0.0.1", 6, true}, Case{"127.0.0.1", 2, false}}) {
+        SCOPED_TRACE(fmt::format("level {} with {}", c.level, *c.host ? "an account service" : "none"));
+        Settings::Set("login-host", c.host);
+        OpenAt(1, 0, 0, 1);
+        Play("tap Level" + std::to_string(c.level) + "\nwait 0.3");
+        const std::vector<std::string> labels = gui::Inspection::Labels();
+        EXPECT_EQ(Contains(labels, Localize("LOC_MAP_CALL_PARTNER")), c.offersFriend);
+        EXPECT_EQ(Contains(gui::Inspection::Buttons(), Scene::Find("PartnerButton")), c.offersFriend);
+        EXPECT_EQ(Contains(labels, Localize("LOC_BUTTON_SOLO_2")), c.offersFriend);
+        EXPECT_EQ(Contains(labels, Localize("LOC_BUTTON_SOLO_1")), !c.offersFriend);
+        if (!c.offersFriend) continue;
+        // He has not logged in: the friend he calls needs an account, which he is asked to make.
+        Play("tap PartnerButton\nwait 0.3");
+        EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_ACCOUNT_NOT_REGIST);
+        Play("tap MsgCancel\nwait 0.3");
+    }
+    Settings::Set("login-host", "");
 }
 
 TEST(MissionSelect, OffersTheTrialThenTheItemsBeforeAStart) {
