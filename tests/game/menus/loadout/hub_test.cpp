@@ -238,22 +238,23 @@ TEST(Shop, SavesTheOfferedWeaponWithItsPayment) {
 std::string CentredGoodsName() {
     return Localize(At(ShopItemManager::GetInstance().GetShopItemList(), Hub().ShopUI->CurrentEquipID).mName);
 }
-constexpr int FLASK_ROW = 5;
+constexpr int FLASK_ROW = 3;
 
 // Come to buy medkits, a new player found them thirteen goods along the Items page, behind eleven flasks and a
-// mithril shot: the page opens on them now, the weakest first. The offer of experience to one whose rank is too
-// low for his goods opens the page on that flask still.
-TEST(Shop, TheItemsPageOpensOnTheMedkits) {
+// mithril shot: the page opens on them, the weakest first. Before the first boss another found his third heal, the
+// Nanite Shot, and the damage flask only after paging past two medkits he could not pay for: the three heals a
+// player on the first stages can fill his item slots with come first, then one flask of damage and one of
+// resistance, then the dearer medkits. The offer of experience to one whose rank is too low for his goods opens the
+// page on that flask still.
+TEST(Shop, TheItemsPageOpensOnTheHealsAndFlasksOfTheFirstBattles) {
     OpenHub();
     Open("ShopButton");
     Open("ItemsTab");
-    for (const std::string medkit : {"Medkit I", "Medkit II", "Medkit III", "Medkit IV"}) {
-        EXPECT_EQ(CentredGoodsName(), medkit);
+    for (const std::string goods : {"Medkit I", "Medkit II", "Nanite Shot", "Flask: Total damage (x1)",
+                                    "Flask: Total resistance (x1)", "Medkit III", "Medkit IV"}) {
+        EXPECT_EQ(CentredGoodsName(), goods);
         Play("tap Next\nwait 0.6");
     }
-    EXPECT_EQ(CentredGoodsName(), "Nanite Shot");
-    CenterGoods(FLASK_ROW);
-    EXPECT_EQ(CentredGoodsName(), "Flask: Total damage (x1)");
 
     ShopUIScript::IsGoingToExpItemPage = true;
     OpenHub();
@@ -279,7 +280,7 @@ TEST(Shop, SellsConsumablesAfterAReturnUpToTheLimit) {
 // A new player has the 15 mithril of one revive. The shop's Nanite Shot x3 for 4 of them left him 11, and nothing said
 // that a revive costs 15. A consumable's mithril price that leaves less says what it leaves; gold prices never do.
 TEST(Shop, AMithrilConsumableSaysWhenItLeavesTooLittleForARevive) {
-    constexpr int NANITE_ROW = 4, GOLD_ROW = FLASK_ROW;  // 4 mithril, 1,500 gold
+    constexpr int NANITE_ROW = 2, GOLD_ROW = FLASK_ROW;  // 4 mithril, 1,500 gold
     OpenHub(1000);
     Profile().SetMithril(19);
     Open("ShopButton");
