@@ -1655,7 +1655,7 @@ TEST(MissionPanel, ABossesLostHealthLooksTheSameWithTheBossBehindIt) {
 }
 
 // A boss that still stands shows red at its bar's start, however few hit points it has left: the last few shots of
-// the Slasher's 14,000 are under a pixel of the bar, and a new player took it for fallen while it fought on. Once it
+// the Slasher's 12,000 are under a pixel of the bar, and a new player took it for fallen while it fought on. Once it
 // falls the bar is empty; in the pause menu its row reads the same.
 TEST(MissionPanel, ABossThatStandsShowsRedAtItsBarsStart) {
     LoadBossFight(0, true);
