@@ -263,6 +263,67 @@ TEST(Shop, TheItemsPageOpensOnTheHealsAndFlasksOfTheFirstBattles) {
     EXPECT_EQ(CentredGoodsName(), "Flask: Experience (x1)");
 }
 
+// Bought in the shop, a medkit stayed out of the loadout: a new player had to find the slot, pick it and equip it
+// before it went into his battle. A potion that no slot holds now goes into the first empty one, or else the first whose
+// item has run out, and the panel says where; a flask needs no slot, and full slots stay as they are.
+TEST(Shop, ABoughtPotionGoesIntoAnEmptyItemSlot) {
+    OpenHub(100000);
+    const auto centredRow = [] { return Hub().ShopUI->CurrentEquipID; };
+    const auto itemOf = [](int row) { return At(ShopItemManager::GetInstance().GetShopItemList(), row).mItemID; };
+    const auto isPotion = [&](int row) {
+        return Profile().GetItemById(itemOf(row))->GetItemType() == Item::ItemType::Potion;
+    };
+    const auto slots = [] { return Ids(Profile().GetBattleItemIDs()); };
+    Open("ShopButton");
+    Open("ItemsTab");
+    const gui::Label& slotHint = *Hub().ShopUI->Description->Owner().Find<gui::Label>("Item/SlotHint");
+    const auto hint = [&] { return slotHint.Text(); };
+    // The first four heals along the page, and the first flask.
+    std::vector<int> heals;
+    int flask = -1;
+    for (int step = 0; step < 40 && (heals.size() < 4 || flask < 0); step++) {
+        if (isPotion(centredRow()) && heals.size() < 4) heals.push_back(centredRow());
+        if (!isPotion(centredRow()) && flask < 0) flask = centredRow();
+        Play("tap Next\nwait 0.3");
+    }
+    ASSERT_EQ(heals.size(), 4u);
+    ASSERT_GE(flask, 0);
+    std::vector<int16_t> ids;
+    for (const int row : heals) {
+        ids.push_back(static_cast<int16_t>(itemOf(row)));
+        Profile().GetItemById(ids.back())->SetCount(0);
+    }
+    Profile().GetItemById(ids[1])->SetCount(2);
+    for (const auto& [slot, id] : std::vector<std::pair<int, int>>{{0, ids[1]}, {1, 0}, {2, 0}}) {
+        Profile().SetBattleItemID(slot, id);
+    }
+    Open("ArmorTab");
+    Open("ItemsTab");
+    ASSERT_EQ(centredRow(), heals[0]);
+    EXPECT_EQ(slotHint.Key(), "LOC_HUB_POTION_HINT");
+    Play("tap Buy\nwait 0.2");
+    EXPECT_EQ(slots(), Ids({ids[1], ids[0], 0}));
+    EXPECT_TRUE(HasText(hint(), "In item slot 2")) << hint();
+    Play("tap Buy\nwait 0.2");
+    EXPECT_EQ(slots(), Ids({ids[1], ids[0], 0}));
+
+    // The slot of a heal used up is taken before none: all three hold something.
+    Profile().SetBattleItemID(2, ids[3]);
+    Profile().GetItemById(ids[1])->SetCount(0);
+    CenterGoods(heals[2]);
+    Play("tap Buy\nwait 0.2");
+    EXPECT_EQ(slots(), Ids({ids[2], ids[0], ids[3]}));
+    CenterGoods(heals[3]);
+    Play("tap Buy\nwait 0.2");
+    EXPECT_EQ(slots(), Ids({ids[2], ids[0], ids[3]}));
+
+    Open("ArmorTab");
+    Open("ItemsTab");
+    CenterGoods(flask);
+    Play("tap Buy\nwait 0.2");
+    EXPECT_EQ(slots(), Ids({ids[2], ids[0], ids[3]}));
+}
+
 TEST(Shop, SellsConsumablesAfterAReturnUpToTheLimit) {
     OpenHub(50000);
     Open("ShopButton");

@@ -183,6 +183,14 @@ void ShopDescriptionScript::DescribeItem() {
     ItemCount->SetText("x" + std::to_string(item.GetCount()));
     ItemFlaskWarning->SetActive(isFlask);
     ItemSlotHint->SetActive(!isFlask);
+    // A potion that sits in an item slot goes into the next battle: it needs no putting there.
+    const int slot = IndexOf(Profile().GetBattleItemIDs(), item.GetItemID());
+    gui::Label& slotHint = *ItemSlotHint->GetComponent<gui::Label>();
+    if (slot >= 0 && item.GetCount() > 0) {
+        slotHint.SetText(LocalizationManager::GetInstance().GetString("LOC_HUB_POTION_IN_SLOT", slot + 1));
+    } else if (slotHint.Key() != "LOC_HUB_POTION_HINT") {
+        slotHint.SetKey("LOC_HUB_POTION_HINT");
+    }
     if (!ItemReviveNote) return;
     const bool buys = item.GetCount() + pack.mCount < Global::ITEM_MAX_COUNT;
     const std::string note = buys ? Store::ReviveShortfallNote(Equipment::Cost::Of(pack.mGold, pack.mMithril)) : "";

@@ -1,5 +1,7 @@
 #include "game/menus/loadout/shop/shop_ui_script.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
 #include "game/frame/game_app.h"
@@ -51,6 +53,20 @@ void OfferExperience(int neededRank) {
 void PutInFirstSlot(int gunId, int freedSlot) {
     if (freedSlot > 0) Profile().SetBattleWeaponID(freedSlot, Profile().GetBattleWeaponIDs().front());
     Profile().SetBattleWeaponID(0, gunId);
+}
+
+// A potion bought that no item slot holds goes into the first slot that holds nothing, or else into the first whose
+// item has run out: bought for the next battle, it is taken there. A flask needs no slot, and full slots stay as they are.
+void PutInAnEmptyItemSlot(const Item& item) {
+    const std::vector<int16_t>& slots = Profile().GetBattleItemIDs();
+    if (item.GetItemType() != Item::ItemType::Potion || Contains(slots, item.GetItemID())) return;
+    const auto usedUp = [](int id) {
+        const Ref<Item> held = Profile().GetItemById(id);
+        return !held || held->GetCount() == 0;
+    };
+    int slot = IndexOf(slots, 0);
+    if (slot < 0) slot = static_cast<int>(std::ranges::find_if(slots, usedUp) - slots.begin());
+    if (slot < Count(slots)) Profile().SetBattleItemID(slot, item.GetItemID());
 }
 
 }  // namespace
@@ -120,6 +136,7 @@ void ShopUIScript::PurchaseItem() {
         cost.isGold ? Send(SyncCashRequest()) : Send(SyncMithrilRequest());
     }
     item.AddCount(pack.mCount);
+    PutInAnEmptyItemSlot(item);
     ShowOff();
 }
 
