@@ -1,5 +1,7 @@
 #include "game/hud/game_ui_manager.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/unbuilt.h"
 #include "engine/assets/resources.h"
@@ -79,6 +81,15 @@ Ref<GameUI> GameUIManager::GetGameUI(GameUIStatus status) const {
         if (screen && screen->UIStatus() == status) return screen;
     }
     return nullptr;
+}
+
+bool GameUIManager::IsTellingAStory() const {
+    constexpr GameUIStatus STORY = GameUIStatus::StoryDialog;
+    if (std::ranges::any_of(mLoadRequests, [](const LoadRequest& request) { return request.status == STORY; })) {
+        return true;
+    }
+    const Ref<GameUI> story = GetGameUI(STORY);
+    return story && story->Owner().ActiveSelf() && !Contains(mRemovedStatusList, STORY);
 }
 
 void GameUIManager::Update() {

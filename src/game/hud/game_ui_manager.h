@@ -25,6 +25,8 @@ public:
     void RemoveUI(GameUIStatus status) { mRemovedStatusList.push_back(status); }
     void RemoveUI(const GameUI& screen) { RemoveUI(screen.UIStatus()); }
     Ref<GameUI> GetGameUI(GameUIStatus status) const;
+    // A story asked for, or told on the screen: till it has gone, what stands under it waits.
+    bool IsTellingAStory() const;
 
     void OnCreate() override;
     void Update() override;

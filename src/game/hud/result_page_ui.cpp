@@ -439,7 +439,10 @@ void ResultPageUI::SetTotalReward() {
 
 void ResultPageUI::OnUpdate() {
     if (!std::exchange(mIsInited, true)) return InitResultPage();
-    if (IsCampaign()) return UpdateMissionState();
+    if (IsCampaign()) {
+        if (mButtonsWaitForTheStory) ShowButtonsOnceTheStoryIsTold();
+        return UpdateMissionState();
+    }
     mStateStayedTime += Time::Delta();
     if (mState != FINAL && mStateStayedTime > TIMED_STEP_SECONDS) SwitchState();
     if (mNeedWaitZyVoidDrop == DropState::WAITING) InitZyVoidRewardInfo();
@@ -475,6 +478,14 @@ std::vector<int> ResultPageUI::FirstCompletedRows() const {
 
 void ResultPageUI::CheckMissionStarComplete() {
     if (++mStarCount >= Global::MISSION_SIZE) m_FirstTimeChestOpen = true;
+}
+
+// The story of a won level comes over the page as its count ends. Its buttons come in once it has gone: faint under it,
+// Continue drew the click that was meant for it, and that click went on in the story past a page unread.
+void ResultPageUI::ShowButtonsOnceTheStoryIsTold() {
+    const Ref<GameUIManager> screens = GameUIManager::GetInstance();
+    mButtonsWaitForTheStory = screens && screens->IsTellingAStory();
+    if (!mButtonsWaitForTheStory) ButtonsObj->SetActive(true);
 }
 
 void ResultPageUI::ShowMissionRewards() {
@@ -519,10 +530,10 @@ void ResultPageUI::EnterMissionState(State state) {
             return GoldMithrilStatus->SetActive(true);
         default:
             SetShown(CountingNote, false);
-            ButtonsObj->SetActive(true);
             SetShown(MoneyStatus, true);
             SetTotalReward();
             if (IsSinglePlayVictory()) TellStory();
+            ShowButtonsOnceTheStoryIsTold();
             if (CheckLosePackagePush()) TryAgainButton->SetActive(false);
     }
 }

@@ -101,6 +101,7 @@ private:
     void SetTotalReward();
     void EnterMissionState(State state);
     void ShowMissionRewards();
+    void ShowButtonsOnceTheStoryIsTold();
     void UpdateMissionState();
     void ShowDueTile();
     void OpenChest();
@@ -168,6 +169,7 @@ private:
     bool mHasLeft = false;
     bool mAskedForArmour = false;  // the store query spoke of armour, so the shop opens on it
     bool mLossCounted = false;     // a second Continue, after a question, counts the same loss no more
+    bool mButtonsWaitForTheStory = false;
     Ref<gui::Label> mHeldNote;     // the panel's words, kept back while a tip's box stands over the page
 };
 

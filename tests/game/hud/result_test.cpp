@@ -15,6 +15,7 @@
 #include "game/frame/ui/ui_msg_box.h"
 #include "game/fx/tutorial_manager.h"
 #include "game/hud/campaign_progress.h"
+#include "game/hud/game_ui_manager.h"
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_page_ui.h"
 #include "game/hud/result_rows.h"
@@ -832,7 +833,7 @@ TEST(ResultPage, TheChestsStarsFillFromTheLeft) {
 
 // While a won page counts, it says so where its buttons come, and a light runs along the chest's stars still to be
 // counted: five dark stars and no button read at a glance as a battle that had won none. Once they are counted the
-// light is gone, with the words, and the buttons come.
+// light is gone, with the words, and the buttons come once the story told over the page has gone.
 TEST(ResultPage, WhileAWonPageCountsItSaysSoAndLightsTheStarsToCome) {
     Battle battle(FirstMission());
     battle.Soldier().ToggleInvincible();
@@ -854,6 +855,11 @@ TEST(ResultPage, WhileAWonPageCountsItSaysSoAndLightsTheStarsToCome) {
     battle.Step(0.6f);
     for (int row = 0; row < Global::MISSION_SIZE; ++row) EXPECT_FALSE(lit(row)) << row;
     EXPECT_FALSE(Reads("Counting up"));
+    // The story told over a won page comes first: the buttons wait for it to go.
+    ASSERT_TRUE(GameUIManager::GetInstance()->IsTellingAStory());
+    EXPECT_FALSE(continueButton.ActiveInHierarchy());
+    GameUIManager::GetInstance()->RemoveUI(GameUIStatus::StoryDialog);
+    battle.Step(0.2f);
     EXPECT_TRUE(continueButton.ActiveInHierarchy());
 }
 
