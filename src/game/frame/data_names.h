@@ -100,6 +100,7 @@ inline constexpr const char* MESSAGE = "MESSAGE";
 inline constexpr const char* STAGE_NAME = "STAGE_NAME";
 
 inline constexpr const char* TIP_LEVEL = "FixedLevel";
+inline constexpr const char* TIP_LEVEL_LOST = "LostLevel";
 inline constexpr const char* TIP_MISSION = "MissionType";
 inline constexpr const char* TIP_AFTER = "AfterMission";
 inline constexpr const char* TIP_RANDOM = "Random";

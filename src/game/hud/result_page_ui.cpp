@@ -10,6 +10,8 @@
 #include "game/companions/zy_void_material_info.h"
 #include "game/companions/zy_void_response_data.h"
 #include "game/enemies/enemy.h"
+#include "game/frame/data_names.h"
+#include "game/frame/game_data_manager.h"
 #include "game/frame/localization_manager.h"
 #include "game/frame/words_for_input.h"
 #include "game/frame/ui/ui_money_status.h"
@@ -87,6 +89,18 @@ void ReturnTrialWeapon() {
     UserState& profile = DeviceProfile();
     ResultPageUI::IsGoToTrialWeaponBuy = profile.GetTrialWeaponID() >= 1 && profile.GetTrialWeaponBuyID() >= 1;
     profile.ClearTrialWeapon();
+}
+
+// A level whose battle is lost for a reason of its own, as the antenna of 1-3 to the spiders at its feet, says so.
+std::string LostLevelTip() {
+    const UserState& profile = DeviceProfile();
+    const std::string level =
+        fmt::format("{:02}{:02}", profile.GetSelectedStageIndex() + 1, profile.GetSelectedSubStageIndex());
+    const GameDataTable& sheet = GetSheet(DataFileName::TIP_LIST, DataSheetName::TIP_LEVEL_LOST);
+    for (int row = 0; row < sheet.Count(); row++) {
+        if (sheet.GetString(row, 0) == level) return sheet.GetString(row, 1);
+    }
+    return {};
 }
 
 }  // namespace
@@ -265,8 +279,11 @@ void ResultPageUI::ExplainEmblem() {
         const UserState& profile = DeviceProfile();
         const int unpaid = std::max(0, CampaignProgress::BattleReward(MissionManager::GetInstance(), *Soldier()).gold -
                                            profile.BattleRewardPaidGold);
-        note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false,
-                                        int64_t{profile.GetCash()} + unpaid);
+        note = LostLevelTip();
+        if (note.empty()) {
+            note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false,
+                                            int64_t{profile.GetCash()} + unpaid);
+        }
     }
     // A lost level that was won before still shows its star window, which takes the emblem's place. A won one shows
     // it too: the emblem, with no words on a win, stood there as an empty window with a shield until the stars came.
