@@ -394,7 +394,11 @@ void MissionDetailsHUD::UpdateClosing() {
     if (passed(FIRST_SWEEP)) mClosingBanner->Sweep1->SetActive(true);
     if (passed(SECOND_SWEEP)) mClosingBanner->Sweep2->SetActive(true);
     if (passed(BLINK)) mClosingBanner->Blink->Replay();
-    if (passed(LEAVE)) gui::TweenPosition::Begin(*mClosingBanner->Holder, LEAVE_SECONDS, mClosingExit);
+    if (!passed(LEAVE)) return;
+    gui::TweenPosition::Begin(*mClosingBanner->Holder, LEAVE_SECONDS, mClosingExit);
+    // It fades as it goes: caught half past the screen's edge, a band at full strength read as a word cut short
+    // ("PLETE") coming in, not as the end's band leaving.
+    gui::TweenAlpha::Begin(*mClosingBanner->Holder, LEAVE_SECONDS, 0);
 }
 
 }  // namespace zy

@@ -505,6 +505,27 @@ TEST(HudLayers, TheEndsBandsStandClearOfTheRadarAndTheClock) {
     });
 }
 
+// The end's band leaves as it came, over the battle, and fades as it goes: caught half past the screen's edge at full
+// strength, the won band read as a word cut short, "PLETE", coming in.
+TEST(HudLayers, TheEndsBandFadesAsItLeaves) {
+    for (const char* end : {"Won", "Lost"}) {
+        SCOPED_TRACE(end);
+        Battle battle(FirstMission());
+        battle.Step(1);
+        std::string(end) == "Won" ? MissionDetailsHUD::mInstance->OnWin() : MissionDetailsHUD::mInstance->OnFail();
+        const gui::Panel& band = *HudPiece(end).GetComponent<gui::Panel>();
+        const Vector3 shown = HudPiece(end).LocalPosition();
+        battle.Step(2.6f);
+        EXPECT_EQ(band.alpha, 1);
+        battle.Step(0.35f);
+        EXPECT_NE(HudPiece(end).LocalPosition(), shown) << "it is leaving";
+        EXPECT_GT(band.alpha, 0.2f);
+        EXPECT_LT(band.alpha, 0.8f);
+        battle.Step(0.5f);
+        EXPECT_LT(band.alpha, 0.01f);
+    }
+}
+
 // The narrow end's bands keep their titles whole on one line in every language, and printed larger than any page's
 // title.
 TEST(HudLayers, TheEndsBandsTitlesFitOnOneLineInEveryLanguage) {
