@@ -280,9 +280,19 @@ bool PanelGivesWay::AimedUnder() const {
     if (soldier && !Counts(*held, soldier->GetPosition(), Within)) return false;
     const std::optional<Rect> covered = ScreenRect(*Plate);
     if (!covered || covered->width < 1 || covered->height < 1) return false;
-    const float lead = LEAD * Screen::Height();
-    const Rect around{covered->x - lead, covered->y - lead, covered->width + 2 * lead, covered->height + 2 * lead};
-    return BodyDrawnOver(*held, std::span(&around, 1))[0];
+    // Only where the panel would hide what he shoots: the crosshair's mark on it and the plate over each other's
+    // middle, one in the other, or its own middle under the plate. Held just below the radar, a Big Bee under the
+    // clock, its wing's tip and the mark's corners at the radar's edge, took the radar's arrow and dots away, where
+    // they hid nothing of it.
+    const auto middle = [](const Rect& r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; };
+    if (const std::optional<Rect> mark = aim->ScreenRect();
+        mark && (covered->Contains(middle(*mark)) || mark->Contains(middle(*covered)))) {
+        return true;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vector3 seen = camera->WorldToScreenPoint(held->GetColliderCenterPosition());
+    return seen.z > 0 && covered->Contains({seen.x, seen.y});
 }
 
 void PanelGivesWay::Start() {
