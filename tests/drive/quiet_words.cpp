@@ -135,12 +135,16 @@ std::string Share(const QuietTally& tally) {
     return fmt::format("{:.1f}", tally.inPlay > 0 ? 100 * tally.quiet / tally.inPlay : 0.0f);
 }
 
-// `SECONDS/INPLAY longest L long N`: the run's game seconds in play with no living enemy within 25 m of him, of the
-// seconds in play, the longest such spell, and how many lasted 3 s or more.
-std::string Quiet() {
-    return fmt::format("{:.1f}/{:.1f} longest {:.1f} long {}", gQuiet.quiet, gQuiet.inPlay, gQuiet.longest,
-                       LongSpells(gQuiet));
+// `SECONDS/INPLAY longest L long N`: its quiet seconds, of the seconds in play, its longest spell, and how many spells
+// were long.
+std::string Summary(const QuietTally& tally) {
+    return fmt::format("{:.1f}/{:.1f} longest {:.1f} long {}", tally.quiet, tally.inPlay, tally.longest,
+                       LongSpells(tally));
 }
+
+// The run's game seconds in play with no living enemy within 25 m of him, of the seconds in play, the longest such
+// spell, and how many lasted 3 s or more.
+std::string Quiet() { return Summary(gQuiet); }
 ZY_SCRIPT_KEY("quiet", Quiet);
 
 // Those seconds as a share of the seconds in play, in per cent (0 before any).
@@ -173,10 +177,7 @@ std::string RingLull() { return FloatText(gRingQuiet.empty() ? 0.0 : gRingQuiet.
 ZY_SCRIPT_KEY("ringlull", RingLull);
 
 // The same three from the run's first frame in play with a living enemy within 25 m of him: the lulls of the fight.
-std::string Lull() {
-    return fmt::format("{:.1f}/{:.1f} longest {:.1f} long {}", gLull.quiet, gLull.inPlay, gLull.longest,
-                       LongSpells(gLull));
-}
+std::string Lull() { return Summary(gLull); }
 ZY_SCRIPT_KEY("lull", Lull);
 
 std::string LullShare() { return Share(gLull); }
