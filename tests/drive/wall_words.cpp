@@ -21,6 +21,7 @@
 #include "engine/core/time.h"
 #include "engine/host/screen.h"
 #include "engine/math/scalar.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -46,6 +47,7 @@ constexpr float PULLED_SLACK = 0.3f;  // metres short of the view's own distance
 constexpr float GONE = 0.05f;         // a strength under this draws nothing that reads
 constexpr float NOTHING = 0.02f;      // a share of his body in the picture under this is a sliver at its edge at most
 constexpr float SCANT = 0.08f;        // and under this, a shoulder pad or a heel
+constexpr float GHOST = 0.5f;         // drawn this strong or fainter, he is a see-through ghost
 constexpr size_t KEPT = 16;           // spells listed by `walllog`
 
 Ref<LocalPlayer> Soldier() {
@@ -229,6 +231,7 @@ struct Tally {
     std::deque<Spell> spells;
     bool inSpell = false;
     std::map<std::string, std::pair<int, int>> scantAt;  // WHAT@X,Y,Z: the scant frames there, and the gone ones
+    std::map<std::string, std::array<int, 4>> pulledAt;  // WHAT@X,Y,Z: the pulled frames, the ghost, near, across
 };
 Tally gTally;
 
@@ -295,6 +298,19 @@ void WatchTheLensAtWalls(AboutTheLens& about) {
     gTally.scant += scant;
     gTally.firingScant += scant && firing;
     const float gap = Distance(lens, soldier->GetPosition() + Vector3::UP);
+    if (pulled) {
+        auto& there = gTally.pulledAt[WhatHoldsTheLens(lens, soldier->GetPosition() + Vector3::UP, inside)];
+        const bool ghost = !firing && drawn.fill <= GHOST;
+        const Vector3 feet = soldier->GetPosition();
+        const Vector3 shin = feet + Vector3::UP * 0.3f, shoulders = feet + Vector3::UP * 1.5f,
+                      crown = feet + Vector3::UP * 1.8f;
+        const Vector3 ahead = lens + eye.Forward() * 10;
+        ++there[0];
+        there[1] += ghost;
+        there[2] += ghost && SegmentDistance(lens, lens, shin, crown) < 1.3f;
+        there[3] += ghost && (SegmentDistance(lens, ahead, shin, shoulders) < 0.35f ||
+                              SegmentDistance(lens, ahead, shoulders, crown) < 0.22f);
+    }
     if (scant) {
         auto& [scantThere, goneThere] =
             gTally.scantAt[WhatHoldsTheLens(lens, soldier->GetPosition() + Vector3::UP, inside)];
@@ -354,6 +370,23 @@ std::string WalledAt() {
     return all.empty() ? "none" : all;
 }
 ZY_SCRIPT_KEY("walledat", WalledAt);
+
+// Of the run's frames with the lens drawn in by a wall, by what held it there, most first, as
+// WHAT@X,Y,Z:PULLED/GHOST/NEAR/ACROSS: GHOST the frames of them in the wide view that drew him at half strength or
+// fainter, and of those NEAR the ones with the lens within 1.3 m of the line up his middle and ACROSS the ones with his
+// body across the middle of the picture.
+std::string PulledAt() {
+    std::vector<std::pair<std::array<int, 4>, std::string>> places;
+    for (const auto& [place, frames] : gTally.pulledAt) places.emplace_back(frames, place);
+    std::ranges::sort(places, std::greater{});
+    std::string all;
+    for (size_t i = 0; i < std::min<size_t>(places.size(), 24); ++i) {
+        const auto& f = places[i].first;
+        all += fmt::format("{}{}:{}/{}/{}/{}", all.empty() ? "" : " ", places[i].second, f[0], f[1], f[2], f[3]);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("pulledat", PulledAt);
 
 // What the lens stood inside in the run, as NAME:FRAMES, `/fading` after a prop that fades before the lens.
 std::string InsideOfWhat() {
