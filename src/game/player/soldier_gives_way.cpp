@@ -42,6 +42,12 @@ constexpr float LENS_HALF = 2.2f;
 constexpr float LENS_LARGE_ASIDE = 1.9f;
 // and from this one his back fills a good part of it.
 constexpr float LENS_NEAR = 1.3f;
+// A wall at his back that holds the lens beside his shoulder, his body beside the middle of the picture where the
+// crosshair is, leaves him whole at the picture's left, in front of nothing he fights (what stands behind him as the
+// lens sees it fades him, below): he fades only from this gap in. Half see-through from 2.2 m on, as when the lens
+// stands right behind him, he was a glass ghost over the left half of the picture beside every rock, container and
+// hull that a new player backed against on 1-1, where nothing stood behind him.
+constexpr float LENS_LARGE_WALLED_ASIDE = 1.6f;
 constexpr float LOOKING_UP = 0.5f;  // of the view's forward, upwards: 30 degrees
 // Nearer still, it fills the middle of the picture, several layers of armour deep, and half see-through it would lie
 // over the fight as a haze: he fades on from there, down to a faint ghost a metre from the lens.
@@ -120,12 +126,12 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     const bool lockedHidden = fighting && HidesTheLockedTarget(soldier, lens);
     Look look{1, 0};
     float pressedAcross = 0;  // how far the lens is pressed against him with his body across the middle
+    const Vector3 middle = lens + forward * MIDDLE_REACH;
+    const Vector3 shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
+    const bool acrossTheMiddle = SegmentDistance(lens, middle, shin, shoulders) < MIDDLE_CLEARANCE ||
+                                 SegmentDistance(lens, middle, shoulders, crown) < HELMET_CLEARANCE;
     if (gap < LENS_NEAR) {
         const float pressed = Clamp01((LENS_PRESSED - gap) / (LENS_PRESSED - LENS_TOUCHING));
-        const Vector3 middle = lens + forward * MIDDLE_REACH;
-        const Vector3 shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
-        const bool acrossTheMiddle = SegmentDistance(lens, middle, shin, shoulders) < MIDDLE_CLEARANCE ||
-                                     SegmentDistance(lens, middle, shoulders, crown) < HELMET_CLEARANCE;
         if (acrossTheMiddle) pressedAcross = pressed;
         // Drawn in by a wall, he is his outlined trace from farther off already (below).
         const float traced = drawnIn ? 1 : pressed;
@@ -140,8 +146,13 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         const float aside =
             Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE_ASIDE - gap) / (LENS_LARGE_ASIDE - LENS_NEAR)));
         const float beside = Lerp(1.0f, SEE_THROUGH_ALPHA, Clamp01((LENS_LARGE - gap) / (LENS_LARGE - LENS_HALF)));
-        const float up = walled && fighting && !bossFallen ? Clamp01(forward.y / LOOKING_UP) : 1;
+        const bool walledIn = walled && fighting && !bossFallen;
+        const float up = walledIn ? Clamp01(forward.y / LOOKING_UP) : 1;
         look = {Lerp(beside, aside, up), 0};
+        if (walledIn && !acrossTheMiddle) {
+            look.alpha = Lerp(1.0f, SEE_THROUGH_ALPHA,
+                              Clamp01((LENS_LARGE_WALLED_ASIDE - gap) / (LENS_LARGE_WALLED_ASIDE - LENS_NEAR)));
+        }
         if (drawnIn) {
             look.outline = FIRING_VIEW_OUTLINE_KEPT;
             look.rim = FIRING_VIEW_RIM_KEPT;

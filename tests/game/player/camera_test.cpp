@@ -480,37 +480,54 @@ TEST_F(BattleCamera, TheSoldierStaysSolidInAShotWhateverTheBattleLensDoes) {
 
 // Drawn in by a wall behind him, the lens first sees his head and pack grow over the lower middle of the picture: he
 // fades by degrees as it nears, from solid at three metres to half see-through at two, where a rock wall draws it in.
+// With the lens beside his shoulder, his body beside the middle of the picture, he hides nothing the crosshair is on:
+// there he stays solid to a metre and a half, and fades to half see-through at 1.3 m.
 TEST_F(BattleCamera, TheSoldierFadesByDegreesAsTheLensNearsHim) {
     struct Seen {
         float gap, alpha;
     };
-    std::vector<Seen> seen;
-    for (const float fromWall : {5.0f, 4.0f, 3.5f, 3.0f, 2.6f, 2.3f, 2.0f, 1.7f}) {
-        soldier.SetPosition({0, 0, -40 + fromWall});
+    struct Case {
+        float pivotAcross;  // of the pivot, from his middle towards his right shoulder
+        float solidFrom, halfFrom;
+        std::vector<float> fromWalls;
+    };
+    for (const Case& c : {Case{0, 3.0f, 2.2f, {5.0f, 4.0f, 3.5f, 3.0f, 2.6f, 2.3f, 2.0f, 1.7f}},
+                          Case{0.5f, 1.6f, 1.3f, {5.0f, 4.0f, 3.0f, 2.3f, 2.0f, 1.7f, 1.5f, 1.3f, 1.2f}}}) {
+        script.pivotPositionNormal.x = c.pivotAcross;
+        std::vector<Seen> seen;
+        for (const float fromWall : c.fromWalls) {
+            soldier.SetPosition({0, 0, -40 + fromWall});
+            battle.Step(1);
+            const Vector3 feet = soldier.GetPosition();
+            const float gap =
+                SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
+            seen.push_back({gap, BodyAlpha(soldier)});
+        }
+        int between = 0, solidNear = 0;
+        for (int i = 0; i < Count(seen); ++i) {
+            const auto [gap, alpha] = seen[i];
+            if (gap >= c.solidFrom) {
+                EXPECT_EQ(alpha, 1) << c.pivotAcross << " " << gap;
+                solidNear += gap < 2.2f;
+            } else if (gap > c.halfFrom + 0.02f) {
+                ++between;
+                EXPECT_GT(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA) << c.pivotAcross << " " << gap;
+                EXPECT_LT(alpha, 1) << c.pivotAcross << " " << gap;
+            } else if (gap > 1.0f) {
+                EXPECT_LE(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << c.pivotAcross << " " << gap;
+            }
+            if (i > 0 && gap < seen[i - 1].gap) {
+                EXPECT_LE(alpha, seen[i - 1].alpha) << c.pivotAcross << " " << gap;
+            }
+            EXPECT_NEAR(GunAlpha(soldier), BodyAlpha(soldier), 0.01f) << gap << " " << alpha;
+        }
+        EXPECT_GE(between, 1) << c.pivotAcross << ": no case put the lens in the fade";
+        if (c.pivotAcross > 0) {
+            EXPECT_GE(solidNear, 1) << "no case put the lens beside his shoulder under 2.2 m";
+        }
+        soldier.SetPosition({});
         battle.Step(1);
-        const Vector3 feet = soldier.GetPosition();
-        const float gap =
-            SegmentDistance(eye.Position(), eye.Position(), feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
-        seen.push_back({gap, BodyAlpha(soldier)});
     }
-    int between = 0;
-    for (int i = 0; i < Count(seen); ++i) {
-        const auto [gap, alpha] = seen[i];
-        if (gap >= 3.0f) {
-            EXPECT_EQ(alpha, 1) << gap;
-        } else if (gap > 2.2f) {
-            ++between;
-            EXPECT_GT(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA) << gap;
-            EXPECT_LT(alpha, 1) << gap;
-        } else {
-            EXPECT_LE(alpha, SoldierGivesWay::SEE_THROUGH_ALPHA + 0.01f) << gap;
-        }
-        if (i > 0 && gap < seen[i - 1].gap) {
-            EXPECT_LE(alpha, seen[i - 1].alpha) << gap;
-        }
-        EXPECT_NEAR(GunAlpha(soldier), BodyAlpha(soldier), 0.01f) << gap << " " << alpha;
-    }
-    EXPECT_GE(between, 1) << "no case put the lens between two metres and his back";
 }
 
 // A metre from a lens straight behind him his back and pack fill the middle of the picture: half see-through, he would
