@@ -87,7 +87,7 @@ const std::vector<Mesh::Facing>& Mesh::Facings() const {
         const Vector3 normal = Cross(b.position - a.position, c.position - a.position);
         const float length = normal.Length();
         const bool oneBone = a.bone == b.bone && a.bone == c.bone;
-        mFacings.push_back({length > 0 ? normal / length : normal, oneBone && length > 0 ? a.bone : -1});
+        mFacings.push_back({length > 0 ? normal / length : normal, oneBone && length > 0 ? a.bone : -1, a.position});
     }
     return mFacings;
 }

@@ -71,6 +71,7 @@ public:
     struct Facing {
         Vector3 normal;  // of unit length, to the front, from which the corners go round clockwise
         int bone;        // -1 for a triangle across bones or of no area, which is never taken as turned away
+        Vector3 corner;  // its first, kept beside its normal for those who look over every face in turn
     };
     const std::vector<Facing>& Facings() const;
 

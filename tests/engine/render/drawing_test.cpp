@@ -610,6 +610,84 @@ TEST_F(Drawing, ABodyWhollyBeyondItsFadeIsDrawnInOnePassAndLooksAsWithItsRim) {
     }
 }
 
+// Of a body whose parts fade before the one the lens follows, a part standing wholly beyond that fade lays no depth
+// first, while one that is faded still does, and the body looks as it does with the whole part at a hair under its
+// full strength, which takes the pass: a faded part before a whole one keeps it hidden, one layer over the wall, and a
+// whole part before a faded one hides it. So too of a part's faces.
+TEST_F(Drawing, WhatOfAFadingBodyStandsWholeLaysNoDepthFirstAndTheBodyLooksAsWithIt) {
+    Screen::SetSize(480, 320);
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/FadingBody" base="LitAlpha" nearestOnly="true" outline="Hidden/GhostRimHalo"
+              _NearFloor="0.45" _NearFadedLaysDepth="1" _GhostInk="#a01010ff" _GhostRim="0.6" _RimWidth="0.01"
+              _RimFromLens="0" _RimWhereFaded="1" _FadeBeforeFocus="3"/>
+    </Resources>)");
+    camera->focusDistance = 10;
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='12 12 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 8});
+    const Vector3 middle{0.3f, 0.2f, 0};
+    const auto part = [&](float z, float nearFade, float alpha, const char* color) {
+        const Ref<Object> made = MakeObject(fmt::format(
+            "<Model shader='Test/FadingBody' bevel='0' _NearFade='{}' _Alpha='{}'><Box size='1.5' color='{}'/></Model>",
+            nearFade, alpha, color));
+        made->SetPosition(middle + Vector3{0, 0, z});
+        return made;
+    };
+    // Whole from 9.25 m out of the lens with a near fade of 1.2 m; faded at any depth short of 20 m with one of 20 m.
+    const auto look = [&](std::optional<float> fadedZ, std::optional<float> wholeZ, float wholeAlpha) {
+        std::vector<Ref<Object>> parts;
+        if (fadedZ) parts.push_back(part(*fadedZ, 20, 1, "#c84"));
+        if (wholeZ) parts.push_back(part(*wholeZ, 1.2f, wholeAlpha, "#48c"));
+        if (parts.size() == 2) parts[1]->SetParent(parts[0]);
+        Image seen = Display::Capture();
+        const int draws = Display::LastFrame().draws;
+        DestroyNow(parts[0]);
+        return std::pair(draws, std::move(seen));
+    };
+    for (const auto& [fadedZ, wholeZ] : {std::pair{-0.5f, 1.5f}, std::pair{3.0f, 0.5f}}) {
+        const std::string name = fmt::format("faded at {} m, whole at {} m", fadedZ, wholeZ);
+        const auto [draws, seen] = look(fadedZ, wholeZ, 1);
+        EXPECT_EQ(draws, 6) << name << ": the wall, the faded part's depth, colour, halo and line, the whole one's colour";
+        const auto [hairDraws, hair] = look(fadedZ, wholeZ, 0.9999f);
+        EXPECT_EQ(hairDraws, 9) << name << ": the whole part's depth, halo and line as well";
+        EXPECT_EQ(ChangedPixels(seen, hair, 2), 0) << name;
+        // Where the two overlap, the nearer one alone shows, over the wall.
+        const bool fadedNearer = fadedZ < wholeZ;
+        const Image nearer = fadedNearer ? look(fadedZ, std::nullopt, 1).second : look(std::nullopt, wholeZ, 1).second;
+        const Color shown = ColorAt(seen, middle + Vector3{0, 0, std::min(fadedZ, wholeZ) - 0.75f});
+        const Color alone = ColorAt(nearer, middle + Vector3{0, 0, std::min(fadedZ, wholeZ) - 0.75f});
+        EXPECT_NEAR(shown.r, alone.r, 0.01f) << name;
+        EXPECT_NEAR(shown.g, alone.g, 0.01f) << name;
+        EXPECT_NEAR(shown.b, alone.b, 0.01f) << name;
+        if (fadedNearer) {
+            EXPECT_GT(alone.g, 0.2f) << name << ": the wall reads through the faded part";
+        }
+    }
+    // One part, a faded box before a whole one, which comes first among its faces: only the faded box's faces lay their
+    // depth first, and the whole box behind it stays hidden where the faded one covers it.
+    const auto straddling = [&](float alpha, bool both) {
+        const Ref<Object> body = MakeObject(fmt::format(
+            "<Model shader='Test/FadingBody' bevel='0' _NearFade='1.2' _Alpha='{}'>{}<Box size='1.5' pos='0 0 -1.5' "
+            "color='#c84'/></Model>",
+            alpha, both ? "<Box size='1.5' pos='0 0 2' color='#48c'/>" : ""));
+        body->SetPosition(middle);
+        Image seen = Display::Capture();
+        const int triangles = Display::LastFrame().triangles;
+        DestroyNow(body);
+        return std::pair(triangles, std::move(seen));
+    };
+    const auto [triangles, seen] = straddling(1, true);
+    const auto [hairTriangles, hair] = straddling(0.9999f, true);
+    EXPECT_LT(triangles, hairTriangles) << "the whole box's faces laid their depth first";
+    EXPECT_EQ(ChangedPixels(seen, hair, 2), 0);
+    const Vector3 front = middle + Vector3{0, 0, -2.25f};
+    const Color shown = ColorAt(seen, front);
+    const Color alone = ColorAt(straddling(1, false).second, front);
+    EXPECT_NEAR(shown.r, alone.r, 0.01f);
+    EXPECT_NEAR(shown.g, alone.g, 0.01f) << "the whole box shows through the faded one";
+    EXPECT_NEAR(shown.b, alone.b, 0.01f);
+    EXPECT_GT(alone.g, 0.2f) << "the wall reads through the faded box";
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);

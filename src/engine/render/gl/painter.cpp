@@ -236,17 +236,22 @@ void Painter::GatherNearestOnly(std::span<const DrawItem> items, const Material*
 
 // The body is drawn where its nearest part comes, after what stands farther off, so that what it stands before reads
 // through it. Its parts lay their depth first, with colour writes off, and are then drawn over it: only the nearest
-// face of the body at each point blends. A part that would lay the depth of none but its whole faces lays none first.
+// face of the body at each point blends. A part that would lay the depth of none but its whole faces lays none first,
+// and nor does a part that stands whole and lays its depth as it is drawn: at its full strength it covers what it
+// hides as a solid one does, the faces of its body's other parts that it stands before among them, whether they were
+// drawn before it or come after it and meet its depth.
 void Painter::PaintNearestOnly(std::span<const DrawItem> items, const Group& group) {
     // A body that stands whole, all of it beyond where its fade reaches, blends as a solid one draws, each face over
     // what it hides: the depth laid first would change nothing.
-    const bool whole = std::all_of(group.members.begin(), group.members.end(),
-                                   [&](size_t index) { return DrawnWhole(items[index], *items[index].material); });
+    mWholeMembers.clear();
+    for (const size_t index : group.members) mWholeMembers.push_back(DrawnWhole(items[index], *items[index].material));
+    const bool whole = std::all_of(mWholeMembers.begin(), mWholeMembers.end(), [](bool each) { return each; });
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    for (const size_t index : group.members) {
-        const DrawItem& item = items[index];
-        if (whole || LaysOnlyWholeFaces(*item.material)) continue;
-        PaintItem(item, *item.material, item.material->GetShader()->Affordable(), DEPTH_ONLY);
+    for (size_t member = 0; member < group.members.size(); ++member) {
+        const DrawItem& item = items[group.members[member]];
+        const Shader& shader = item.material->GetShader()->Affordable();
+        if (whole || LaysOnlyWholeFaces(*item.material) || (mWholeMembers[member] && shader.depthWrite)) continue;
+        PaintItem(item, *item.material, shader, DEPTH_ONLY);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const size_t index : group.members) {
@@ -311,13 +316,25 @@ bool Painter::DrawnWhole(const DrawItem& item, const Material& material) const {
     return nearest >= from + WHOLE_SLACK;
 }
 
-// Its rim is drawn as strongly as it is faded: a face that lies, corners and all, where it is whole draws nothing. A
-// face of a bone's shape has its corners placed by that bone, as the shaders place them. The rim is its faces turned
-// away from the lens, pushed out across the picture, and the card throws away those turned to it: of those only the
-// ones seen nearly side on are sent, which a push of a few pixels could turn over.
+// Its rim is drawn as strongly as it is faded: a face that lies, corners and all, where it is whole draws nothing. The
+// rim is its faces turned away from the lens, pushed out across the picture, and the card throws away those turned to
+// it: of those only the ones seen nearly side on are sent, which a push of a few pixels could turn over.
 std::span<const uint32_t> Painter::RimWhereFaded(const DrawItem& item, const Material& material,
                                                  std::span<const uint32_t> whole) {
+    LookAtFaces(item, whole);
+    mFacing.clear();
+    for (size_t face = 0; face < mLooks.size(); ++face) {
+        const uint32_t* corners = &whole[face * 3];
+        if (mLooks[face].turn <= 0 || mLooks[face].sideOn) mFacing.insert(mFacing.end(), corners, corners + 3);
+    }
+    KeepWhereFaded(item, material, mFacing);
+    return mFacing;
+}
+
+// A face of a bone's shape has its corners placed by that bone, as the shaders place them.
+void Painter::KeepWhereFaded(const DrawItem& item, const Material& material, std::vector<uint32_t>& faces) {
     const float from = WholeFrom(material);
+    if (from == EVERYWHERE) return;
     const SkinnedMeshRenderer* skin = SkinOf(item);
     const Matrix4& picture = mPass->view.viewProjection;
     mDepthRows.resize(skin ? std::min(Count(item.mesh->boneNames), Mesh::MAX_BONES) : 1);
@@ -336,16 +353,14 @@ std::span<const uint32_t> Painter::RimWhereFaded(const DrawItem& item, const Mat
         const Vector4& row = mDepthRows[skin && corner.bone < mDepthRows.size() ? corner.bone : 0];
         return row.x * corner.position.x + row.y * corner.position.y + row.z * corner.position.z + row.w;
     };
-    LookAtFaces(item, whole);
-    mFacing.clear();
-    for (size_t face = 0; face < mLooks.size(); ++face) {
-        const uint32_t* corners = &whole[face * 3];
-        const bool turnedAway = mLooks[face].turn <= 0 || mLooks[face].sideOn;
-        const bool faded = from == EVERYWHERE ||
-                           std::min({depth(corners[0]), depth(corners[1]), depth(corners[2])}) < from + WHOLE_SLACK;
-        if (turnedAway && faded) mFacing.insert(mFacing.end(), corners, corners + 3);
+    size_t kept = 0;
+    for (size_t at = 0; at + 2 < faces.size(); at += 3) {
+        const uint32_t* corners = &faces[at];
+        if (!(std::min({depth(corners[0]), depth(corners[1]), depth(corners[2])}) < from + WHOLE_SLACK)) continue;
+        std::copy(corners, corners + 3, &faces[kept]);
+        kept += 3;
     }
-    return mFacing;
+    faces.resize(kept);
 }
 
 DrawItem Painter::Silhouette(DrawItem item) const {
@@ -368,7 +383,16 @@ Mesh& Painter::NextBatch() {
 }
 
 void Painter::PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra) {
-    const std::span<const uint32_t> sent = FacesToSend(item, material, shader);
+    std::span<const uint32_t> sent = FacesToSend(item, material, shader);
+    // A face of a fading body that stands whole, all its corners beyond where the fade reaches, is drawn at its full
+    // strength and lays its depth as it is drawn: it covers what it hides as a solid one does, so the depth laid first
+    // of the body's faded faces is all that its nearest faces need.
+    if ((extra & DEPTH_ONLY) && shader.depthWrite && material.HasProperty("_AlphaAfterDead") &&
+        WholeFrom(material) != EVERYWHERE) {
+        if (sent.data() != mFacing.data()) mFacing.assign(sent.begin(), sent.end());
+        KeepWhereFaded(item, material, mFacing);
+        sent = mFacing;
+    }
     if (sent.empty()) return;
     unsigned features = (SkinOf(item) ? SKINNED : 0u) | extra;
     Lighting::Lamps lamps;
@@ -470,8 +494,7 @@ void Painter::LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole)
         FaceLook look;
         if (face.bone >= 0 && face.bone < Count(mViewers)) {
             const Viewer& from = viewer(face.bone);
-            const Vector3 toViewer =
-                view.orthographic ? from.place : from.place - item.mesh->vertices[whole[at]].position;
+            const Vector3 toViewer = view.orthographic ? from.place : from.place - face.corner;
             const float side = Dot(face.normal, toViewer) * from.front;
             const float reach = view.orthographic ? 1 : toViewer.Length();
             look = {static_cast<int8_t>(side > EDGE_ON * reach    ? 1

@@ -73,6 +73,8 @@ private:
     // where the body is drawn faded.
     std::span<const uint32_t> RimWhereFaded(const DrawItem& item, const Material& material,
                                             std::span<const uint32_t> whole);
+    // Leaves of these faces of a fading body those with a corner where it is drawn faded.
+    void KeepWhereFaded(const DrawItem& item, const Material& material, std::vector<uint32_t>& faces);
     static bool DrawsNothing(const Material& material);
     // The copy of its mesh that suits a silhouette of this pass.
     DrawItem Silhouette(DrawItem item) const;
@@ -113,6 +115,7 @@ private:
     size_t mBatchesUsed = 0;
     std::vector<int> mGroupOf;  // for each thing drawn, its group, or -1
     std::vector<Group> mGroups;
+    std::vector<bool> mWholeMembers;  // for each member of the group that PaintNearestOnly draws, whether it stands whole
     std::vector<uint32_t> mFacing;  // the indices that FacesToSend chose
     // For each bone of the item that FacesToSend looks over, where the lens stands in its space (or the way to it, when
     // orthographic), which side of a face the card takes for its front there (0 until it is worked out), and whether
@@ -140,7 +143,7 @@ private:
         bool operator==(const LookedAt&) const = default;
     };
     LookedAt mLookedAt;
-    std::vector<Vector4> mDepthRows;  // for each bone that RimWhereFaded looks over, its corners' depth along the view
+    std::vector<Vector4> mDepthRows;  // for each bone that KeepWhereFaded looks over, its corners' depth along the view
     Handle mNoVertices{glGenVertexArrays, glDeleteVertexArrays};
 
     Material mSky{"Hidden/Sky"};
