@@ -4,6 +4,7 @@
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_context.h"
 #include "game/missions/kinds/base_destruction.h"
+#include "game/missions/kinds/destination.h"
 #include "game/missions/kinds/kill_missions.h"
 #include "game/missions/mission_boss.h"
 #include "game/modes/vs_clock.h"
@@ -58,6 +59,9 @@ constexpr Color IN_RING_WORDS = Color::FromBytes(0xff, 0xb0, 0x2e);
 constexpr Color IN_RING_PLATE = Color::FromBytes(0xff, 0xc8, 0x60);
 // As he steps out of the ring, or a kill of his falls outside it, the tag swells for a moment.
 constexpr float OUT_OF_RING_SCALE = 1.15f;
+// A ring that holds him longer than this forgets the time he stood in it as he steps out, and the tag says so for a while.
+constexpr float HELD_A_MOMENT = 1;
+constexpr float LEFT_RING_TOLD_SECONDS = 5;
 
 void Pulse(Object& object, float scale) {
     object.SetLocalScale(Vector3::ONE);
@@ -325,6 +329,20 @@ ChargeWords ChargeWordsOf(const Ref<Mission>& main) {
         words.ring = true;
         return words;
     }
+    // A ring that he has to stand in for a while forgets the time he stood in it as he steps out, and its bar goes
+    // with it: played by hand on 2-1, a new player who strafed out of a ring as he fought took the bar's going for
+    // nothing, and stood about outside it as the clock ran. The tag says, for a few seconds after he steps out, that
+    // the ring starts again.
+    if (const Ref<MissionDestination> rings = main.As<MissionDestination>()) {
+        const Ref<MissionDestinationCheckScript>& point = rings->CurrentPoint();
+        if (!point || !point->Enabled() || point->Time <= HELD_A_MOMENT || point->Holds() ||
+            point->SecondsSinceLetGo() >= LEFT_RING_TOLD_SECONDS)
+            return {};
+        ChargeWords words{true, false, "LOC_HUD_RING_LEFT", "LOC_HUD_RING_LEFT_SHORT"};
+        words.icon = "icon_target";
+        words.swells = true;
+        return words;
+    }
     return {};
 }
 
@@ -336,6 +354,8 @@ void MissionDetailsHUD::UpdateChargeTag() {
     const ChargeWords words = ChargeWordsOf(At(mRows, 0).mission);
     const bool shown = words.asked && !m_ProgressBarBackground->ActiveSelf() && !mSubMissionActive;
     SetShown(m_ChargeTag, shown);
+    const bool cameUp = shown && !std::exchange(mChargeTagUp, shown);
+    if (!shown) mChargeTagUp = false;
     const Ref<LocalPlayer> soldier = Soldier();
     const int kills = soldier ? soldier->Kills : -1;
     const bool killedOutside = words.ring && !words.held && mTagKills >= 0 && kills > mTagKills;
@@ -343,7 +363,8 @@ void MissionDetailsHUD::UpdateChargeTag() {
     if (!shown) return;
     const int charged = words.held ? 1 : 0;
     const int before = std::exchange(mChargeShown, charged);
-    if (words.ring && !words.held && (killedOutside || before == 1)) Swell(m_ChargeTag->Owner(), OUT_OF_RING_SCALE);
+    if ((words.ring && !words.held && (killedOutside || before == 1)) || (words.swells && cameUp))
+        Swell(m_ChargeTag->Owner(), OUT_OF_RING_SCALE);
     if (before == charged) return;
     m_ChargeText->SetKey(words.line);
     m_ChargeText->color = !charged ? NOT_CHARGED_WORDS : words.ring ? IN_RING_WORDS : CHARGED_WORDS;

@@ -30,6 +30,7 @@ struct ChargeWords {
     const char* shortLine = "";
     const char* icon = "icon_bolt";
     bool ring = false;  // it tells of the ring: lit in the ring's colour, and minded as he steps out
+    bool swells = false;  // it swells as it comes up
 };
 ChargeWords ChargeWordsOf(const Ref<Mission>& main);
 
@@ -120,6 +121,7 @@ private:
     int mChargeShown = -1;  // what the tag says: -1 nothing yet, 0 not charged (out of the ring), 1 charged (in it)
     int mKills = -1;        // his kills at the last frame, -1 without him
     int mTagKills = -1;     // the same, as the tag last saw them
+    bool mChargeTagUp = false;
     float mKilledAt = -1'000;
 
     bool mSubMissionActive = false;

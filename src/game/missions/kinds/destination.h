@@ -43,6 +43,8 @@ public:
     void IncreaseArrivedNumber() { ++mArrivedNumber; }
     // The player is to go there next.
     void HeadFor(MissionDestinationCheckScript& point);
+    // The point he is to reach now (none before the level starts, or on a level without points).
+    const Ref<MissionDestinationCheckScript>& CurrentPoint() const { return mCurrentPointScript; }
 
 private:
     void LinkPoints();
