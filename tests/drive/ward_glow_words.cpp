@@ -23,6 +23,22 @@ namespace {
 
 constexpr int RIM_POINTS = 8;
 constexpr float BITER_REACH = 1.5f;  // metres beyond the ring's radius at which one still stands at it
+// What is guarded stands this wide round its middle (an antenna's legs, a generator) and this high (a dish on top).
+constexpr float GUARDED_HALF_WIDTH = 1.3f;
+constexpr float GUARDED_HEIGHT = 4.6f;
+
+// Whether the line from the lens to a point passes through the guarded thing standing at MIDDLE, short of the point.
+bool BehindGuarded(const Vector3& lens, const Vector3& point, const Vector3& middle) {
+    const Vector3 way = point - lens;
+    const Vector3 flatWay = way.Flat();
+    const float length = flatWay.SqrLength();
+    if (length <= 0) return false;
+    const float t = Clamp01(Dot((middle - lens).Flat(), flatWay) / length);
+    if (t >= 1) return false;
+    const Vector3 nearest = lens + way * t;
+    const float height = nearest.y - middle.y;
+    return (nearest - middle).Flat().Length() < GUARDED_HALF_WIDTH && height >= 0 && height <= GUARDED_HEIGHT;
+}
 
 // Whether the picture shows its middle or any point of its rim.
 bool RingShown(const Camera& camera, const BittenGlow& glow) {
@@ -35,19 +51,28 @@ bool RingShown(const Camera& camera, const BittenGlow& glow) {
     return false;
 }
 
-// Whether the picture shows the middle of a living enemy that stands at the ring.
-bool BiterShown(const Camera& camera, const GameWorld& world, const BittenGlow& glow) {
+struct BitersSeen {
+    bool shown = false;  // the picture shows the middle of a living enemy that stands at the ring
+    bool clear = false;  // and of one of them the line from the lens to its middle passes clear of what it bites
+};
+
+BitersSeen BitersShown(const Camera& camera, const GameWorld& world, const BittenGlow& glow) {
     const Vector3 middle = glow.Owner().Position();
+    const Vector3 lens = camera.Owner().Position();
+    BitersSeen seen;
     for (const Ref<Enemy>& enemy : world.GetEnemies()) {
         if (!enemy->GetObject() || enemy->Hp() <= 0 || !enemy->InPlayingState()) continue;
         if ((enemy->GetPosition() - middle).Flat().Length() > glow.Radius() + BITER_REACH) continue;
-        if (InPicture(camera, enemy->GetPosition() + Vector3::UP * 0.5f)) return true;
+        const Vector3 its = enemy->GetPosition() + Vector3::UP * 0.5f;
+        if (!InPicture(camera, its)) continue;
+        seen.shown = true;
+        if (!BehindGuarded(lens, its, middle)) seen.clear = true;
     }
-    return false;
+    return seen;
 }
 
 struct GlowTally {
-    int frames = 0, ring = 0, biter = 0;
+    int frames = 0, ring = 0, biter = 0, clear = 0;
 };
 GlowTally gTally;
 
@@ -60,7 +85,9 @@ void WatchGlow() {
         if (glow->Strength() <= 0) continue;
         ++gTally.frames;
         if (RingShown(*camera, *glow)) ++gTally.ring;
-        if (BiterShown(*camera, *world, *glow)) ++gTally.biter;
+        const BitersSeen seen = BitersShown(*camera, *world, *glow);
+        if (seen.shown) ++gTally.biter;
+        if (seen.clear) ++gTally.clear;
     }
 }
 ZY_SCRIPT_STEP_HOOK(WatchGlow);
@@ -78,10 +105,11 @@ std::string WardGlow() {
 }
 ZY_SCRIPT_KEY("wardglow", WardGlow);
 
-// Of the run's frames in a turret while a glow is lit, `frames N ring R biter B`: in how many the picture showed the
-// ring, and in how many the middle of an enemy that stood at it.
+// Of the run's frames in a turret while a glow is lit, `frames N ring R biter B clear C`: in how many the picture
+// showed the ring, in how many the middle of an enemy that stood at it, and in how many that of one seen past what it
+// bit, the line from the lens to its middle clear of the 1.3 m round that thing's middle, up to 4.6 m over its foot.
 std::string WardGlowSeen() {
-    return fmt::format("frames {} ring {} biter {}", gTally.frames, gTally.ring, gTally.biter);
+    return fmt::format("frames {} ring {} biter {} clear {}", gTally.frames, gTally.ring, gTally.biter, gTally.clear);
 }
 ZY_SCRIPT_KEY("wardglowseen", WardGlowSeen);
 
