@@ -17,6 +17,7 @@ void BittenGlow::Describe(Fields& f) {
     f("HoldSeconds", mHoldSeconds);
     f("FadeSeconds", mFadeSeconds);
     f("Radius", mRadius);
+    f("Calm", mCalm);
 }
 
 // Out from the first frame it is drawn.
@@ -47,6 +48,7 @@ void BittenGlow::LateUpdate() {
     const float since = Time::Now() - mBittenAt;
     const float strength = hp <= 0 ? 0 : 1 - Clamp01((since - mHoldSeconds) / mFadeSeconds);
     mPaints.DrawWithStrength(strength);
+    if (mCalm && mCalm->ActiveSelf() != (strength <= 0)) mCalm->SetActive(strength <= 0);
 }
 
 }  // namespace zy

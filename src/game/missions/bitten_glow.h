@@ -13,7 +13,8 @@ class ProtectedItem;
 
 // A ring of red light on the floor round something the soldier guards, which flares while it is bitten and dies down
 // a moment after the last bite. From a turret across the yard, whose narrow view a careless stroke swings past the
-// ones that bite it, it says where they stand, and that they are the ones to shoot.
+// ones that bite it, it says where they stand, and that they are the ones to shoot. What it holds may say more: a
+// crawler's shaft of light turns red while it is bitten, what stands in `Calm` hidden meanwhile.
 class BittenGlow : public Component {
 public:
     void Describe(Fields& f) override;
@@ -30,6 +31,7 @@ private:
     float mHoldSeconds = 1;  // after a bite, at full strength
     float mFadeSeconds = 1;  // then down to nothing
     float mRadius = 3;       // metres, as drawn; a key tells it to the tests
+    Ref<Object> mCalm;       // shown only while it is out
 
     Ref<ProtectedItem> mGuarded;
     int mLastHp = -1;
