@@ -593,9 +593,10 @@ std::optional<float> DelayOf(const char* file, int mission, int trigger, const c
 }
 
 // 1-1 on normal, the first level a new player meets. The first Drone, the one the radio tells him to put the crosshair
-// on, walks out at the level's first door, which stands ahead on his way to the next ring, and not on the ground
-// before the face he had while he read the radio, which is at his side once he turns to go on; the wave is there
-// before the spawner is let go, so that no Drone of the level's own rounds comes first. Past the broken gate they come
+// on, and the one after it walk out, one at a time, at the level's first two doors, which stand ahead on his way to the
+// next ring, and not on the ground before the face he had while he read the radio, which is at his side once he turns
+// to go on, nor ahead of where he walks, which is behind one who backs off as he fires; the wave is there before the
+// spawner is let go, so that no Drone of the level's own rounds comes first. Past the broken gate they come
 // one at a time, as before it, up to the huts and on past them, and two at a time only in the last stretch. Heroic
 // keeps its own.
 TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime) {
@@ -604,7 +605,8 @@ TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime
     const std::vector<SheetRow> first = SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), 1101);
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(Cells(first[0]), "1101,0.5,DRONE,1,NA,0,NA,0,POINT,0");
-    for (size_t round = 1; round < first.size(); ++round) EXPECT_EQ(first[round].Text(8), "GROUND");
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(Cells(first[1]), "1101,3,DRONE,1,NA,0,NA,0,POINT,0");
     const std::optional<float> wave = DelayOf(DataFileName::ACTION_LIST, MISSION, ARCH, "ACT_SPAWN", 1101);
     const std::optional<float> letGo = DelayOf(DataFileName::ACTION_LIST, MISSION, ARCH, "ACT_SPAWN_PARAM", 1102);
     ASSERT_TRUE(wave && letGo);
