@@ -2,6 +2,7 @@
 
 #include "game/fx/audio_name.h"
 #include "game/hud/hud_context.h"
+#include "game/player/input_controller.h"
 #include "game/weapons/rail_gun.h"
 #include "gui/gui.h"
 
@@ -26,6 +27,7 @@ void StateWeapon::Describe(Fields& f) {
     f("ChargeHighlight", ChargeHighlight).Required();
     f("InitHighlightPos", InitHighlightPos).Required();
     f("FullChargeEffect", FullChargeEffect).Required();
+    f("KeepFiringMark", KeepFiringMark);
 }
 
 void StateWeapon::Refresh() {
@@ -74,7 +76,10 @@ void StateWeapon::Hide() {
 
 void StateWeapon::Update() {
     if (mBagWeaponList.empty()) Refresh();
-    const Ref<RailGun> railGun = Soldier() ? Soldier()->GetWeapon().As<RailGun>() : nullptr;
+    // Switched on, it fires until it is switched off: with no finger on the trigger, only this tells him so.
+    const Ref<LocalPlayer> player = Soldier();
+    SetShown(KeepFiringMark, player && player->inputController && player->inputController->AutoFireSwitch);
+    const Ref<RailGun> railGun = player ? player->GetWeapon().As<RailGun>() : nullptr;
     if (!railGun) return;
     const float charge = railGun->GetEnergyPercentage();
     ChargeBarSprite->SetFillAmount(charge);

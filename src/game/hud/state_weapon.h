@@ -1,4 +1,4 @@
-// The HUD's weapon switch button, with the rail gun's charge bar.
+// The HUD's weapon switch button, with the rail gun's charge bar and the mark that his gun keeps firing by itself.
 #pragma once
 
 #include <vector>
@@ -40,6 +40,7 @@ private:
     Ref<gui::Sprite> ChargeHighlight;
     Ref<Object> InitHighlightPos;  // where the highlight sits at full charge
     Ref<gui::Sprite> FullChargeEffect;
+    Ref<Object> KeepFiringMark;  // shown while the fire key's switch keeps him firing
     std::vector<Ref<Weapon>> mBagWeaponList;
     int mCurrentIndex = 0;
 };

@@ -25,6 +25,7 @@
 #include "game/hud/state_weapon.h"
 #include "game/hud/user_state_hud.h"
 #include "game/modes/boss_stick_manager.h"
+#include "game/player/input_controller.h"
 #include "game/player/hud_shortcuts.h"
 #include "game/player/third_person_standard_camera_script.h"
 #include "game/skills/advanced_skill.h"
@@ -619,6 +620,35 @@ TEST(WeaponButton, GoesRoundTheLoadout) {
         EXPECT_EQ(battle.Soldier().GetWeapon()->GunID, next);
         EXPECT_EQ(HudPiece("Gun").GetComponent<gui::Sprite>()->SpriteName(), "weapons_" + std::to_string(next));
     }
+}
+
+// F keeps him firing with no finger on the trigger: beside the gun the HUD says so, with the key that stops it, for
+// as long as it is on and in every language, and goes with the gun over a cut scene.
+TEST(WeaponButton, MarksTheFireKeysSwitchWhileItKeepsHimFiring) {
+    Battle battle;
+    battle.Step(0.1f);
+    const Object& mark = HudPiece("KeepFiring");
+    EXPECT_FALSE(mark.ActiveInHierarchy());
+    Press(battle, "f");
+    battle.Step(0.2f);
+    ASSERT_TRUE(battle.Soldier().inputController->inputInfo.fire);
+    EXPECT_TRUE(mark.ActiveInHierarchy());
+    EXPECT_TRUE(Reads(Localize("LOC_HUD_KEEP_FIRING") + "|F"));
+    for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        battle.Step(0.1f);
+        EXPECT_EQ(gui::Inspection::Flaws(), std::vector<std::string>()) << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
+    HUDBase::instance->Hide();
+    EXPECT_FALSE(mark.ActiveInHierarchy());
+    HUDBase::instance->Show();
+    battle.Step(0.3f);
+    EXPECT_TRUE(mark.ActiveInHierarchy());
+    Press(battle, "f");
+    battle.Step(0.2f);
+    EXPECT_FALSE(battle.Soldier().inputController->inputInfo.fire);
+    EXPECT_FALSE(mark.ActiveInHierarchy());
 }
 
 TEST(WeaponButton, DoesNothingForABossWithoutWeapons) {
