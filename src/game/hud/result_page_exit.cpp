@@ -1,4 +1,6 @@
 // The result page's buttons and questions, and the way out.
+#include <set>
+
 #include "base/random.h"
 #include "engine/host/host.h"
 #include "engine/render/display.h"
@@ -15,6 +17,7 @@
 #include "game/hud/result_rows.h"
 #include "game/menus/front/loading_ui_script.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
+#include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/unlock_list_page_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_manager.h"
@@ -25,6 +28,7 @@
 #include "game/services/android_plugin_script.h"
 #include "game/services/facebook_tools.h"
 #include "game/services/service_settings.h"
+#include "game/skills/armor.h"
 #include "game/skills/armor_set.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
@@ -124,6 +128,51 @@ bool AStrongerGunIsToBeHad() {
     return false;
 }
 
+bool ToBeHad(const Armor& piece) { return piece.Level() != Global::EQUIP_STATE_LOCKED; }
+
+// Whether a suit that he can buy whole, or owns, would give him more health, four pieces of it worn together, than
+// he has in what he wears.
+bool AStrongerSuitIsToBeHad(float worn) {
+    std::set<int> suits;
+    for (const auto& piece : At(DeviceProfile().GetArmor(), 0)) {
+        if (piece->SuitId != 0) suits.insert(piece->SuitId);
+    }
+    for (const int suit : suits) {
+        const std::optional<Outfit> whole = Equipment::InWholeSuit(suit);
+        if (!whole) continue;
+        bool all = true;
+        for (int part = 0; part < SUIT_PART_COUNT; ++part) all &= ToBeHad(*DeviceProfile().GetArmor(part, At(*whole, part)));
+        if (all && Equipment::HealthIn(*whole) > worn) return true;
+    }
+    return false;
+}
+
+// Whether one piece, put on in place of his, would give him more health, with the bonus of the set it then makes.
+// One in a whole suit breaks it, and he loses more than the health of its bonus: its speed, its damage or its skill.
+bool AStrongerPieceIsToBeHad(float worn) {
+    const UserState& profile = DeviceProfile();
+    if (profile.mCurrentArmorSet->hasSuitBonus()) return false;
+    const Outfit outfit = Equipment::WornOutfit();
+    for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+        for (const auto& piece : At(profile.GetArmor(), part)) {
+            if (!ToBeHad(*piece) || piece->GetArmorID() == At(outfit, part)) continue;
+            Outfit tried = outfit;
+            tried[part] = ToShort(piece->GetArmorID());
+            if (Equipment::HealthIn(tried) > worn) return true;
+        }
+    }
+    return false;
+}
+
+bool StrongerArmourIsToBeHad() {
+    const float worn = Equipment::HealthIn(Equipment::WornOutfit());
+    return AStrongerPieceIsToBeHad(worn) || AStrongerSuitIsToBeHad(worn);
+}
+
+bool SpeaksOfArmour(std::string_view question) {
+    return question.starts_with("LOC_FAIL_STORE_2") || question.starts_with("LOC_FAIL_STORE_1_NONE_STRONGER");
+}
+
 }  // namespace
 
 bool ResultPageUI::CheckLosePackagePush() {
@@ -171,19 +220,26 @@ void ResultPageUI::Continue() {
         ++mMissionFailTimeDuringAppRun <= LOSSES_BETWEEN_STORE_HINTS)
         return Exit();
     mMissionFailTimeDuringAppRun = 0;
-    mAskedForArmour = Random::Range(0, 2) != 0;
-    const std::string_view question = StoreQuestion(mAskedForArmour);
-    // The question that finds no stronger gun on sale sends him to the armour, so the shop opens on it too.
-    mAskedForArmour |= question == "LOC_FAIL_STORE_1_NONE_STRONGER";
-    UIMsgBox::GetInstance()->ShowMessage(this, Localize(std::string(question)), UIMsgBox::TYPE_QUERY,
-                                         UIMsgBox::EVENT_FAIL_TO_SHOP);
+    const char* question = StoreQuestion(Random::Range(0, 2) != 0);
+    // With nothing in the store to make him stronger, he is not sent there.
+    if (!question) return Exit();
+    // A question of armour opens the shop on it.
+    mAskedForArmour = SpeaksOfArmour(question);
+    UIMsgBox::GetInstance()->ShowMessage(this, Localize(question), UIMsgBox::TYPE_QUERY, UIMsgBox::EVENT_FAIL_TO_SHOP);
 }
 
+// Each question names only a buy that would make him stronger, weighed as the shop's figures weigh it, with the
+// bonus of the set he would then wear: in a whole suit a single stronger piece breaks it, and only a stronger suit
+// bought whole is spoken of. Where the one asked of has nothing to offer him the other is asked, and where neither
+// has, nothing.
 const char* ResultPageUI::StoreQuestion(bool aboutArmour) {
-    // Where no gun to be had beats his, the store is still the way, for the armour.
-    if (!aboutArmour) return AStrongerGunIsToBeHad() ? "LOC_FAIL_STORE_1" : "LOC_FAIL_STORE_1_NONE_STRONGER";
-    // One who wears a whole suit already is told of a stronger one, bought whole, not to get a full suit.
-    return DeviceProfile().mCurrentArmorSet->hasSuitBonus() ? "LOC_FAIL_STORE_2_SUITED" : "LOC_FAIL_STORE_2";
+    const bool suited = DeviceProfile().mCurrentArmorSet->hasSuitBonus();
+    const bool gun = AStrongerGunIsToBeHad();
+    const bool armour = StrongerArmourIsToBeHad();
+    if (aboutArmour && armour) return suited ? "LOC_FAIL_STORE_2_SUITED" : "LOC_FAIL_STORE_2";
+    if (gun) return "LOC_FAIL_STORE_1";
+    if (!armour) return nullptr;
+    return suited ? "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED" : "LOC_FAIL_STORE_1_NONE_STRONGER";
 }
 
 void ResultPageUI::TryAgain() {

@@ -52,7 +52,8 @@ public:
     static inline const char* HeroicNotice = nullptr;
     // Losses counted towards the shop's question, for the run of the program.
     static inline int mMissionFailTimeDuringAppRun = 2;
-    // The store question after a loss: of a stronger weapon, or of armour in the words that fit what he wears.
+    // The store question after a loss: of a stronger weapon, or of armour in the words that fit what he wears; none
+    // when nothing in the store would make him stronger.
     static const char* StoreQuestion(bool aboutArmour);
 
     // The battle's controller calls this in every frame.

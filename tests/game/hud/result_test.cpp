@@ -19,6 +19,7 @@
 #include "game/hud/player_pve_statistics.h"
 #include "game/hud/result_page_ui.h"
 #include "game/hud/result_rows.h"
+#include "game/menus/loadout/equipment_support.h"
 #include "game/menus/loadout/shop/shop_ui_script.h"
 #include "game/missions/mission.h"
 #include "game/missions/mission_kill_route_enemy.h"
@@ -513,8 +514,10 @@ TEST(ResultPage, TheShopOpensOnTheArmourWhereNoStrongerGunIsToBeHad) {
     for (int time = 0; time < 12 && !toldOfNone; ++time) {
         LoseUntilAskedToShop(battle, noStrongerGun);
         ASSERT_FALSE(HasFatalFailure());
-        toldOfNone = Reads(Localize("LOC_FAIL_STORE_1_NONE_STRONGER"));
-        ASSERT_TRUE(toldOfNone || Reads(Localize("LOC_FAIL_STORE_2"))) << "no gun is offered where none is to be had";
+        // A new player wears the whole Trooper suit: both speak to him of a stronger suit bought whole.
+        toldOfNone = Reads(Localize("LOC_FAIL_STORE_1_NONE_STRONGER_SUITED"));
+        ASSERT_TRUE(toldOfNone || Reads(Localize("LOC_FAIL_STORE_2_SUITED")))
+            << "no gun is offered where none is to be had";
         ShopUIScript::IsGoingToArmorPage = false;
         Tap("MsgOk");
         EXPECT_TRUE(ShopUIScript::IsGoingToArmorPage) << (toldOfNone ? "no stronger gun" : "stronger armour");
@@ -567,7 +570,7 @@ TEST(ResultPage, TheQuestionAboutArmourSaysASuitsBonusNeedsAllFourPieces) {
     };
     for (const EUserLanguage language : EnumValues<EUserLanguage>()) {
         LocalizationManager::GetInstance().SetCurrentLanguage(language);
-        for (const char* key : {"LOC_FAIL_STORE_2", "LOC_FAIL_STORE_2_SUITED"}) {
+        for (const char* key : {"LOC_FAIL_STORE_2", "LOC_FAIL_STORE_2_SUITED", "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED"}) {
             const std::string question = Localize(key);
             EXPECT_TRUE(HasText(lower(question), lower(Localize("LOC_HUB_FULL_SUIT"))))
                 << EnumName(language) << ": " << question;
@@ -618,15 +621,73 @@ TEST(ResultPage, TheQuestionAboutAGunOffersOneOnlyWhereAStrongerIsToBeHad) {
         const char* question;
     };
     for (const Case& c : {Case{1, Global::EQUIP_STATE_UNLOCKED, "LOC_FAIL_STORE_1"},
-                          Case{1, Global::EQUIP_STATE_LOCKED, "LOC_FAIL_STORE_1_NONE_STRONGER"},
+                          Case{1, Global::EQUIP_STATE_LOCKED, "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED"},
                           Case{1, 1, "LOC_FAIL_STORE_1"},  // his own, left at home
-                          Case{Global::MAX_LEVEL_WEAPONW, Global::EQUIP_STATE_UNLOCKED, "LOC_FAIL_STORE_1_NONE_STRONGER"}}) {
+                          Case{Global::MAX_LEVEL_WEAPONW, Global::EQUIP_STATE_UNLOCKED,
+                               "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED"}}) {
         while (sentinel.Level() < c.sentinelLevel) sentinel.Upgrade();
         wasps.SetLevel(c.waspsLevel);
         EXPECT_STREQ(ResultPageUI::StoreQuestion(false), c.question)
             << "Sentinel " << c.sentinelLevel << ", Twin Wasps " << int{c.waspsLevel};
     }
     EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
+}
+
+// The questions weigh what a buy would give him, his set's bonus included. In a whole suit, a stronger piece alone
+// breaks it and loses its bonus: he is never sent for "stronger armour", only for a stronger suit bought whole, and
+// where none is to be had he is not sent for armour at all; with no stronger gun either, he is not sent to the store.
+// In odd pieces a piece that would give him more health is worth his while, and is spoken of. Before, one who lost in
+// the Trooper suit with the strongest gun he could have was told that stronger armour would keep him alive longer,
+// where the best piece on sale broke his suit, lost him its speed, its damage and its skill, and gave him 35 health.
+TEST(ResultPage, TheStoreIsAskedOfOnlyForABuyThatMakesHimStronger) {
+    constexpr int TWIN_WASPS = 6;
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    profile.GetWeaponById(TWIN_WASPS)->SetLevel(Global::EQUIP_STATE_LOCKED);
+    ASSERT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED");
+    ASSERT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
+    // A piece on sale that reads stronger than his, on its own, is there to be told of, and is not.
+    const std::vector<int16_t> worn = profile.GetAvatar();
+    const float health = Equipment::HealthIn(Equipment::WornOutfit());
+    float most = 0;
+    for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+        for (const auto& piece : At(profile.GetArmor(), part)) {
+            if (piece->Level() != Global::EQUIP_STATE_UNLOCKED) continue;
+            Outfit tried = Equipment::WornOutfit();
+            tried[part] = ToShort(piece->GetArmorID());
+            most = std::max(most, Equipment::HealthIn(tried) - health);
+        }
+    }
+    EXPECT_GT(most, 0) << "the most a piece on sale adds to his " << health;
+
+    // No suit to be had but his own.
+    std::vector<std::pair<Armor*, int>> locked;
+    for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+        for (const auto& piece : At(profile.GetArmor(), part)) {
+            if (piece->GetArmorID() == worn[part] || piece->Level() == Global::EQUIP_STATE_LOCKED) continue;
+            locked.emplace_back(piece.get(), piece->Level());
+            piece->SetLevel(Global::EQUIP_STATE_LOCKED);
+        }
+    }
+    ASSERT_FALSE(locked.empty());
+    for (const bool aboutArmour : {false, true}) EXPECT_EQ(ResultPageUI::StoreQuestion(aboutArmour), nullptr);
+    ResultPageUI::mMissionFailTimeDuringAppRun = 2;  // the question is due at this loss
+    battle.Step(0.2f);
+    battle.Soldier().UnderAttack(1'000'000);
+    AwaitResult(battle);
+    if (UIMsgBox::instance->IsMessageShow()) Tap("MsgOk");
+    Tap("Continue");
+    EXPECT_FALSE(UIMsgBox::instance->IsMessageShow()) << UIMsgBox::instance->GetCurrentMessageEventID();
+    EXPECT_TRUE(battle.StepUntil([] { return !ResultPageUI::mInstance; })) << "Continue leaves at once";
+    ResultPageUI::mMissionFailTimeDuringAppRun = 2;
+
+    // In odd pieces, his own helmet back would make his suit whole: a piece worth having.
+    for (const auto& [piece, level] : locked) piece->SetLevel(level);
+    profile.SetAvatar(BodyType::Head, worn[0] + 4);  // the next suit's helmet
+    ASSERT_FALSE(profile.mCurrentArmorSet->hasSuitBonus());
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1_NONE_STRONGER");
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2");
+    profile.SetAvatar(worn);
 }
 
 // The endless level's record is the most kills of any run, whether the run was left for the hangar or played again.

@@ -1,5 +1,7 @@
 #include "game/menus/loadout/equipment_support.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "game/frame/data_names.h"
 #include "game/frame/game_app.h"
@@ -8,6 +10,8 @@
 #include "game/fx/audio_manager.h"
 #include "game/profile/level_id.h"
 #include "game/profile/user_state.h"
+#include "game/skills/armor.h"
+#include "game/skills/temp_player_skill.h"
 #include "game/ui2d/ui_constant.h"
 #include "game/weapons/weapon.h"
 #include "gui/gui.h"
@@ -36,6 +40,25 @@ Outfit WornOutfit(int weaponId) {
     const std::vector<Ref<Weapon>> weapons = Profile().GetBattleWeapons();
     outfit.push_back(ToShort(weaponId == 0 && !weapons.empty() ? weapons.front()->GetGunID() : weaponId));
     return outfit;
+}
+
+float HealthIn(const Outfit& outfit) {
+    const UserState& profile = Profile();
+    TempPlayerSkill preview;
+    preview.SetSkillFromUserState(profile);
+    preview.ChangeEquipment(WornOutfit(), outfit, profile);
+    return preview.GetSkill(SkillsType::HP_BOOTH) * (preview.GetSkill(SkillsType::HP_UP_RATE) + 1);
+}
+
+std::optional<Outfit> InWholeSuit(int suitId) {
+    Outfit whole = WornOutfit();
+    for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+        const auto& pieces = At(Profile().GetArmor(), part);
+        const auto piece = std::ranges::find_if(pieces, [&](const auto& armor) { return armor->SuitId == suitId; });
+        if (piece == pieces.end()) return std::nullopt;
+        whole[part] = ToShort((*piece)->GetArmorID());
+    }
+    return whole;
 }
 
 bool IsOwned(int level) { return level != Global::EQUIP_STATE_LOCKED && level != Global::EQUIP_STATE_UNLOCKED; }

@@ -1,6 +1,7 @@
 // What the loadout and shop pages all need: the worn outfit, the figures of equipment, prices and their texts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include "base/ref.h"
 #include "game/menus/loadout/customize_item_type.h"
@@ -20,6 +21,10 @@ void PlayMenuSound(const char* name);
 
 // The armour of the current loadout, with that weapon; 0 is its first battle weapon.
 Outfit WornOutfit(int weaponId = 0);
+// His health in that outfit, with the bonus of the set that its four pieces make, as the shop's figures give it.
+float HealthIn(const Outfit& outfit);
+// The worn outfit with all four pieces of that suit in place of his own; none when a part has no piece of it.
+std::optional<Outfit> InWholeSuit(int suitId);
 bool IsOwned(int level);
 bool CanUpgrade(const Weapon& weapon);
 std::string IconName(CustomizeItemType type, int id);

@@ -41,23 +41,14 @@ struct WholeSuit {
 // The soldier in all four pieces of that suit, with the pack he wears: the suit's name and his health in it. None
 // when a part has no piece of that suit.
 std::optional<WholeSuit> WholeSuitOf(int suitId) {
-    const UserState& profile = Profile();
-    const Outfit worn = Equipment::WornOutfit();
-    Outfit whole = worn;
+    const std::optional<Outfit> whole = Equipment::InWholeSuit(suitId);
+    if (!whole) return std::nullopt;
     ArmorSet::Pieces elements{}, suitIds{};
     for (int part = 0; part < SUIT_PART_COUNT; ++part) {
-        const auto& pieces = At(profile.GetArmor(), part);
-        const auto piece = std::ranges::find_if(pieces, [&](const auto& armor) { return armor->SuitId == suitId; });
-        if (piece == pieces.end()) return std::nullopt;
-        whole[part] = ToShort((*piece)->GetArmorID());
-        elements[part] = ToByte((*piece)->SetElement);
+        elements[part] = ToByte(Profile().GetArmor(part, At(*whole, part))->SetElement);
         suitIds[part] = ToByte(suitId);
     }
-    TempPlayerSkill preview;
-    preview.SetSkillFromUserState(profile);
-    preview.ChangeEquipment(worn, whole, profile);
-    return WholeSuit{profile.mCurrentArmorSet->GetName(elements, suitIds),
-                     preview.GetSkill(SkillsType::HP_BOOTH) * (preview.GetSkill(SkillsType::HP_UP_RATE) + 1)};
+    return WholeSuit{Profile().mCurrentArmorSet->GetName(elements, suitIds), Equipment::HealthIn(*whole)};
 }
 
 }  // namespace
