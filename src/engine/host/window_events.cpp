@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "base/text.h"
 #include "engine/core/engine.h"
@@ -16,6 +17,16 @@ namespace zy {
 namespace {
 
 constexpr int FIRST_REAL_FINGER = 1;
+
+// A key or a click may be what goes on with the battle, in the step after its frame or the one after that (a key's
+// release comes a step after its press): what the free pointer did since it is the start of a stroke at the view.
+constexpr int FRAMES_AFTER_PRESS = 3;
+
+struct AfterPress {
+    int frames = FRAMES_AFTER_PRESS;  // since the latest key or button
+    Vector2 moved;
+};
+AfterPress gAfterPress;
 
 // The game's numbers for a controller's buttons.
 const std::map<int, int> CONTROLLER_BUTTONS = {{SDL_CONTROLLER_BUTTON_A, 0},
@@ -63,6 +74,7 @@ void OnMouseMotion(const SDL_MouseMotionEvent& motion) {
         InputEvents::MouseLook({static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)});
     } else {
         MoveMouse(motion.windowID, motion.x, motion.y);
+        gAfterPress.moved += {static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)};
     }
 }
 
@@ -111,7 +123,14 @@ void OnWindow(const SDL_WindowEvent& window) {
     if (window.event == SDL_WINDOWEVENT_RESTORED) Engine::SetPaused(false);
 }
 
+// What presses a key or a button; its release may come a step later, with the stroke under way.
+bool IsPress(const SDL_Event& event) {
+    return (event.type == SDL_KEYDOWN && !event.key.repeat) || event.type == SDL_MOUSEBUTTONDOWN ||
+           event.type == SDL_CONTROLLERBUTTONDOWN;
+}
+
 void Dispatch(const SDL_Event& event) {
+    if (IsPress(event)) gAfterPress = {0, {}};
     switch (event.type) {
         case SDL_QUIT: return Engine::RequestQuit();
         case SDL_WINDOWEVENT: return OnWindow(event.window);
@@ -133,11 +152,19 @@ void Dispatch(const SDL_Event& event) {
     }
 }
 
+// The motion not yet read, in the order it came.
+std::vector<SDL_Event> TakeMotion() {
+    SDL_PumpEvents();
+    std::vector<SDL_Event> motion;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION) == 1;)
+        motion.push_back(event);
+    return motion;
+}
+
 // When SDL keeps the captured pointer in place by warping it back to the window's centre, the capture puts the
 // pointer there and SDL reports the first motion after that with no step, only as the pointer's new place: each
 // stroke after a pause would lose its first step. A nudge away from the centre and back takes that place instead.
-// The motion read up to then, the free pointer's last moves among it, goes: measured from the centre, it would swing
-// the view.
+// The motion read up to then is the warps' own: measured from the centre, it would swing the view.
 void SettleWarpedPointer() {
     SDL_Window* window = SDL_GetKeyboardFocus();
     if (!window || !SDL_GetHintBoolean(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, SDL_FALSE)) return;
@@ -157,8 +184,27 @@ void PumpWindowEvents() {
         return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     }();
     const SDL_bool capture = Input::IsPointerCaptured() ? SDL_TRUE : SDL_FALSE;
-    if (capture != SDL_GetRelativeMouseMode() && SDL_SetRelativeMouseMode(capture) == 0 && capture)
-        SettleWarpedPointer();
+    // As the battle goes on it asks for the pointer, and the window takes it with the next frame's events. What the
+    // free pointer did since the key or the click that went on with it is the start of a stroke at the view (the slower
+    // the frames, the more of it) and turns it as the rest of the stroke will. What has not been read yet is taken
+    // before the capture moves the pointer, so that each move still counts from where the one before left it.
+    if (gAfterPress.frames < FRAMES_AFTER_PRESS) ++gAfterPress.frames;
+    bool warped = false;
+    if (capture != SDL_GetRelativeMouseMode()) {
+        warped = !capture;
+        const std::vector<SDL_Event> early = capture ? TakeMotion() : std::vector<SDL_Event>();
+        const bool captured = SDL_SetRelativeMouseMode(capture) == 0 && capture;
+        if (captured) {
+            SettleWarpedPointer();
+            Vector2 stroke = gAfterPress.frames < FRAMES_AFTER_PRESS ? gAfterPress.moved : Vector2::ZERO;
+            for (const SDL_Event& event : early)
+                stroke += {static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)};
+            InputEvents::MouseLook(stroke);
+            gAfterPress = {};
+        } else {
+            for (const SDL_Event& event : early) Dispatch(event);
+        }
+    }
     // A place asked for while the pointer is still held waits for it to be let go.
     static std::optional<Vector2> place;
     if (const std::optional<Vector2> asked = Input::TakePointerPlace()) place = asked;
@@ -168,8 +214,11 @@ void PumpWindowEvents() {
         SDL_WarpMouseInWindow(window, static_cast<int>(place->x / static_cast<float>(Screen::Width()) * width),
                               static_cast<int>((1 - place->y / static_cast<float>(Screen::Height())) * height));
         place.reset();
+        warped = true;
     }
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    // The pointer put back where it was let go, or where a page wants it, moved by no hand.
+    if (warped) gAfterPress = {};
     if (QuitSignalled()) Engine::RequestQuit();
     Screen::SetSize(Display::WindowSize().width, Display::WindowSize().height);
 }

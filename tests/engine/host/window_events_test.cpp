@@ -56,6 +56,14 @@ protected:
         SDL_PushEvent(&event);
     }
 
+    static void Key(SDL_Scancode code, bool down) {
+        SDL_Event event{};
+        event.key = {.type = Uint32(down ? SDL_KEYDOWN : SDL_KEYUP),
+                     .state = Uint8(down ? SDL_PRESSED : SDL_RELEASED),
+                     .keysym = {.scancode = code}};
+        SDL_PushEvent(&event);
+    }
+
     void Frame(bool steering) {
         PumpWindowEvents();
         Engine::Step();
@@ -140,6 +148,44 @@ TEST_F(WindowEvents, AResumeTakesThePointerForWholeStrokesAndAPauseGivesItBack) 
     Frame(false);
     EXPECT_EQ(Turn(), Vector2::ZERO);
     EXPECT_EQ(Input::MousePosition(), OnScreen(320, 100));
+}
+
+// A slow frame lets a stroke begin between the key that resumes and the window's taking the pointer: its first moves
+// turn the view with the rest. The moves before the key were the pointer's on the menu.
+TEST_F(WindowEvents, AStrokeBegunAsTheKeyResumesTurnsWholeThoughThePointerWasStillFree) {
+    Frame(false);
+    Move(100, 100, 40, -20);
+    Key(SDL_SCANCODE_ESCAPE, true);
+    Move(130, 100, 30, 0);
+    Frame(false);
+    Key(SDL_SCANCODE_ESCAPE, false);
+    Move(160, 110, 30, 10);
+    Frame(true);  // the step that resumes
+    EXPECT_FALSE(SDL_GetRelativeMouseMode());
+    Move(190, 110, 30, 0);
+    Frame(true);
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(Turn(), Vector2(90, -10));
+    Move(0, 0, 40, 0);
+    Frame(true);
+    EXPECT_EQ(Turn(), Vector2(40, 0));
+}
+
+// When the battle goes on by itself, the loading screen gone say, only what the mouse did since the last frame turns.
+TEST_F(WindowEvents, WhatTheFreePointerDidLongAfterAKeyDoesNotTurnTheView) {
+    Frame(false);
+    Key(SDL_SCANCODE_M, true);
+    Key(SDL_SCANCODE_M, false);
+    for (int i = 0; i < 3; ++i) {
+        Move(100 + 30 * i, 100, 30, 0);
+        Frame(false);
+    }
+    Move(220, 100, 30, 0);
+    Frame(true);
+    Move(240, 100, 20, 0);
+    Frame(true);
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+    EXPECT_EQ(Turn(), Vector2(20, 0));
 }
 
 }  // namespace
