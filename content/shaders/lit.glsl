@@ -223,7 +223,7 @@ void main() {
 #ifdef DEPTH_ONLY
     // Only its depth is laid: nothing of its colour is written. A face that fades for the lens's nearness lays none,
     // unless its body says so: it fades so that what lies behind it shows, and its depth would hide that.
-#ifdef FADING
+#if defined(FADING) && !defined(EVERY_DEPTH)
     if (_NearFadedLaysDepth < 0.5 && NearnessKept() < NEAREST_KEPT) discard;
 #endif
     oColor = vec4(0.0);

@@ -251,7 +251,7 @@ void Painter::PaintNearestOnly(std::span<const DrawItem> items, const Group& gro
         const DrawItem& item = items[group.members[member]];
         const Shader& shader = item.material->GetShader()->Affordable();
         if (whole || LaysOnlyWholeFaces(*item.material) || (mWholeMembers[member] && shader.depthWrite)) continue;
-        PaintItem(item, *item.material, shader, DEPTH_ONLY);
+        PaintItem(item, *item.material, shader, LaysEveryDepth(*item.material) ? DEPTH_ONLY | EVERY_DEPTH : DEPTH_ONLY);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     for (const size_t index : group.members) {
@@ -274,6 +274,13 @@ bool Painter::LiesLarge(const DrawItem& item) {
 bool Painter::LaysOnlyWholeFaces(const Material& material) {
     return material.GetFloat("_Alpha") * material.GetFloat("_AlphaAfterDead") >= 1 &&
            material.GetFloat("_NearFadedLaysDepth") < 0.5f;
+}
+
+// A body whose faces lay their depth however far the lens's nearness fades them, as an enemy's do, throws none of it
+// away: the card can then test each face's depth before it runs the shader, and runs it for none of those hidden behind
+// another.
+bool Painter::LaysEveryDepth(const Material& material) {
+    return material.HasProperty("_NearFadedLaysDepth") && material.GetFloat("_NearFadedLaysDepth") >= 0.5f;
 }
 
 // A body faded away to nothing, as a dead one is near the lens or over what still fights him in the gun's sight, draws

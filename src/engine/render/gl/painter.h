@@ -63,6 +63,7 @@ private:
     void PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra = 0);
     static bool LiesLarge(const DrawItem& item);
     static bool LaysOnlyWholeFaces(const Material& material);
+    static bool LaysEveryDepth(const Material& material);
     // How far along the view a body that fades near the lens stands whole, as its fading shader works it out: at this
     // depth and beyond nothing of it fades. Infinite when it is faded all over, below every depth when it fades
     // nowhere.

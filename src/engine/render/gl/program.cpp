@@ -8,7 +8,7 @@ namespace zy::gl {
 namespace {
 
 constexpr const char* FEATURE_NAMES[] = {"SKINNED", "PATTERNED",  "PIXEL_LIGHTS", "SUN_SHADOW",
-                                         "SMOOTH",  "DEPTH_ONLY", "PATTERN_TONES"};
+                                         "SMOOTH",  "DEPTH_ONLY", "PATTERN_TONES", "EVERY_DEPTH"};
 constexpr std::string_view INCLUDE = "#include \"";
 
 std::string SourceOf(const std::string& file) {

@@ -11,7 +11,9 @@ namespace zy::gl {
 
 // Each is a define in the source, so that no draw pays for what it does not use.
 // `DEPTH_ONLY` lays the depth alone, with the colour writes off: a source may skip its colour then. `PATTERN_TONES`
-// shows each surface's pattern as it looks from afar, in one tone, where `PATTERNED` reads its texels.
+// shows each surface's pattern as it looks from afar, in one tone, where `PATTERNED` reads its texels. `EVERY_DEPTH`
+// lays the depth of every face, however far it fades: with no face that a source might throw away, the card can test
+// each one's depth before it runs the shader.
 enum Feature : unsigned {
     SKINNED = 1,
     PATTERNED = 2,
@@ -19,7 +21,8 @@ enum Feature : unsigned {
     SUN_SHADOW = 8,
     SMOOTH = 16,
     DEPTH_ONLY = 32,
-    PATTERN_TONES = 64
+    PATTERN_TONES = 64,
+    EVERY_DEPTH = 128
 };
 
 // The texture units of what the engine supplies; a material's textures follow.
