@@ -1,5 +1,6 @@
-// On normal, the levels of the Crucible and the Crown, and 3-3, send their fast biters at the soldier from ahead of his
-// way, and a few at a time: what bites him at his feet, his side or his back is out of the narrow picture he fires in.
+// On normal, the levels of the Crucible and the Crown, 3-3 and 1-5, send their fast biters at the soldier from ahead
+// of his way, and a few at a time: what bites him at his feet, his side or his back is out of the narrow picture he
+// fires in.
 // These are the levels' own rounds and their missions' waves, as the game reads them; heroic keeps its own.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ struct Level {
 };
 
 const Level LEVELS[] = {
+    // Out of the ground eight metres round him, three in four of the crawler's Drones and Stalkers came at his side.
+    {"1-5", false, {}},
     {"4-1", false, {}},
     {"4-2", false, {}},
     {"4-3", false, {}},
@@ -411,6 +414,23 @@ TEST(CloseQuarters, OnNormalTheStreetsOf14SendTwoApart) {
     };
     EXPECT_EQ(seconds(DataFileName::MISSION_LIST), 540);
     EXPECT_EQ(seconds(DataFileName::MISSION_LIST_HEROIC), 360);
+}
+
+// On 1-5 on normal the crawler's waves dig up ahead of him, as he follows it or stands by it, or come out of its
+// burrows down its road: out of the ground round the crawler they came up within a few steps of him, who walked at
+// its side or behind it, at his side and back. Heroic plays them as normal does.
+TEST(CloseQuarters, OnNormalTheCrawlersWavesComeFromAheadOfHim) {
+    constexpr int MISSION = 151;
+    int rows = 0;
+    for (const SheetRow& action :
+         SheetRow::All(GetSheet(DataFileName::ACTION_LIST, DataSheetName::ACTION_OVERALL), MISSION)) {
+        if (action.Text(5) != "ACT_SPAWN") continue;
+        for (const SheetRow& row : SheetRow::All(GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN"), action.Int(3))) {
+            EXPECT_TRUE(row.Text(8) == "GROUND" || row.Text(8) == "POINT") << Cells(row);
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
 }
 
 // In 1-2, 1-4 and on the way to the first boss's lair on normal, the rounds dig up farther before him than the rule's
