@@ -285,6 +285,8 @@ struct Arrival {
     float bearing;   // degrees from his facing, negative on his left
     float fromWay;   // degrees from his way: where he walks, or where he faces while he stands
     float distance;  // metres from him
+    Vector3 at;      // where it stood
+    Vector3 him;     // and where he stood then
     int bites = 0;
     int part = 0;  // bites while the picture showed only some of its body
     int unseen = 0;
@@ -319,7 +321,7 @@ Arrival* WatchArrivals(const Ref<GameWorld>& world, const LocalPlayer& soldier, 
         standing[&*enemy] = gArrivals.size();
         gArrivals.push_back({gBattles, trigger, enemy->EnemyType, enemy->EnemyID, Time::Now() - gBattleStart,
                              Bearing(facing, offset), Bearing(input.IsMoving() ? input.moveDirection : facing, offset),
-                             offset.Length()});
+                             offset.Length(), enemy->GetPosition(), soldier.GetPosition()});
     }
     gStanding = std::move(standing);
     const auto found = gStanding.find(biter);
@@ -883,6 +885,17 @@ std::string Arrivals() {
     return all.empty() ? "none" : all;
 }
 ZY_SCRIPT_KEY("arrivals", Arrivals);
+
+// Of the run, every enemy as it first stood, KIND#ID@SINCE:X,Z<X,Z: where in the level it stood, and where he did.
+std::string ArrivalSpots() {
+    std::string all;
+    for (const Arrival& arrival : gArrivals) {
+        all += fmt::format("{}{}#{}@{:.1f}:{:.1f},{:.1f}<{:.1f},{:.1f}", all.empty() ? "" : " ", EnumName(arrival.kind),
+                           arrival.id, arrival.since, arrival.at.x, arrival.at.z, arrival.him.x, arrival.him.z);
+    }
+    return all.empty() ? "none" : all;
+}
+ZY_SCRIPT_KEY("arrivalspots", ArrivalSpots);
 
 // Of the latest battle, the metres from him at which the nearest enemy first stood, "none" before any.
 std::string NearestArrival() {
