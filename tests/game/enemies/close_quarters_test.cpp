@@ -524,7 +524,7 @@ std::vector<std::string> HeroicRounds(const std::string& level) {
 // On the way to the first boss's lair on normal each Stalker and each Burster comes between Drones: the two Stalkers
 // sent together by his fifth kill, then the two Bursters by his tenth, stood at a new player's side at once in the
 // narrow streets, where the picture he fires in does not show them, and finished the Trooper suit. As many of each
-// come as before. Heroic keeps its own.
+// come as before. Heroic keeps its own, with its Tanks ten and eight seconds after the rounds before them.
 TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
     constexpr int LEAST_BETWEEN = 2;
     const std::vector<std::string> rounds = OneByOne(Rounds("1-6"));
@@ -545,8 +545,8 @@ TEST(CloseQuarters, OnNormal16sStalkersAndBurstersComeBetweenDrones) {
                                        "2,DRONE,5,STALKER,3,NA,0,POINT",
                                        "3,SCORPION,2,BANELING,2,NA,0,POINT",
                                        "3,DRONE,7,NA,0,NA,0,GROUND",
-                                       "5,TANK,1,STALKER,3,NA,0,POINT",
-                                       "2,TANK,1,BANELING,3,NA,0,POINT",
+                                       "10,TANK,1,STALKER,3,NA,0,POINT",
+                                       "8,TANK,1,BANELING,3,NA,0,POINT",
                                    }));
 }
 

@@ -222,7 +222,8 @@ std::vector<int> MedkitKills(EDifficultMode difficulty, int mission) {
 
 // A new player who stops to look about lost near half of his suit on the way to the Slasher before its first medkit,
 // and some fell at the twentieth kill, just short of the first one's. On normal a medkit falls by every eleventh
-// kill of the way; heroic keeps its one, by the gate.
+// kill of the way; on heroic at each eighth of its forty but the first and the last, where with its one, by the gate
+// at the thirty-first, a new player's hand fell at twelve to twenty-two kills.
 TEST(Supplies, OnNormalTheWayToTheSlasherGivesAMedkitByEveryEleventhKill) {
     constexpr int MISSION = 161;
     constexpr int LONGEST = 11;  // kills
@@ -233,7 +234,7 @@ TEST(Supplies, OnNormalTheWayToTheSlasherGivesAMedkitByEveryEleventhKill) {
     };
     const std::vector<int> normal = MedkitKills(EDifficultMode::NORMAL, MISSION);
     EXPECT_LE(longest(normal), LONGEST) << testing::PrintToString(normal);
-    EXPECT_EQ(MedkitKills(EDifficultMode::HEROIC, MISSION), (std::vector<int>{31, 40}));
+    EXPECT_EQ(MedkitKills(EDifficultMode::HEROIC, MISSION), (std::vector<int>{6, 11, 16, 21, 26, 31, 36, 40}));
 }
 
 // The medkits that a mission's actions drop where the soldier stands: each one's trigger, and how far from his feet.
@@ -256,7 +257,8 @@ std::vector<std::pair<int, float>> MedkitsDroppedByHim(const char* actions, int 
 // last half minute, and the way to the Slasher's lair one at about each fifth of its kills; so do the canyon at the
 // wreck, the seventh ring and the relay, and the crawler's road as it turns for the pad, where by hand he left them
 // lying at his side or back. Heroic keeps its own, a few steps off, but for 1-4's two, which fall at his feet as its
-// second and third steps begin.
+// second and third steps begin, and the way to the Slasher's lair, which drops one at his feet at each of its steps
+// but the first.
 TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
     using Drops = std::vector<std::pair<int, float>>;
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 111), (Drops{{5, 0}, {7, 0}, {8, 0}}));
@@ -268,12 +270,15 @@ TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 131), (Drops{{6, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 131), Drops{});
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 161), (Drops{{2, 0}, {3, 0}, {5, 0}, {6, 0}}));
-    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 161), (Drops{{6, 3}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 161),
+              (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
 }
 
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
 // fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
-// list, so an eased normal mission reaches heroic unless heroic lists its own.
+// list, so an eased normal mission reaches heroic unless heroic lists its own. The way to the Slasher's lair on heroic
+// lists its own and drops more than normal's: ten more kills, among five and six at a time where two, took a new
+// player's hand with heroic's one medkit at twelve to twenty-two kills.
 TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
     const auto medkits = [](const char* file, int mission) {
         int count = 0;
@@ -282,7 +287,7 @@ TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
         return count;
     };
     for (const int mission :
-         {111, 131, 141, 161, 171, 211, 271, 311, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
+         {111, 131, 141, 171, 211, 271, 311, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
         EXPECT_LT(medkits(DataFileName::ACTION_LIST_HEROIC, mission), medkits(DataFileName::ACTION_LIST, mission))
             << "mission " << mission;
     }
