@@ -143,9 +143,14 @@ constexpr float ROLLER_COST = 4;
 constexpr float REACTION_LEAST = 0.3f, REACTION_MOST = 0.5f;  // seconds before he turns to a new enemy
 constexpr float STROKE_LEAST = 200, STROKE_MOST = 350;        // pixels
 constexpr float HAND_PIXELS_A_DEGREE = 7;  // as the view turns for a stroke with the game's own sensitivity
+// His hand has learnt the mouse on foot, by how far a stroke carries the crosshair across the wide picture. In a seat
+// whose view is narrower he strokes as far as the picture shows the way to go, as he would on foot: so many times the
+// degrees, as the wide picture is taller than the seat's at the same distance.
+constexpr float LEARNT_FIELD = 60;  // degrees, the height of the wide view on foot
 constexpr float STROKE_SECONDS = 0.15f;
 constexpr float BETWEEN_STROKES_LEAST = 0.12f, BETWEEN_STROKES_MOST = 0.25f;
-// With the word `stroke`, his strokes are a stranger's: each that many times the one that lands (`gStrokeGain`).
+// With the word `stroke`, his strokes are a stranger's: each that many times the one that would land on foot for as
+// far across the picture (`gStrokeGain`).
 float gStrokeGain = 0;
 constexpr float STRANGER_ON_IT = 1.5f;   // degrees: half a Drone's breadth at the turret's range
 constexpr float STRANGER_SPREAD = 0.1f;  // of a stroke, either way
@@ -699,6 +704,13 @@ private:
         return error.Length();
     }
 
+    // How many times farther his hand strokes for a degree than on foot, where it learnt the mouse.
+    float PictureScale() const {
+        if (!mSoldier->IsInVehicleState()) return 1;
+        const float field = Camera::Main()->fieldOfView;
+        return std::tan(LEARNT_FIELD * DEG_TO_RAD / 2) / std::tan(field * DEG_TO_RAD / 2);
+    }
+
     // Turns the view towards where it is off by ERROR, in degrees (yaw, pitch).
     void Move(Vector3 error) {
         if (!mPerson) {
@@ -727,11 +739,12 @@ private:
                 mWobble = {std::cos(angle) * size, std::sin(angle) * size, 0};
                 mWobbleUntil = now + WOBBLE_SECONDS;
             }
-            InputEvents::MouseLook((error + mWobble).XY() * (SETTLE_SHARE * HAND_PIXELS_A_DEGREE));
+            InputEvents::MouseLook((error + mWobble).XY() * (SETTLE_SHARE * HAND_PIXELS_A_DEGREE * PictureScale()));
             return;
         }
         // A long way takes several strokes, and the settling makes up what the last one leaves.
-        const float pixels = std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * HAND_PIXELS_A_DEGREE);
+        const float pixels =
+            std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * HAND_PIXELS_A_DEGREE * PictureScale());
         mStroke = error.Normalized() * pixels;
         mStrokeLeft = STROKE_SECONDS;
     }
@@ -741,8 +754,9 @@ private:
     // breadth of the point, his hand stays still.
     void Stroke(Vector3 error) {
         if (error.Length() < STRANGER_ON_IT) return;
-        const float pixels = std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * EXACT_PIXELS_A_DEGREE) *
-                             gStrokeGain * Between(1 - STRANGER_SPREAD, 1 + STRANGER_SPREAD);
+        const float pixels =
+            std::min(Between(STROKE_LEAST, STROKE_MOST), error.Length() * EXACT_PIXELS_A_DEGREE * PictureScale()) *
+            gStrokeGain * Between(1 - STRANGER_SPREAD, 1 + STRANGER_SPREAD);
         mStroke = error.Normalized() * pixels;
         mStrokeLeft = STROKE_SECONDS;
     }

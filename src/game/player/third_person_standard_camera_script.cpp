@@ -516,6 +516,7 @@ void ThirdPersonStandardCameraScript::ChangeTarget(Ref<Object> newTarget, float 
 void ThirdPersonStandardCameraScript::ZoomTo(const View& view, const Vector3& pivotGoal, float deltaTime) {
     const float step = view.rate * deltaTime;
     mViewDistance = view.distance;
+    mViewField = view.fieldOfView;
     mCamera->fieldOfView = Lerp(mCamera->fieldOfView, view.fieldOfView, step);
     cameraDistance = Lerp(cameraDistance, view.distance, step);
     pivotPosition = Lerp(pivotPosition, pivotGoal, step);
@@ -868,7 +869,7 @@ void ThirdPersonStandardCameraScript::TurnByInput() {
     cannonTurn = input.x;
     if (Time::Scale() != 0 && input != Vector2::ZERO) {
         // A boss's turn is already in degrees, limited to what its bulk allows.
-        const Vector2 turn = mLocalPlayer->IsBoss ? input : input * cameraSwingSpeed;
+        const Vector2 turn = mLocalPlayer->IsBoss ? input : input * (cameraSwingSpeed * SeatTurnShare());
         AngelH += turn.x;
         AngelV += turn.y;
         SwingLight(turn.x);
@@ -885,10 +886,30 @@ void ThirdPersonStandardCameraScript::TurnByInput() {
     }
 }
 
+// A turret's view is narrower than the one on foot for the whole ride, and a stroke turns it the less for it: by the
+// square root of how much shorter its picture is, so that a small stroke carries the crosshair a quarter farther across
+// the picture than on foot, where turned as far as on foot it carried it three fifths farther and swung past the
+// spiders at what he guards, 18 m off; and a long one still swings the turret round to what comes at its side. Turned
+// by the whole of it, a stroke carried the crosshair as far as on foot, but the turret came round so slowly that at a
+// person's pace the uplink of 5-2 on heroic fell in five runs of twenty-four; turned so, in three, as turned as far as
+// on foot. The share is the seat's own view's, not the field of the moment, so that his first strokes as he sits down
+// are alike.
+float ThirdPersonStandardCameraScript::SeatTurnShare() const {
+    if (mLocalPlayer->mVehicleState != EPlayerVehicleState::CANNON) return 1;
+    return std::sqrt(std::tan(mViewField * DEG_TO_RAD / 2) / std::tan(IDLE_VIEW.fieldOfView * DEG_TO_RAD / 2));
+}
+
+bool ThirdPersonStandardCameraScript::InATurret() const {
+    return mLocalPlayer->mVehicleState == EPlayerVehicleState::CANNON && mLocalPlayer->mVehicle &&
+           mLocalPlayer->mVehicle->VehicleType() != EVehicleType::LONG_SWORD_CANNON;
+}
+
 void ThirdPersonStandardCameraScript::LimitAngles() {
+    constexpr float TURRET_LOWEST = -65;  // degrees
+    const float lowest = InATurret() ? std::min(minAngelV, TURRET_LOWEST) : minAngelV;
     if (isAngelVFixed) AngelV = tempAngelV = fixedAngelV;
-    AngelV = Clamp(AngelV, minAngelV, maxAngelV);
-    tempAngelV = Clamp(tempAngelV, minAngelV, maxAngelV);
+    AngelV = Clamp(AngelV, lowest, maxAngelV);
+    tempAngelV = Clamp(tempAngelV, lowest, maxAngelV);
     if (mMaxHorizontalAngle <= 0) return;
 
     const float ahead = (target->Parent() ? target->Parent()->EulerAngles().y : 0) + mInitHorizontalAngle;

@@ -111,12 +111,14 @@ private:
     Vector3 SeatPivot(const Vector3& seat) const;
     void InitDirectionalLight();
     void TurnByInput();
+    float SeatTurnShare() const;
     float Enlarged() const;
     bool IsAnEnemyAtHisSide() const;
     bool IsABossBesideHimOutOfTheSight() const;
     bool IsTheHeldOneOutOfTheSight() const;
     bool IsABossNearHimScantInTheSight() const;
     bool IsOneNearHimOutOfTheSightWithNothingHeld() const;
+    bool InATurret() const;
     void LimitAngles();
     void SwingLight(float turn);
     Vector3 KeptPivot(const Vector3& forward);
@@ -154,7 +156,8 @@ private:
     float mInitHorizontalAngle = 0;
 
     float cameraDistance = 0;
-    float mViewDistance = 0;  // the distance that the view glides towards
+    float mViewDistance = 0;               // the distance that the view glides towards
+    float mViewField = CAMERA_NORMAL_FOV;  // and its field, in degrees
     float cameraDistanceCollided = 0;
     bool mIsCameraCollided = false;
     float mPivotShare = 1;  // how far the pivot stands out from his middle towards his shoulder, from 0 to 1

@@ -203,7 +203,7 @@ TEST(Turret, TheGunnersBootsStandInItsWellOutOfSight) {
     }
 }
 
-// Seen from behind its gunner, a turret stands in the lower middle of the picture, where what rushes at it comes: while
+// Seen from over its guns, a turret stands at the foot of the picture, where what rushes at it comes: while
 // it hides one at its foot, it is drawn see-through, and his boots in its well go with it.
 class EveryTurret : public testing::TestWithParam<EVehicleType> {};
 
@@ -242,8 +242,10 @@ TEST_P(EveryTurret, IsSeeThroughWhileItHidesAnEnemyAtItsFoot) {
     EXPECT_TRUE(boots.Enabled());
 
     // He leaves while it is see-through: it is solid again for whoever mans it next. Turning back, the turret has
-    // pushed the scorpion on a little.
-    garage.TakeAim(scorpion->GetPosition() + Vector3::UP * 0.5f);
+    // pushed the scorpion on a little; he looks past it, as it hides it again (aimed at, it stands in the picture
+    // over the guns).
+    const Vector3 past = (scorpion->GetPosition() - turret.GetPosition()).Flat().Normalized();
+    garage.TakeAim(scorpion->GetPosition() + past * 10 + Vector3::UP);
     garage.Step(0.5f);
     ASSERT_LT(turret.Strength(), 1);
     soldier.GetOffVehicleImmediately(true);
