@@ -68,6 +68,7 @@ void UIScale::SetPowerUpScale(bool isPowerUp) {
 void UISpriteBundle::Describe(Fields& f) {
     f("key", key).Required();
     f("sprite", sprite).Required();
+    f("rim", rim);
     f("size", size);
 }
 
@@ -97,6 +98,7 @@ bool UIMiniMap::ActivateSpriteIfNot(const std::string& spriteKey, const std::str
         icon->sprite->UseNaturalSize();
         if (icon->size > 0) icon->sprite->SetSize(icon->size, icon->size);
         if (size) icon->sprite->SetSize(ToInt(*size), ToInt(*size));
+        if (icon->rim) icon->rim->SetSize(icon->sprite->Width(), icon->sprite->Height());
         icon->sprite->depth = size ? MAP_DEPTH : icon->ownDepth;
         icon->Owner().SetLocalScale(size ? Vector3::ONE : Divided(Vector3::ONE, Owner().Parent()->LocalScale()));
         icon->Owner().SetActive(true);

@@ -44,6 +44,9 @@ public:
 
     std::string key;
     Ref<gui::Sprite> sprite;
+    // An area's edge, drawn over the marks at the icon's size: his arrow at the edge of a ring would hide the line that
+    // tells whether he stands in it.
+    Ref<gui::Sprite> rim;
     int ownDepth = 0;  // its sprite's, while it keeps its size
     int size = 0;      // the layout's, in pixels; 0 for its picture's own
 };

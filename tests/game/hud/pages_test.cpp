@@ -813,6 +813,44 @@ TEST(Radar, SizesAnAreaAndShowsThePickups) {
     EXPECT_FALSE(board.GetSprite(taken));
 }
 
+// A ring is some thirty pixels across on the radar and his arrow half that: standing at its edge, the arrow covered
+// the line, and stepping to and fro in it a new player walked out unaware. Its edge is drawn as large as the ring, over
+// his arrow on the battle's radar; its fill lies under the arrow. On the pause menu's map, where the ring is smaller
+// than his arrow, the arrow lies over both.
+TEST(Radar, AnAreasEdgeIsDrawnOverHisArrow) {
+    Battle battle;
+    const Ref<Object> area = Object::Create("Area");
+    area->SetPosition({10.5f, 0, 0});
+    area->AddComponent<MissionEnemiesAreaScript>()->Distance = 10;
+    battle.World().AddRadarPoint(TagName::MISSION_ENEMY_AREA, "area", area);
+    battle.Step(1.2f);
+    const auto check = [](const UIRadar& radar, const char* which, bool edgeOverArrow) {
+        const Ref<gui::Sprite> fill = radar.m_UIMiniMap->GetSprite("area");
+        const Ref<gui::Sprite> arrow = radar.m_UIMiniMap->GetSprite("Player");
+        ASSERT_TRUE(fill && arrow) << which;
+        const Ref<Object> rimObject = fill->Owner().FindDescendant("Rim");
+        const Ref<gui::Sprite> rim = rimObject ? rimObject->GetComponent<gui::Sprite>() : nullptr;
+        ASSERT_TRUE(rim && rim->Owner().ActiveInHierarchy()) << which << ": no edge drawn";
+        const float across =
+            radar.TransformWorldPointToLocalPoint({20, 0, 0}).x - radar.TransformWorldPointToLocalPoint({}).x;
+        EXPECT_NEAR(rim->Width(), across, 1) << which;
+        EXPECT_EQ(rim->Width(), fill->Width()) << which;
+        EXPECT_EQ(rim->Height(), fill->Height()) << which;
+        const auto [rimAt, arrowAt] = DrawnPlaces(radar, *rim, *arrow);
+        ASSERT_TRUE(rimAt && arrowAt) << which;
+        EXPECT_EQ(*rimAt > *arrowAt, edgeOverArrow) << which << ": the edge over his arrow";
+        const auto [fillAt, arrowAgain] = DrawnPlaces(radar, *fill, *arrow);
+        ASSERT_TRUE(fillAt && arrowAgain) << which;
+        EXPECT_LT(*fillAt, *arrowAgain) << which << ": the fill over his arrow";
+    };
+    check(*UIRadar::mInstance, "radar", true);
+    Press(battle, "escape");
+    battle.Step(0.2f);
+    const Ref<UIRadar> map = HudPiece("PauseMap").GetComponentInChildren<UIRadar>();
+    ASSERT_TRUE(map && map->Owner().ActiveInHierarchy());
+    check(*map, "pause map", false);
+}
+
 // The marker of a goal he faces flies to its icon on the radar and lands there as large as the icon. An area's icon is
 // as wide as the area, and a far one stands at the radar's edge: its marker shrinks on the way as a point's does and
 // lands no larger, rather than swell over the radar's frame.
