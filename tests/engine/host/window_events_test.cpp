@@ -188,5 +188,45 @@ TEST_F(WindowEvents, WhatTheFreePointerDidLongAfterAKeyDoesNotTurnTheView) {
     EXPECT_EQ(Turn(), Vector2(20, 0));
 }
 
+// A tap shorter than a frame, as a quick finger or a slow frame makes one, reaches the battle whole: the key or the
+// button is down for one step and pressed in it, and let go in the next.
+TEST_F(WindowEvents, ATapWithinOneFrameIsPressedForOneStepAndLetGoInTheNext) {
+    Frame(true);
+    Frame(true);
+    const auto tap = [&](const char* name, auto press) {
+        press(true);
+        press(false);
+        Frame(true);
+        EXPECT_TRUE(Input::ButtonDown(name)) << name;
+        EXPECT_TRUE(Input::Button(name)) << name;
+        EXPECT_FALSE(Input::ButtonUp(name)) << name;
+        Frame(true);
+        EXPECT_FALSE(Input::ButtonDown(name)) << name;
+        EXPECT_FALSE(Input::Button(name)) << name;
+        EXPECT_TRUE(Input::ButtonUp(name)) << name;
+        Frame(true);
+        EXPECT_FALSE(Input::ButtonUp(name)) << name;
+    };
+    tap("Item1", [](bool down) { Key(SDL_SCANCODE_1, down); });
+    tap("Fire1", [&](bool down) { Press(0, 0, down); });
+
+    // A frame long enough for several steps: the tap is read in the first of them, and a key held on in all.
+    Key(SDL_SCANCODE_W, true);
+    Key(SDL_SCANCODE_1, true);
+    Key(SDL_SCANCODE_1, false);
+    PumpWindowEvents();
+    int pressed = 0, held = 0, walked = 0;
+    for (int step = 0; step < 5; ++step) {
+        Engine::Step();
+        Input::CapturePointer();
+        pressed += Input::ButtonDown("Item1");
+        held += Input::Button("Item1");
+        walked += Input::Key("w");
+    }
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(walked, 5);
+}
+
 }  // namespace
 }  // namespace zy
