@@ -23,14 +23,23 @@ float ShownLarger() {
     return uHalfHeight > 0.0 ? 0.57735 / uHalfHeight : 1.0;
 }
 
-// How much of a surface that fades near the lens is drawn at this depth: nothing nearer than a third of `nearFade`, all
-// of it from `nearFade` out (0 never fades). One that also gives way to the one the lens follows is gone when it
-// stands `beforeFocus` nearer the lens than he does, and whole from a quarter of that on.
-float Nearness(float depth, float nearFade, float beforeFocus) {
-    if (nearFade <= 0.0) return 1.0;
-    float nearness = smoothstep(0.35 * nearFade, nearFade, depth);
-    if (beforeFocus <= 0.0 || uFocus <= 0.0) return nearness;
-    return min(nearness, smoothstep(uFocus - beforeFocus, uFocus - 0.25 * beforeFocus, depth));
+// How much of a surface that fades near the lens is drawn at this depth. Its material says how it fades:
+// - `_NearFade`: within this many metres of the lens it fades out, so that it does not hide what the camera follows or
+//   blind the picture: nothing of it nearer than a third of that, all of it from there out. 0 never fades.
+// - `_FadeAsShown`: 1 for one whose near fade goes by the size the picture shows it at: in a narrower view, which draws
+//   it larger, it fades as it would that much nearer the lens in a wide one. 0 keeps the near fade in metres.
+// - `_FadeBeforeFocus`: one that also gives way to the one the lens follows is gone when it stands this far nearer the
+//   lens than he does, and whole from a quarter of that on. 0 never does.
+// Each is a smooth step over a ramp along the depth, and the lesser of the two is the step of the lower ramp. The
+// painter works out both ramps of the material for the view, as depth times x plus y and depth times z plus w, so that
+// a pixel pays a multiply and an add for each.
+uniform vec4 uNearness;
+
+// What smoothstep makes of a ramp from 0 to 1.
+float SmoothStep(float ramp) { return ramp * ramp * (3.0 - 2.0 * ramp); }
+
+float Nearness(float depth) {
+    return SmoothStep(clamp(min(depth * uNearness.x + uNearness.y, depth * uNearness.z + uNearness.w), 0.0, 1.0));
 }
 
 #ifdef VERTEX

@@ -163,14 +163,6 @@ uniform mediump sampler2DArray uPatterns;
 uniform highp sampler2DShadow uSunShadowMap;
 uniform float _Alpha;
 uniform float _AlphaAfterDead;
-// A fading surface that the lens comes this close to fades out, so that it does not hide what the camera follows. 0
-// never fades.
-uniform float _NearFade;
-// And one that fades before the one the lens follows is gone this far nearer the lens than he is. 0 never does.
-uniform float _FadeBeforeFocus;
-// 1 for a surface whose near fade goes by the size the picture shows it at: in a narrower view, which draws it larger,
-// it fades as it would that much nearer the lens in a wide one. 0 keeps the near fade in metres.
-uniform float _FadeAsShown;
 // How much of its strength a faded body keeps on the faces that it shows side on, from 0 (none) to 1 (they stay
 // solid): those faces run along its outline, so that a faint ghost still shows its shape.
 uniform float _GhostEdge;
@@ -200,10 +192,7 @@ uniform float _Parallax;
 const float NEAREST_KEPT = 0.999;
 // A body faded to this, or fainter, is inked along its whole outline.
 const float GHOST = 0.3;
-float NearnessKept() {
-    float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
-    return max(_NearFloor, Nearness(vSunlit.a, nearFade, _FadeBeforeFocus));
-}
+float NearnessKept() { return max(_NearFloor, Nearness(vSunlit.a)); }
 
 // Its outline, as the faces it shows nearly side on: whole from 0.6 m out of the lens, none of it within 0.2 m, where a
 // face that passes by the lens is seen side on across half the picture.

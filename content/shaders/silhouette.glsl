@@ -45,29 +45,25 @@ void main() {
 uniform vec4 _GhostInk;
 // How strongly the rim is drawn: 0 draws none.
 uniform float _GhostRim;
-// Metres from the lens out of which the rim is whole, gone within a third of that, as the picture shows it (a narrow
-// sight draws a thing as large as the wide view would that much nearer): the edge of a limb a hand from the lens runs
-// as a long line right across the picture. 0 draws it whole however near.
-uniform float _RimFromLens;
+// `_RimFromLens`: metres from the lens out of which the rim is whole, gone within a third of that, as the picture shows
+// it (a narrow sight draws a thing as large as the wide view would that much nearer): the edge of a limb a hand from the
+// lens runs as a long line right across the picture. 0 draws it whole however near. The painter hands it over as a ramp
+// along the depth, as depth times x plus y, as it does the nearness's.
+uniform vec2 uRimNearness;
 // 1 for a body that fades near the lens only in part, as an enemy does: its rim runs only where it is drawn faded, as
 // the body's own fading shader works it out, so that what of it stands whole keeps its own look. 0 rims it all.
 uniform float _RimWhereFaded;
 uniform float _Alpha;
 uniform float _AlphaAfterDead;
 uniform float _NearFloor;
-uniform float _NearFade;
-uniform float _FadeBeforeFocus;
-uniform float _FadeAsShown;
 in float vDepth;
 
 // A ghost at the trace its body gives way to, and fainter, keeps all of it.
 const float GHOST = 0.3;
 
 float RimKept() {
-    float from = _RimFromLens * ShownLarger();
-    float rim = _GhostRim * (from > 0.0 ? smoothstep(from / 3.0, from, vDepth) : 1.0);
-    float nearFade = _NearFade * mix(1.0, ShownLarger(), _FadeAsShown);
-    float strength = _Alpha * _AlphaAfterDead * max(_NearFloor, Nearness(vDepth, nearFade, _FadeBeforeFocus));
+    float rim = _GhostRim * SmoothStep(clamp(vDepth * uRimNearness.x + uRimNearness.y, 0.0, 1.0));
+    float strength = _Alpha * _AlphaAfterDead * max(_NearFloor, Nearness(vDepth));
     return rim * mix(1.0, clamp((1.0 - strength) / (1.0 - GHOST), 0.0, 1.0), _RimWhereFaded);
 }
 #else

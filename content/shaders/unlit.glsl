@@ -51,12 +51,6 @@ uniform float _Glow;
 uniform float _Roll;
 uniform float _Width;
 uniform float _RollFromX;
-// A light that the lens comes this close to fades out, so that a curtain of it does not blind the picture. 0 never fades.
-uniform float _NearFade;
-// The same for one that fades before the one the lens follows, as lit surfaces do.
-uniform float _FadeBeforeFocus;
-// 1 when the near fade goes by the size the picture shows it at, as lit surfaces may have it.
-uniform float _FadeAsShown;
 #ifdef FILLS_SCREEN
 // The side of the screen towards which a cover gathers, x to the right and y up; zero for all round. The blood of a
 // blow is thickest on the side it came from, half as thick at the two sides across, and gone on the far side.
@@ -76,7 +70,7 @@ void main() {
 #ifdef RIM
     float edge = 1.0 - min(abs(vFacing), 1.0);
     color.a *= 0.1 + 0.9 * edge * edge;
-#else
+#elif !defined(UNTEXTURED)
     color *= texture(_MainTex, vUv.xy);
 #endif
 #ifdef FILLS_SCREEN
@@ -96,13 +90,7 @@ void main() {
     // The densest part of a light burns out towards white. It also hides some of what lies behind it, so that it
     // keeps its colour against snow and in a heap.
     float strength = color.a * vUv.z;
-#ifdef RIM
-    // A shield round him is as large in the picture as he is: in a narrower view, which draws it larger, it fades
-    // by the share of the picture it covers, as it would that much nearer in a wide one.
-    strength *= Nearness(vDepth, _NearFade * ShownLarger(), _FadeBeforeFocus);
-#else
-    strength *= Nearness(vDepth, _NearFade * mix(1.0, ShownLarger(), _FadeAsShown), _FadeBeforeFocus);
-#endif
+    strength *= Nearness(vDepth);
 #ifdef FACE_ON
     // Gone where the eye looks along the face (within 9 degrees of it), whole from a slant of 45 degrees.
     strength *= smoothstep(FACE_ON_GONE, FACE_ON_WHOLE, abs(vFacing));

@@ -688,6 +688,43 @@ TEST_F(Drawing, WhatOfAFadingBodyStandsWholeLaysNoDepthFirstAndTheBodyLooksAsWit
     EXPECT_GT(alone.g, 0.2f) << "the wall reads through the faded box";
 }
 
+// A surface that fades near the lens keeps, at each depth, the smooth step of its near fade from a third of it out (in
+// metres, or as a narrow view shows it), and of its fade before the one the lens follows where that is lower.
+TEST_F(Drawing, WhatFadesNearTheLensKeepsAsMuchOfItselfAsItsFadesLeaveAtThatDepth) {
+    const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='40 40 .1' color='#0f0'/></Model>");
+    wall->SetPosition({0, 0, 14});
+    const float bare = Seen({0, 0, 14}).g;
+    ASSERT_GT(bare, 0.9f);
+    const auto step = [](float from, float whole, float depth) {
+        const float t = std::clamp((depth - from) / (whole - from), 0.0f, 1.0f);
+        return t * t * (3 - 2 * t);
+    };
+    struct Case {
+        float nearFade, asShown, beforeFocus, focus, field, depth;
+    };
+    for (const Case c :
+         {Case{6, 0, 0, 0, 60, 3}, Case{6, 0, 0, 0, 60, 5}, Case{6, 0, 0, 0, 20, 5}, Case{6, 1, 0, 0, 20, 12},
+          Case{2, 0, 3, 8, 60, 6}, Case{6, 0, 3, 8, 60, 5.5f}, Case{0, 0, 3, 8, 60, 5.5f}, Case{6, 0, 3, 8, 60, 9}}) {
+        camera->fieldOfView = c.field;
+        camera->focusDistance = c.focus;
+        // Its face, black, lies at that depth before the lens: what is left of it hides as much of the wall.
+        const Ref<Object> sheet = MakeObject(
+            fmt::format("<Model shader='LitAlpha' bevel='0' _NearFade='{}' _FadeAsShown='{}' _FadeBeforeFocus='{}'>"
+                        "<Box size='1 1 .1' color='#000'/></Model>",
+                        c.nearFade, c.asShown, c.beforeFocus));
+        sheet->SetPosition({0, 0, c.depth - 10 + 0.05f});
+        const float nearFade =
+            c.nearFade * (c.asShown > 0 ? std::tan(30 * DEG_TO_RAD) / std::tan(c.field / 2 * DEG_TO_RAD) : 1);
+        float kept = nearFade > 0 ? step(0.35f * nearFade, nearFade, c.depth) : 1;
+        if (nearFade > 0 && c.beforeFocus > 0)
+            kept = std::min(kept, step(c.focus - c.beforeFocus, c.focus - c.beforeFocus / 4, c.depth));
+        EXPECT_NEAR(Seen({0, 0, c.depth - 10}).g, bare * (1 - kept), 0.015f)
+            << fmt::format("near fade {} (as shown {}) in a view {} degrees high, {} before a focus of {}, {} m off",
+                           c.nearFade, c.asShown, c.field, c.beforeFocus, c.focus, c.depth);
+        DestroyNow(sheet);
+    }
+}
+
 TEST_F(Drawing, ALayerThatLeavesTheDepthAloneIsDrawnOverAllAndTheNextCameraStillFindsTheDepthCleared) {
     MakeObject("<Model shader='Unlit'><Box size='9' color='#f00'/></Model>");
     camera->cullingMask = MaskOf(0);

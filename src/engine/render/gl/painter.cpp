@@ -19,6 +19,10 @@ constexpr float WIDE_HALF_HEIGHT = 0.57735f;
 constexpr float EVERYWHERE = std::numeric_limits<float>::infinity();
 // Metres past that depth from which a face counts as whole, for the card's own rounding.
 constexpr float WHOLE_SLACK = 1e-3f;
+// Of a surface that fades near the lens, nothing shows nearer than this share of its near fade.
+constexpr float NEAR_FADE_GONE = 0.35f;
+// One that gives way to the one the lens follows is whole from this share of its fade before him on.
+constexpr float FOCUS_FADE_WHOLE = 0.25f;
 
 // Things larger than this have too few vertices to be lit by lamps there.
 constexpr float LARGEST_LIT_AT_VERTICES = 9;
@@ -294,19 +298,54 @@ bool Painter::DrawsNothing(const Material& material) {
     return faded && material.GetFloat("_TraceEdge") <= 0;
 }
 
-// The fading shaders' strength is their own times their nearness, kept down to a floor. The nearness, as frame.glsl
-// works it out, is whole from `_NearFade` out (as the picture shows it, where the paint fades so) and, for one that
-// gives way to the one the lens follows, from a quarter of `_FadeBeforeFocus` before him.
+// The fading shaders' strength is their own times their nearness, kept down to a floor: whole where both its ramps are.
 float Painter::WholeFrom(const Material& material) const {
     if (material.GetFloat("_Alpha") < 1 || material.GetFloat("_AlphaAfterDead") < 1) return EVERYWHERE;
     if (material.GetFloat("_NearFloor") >= 1) return -EVERYWHERE;
+    const NearRamps ramps = NearRampsOf(material);
+    return std::max(ramps.nearFade.whole, ramps.beforeFocus.whole);
+}
+
+float Painter::ShownLarger() const {
     const View& view = mPass->view;
-    const float shownLarger = view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
+    return view.halfHeightAtOneMetre > 0 ? WIDE_HALF_HEIGHT / view.halfHeightAtOneMetre : 1;
+}
+
+// As frame.glsl's Nearness takes them: the near fade, in metres or as the picture shows it, and the fade before the one
+// the lens follows, which a surface with no near fade does not have either.
+Painter::NearRamps Painter::NearRampsOf(const Material& material) const {
+    const View& view = mPass->view;
     const float nearFade =
-        material.GetFloat("_NearFade") * std::lerp(1.0f, shownLarger, material.GetFloat("_FadeAsShown"));
-    if (nearFade <= 0) return -EVERYWHERE;
+        material.GetFloat("_NearFade") * std::lerp(1.0f, ShownLarger(), material.GetFloat("_FadeAsShown"));
+    if (nearFade <= 0) return {};
+    NearRamps ramps{.nearFade = {NEAR_FADE_GONE * nearFade, nearFade}};
     const float beforeFocus = material.GetFloat("_FadeBeforeFocus");
-    return beforeFocus > 0 && view.focus > 0 ? std::max(nearFade, view.focus - beforeFocus / 4) : nearFade;
+    if (beforeFocus > 0 && view.focus > 0) {
+        ramps.beforeFocus = {view.focus - beforeFocus, view.focus - FOCUS_FADE_WHOLE * beforeFocus};
+    }
+    return ramps;
+}
+
+// Each ramp as the depth's multiple and offset that run from 0 where it starts to 1 where it is whole: one that is
+// whole everywhere stays at 1. A faded body's rim is whole from `_RimFromLens` out, as the picture shows it, and gone
+// within a third of that.
+void Painter::SetNearness(const Program& program, const Material& material) {
+    const auto along = [](Ramp ramp) -> std::pair<float, float> {
+        if (ramp.whole == -EVERYWHERE) return {0, 1};
+        const float scale = 1 / (ramp.whole - ramp.from);
+        return {scale, -ramp.from * scale};
+    };
+    if (program.at.nearness >= 0) {
+        const NearRamps ramps = NearRampsOf(material);
+        const auto [nearScale, nearOffset] = along(ramps.nearFade);
+        const auto [focusScale, focusOffset] = along(ramps.beforeFocus);
+        glUniform4f(program.at.nearness, nearScale, nearOffset, focusScale, focusOffset);
+    }
+    if (program.at.rimNearness >= 0) {
+        const float whole = material.GetFloat("_RimFromLens") * ShownLarger();
+        const auto [scale, offset] = along(whole > 0 ? Ramp{whole / 3, whole} : Ramp{});
+        glUniform2f(program.at.rimNearness, scale, offset);
+    }
 }
 
 // Its depth is the picture's: what the shaders take for it, the fourth coordinate of a corner placed in the picture.
@@ -417,6 +456,11 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
             glActiveTexture(GL_TEXTURE0 + PATTERNS_UNIT);
             mPatterns.Bind(item.part->patterns);
         }
+    }
+    // A flat colour on the white texture would read a texel of 1 for every pixel.
+    if (shader.source == "unlit.glsl") {
+        const std::shared_ptr<Texture> texture = material.GetTexture("_MainTex");
+        if (!texture || texture == Texture::White()) features |= UNTEXTURED;
     }
     const Program* program = Prepare(shader, features, material);
     if (!program) return;
@@ -541,8 +585,11 @@ Program* Painter::Prepare(const Shader& shader, unsigned features, const Materia
         program.Use();
         mMaterial = nullptr;
     }
-    if (std::exchange(program.pass, mPassNumber) != mPassNumber) SetPassUniforms(program);
-    if (std::exchange(mMaterial, &material) != &material) program.Apply(material);
+    const bool newPass = std::exchange(program.pass, mPassNumber) != mPassNumber;
+    if (newPass) SetPassUniforms(program);
+    const bool newMaterial = std::exchange(mMaterial, &material) != &material;
+    if (newMaterial) program.Apply(material);
+    if (newPass || newMaterial) SetNearness(program, material);
     if (std::exchange(mStateShader, &shader) != &shader) SetState(shader);
     return &program;
 }

@@ -1,6 +1,7 @@
 // Turns what cameras see into GL calls. There is one, for as long as the display is open.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -68,6 +69,18 @@ private:
     // depth and beyond nothing of it fades. Infinite when it is faded all over, below every depth when it fades
     // nowhere.
     float WholeFrom(const Material& material) const;
+    // Where along the view a surface that fades near the lens starts to show, and from where it stands whole.
+    struct Ramp {
+        float from = -std::numeric_limits<float>::infinity(), whole = -std::numeric_limits<float>::infinity();
+    };
+    struct NearRamps {
+        Ramp nearFade, beforeFocus;
+    };
+    NearRamps NearRampsOf(const Material& material) const;
+    // How much larger than a view 60 degrees high the pass's view draws a thing.
+    float ShownLarger() const;
+    // Hands the fading shaders their nearness ramps, worked out for the material and the view.
+    void SetNearness(const Program& program, const Material& material);
     // Whether none of the item lies where its body is drawn faded.
     bool DrawnWhole(const DrawItem& item, const Material& material) const;
     // Of a faded body's rim, the faces that can show: turned away from the lens or seen nearly side on, with a corner

@@ -7,8 +7,8 @@
 namespace zy::gl {
 namespace {
 
-constexpr const char* FEATURE_NAMES[] = {"SKINNED", "PATTERNED",  "PIXEL_LIGHTS", "SUN_SHADOW",
-                                         "SMOOTH",  "DEPTH_ONLY", "PATTERN_TONES", "EVERY_DEPTH"};
+constexpr const char* FEATURE_NAMES[] = {"SKINNED",    "PATTERNED",     "PIXEL_LIGHTS", "SUN_SHADOW", "SMOOTH",
+                                         "DEPTH_ONLY", "PATTERN_TONES", "EVERY_DEPTH",  "UNTEXTURED"};
 constexpr std::string_view INCLUDE = "#include \"";
 
 std::string SourceOf(const std::string& file) {
@@ -82,11 +82,12 @@ Program::~Program() {
 
 void Program::FindUniforms() {
     const auto find = [this](const char* name) { return glGetUniformLocation(mId, name); };
-    at = {find("uViewProjection"), find("uEye"),         find("uFocus"),       find("uHalfHeight"),
-          find("uTime"),           find("uGlowInAlpha"), find("uFogColor"),    find("uFog"),
-          find("uAmbient"),        find("uToSun"),       find("uSunColors"),   find("uSunShadowMatrix"),
-          find("uLampCount"),      find("uLampPlaces"),  find("uLampColors"),  find("uModel"),
-          find("uBones"),          find("uNoise"),       find("uPatternTones")};
+    at = {find("uViewProjection"), find("uEye"),         find("uFocus"),        find("uHalfHeight"),
+          find("uTime"),           find("uGlowInAlpha"), find("uFogColor"),     find("uFog"),
+          find("uAmbient"),        find("uToSun"),       find("uSunColors"),    find("uSunShadowMatrix"),
+          find("uLampCount"),      find("uLampPlaces"),  find("uLampColors"),   find("uModel"),
+          find("uBones"),          find("uNoise"),       find("uPatternTones"), find("uNearness"),
+          find("uRimNearness")};
     Use();
     glUniform1i(find("uPatterns"), PATTERNS_UNIT);
     glUniform1i(find("uSunShadowMap"), SUN_SHADOW_UNIT);

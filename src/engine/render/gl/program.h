@@ -13,7 +13,8 @@ namespace zy::gl {
 // `DEPTH_ONLY` lays the depth alone, with the colour writes off: a source may skip its colour then. `PATTERN_TONES`
 // shows each surface's pattern as it looks from afar, in one tone, where `PATTERNED` reads its texels. `EVERY_DEPTH`
 // lays the depth of every face, however far it fades: with no face that a source might throw away, the card can test
-// each one's depth before it runs the shader.
+// each one's depth before it runs the shader. `UNTEXTURED` is a flat colour's on the white texture, which would read a
+// texel of 1 for every pixel.
 enum Feature : unsigned {
     SKINNED = 1,
     PATTERNED = 2,
@@ -22,7 +23,8 @@ enum Feature : unsigned {
     SMOOTH = 16,
     DEPTH_ONLY = 32,
     PATTERN_TONES = 64,
-    EVERY_DEPTH = 128
+    EVERY_DEPTH = 128,
+    UNTEXTURED = 256
 };
 
 // The texture units of what the engine supplies; a material's textures follow.
@@ -49,7 +51,7 @@ public:
     struct Locations {
         GLint viewProjection, eye, focus, halfHeight, time, glowInAlpha, fogColor, fog;
         GLint ambient, toSun, sunColors, sunShadowMatrix, lampCount, lampPlaces, lampColors;
-        GLint model, bones, noise, patternTones;
+        GLint model, bones, noise, patternTones, nearness, rimNearness;
     } at{};
 
     // The pass whose camera and light it was last given.
