@@ -1710,13 +1710,40 @@ public:
 
 std::optional<Pilot> gPilot;
 
-// autopilot on|person|slow|hand|off
+// A player who plays a while at a person's pace and then stands a while with his hands off, looking, over and over:
+// each spell of play starts afresh, as one who takes the mouse up again.
+struct Glance {
+    int playSteps, standSteps;
+    int left;  // steps of this spell still to come
+    bool playing = true;
+};
+std::optional<Glance> gGlance;
+
+// autopilot on|person|slow|hand|off, or glance PLAY STAND (seconds)
 void Autopilot(const ScriptLine& line) {
     if (gPilot) gPilot->Hold({});
     gPilot.reset();
+    gGlance.reset();
     const std::string pace = line.Word(0);
     if (pace == "on" || pace == "person" || pace == "slow" || pace == "hand")
         gPilot.emplace(pace == "person", pace == "slow", pace == "hand");
+    if (pace != "glance") return;
+    const int play = std::max(1, RoundToInt(line.Number(1) / Time::STEP));
+    gGlance = Glance{play, std::max(1, RoundToInt(line.Number(2) / Time::STEP)), play};
+    gPilot.emplace(true, false, false);
+}
+
+// Between steps, as the words that take his hands off and give them back would come.
+void TurnGlance() {
+    if (!gGlance || gGlance->left-- > 0) return;
+    gGlance->playing = !gGlance->playing;
+    gGlance->left = (gGlance->playing ? gGlance->playSteps : gGlance->standSteps) - 1;
+    if (gGlance->playing) {
+        gPilot.emplace(true, false, false);
+    } else {
+        gPilot->Hold({});
+        gPilot.reset();
+    }
 }
 
 // stroke GAIN: at a person's pace, every turn of his hand is one stroke of GAIN times the one that lands, and he stays
@@ -1724,6 +1751,7 @@ void Autopilot(const ScriptLine& line) {
 void StrokeGain(const ScriptLine& line) { gStrokeGain = line.Number(0); }
 
 void Fly() {
+    TurnGlance();
     if (gPilot) gPilot->Step();
 }
 
