@@ -254,9 +254,10 @@ std::vector<std::pair<int, float>> MedkitsDroppedByHim(const char* actions, int 
 // never saw the medkit that fell three metres off: behind him, before him hidden by his own body, or at the edge of the
 // picture, and nowhere in the narrow view that he fires in; on 1-3 he fell with two a step to his right. On normal the
 // streets drop one at his feet at each of their four steps, where he walks over it at once, the relay yard one in its
-// last half minute, and the way to the Slasher's lair one at about each fifth of its kills; so do the canyon at the
-// wreck, the seventh ring and the relay, and the crawler's road as it turns for the pad, where by hand he left them
-// lying at his side or back. Heroic keeps its own, a few steps off, but for 1-4's two, which fall at his feet as its
+// last half minute, and the way to the Slasher's lair one at each eighth of its kills but the last (with four, one who
+// played a couple of seconds and then stood looking a while fell at the gate); so do the canyon at the wreck, the
+// seventh ring and the relay, and the crawler's road as it turns for the pad, where by hand he left them lying at his
+// side or back. Heroic keeps its own, a few steps off, but for 1-4's two, which fall at his feet as its
 // second and third steps begin, and the way to the Slasher's lair, which drops one at his feet at each of its steps
 // but the first.
 TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
@@ -269,7 +270,8 @@ TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 141), (Drops{{2, 0}, {3, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 131), (Drops{{6, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 131), Drops{});
-    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 161), (Drops{{2, 0}, {3, 0}, {5, 0}, {6, 0}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 161),
+              (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 161),
               (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}}));
 }
@@ -277,8 +279,8 @@ TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
 // Where normal was eased for a new player, heroic keeps what it had: fewer medkits on the way and in the bosses'
 // fights, and six minutes where normal gives more. The heroic sheets take normal's rows for every mission they do not
 // list, so an eased normal mission reaches heroic unless heroic lists its own. The way to the Slasher's lair on heroic
-// lists its own and drops more than normal's: ten more kills, among five and six at a time where two, took a new
-// player's hand with heroic's one medkit at twelve to twenty-two kills.
+// lists its own and drops as many as normal's over its ten more kills: among five and six at a time where two, they
+// took a new player's hand with heroic's one medkit at twelve to twenty-two kills.
 TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
     const auto medkits = [](const char* file, int mission) {
         int count = 0;
