@@ -355,13 +355,12 @@ std::vector<std::string> WaveRows(const char* file, int wave) {
     return rows;
 }
 
-// In 1-4's streets on normal no more than two stand at a time to the end of its 25 kills, each sent two seconds or
-// more after the last, so that the next is on its way while he fights the last. One at a time, the next a second
-// after the last was shot down, he stood with nothing near him half of the level and walked the town for the next
-// red dot; two sent close together, a new player who turns to a new one late met the second at his side or back
-// while he fought the first. Its waves come up ahead of him as its rounds do: from the doors that ring the town they
-// came one at a time from thirty to seventy metres off. Heroic keeps its doors and its six minutes, and its own crowd
-// and pace come from its sheet; on normal the clock gives him nine.
+// In 1-4's streets on normal one stands at a time to the end of its 25 kills, dug up 24 m or more before him whether
+// he walks or stands, where he sees it come. Two at a time, the second two and a half seconds behind the first and
+// 18 m before one who stood, a new player who stops to look about had both at his feet and met the second at his
+// side or back while he fought the first. Its waves come up ahead of him as its rounds do: from the doors that ring
+// the town they came one at a time from thirty to seventy metres off. Heroic keeps its doors and its six minutes,
+// and its own crowd and pace come from its sheet; on normal the clock gives him nine.
 // A round's own wait stands in for the interval before its first: shorter, it sends two close together. And every
 // round of the level rises from the ground before him, none at a door, but for its first `fromTheDoors` enemies.
 void ExpectRoundsApartFromTheGround(const std::string& level, float leastInterval, int fromTheDoors = 0) {
@@ -379,22 +378,22 @@ void ExpectRoundsApartFromTheGround(const std::string& level, float leastInterva
     }
 }
 
-TEST(CloseQuarters, OnNormalTheStreetsOf14SendTwoApart) {
+TEST(CloseQuarters, OnNormalTheStreetsOf14SendOneAtATimeFromAfar) {
     constexpr int MISSION = 141;
     constexpr int LAST_TRIGGER = 4;  // a step at each fifth of its kills
     constexpr int INTERVAL = 3;
-    constexpr float LEAST_INTERVAL = 2;  // seconds
-    float interval = LevelParameter("1-4", INTERVAL);
+    constexpr float LEAST_INTERVAL = 2;  // seconds, for a round's own wait
+    constexpr float LEAST_AHEAD = 24;    // metres
     float alive = LevelParameter("1-4", MOST_ALIVE);
     for (int trigger = 0; trigger <= LAST_TRIGGER; ++trigger) {
         SCOPED_TRACE("trigger " + std::to_string(trigger));
-        interval = SetAt(DataFileName::ACTION_LIST, MISSION, trigger, INTERVAL).value_or(interval);
         alive = SetAt(DataFileName::ACTION_LIST, MISSION, trigger, MOST_ALIVE).value_or(alive);
-        EXPECT_GE(interval, LEAST_INTERVAL);
-        EXPECT_EQ(alive, 2);
+        EXPECT_EQ(alive, 1);
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, INTERVAL));
         EXPECT_FALSE(SetAt(DataFileName::ACTION_LIST_HEROIC, MISSION, trigger, MOST_ALIVE));
     }
+    EXPECT_GE(LevelParameter("1-4", AHEAD_MOVING), LEAST_AHEAD);
+    EXPECT_GE(LevelParameter("1-4", AHEAD_STANDING), LEAST_AHEAD);
     ExpectRoundsApartFromTheGround("1-4", LEAST_INTERVAL);
     for (const SheetRow& action :
          SheetRow::All(GetSheet(DataFileName::ACTION_LIST, DataSheetName::ACTION_OVERALL), MISSION)) {
