@@ -998,12 +998,12 @@ TEST(MissionPanel, TheEndlessLineSaysItCountsKillsAndHasNoBar) {
 
 // Played by hand, the side goals unfolded under the mission's line told a new player nothing of how far along they
 // were: each had a hairline of a bar under its words and no track to show its length, and he learnt it on the page after
-// the battle. With 1-1's twelve rifle kills at six, the unfolded list draws that goal's bar half full, four pixels
+// the battle. With 1-1's ten rifle kills at five, the unfolded list draws that goal's bar half full, four pixels
 // thick or more along its row, over a dark track as long as the whole bar.
 TEST(MissionPanel, AnUnfoldedSideGoalShowsHowFarAlongItIs) {
     Battle battle(FirstMission());
     battle.Step(0.5f);
-    MissionManager::GetInstance().WeaponKillEnemyAmount = 6;
+    MissionManager::GetInstance().WeaponKillEnemyAmount = 5;
     MissionDetailsHUD::mInstance->OnClickDetailButton();
     battle.Step(1.1f);  // unfolded, and the rows read
     gui::Sprite& fill = *HudPiece("SideProgress1").GetComponent<gui::Sprite>();
