@@ -264,7 +264,7 @@ TEST(Supplies, OnNormalStageOneDropsMedkitsAtHisFeet) {
     using Drops = std::vector<std::pair<int, float>>;
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 111), (Drops{{5, 0}, {7, 0}, {8, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 111), (Drops{{8, 3}}));
-    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 151), (Drops{{4, 0}}));
+    EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 151), (Drops{{1, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 151), (Drops{{4, 3}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST, 141), (Drops{{1, 0}, {2, 0}, {3, 0}, {4, 0}}));
     EXPECT_EQ(MedkitsDroppedByHim(DataFileName::ACTION_LIST_HEROIC, 141), (Drops{{2, 0}, {3, 0}}));
@@ -289,7 +289,7 @@ TEST(Supplies, HeroicKeepsItsSuppliesAndClocksWhereNormalWasEased) {
         return count;
     };
     for (const int mission :
-         {111, 131, 141, 171, 211, 271, 311, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
+         {111, 131, 141, 151, 171, 211, 271, 311, 341, 361, 371, 431, 441, 461, 471, 511, 531, 561, 571}) {
         EXPECT_LT(medkits(DataFileName::ACTION_LIST_HEROIC, mission), medkits(DataFileName::ACTION_LIST, mission))
             << "mission " << mission;
     }
