@@ -634,18 +634,22 @@ TEST(CloseQuarters, OnNormal11sFirstDiggerWalksOutAheadAndTheGateSendsOneAtATime
 
     EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, GATE, MOST_ALIVE), 1);
     // One at a time from the huts too: sent two at a time there, the second bit a new player at his side while he
-    // fought the first. They stop a while before the look at the relay and come two at a time once it is over.
-    constexpr int ONE_AT_A_TIME = 1103, TWO_AT_A_TIME = 1105, NONE = 1101, RELAY = 8;
+    // fought the first. They stop a while before the look at the relay and come one at a time again once it is over,
+    // the next a second after the last falls: two at a time there, a new player who stands looking a while between
+    // a couple of seconds' play had both at his feet through each look.
+    constexpr int ONE_AT_A_TIME = 1103, TO_THE_RELAY = 1105, NONE = 1101, RELAY = 8;
+    constexpr int INTERVAL = 3;
     const GameDataTable& params = GetSheet(DataFileName::ACTION_LIST, "ACT_SPAWN_PARAM");
-    ASSERT_TRUE(SheetRow::First(params, ONE_AT_A_TIME) && SheetRow::First(params, TWO_AT_A_TIME) &&
+    ASSERT_TRUE(SheetRow::First(params, ONE_AT_A_TIME) && SheetRow::First(params, TO_THE_RELAY) &&
                 SheetRow::First(params, NONE));
     EXPECT_EQ(SheetRow::First(params, ONE_AT_A_TIME)->Float(MOST_ALIVE), 1);
-    EXPECT_EQ(SheetRow::First(params, TWO_AT_A_TIME)->Float(MOST_ALIVE), 2);
+    EXPECT_EQ(SheetRow::First(params, TO_THE_RELAY)->Float(MOST_ALIVE), 1);
     EXPECT_EQ(SheetRow::First(params, NONE)->Float(MOST_ALIVE), 0);
     EXPECT_EQ(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", ONE_AT_A_TIME), 0);
-    EXPECT_FALSE(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", TWO_AT_A_TIME));
+    EXPECT_FALSE(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", TO_THE_RELAY));
     EXPECT_GT(DelayOf(DataFileName::ACTION_LIST, MISSION, HUTS, "ACT_SPAWN_PARAM", NONE).value_or(0), 0);
-    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, RELAY, MOST_ALIVE), 2);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, RELAY, MOST_ALIVE), 1);
+    EXPECT_EQ(SetAt(DataFileName::ACTION_LIST, MISSION, RELAY, INTERVAL), 1);
     // From the fifth beacon up to the shut gate they come up nearer ahead than the level's rounds, short of the gate,
     // and as far ahead as those once it is down.
     constexpr int FIFTH = 5;
