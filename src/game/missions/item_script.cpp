@@ -19,6 +19,7 @@
 #include "game/net/battle/item_requests.h"
 #include "game/player/local_player.h"
 #include "game/skills/dynamic_pick_up_script.h"
+#include "game/vehicles/vehicle_kinds.h"
 
 namespace zy {
 
@@ -139,6 +140,16 @@ Vector3 CrosshairLine(const Camera& camera) {
 
 bool HoldsATarget() { return StateAim::mInstance && StateAim::mInstance->HasAimAssisted(); }
 
+// A turret's turning part, which the gunner stands on, shares his layer and sweeps round its foot as he aims: what it
+// sweeps over is not his to take. His own body still takes what it touches.
+bool SweptByHisTurret(const LocalPlayer& player, const Object& toucher) {
+    const Vehicle* vehicle = player.mVehicle.Get();
+    if (!vehicle || !dynamic_cast<const Turret*>(vehicle)) return false;
+    const Ref<Object> turret = vehicle->GetObject();
+    const Ref<Object> body = player.GetObject();
+    return turret && toucher.IsInside(*turret) && !(body && toucher.IsInside(*body));
+}
+
 bool CanTake(const LocalPlayer& player, LootType loot) {
     if (!player.InPlayingState() || player.IsJustRespawn) return false;
     return loot != LootType::VEHICLE || (!player.IsInVehicleState() && player.TakeVehiclePickupTimer.Ready());
@@ -181,6 +192,7 @@ void ItemScript::OnTriggerEnter(Collider& other) {
     const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     if (!world || !CanTake(*world->GetLocalPlayer(), itemType)) return;
     LocalPlayer& player = *world->GetLocalPlayer();
+    if (SweptByHisTurret(player, other.Owner())) return;
     lastPickUpRequestTimer.Do();
     player.TakeVehiclePickupTimer.Do();
     if (GameApp::GetInstance().GetGameMode().IsMultiPlayer()) {
