@@ -1,6 +1,8 @@
 // The bar at the foot of the HUD: the items, the kill streaks, and its sliding.
 #include <algorithm>
+#include <array>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "game/frame/global_data.h"
 #include "game/fx/audio_name.h"
@@ -32,6 +34,10 @@ ZY_COMPONENT(StateKillStreak);
 namespace {
 
 constexpr float SECONDS_BEFORE_HIDING = 5;
+// How long the tab of a spent bar says so, after the last use, after the bar slides away and after a key that finds
+// nothing to use.
+constexpr float SPENT_WORDS_SECONDS = 6;
+constexpr std::array ITEM_KEYS = {"Item1", "Item2", "Item3"};
 constexpr int TAB_PADDING = 8;
 constexpr int TAB_ARROW_WIDTH = 24;
 constexpr float TAB_TOUCH_HEIGHT = 44;
@@ -228,6 +234,29 @@ void ItemTween::Fresh() { enableHide = DeviceProfile().GetItemHide() && !Current
 
 void ItemTween::Update() {
     if (enableHide && tweenTimer.Ready() && tween->Factor() == 1 && !tween->Enabled()) tween->PlayReverse();
+    ShowSpentWordsAWhile();
+}
+
+void ItemTween::NoteItemUsed() {
+    mItemUsed = true;
+    mSpentWordsSince = Time::Now();
+}
+
+bool ItemTween::HoldsButtons() const {
+    for (const Ref<Object>& row : {Items, KillStreaks}) {
+        if (!row->GetComponentsInChildren<gui::HitBox>().empty()) return true;
+    }
+    return false;
+}
+
+// The words of a spent bar are read in a moment: they stood over the foot of the picture for the rest of the level.
+// They show a while, and again when a key finds no item to use.
+void ItemTween::ShowSpentWordsAWhile() {
+    if (!mItemUsed || tween->Factor() != 0 || tween->Enabled() || HoldsButtons()) return;
+    for (const char* key : ITEM_KEYS) {
+        if (Input::ButtonDown(key)) mSpentWordsSince = Time::Now();
+    }
+    ItemBarBtn->SetActive(Time::Now() - mSpentWordsSince < SPENT_WORDS_SECONDS);
 }
 
 // The tab stands for the bar while it is away: it goes as the bar starts back, not to be drawn over it.
@@ -249,6 +278,7 @@ void ItemTween::OnFinished() {
     // A bar that never held anything leaves no tab; one whose items were all used while it stood in leaves the tab
     // with its words, as it would had they been used while it was away.
     ItemBarBtn->SetActive(out && (hasButtons || mItemUsed));
+    if (out && !hasButtons) mSpentWordsSince = Time::Now();
 }
 
 // What heals shows its key as it comes: the moment he needs it is the one to learn which key it is.

@@ -24,7 +24,7 @@ public:
     void ShowItems() { SlideIn(); }
     // An item of the bar was used: from now on the tab has something to say while the bar is away, if only that
     // they are used up.
-    void NoteItemUsed() { mItemUsed = true; }
+    void NoteItemUsed();
     // Slides the bar in when it holds something that heals.
     void AutoPopupWhenLowHp();
 
@@ -35,6 +35,8 @@ public:
 private:
     void SlideIn();
     void OnFinished();
+    bool HoldsButtons() const;
+    void ShowSpentWordsAWhile();
 
     Ref<Object> ItemBarBtn;  // shown while the bar is out
     Ref<Object> Items;
@@ -43,6 +45,7 @@ private:
     Timer tweenTimer;
     bool enableHide = false;
     bool mItemUsed = false;
+    float mSpentWordsSince = 0;  // when the tab last began to say that the bar is spent
 };
 
 // The tab that stands for the bar while it is away: it shows each item still to use, with its key, so that the player
