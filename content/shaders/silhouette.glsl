@@ -10,7 +10,8 @@ out float vDepth;
 // Its back faces pushed out across the picture along their normals as the picture draws them, the same width
 // everywhere: those behind the shape are hidden by its own depth, and what shows is a line along its outer edge. The
 // halo runs twice as wide, pale, and is drawn first: the line is dark along a light one, and reads over a dark floor
-// as over a pale wall.
+// as over a pale wall. With HALO the faces come twice in one draw, the halo's first and then the line's, told apart
+// by the depth's sign.
 void main() {
     vec3 position, normal;
     Place(position, normal);
@@ -22,12 +23,13 @@ void main() {
                  max(length(vec3(uViewProjection[0][0], uViewProjection[1][0], uViewProjection[2][0])), 1e-6);
     vec2 square = normalize(vec2(across.x * wide, across.y) + 1e-9);
 #ifdef HALO
-    float width = _RimWidth * 2.0;
+    bool halo = gl_InstanceID == 0;
 #else
-    float width = _RimWidth;
+    bool halo = false;
 #endif
+    float width = halo ? _RimWidth * 2.0 : _RimWidth;
     place.xy += vec2(square.x / wide, square.y) * (2.0 * width * place.w);
-    vDepth = place.w;
+    vDepth = halo ? -place.w : place.w;
     gl_Position = place;
 }
 #else
@@ -56,14 +58,15 @@ uniform float _RimWhereFaded;
 uniform float _Alpha;
 uniform float _AlphaAfterDead;
 uniform float _NearFloor;
-in float vDepth;
+in float vDepth;  // below 0 for the halo
 
 // A ghost at the trace its body gives way to, and fainter, keeps all of it.
 const float GHOST = 0.3;
 
 float RimKept() {
-    float rim = _GhostRim * SmoothStep(clamp(vDepth * uRimNearness.x + uRimNearness.y, 0.0, 1.0));
-    float strength = _Alpha * _AlphaAfterDead * max(_NearFloor, Nearness(vDepth));
+    float depth = abs(vDepth);
+    float rim = _GhostRim * SmoothStep(clamp(depth * uRimNearness.x + uRimNearness.y, 0.0, 1.0));
+    float strength = _Alpha * _AlphaAfterDead * max(_NearFloor, Nearness(depth));
     return rim * mix(1.0, clamp((1.0 - strength) / (1.0 - GHOST), 0.0, 1.0), _RimWhereFaded);
 }
 #else
@@ -73,10 +76,8 @@ uniform vec4 _OutlineColor;
 void main() {
 #ifdef SHADOW_CASTER
     oColor = vec4(1.0, gl_FragCoord.z, 0.0, 1.0);
-#elif defined(HALO)
-    oColor = vec4(mix(_GhostInk.rgb, vec3(1.0), 0.75), RimKept());
 #elif defined(RIM)
-    oColor = vec4(_GhostInk.rgb, RimKept());
+    oColor = vec4(vDepth < 0.0 ? mix(_GhostInk.rgb, vec3(1.0), 0.75) : _GhostInk.rgb, RimKept());
 #else
     oColor = _OutlineColor;
 #endif

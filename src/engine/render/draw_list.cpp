@@ -49,6 +49,29 @@ bool View::Sees(const Bounds& bounds) const {
     });
 }
 
+// A corner pushed by up to p times its w across an axis can lie within x >= -w when x + w + p * |w| >= 0: on the inner
+// side of one of the planes x + (1 + p) w and x + (1 - p) w, whichever w's sign. The depth is not pushed.
+bool View::Sees(const Bounds& bounds, Vector2 pushed) const {
+    const auto within = [&](const Vector4& plane) {
+        const Vector3 furthestIn{plane.x > 0 ? bounds.max.x : bounds.min.x, plane.y > 0 ? bounds.max.y : bounds.min.y,
+                                 plane.z > 0 ? bounds.max.z : bounds.min.z};
+        return Dot(plane.XYZ(), furthestIn) + plane.w >= 0;
+    };
+    const auto row = [this](int index) {
+        return Vector4{viewProjection(index, 0), viewProjection(index, 1), viewProjection(index, 2),
+                       viewProjection(index, 3)};
+    };
+    const Vector4 w = row(3);
+    for (int axis = 0; axis < 2; ++axis) {
+        const float push = axis == 0 ? pushed.x : pushed.y;
+        for (const float side : {1.0f, -1.0f}) {
+            const Vector4 across = row(axis) * side;
+            if (!within(across + w * (1 + push)) && !within(across + w * (1 - push))) return false;
+        }
+    }
+    return within(mPlanes[4]) && within(mPlanes[5]);
+}
+
 DrawList DrawList::Of(const Camera& camera) {
     DrawList list{View(camera)};
     // By index: a hook may switch renderers on or off.

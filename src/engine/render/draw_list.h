@@ -15,6 +15,9 @@ struct View {
     View(Vector3 eye, Quaternion rotation, const Matrix4& projection, bool orthographic);
 
     bool Sees(const Bounds& bounds) const;
+    // Whether it could show with its corners pushed across the picture by up to `pushed` on each axis, in shares of the
+    // picture's half width and half height.
+    bool Sees(const Bounds& bounds, Vector2 pushed) const;
     float Depth(Vector3 point) const { return Dot(point - eye, forward); }
     Vector3 ToEye(Vector3 point) const { return orthographic ? -forward : (eye - point).Normalized(); }
 

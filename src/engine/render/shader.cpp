@@ -37,7 +37,7 @@ std::shared_ptr<Shader> BuildShader(const Node& node) {
     std::erase_if(settings.attributes, [](const Node::Attribute& each) { return each.name.starts_with('_'); });
     settings.AllowOnly({"path", "base", "source", "defines", "queue", "type", "blend", "cull", "depthTest",
                         "depthWrite", "lit", "fillsScreen", "scenery", "silhouette", "nearestOnly", "outline", "lod",
-                        "fallback"});
+                        "fallback", "copies"});
 
     const std::shared_ptr<Shader> base = Related(node, "base");
     auto shader = base ? std::make_shared<Shader>(*base) : std::make_shared<Shader>();
@@ -62,6 +62,8 @@ std::shared_ptr<Shader> BuildShader(const Node& node) {
         shader->nearestOnly = shader->nearestOnlyLarge || node.Get<bool>("nearestOnly");
     }
     shader->outline = Related(node, "outline");
+    shader->copies = node.Get("copies", shader->copies);
+    if (shader->copies < 1) node.FailAttribute("copies", "must be 1 or more");
     shader->levelOfDetail = node.Get("lod", 0);
     shader->fallback = Related(node, "fallback");
     ReadShaderValues(node, shader->properties);

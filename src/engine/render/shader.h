@@ -69,6 +69,8 @@ struct Shader {
     // Only for a thing 3 m across or more ("large"): a small one's layers cover little and are not worth the pass.
     bool nearestOnlyLarge = false;
     std::shared_ptr<Shader> outline;  // a second pass
+    // How many copies of its faces one draw sends, one after another, which its vertices tell apart by gl_InstanceID.
+    int copies = 1;
     int levelOfDetail = 0;
     std::shared_ptr<Shader> fallback;
 

@@ -189,6 +189,33 @@ TEST_F(Drawing, FacesTurnedAwayFromTheLensAreNotSent) {
     }
 }
 
+// A thing that stands across an edge of the picture sends only its faces that come into it, and looks as it does with
+// every face drawn on both sides.
+TEST_F(Drawing, AThingAcrossTheEdgeOfThePictureSendsOnlyTheFacesThatComeIntoIt) {
+    const Vector3 edge = camera->ScreenToWorldPoint({0, Screen::Height() / 2.0f, 10});
+    const auto drawn = [&](const std::string& boxes, CullMode cull) {
+        const Ref<Object> thing = MakeObject("<Model bevel='0'>" + boxes + "</Model>");
+        auto shader = std::make_shared<Shader>(*Shader::Find("Lit"));
+        shader->cull = cull;
+        thing->GetComponent<Renderer>()->GetMaterial()->SetShader(shader);
+        Image seen = Display::Capture();
+        const int triangles = Display::LastFrame().triangles;
+        DestroyNow(thing);
+        return std::pair(triangles, std::move(seen));
+    };
+    // One box straddles the left edge, one stands in the middle, the rest beyond the edges and behind the lens.
+    const std::string inThePicture = fmt::format("<Box pos='{} 0 0'/><Box pos='0 0 0'/>", edge.x);
+    const std::string beyond = "<Box pos='-40 0 0'/><Box pos='30 0 0' size='2'/><Box pos='0 0 -12'/><Box pos='0 12 0'/>";
+    const auto [sent, picture] = drawn(inThePicture + beyond, CullMode::Back);
+    const auto [sentInside, pictureInside] = drawn(inThePicture, CullMode::Back);
+    const auto [everyFace, bothSides] = drawn(inThePicture + beyond, CullMode::Off);
+    EXPECT_EQ(sent, sentInside);
+    EXPECT_GT(sent, 2);
+    EXPECT_EQ(everyFace, 12 * 6);
+    EXPECT_EQ(ChangedPixels(picture, bothSides, 0), 0);
+    EXPECT_EQ(ChangedPixels(picture, pictureInside, 0), 0);
+}
+
 // The faces sent in place of all a mesh's own are not what it is drawn from once it changes.
 TEST_F(Drawing, AMeshChangedAfterSomeOfItsFacesWereSentIsDrawnAsItIsNow) {
     const Ref<MeshRenderer> renderer =
@@ -601,13 +628,36 @@ TEST_F(Drawing, ABodyWhollyBeyondItsFadeIsDrawnInOnePassAndLooksAsWithItsRim) {
     EXPECT_EQ(wholeDraws, 2) << "the wall and the body's colour";
     // Its fade reaching out past it, to a floor a hair under its full strength.
     const auto [hairDraws, hair] = look(1, 0.9999f, 20, 0.6f);
-    EXPECT_EQ(hairDraws, 5) << "the wall, the body's depth, its colour, its halo and its line";
+    EXPECT_EQ(hairDraws, 4) << "the wall, the body's depth, its colour, and its halo and line in one";
     EXPECT_EQ(ChangedPixels(whole, hair, 2), 0);
     for (const float z : {-1.0f, -2.5f}) {
         const auto [draws, rimmed] = look(z, 0.45f, 1.2f, 0.6f);
-        EXPECT_EQ(draws, 5) << z;
+        EXPECT_EQ(draws, 4) << z;
         EXPECT_GT(ChangedPixels(rimmed, look(z, 0.45f, 1.2f, 0).second, 12), 40) << z << ": its rim";
     }
+}
+
+// A faded body's rim is its faces pushed out across the picture: a limb out of the picture by more than that push sends
+// none of them, while one just out of it, whose rim could reach in, still sends its own.
+TEST_F(Drawing, AFadedBodysLimbOutOfThePictureSendsNoRimUnlessItCouldReachIn) {
+    Screen::SetSize(480, 320);
+    Resources::Define(R"(<Resources>
+      <Shader path="Test/FadingBody" base="LitAlpha" nearestOnly="true" outline="Hidden/GhostRimHalo"
+              _NearFloor="0.45" _NearFadedLaysDepth="1" _GhostInk="#a01010ff" _GhostRim="0.6" _RimWidth="0.01"
+              _RimFromLens="0" _RimWhereFaded="1" _NearFade="40"/>
+    </Resources>)");
+    const float edge = camera->ScreenToWorldPoint({static_cast<float>(Screen::Width()), Screen::Height() / 2.0f, 10}).x;
+    const auto triangles = [&](std::optional<float> limbX) {
+        const Ref<Object> body = MakeObject(fmt::format(
+            "<Model shader='Test/FadingBody' bevel='0'><Bone name='Shown'><Box/></Bone>{}</Model>",
+            limbX ? fmt::format("<Bone name='Limb' pos='{} 0 0'><Box/></Bone>", *limbX) : ""));
+        Display::Draw();
+        DestroyNow(body);
+        return Display::LastFrame().triangles;
+    };
+    const int alone = triangles(std::nullopt);
+    EXPECT_EQ(triangles(30), alone) << "far out of the picture";
+    EXPECT_GT(triangles(edge + 0.51f), alone) << "a centimetre out of it";
 }
 
 // Of a body whose parts fade before the one the lens follows, a part standing wholly beyond that fade lays no depth
@@ -646,9 +696,9 @@ TEST_F(Drawing, WhatOfAFadingBodyStandsWholeLaysNoDepthFirstAndTheBodyLooksAsWit
     for (const auto& [fadedZ, wholeZ] : {std::pair{-0.5f, 1.5f}, std::pair{3.0f, 0.5f}}) {
         const std::string name = fmt::format("faded at {} m, whole at {} m", fadedZ, wholeZ);
         const auto [draws, seen] = look(fadedZ, wholeZ, 1);
-        EXPECT_EQ(draws, 6) << name << ": the wall, the faded part's depth, colour, halo and line, the whole one's colour";
+        EXPECT_EQ(draws, 5) << name << ": the wall, the faded part's depth, colour, halo and line, the whole one's colour";
         const auto [hairDraws, hair] = look(fadedZ, wholeZ, 0.9999f);
-        EXPECT_EQ(hairDraws, 9) << name << ": the whole part's depth, halo and line as well";
+        EXPECT_EQ(hairDraws, 7) << name << ": the whole part's depth, halo and line as well";
         EXPECT_EQ(ChangedPixels(seen, hair, 2), 0) << name;
         // Where the two overlap, the nearer one alone shows, over the wall.
         const bool fadedNearer = fadedZ < wholeZ;

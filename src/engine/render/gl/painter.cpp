@@ -23,6 +23,12 @@ constexpr float WHOLE_SLACK = 1e-3f;
 constexpr float NEAR_FADE_GONE = 0.35f;
 // One that gives way to the one the lens follows is whole from this share of its fade before him on.
 constexpr float FOCUS_FADE_WHOLE = 0.25f;
+// The halo runs this many times as wide as the rim's line, and the faces are kept out of the picture by twice as far as
+// that pushes them, for the card's rounding.
+constexpr float HALO_WIDTHS = 2;
+constexpr float RIM_PUSH_SLACK = 2;
+// A corner counts as out of the picture only this far out, as a share of its depth.
+constexpr float OUT_OF_PICTURE_SLACK = 1e-3f;
 
 // Things larger than this have too few vertices to be lit by lamps there.
 constexpr float LARGEST_LIT_AT_VERTICES = 9;
@@ -368,10 +374,31 @@ bool Painter::DrawnWhole(const DrawItem& item, const Material& material) const {
 std::span<const uint32_t> Painter::RimWhereFaded(const DrawItem& item, const Material& material,
                                                  std::span<const uint32_t> whole) {
     LookAtFaces(item, whole);
+    const SkinnedMeshRenderer* skin = SkinOf(item);
+    const std::vector<Mesh::Facing>& facings = item.mesh->Facings();
+    const int firstFace = item.part->firstIndex / 3;
+    // A limb out of the picture by more than the rim's push across it draws nothing of it.
+    if (skin) {
+        const Matrix4& picture = mPass->view.viewProjection;
+        const float wide = Vector3{picture(1, 0), picture(1, 1), picture(1, 2)}.Length() /
+                           std::max(Vector3{picture(0, 0), picture(0, 1), picture(0, 2)}.Length(), 1e-6f);
+        const float push = RIM_PUSH_SLACK * 2 * HALO_WIDTHS * material.GetFloat("_RimWidth");
+        const Vector2 pushed{push / std::max(wide, 1e-6f), push};
+        mRimBoneShown.assign(std::min(Count(item.mesh->boneNames), Mesh::MAX_BONES), -1);
+        for (size_t face = 0; face < mLooks.size(); ++face) {
+            const int bone = facings[firstFace + face].bone;
+            if (bone < 0 || bone >= Count(mRimBoneShown) || mRimBoneShown[bone] >= 0) continue;
+            const Bounds box = item.mesh->BoneBounds()[bone].Transformed(skin->BoneMatrix(bone));
+            mRimBoneShown[bone] = mPass->view.Sees(box, pushed) ? 1 : 0;
+        }
+    }
     mFacing.clear();
     for (size_t face = 0; face < mLooks.size(); ++face) {
         const uint32_t* corners = &whole[face * 3];
-        if (mLooks[face].turn <= 0 || mLooks[face].sideOn) mFacing.insert(mFacing.end(), corners, corners + 3);
+        if (!(mLooks[face].turn <= 0 || mLooks[face].sideOn)) continue;
+        const int bone = facings[firstFace + face].bone;
+        if (skin && bone >= 0 && bone < Count(mRimBoneShown) && mRimBoneShown[bone] == 0) continue;
+        mFacing.insert(mFacing.end(), corners, corners + 3);
     }
     KeepWhereFaded(item, material, mFacing);
     return mFacing;
@@ -475,17 +502,21 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
     }
     SetPlacement(*program, item);
     int count = item.part->indexCount;
+    const void* first = reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t));
     if (Count(sent) < count) {
         item.mesh->BindWith(sent);
         count = Count(sent);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        first = nullptr;
     } else {
         item.mesh->Bind();
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(item.part->firstIndex * sizeof(uint32_t)));
+    }
+    if (shader.copies > 1) {
+        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, first, shader.copies);
+    } else {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, first);
     }
     ++mCounts.draws;
-    mCounts.triangles += count / 3;
+    mCounts.triangles += count / 3 * shader.copies;
 }
 
 // What the card would throw away is not sent to it: the faces turned away from the lens, where the shader culls them (a
@@ -511,13 +542,68 @@ std::span<const uint32_t> Painter::FacesToSend(const DrawItem& item, const Mater
         const bool unseen = !look.seen || (culls && (shader.cull == CullMode::Back ? look.turn < 0 : look.turn > 0));
         if (!unseen) mFacing.insert(mFacing.end(), whole.begin() + face * 3, whole.begin() + face * 3 + 3);
     }
+    if (!skin) KeepInThePicture(item);
     return mFacing;
+}
+
+// A face whose corners all lie beyond one edge of the picture, or before its near plane or past its far one, draws
+// nothing. Only a thing that stands across an edge has such faces among others, as the scenery round him does.
+void Painter::KeepInThePicture(const DrawItem& item) {
+    const Matrix4& view = mPass->view.viewProjection;
+    const Matrix4 picture = view * item.renderer->Owner().LocalToWorld();
+    const auto outside = [&](const Matrix4& picture, Vector3 at) {
+        float clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = picture(row, 0) * at.x + picture(row, 1) * at.y + picture(row, 2) * at.z + picture(row, 3);
+        // Out of reach of the card's rounding.
+        const float slack = OUT_OF_PICTURE_SLACK * std::abs(clip[3]);
+        unsigned sides = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (clip[axis] + clip[3] < -slack) sides |= 1u << (2 * axis);
+            if (clip[3] - clip[axis] < -slack) sides |= 2u << (2 * axis);
+        }
+        return sides;
+    };
+    unsigned boxSides = ~0u;
+    bool boxInside = true;
+    for (int corner = 0; corner < 8; ++corner) {
+        const unsigned sides = outside(view, item.bounds.Corner(corner));  // the box is the world's
+        boxSides &= sides;
+        boxInside = boxInside && sides == 0;
+    }
+    // Wholly in the picture, nothing is left out; wholly out of it, it was not drawn at all.
+    if (boxInside || boxSides != 0) return;
+    const std::vector<Vertex>& corners = item.mesh->vertices;
+    size_t kept = 0;
+    for (size_t at = 0; at + 2 < mFacing.size(); at += 3) {
+        const uint32_t* face = &mFacing[at];
+        if (outside(picture, corners[face[0]].position) & outside(picture, corners[face[1]].position) &
+            outside(picture, corners[face[2]].position))
+            continue;
+        std::copy(face, face + 3, &mFacing[kept]);
+        kept += 3;
+    }
+    mFacing.resize(kept);
 }
 
 void Painter::LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole) {
     // A body's passes look at the same faces one after another: its depth, its colour, its rim.
+    // And the parts of a body that shows only its nearest faces lay their depth one after another before each is drawn.
     const LookedAt key{item.renderer, item.mesh, item.part, mPassNumber};
-    if (std::exchange(mLookedAt, key) == key) return;
+    // Those come within the looks last kept.
+    constexpr size_t LOOKS_SEARCHED = 64;
+    if (mLookCache.empty() || mLookCache.front().key.pass != mPassNumber) mLooksKept = 0;
+    const auto end = mLookCache.begin() + static_cast<ptrdiff_t>(mLooksKept);
+    const auto kept = std::find_if(end - static_cast<ptrdiff_t>(std::min(mLooksKept, LOOKS_SEARCHED)), end,
+                                   [&](const KeptLooks& each) { return each.key == key; });
+    if (kept != end) {
+        mLooks = kept->looks;
+        return;
+    }
+    if (mLooksKept == mLookCache.size()) mLookCache.emplace_back();
+    KeptLooks& entry = mLookCache[mLooksKept++];
+    entry.key = key;
+    std::vector<FaceLook>& looks = entry.looks;
     const SkinnedMeshRenderer* skin = SkinOf(item);
     const std::vector<Mesh::Facing>& facings = item.mesh->Facings();
     const View& view = mPass->view;
@@ -538,7 +624,7 @@ void Painter::LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole)
     constexpr float EDGE_ON = 1e-3f;
     // And those seen this near side on could be turned over by a push across the picture of a few pixels.
     constexpr float SIDE_ON = 0.25f;
-    mLooks.clear();
+    looks.clear();
     const int firstFace = item.part->firstIndex / 3;
     for (size_t at = 0; at + 2 < whole.size(); at += 3) {
         const Mesh::Facing& face = facings[firstFace + at / 3];
@@ -553,8 +639,9 @@ void Painter::LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole)
                                                                   : 0),
                     from.seen, std::abs(side) < SIDE_ON * reach};
         }
-        mLooks.push_back(look);
+        looks.push_back(look);
     }
+    mLooks = looks;
 }
 
 // Only the outline's swelling and the faded body's rim move a shape's corners off its surface.

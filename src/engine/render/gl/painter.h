@@ -106,6 +106,8 @@ private:
     // The indices of the item's faces that the card would not throw away.
     std::span<const uint32_t> FacesToSend(const DrawItem& item, const Material& material, const Shader& shader);
     static bool MovesCorners(const Shader& shader, const Material& material);
+    // Leaves out of `mFacing` the faces of this rigid item that lie wholly out of the picture.
+    void KeepInThePicture(const DrawItem& item);
     // How each face of the part, of these indices, turns to the lens: into `mLooks`.
     void LookAtFaces(const DrawItem& item, std::span<const uint32_t> whole);
     // Covers the target, with `source` as the main texture when there is one.
@@ -147,7 +149,7 @@ private:
         bool seen = true;
         bool sideOn = true;  // seen nearly side on
     };
-    std::vector<FaceLook> mLooks;
+    std::span<const FaceLook> mLooks;
     // Whose faces those are, in which pass.
     struct LookedAt {
         const Renderer* renderer = nullptr;
@@ -156,7 +158,14 @@ private:
         int pass = 0;
         bool operator==(const LookedAt&) const = default;
     };
-    LookedAt mLookedAt;
+    // The looks of the pass so far, its first `mLooksKept`.
+    struct KeptLooks {
+        LookedAt key;
+        std::vector<FaceLook> looks;
+    };
+    std::vector<KeptLooks> mLookCache;
+    size_t mLooksKept = 0;
+    std::vector<int8_t> mRimBoneShown;  // for each bone that RimWhereFaded looks over, whether its rim could show: -1 not known
     std::vector<Vector4> mDepthRows;  // for each bone that KeepWhereFaded looks over, its corners' depth along the view
     Handle mNoVertices{glGenVertexArrays, glDeleteVertexArrays};
 
