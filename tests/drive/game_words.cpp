@@ -200,6 +200,14 @@ std::string Clock() {
 }
 ZY_SCRIPT_KEY("clock", Clock);
 
+// clock SECONDS: the level's clock shows that many seconds left, and runs on from there.
+void SetClock(const ScriptLine& line) {
+    VSClock* clock = World() ? World()->MissionClock() : nullptr;
+    if (!clock) throw ScriptFailure("this battle has no clock running");
+    clock->SetTimeLeft(static_cast<int>(line.Number(0)));
+}
+ZY_SCRIPT_WORD("clock", SetClock);
+
 std::string MaxHp() { return std::to_string(Soldier() ? Soldier()->MaxHp() : 0); }
 ZY_SCRIPT_KEY("maxhp", MaxHp);
 

@@ -1,5 +1,8 @@
 // The result page's buttons and questions, and the way out.
+#include <algorithm>
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "base/random.h"
 #include "engine/host/host.h"
@@ -117,22 +120,47 @@ void RecordBattle(bool won) {
 // A gun's own damage a second, as the shop's figures of it give it: power times fire rate.
 float OwnDamagePerSecond(const Weapon& gun) { return gun.SimpleDamage() / gun.AttackFrenquencyInit; }
 
-// Whether a gun on sale, or one that he owns and leaves at home, fires harder than the hardest that he carries.
-bool AStrongerGunIsToBeHad() {
+// What he could pay now, gold and mithril: his purse, with what this page still pays into it.
+struct Purse {
+    int64_t gold = 0;
+    int64_t mithril = 0;
+
+    static Purse Now() { return {ResultPageUI::GoldToSpend(), DeviceProfile().GetMithril()}; }
+    // What is sold for mithril is not sold for gold.
+    void Spend(int goldPrice, int mithrilPrice) {
+        (mithrilPrice != 0 ? mithril : gold) -= mithrilPrice != 0 ? mithrilPrice : goldPrice;
+    }
+    bool Enough() const { return gold >= 0 && mithril >= 0; }
+};
+
+// Whether a gun on sale that he can pay for, or one that he owns and leaves at home, fires harder than the hardest
+// that he carries.
+bool AStrongerGunIsToBeHad(const Purse& purse) {
     const UserState& profile = DeviceProfile();
     float carried = 0;
     for (const Ref<Weapon>& gun : profile.GetBattleWeapons()) carried = std::max(carried, OwnDamagePerSecond(*gun));
     for (const auto& [id, gun] : profile.GetWeapons()) {
-        if (gun->Level() != Global::EQUIP_STATE_LOCKED && OwnDamagePerSecond(*gun) > carried) return true;
+        if (gun->Level() == Global::EQUIP_STATE_LOCKED || OwnDamagePerSecond(*gun) <= carried) continue;
+        Purse left = purse;
+        if (!Equipment::IsOwned(gun->Level())) left.Spend(gun->Price(), gun->Mithril());
+        if (left.Enough()) return true;
     }
     return false;
 }
 
 bool ToBeHad(const Armor& piece) { return piece.Level() != Global::EQUIP_STATE_LOCKED; }
 
+// Whether he can pay for the pieces of these that he does not own, all of them.
+bool CanPayFor(const std::vector<Ref<Armor>>& pieces, Purse purse) {
+    for (const Ref<Armor>& piece : pieces) {
+        if (!piece->IsOwned()) purse.Spend(piece->Price, piece->Mithril);
+    }
+    return purse.Enough();
+}
+
 // Whether a suit that he can buy whole, or owns, would give him more health, four pieces of it worn together, than
 // he has in what he wears.
-bool AStrongerSuitIsToBeHad(float worn) {
+bool AStrongerSuitIsToBeHad(float worn, const Purse& purse) {
     std::set<int> suits;
     for (const auto& piece : At(DeviceProfile().GetArmor(), 0)) {
         if (piece->SuitId != 0) suits.insert(piece->SuitId);
@@ -140,16 +168,20 @@ bool AStrongerSuitIsToBeHad(float worn) {
     for (const int suit : suits) {
         const std::optional<Outfit> whole = Equipment::InWholeSuit(suit);
         if (!whole) continue;
-        bool all = true;
-        for (int part = 0; part < SUIT_PART_COUNT; ++part) all &= ToBeHad(*DeviceProfile().GetArmor(part, At(*whole, part)));
-        if (all && Equipment::HealthIn(*whole) > worn) return true;
+        std::vector<Ref<Armor>> pieces;
+        for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+            pieces.push_back(DeviceProfile().GetArmor(part, At(*whole, part)));
+        }
+        const bool all = std::all_of(pieces.begin(), pieces.end(), [](const Ref<Armor>& it) { return ToBeHad(*it); });
+        if (all && Equipment::HealthIn(*whole) > worn && CanPayFor(pieces, purse)) return true;
     }
     return false;
 }
 
-// Whether one piece, put on in place of his, would give him more health, with the bonus of the set it then makes.
-// One in a whole suit breaks it, and he loses more than the health of its bonus: its speed, its damage or its skill.
-bool AStrongerPieceIsToBeHad(float worn) {
+// Whether one piece that he can pay for, put on in place of his, would give him more health, with the bonus of the
+// set it then makes. One in a whole suit breaks it, and he loses more than the health of its bonus: its speed, its
+// damage or its skill.
+bool AStrongerPieceIsToBeHad(float worn, const Purse& purse) {
     const UserState& profile = DeviceProfile();
     if (profile.mCurrentArmorSet->hasSuitBonus()) return false;
     const Outfit outfit = Equipment::WornOutfit();
@@ -158,15 +190,15 @@ bool AStrongerPieceIsToBeHad(float worn) {
             if (!ToBeHad(*piece) || piece->GetArmorID() == At(outfit, part)) continue;
             Outfit tried = outfit;
             tried[part] = ToShort(piece->GetArmorID());
-            if (Equipment::HealthIn(tried) > worn) return true;
+            if (Equipment::HealthIn(tried) > worn && CanPayFor({Ref<Armor>(*piece)}, purse)) return true;
         }
     }
     return false;
 }
 
-bool StrongerArmourIsToBeHad() {
+bool StrongerArmourIsToBeHad(const Purse& purse) {
     const float worn = Equipment::HealthIn(Equipment::WornOutfit());
-    return AStrongerPieceIsToBeHad(worn) || AStrongerSuitIsToBeHad(worn);
+    return AStrongerPieceIsToBeHad(worn, purse) || AStrongerSuitIsToBeHad(worn, purse);
 }
 
 bool SpeaksOfArmour(std::string_view question) {
@@ -229,13 +261,15 @@ void ResultPageUI::Continue() {
 }
 
 // Each question names only a buy that would make him stronger, weighed as the shop's figures weigh it, with the
-// bonus of the set he would then wear: in a whole suit a single stronger piece breaks it, and only a stronger suit
-// bought whole is spoken of. Where the one asked of has nothing to offer him the other is asked, and where neither
-// has, nothing.
+// bonus of the set he would then wear, and that he can pay for now: in a whole suit a single stronger piece breaks it,
+// and only a stronger suit bought whole is spoken of. Where the one asked of has nothing to offer him the other is
+// asked, and where neither has, nothing: a loss pays a few hundred gold, and sent to the store for a suit of six
+// thousand he found nothing there that he could buy.
 const char* ResultPageUI::StoreQuestion(bool aboutArmour) {
     const bool suited = DeviceProfile().mCurrentArmorSet->hasSuitBonus();
-    const bool gun = AStrongerGunIsToBeHad();
-    const bool armour = StrongerArmourIsToBeHad();
+    const Purse purse = Purse::Now();
+    const bool gun = AStrongerGunIsToBeHad(purse);
+    const bool armour = StrongerArmourIsToBeHad(purse);
     if (aboutArmour && armour) return suited ? "LOC_FAIL_STORE_2_SUITED" : "LOC_FAIL_STORE_2";
     if (gun) return "LOC_FAIL_STORE_1";
     if (!armour) return nullptr;

@@ -259,6 +259,16 @@ void ResultPageUI::ShowStarsCounted(bool counted) {
     }
 }
 
+// What this page pays of the battle is not in his purse yet.
+int64_t ResultPageUI::GoldToSpend() {
+    const UserState& profile = DeviceProfile();
+    const Ref<LocalPlayer> soldier = Soldier();
+    if (!soldier) return profile.GetCash();
+    const int unpaid = std::max(0, CampaignProgress::BattleReward(MissionManager::GetInstance(), *soldier).gold -
+                                       profile.BattleRewardPaidGold);
+    return int64_t{profile.GetCash()} + unpaid;
+}
+
 // A lost battle earns no stars and fells no boss, and the endless level has neither to show.
 void ResultPageUI::ExplainEmblem() {
     const bool endless = CurrentMode().ModePlay == Mode::Survival;
@@ -275,14 +285,16 @@ void ResultPageUI::ExplainEmblem() {
         // lost on it he never met the boss: its advice waits for the boss's own page.
         const Ref<MissionKillEnemiesArea> kills = main.As<MissionKillEnemiesArea>();
         const bool unmarked = (kills && !kills->MarksAreas()) || (main && main->Type == MissionType::PRE_BOSS);
-        // What this page pays of the battle is not in his purse yet.
-        const UserState& profile = DeviceProfile();
-        const int unpaid = std::max(0, CampaignProgress::BattleReward(MissionManager::GetInstance(), *Soldier()).gold -
-                                           profile.BattleRewardPaidGold);
-        note = LostLevelTip();
-        if (note.empty()) {
-            note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false,
-                                            int64_t{profile.GetCash()} + unpaid);
+        const int64_t gold = GoldToSpend();
+        // Lost on the clock, he is told of the time: the advice of the mission's kind, as of a marked area, named
+        // what had not lost it to one who stood in the ring as the time ran out.
+        if (MissionManager::GetInstance().LostOnTheClock()) {
+            note = LoadingUIScript::FailTip(MissionType::NONE, true, gold);
+        } else {
+            note = LostLevelTip();
+            if (note.empty()) {
+                note = LoadingUIScript::FailTip(main && !unmarked ? main->Type : MissionType::NONE, false, gold);
+            }
         }
     }
     // A lost level that was won before still shows its star window, which takes the emblem's place. A won one shows

@@ -2,6 +2,7 @@
 // chest, and on the way out moves the campaign on and saves.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -55,6 +56,8 @@ public:
     // The store question after a loss: of a stronger weapon, or of armour in the words that fit what he wears; none
     // when nothing in the store would make him stronger.
     static const char* StoreQuestion(bool aboutArmour);
+    // The gold he holds, with what this page still pays of the battle.
+    static int64_t GoldToSpend();
 
     // The battle's controller calls this in every frame.
     void OnUpdate();

@@ -142,6 +142,7 @@ bool MissionManager::IsCurrentMissionKillingEnemy() const {
 void MissionManager::LevelInit() {
     if (TheMode().IsVSMode()) return;
     mIsLevelStarted = mMainMissionFinished = mDecided = mIsSurvival = mIsProtection = mSpecialBossLeave = false;
+    mLostOnTheClock = false;
     mTimeLimitation = 0;
     mFirstCompleteSubMissionIdList.clear();
     mActionList.clear();
@@ -196,7 +197,10 @@ void MissionManager::CheckMissionComplete() {
     if (!mCheckTimer.Ready2()) return;
     const EMissionProcess result = CheckMissions();
     if (result == EMissionProcess::SUCCESS) Win();
-    if (result == EMissionProcess::FAIL || IsOutOfTime()) FailTheSoldier();
+    if (result == EMissionProcess::FAIL || IsOutOfTime()) {
+        mLostOnTheClock = result != EMissionProcess::FAIL;
+        FailTheSoldier();
+    }
 }
 
 // Gives the verdict of the last main mission.

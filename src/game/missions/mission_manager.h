@@ -74,6 +74,8 @@ public:
 
     int TimeLimitation() const { return mTimeLimitation; }
     bool MainMissionFinished() const { return mMainMissionFinished; }
+    // Whether the battle was lost because the level's clock ran out, rather than by his fall or its mission's failure.
+    bool LostOnTheClock() const { return mLostOnTheClock; }
     bool IsProtection() const { return mIsProtection; }
 
     // Count a kill towards the missions that ask for such.
@@ -139,6 +141,7 @@ private:
     bool mIsSurvival = false;
     int mTimeLimitation = 0;
     bool mMainMissionFinished = false;
+    bool mLostOnTheClock = false;
     // A battle fought alone has been won or lost: what it still brings in is paid, and kept, as it comes.
     bool mDecided = false;
     bool mIsProtection = false;

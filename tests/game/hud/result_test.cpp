@@ -1,5 +1,6 @@
 // The result page, and what leaving it does to the campaign.
 #include <optional>
+#include <set>
 
 #include "base/text.h"
 #include "engine/host/settings.h"
@@ -400,8 +401,12 @@ namespace {
 
 int Asked() { return UIMsgBox::instance->GetCurrentMessageEventID(); }
 
+// Gold enough for anything that the store sells him: the question names only what he can pay for.
+constexpr int RICH = 100'000;
+
 // Loses the first mission over again, with `prepare` done to the profile before each, until the first Continue of a
-// loss's page asks whether to visit the shop. The tenth play since the last answer asks for a rating on the way.
+// loss's page asks whether to visit the shop. The tenth play since the last answer asks for a rating on the way. He has
+// the gold for what the store offers.
 void LoseUntilAskedToShop(std::optional<Battle>& battle, const std::function<void(UserState&)>& prepare = {}) {
     const auto hinted = [] { return UIMsgBox::instance->IsMessageShow() && Asked() == UIMsgBox::EVENT_FAIL_TO_SHOP; };
     // The shop is hinted at the first Continue after a loss in a run, and then at every third: so the page of a loss,
@@ -411,6 +416,7 @@ void LoseUntilAskedToShop(std::optional<Battle>& battle, const std::function<voi
         battle.emplace(FirstMission([&](UserState& profile) {
             profile.SetLoseRookiePushTimes(Global::ROOKIE_PACKAGE_LOSE_PUSH_TIMES);  // no package instead
             for (int play = 0; play < 9; ++play) profile.AddPlayTimesAfterIgnoreRating();
+            profile.AddCash(RICH);
             if (prepare) prepare(profile);
         }));
         battle->Step(0.2f);
@@ -591,6 +597,7 @@ TEST(ResultPage, TheQuestionAboutArmourSaysASuitsBonusNeedsAllFourPieces) {
 TEST(ResultPage, TheQuestionAboutArmourFitsTheSuitHeWears) {
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
+    profile.AddCash(RICH);
     ASSERT_TRUE(profile.mCurrentArmorSet->hasSuitBonus()) << "a new player wears the whole Trooper suit";
     EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
     EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1");
@@ -615,6 +622,7 @@ TEST(ResultPage, TheQuestionAboutAGunOffersOneOnlyWhereAStrongerIsToBeHad) {
     Weapon& sentinel = *profile.GetWeaponById(SENTINEL);
     Weapon& wasps = *profile.GetWeaponById(TWIN_WASPS);
     ASSERT_EQ(wasps.Level(), Global::EQUIP_STATE_UNLOCKED) << "on sale to a new player";
+    profile.AddCash(RICH);
     struct Case {
         int sentinelLevel;
         uint8_t waspsLevel;
@@ -643,6 +651,7 @@ TEST(ResultPage, TheStoreIsAskedOfOnlyForABuyThatMakesHimStronger) {
     constexpr int TWIN_WASPS = 6;
     Battle battle(FirstMission());
     UserState& profile = Battle::Profile();
+    profile.AddCash(RICH);
     profile.GetWeaponById(TWIN_WASPS)->SetLevel(Global::EQUIP_STATE_LOCKED);
     ASSERT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED");
     ASSERT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
@@ -688,6 +697,72 @@ TEST(ResultPage, TheStoreIsAskedOfOnlyForABuyThatMakesHimStronger) {
     EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1_NONE_STRONGER");
     EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2");
     profile.SetAvatar(worn);
+}
+
+// The question after losses names only a buy that he can pay for now. A new player, in the Trooper suit with his
+// gold, can buy neither a stronger suit nor the Twin Wasps: he is not sent to the store, where, told that a stronger
+// full suit would keep him alive and a loss having paid him a few hundred gold, he found its four pieces at 1,500
+// each. With the price of the cheapest stronger suit he is told of the suit, and with the Twin Wasps', of a stronger
+// gun; a gold short of either, not. A piece that he owns costs him nothing.
+TEST(ResultPage, TheStoreIsAskedOfOnlyForABuyThatHeCanPayFor) {
+    constexpr int TWIN_WASPS = 6;
+    Battle battle(FirstMission());
+    UserState& profile = Battle::Profile();
+    const Weapon& wasps = *profile.GetWeaponById(TWIN_WASPS);
+    ASSERT_TRUE(profile.mCurrentArmorSet->hasSuitBonus()) << "a new player wears the whole Trooper suit";
+    ASSERT_EQ(wasps.Mithril(), 0) << "sold for gold";
+    for (const bool aboutArmour : {false, true}) EXPECT_EQ(ResultPageUI::StoreQuestion(aboutArmour), nullptr);
+
+    // The cheapest suit stronger than his, bought whole for gold.
+    const float health = Equipment::HealthIn(Equipment::WornOutfit());
+    std::optional<int> cheapest;
+    std::vector<Armor*> cheapestPieces;
+    std::set<int> suits;
+    for (const auto& piece : At(profile.GetArmor(), 0)) {
+        if (piece->SuitId != 0) suits.insert(piece->SuitId);
+    }
+    for (const int suit : suits) {
+        const std::optional<Outfit> whole = Equipment::InWholeSuit(suit);
+        if (!whole || Equipment::HealthIn(*whole) <= health) continue;
+        int price = 0;
+        bool forGold = true;
+        std::vector<Armor*> pieces;
+        for (int part = 0; part < SUIT_PART_COUNT; ++part) {
+            Armor& piece = *profile.GetArmor(part, At(*whole, part));
+            forGold &= piece.Level() != Global::EQUIP_STATE_LOCKED && piece.Mithril == 0;
+            if (!piece.IsOwned()) price += piece.Price;
+            pieces.push_back(&piece);
+        }
+        if (forGold && (!cheapest || price < *cheapest)) {
+            cheapest = price;
+            cheapestPieces = pieces;
+        }
+    }
+    ASSERT_TRUE(cheapest);
+    ASSERT_GT(profile.GetCash(), 0);
+    ASSERT_LT(profile.GetCash(), *cheapest);
+    ASSERT_LT(*cheapest, wasps.Price());
+
+    const auto holding = [&](int64_t gold) { profile.AddCash(static_cast<int>(gold - profile.GetCash())); };
+    holding(*cheapest - 1);
+    for (const bool aboutArmour : {false, true}) EXPECT_EQ(ResultPageUI::StoreQuestion(aboutArmour), nullptr);
+    holding(*cheapest);
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED");
+    holding(wasps.Price() - 1);
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1_NONE_STRONGER_SUITED");
+    holding(wasps.Price());
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(false), "LOC_FAIL_STORE_1");
+
+    // Three of the suit's pieces his already: the fourth's price will do.
+    profile.GetWeaponById(TWIN_WASPS)->SetLevel(Global::EQUIP_STATE_LOCKED);
+    const int level = cheapestPieces[0]->Level();
+    for (int part = 0; part < 3; ++part) cheapestPieces[part]->SetLevel(1);
+    holding(cheapestPieces[3]->Price - 1);
+    EXPECT_EQ(ResultPageUI::StoreQuestion(true), nullptr);
+    holding(cheapestPieces[3]->Price);
+    EXPECT_STREQ(ResultPageUI::StoreQuestion(true), "LOC_FAIL_STORE_2_SUITED");
+    for (int part = 0; part < 3; ++part) cheapestPieces[part]->SetLevel(level);
 }
 
 // The endless level's record is the most kills of any run, whether the run was left for the hangar or played again.
