@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <cmath>
 #include <algorithm>
+#include <optional>
 
 #include "base/text.h"
 #include "game/frame/tag_name.h"
@@ -36,6 +37,7 @@
 #include "engine/render/renderer.h"
 #include "game/hud/user_state_ui.h"
 #include "gui/gui.h"
+#include "gui/layers.h"
 
 namespace zy {
 namespace {
@@ -262,6 +264,53 @@ std::string MapGoals() {
     return text + " world" + sorted(degrees);
 }
 ZY_SCRIPT_KEY("mapgoals", MapGoals);
+
+// The paused map as it is drawn: its pieces from back to front, each named once where it first lies (the map picture
+// `Map`, a ring's fill `QuestEnemyArea` and edge `Rim`, the light of his heading `Heading`, the marks by type, his own
+// `Player`), and the way that light runs on the screen, in degrees clockwise from its top, and its length in pixels.
+struct PausedMap {
+    std::string order = "none";
+    std::optional<float> heading;
+    float reach = 0;
+};
+
+PausedMap ReadPausedMap() {
+    PausedMap map;
+    for (const Ref<UIRadar>& radar : Scene::FindComponents<UIRadar>()) {
+        if (!HasText(radar->Owner().Path(), "PauseMap") || !radar->Owner().ActiveInHierarchy()) continue;
+        const Ref<gui::Root> root = gui::Root::Of(radar->Owner());
+        if (!root) continue;
+        std::vector<std::string> order;
+        const gui::Layers layers(*root);
+        for (const gui::Layers::Item& item : layers.Items()) {
+            if (!item.widget || !HasText(item.widget->Owner().Path(), "PauseMap")) continue;
+            const Object& piece = item.widget->Owner();
+            if (!Contains(order, piece.Name())) order.push_back(piece.Name());
+            if (piece.Name() != "Heading") continue;
+            const Vector2 from = root->WorldToScreen(piece.Position());
+            const Vector2 way =
+                root->WorldToScreen(piece.TransformPoint({0, static_cast<float>(item.widget->Height()), 0})) - from;
+            const float degrees = std::atan2(way.x, way.y) * 180 / PI;
+            map.heading = degrees < 0 ? degrees + 360 : degrees;
+            map.reach = way.Length();
+        }
+        map.order = Join(order, " ");
+        return map;
+    }
+    return map;
+}
+
+std::string PauseMap() { return ReadPausedMap().order; }
+ZY_SCRIPT_KEY("pausemap", PauseMap);
+
+std::string PauseHeading() {
+    const PausedMap map = ReadPausedMap();
+    return map.heading ? FloatText(*map.heading, 1) : "none";
+}
+ZY_SCRIPT_KEY("pauseheading", PauseHeading);
+
+std::string PauseReach() { return FloatText(ReadPausedMap().reach, 1); }
+ZY_SCRIPT_KEY("pausereach", PauseReach);
 
 // Where each living enemy's dot lies on the battle's radar from the soldier's arrow, and where the enemy stands from
 // him, as KIND:RADAR/FACING/VIEW: the degrees clockwise from the arrow's point to the dot, from his facing to the enemy

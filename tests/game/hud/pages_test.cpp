@@ -704,10 +704,10 @@ TEST(PauseMap, HisArrowIsLargerThanTheGoalsMarks) {
         return std::max(sprite.Width(), sprite.Height()) * owner.TransformDirection({1, 0, 0}).Length();
     };
     EXPECT_GE(drawnSize(*arrow), 1.25f * drawnSize(*goal)) << "the goal's " << drawnSize(*goal);
-    // Every other kind of mark the map may show.
+    // Every other kind of mark the map may show; the light of his heading is his own.
     for (const Ref<gui::Sprite>& mark :
          map->Owner().FindDescendant("Marks")->GetComponentsInChildren<gui::Sprite>(Search::IncludeInactive)) {
-        if (mark->Owner().Name() == "Enemy" || mark == arrow) continue;
+        if (mark->Owner().Name() == "Enemy" || mark == arrow || mark->Owner().Name() == "Heading") continue;
         EXPECT_GT(drawnSize(*arrow), drawnSize(*mark)) << mark->Owner().Path();
     }
 }
