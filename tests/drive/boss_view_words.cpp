@@ -15,8 +15,11 @@
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/time.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
 #include "game/bosses/enemy_boss.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -73,6 +76,17 @@ std::optional<float> DotOffArrow(const Enemy& boss) {
     return (root->WorldToScreen(arrow->Position()) - at).Length() / half;
 }
 
+// Whether none of the soldier's paints is drawn below full strength.
+bool DrawnSolid(const Player& soldier) {
+    for (const Ref<Renderer>& piece : soldier.GetObject()->GetComponentsInChildren<Renderer>()) {
+        if (!piece->Enabled()) continue;
+        for (const auto& material : piece->GetMaterials()) {
+            if (material->HasProperty("_Alpha") && material->GetFloat("_Alpha") < 1) return false;
+        }
+    }
+    return true;
+}
+
 constexpr std::array<float, 4> BANDS{4, 8, 15, 30};  // metres across the floor from his feet to its middle
 
 struct Band {
@@ -89,6 +103,9 @@ struct BossView {
     float heightSum = 0;  // of its middle over the lens, for the mean
     float dotSeconds = 0;
     float dotOnArrow = 0;
+    float middleThird = 0;  // its middle in the picture, within the middle third across it
+    float behindHim = 0;    // its middle in the picture, the line from the lens to it passing through his body
+    float behindSolid = 0;  // and he drawn solid meanwhile
     std::optional<float> last;
 };
 BossView gView;
@@ -115,6 +132,15 @@ void WatchTheBossInView() {
     }
     gView.where[where] += step;
     gView.seconds += step;
+    const Vector3 middle = boss->GetColliderCenterPosition();
+    const Vector3 shown = camera->WorldToViewportPoint(middle);
+    if (where == "in" && shown.x >= 1.0f / 3 && shown.x <= 2.0f / 3) gView.middleThird += step;
+    const Vector3 lens = camera->Owner().Position();
+    if (where == "in" && Distance(lens.Flat(), it.Flat()) > Distance(lens.Flat(), him.Flat()) &&
+        SegmentDistance(lens, middle, him + Vector3::UP * 0.3f, him + Vector3::UP * 1.8f) < 0.45f) {
+        gView.behindHim += step;
+        if (DrawnSolid(*boss->mLocalPlayer)) gView.behindSolid += step;
+    }
     gView.heightSum += step * (boss->GetColliderCenterPosition().y - camera->Owner().Position().y);
     if (const std::optional<float> off = DotOffArrow(*boss)) {
         gView.dotSeconds += step;
@@ -152,6 +178,15 @@ std::string BossInView() {
     return Share(found == gView.where.end() ? 0 : found->second, gView.seconds);
 }
 ZY_SCRIPT_KEY("bossinview", BossInView);
+
+// Of those seconds, the share with its middle in the middle third of the picture across it, and the share with its
+// middle in the picture but behind his body as the lens sees it, and of those the share with him drawn solid:
+// "middle M behindhim B solid S".
+std::string BossFrame() {
+    return fmt::format("middle {} behindhim {} solid {}", Share(gView.middleThird, gView.seconds),
+                       Share(gView.behindHim, gView.seconds), Share(gView.behindSolid, gView.behindHim));
+}
+ZY_SCRIPT_KEY("bossframe", BossFrame);
 
 // And the share of the seconds with its dot on the radar in which that dot lay over the middle of his arrow.
 std::string BossDotOver() { return Share(gView.dotOnArrow, gView.dotSeconds); }

@@ -123,7 +123,7 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
     // How near the lens he looks: shown taller, he fills the picture as he would from that much nearer.
     const float gap = SegmentDistance(lens, lens, shin, crown) / std::max(1.0f, enlarged);
     const float hidden = fighting ? NearestHidden(soldier, lens, shin, crown) : INFINITY;
-    const bool lockedHidden = fighting && HidesTheLockedTarget(soldier, lens);
+    const bool lockedHidden = fighting && (HidesTheLockedTarget(soldier, lens) || HidesTheBoss(soldier, lens));
     Look look{1, 0};
     float pressedAcross = 0;  // how far the lens is pressed against him with his body across the middle
     const Vector3 middle = lens + forward * MIDDLE_REACH;
@@ -238,6 +238,22 @@ bool StandsBehindHim(const Bounds& body, Vector3 nearest, Vector3 lens, Vector3 
     return false;
 }
 
+// How far from his feet, along the floor, the near side of a body stands: its middle less its smaller half width, or
+// what of it comes nearest him, whichever is nearer.
+float GapTo(const Bounds& body, Vector3 nearest, Vector3 feet) {
+    const float radius = std::min(body.Extents().x, body.Extents().z);
+    return std::max(
+        0.0f, std::min(Distance(body.Center().Flat(), feet.Flat()) - radius, Distance(nearest.Flat(), feet.Flat())));
+}
+
+// Whether the line from the lens to a point passes through his body as the picture draws it.
+bool DrawnBodyHides(Vector3 lens, Vector3 feet, Vector3 part) {
+    const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
+    const Vector3 helmet = feet + Vector3::UP * (HELMET_TOP - HELMET_RADIUS);
+    return SegmentDistance(lens, part, shin, shoulders) < BODY_RADIUS ||
+           SegmentDistance(lens, part, shoulders, helmet) < HELMET_RADIUS;
+}
+
 }  // namespace
 
 // He hides what fights him at close quarters when he stands before a part of it: its middle, its sides as the lens
@@ -258,11 +274,8 @@ float SoldierGivesWay::NearestHidden(const Player& soldier, Vector3 lens, Vector
         if (SqrDistance(enemy->GetPosition().Flat(), feet.Flat()) > farthest * farthest) continue;
         const Bounds body = BodyOf(*enemy);
         if (Towers(body, feet)) continue;
-        const Vector3 middle = body.Center();
-        const float radius = std::min(body.Extents().x, body.Extents().z);
         const Vector3 jaws = NearestPartOf(*enemy, feet);
-        const float away =
-            std::max(0.0f, std::min(Distance(middle.Flat(), feet.Flat()) - radius, Distance(jaws.Flat(), feet.Flat())));
+        const float away = GapTo(body, jaws, feet);
         if (away > std::min(CLOSE_QUARTERS, nearest)) continue;
         const auto hides = [&](Vector3 part) { return SegmentDistance(lens, part, shin, crown) < BODY_RADIUS; };
         if (StandsBehindHim(body, jaws, lens, feet, hides)) nearest = away;
@@ -280,13 +293,27 @@ bool SoldierGivesWay::HidesTheLockedTarget(const Player& soldier, Vector3 lens) 
     const Vector3 feet = soldier.GetPosition();
     if (Towers(body, feet)) return false;
     const auto* enemy = dynamic_cast<const Enemy*>(&*locked);
-    const Vector3 shin = feet + Vector3::UP * SHIN_HEIGHT, shoulders = feet + Vector3::UP * SHOULDER_HEIGHT;
-    const Vector3 helmet = feet + Vector3::UP * (HELMET_TOP - HELMET_RADIUS);
-    const auto hides = [&](Vector3 part) {
-        return SegmentDistance(lens, part, shin, shoulders) < BODY_RADIUS ||
-               SegmentDistance(lens, part, shoulders, helmet) < HELMET_RADIUS;
-    };
+    const auto hides = [&](Vector3 part) { return DrawnBodyHides(lens, feet, part); };
     return StandsBehindHim(body, enemy ? NearestPartOf(*enemy, feet) : body.Center(), lens, feet, hides);
+}
+
+// A boss straight beyond him, as the Slasher stands between its charges and leaps, five to fifteen metres off with its
+// body at the height of the lens, lay behind his trunk for a third of the fight, its head and scythes showing over
+// his helmet, and a new player by hand lost where it faced. He reads it through him then as he does what the
+// crosshair holds. Nearer, at close quarters, it towers over him and he stays solid against its bulk.
+bool SoldierGivesWay::HidesTheBoss(const Player& soldier, Vector3 lens) {
+    const Ref<GameWorld> world = PlayerContext::World();
+    if (!world) return false;
+    const Vector3 feet = soldier.GetPosition();
+    const auto hides = [&](Vector3 part) { return DrawnBodyHides(lens, feet, part); };
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy->IsBoss() || !enemy->GetObject() || !enemy->InPlayingState()) continue;
+        const Bounds body = BodyOf(*enemy);
+        const Vector3 jaws = NearestPartOf(*enemy, feet);
+        if (GapTo(body, jaws, feet) <= CLOSE_QUARTERS) continue;
+        if (StandsBehindHim(body, jaws, lens, feet, hides)) return true;
+    }
+    return false;
 }
 
 bool SoldierGivesWay::TheBossHasFallen() {

@@ -95,6 +95,9 @@ private:
     static float NearestHidden(const Player& soldier, Vector3 lens, Vector3 shin, Vector3 crown);
     // Whether he hides from the lens the unit that the crosshair has locked on, however far off it stands.
     static bool HidesTheLockedTarget(const Player& soldier, Vector3 lens);
+    // Whether he hides from the lens a boss that stands beyond close quarters, however far off: the sights never lock
+    // on to one, and it is what he fights all the same.
+    static bool HidesTheBoss(const Player& soldier, Vector3 lens);
     // Whether the battle's boss lies dead and no other enemy lives.
     static bool TheBossHasFallen();
     // What the near fade leaves of the four pieces of his body.
