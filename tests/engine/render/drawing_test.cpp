@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 
 #include "base/random.h"
 #include "base/text.h"
@@ -62,6 +63,16 @@ protected:
     }
 
     static Color Seen(Vector3 world) { return ColorAt(Display::Capture(), world); }
+
+    // "Test/FadingBody": a see-through body showing its nearest faces, faded by the lens down to a floor of 0.45 where
+    // it still lays its depth, with a red rim where it is faded; `settings` adds how its fade is reckoned.
+    static void DefineRimmedFadingBody(std::string_view settings) {
+        Resources::Define(fmt::format(R"(<Resources>
+      <Shader path="Test/FadingBody" base="LitAlpha" nearestOnly="true" outline="Hidden/GhostRimHalo"
+              _NearFloor="0.45" _NearFadedLaysDepth="1" _GhostInk="#a01010ff" _GhostRim="0.6" _RimWidth="0.01"
+              _RimFromLens="0" _RimWhereFaded="1" {}/>
+    </Resources>)", settings));
+    }
 
     Ref<Camera> camera;
 
@@ -641,11 +652,7 @@ TEST_F(Drawing, ABodyWhollyBeyondItsFadeIsDrawnInOnePassAndLooksAsWithItsRim) {
 // none of them, while one just out of it, whose rim could reach in, still sends its own.
 TEST_F(Drawing, AFadedBodysLimbOutOfThePictureSendsNoRimUnlessItCouldReachIn) {
     Screen::SetSize(480, 320);
-    Resources::Define(R"(<Resources>
-      <Shader path="Test/FadingBody" base="LitAlpha" nearestOnly="true" outline="Hidden/GhostRimHalo"
-              _NearFloor="0.45" _NearFadedLaysDepth="1" _GhostInk="#a01010ff" _GhostRim="0.6" _RimWidth="0.01"
-              _RimFromLens="0" _RimWhereFaded="1" _NearFade="40"/>
-    </Resources>)");
+    DefineRimmedFadingBody(R"(_NearFade="40")");
     const float edge = camera->ScreenToWorldPoint({static_cast<float>(Screen::Width()), Screen::Height() / 2.0f, 10}).x;
     const auto triangles = [&](std::optional<float> limbX) {
         const Ref<Object> body = MakeObject(fmt::format(
@@ -666,11 +673,7 @@ TEST_F(Drawing, AFadedBodysLimbOutOfThePictureSendsNoRimUnlessItCouldReachIn) {
 // whole part before a faded one hides it. So too of a part's faces.
 TEST_F(Drawing, WhatOfAFadingBodyStandsWholeLaysNoDepthFirstAndTheBodyLooksAsWithIt) {
     Screen::SetSize(480, 320);
-    Resources::Define(R"(<Resources>
-      <Shader path="Test/FadingBody" base="LitAlpha" nearestOnly="true" outline="Hidden/GhostRimHalo"
-              _NearFloor="0.45" _NearFadedLaysDepth="1" _GhostInk="#a01010ff" _GhostRim="0.6" _RimWidth="0.01"
-              _RimFromLens="0" _RimWhereFaded="1" _FadeBeforeFocus="3"/>
-    </Resources>)");
+    DefineRimmedFadingBody(R"(_FadeBeforeFocus="3")");
     camera->focusDistance = 10;
     const Ref<Object> wall = MakeObject("<Model shader='Unlit' bevel='0'><Box size='12 12 .1' color='#0f0'/></Model>");
     wall->SetPosition({0, 0, 8});
