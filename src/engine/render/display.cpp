@@ -158,10 +158,12 @@ void Draw() {
     if (painted && gl::IsSoftware()) glFinish();
     gl::Canvas& frame = Frame();
     frame.Use();
+    painter.BeginScreen();
     painter.Clear(Color::BLACK, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Ref<Camera>& camera : WithoutCovered(cameras)) {
         if (camera && !camera->targetTexture) painter.Paint(*camera, frame);
     }
+    painter.EndFrame();
     frame.Resolve();
     TheState().counts = painter.GetCounts();
 }

@@ -36,6 +36,7 @@ struct Size {
 struct Counts {
     int draws = 0;
     int triangles = 0;
+    int lots = 0;  // handed to a software rasteriser as the frame was recorded, for it to fill meanwhile
 };
 
 // Once in a run. Throws DisplayError.

@@ -14,6 +14,7 @@
 #include "engine/render/dev_panel.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/objects.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_emitter.h"
@@ -225,6 +226,20 @@ TEST_F(Drawing, AThingAcrossTheEdgeOfThePictureSendsOnlyTheFacesThatComeIntoIt) 
     EXPECT_EQ(everyFace, 12 * 6);
     EXPECT_EQ(ChangedPixels(picture, bothSides, 0), 0);
     EXPECT_EQ(ChangedPixels(picture, pictureInside, 0), 0);
+}
+
+// A software rasteriser that has filled all it was handed is handed what has been drawn since, while the rest of the
+// frame is recorded: here from the eighth of a row of see-through boxes, in the first frame the painter draws. Before,
+// nothing drawn after the solid things was filled until the frame was shown.
+TEST_F(Drawing, ASoftwareRasteriserFillsTheFrameAsItIsRecorded) {
+    for (int box = 0; box < 12; ++box) {
+        MakeObject(fmt::format("<Model shader='LitAlpha' bevel='0'><Box pos='{} 0 0' size='0.5'/></Model>", box - 6));
+    }
+    const Image picture = Display::Capture();
+    if (!gl::IsSoftware()) GTEST_SKIP() << "a graphics card fills the frame as it is drawn";
+    EXPECT_EQ(Display::LastFrame().draws, 12);
+    EXPECT_GE(Display::LastFrame().lots, 1);
+    EXPECT_NE(ColorAt(picture, {-6, 0, 0}), ColorAt(picture, {-6, 2, 0}));
 }
 
 // The faces sent in place of all a mesh's own are not what it is drawn from once it changes.

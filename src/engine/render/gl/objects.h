@@ -4,6 +4,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <utility>
 
 #include "engine/render/texture.h"
 
@@ -88,6 +89,35 @@ private:
     uint32_t mLoaded = 0;
     std::array<Tone, MOST> mTones{};
     uint32_t mToned = 0;
+};
+
+// A mark in the stream of commands, which the card passes once it has carried out all that came before it.
+class Fence {
+public:
+    Fence() = default;
+    // Marks the stream as it stands.
+    static Fence Now() { return Fence(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)); }
+    ~Fence() { Free(); }
+    Fence(Fence&& other) noexcept : mSync(std::exchange(other.mSync, nullptr)) {}
+    Fence& operator=(Fence&& other) noexcept {
+        if (this != &other) {
+            Free();
+            mSync = std::exchange(other.mSync, nullptr);
+        }
+        return *this;
+    }
+
+    // Without waiting for it; a fence never laid has been passed.
+    bool Passed() const { return !mSync || glClientWaitSync(mSync, 0, 0) != GL_TIMEOUT_EXPIRED; }
+
+private:
+    explicit Fence(GLsync sync) : mSync(sync) {}
+    void Free() {
+        if (mSync && contextAlive) glDeleteSync(mSync);
+        mSync = nullptr;
+    }
+
+    GLsync mSync = nullptr;
 };
 
 // Whether the processor does the drawing.

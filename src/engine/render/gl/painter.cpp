@@ -1,6 +1,8 @@
 #include "engine/render/gl/painter.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <limits>
 
 #include "base/text.h"
@@ -29,6 +31,13 @@ constexpr float HALO_WIDTHS = 2;
 constexpr float RIM_PUSH_SLACK = 2;
 // A corner counts as out of the picture only this far out, as a share of its depth.
 constexpr float OUT_OF_PICTURE_SLACK = 1e-3f;
+
+// The fewest draws worth handing over to a software rasteriser as a lot of their own.
+constexpr int HAND_OVER_DRAWS = 8;
+// The share of the wall's time that the game's thread must have run for while it recorded the screen's picture for the
+// rasteriser to be handed lots as it goes. Below it, the machine has other work for every core, and the rasteriser's
+// threads, busy while the frame is recorded, would take turns with that thread: the frame would wait longer for both.
+constexpr double UNHINDERED = 0.8;
 
 // Things larger than this have too few vertices to be lit by lamps there.
 constexpr float LARGEST_LIT_AT_VERTICES = 9;
@@ -70,6 +79,38 @@ Painter::Painter() : mNoise(Resources::Load<Texture>("Textures/noise")) {
 void Painter::BeginFrame() {
     mCounts = {};
     mBatchesUsed = 0;
+    mHandedOver = {};
+}
+
+void Painter::BeginScreen() { mScreenBegan = Clocks::Now(); }
+
+void Painter::EndFrame() {
+    const Clocks now = Clocks::Now();
+    const double wall = now.wall - mScreenBegan.wall;
+    mFeedAsDrawn = wall <= 0 || now.own - mScreenBegan.own >= UNHINDERED * wall;
+}
+
+Painter::Clocks Painter::Clocks::Now() {
+    timespec own{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &own);
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(),
+            static_cast<double>(own.tv_sec) + static_cast<double>(own.tv_nsec) * 1e-9};
+}
+
+// A software rasteriser fills what it is handed on threads of its own, and only then: until the frame is shown, all it
+// is handed later waits. So once it has filled one lot, it is handed what has been drawn since, without waiting for it:
+// it fills the frame as it is recorded, and what is left to fill once the recording ends is the last lot alone. Never
+// more than one lot at a time, which could hold up the recording until the rasteriser is done with one.
+void Painter::KeepRasteriserBusy() {
+    if (!mFeedAsDrawn || !IsSoftware() || mCounts.draws - mHandedOver.draws < HAND_OVER_DRAWS) return;
+    if (mHandedOver.done.Passed()) HandOver();
+}
+
+void Painter::HandOver() {
+    ++mCounts.lots;
+    mHandedOver.draws = mCounts.draws;
+    mHandedOver.done = Fence::Now();
+    glFlush();
 }
 
 void Painter::Clear(Color color, GLbitfield buffers) {
@@ -116,9 +157,10 @@ void Painter::Paint(Camera& camera, Canvas& canvas) {
     const auto transparent = std::partition_point(
         items.begin(), items.end(), [](const DrawItem& item) { return item.queue < RenderQueue::TRANSPARENT; });
     PaintItems({items.begin(), transparent}, replacement ? &*replacement : nullptr);
-    // A software rasteriser fills the solid part while the rest is recorded. A tiled GPU is left alone: it would have
-    // to write its tiles out and read them back in.
-    if (transparent != items.begin() && IsSoftware()) glFlush();
+    // A software rasteriser fills the solid part while the rest is recorded, or what it has not yet been handed of it
+    // once it is done with its last lot. A tiled GPU is left alone: it would have to write its tiles out and read them
+    // back in.
+    if (transparent != items.begin() && IsSoftware() && (!mFeedAsDrawn || mHandedOver.done.Passed())) HandOver();
     if (camera.clearFlags == ClearFlags::Skybox) PaintSky();
     PaintItems({transparent, items.end()}, replacement ? &*replacement : nullptr);
     if (!replacement) PaintHighlights(list);
@@ -517,6 +559,7 @@ void Painter::PaintItem(const DrawItem& item, const Material& material, const Sh
     }
     ++mCounts.draws;
     mCounts.triangles += count / 3 * shader.copies;
+    KeepRasteriserBusy();
 }
 
 // What the card would throw away is not sent to it: the faces turned away from the lens, where the shader culls them (a
@@ -737,6 +780,7 @@ void Painter::Cover(const Material& material, const TextureObject* source, const
     glBindVertexArray(mNoVertices);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++mCounts.draws;
+    KeepRasteriserBusy();
 }
 
 }  // namespace zy::gl

@@ -19,6 +19,9 @@ public:
     Painter();
 
     void BeginFrame();
+    // The screen's cameras follow, once the pictures that they show have been painted.
+    void BeginScreen();
+    void EndFrame();
     void Clear(Color color, GLbitfield buffers);
     void Paint(Camera& camera, Canvas& canvas);
     Display::Counts GetCounts() const { return mCounts; }
@@ -46,6 +49,9 @@ private:
     bool LeavesDepthAlone(const Camera& camera, std::span<const DrawItem> items) const;
     static bool HasHighlights();
     void BeginPass(Pass pass);
+    // Hands a software rasteriser what has been drawn since it was last handed a lot, once it has filled that one.
+    void KeepRasteriserBusy();
+    void HandOver();
     // Those parts of one body whose shaders show only their nearest faces, and where the last of them comes.
     struct Group {
         const Object* body;
@@ -123,6 +129,19 @@ private:
     const Material* mMaterial = nullptr;
     int mInsideMark = 0;  // the last stencil value `MarkInside` laid
     Display::Counts mCounts;
+    // The last lot of this frame handed to a software rasteriser: the draws counted by then, and the mark in the stream
+    // that it passes once it has filled them.
+    struct HandedOverLot {
+        int draws = 0;
+        Fence done;
+    } mHandedOver;
+    // Whether a lot is handed over whenever the rasteriser has filled the last, as long as the game's own thread ran
+    // unhindered while it recorded the screen's picture of the last frame.
+    bool mFeedAsDrawn = true;
+    struct Clocks {
+        double wall = 0, own = 0;  // in seconds
+        static Clocks Now();
+    } mScreenBegan;
 
     PatternLayers mPatterns;
     std::shared_ptr<Texture> mNoise;
