@@ -15,6 +15,7 @@
 #include "drive/battle_steps.h"
 #include "drive/places_most_first.h"
 #include "drive/ray_meets.h"
+#include "drive/scenery_inside.h"
 #include "drive/script.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -99,6 +100,8 @@ Strength HowDrawn(const LocalPlayer& soldier) {
     return {paint.GetFloat("_Alpha"), paint.HasProperty("_GhostEdge") ? paint.GetFloat("_GhostEdge") : 0};
 }
 
+}  // namespace
+
 // The drawn meshes of the scenery, the level's and the missions' and the props that stand about, not bodies: those of
 // the default layer, but for what he carries (his own shield's bubble gives way to the lens by itself).
 std::vector<Ref<MeshRenderer>> DrawnScenery(const Object& him) {
@@ -116,7 +119,7 @@ std::vector<Ref<MeshRenderer>> DrawnScenery(const Object& him) {
 
 // Whether the box lies apart from the part's: then none of the part's faces meets it. The parts of the scenery are its
 // cells, a few metres across, each in the box that the drawing culls it by.
-bool PartApart(const Mesh::Part& part, const Bounds& box) { return !part.bounds.Intersects(box); }
+static bool PartApart(const Mesh::Part& part, const Bounds& box) { return !part.bounds.Intersects(box); }
 
 // The drawn mesh of the scenery the lens stands inside, if any: one whose box holds the lens and whose faces the six
 // rays out from it all meet from behind within 4 m. Looked at in each mesh's own frame, where its faces are as they are
@@ -180,6 +183,8 @@ std::string InsideOf(const Vector3& lens, const std::vector<Ref<MeshRenderer>>& 
     }
     return "";
 }
+
+namespace {
 
 // The faces of the drawn things round the lens, within REACH metres of it on each axis: the level's scenery, the
 // missions' looks and the props that stand about, not bodies nor glows, which hide nothing.
