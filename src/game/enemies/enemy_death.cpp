@@ -207,10 +207,15 @@ float ComboBonus(int combo) {
     return combo >= 3 ? 0.1f : 0;
 }
 
-// How strongly a body is drawn that stands beyond him and yet reaches round the lens.
-float BeyondHimAlpha(bool boss) {
+// How strongly a body is drawn that stands beyond him and yet reaches round the lens. A boss is drawn at its strength
+// there while he gives way to a lens that a wall at his back has drawn in: at half strength with
+// his ghost over it, the Slasher over him or a few steps before him was a red veil over all of the picture, its lines
+// and his crossing it, and a new player saw neither where it stood nor what it wound up. What of it comes near the
+// lens still fades by its nearness to it.
+float BeyondHimAlpha(bool boss, bool pressedGhost) {
     const Ref<Camera> camera = Camera::Main();
-    return boss && camera && camera->fieldOfView < WIDE_VIEW ? BOSS_IN_THE_SIGHT_ALPHA : BEYOND_HIM_ALPHA;
+    return boss && camera && (camera->fieldOfView < WIDE_VIEW || pressedGhost) ? BOSS_IN_THE_SIGHT_ALPHA
+                                                                                 : BEYOND_HIM_ALPHA;
 }
 
 void SpillBlood(BloodColor color, Vector3 body, Vector3 floor, Quaternion slope, bool burst) {
@@ -345,7 +350,7 @@ void Enemy::GiveWayToTheCamera() {
     const float inTheWay = !mInTheCamerasWay    ? SEE_THROUGH_ALPHA
                            : throughHim         ? 1
                            : strikesFromOverHim ? OVER_HIM_ALPHA
-                           : mOverHim           ? BeyondHimAlpha(IsBoss())
+                           : mOverHim           ? BeyondHimAlpha(IsBoss(), faded && camera->IsDrawnInByAWall())
                            : mBossBesideHim     ? BESIDE_HIM_ALPHA
                            : atHisHeels         ? AtHisHeelsAlpha()
                            : faded              ? BEFORE_A_FADED_SOLDIER_ALPHA
@@ -384,7 +389,9 @@ void Enemy::LookBesideTheLens(const View& view) {
         mInTheCamerasWay = mHoldsTheLens = true;
         mOverHim = StandsBeyondHim();
         mBossBesideHim = !mOverHim && !mOnHisBack && StandsBesideHim(view.eye);
-        mCameraAlpha = std::min(mCameraAlpha, mOverHim          ? BeyondHimAlpha(IsBoss())
+        const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
+        const bool pressedGhost = camera && camera->IsSoldierSeeThrough() && camera->IsDrawnInByAWall();
+        mCameraAlpha = std::min(mCameraAlpha, mOverHim          ? BeyondHimAlpha(IsBoss(), pressedGhost)
                                               : mBossBesideHim ? BESIDE_HIM_ALPHA
                                                                : SEE_THROUGH_ALPHA);
     }

@@ -159,6 +159,15 @@ SoldierGivesWay::Look SoldierGivesWay::LookFor(const Player& soldier, Vector3 le
         }
     }
     if (enlarged > FIRING_VIEW_ENLARGED) look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
+    // With his back to a wall and the lens pressed in at it, a boss at close quarters stands over him or before him,
+    // and it is drawn at its strength beyond him: he is its trace, as in the firing view, so that its legs, head and
+    // scythes read through him. As the ghost that a wall alone leaves him, his shape and its lines lay over half the
+    // picture and over the boss, and a new player saw neither where it stood nor what it wound up.
+    if (fighting && !bossFallen && (walled || drawnIn) && gap < LENS_NEAR && ABossAtCloseQuarters(soldier)) {
+        look.alpha = std::min(look.alpha, FIRING_VIEW_ALPHA);
+        look.outline = std::min(look.outline, FIRING_VIEW_OUTLINE_KEPT);
+        look.rim = acrossTheMiddle ? 0 : FIRING_VIEW_RIM_KEPT;
+    }
     const bool biterBehind = hidden <= BITING_REACH;
     if (biterBehind || (lockedHidden && hidden <= CLOSE_QUARTERS)) {
         look.alpha = std::min(look.alpha, BITER_BEHIND_ALPHA);
@@ -312,6 +321,19 @@ bool SoldierGivesWay::HidesTheBoss(const Player& soldier, Vector3 lens) {
         const Vector3 jaws = NearestPartOf(*enemy, feet);
         if (GapTo(body, jaws, feet) <= CLOSE_QUARTERS) continue;
         if (StandsBehindHim(body, jaws, lens, feet, hides)) return true;
+    }
+    return false;
+}
+
+bool SoldierGivesWay::ABossAtCloseQuarters(const Player& soldier) {
+    const Ref<GameWorld> world = PlayerContext::World();
+    if (!world) return false;
+    const Vector3 feet = soldier.GetPosition();
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy->IsBoss() || !enemy->GetObject() || !enemy->InPlayingState()) continue;
+        const std::optional<Bounds> body = enemy->LivingBody();
+        if (body && Distance(body->ClosestPoint(feet.WithY(body->Center().y)).Flat(), feet.Flat()) <= CLOSE_QUARTERS)
+            return true;
     }
     return false;
 }

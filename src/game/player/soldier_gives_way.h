@@ -98,6 +98,8 @@ private:
     // Whether he hides from the lens a boss that stands beyond close quarters, however far off: the sights never lock
     // on to one, and it is what he fights all the same.
     static bool HidesTheBoss(const Player& soldier, Vector3 lens);
+    // Whether a living boss's body comes within close quarters of his feet.
+    static bool ABossAtCloseQuarters(const Player& soldier);
     // Whether the battle's boss lies dead and no other enemy lives.
     static bool TheBossHasFallen();
     // What the near fade leaves of the four pieces of his body.

@@ -845,8 +845,10 @@ void ThirdPersonStandardCameraScript::LateUpdate() {
     // The circling begins with a cut to its own lens, well off him.
     const bool cut = circling && !mWasCircling;
     mWasCircling = circling;
+    const bool drawnIn = !circling && DrawnInByWalls(moveTo);
+    mDrawnInByAWall = !circling && (mIsCameraCollided || drawnIn);
     mSoldierGivesWay.Step(*mLocalPlayer, self.Position(), self.Forward(), circling ? 1 : Enlarged(), cut,
-                          !circling && mIsCameraCollided, !circling && DrawnInByWalls(moveTo));
+                          !circling && mIsCameraCollided, drawnIn);
     // What lies nearer the lens than his middle may fade before him.
     mCamera->focusDistance =
         std::max(0.0f, Dot(mLocalPlayer->GetPosition() + Vector3::UP - self.Position(), self.Forward()));

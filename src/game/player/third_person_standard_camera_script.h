@@ -77,6 +77,8 @@ public:
     static Ref<ThirdPersonStandardCameraScript> OnMainCamera();
     // Whether the soldier is drawn see-through, so as not to hide the fight from the lens.
     bool IsSoldierSeeThrough() const { return mSoldierGivesWay.IsSeeThrough(); }
+    // Whether a wall, a rock or a deck behind him has drawn the lens in nearer him than its view's distance.
+    bool IsDrawnInByAWall() const { return mDrawnInByAWall; }
 
     virtual void Init();
     virtual void ResetAngleV();
@@ -167,6 +169,7 @@ private:
     Vector3 carrierForward;
     float winTime = -1;
     bool mWasCircling = false;  // the lens circled him last frame
+    bool mDrawnInByAWall = false;
 
     Ref<Light> directionalLight;
     SoldierGivesWay mSoldierGivesWay;

@@ -1906,16 +1906,16 @@ TEST_F(BattleCamera, ASmallBiterAtHisHeelsIsDrawnSolidAndABigOneLetsHimShowThrou
 }
 
 // Rolled or knocked back against a wall by the Frost Stone, he has the lens pressed against his back and is drawn
-// see-through, and the boss's head and flank reach round the lens. The boss stands beyond him, though: his ghost lies
-// over it, not it over him, and it is what he must watch. It keeps half its strength, where as a trace he saw nothing
-// of either.
+// see-through, and the boss's head and flank reach round the lens. The boss stands beyond him, though: his trace lies
+// over it, not it over him, and it is what he must watch. It is drawn at its strength, as in the sight, and he is the
+// firing view's trace: at half strength under his ghost, the two ghosts over each other left nothing to read.
 TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneHeStillSeesTheBoss) {
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
     HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0.4f, 0, WALL_Z + 3.7f}}}, 60);
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
-    ASSERT_LT(BodyAlpha(soldier), 1);
-    EXPECT_NEAR(EnemyAlpha(boss), 0.5f, 0.02f);
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.02f) << "his trace over it";
+    EXPECT_NEAR(EnemyAlpha(boss), 1, 0.02f);
 }
 
 // Under the same boss, looking far up at it: the wall has drawn the lens in beside his helmet, his middle level with
@@ -1931,7 +1931,7 @@ TEST_F(BattleCamera, PressedAgainstAWallLookingUpUnderTheFrostStoneItsLimbsAtThe
     ASSERT_EQ(Camera::Main()->focusDistance, 0) << "his middle before the lens";
     ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
     const Material& paint = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>()->GetMaterial();
-    EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "over him, half its strength";
+    EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 1, 0.02f) << "over him, at its strength";
     EXPECT_LT(paint.GetFloat("_AlphaAfterDead") * paint.GetFloat("_NearFloor"), 0.2f) << "what holds the lens";
     InputEvents::MouseLook({0, -450});
 }
@@ -2119,20 +2119,26 @@ void ExpectATraceRoundTheLens(Enemy& body, float strength, HeldStrength& held) {
 }
 
 // Knocked back against a wall with the Slasher standing over him, he has the lens pressed against his back, and the
-// boss's limbs reach round it a metre or two from it. Its bulk beyond him keeps half its strength, as it is what he must
-// watch; its limbs round the lens fade to the trace by their nearness to the lens. Faded only by their nearness to him,
-// with the lens that close to him, they were drawn at a third of their strength over two fifths of the picture.
+// boss's limbs reach round it a metre or two from it. Its bulk beyond him is drawn at its strength, as it is what he
+// must watch, and he is a trace over it; its limbs round the lens fade to the trace by their nearness to the lens.
+// Faded only by their nearness to him, with the lens that close to him, they were drawn at a third of their strength
+// over two fifths of the picture.
 TEST_F(BattleCamera, AgainstAWallUnderTheSlasherItsLimbsRoundTheLensAreATrace) {
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::SLASHER, {0, 0, WALL_Z + 2.6f});
-    HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0, 0, WALL_Z + 2.6f}}}, 60);
+    HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0, 0, WALL_Z + 2.6f}}}, 50);
+    for (int frame = 0; frame < 10; ++frame) {
+        HoldFacingHimAt({0, 0, WALL_Z + 0.6f}, {{&boss, {0, 0, WALL_Z + 2.6f}}}, 1);
+        Display::Capture();  // its limbs round the lens are looked at as each frame is drawn
+    }
     ASSERT_LT(Distance(eye.Position().Flat(), soldier.GetPosition().Flat()), 1) << "the lens pressed against him";
     ASSERT_LT(LimbGapToTheLens(boss, eye.Position()), 0.5f) << "its limbs do not hold the lens";
-    // Its bulk beyond him keeps half its strength.
+    EXPECT_NEAR(BodyAlpha(soldier), SoldierGivesWay::FIRING_VIEW_ALPHA, 0.02f) << "his trace over it";
     HeldStrength held;
-    ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(boss, 0.5f, held));
-    // Faded by their nearness to him alone they were at 0.33, and all of it changed 0.44 of what it would solid.
-    EXPECT_LT(held.whole, 0.3f) << "a veil over the picture";
+    ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(boss, 1, held));
+    // Its limbs round the lens, over a quarter of the picture, are a trace: all of it changes a third of what it would
+    // solid, where with them at its strength it would change all of it.
+    EXPECT_LT(held.whole, 0.4f) << "a veil over the picture";
 }
 
 // Backed against a wall, with the lens drawn in to his back, an ordinary enemy that stands before him reaches round the
