@@ -385,6 +385,20 @@ std::string UnitBarSides() {
 }
 ZY_SCRIPT_KEY("unitbarsides", UnitBarSides);
 
+// Of the shown bars over a unit, in the order of `unitbars`, the side of the screen that each one's pointer points out
+// of, `left` or `right`, or `-` for one that shows none (`none` while no bar is shown).
+std::string UnitBarPointers() {
+    std::vector<std::string> pointers;
+    for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
+        const std::optional<Rect> rect = bar->ScreenRect();
+        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+        if (!rect || !rect->Overlaps({0, 0, w, h})) continue;
+        pointers.push_back(bar->PointsOut() < 0 ? "left" : bar->PointsOut() > 0 ? "right" : "-");
+    }
+    return pointers.empty() ? "none" : Join(pointers, " ");
+}
+ZY_SCRIPT_KEY("unitbarpointers", UnitBarPointers);
+
 // How far each shown bar has moved on the screen from its own place over its unit, as a share of the screen's width,
 // the farthest first (`none` while none is shown).
 std::vector<float> BarMoves() {

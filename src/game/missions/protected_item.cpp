@@ -61,6 +61,7 @@ void ProtectedItemHpScript::Describe(Fields& f) {
     f("Bar", mBar).Required();
     f("Fill", m_CurrentHp).Required();
     f("OverHud", mOverHud);
+    f("Pointer", mPointer);
 }
 
 // Over the HUD, on the layer that the bars' own camera draws over the HUD's widgets.
@@ -96,7 +97,9 @@ void ProtectedItemHpScript::LateUpdate() {
     const Ref<Camera> camera = SeenBy();
     if (!camera) return;
     mBar->SetLocalPosition(mBarPlace);
-    if (mOverHud && camera == Camera::Main()) WaitAtTheSide(*camera);
+    const bool waits = mOverHud && camera == Camera::Main();
+    if (waits) WaitAtTheSide(*camera);
+    PointOut(waits ? mWaitingSide : 0);
     mBar->SetRotation(camera->Owner().Rotation());
     const float distance = Distance(mBar->Position(), camera->Owner().Position());
     const bool shown = distance >= BAR_NEAR_LENS;
@@ -136,19 +139,47 @@ void ProtectedItemHpScript::WaitAtTheSide(const Camera& lens) {
     mBar->SetPosition(eye.Position() + eye.Rotation() * waits);
 }
 
-std::optional<Rect> ProtectedItemHpScript::ScreenRect(const Camera& camera) const {
+// Played by hand on 1-5, the crawler's bar waiting at the screen's left edge read as a panel of the HUD, and nothing
+// said that the crawler lay beyond that edge: a new player who had lost it walked at the radar's mark into the walls of
+// the habs. Waiting at a side, the bar's pointer stands at its outer end, pointing out of the screen towards it, as a
+// goal's marker does there.
+void ProtectedItemHpScript::PointOut(int side) {
+    mPointsOut = mPointer ? side : 0;
+    if (!mPointer) return;
+    if (mPointer->ActiveSelf() != (side != 0)) mPointer->SetActive(side != 0);
     const Ref<MeshRenderer> plate = mBar->GetComponent<MeshRenderer>();
-    if (!plate || !plate->mesh || !mBar->ActiveInHierarchy()) return std::nullopt;
-    const Bounds bounds = plate->mesh->GetBounds();
-    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    const Ref<MeshRenderer> pointer = mPointer->GetComponent<MeshRenderer>();
+    if (side == 0 || !plate || !plate->mesh || !pointer || !pointer->mesh) return;
+    constexpr float GAP = 0.04f;  // between the plate's end and the pointer
+    const Bounds bar = plate->mesh->GetBounds(), own = pointer->mesh->GetBounds();
+    const float end = side > 0 ? bar.max.x : -bar.min.x;
+    mPointer->SetLocalPosition({side * (end + GAP - own.min.x), 0, 0});
+    mPointer->SetLocalEulerAngles({0, 0, side > 0 ? 0.0f : 180.0f});
+}
+
+// The corners of a piece of the bar, its plate or its pointer, as the camera sees them; false while one lies behind it.
+static bool Spread(const Camera& camera, const Object& piece, Vector2& low, Vector2& high) {
+    const Ref<MeshRenderer> renderer = piece.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->mesh) return true;
+    const Bounds bounds = renderer->mesh->GetBounds();
     for (const float x : {bounds.min.x, bounds.max.x}) {
         for (const float y : {bounds.min.y, bounds.max.y}) {
-            const Vector3 screen = camera.WorldToScreenPoint(mBar->TransformPoint({x, y, 0}));
-            if (screen.z <= 0) return std::nullopt;  // behind the lens: not on the screen
+            const Vector3 screen = camera.WorldToScreenPoint(piece.TransformPoint({x, y, 0}));
+            if (screen.z <= 0) return false;  // behind the lens: not on the screen
             low = {std::min(low.x, screen.x), std::min(low.y, screen.y)};
             high = {std::max(high.x, screen.x), std::max(high.y, screen.y)};
         }
     }
+    return true;
+}
+
+std::optional<Rect> ProtectedItemHpScript::ScreenRect(const Camera& camera) const {
+    const Ref<MeshRenderer> plate = mBar->GetComponent<MeshRenderer>();
+    if (!plate || !plate->mesh || !mBar->ActiveInHierarchy()) return std::nullopt;
+    Vector2 low{INFINITY, INFINITY}, high{-INFINITY, -INFINITY};
+    if (!Spread(camera, *mBar, low, high)) return std::nullopt;
+    // Its pointer, at the side, is kept on the screen with it.
+    if (mPointer && mPointer->ActiveInHierarchy() && !Spread(camera, *mPointer, low, high)) return std::nullopt;
     return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

@@ -25,6 +25,9 @@ public:
     // How far on the screen (in pixels) the bar has moved from its own place over its unit, aside for a panel, the
     // screen's edge or him: none while it is hidden or behind the camera that shows it.
     std::optional<Vector2> MovedOnScreen() const;
+    // The side of the screen that its pointer points out of while its unit lies beyond that side or behind the lens,
+    // -1 the left, 1 the right, 0 while none is shown.
+    int PointsOut() const { return mPointsOut; }
 
 private:
     Ref<Camera> SeenBy() const;
@@ -32,9 +35,12 @@ private:
     bool UnitInPicture(const Camera& camera, const Rect& screen) const;
     void KeepOffThePanels(const Camera& camera);
     void WaitAtTheSide(const Camera& lens);
+    void PointOut(int side);
 
     Ref<Object> mBar;         // kept facing the camera
     Ref<Object> m_CurrentHp;  // shrinks towards its origin, along x
+    Ref<Object> mPointer;     // pointing along x; none, and the bar waits at the side alone
+    int mPointsOut = 0;
     // The bar of something the player guards is drawn over the HUD's widgets, and so through walls; the bar of
     // something he has to destroy stays in the world, where what stands before it hides it.
     bool mOverHud = false;
