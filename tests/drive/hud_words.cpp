@@ -377,6 +377,41 @@ std::string BloodSide() {
 }
 ZY_SCRIPT_KEY("bloodside", BloodSide);
 
+// Where the crescent round the crosshair that marks the latest blow's side is drawn, from the middle of the picture.
+struct Crescent {
+    long degrees;  // clockwise from the top of the picture
+    float gap;     // in screen heights
+    float alpha;
+};
+std::optional<Crescent> CrescentDrawn() {
+    const Ref<Object> crescent = Scene::Find("HurtCrescent");
+    const Ref<gui::Sprite> sprite = crescent ? crescent->GetComponent<gui::Sprite>() : nullptr;
+    if (!sprite || !crescent->ActiveInHierarchy() || sprite->Alpha() <= 0) return std::nullopt;
+    const std::optional<Rect> drawn = PanelGivesWay::ScreenRect(*crescent);
+    if (!drawn) return std::nullopt;
+    const float height = static_cast<float>(Screen::Height());
+    const Vector2 off{(drawn->x + drawn->width / 2 - Screen::Width() / 2.0f) / height,
+                      (drawn->y + drawn->height / 2) / height - 0.5f};
+    return Crescent{std::lround(std::atan2(off.x, off.y) * 180 / PI), off.Length(), sprite->Alpha()};
+}
+
+// That crescent as SIDE@DEGREES gap G alpha A, SIDE named as in `bloodside`; `none` while it is not drawn.
+std::string HurtFrom() {
+    const std::optional<Crescent> drawn = CrescentDrawn();
+    if (!drawn) return "none";
+    const long degrees = drawn->degrees;
+    const char* name = std::abs(degrees) <= 45 ? "top" : std::abs(degrees) >= 135 ? "foot" : degrees < 0 ? "left" : "right";
+    return fmt::format("{}@{} gap {:.2f} alpha {:.2f}", name, degrees, drawn->gap, drawn->alpha);
+}
+ZY_SCRIPT_KEY("hurtfrom", HurtFrom);
+
+// Its gap alone, -1 while it is not drawn.
+std::string HurtFromGap() {
+    const std::optional<Crescent> drawn = CrescentDrawn();
+    return drawn ? fmt::format("{:.2f}", drawn->gap) : "-1";
+}
+ZY_SCRIPT_KEY("hurtfromgap", HurtFromGap);
+
 std::string Stars() { return ResultPageUI::mInstance ? std::to_string(ResultPageUI::mInstance->StarCount()) : "none"; }
 ZY_SCRIPT_KEY("stars", Stars);
 

@@ -3,6 +3,7 @@
 // the biter stand between the lens and him. It also keeps the camera's other two overlays in step with the zoom.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,8 @@ public:
     void NewBlood(float damage, const Ref<Object>& striker, const Ref<Object>& struck);
     // Towards the striker as the screen shows it, x to the right and y up, of length 1; zero for blood all round.
     Vector2 Side() const { return side; }
+    // How strongly the blood is drawn now, from 1 as a blow lands down to 0 as it has faded.
+    float Strength() const { return std::max(alpha, 0.0f); }
 
     void Describe(Fields& f) override;
     void OnCreate() override { mInstance = this; }
