@@ -380,6 +380,34 @@ TEST_F(Drawing, ASeeThroughBodyNearTheLensIsDrawnOverTheLightBehindIt) {
     EXPECT_GT(behind.r, 0.2f);
 }
 
+// A prop that fades before the lens, long enough that its middle lies beyond what the camera follows, is drawn before
+// the effects. Where it reaches past the lens and has faded away there, it hid the light behind it as an unseen wall
+// would: the shield round the soldier was drawn cut off down its edge. What of it stands whole still hides the light.
+TEST_F(Drawing, APropFadedBeforeTheLensHidesNoLightBehindWhereItHasFaded) {
+    const Ref<Object> light =
+        MakeObject("<Model shader='Additive' bevel='0'><Box size='4 4 .1' color='#0f0'/></Model>");
+    camera->focusDistance = 6;
+    struct Case {
+        float light, prop;
+        bool hidden;
+    };
+    for (const Case& each : {Case{-6.5f, 2, false}, Case{12, 18, true}}) {
+        light->SetPosition({0, 0, each.light});
+        const float alone = Seen({0, 0, each.light}).g;
+        ASSERT_GT(alone, 0.3f) << each.light;
+        const Ref<Object> prop =
+            MakeObject("<Model shader='LevelFading' bevel='0'><Box size='6 6 20' color='#f00'/></Model>");
+        prop->SetPosition({0, 0, each.prop});
+        const float seen = Seen({0, 0, each.light}).g;
+        if (each.hidden) {
+            EXPECT_LT(seen, alone * 0.2f) << each.light << ": behind the prop where it stands whole";
+        } else {
+            EXPECT_GT(seen, alone * 0.8f) << each.light << ": its faded face hid the light";
+        }
+        DestroyNow(prop);
+    }
+}
+
 // Paint laid flat on the floor, as a ring's floor is, lies under whatever stands on it, and a see-through body standing
 // there, drawn in its own queue before the effects, laid its depth over the paint: a dead body fading on a ring left
 // the bare floor in its shape. The paint is drawn first wherever the lens looks down on it, level or on a slope, in

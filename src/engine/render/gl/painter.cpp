@@ -46,6 +46,8 @@ constexpr int LOD_WITHOUT_PIXEL_LIGHTS = 200;
 // At this detail and below a surface shows its pattern in one tone, as it looks from afar: reading a pattern's texels
 // is half of what a patterned pixel costs where the processor draws.
 constexpr int LOD_WITHOUT_PATTERN_TEXELS = 200;
+// What is laid over the picture of the world, and is drawn after the faded faces of the props before the lens.
+constexpr int OVER_THE_PICTURE = 4000;
 
 void SetSwitch(GLenum feature, bool on) { (on ? glEnable : glDisable)(feature); }
 
@@ -186,6 +188,7 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
     GatherNearestOnly(items, replacement);
     for (size_t next = 0; next < items.size();) {
         DrawItem item = items[next];
+        if (item.queue >= OVER_THE_PICTURE) PaintFadedLast();
         if (item.mesh && !replacement && DrawsNothing(*item.material)) {
             ++next;
             continue;
@@ -209,8 +212,62 @@ void Painter::PaintItems(std::span<const DrawItem> items, const Material* replac
         const Material& material = replacement ? *replacement : *item.material;
         const Shader& shader = material.GetShader()->Affordable();
         if (shader.silhouette) item = Silhouette(item);
-        PaintWhole(item, material, shader);
+        if (!replacement && FadesInPartBeforeTheLens(item, material, shader)) {
+            PaintFadedApart(item, material, shader);
+        } else {
+            PaintWhole(item, material, shader);
+        }
     }
+    PaintFadedLast();
+}
+
+bool Painter::FadesInPartBeforeTheLens(const DrawItem& item, const Material& material, const Shader& shader) const {
+    if (!item.renderer || item.queue < RenderQueue::TRANSPARENT || shader.blend != BlendMode::Alpha) return false;
+    if (!shader.depthWrite || shader.nearestOnly || shader.outline || !material.HasProperty("_AlphaAfterDead")) {
+        return false;
+    }
+    if (material.GetFloat("_NearFadedLaysDepth") >= 0.5f) return false;
+    const float from = WholeFrom(material);
+    return from != EVERYWHERE && !DrawnWhole(item, material);
+}
+
+// A prop that fades before the lens, as a crate or a lamp post beside him does, is drawn before the effects and before
+// the bodies that give way to the lens, and its faces laid their depth however far they had faded: where one had faded
+// away beside the lens it stood there as an unseen wall, and the shield round him was cut off down its edge, and he
+// himself, see-through, was sliced off behind a post that showed the floor behind it. A prop of its own is drawn after
+// everything else of the world, over what lies behind it, as it was drawn before: its faded faces nearer the lens hide
+// its farther ones, and it reads faint as a whole. Of the props of a level drawn together, whose faces stand all over
+// it, those that stand whole are drawn in their place, and hide what they stand before; those that reach into the fade
+// come after the rest of the world.
+void Painter::PaintFadedApart(const DrawItem& item, const Material& material, const Shader& shader) {
+    constexpr float LARGEST_PROP_HALF_SIZE = 4;
+    if (mFadedKept == mFadedParts.size()) mFadedParts.emplace_back();
+    FadedPart& faded = mFadedParts[mFadedKept];
+    const std::span<const uint32_t> sent = FacesToSend(item, material, shader);
+    faded.faces.assign(sent.begin(), sent.end());
+    const Vector3 half = item.bounds.Extents();
+    if (std::max({half.x, half.y, half.z}) > LARGEST_PROP_HALF_SIZE) {
+        mWholeFaces.clear();
+        KeepWhereFaded(item, material, faded.faces, &mWholeFaces);
+        mOnlyFaces = mWholeFaces;
+        PaintItem(item, material, shader);
+        mOnlyFaces.reset();
+    }
+    if (faded.faces.empty()) return;
+    faded.item = item;
+    faded.material = &material;
+    faded.shader = &shader;
+    ++mFadedKept;
+}
+
+void Painter::PaintFadedLast() {
+    for (size_t part = 0; part < mFadedKept; ++part) {
+        const FadedPart& faded = mFadedParts[part];
+        mOnlyFaces = faded.faces;
+        PaintItem(faded.item, *faded.material, *faded.shader);
+    }
+    mOnlyFaces.reset();
+    mFadedKept = 0;
 }
 
 // Its outline passes follow, one after another: a faded body's rim only while it keeps one, and off its own inside.
@@ -447,7 +504,8 @@ std::span<const uint32_t> Painter::RimWhereFaded(const DrawItem& item, const Mat
 }
 
 // A face of a bone's shape has its corners placed by that bone, as the shaders place them.
-void Painter::KeepWhereFaded(const DrawItem& item, const Material& material, std::vector<uint32_t>& faces) {
+void Painter::KeepWhereFaded(const DrawItem& item, const Material& material, std::vector<uint32_t>& faces,
+                             std::vector<uint32_t>* rest) {
     const float from = WholeFrom(material);
     if (from == EVERYWHERE) return;
     const SkinnedMeshRenderer* skin = SkinOf(item);
@@ -471,7 +529,10 @@ void Painter::KeepWhereFaded(const DrawItem& item, const Material& material, std
     size_t kept = 0;
     for (size_t at = 0; at + 2 < faces.size(); at += 3) {
         const uint32_t* corners = &faces[at];
-        if (!(std::min({depth(corners[0]), depth(corners[1]), depth(corners[2])}) < from + WHOLE_SLACK)) continue;
+        if (!(std::min({depth(corners[0]), depth(corners[1]), depth(corners[2])}) < from + WHOLE_SLACK)) {
+            if (rest) rest->insert(rest->end(), corners, corners + 3);
+            continue;
+        }
         std::copy(corners, corners + 3, &faces[kept]);
         kept += 3;
     }
@@ -498,7 +559,7 @@ Mesh& Painter::NextBatch() {
 }
 
 void Painter::PaintItem(const DrawItem& item, const Material& material, const Shader& shader, unsigned extra) {
-    std::span<const uint32_t> sent = FacesToSend(item, material, shader);
+    std::span<const uint32_t> sent = mOnlyFaces ? *mOnlyFaces : FacesToSend(item, material, shader);
     // A face of a fading body that stands whole, all its corners beyond where the fade reaches, is drawn at its full
     // strength and lays its depth as it is drawn: it covers what it hides as a solid one does, so the depth laid first
     // of the body's faded faces is all that its nearest faces need.

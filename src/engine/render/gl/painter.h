@@ -61,6 +61,13 @@ private:
 
     void PaintItems(std::span<const DrawItem> items, const Material* replacement);
     void PaintWhole(const DrawItem& item, const Material& material, const Shader& shader);
+    // Whether the item is a see-through thing drawn before the effects, as a crate or a lamp post that fades before
+    // the lens is, that stands in part where it fades, and whose faces so faded lay no depth first.
+    bool FadesInPartBeforeTheLens(const DrawItem& item, const Material& material, const Shader& shader) const;
+    // Draws its faces that stand whole as they are, and keeps those that reach into its fade for PaintFadedLast.
+    void PaintFadedApart(const DrawItem& item, const Material& material, const Shader& shader);
+    // Draws the faded faces kept so far, after all that has come before them.
+    void PaintFadedLast();
     // Marks in the stencil where the item's back faces show, and leaves the test set to draw off the marks.
     void MarkInside(const DrawItem& item);
     // Whether the near plane cuts through the item's box.
@@ -93,8 +100,9 @@ private:
     // where the body is drawn faded.
     std::span<const uint32_t> RimWhereFaded(const DrawItem& item, const Material& material,
                                             std::span<const uint32_t> whole);
-    // Leaves of these faces of a fading body those with a corner where it is drawn faded.
-    void KeepWhereFaded(const DrawItem& item, const Material& material, std::vector<uint32_t>& faces);
+    // Leaves of these faces of a fading body those with a corner where it is drawn faded, and the others in `rest`.
+    void KeepWhereFaded(const DrawItem& item, const Material& material, std::vector<uint32_t>& faces,
+                        std::vector<uint32_t>* rest = nullptr);
     static bool DrawsNothing(const Material& material);
     // The copy of its mesh that suits a silhouette of this pass.
     DrawItem Silhouette(DrawItem item) const;
@@ -152,6 +160,18 @@ private:
     std::vector<Group> mGroups;
     std::vector<bool> mWholeMembers;  // for each member of the group that PaintNearestOnly draws, whether it stands whole
     std::vector<uint32_t> mFacing;  // the indices that FacesToSend chose
+    // The faces that PaintItem draws instead of those that FacesToSend would choose.
+    std::optional<std::span<const uint32_t>> mOnlyFaces;
+    std::vector<uint32_t> mWholeFaces;  // of the item that PaintFadedApart draws
+    // The faded faces of the props that PaintFadedApart drew, kept for PaintFadedLast, and how many of them it keeps.
+    struct FadedPart {
+        DrawItem item;
+        const Material* material;
+        const Shader* shader;
+        std::vector<uint32_t> faces;
+    };
+    std::vector<FadedPart> mFadedParts;
+    size_t mFadedKept = 0;
     // For each bone of the item that FacesToSend looks over, where the lens stands in its space (or the way to it, when
     // orthographic), which side of a face the card takes for its front there (0 until it is worked out), and whether
     // the bone's box lies in the picture.
