@@ -227,7 +227,7 @@ void HUDManager::OnInit(const GameUIBundle* bundle) {
 void HUDManager::OnUIUpdate() {
     HUDBase::OnUIUpdate();
     HudShortcuts::PauseIfAskedAhead();
-    // The pause menu and the lessons cover the battle, and the radio's line with it: it waits for them.
+    // The pause menu and the lessons cover the battle, and the radio's line with it: its stay waits for them.
     m_FightDialog->Hold(m_PauseMenu->ActiveSelf() || Time::Scale() == 0);
     if (CurrentMode().IsCoopMode() && World()) UpdatePartnerHp();
     // Letting go of the options entry dimmed it as the page opened over the menu. With the page closed, the menu is

@@ -1110,8 +1110,9 @@ TEST(Dialogs, ALongRadioLineStaysUntilItCanBeRead) {
     }
 }
 
-// The pause menu covers the battle and the radio with it: a line neither types on nor runs out behind it, and once
-// the battle goes on it is typed to its end and stays its whole time.
+// The pause menu covers the battle and the radio with it: a line types on to its end behind it, by the wall clock as
+// ever, but does not run out there, and once the battle goes on it stays its whole time. Held to its first words
+// there, a line read at the glances of one who pauses between them as cut off mid-sentence.
 TEST(Dialogs, ARadioLineWaitsBehindThePauseMenu) {
     Battle battle;
     battle.Step(0.5f);
@@ -1129,7 +1130,7 @@ TEST(Dialogs, ARadioLineWaitsBehindThePauseMenu) {
     EXPECT_LT(paused.size(), line.size());
     EXPECT_GE(paused.size(), typed.size());
     battle.Step(20);
-    EXPECT_EQ(typewriter.m_DialogLabel->Text(), paused) << "typed on behind the pause menu";
+    EXPECT_EQ(typewriter.m_DialogLabel->Text(), line) << "not typed to its end behind the pause menu";
     EXPECT_TRUE(HudPiece("FightDialog").ActiveSelf());
     Press(battle, "escape");
     ASSERT_TRUE(battle.StepUntil([&] { return !typewriter.IsPrintingText(); }));

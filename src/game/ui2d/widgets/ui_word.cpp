@@ -43,14 +43,15 @@ void UIWord::OnCreate() {
     }
 }
 
+// Typing goes on by the wall clock, held or not: a line pushed just before the pause menu came up is whole behind it,
+// where one that waited there for the battle to go on was still typing its first words at each glance between pauses,
+// and read as cut off mid-sentence. Only its stay waits.
 void UIWord::Update() {
-    if (mIsHeld) {
-        mLastUpdateTime += Time::RealDelta();
-        return;
-    }
     const float elapsed = Time::RealNow() - mLastUpdateTime;
     if (mIsRefreshDialog) {
         if (elapsed > m_WordSpeed) TypeNext();
+    } else if (mIsHeld) {
+        mLastUpdateTime += Time::RealDelta();
     } else if (!mIsCloseDialog && elapsed > m_DialogDuration) {
         mIsCloseDialog = true;
         if (m_CallBackWhenDialogEnd) m_CallBackWhenDialogEnd->Call(m_Function);

@@ -31,7 +31,7 @@ public:
     void TextEnd();
     bool IsPrintingText() const { return mIsRefreshDialog; }
     bool IsDialogClose() const { return mIsCloseDialog; }
-    // While held it neither types nor counts its stay: for a line that something covers for a while. A typed line
+    // While held it types on but does not count its stay: for a line that something covers for a while. A typed line
     // that was covered stays at least LEAST_STAY_AFTER_HOLD once it is let go, for it could not be read meanwhile; all
     // its covers together lengthen its stay by no more than that.
     void Hold(bool held);
