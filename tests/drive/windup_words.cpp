@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "game/bosses/enemy_boss.h"
+#include "game/bosses/slasher/slasher_tells.h"
 #include "game/frame/bone_name.h"
 #include "game/frame/game_app.h"
 #include "game/frame/game_world.h"
@@ -42,6 +43,9 @@ struct Windup {
     int count = 0;
     int seen = 0;        // the head in the picture for NOTICE or longer before the harm
     int bodySeen = 0;    // its middle so
+    int floorSeen = 0;   // the mark on the floor of the ground it strikes so
+    int told = 0;        // the eyes or that mark
+    int hurtTold = 0;    // of those that took his hit points, told so
     int firing = 0;      // begun in the firing view
     int hurt = 0;        // that took his hit points while they lasted
     int hurtSeen = 0;    // of those, seen
@@ -58,6 +62,7 @@ struct Current {
     int hpAtStart = 0;
     int lowest = 0;
     float gap = 0;                        // metres across the floor from his feet to its middle as it began
+    float floor = 0;                      // seconds the picture showed the mark of the ground it strikes
     std::map<std::string, float> eyesAt;  // seconds before the harm that its eyes lay there, out of the picture
     std::vector<std::pair<float, int>> heavy;  // heavy blows that landed while it ran: when, and the hit points
 };
@@ -94,10 +99,14 @@ void Close(Current& pose, int hp) {
     TellHeavyBlows(pose);
     windup.seen += seen;
     windup.bodySeen += pose.body >= std::min(NOTICE, pose.harmIn * 0.9f);
+    const bool marked = pose.floor >= std::min(NOTICE, pose.harmIn * 0.9f);
+    windup.floorSeen += marked;
+    windup.told += seen || marked;
     windup.firing += pose.firing;
     const int lost = std::max(0, pose.hpAtStart - std::min(pose.lowest, hp));
     windup.hurt += lost > 0;
     windup.hurtSeen += lost > 0 && seen;
+    windup.hurtTold += lost > 0 && (seen || marked);
     windup.lost += lost;
     windup.seconds += pose.harmIn;
     if (lost <= 0 || seen) return;
@@ -120,6 +129,23 @@ const char* WhereTheEyesAre(const EnemyBoss& boss, const Camera& camera) {
     if (at.y < 0) return "below";
     if (at.x < 0 || at.x > 1) return "sides";
     return "in";
+}
+
+// Whether the picture shows some of the floor that the boss marks for its blow to come: a point of a mark's outline in
+// it, clear of its edges by a twentieth.
+bool IsInPicture(const Camera& camera, Vector3 point) {
+    const Vector3 at = camera.WorldToViewportPoint(point);
+    return at.z > 0 && at.x > 0.05f && at.x < 0.95f && at.y > 0.05f && at.y < 0.95f;
+}
+
+bool IsFloorMarkShown(const EnemyBoss& boss, const Camera& camera) {
+    const Ref<SlasherTells> tells = boss.GetObject()->GetComponent<SlasherTells>();
+    if (!tells) return false;
+    for (const std::vector<Vector3>& outline : tells->Shown()) {
+        if (std::any_of(outline.begin(), outline.end(), [&](const Vector3& point) { return IsInPicture(camera, point); }))
+            return true;
+    }
+    return false;
 }
 
 void WatchTheWindups() {
@@ -166,6 +192,7 @@ void WatchTheWindups() {
             else
                 windup.eyesAt[WhereTheEyesAre(*boss, *camera)] += step;
             if (InPicture(*camera, boss->GetColliderCenterPosition())) windup.body += step;
+            if (IsFloorMarkShown(*boss, *camera)) windup.floor += step;
         }
     }
     // Between its blows: where it stands from the view's heading, in the firing view's width, the wide view's, beside
@@ -236,6 +263,50 @@ std::string Windups() {
     return text;
 }
 ZY_SCRIPT_KEY("windups", Windups);
+
+// Of the run's Slasher attacks, by pose as POSE:N floor F told T hurt H/HT: how many began, in how many the picture
+// showed the mark on the floor of the ground it strikes for 0.3 s or more before the harm (or nearly all of a shorter
+// wind-up), in how many it showed that mark or its eyes so, how many took his hit points and how many of those had been
+// told so. `ALL` first.
+std::string FloorTells() {
+    Windup all;
+    for (const auto& [pose, windup] : gWatch.byPose) {
+        all.count += windup.count;
+        all.floorSeen += windup.floorSeen;
+        all.told += windup.told;
+        all.hurt += windup.hurt;
+        all.hurtTold += windup.hurtTold;
+    }
+    const auto row = [](const std::string& name, const Windup& w) {
+        return fmt::format("{}:{} floor {} told {} hurt {}/{}", name, w.count, w.floorSeen, w.told, w.hurt, w.hurtTold);
+    };
+    std::string text = row("ALL", all);
+    for (const auto& [pose, windup] : gWatch.byPose) text += ", " + row(pose, windup);
+    return text;
+}
+ZY_SCRIPT_KEY("floortells", FloorTells);
+
+// How many of the marks that the Slasher draws on the floor for its blow to come the picture shows now.
+std::string FloorMarks() {
+    const Ref<EnemyBoss> boss = TheBoss();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<SlasherTells> tells = boss && boss->GetObject() ? boss->GetObject()->GetComponent<SlasherTells>() : nullptr;
+    if (!tells || !camera) return "0";
+    int shown = 0;
+    for (const std::vector<Vector3>& outline : tells->Shown()) {
+        shown += std::any_of(outline.begin(), outline.end(), [&](const Vector3& point) { return IsInPicture(*camera, point); });
+    }
+    return std::to_string(shown);
+}
+ZY_SCRIPT_KEY("floormarks", FloorMarks);
+
+// How many of those took his hit points though the picture had told him of them neither by its eyes nor by the mark.
+std::string UntoldHurts() {
+    int untold = 0;
+    for (const auto& [pose, windup] : gWatch.byPose) untold += windup.hurt - windup.hurtTold;
+    return std::to_string(untold);
+}
+ZY_SCRIPT_KEY("untoldhurts", UntoldHurts);
 
 // The blows of the run that took a tenth of his life or more, as SECONDS:POSE:LOST:SEEN, the pose of the attack that
 // ran as it landed (with `+` after it when it had ended: a wave or a thorn that flew on), and whether the picture had

@@ -19,6 +19,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "game/bosses/frost_stone/frost_stone.h"
+#include "game/bosses/slasher/slasher_tells.h"
 #include "game/frame/physics_layer.h"
 #include "game/hud/state_aim.h"
 #include "game/player/camera_vibrate_controller.h"
@@ -2222,6 +2223,9 @@ TEST_F(BattleCamera, ABodyThatHoldsTheLensIsATraceRoundItAndKeepsItsMiddle) {
         ASSERT_NO_FATAL_FAILURE(SpawnHoldingTheLens(c.kind, c.where, earlier, held_body));
         Enemy& body = *held_body;
         ASSERT_EQ(BodyAlpha(soldier), 1);
+        // The red that the Slasher's wave, as it comes in, marks on the floor under it is no part of its body, and what
+        // is measured here is how the body itself is drawn.
+        if (const Ref<SlasherTells> tells = body.GetObject()->GetComponent<SlasherTells>()) tells->SetEnabled(false);
         // Drawn at the body's strength the mantis's parts round the lens were 0.30 of solid.
         HeldStrength held;
         ASSERT_NO_FATAL_FAILURE(ExpectATraceRoundTheLens(body, 0.3f, held));

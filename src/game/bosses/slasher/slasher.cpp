@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "game/bosses/boss_graph.h"
 #include "game/bosses/slasher/slasher_scripts.h"
+#include "game/bosses/slasher/slasher_tells.h"
 #include "game/bosses/slasher_parameter.h"
 #include "game/enemies/enemy_factory.h"
 #include "game/enemies/enemy_state.h"
@@ -125,6 +126,7 @@ void Slasher::Init(Object& body) {
     InitBossParts(Tuning::GetInstance(), Tuning::TOUCH_RADIUS, Tuning::TOUCH_KNOCK_SPEED);
     mSkill.Init(body, true);
     KeepBodyOutOfWalls(body);
+    body.AddComponent<SlasherTells>()->Watch(*this);
 }
 
 void Slasher::loadParameters() {
