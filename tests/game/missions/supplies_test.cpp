@@ -143,7 +143,8 @@ float LongestWait(const std::vector<float>& fell, float from, float to) {
 // A new player who stops to look about takes two to five minutes over a boss of the later stages, and most often falls
 // in its last quarter; the Slasher, stage 1's, takes him near two minutes, and in the Trooper suit alone he falls to it
 // in its first quarter as often as later, while a new player by hand, who holds it on his crosshair only now and then,
-// is at it for four minutes and more. On normal a medkit falls at his feet all through such a fight (after the first
+// is at it for four minutes and more, and one who plays a couple of seconds and then stands a while, looking, for six
+// to eight in the Trooper suit. On normal a medkit falls at his feet all through such a fight (after the first
 // minute where the opening was as it was); heroic keeps its own supplies.
 TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachBoss) {
     struct Lair {
@@ -157,7 +158,7 @@ TEST(Supplies, OnNormalMedkitsFallAtHisFeetAllThroughASlowFightWithEachBoss) {
     const Lair lairs[] = {
         {"Dead Eye", "Campaign02_boss", 1, 60, 180, 31},    {"Frost Stone", "Campaign03_boss", 2, 60, 260, 19},
         {"Verezarozi", "Campaign04_boss", 3, 60, 240, 16},  {"Crimson Queen", "Campaign05_boss", 4, 60, 290, 13},
-        {"Slasher", "Campaign01_boss", 0, 0, 300, 9},
+        {"Slasher", "Campaign01_boss", 0, 0, 540, 9},
     };
     for (const Lair& lair : lairs) {
         const std::vector<float> normal = MedkitsAtHisFeet(lair.scene, lair.stage, EDifficultMode::NORMAL, lair.fight);
