@@ -57,14 +57,17 @@ public:
     // there he is a trace whatever stands behind him, even what is about to bite him. Drawn as the biter's ghost, his
     // fill a haze and his outline's lines strong over half the picture, over a raptor or spider at his side, a new
     // player lost both it and his bearings in it. The picture is for aiming there, and the crosshair is where he
-    // faces.
+    // faces. His plates' lines within his shape keep a tenth of his strength: at three tenths, over his helmet, pack
+    // and arm a third of the picture wide, they drew a cage of blue wire over the lower left of it, which new players
+    // called a huge outline that hid the spiders that came at his left.
     static constexpr float FIRING_VIEW_ALPHA = 0.1f;
-    static constexpr float FIRING_VIEW_OUTLINE_KEPT = 0.3f;
+    static constexpr float FIRING_VIEW_OUTLINE_KEPT = 0.1f;
     // So faint, with the picture holding only a piece of his shoulder, pack and gun, a new player took the trace for a
     // see-through crystal of the scenery and lost himself in it. A thin inked line along the outer edge of his shape
     // keeps more of his strength, round his helmet and pack and not along the plates within them, so that the piece
-    // reads as the soldier's back while the fight is seen through it.
-    static constexpr float FIRING_VIEW_RIM_KEPT = 0.5f;
+    // reads as the soldier's back while the fight is seen through it; at half his strength it was the wire outline
+    // that hid the fight, at a third it is a thin line that the fight is seen across.
+    static constexpr float FIRING_VIEW_RIM_KEPT = 0.35f;
 
     // Once a frame, after the lens has been placed. `enlarged` is how many times taller the picture shows him than the
     // normal view would from the same place: the firing view's narrower field, while a wall has drawn the lens in.
