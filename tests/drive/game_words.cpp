@@ -371,31 +371,35 @@ std::string UnitBars() {
 }
 ZY_SCRIPT_KEY("unitbars", UnitBars);
 
-// The side edge of the screen at which each shown bar over a unit stands, as `left` or `right` for one whose end lies
-// within a fiftieth of the screen's width of that edge, else `middle`, in the order of `unitbars` (`none`).
-std::string UnitBarSides() {
-    std::vector<std::string> sides;
+// A word for each bar over a unit that the screen shows, by WORD(bar, its rectangle, the screen's width), in the order
+// of `unitbars`, joined by spaces (`none` while no bar is shown).
+template <typename Word>
+std::string ForShownUnitBars(const Word& word) {
+    std::vector<std::string> words;
     for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
         const std::optional<Rect> rect = bar->ScreenRect();
         const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
         if (!rect || !rect->Overlaps({0, 0, w, h})) continue;
-        sides.push_back(rect->x < w / 50 ? "left" : rect->Right() > w - w / 50 ? "right" : "middle");
+        words.push_back(word(*bar, *rect, w));
     }
-    return sides.empty() ? "none" : Join(sides, " ");
+    return words.empty() ? "none" : Join(words, " ");
+}
+
+// The side edge of the screen at which each shown bar over a unit stands, as `left` or `right` for one whose end lies
+// within a fiftieth of the screen's width of that edge, else `middle`, in the order of `unitbars` (`none`).
+std::string UnitBarSides() {
+    return ForShownUnitBars([](const ProtectedItemHpScript&, const Rect& rect, float w) {
+        return rect.x < w / 50 ? "left" : rect.Right() > w - w / 50 ? "right" : "middle";
+    });
 }
 ZY_SCRIPT_KEY("unitbarsides", UnitBarSides);
 
 // Of the shown bars over a unit, in the order of `unitbars`, the side of the screen that each one's pointer points out
 // of, `left` or `right`, or `-` for one that shows none (`none` while no bar is shown).
 std::string UnitBarPointers() {
-    std::vector<std::string> pointers;
-    for (const Ref<ProtectedItemHpScript>& bar : Scene::FindComponents<ProtectedItemHpScript>()) {
-        const std::optional<Rect> rect = bar->ScreenRect();
-        const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
-        if (!rect || !rect->Overlaps({0, 0, w, h})) continue;
-        pointers.push_back(bar->PointsOut() < 0 ? "left" : bar->PointsOut() > 0 ? "right" : "-");
-    }
-    return pointers.empty() ? "none" : Join(pointers, " ");
+    return ForShownUnitBars([](const ProtectedItemHpScript& bar, const Rect&, float) {
+        return bar.PointsOut() < 0 ? "left" : bar.PointsOut() > 0 ? "right" : "-";
+    });
 }
 ZY_SCRIPT_KEY("unitbarpointers", UnitBarPointers);
 

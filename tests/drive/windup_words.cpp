@@ -51,6 +51,13 @@ struct Windup {
     int hurtSeen = 0;    // of those, seen
     int lost = 0;        // hit points lost while they lasted
     float seconds = 0;   // from the pose's start to its harm, summed
+
+    Windup& operator+=(const Windup& w) {
+        count += w.count, seen += w.seen, bodySeen += w.bodySeen, floorSeen += w.floorSeen, told += w.told;
+        hurtTold += w.hurtTold, firing += w.firing, hurt += w.hurt, hurtSeen += w.hurtSeen, lost += w.lost;
+        seconds += w.seconds;
+        return *this;
+    }
 };
 struct Current {
     std::string pose;
@@ -238,29 +245,25 @@ void WatchTheHeavyBlows() {
 }
 ZY_SCRIPT_STEP_HOOK(WatchTheHeavyBlows);
 
+// The run's Slasher attacks told by ROW: all of them summed as `ALL` first, then each pose's, joined by commas.
+template <typename Row>
+std::string PoseRows(const Row& row) {
+    Windup all;
+    for (const auto& [pose, windup] : gWatch.byPose) all += windup;
+    std::string text = row("ALL", all);
+    for (const auto& [pose, windup] : gWatch.byPose) text += ", " + row(pose, windup);
+    return text;
+}
+
 // Of the run's Slasher attacks, by pose as POSE:N seen S body B firing F hurt H/HS lost L in W s: how many began,
 // in how many the picture showed its head for 0.3 s or more before the harm (or nearly all of a shorter wind-up),
 // its middle so, how many began in the firing view, how many took his hit points while they lasted and how many of
 // those had been seen, the hit points they took, and the mean seconds from the pose's start to its harm. `ALL` first.
 std::string Windups() {
-    Windup all;
-    for (const auto& [pose, windup] : gWatch.byPose) {
-        all.count += windup.count;
-        all.seen += windup.seen;
-        all.bodySeen += windup.bodySeen;
-        all.firing += windup.firing;
-        all.hurt += windup.hurt;
-        all.hurtSeen += windup.hurtSeen;
-        all.lost += windup.lost;
-        all.seconds += windup.seconds;
-    }
-    const auto row = [](const std::string& name, const Windup& w) {
+    return PoseRows([](const std::string& name, const Windup& w) {
         return fmt::format("{}:{} seen {} body {} firing {} hurt {}/{} lost {} in {:.2f}s", name, w.count, w.seen,
                            w.bodySeen, w.firing, w.hurt, w.hurtSeen, w.lost, w.seconds / std::max(1, w.count));
-    };
-    std::string text = row("ALL", all);
-    for (const auto& [pose, windup] : gWatch.byPose) text += ", " + row(pose, windup);
-    return text;
+    });
 }
 ZY_SCRIPT_KEY("windups", Windups);
 
@@ -269,20 +272,9 @@ ZY_SCRIPT_KEY("windups", Windups);
 // wind-up), in how many it showed that mark or its eyes so, how many took his hit points and how many of those had been
 // told so. `ALL` first.
 std::string FloorTells() {
-    Windup all;
-    for (const auto& [pose, windup] : gWatch.byPose) {
-        all.count += windup.count;
-        all.floorSeen += windup.floorSeen;
-        all.told += windup.told;
-        all.hurt += windup.hurt;
-        all.hurtTold += windup.hurtTold;
-    }
-    const auto row = [](const std::string& name, const Windup& w) {
+    return PoseRows([](const std::string& name, const Windup& w) {
         return fmt::format("{}:{} floor {} told {} hurt {}/{}", name, w.count, w.floorSeen, w.told, w.hurt, w.hurtTold);
-    };
-    std::string text = row("ALL", all);
-    for (const auto& [pose, windup] : gWatch.byPose) text += ", " + row(pose, windup);
-    return text;
+    });
 }
 ZY_SCRIPT_KEY("floortells", FloorTells);
 
