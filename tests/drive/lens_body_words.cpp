@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "drive/battle_steps.h"
 #include "drive/body_faces.h"
 #include "drive/lens_nearness.h"
 #include "drive/script.h"
@@ -33,6 +35,8 @@ constexpr float AT_BAND = 1;         // metres from the lens: what of it lies ov
 constexpr float NEAR_BAND = 2;       // and out to this, what still lies large over it
 constexpr float TRACE = 0.2f;        // drawn stronger than this, a part reads as more than a trace
 constexpr int COLUMNS = 32, ROWS = 18;
+constexpr float TRACE_FROM = 0.4f;   // metres from the lens: a faded body's outline is drawn at half strength or more
+constexpr float WELL_BEFORE = 1;     // metres along the view nearer the lens than his middle: between the lens and him
 constexpr size_t KEPT = 24;  // moments listed by `lensbodylog`
 
 Ref<GameWorld> World() { return GameApp::GetInstance().GetGameWorld(); }
@@ -90,6 +94,9 @@ struct Cover {
     int overTrace = 0;      // of all rays
     int nearOverTrace = 0;  // of those within the near band
     int beforeOverTrace = 0;  // of all, those met nearer along the view than his middle
+    int lined = 0;  // of all, those met drawn no stronger than a trace but where its outline or rim is drawn
+    int wellBeforeOverTrace = 0;  // of all, those met drawn stronger than a trace well before his middle
+    int wellBeforeLined = 0;      // and those met there with its lines drawn, but no stronger than a trace
     float Share(int rays) const { return static_cast<float>(rays) / (COLUMNS * ROWS); }
     float Mean(float sum, int rays) const { return rays ? sum / rays : 0; }
 };
@@ -120,6 +127,15 @@ Cover Measure(Enemy& enemy, const Camera& camera, float gap) {
             const float strength = StrengthAt(*first.paint, view, lens + along * best);
             cover.overTrace += strength > TRACE;
             cover.beforeOverTrace += strength > TRACE && view.Depth(lens + along * best) < view.focus;
+            // Faded, it keeps the lines along its faces side on and round its outer edge from a little way out of the
+            // lens: over the stretch of the picture it covers, they lie as a net.
+            const bool edged = FloatProperty(*first.paint, "_TraceEdge", 0) > 0 && best > TRACE_FROM;
+            const bool rimmed = FloatProperty(*first.paint, "_GhostRim", 0) > 0 &&
+                                best > FloatProperty(*first.paint, "_RimFromLens", 0);
+            cover.lined += strength <= TRACE && (edged || rimmed);
+            const bool wellBefore = view.Depth(lens + along * best) < view.focus - WELL_BEFORE;
+            cover.wellBeforeOverTrace += strength > TRACE && wellBefore;
+            cover.wellBeforeLined += strength <= TRACE && (edged || rimmed) && wellBefore;
             if (best < AT_BAND) {
                 ++cover.at;
                 cover.atStrength += strength;
@@ -490,6 +506,111 @@ std::string BossShown() {
     return "0.00";
 }
 ZY_SCRIPT_KEY("bossshown", BossShown);
+
+}  // namespace
+}  // namespace zy
+
+namespace zy {
+namespace {
+
+constexpr float NEAR_REACH = 2;     // metres from the lens to a limb's box: a body that may lie large over the picture
+constexpr float OVER_SHARE = 0.25f; // of the picture: a body drawn over more than this lies over the fight
+
+// The living bodies, a boss's among them, with a limb within 2 m of the lens, as the frame draws them.
+std::vector<Cover> NearTheLensNow() {
+    std::vector<Cover> found;
+    const Ref<GameWorld> world = World();
+    const Ref<Camera> camera = Camera::Main();
+    if (!world || !camera) return found;
+    const Vector3 lens = camera->Owner().Position();
+    bool looked = false;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !enemy->GetObject() || !enemy->GetObject()->ActiveInHierarchy() || !enemy->InPlayingState())
+            continue;
+        if (SqrDistance(enemy->GetPosition(), lens) > Square(enemy->BodyReach() * 3 + 4)) continue;
+        const float gap = LimbGap(*enemy, lens);
+        if (gap > NEAR_REACH) continue;
+        // The drive draws no frame unless it takes a picture: what stands beside the lens fades as the frame would.
+        if (!looked) Enemy::LookBesideTheLens(), looked = true;
+        found.push_back(Measure(*enemy, *camera, gap));
+    }
+    return found;
+}
+
+// Of the picture, the share one covers between the lens and him stronger than a trace, and with its lines drawn too.
+float FillBetween(const Cover& cover) { return cover.Share(cover.wellBeforeOverTrace); }
+float LinedBetween(const Cover& cover) { return cover.Share(cover.wellBeforeOverTrace + cover.wellBeforeLined); }
+
+struct OverTally {
+    int frames = 0, over = 0, fill = 0, net = 0;
+    std::map<std::string, std::array<int, 3>> by;  // kind: frames over, of them by its fill, by its lines
+    std::deque<std::string> spells;
+    bool inSpell = false;
+    bool watching = false;  // from the key's first reading
+};
+OverTally gOver;
+
+// Each frame in play on foot: whether a living body near the lens, a boss's among them, is drawn over more than a
+// quarter of the picture with what of it stands between the lens and him, a metre or more nearer the lens along the
+// view than his middle, stronger than a trace (`fill`) or as a trace whose lines cross that stretch (`net`). What
+// stands level with him or beyond, however large, is what he fights.
+void WatchTheBodiesOverThePicture() {
+    const Ref<GameWorld> world = World();
+    const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
+    if (!gOver.watching || !OnFootBeforeTheBattleLens(soldier)) {
+        gOver.inSpell = false;
+        return;
+    }
+    ++gOver.frames;
+    bool over = false;
+    for (const Cover& cover : NearTheLensNow()) {
+        const float fill = FillBetween(cover), lined = LinedBetween(cover);
+        if (lined <= OVER_SHARE) continue;
+        const bool byFill = fill > OVER_SHARE;
+        if (!over) {
+            ++gOver.over;
+            gOver.fill += byFill;
+            gOver.net += !byFill;
+        }
+        auto& kind = gOver.by[std::string(EnumName(cover.kind))];
+        ++kind[0];
+        ++kind[byFill ? 1 : 2];
+        if (!over && !gOver.inSpell) {
+            gOver.spells.push_back(fmt::format("{:.2f}:{}@{:.2f}:{}:fill {:.2f} lined {:.2f}", Time::Now(),
+                                               EnumName(cover.kind), cover.gap, cover.paint, fill, lined));
+            if (gOver.spells.size() > KEPT) gOver.spells.pop_front();
+        }
+        over = true;
+    }
+    gOver.inSpell = over;
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheBodiesOverThePicture);
+
+// Of the run's frames in play on foot: how many, in how many a living body within 2 m of the lens lay over more than a
+// quarter of the picture a metre or more nearer the lens than his middle, of those how many by its fill and how many by its lines alone, then by kind as
+// KIND:FRAMES/FILL/NET. Its first reading starts the watch.
+std::string NearOver() {
+    gOver.watching = true;
+    std::string text = fmt::format("frames {} over {} fill {} net {}", gOver.frames, gOver.over, gOver.fill, gOver.net);
+    for (const auto& [kind, n] : gOver.by) text += fmt::format(" {}:{}/{}/{}", kind, n[0], n[1], n[2]);
+    return text;
+}
+ZY_SCRIPT_KEY("nearover", NearOver);
+
+// Right now: of the living bodies within 2 m of the lens, the most of the picture one covers between the lens and him,
+// stronger than a trace or with its lines drawn, from 0 to 1.
+std::string NearOverNow() {
+    float most = 0;
+    for (const Cover& cover : NearTheLensNow()) most = std::max(most, LinedBetween(cover));
+    return FloatText(most, 2);
+}
+ZY_SCRIPT_KEY("nearovernow", NearOverNow);
+
+// The last spells of those, each as it began: TIME:KIND@GAP:PAINT:fill F lined L.
+std::string NearOverLog() {
+    return gOver.spells.empty() ? "none" : Join(std::vector<std::string>(gOver.spells.begin(), gOver.spells.end()), " || ");
+}
+ZY_SCRIPT_KEY("nearoverlog", NearOverLog);
 
 }  // namespace
 }  // namespace zy

@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "drive/battle_steps.h"
+#include "drive/lens_nearness.h"
 #include "drive/places_most_first.h"
 #include "drive/ray_meets.h"
 #include "drive/scenery_inside.h"
@@ -863,6 +864,93 @@ std::string UnderBanner() {
     return "none";
 }
 ZY_SCRIPT_KEY("underbanner", UnderBanner);
+
+}  // namespace
+}  // namespace zy
+
+namespace zy {
+namespace {
+
+// How much of him the picture draws: of his body's points in the picture beyond its near plane, the strength each is
+// drawn at on the mean, his fill by what the lens's nearness leaves of it, or his outline where that is stronger.
+float DrawnOfHim(const LocalPlayer& soldier, const Camera& camera, const std::vector<Vector3>& points) {
+    const Ref<Object> body = soldier.GetBodyObj();
+    const Ref<Renderer> renderer = body ? body->GetComponentInChildren<Renderer>(Search::IncludeInactive) : nullptr;
+    if (!renderer || !renderer->GetMaterial()) return 1;
+    if (!renderer->Enabled()) return 0;
+    const Material& paint = *renderer->GetMaterial();
+    const bool faded = paint.GetShader()->blend != BlendMode::Opaque && paint.HasProperty("_Alpha");
+    const View view(camera);
+    const float fill = faded ? paint.GetFloat("_Alpha") : 1;
+    const float outline = faded && paint.HasProperty("_GhostEdge") ? paint.GetFloat("_GhostEdge") : 0;
+    const float floor = faded && paint.HasProperty("_NearFloor") ? paint.GetFloat("_NearFloor") : 1;
+    float sum = 0;
+    int in = 0;
+    for (const Vector3& point : points) {
+        const Vector3 at = camera.WorldToViewportPoint(point);
+        if (at.z <= camera.nearClipPlane || at.x < 0 || at.x > 1 || at.y < 0 || at.y > 1) continue;
+        ++in;
+        const float kept = faded ? std::max(floor, LensNearness(paint, view, view.Depth(point))) : 1;
+        sum += std::max(fill * kept, outline * kept);
+    }
+    return in ? sum / in : 0;
+}
+
+struct GoneTally {
+    int frames = 0, gone = 0, out = 0, faded = 0, inside = 0;
+    bool inSpell = false;
+    bool watching = false;  // from the key's first reading
+    std::deque<std::string> spells;
+};
+GoneTally gGone;
+
+// Each frame in play on foot: whether the picture shows him at all. He is gone with under 2 % of his body in it
+// (`out`), with the lens inside his body (`inside`: within 0.3 m of the line from his shins to his crown), or drawn so
+// faintly there, by his fade and the lens's nearness, that nothing of him reads (`faded`).
+void WatchTheSoldierShown() {
+    const Ref<LocalPlayer> soldier = Soldier();
+    const Ref<Camera> camera = Camera::Main();
+    if (!gGone.watching || !OnFootBeforeTheBattleLens(soldier)) {
+        gGone.inSpell = false;
+        return;
+    }
+    ++gGone.frames;
+    const Vector3 lens = camera->Owner().Position();
+    const Vector3 feet = soldier->GetPosition();
+    const float gap = SegmentDistance(lens, lens, feet + Vector3::UP * 0.3f, feet + Vector3::UP * 1.8f);
+    const std::vector<Vector3> points = BodyPoints(*soldier);
+    const float shown = ShareInPicture(*camera, points);
+    const float drawn = DrawnOfHim(*soldier, *camera, points);
+    const char* why = gap < 0.3f ? "inside" : shown < NOTHING ? "out" : drawn < GONE ? "faded" : nullptr;
+    if (!why) {
+        gGone.inSpell = false;
+        return;
+    }
+    ++gGone.gone;
+    gGone.inside += why[0] == 'i';
+    gGone.out += why[0] == 'o';
+    gGone.faded += why[0] == 'f';
+    if (gGone.inSpell) return;
+    gGone.inSpell = true;
+    const Strength look = HowDrawn(*soldier);
+    gGone.spells.push_back(fmt::format("{:.2f}:{}@{:.2f}:{:.2f}/{:.2f}:{:.2f}:{:.2f}:{:.0f},{:.0f},{:.0f}", Time::Now(),
+                                       why, gap, look.fill, look.outline, shown, drawn, feet.x, feet.y, feet.z));
+    if (gGone.spells.size() > KEPT) gGone.spells.pop_front();
+}
+ZY_SCRIPT_STEP_HOOK(WatchTheSoldierShown);
+
+// Of the run's frames in play on foot, how many, and how many showed nothing of him, by why. Its first reading starts
+// the watch.
+std::string SoldierGone() {
+    gGone.watching = true;
+    return fmt::format("frames {} gone {} inside {} out {} faded {}", gGone.frames, gGone.gone, gGone.inside, gGone.out,
+                       gGone.faded);
+}
+ZY_SCRIPT_KEY("soldiergone", SoldierGone);
+
+// The last spells of those, as TIME:WHY@GAP:FILL/OUTLINE:SHOWN:DRAWN:X,Y,Z as each began.
+std::string SoldierGoneLog() { return SpellsOrNone(gGone.spells); }
+ZY_SCRIPT_KEY("soldiergonelog", SoldierGoneLog);
 
 }  // namespace
 }  // namespace zy

@@ -52,8 +52,8 @@ constexpr float SEE_THROUGH_ALPHA = 0.3f;
 // and further while the soldier gives way to the lens too and it stands between them: two ghosts over each other leave
 // nothing to read, so it is him that is seen, and the body only as a trace.
 constexpr float BEFORE_A_FADED_SOLDIER_ALPHA = 0.1f;
-// A body that stands beyond him and yet reaches round the lens, as a boss does that has rolled him into a wall, is what
-// he must watch, with his ghost over it: it keeps half its strength. What of it comes nearer the lens than he does,
+// A body that stands beyond him and yet reaches round the lens, as a Tank does that has backed him into a wall, is what
+// he must watch, with his ghost over it: it keeps half its strength (a boss keeps all of it, below). What of it comes nearer the lens than he does,
 // as the wings, legs and flanks of a boss standing or hovering right over him do, lies over him and over the middle of
 // the picture at that strength: that fades by depth as a limb beside the lens does, to a trace.
 constexpr float BEYOND_HIM_ALPHA = 0.5f;
@@ -64,7 +64,6 @@ constexpr float BEYOND_HIM_ALPHA = 0.5f;
 // metres off, and he fades with it: at half strength through those fifths of a second, it was a red ghost with his own
 // ghost over it, over all of the picture, and nothing read of where it stood or what it wound up.
 constexpr float BOSS_IN_THE_SIGHT_ALPHA = 1;
-constexpr float WIDE_VIEW = 59;  // degrees high: the wide view's, less what it keeps of a narrowing
 // One in the lens's way within biting reach of him, at his heels or his side, is about to bite him: it is drawn solid,
 // as what it is. As a trace it read as nothing, a faint red shape at the bottom of the picture, and at half strength
 // over him a Stalker at his back was a purple ghost laid over his own shape, and a new player took the hits it dealt
@@ -174,9 +173,17 @@ constexpr float TRACE_EDGE = 0.5f;
 // And a line along its outer edge, as the soldier has, this strong where it has faded to a ghost: its faces inked side
 // on are only those that pass the lens at more than a hand from it, and a spider or a Stalker at his back with its
 // flank at the lens was a faint wash over the bottom of the picture, with no edge to tell where it stood or what it
-// was. A boss keeps it too: the line is as thin wherever it lies, however near the lens.
+// was. A boss keeps it too: the line is as thin wherever it lies.
 constexpr float TRACE_RIM = 0.6f;
 constexpr const char* RIM_PROPERTY = "_GhostRim";
+// Metres from the lens out of which that line is whole, gone within a third of that. A boss's legs and flanks about the
+// lens, as the Dead Eye's are that has walked on to him, pass it a metre or so off, each line a stroke right across
+// the picture: over one another, and over his shape, they read as nothing but a red net. Its parts there are a faint
+// glass, and the line stays on what stands farther out, where it tells its shape.
+constexpr float RIM_FROM_LENS = 0.6f;
+constexpr float BOSS_RIM_FROM_LENS = 2.4f;
+constexpr const char* RIM_FROM_LENS_PROPERTY = "_RimFromLens";
+constexpr float AT_ITS_STRENGTH = 0.9f;  // drawn this strong or more, a body is drawn as itself and not as a trace
 
 // Whether the segment from `a` to `b` passes through the box.
 bool SegmentMeets(Vector3 a, Vector3 b, const Bounds& box) {
@@ -208,15 +215,12 @@ float ComboBonus(int combo) {
 }
 
 // How strongly a body is drawn that stands beyond him and yet reaches round the lens. A boss is drawn at its strength
-// there while he gives way to a lens that a wall at his back has drawn in: at half strength with
-// his ghost over it, the Slasher over him or a few steps before him was a red veil over all of the picture, its lines
-// and his crossing it, and a new player saw neither where it stood nor what it wound up. What of it comes near the
-// lens still fades by its nearness to it.
-float BeyondHimAlpha(bool boss, bool pressedGhost) {
-    const Ref<Camera> camera = Camera::Main();
-    return boss && camera && (camera->fieldOfView < WIDE_VIEW || pressedGhost) ? BOSS_IN_THE_SIGHT_ALPHA
-                                                                                 : BEYOND_HIM_ALPHA;
-}
+// there, in every view: at half strength, the Dead Eye walking on to him in the open, its middle over him and its legs
+// round the lens, was a red veil over all of the picture, its eye a pink haze at the top, and the lines round each of
+// its legs crossed one another and his shape, so that a new player saw neither where it stood nor what it wound up; so
+// was the Slasher over him at a wall. What of it comes near the lens, or stands between the lens and him, still fades
+// by its nearness to the lens, and he is drawn over it.
+float BeyondHimAlpha(bool boss) { return boss ? BOSS_IN_THE_SIGHT_ALPHA : BEYOND_HIM_ALPHA; }
 
 void SpillBlood(BloodColor color, Vector3 body, Vector3 floor, Quaternion slope, bool burst) {
     constexpr float PUDDLE_SCALE = 0.3f;
@@ -350,7 +354,7 @@ void Enemy::GiveWayToTheCamera() {
     const float inTheWay = !mInTheCamerasWay    ? SEE_THROUGH_ALPHA
                            : throughHim         ? 1
                            : strikesFromOverHim ? OVER_HIM_ALPHA
-                           : mOverHim           ? BeyondHimAlpha(IsBoss(), faded && camera->IsDrawnInByAWall())
+                           : mOverHim           ? BeyondHimAlpha(IsBoss())
                            : mBossBesideHim     ? BESIDE_HIM_ALPHA
                            : atHisHeels         ? AtHisHeelsAlpha()
                            : faded              ? BEFORE_A_FADED_SOLDIER_ALPHA
@@ -389,9 +393,7 @@ void Enemy::LookBesideTheLens(const View& view) {
         mInTheCamerasWay = mHoldsTheLens = true;
         mOverHim = StandsBeyondHim();
         mBossBesideHim = !mOverHim && !mOnHisBack && StandsBesideHim(view.eye);
-        const Ref<ThirdPersonStandardCameraScript> camera = mGameWorld ? mGameWorld->GetCamera() : nullptr;
-        const bool pressedGhost = camera && camera->IsSoldierSeeThrough() && camera->IsDrawnInByAWall();
-        mCameraAlpha = std::min(mCameraAlpha, mOverHim          ? BeyondHimAlpha(IsBoss(), pressedGhost)
+        mCameraAlpha = std::min(mCameraAlpha, mOverHim          ? BeyondHimAlpha(IsBoss())
                                               : mBossBesideHim ? BESIDE_HIM_ALPHA
                                                                : SEE_THROUGH_ALPHA);
     }
@@ -484,7 +486,8 @@ void Enemy::Worn::GoesBack() const {
 }
 
 void Enemy::ShowHowItGivesWay() {
-    const bool fading = IsIn(FADE_OUT_STATE()) || mCameraAlpha < 1 || mLensFloor < 1;
+    // A boss over him at its strength still fades what of it stands between the lens and him.
+    const bool fading = IsIn(FADE_OUT_STATE()) || mCameraAlpha < 1 || mLensFloor < 1 || (mOverHim && IsBoss());
     if (fading && !mSeeThrough) {
         mSeeThrough = true;
         mLivingShader = mMaterial->ShaderName();
@@ -512,7 +515,10 @@ void Enemy::ShowHowItGivesWay() {
     const float nearFade = keepsItsMiddle || (mHoldsTheLens && mBulkOverHim) ? mNearFade : LENS_ROOM;
     // A dead one fades away whole, and a boss's outline would cross all the picture.
     const float edge = IsDead() || IsIn(FADE_OUT_STATE()) || IsBoss() ? 0 : TRACE_EDGE;
-    const float rim = RimKept();
+    // A boss drawn at its strength, over him or at his back, keeps no line round what of it fades before him: those are
+    // its legs and flanks between the lens and him, and their lines lay over the picture as a red net. Faded whole, as
+    // it stands in the lens's way before him, its line is what tells its shape.
+    const float rim = IsBoss() && mCameraAlpha >= AT_ITS_STRENGTH ? 0 : RimKept();
     // The body, and what it wears with it.
     mMaterial->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
     mMaterial->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
@@ -520,11 +526,14 @@ void Enemy::ShowHowItGivesWay() {
     mMaterial->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);
     mMaterial->SetFloat(TRACE_EDGE_PROPERTY, edge);
     mMaterial->SetFloat(RIM_PROPERTY, rim);
+    const float rimFrom = IsBoss() ? BOSS_RIM_FROM_LENS : RIM_FROM_LENS;
+    mMaterial->SetFloat(RIM_FROM_LENS_PROPERTY, rimFrom);
     for (const Worn& worn : mWorn) {
         worn.material->SetFloat(FADE_PROPERTY, alpha * mCameraAlpha);
         if (worn.ownFade) continue;
         worn.material->SetFloat(TRACE_EDGE_PROPERTY, edge);
         worn.material->SetFloat(RIM_PROPERTY, rim);
+        worn.material->SetFloat(RIM_FROM_LENS_PROPERTY, rimFrom);
         worn.material->SetFloat(NEAR_FLOOR_PROPERTY, mLensFloor);
         worn.material->SetFloat(NEAR_FADE_PROPERTY, nearFade);
         worn.material->SetFloat(FOCUS_FADE_PROPERTY, beforeFocus);

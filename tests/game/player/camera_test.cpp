@@ -1939,7 +1939,7 @@ TEST_F(BattleCamera, PressedAgainstAWallLookingUpUnderTheFrostStoneItsLimbsAtThe
 
 // Under the same boss with his gun up, the narrow sight shows its bulk beyond him over all the picture, and that bulk is
 // what the crosshair is on: drawn at half strength, it was a haze of its colour over the arena behind, with no shape
-// to aim at. In the sight it is drawn solid; in the wide view it keeps half its strength, as above.
+// to aim at. In the sight it is drawn solid, as in the wide view.
 TEST_F(BattleCamera, PressedAgainstAWallUnderTheFrostStoneWithHisGunUpTheSightShowsItWhole) {
     constexpr float WALL_Z = -40;
     Enemy& boss = battle.Spawn(EnemyType::FROST_STONE, {0, 0, WALL_Z + 3.7f});
@@ -1977,12 +1977,11 @@ TEST_F(BattleCamera, TheFrostStoneRollingPastBeforeHimInItsArmourLeavesHimInTheP
     }
 }
 
-// A big boss standing or hovering right over him, its middle beyond his, is what he fights and keeps half its strength.
-// But its legs, wings and flanks reach round him and the lens, and drawn one behind another they added up to a mass
-// over the middle of the picture, with nothing of the arena or of what lies ahead of him to read through it. Only its
-// nearest faces are drawn now, so that over the middle it changes the picture by no more than half of what it changes
-// there drawn solid; and what of it stands nearer the lens than he does fades further, as a limb beside the lens does.
-TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
+// A big boss standing or hovering right over him, its middle beyond his, is what he fights: it is drawn at its
+// strength. At half strength, the Dead Eye walking on to him was a red veil over all of the picture with the lines
+// round each of its legs crossing it, and nothing read of where it stood. Only its nearest faces are drawn, and what of
+// it stands nearer the lens than he does fades by its depth, as a limb beside the lens does.
+TEST_F(BattleCamera, ABigBodyOverHimIsDrawnAtItsStrength) {
     script.SetHeading(0);
     struct Case {
         EnemyType kind;
@@ -2010,17 +2009,12 @@ TEST_F(BattleCamera, ABigBodyOverHimIsOneHalfStrengthGhostOverThePicture) {
         earlier.push_back(&boss);
         SkinnedMeshRenderer& skin = *boss.GetObject()->GetComponentInChildren<SkinnedMeshRenderer>();
         Material& paint = *skin.GetMaterial();
-        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "not in the lens's way";
-        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 0.5f, 0.02f) << "beyond him it keeps half its strength";
+        ASSERT_NE(paint.GetShader()->blend, BlendMode::Opaque) << "what stands before him not faded";
+        EXPECT_NEAR(paint.GetFloat("_AlphaAfterDead"), 1, 0.02f) << "beyond him it keeps its strength";
+        EXPECT_GT(paint.GetFloat("_FadeBeforeFocus"), 0) << "what of it stands before him not faded by its depth";
         const float seeThrough = HowStronglyItCoversTheMiddle(skin);
         const float solid = HowStronglyItWouldCoverTheMiddleSolid(skin, paint);
         EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
-        EXPECT_LE(seeThrough, 0.51f * solid) << "stacked over the middle";
-        if (c.limbBeforeHim) {
-            // Faded to their floor, its forelegs before him still lay their depth, so that where they cross its body
-            // only they are seen there: blended over its body as well, they brought it to 0.43.
-            EXPECT_LE(seeThrough, 0.42f * solid) << "its limbs before him at half strength, or over its body";
-        }
     }
 }
 
@@ -2269,17 +2263,17 @@ TEST_F(BattleCamera, ABiterThatStrikesFromRightBehindHimHoldingTheLensIsDrawnSol
 
 // Rearing to strike, or landing from a leap, a boss brings its limbs onto the lens between one step of the battle and
 // the next, as the lens swings in to him: until the step after, it lay solid over all the picture for a frame or two.
-// It gives way in the frame it comes, one layer over the picture: at half strength over him, at the 0.3 of one in the
-// lens's way before him.
+// It gives way in the frame it comes: at its strength over him, what of it stands before him fading by its depth, and
+// one layer over the picture at the 0.3 of one in the lens's way before him.
 TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
     script.SetHeading(0);
     struct Case {
         EnemyType kind;
         Vector3 onHim;   // its limbs about the lens
-        float strength;  // beyond him half, in the lens's way before him 0.3
+        float strength;  // beyond him whole, in the lens's way before him 0.3
     };
     for (const Case& c :
-         {Case{EnemyType::DEAD_EYE, {0.5f, 0, 0.5f}, 0.5f}, Case{EnemyType::SLASHER, {0.5f, 0, -0.4f}, 0.3f}}) {
+         {Case{EnemyType::DEAD_EYE, {0.5f, 0, 0.5f}, 1}, Case{EnemyType::SLASHER, {0.5f, 0, -0.4f}, 0.3f}}) {
         SCOPED_TRACE(testing::Message() << EnumName(c.kind));
         const Vector3 away{-8, 0, 30};
         Enemy& boss = battle.Spawn(c.kind, away);
@@ -2297,7 +2291,9 @@ TEST_F(BattleCamera, ABossThatComesOntoTheLensGivesWayInTheFrameItComes) {
         const float seeThrough = HowStronglyItCoversTheMiddle(skin);
         const float solid = HowStronglyItWouldCoverTheMiddleSolid(skin, paint);
         EXPECT_GT(seeThrough, 0.1f * solid) << "gone from the picture";
-        EXPECT_LE(seeThrough, (c.strength + 0.01f) * solid) << "more than one layer at its strength";
+        if (c.strength < 1) {
+            EXPECT_LE(seeThrough, (c.strength + 0.01f) * solid) << "more than one layer at its strength";
+        }
         boss.SetPosition({40, 0, 120});
         battle.Step();
     }
