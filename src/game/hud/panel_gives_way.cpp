@@ -272,14 +272,27 @@ bool PanelGivesWay::SomethingUnder() const {
 }
 
 bool PanelGivesWay::AimedUnder() const {
+    const std::optional<Rect> covered = ScreenRect(*Plate);
+    if (!covered || covered->width < 1 || covered->height < 1) return false;
+    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
+    const Ref<Camera> camera = Camera::Main();
+    // A boss, which the crosshair never holds, is what he shoots all the same: the point of it that he aims at (the
+    // Dead Eye's eye), seen under the plate, where no wall hides it. Played by hand, its eye lay under the radar's
+    // arrow and dots with the map faint.
+    if (world && camera) {
+        const Camera::Lens lens = camera->LensNow();
+        for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+            if (!enemy || !enemy->IsBoss() || !enemy->InPlayingState()) continue;
+            const Vector3 aimedAt = enemy->GetColliderCenterPosition();
+            const Vector3 seen = lens.WorldToScreenPoint(aimedAt);
+            if (seen.z > 0 && covered->Contains({seen.x, seen.y}) && InSight(lens, aimedAt)) return true;
+        }
+    }
     const Ref<StateAim> aim = StateAim::mInstance;
     const Ref<Enemy> held = aim ? aim->GetAssistedTarget().As<Enemy>() : nullptr;
     if (!held || !held->InPlayingState()) return false;
-    const Ref<GameWorld> world = GameApp::GetInstance().GetGameWorld();
     const Ref<LocalPlayer> soldier = world ? world->GetLocalPlayer() : nullptr;
     if (soldier && !Counts(*held, soldier->GetPosition(), Within)) return false;
-    const std::optional<Rect> covered = ScreenRect(*Plate);
-    if (!covered || covered->width < 1 || covered->height < 1) return false;
     // Only where the panel would hide what he shoots: the crosshair's mark on it and the plate over each other's
     // middle, one in the other, or its own middle under the plate. Held just below the radar, a Big Bee under the
     // clock, its wing's tip and the mark's corners at the radar's edge, took the radar's arrow and dots away, where
@@ -289,7 +302,6 @@ bool PanelGivesWay::AimedUnder() const {
         mark && (covered->Contains(middle(*mark)) || mark->Contains(middle(*covered)))) {
         return true;
     }
-    const Ref<Camera> camera = Camera::Main();
     if (!camera) return false;
     const Vector3 seen = camera->WorldToScreenPoint(held->GetColliderCenterPosition());
     return seen.z > 0 && covered->Contains({seen.x, seen.y});
@@ -315,7 +327,12 @@ void PanelGivesWay::Update() {
     if (Fading) Fading->alpha = Lerp(1.0f, Whole, mFaint);
     const bool aimed = mAimedUnder || mAimedLingers > 0;
     mAimedFaint = MoveTowards(mAimedFaint, aimed ? 1.0f : 0.0f, (aimed ? GiveWaySpeed : FadeSpeed) * Time::RealDelta());
-    if (Aimed) Aimed->alpha = Lerp(1.0f, AimedWhole, mAimedFaint);
+    if (Aimed) {
+        // Where the whole panel both fades and fades further (a skill's button), the fainter of the two holds: the
+        // further fade, drawn whole while nothing is held there, would undo the first.
+        const float aimedAlpha = Lerp(1.0f, AimedWhole, mAimedFaint);
+        Aimed->alpha = Aimed == Fading ? std::min(Fading->alpha, aimedAlpha) : aimedAlpha;
+    }
     if (const Ref<gui::Widget> plate = Plate->GetComponent<gui::Widget>())
         plate->SetAlpha(mPlateAlpha * Lerp(1.0f, FAINT_PLATE, mFaint));
 }

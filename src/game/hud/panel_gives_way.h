@@ -22,8 +22,9 @@ class Panel;
 // drawn faint, and the whole of it a little, so that what lies under it shows through and its words and buttons still
 // read. It comes back once nothing is under it. Its buttons take their taps as ever: only how it is drawn changes.
 // A panel that says so gives way further while the enemy that the crosshair holds, among those, has its middle under
-// it, or the crosshair's mark on it and the plate lie over each other's middle: what he is to shoot lies there, and its
-// `Aimed` part, marks and words too, is drawn at `AimedWhole` only.
+// it, or the crosshair's mark on it and the plate lie over each other's middle, or a boss, which the crosshair never
+// holds, has the point he aims at under it: what he is to shoot lies there, and its `Aimed` part, marks and words too,
+// is drawn at `AimedWhole` only.
 class PanelGivesWay : public Component {
 public:
     static constexpr float FAINT_PLATE = 0.3f;  // of the plate's own alpha
@@ -44,7 +45,8 @@ public:
     // Whether what it gives way to lies under the plate on the screen now, or within its lead of it.
     bool SomethingUnder() const;
     // Whether the enemy that the crosshair holds, among those it gives way to, has its middle under the plate, or the
-    // crosshair's mark on it and the plate lie over each other's middle.
+    // crosshair's mark on it and the plate lie over each other's middle, or a boss in sight has the point of it that
+    // the crosshair aims at under the plate.
     bool AimedUnder() const;
     // 0 while drawn as it is, 1 when wholly faint.
     float Faintness() const { return mFaint; }

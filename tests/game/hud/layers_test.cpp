@@ -2356,6 +2356,42 @@ TEST(HudLayers, ThePanelsGiveWayToABossFarOff) {
     EXPECT_NEAR(map->alpha, PanelGivesWay::FAINT_PLATE, 0.01f);
 }
 
+// The crosshair never holds a boss, but what he shoots at is the point of it that it aims at, the Dead Eye's eye:
+// played by hand, the eye lay under the radar's arrow, dots and frame, with only its map faint. While that point is
+// seen under the radar, the whole radar is drawn as a trace, as over an enemy the crosshair holds there; with the
+// point beside it, its body still under it, the marks come back.
+TEST(HudLayers, TheRadarIsDrawnAsATraceOverTheBossesEye) {
+    FirstMissionAt1280 at;
+    Battle& battle = at.battle;
+    battle.Step(1);
+    LookAlongTheBasin(battle);
+    Camera& camera = *Camera::Main();
+    Enemy& boss = battle.Spawn(EnemyType::DEAD_EYE, battle.Soldier().GetPosition() - Vector3{0, 0, 60});
+    const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
+    const PanelGivesWay& fading = *radar.GetComponentInParents<PanelGivesWay>();
+    const gui::Panel& whole = *radar.GetComponent<gui::Panel>();
+    const Rect window = *PanelGivesWay::ScreenRect(radar);
+    const auto eyeAt = [&](Vector2 screen, float seconds) {
+        const Vector3 there = camera.ScreenToWorldPoint(ToVector3(screen).WithZ(45));
+        (void)battle.StepUntil(
+            [&] {
+                boss.GetObject()->SetPosition(there - (boss.GetColliderCenterPosition() - boss.GetPosition()));
+                return false;
+            },
+            seconds);
+    };
+    eyeAt(window.Center(), 0.6f);
+    ASSERT_TRUE(boss.InPlayingState());
+    EXPECT_EQ(StateAim::mInstance->GetAssistedTarget().Get(), nullptr) << "the crosshair holds no boss";
+    EXPECT_TRUE(fading.AimedUnder());
+    EXPECT_NEAR(whole.alpha, 0.2f, 0.01f) << "the radar's marks over the eye";
+    // Just left of the window, a tenth of its width: the body still lies under it, the eye does not.
+    eyeAt({window.x - 0.1f * window.width, window.Center().y}, 1.2f);
+    EXPECT_TRUE(fading.SomethingUnder()) << "its body under the radar";
+    EXPECT_FALSE(fading.AimedUnder());
+    EXPECT_FLOAT_EQ(whole.alpha, 1) << "the radar's marks beside the eye";
+}
+
 // An enemy that the aim holds at the picture's edge is marked where it stands, the mark drawn whole as near the edge as
 // that lets it: a tenth of the screen in from the right, level with the clock, it stood on the clock and the radar with
 // the enemy outside it, by the screen's edge.
