@@ -537,13 +537,14 @@ Vector3 ThirdPersonStandardCameraScript::SeatPivot(const Vector3& seat) const {
 // Nor while the crosshair holds one near him that the narrow field would leave out of the picture: the shots go on
 // striking it and he must see what they strike. Once the aim has brought it into the sight's field the view narrows.
 // Nor while a boss near him would show the narrow field no more than a claw or a leg, at any angle: see
-// IsABossNearHimScantInTheSight.
+// IsABossNearHimScantInTheSight; nor while one farther off lies over it: see IsAFarBossOverTheSight.
 // Nor, while it holds nothing, for one near him that the wide view shows and the narrow field leaves out: a spider
 // risen from the floor at his front right stood out of the picture, a wall filling it and his shots going into that,
 // and the crosshair could not take what the picture did not show until it came within biting reach.
 void ThirdPersonStandardCameraScript::ZoomIn(float deltaTime) {
     const bool wide = IsAnEnemyAtHisSide() || IsABossBesideHimOutOfTheSight() || IsTheHeldOneOutOfTheSight() ||
-                      IsABossNearHimScantInTheSight() || IsOneNearHimOutOfTheSightWithNothingHeld();
+                      IsABossNearHimScantInTheSight() || IsAFarBossOverTheSight() ||
+                      IsOneNearHimOutOfTheSightWithNothingHeld();
     ZoomTo(wide ? IDLE_VIEW : AIM_VIEW, pivotPositionNormal + pivotOffset, deltaTime);
 }
 
@@ -561,6 +562,18 @@ constexpr float NEAR_HIM = 6;
 bool IsOutOf(const Camera::Lens& sight, const Vector3& point) {
     const Vector3 seen = sight.WorldToViewportPoint(point);
     return seen.z <= 0 || std::abs(seen.x - 0.5f) * 2 > WELL_INSIDE || std::abs(seen.y - 0.5f) * 2 > WELL_INSIDE;
+}
+
+// Whether the sight leaves the point out over the top of its picture while its width holds it: narrowed, only once it
+// lies a little past the edge, within the crosshair's box, where the lock still holds what lies there, so that a
+// flier that bobs at the edge does not swing the view to and fro. What lies under it is left to the narrowing: kept
+// wide for that too, and for a bee held farther off than one hovers over it, a player at a person's pace lost the
+// fight round the bearers of 5-4 on heroic at seeds where he had won it.
+bool IsOverTheSight(const Camera::Lens& sight, const Vector3& point, bool narrowed) {
+    constexpr float OUT_OF_IT = 1, STILL_IN_IT = 1.1f;  // shares of the sight's half height from its middle
+    const Vector3 seen = sight.WorldToViewportPoint(point);
+    return seen.z > 0 && std::abs(seen.x - 0.5f) * 2 <= WELL_INSIDE &&
+           (seen.y - 0.5f) * 2 > (narrowed ? STILL_IN_IT : OUT_OF_IT);
 }
 
 // The lens of the firing view: the camera's now, moved along the view to the sight's distance from the pivot (no nearer
@@ -616,6 +629,11 @@ bool ThirdPersonStandardCameraScript::IsABossBesideHimOutOfTheSight() const {
     return false;
 }
 
+// Farther off, one that the sight would leave out over the top of the picture, as a Big Bee hovering over the floor
+// some metres ahead lies above it, keeps the view wide all the same: the lock took it in the wide view, and narrowed,
+// the sight lost it over the picture's top edge, the crosshair dropped to the middle and his fire went into nothing
+// until he pitched up by hand. It narrows as the sight would show its middle. One out of it at the side lies a turn
+// away, and the narrowing lets it go.
 bool ThirdPersonStandardCameraScript::IsTheHeldOneOutOfTheSight() const {
     const Ref<StateAim> aim = StateAim::mInstance;
     if (!aim || !aim->HasAimAssisted() || !mLocalPlayer) return false;
@@ -623,9 +641,13 @@ bool ThirdPersonStandardCameraScript::IsTheHeldOneOutOfTheSight() const {
     // deciding when it stands beside him.
     const Ref<Enemy> held = aim->GetAssistedTarget().As<Enemy>();
     if (!held || held->IsBoss() || Enemy::IsBoss(held->EnemyType)) return false;
-    if ((held->GetPosition() - mLocalPlayer->GetPosition()).Flat().Length() > NEAR_HIM) return false;
     const std::optional<Camera::Lens> sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
-    return sight && IsOutOf(*sight, aim->AssistedAimPoint());
+    if (!sight) return false;
+    // A Big Bee hovers high enough to leave the sight only this near; one held farther off over it is let go as before.
+    constexpr float HOVERING_OVER_IT = 12;
+    const float across = (held->GetPosition() - mLocalPlayer->GetPosition()).Flat().Length();
+    if (across <= NEAR_HIM) return IsOutOf(*sight, aim->AssistedAimPoint());
+    return across <= HOVERING_OVER_IT && IsOverTheSight(*sight, aim->AssistedAimPoint(), IsNarrowed());
 }
 
 namespace {
@@ -729,6 +751,41 @@ bool ThirdPersonStandardCameraScript::IsABossNearHimScantInTheSight() const {
             return true;
     }
     return false;
+}
+
+// A boss farther off than that, which the sight would leave out over the top of the picture while the wide view shows
+// it, keeps the view wide too: the Dead Eye hanging from its roof some metres ahead lay out of the narrow picture,
+// which showed the rock beyond; and with his fire kept on, the view never widened to show where it was, though the
+// wide picture had it in plain sight. Once he has turned the sight onto it, or while the narrow picture shows its bulk
+// all the same, as when it hangs right over him and he looks up, the view narrows. One at the side of the sight lies a
+// turn away, as for the held one.
+bool ThirdPersonStandardCameraScript::IsAFarBossOverTheSight() const {
+    constexpr float NEAR_HIM = 8;  // metres from his middle to its body, where the near rule above decides
+    constexpr float SCANT = 0.1f, STILL_SCANT = 0.05f;  // of the narrow picture, to stay wide and to widen again
+    const Ref<GameWorld> world = World();
+    if (!world || !mLocalPlayer || !mCamera) return false;
+    const Vector3 middle = mLocalPlayer->GetPosition() + Vector3::UP;
+    const bool narrowed = IsNarrowed();
+    std::optional<Camera::Lens> sight, wide;
+    for (const Ref<Enemy>& enemy : world->GetEnemies()) {
+        if (!enemy || !Enemy::IsBoss(enemy->EnemyType) || !enemy->InPlayingState() || !enemy->GetObject()) continue;
+        const std::optional<Bounds> body = enemy->LivingBody();
+        if (!body || Distance(body->ClosestPoint(middle), middle) <= NEAR_HIM) continue;
+        if (!sight) sight = SightLens(mCamera.Get(), target.Get(), pivotPosition);
+        if (!wide) wide = WideLens(mCamera.Get(), target.Get(), pivotPosition);
+        if (!sight || !wide) return false;
+        const Vector3 aimedAt = enemy->GetColliderCenterPosition();
+        const Vector3 seen = wide->WorldToViewportPoint(aimedAt);
+        if (seen.z <= 0 || seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1) continue;
+        if (!IsOverTheSight(*sight, aimedAt, narrowed)) continue;
+        if (HowItShows(*sight, *enemy, *body, middle).share < (narrowed ? STILL_SCANT : SCANT)) return true;
+    }
+    return false;
+}
+
+bool ThirdPersonStandardCameraScript::IsNarrowed() const {
+    constexpr float NARROWING = (CAMERA_NORMAL_FOV + CAMERA_AIM_FOV) / 2;
+    return mCamera && mCamera->fieldOfView < NARROWING;
 }
 
 bool ThirdPersonStandardCameraScript::IsOneNearHimOutOfTheSightWithNothingHeld() const {

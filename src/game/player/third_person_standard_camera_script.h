@@ -119,6 +119,8 @@ private:
     bool IsABossBesideHimOutOfTheSight() const;
     bool IsTheHeldOneOutOfTheSight() const;
     bool IsABossNearHimScantInTheSight() const;
+    bool IsAFarBossOverTheSight() const;
+    bool IsNarrowed() const;
     bool IsOneNearHimOutOfTheSightWithNothingHeld() const;
     bool InATurret() const;
     void LimitAngles();
