@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -27,6 +29,36 @@ struct AfterPress {
     Vector2 moved;
 };
 AfterPress gAfterPress;
+
+// Where the free pointer was last seen, in the window's pixels. When SDL keeps the captured pointer in place by warping
+// it to the window's centre, the window system can still report the pointer at one of these places before the hand
+// first moves it, up to a second after the capture, and SDL measures that from the centre: a stroke no hand made, as
+// long as the way from the centre to where the pointer was clicked (a level begun from its Deploy button at the lower
+// right opened turned 41 degrees right and looking down at his feet). Such a report is dropped until the first move.
+constexpr int FRAMES_OF_STALE_PLACES = 300;
+struct FreePlaces {
+    std::array<SDL_Point, 8> at{};
+    int count = 0;
+    int framesLeft = 0;  // after the capture, in which such a report is dropped
+
+    void Add(int x, int y) {
+        if (count > 0 && at[0].x == x && at[0].y == y) return;
+        std::rotate(at.rbegin(), at.rbegin() + 1, at.rend());
+        at[0] = {x, y};
+        count = std::min(count + 1, static_cast<int>(at.size()));
+    }
+
+    bool IsStale(const SDL_MouseMotionEvent& motion) const {
+        if (framesLeft <= 0 || !SDL_GetHintBoolean(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, SDL_FALSE)) return false;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(motion.windowID), &width, &height);
+        return std::any_of(at.begin(), at.begin() + count, [&](const SDL_Point& place) {
+            return motion.x == place.x && motion.y == place.y && motion.xrel == place.x - width / 2 &&
+                   motion.yrel == place.y - height / 2;
+        });
+    }
+};
+FreePlaces gFreePlaces;
 
 // The game's numbers for a controller's buttons.
 const std::map<int, int> CONTROLLER_BUTTONS = {{SDL_CONTROLLER_BUTTON_A, 0},
@@ -71,15 +103,21 @@ void MoveMouse(Uint32 windowId, int x, int y) {
 
 void OnMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (SDL_GetRelativeMouseMode()) {
+        if (gFreePlaces.IsStale(motion)) return;
+        gFreePlaces.framesLeft = 0;
         InputEvents::MouseLook({static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)});
     } else {
         MoveMouse(motion.windowID, motion.x, motion.y);
+        gFreePlaces.Add(motion.x, motion.y);
         gAfterPress.moved += {static_cast<float>(motion.xrel), static_cast<float>(-motion.yrel)};
     }
 }
 
 void OnMouseButton(const SDL_MouseButtonEvent& button) {
-    if (!SDL_GetRelativeMouseMode()) MoveMouse(button.windowID, button.x, button.y);
+    if (!SDL_GetRelativeMouseMode()) {
+        MoveMouse(button.windowID, button.x, button.y);
+        gFreePlaces.Add(button.x, button.y);
+    }
     const bool down = button.type == SDL_MOUSEBUTTONDOWN;
     if (button.button == SDL_BUTTON_LEFT) InputEvents::Key("mouse 0", down);
     if (button.button == SDL_BUTTON_RIGHT) InputEvents::Key("mouse 1", down);
@@ -195,10 +233,13 @@ void PumpWindowEvents() {
         const std::vector<SDL_Event> early = capture ? TakeMotion() : std::vector<SDL_Event>();
         const bool captured = SDL_SetRelativeMouseMode(capture) == 0 && capture;
         if (captured) {
+            gFreePlaces.framesLeft = FRAMES_OF_STALE_PLACES;
             SettleWarpedPointer();
             Vector2 stroke = gAfterPress.frames < FRAMES_AFTER_PRESS ? gAfterPress.moved : Vector2::ZERO;
-            for (const SDL_Event& event : early)
+            for (const SDL_Event& event : early) {
                 stroke += {static_cast<float>(event.motion.xrel), static_cast<float>(-event.motion.yrel)};
+                gFreePlaces.Add(event.motion.x, event.motion.y);
+            }
             InputEvents::MouseLook(stroke);
             gAfterPress = {};
         } else {
@@ -217,6 +258,7 @@ void PumpWindowEvents() {
         warped = true;
     }
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    if (gFreePlaces.framesLeft > 0) --gFreePlaces.framesLeft;
     // The pointer put back where it was let go, or where a page wants it, moved by no hand.
     if (warped) gAfterPress = {};
     if (QuitSignalled()) Engine::RequestQuit();

@@ -188,6 +188,35 @@ TEST_F(WindowEvents, WhatTheFreePointerDidLongAfterAKeyDoesNotTurnTheView) {
     EXPECT_EQ(Turn(), Vector2(20, 0));
 }
 
+// Where SDL keeps the captured pointer in place by warping it to the centre, the window system may report the pointer
+// once more where it was clicked, up to a second after the capture, and SDL measures that from the centre. A level
+// begun from its Deploy button at the lower right opened turned right and looking down at his feet. Only that report,
+// before the hand's first move, is dropped: the same step from elsewhere, or the same place reached by another step, is
+// a stroke.
+TEST_F(WindowEvents, TheFreePointersOldPlaceReportedAfterTheCaptureDoesNotTurnTheView) {
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, "1");
+    Frame(false);
+    Move(500, 400, 60, 40);
+    Press(500, 400, true);
+    Press(500, 400, false);
+    for (int i = 0; i < 4; ++i) Frame(false);
+    Frame(true);  // the step that the battle begins in
+    for (int i = 0; i < 48; ++i) Frame(true);  // a hand still off the mouse
+    EXPECT_TRUE(SDL_GetRelativeMouseMode());
+
+    Move(500, 400, 500 - WIDTH / 2, 400 - HEIGHT / 2);
+    Frame(true);
+    EXPECT_EQ(Turn(), Vector2::ZERO);
+    Move(WIDTH / 2 + 20, HEIGHT / 2, 20, 0);
+    Frame(true);
+    EXPECT_EQ(Turn(), Vector2(20, 0));
+    Move(500, 400, 30, 0);
+    Move(WIDTH / 2 + 20, HEIGHT / 2 + 20, 180, 160);
+    Frame(true);
+    EXPECT_EQ(Turn(), Vector2(210, -160));
+    SDL_SetHint(SDL_HINT_MOUSE_RELATIVE_MODE_WARP, nullptr);
+}
+
 // A tap shorter than a frame, as a quick finger or a slow frame makes one, reaches the battle whole: the key or the
 // button is down for one step and pressed in it, and let go in the next.
 TEST_F(WindowEvents, ATapWithinOneFrameIsPressedForOneStepAndLetGoInTheNext) {
