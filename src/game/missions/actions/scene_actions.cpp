@@ -8,17 +8,16 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "game/enemies/enemy.h"
 #include "game/frame/game_world.h"
 #include "game/frame/physics_layer.h"
 #include "game/frame/tag_name.h"
+#include "game/modes/vs_clock.h"
 #include "game/hud/hud_base.h"
 #include "game/missions/destructible_object_script.h"
 #include "game/missions/mission_context.h"
 #include "game/missions/mission_markers.h"
 #include "game/missions/sheet_row.h"
 #include "game/player/local_player.h"
-#include "game/player/third_person_standard_camera_script.h"
 
 namespace zy {
 
@@ -29,9 +28,9 @@ namespace {
 // Levels run one shot at a time.
 Ref<MissionActionCameraScript> gRunningShot;
 
-// Metres across the floor within which a living enemy keeps him fighting: a bite, a sting or a swing closes it in a
-// second or two.
-constexpr float FIGHTING_REACH = 8;
+// Seconds on the level's clock under which a shot would take the picture from the last of them: one that came with
+// four seconds left showed the next place for three of them.
+constexpr float CLOCK_NEARLY_OUT = 20;
 
 Ref<Object> RequireMarker(const char* tag, const char* prefix, int number, const char* kind, int actionId) {
     const Ref<Object> marker = FindMarker(tag, prefix, number);
@@ -55,12 +54,12 @@ ZY_COMPONENT(MissionActionCameraScript);
 void MissionActionCameraScript::Describe(Fields& f) {
     f("Camera", mCameraObject).Required();
     f("AnimationName", AnimationName);
-    f("TurnsHisView", mTurnsHisView);
 }
 
 void MissionActionCameraScript::Start() { mCameraObject->SetActive(mIsActive); }
 
 void MissionActionCameraScript::StartAction() {
+    if (ClockNearlyOut()) return Log("A shot with the clock nearly out is left out");
     SetRunning(true);
     mStartTime = Time::Now();
     const Ref<Animation> animation = mCameraObject->GetComponent<Animation>();
@@ -81,34 +80,19 @@ void MissionActionCameraScript::Update() {
     if (over) SetRunning(false);
 }
 
-// The shot's camera is drawn over the battle's, which therefore needs no switching.
+// The shot's camera is drawn over the battle's, which therefore needs no switching, and the view he comes back to is
+// the one he left.
 void MissionActionCameraScript::SetRunning(bool running) {
     mIsActive = running;
     mCameraObject->SetActive(running);
     if (running) gRunningShot = *this;
     if (HUDBase::instance) running ? HUDBase::instance->Hide() : HUDBase::instance->Show();
     if (Soldier()) Soldier()->InCutscene = running;
-    if (running) HandOverTheView();
 }
 
-// A shot that stands behind him on his way hands him its heading as it begins: his keys and mouse stay his through it,
-// and the view he had may look anywhere, so that his steps would cross the picture and the cut would show another
-// place. Turned to it, he walks on into the picture, a stroke turns him in it, and the cut shows where he then faces.
-// One who is still fighting keeps his view on what he fights. His pitch stays his own. A seat's view is the seat's.
-void MissionActionCameraScript::HandOverTheView() const {
-    if (!mTurnsHisView || !Soldier() || Soldier()->IsInVehicleState() || StillFighting()) return;
-    const auto view = ThirdPersonStandardCameraScript::OnMainCamera();
-    if (view && view->Enable) view->SetHeading(Owner().EulerAngles().y);
-}
-
-bool MissionActionCameraScript::StillFighting() {
-    const Vector3 feet = Soldier()->GetPosition();
-    for (const Ref<Enemy>& enemy : World()->GetEnemies()) {
-        if (enemy && enemy->InPlayingState() && Distance(enemy->GetPosition().Flat(), feet.Flat()) < FIGHTING_REACH) {
-            return true;
-        }
-    }
-    return false;
+bool MissionActionCameraScript::ClockNearlyOut() {
+    const VSClock* clock = World() ? World()->MissionClock() : nullptr;
+    return clock && clock->GetClockRunning() && clock->GetTimeLeft() < CLOCK_NEARLY_OUT;
 }
 
 void MissionActionCamera::LoadConfig() {

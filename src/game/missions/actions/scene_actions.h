@@ -29,12 +29,10 @@ public:
 
 private:
     void SetRunning(bool running);
-    void HandOverTheView() const;
-    static bool StillFighting();  // a living enemy stands close to him
+    static bool ClockNearlyOut();
 
     Ref<Object> mCameraObject;
     std::string AnimationName;
-    bool mTurnsHisView = false;  // set in the level: he is turned the way the shot looks as it begins
     bool mIsActive = false;
     float mStartTime = 0;
     Ref<AnimationState> mClip;
