@@ -6,6 +6,7 @@
 #include "game/hud/ui_radar.h"
 #include "game/missions/item_script.h"
 #include "game/missions/random_pick_up_manager_script.h"
+#include "game/modes/vs_clock.h"
 #include "game/net/battle/item_requests.h"
 #include "game/net/request_tap.h"
 #include "game/player/camera_vibrate_controller.h"
@@ -44,28 +45,28 @@ TEST_F(MissionActions, SceneActionsStartAfterTheirDelay) {
     EXPECT_FALSE(Soldier().InCutscene);
 }
 
-// A look along his way turns him its way as it begins, unless he is still fighting, and what he turns through it stays
-// his; another look leaves him be.
-TEST_F(MissionActions, ALookAlongHisWayTurnsHimAsItBegins) {
-    struct Case {
-        bool turns;
-        float enemyAhead;  // metres to a Drone placed before him as the look is set up, none at 0
-        float heading;     // his view's heading in the look
-    };
-    for (const Case& c : {Case{true, 0, 90}, Case{false, 0, 200}, Case{true, 5, 200}, Case{true, 30, 90}}) {
+// A look gives him back the view he had, and what he turns through it stays his. With the clock nearly out it is left
+// out: he keeps his picture for the seconds he has.
+TEST_F(MissionActions, ALookLeavesHimHisViewAndStaysOutWithTheClockNearlyOut) {
+    for (const int secondsLeft : {0, 60, 19}) {
         Start(ENDLESS, {{"ActionAll", "131,0,1,1,0.5,ACT_CAMERA"}, {"ACT_CAMERA", "1,true,1,true,3,false"}},
-              fmt::format(R"(<CameraShot number="1" position="0 5 0" yaw="90" turns="{}"/>)", c.turns));
+              R"(<CameraShot number="1" position="0 5 0" yaw="90"/>)");
+        if (secondsLeft > 0) {
+            World().StartMissionClock();
+            World().MissionClock()->SetTimeLeft(secondsLeft);
+        }
         ThirdPersonStandardCameraScript& view = *ThirdPersonStandardCameraScript::OnMainCamera();
         view.SetHeading(200);
-        if (c.enemyAhead > 0) mBattle->Spawn(EnemyType::DRONE, Soldier().GetPosition() + Vector3{0, 0, c.enemyAhead});
-        ASSERT_TRUE(mBattle->StepUntil([this] { return Soldier().InCutscene; }, 2));
+        const bool shown = mBattle->StepUntil([this] { return Soldier().InCutscene; }, 2);
+        EXPECT_EQ(shown, secondsLeft != 19) << secondsLeft;
+        if (!shown) continue;
         Step(0.1f);
-        EXPECT_NEAR(DeltaAngle(view.AngelH, c.heading), 0, 0.01f) << c.turns << " " << c.enemyAhead;
-        EXPECT_NEAR(DeltaAngle(Soldier().GetObject()->EulerAngles().y, c.heading), 0, 1) << c.turns << " " << c.enemyAhead;
+        EXPECT_NEAR(DeltaAngle(view.AngelH, 200), 0, 0.01f) << secondsLeft;
+        EXPECT_NEAR(DeltaAngle(Soldier().GetObject()->EulerAngles().y, 200), 0, 1) << secondsLeft;
         view.SetHeading(120);  // a stroke of his mouse while the picture is the look's
         ASSERT_TRUE(mBattle->StepUntil([this] { return !Soldier().InCutscene; }, 4));
         Step(0.1f);
-        EXPECT_NEAR(DeltaAngle(view.AngelH, 120), 0, 0.01f) << c.turns << " " << c.enemyAhead;
+        EXPECT_NEAR(DeltaAngle(view.AngelH, 120), 0, 0.01f) << secondsLeft;
     }
 }
 
