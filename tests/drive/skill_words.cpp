@@ -248,6 +248,10 @@ void Down(const ScriptLine& /*line*/) {
 }
 ZY_SCRIPT_WORD("down", Down);
 
+// knock SPEED: the soldier is knocked as a blow knocks him, along his facing by that much a frame (negative: back).
+void Knock(const ScriptLine& line) { Soldier().OnKnocked(line.Number(0)); }
+ZY_SCRIPT_WORD("knock", Knock);
+
 Ref<MissionPreBoss> RunUp() {
     for (int index = 0; index < Global::MISSION_SIZE; ++index) {
         const Ref<Mission> mission = MissionManager::GetInstance().GetCurrentStageMission(index);

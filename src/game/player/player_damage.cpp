@@ -19,6 +19,7 @@
 #include "game/fx/defent_one_by_one_script.h"
 #include "game/fx/fade_in_alpha_animation_script.h"
 #include "game/hud/item_tween.h"
+#include "game/missions/kinds/hold_zone.h"
 #include "game/net/battle/player_requests.h"
 #include "game/net/battle/versus_requests.h"
 #include "game/player/input_controller.h"
@@ -374,7 +375,9 @@ void Player::GetKnocked() {
     PlayAnimation(clip, WrapMode::ClampForever);
     if (Time::Delta() <= 0) return;
     const auto slide = [this](float step) {
-        MoveDelta(entityObject->Forward() * step + (IsLocal() ? Vector3::DOWN : Vector3::ZERO));
+        const Vector3 move = entityObject->Forward() * step;
+        if (!IsLocal()) return MoveDelta(move);
+        MoveDelta(HoldZone::KnockKeptInTheHeldRing(GetPosition(), move) + Vector3::DOWN);
     };
 
     if (CurrentMode().IsPlayerVSPlayer()) {

@@ -1,9 +1,11 @@
 #include "game/missions/kinds/hold_zone.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/fields.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/hud/mission_details_hud.h"
 #include "game/missions/mission_context.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr float BLINK_SECONDS = 2;    // how long a ring's line blinks after he has stepped out of it
 constexpr float BLINK_PERIOD = 0.4f;  // lit for half of each
+constexpr float KNOCK_RIM = 0.3f;     // metres within its radius at which a knock-back stops
 
 }  // namespace
 
@@ -49,6 +52,25 @@ void HoldZone::Update() {
 }
 
 float HoldZone::SecondsSinceLetGo() const { return Time::Now() - mLetGoAt; }
+
+// A blow that knocks him back in a ring he holds carried him a step or two past its line, and the bar went back to
+// nothing: played by hand on 2-5, a new player who planted the last charge among its guards was knocked out of the
+// nest's ring three times, the line out of the picture under the lens, and stood there fifty seconds. He still walks
+// out of it as he likes; only the knock stops at its rim.
+Vector3 HoldZone::KnockKeptInTheHeldRing(const Vector3& from, const Vector3& move) {
+    for (const Ref<HoldZone>& zone : Scene::FindComponents<HoldZone>()) {
+        if (!zone->Enabled() || !zone->Owner().ActiveInHierarchy() || !zone->Holds() || zone->mStayTime > zone->Time)
+            continue;
+        const Vector3 middle = zone->Owner().Position();
+        const Vector3 to = from + move;
+        const Vector3 out = (to - middle).Flat();
+        const float rim = std::max(zone->Distance - KNOCK_RIM, (from - middle).Flat().Length());
+        if (out.Length() <= rim) return move;
+        const Vector3 kept = middle + out.Normalized() * rim;
+        return Vector3{kept.x, to.y, kept.z} - from;
+    }
+    return move;
+}
 
 bool HoldZone::HoldsSoldier() const {
     const Ref<LocalPlayer> soldier = Soldier();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/math/vector.h"
 #include "game/frame/timer.h"
 
 namespace zy {
@@ -16,10 +17,16 @@ public:
     float Time;    // seconds, counted in ticks
     // The player stood inside at the last tick.
     bool Holds() const { return mStay; }
+    // Seconds counted in it since he last stepped in, in ticks; past `Time` once it has been held to its end.
+    float StayTime() const { return mStayTime; }
     // Game seconds since a tick found him stepped out of it, the time he had stood in it lost; a great many before.
     float SecondsSinceLetGo() const;
     // Its ring is lit as holding him: while it holds him and counts the time he stands in it.
     virtual bool LitAsHolding() const { return Holds(); }
+
+    // The move of a knock-back from `from`, kept within the rim of the ring whose bar he is filling: the ring stops
+    // it as a wall would, and he slides along the rim. Outside such a ring, or one whose bar is full, it is as given.
+    static Vector3 KnockKeptInTheHeldRing(const Vector3& from, const Vector3& move);
 
 protected:
     HoldZone(float tickSeconds, int distance, float seconds) : Distance(distance), Time(seconds), mTick(tickSeconds) {}
