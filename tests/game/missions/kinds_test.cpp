@@ -11,6 +11,7 @@
 #include "game/missions/actions/enemy_actions.h"
 #include "game/missions/mission_boss.h"
 #include "game/missions/protected_item.h"
+#include "game/player/third_person_standard_camera_script.h"
 #include "game/skills/item.h"
 #include "game/skills/skill_targets.h"
 #include "game/vehicles/vehicle_types.h"
@@ -341,6 +342,42 @@ TEST_F(MissionKinds, ARingsLineBlinksOnceHeSteppedOutAndLostHisTime) {
     EXPECT_TRUE(blinksWithin(1)) << "once he has stepped out";
     Step(2);
     EXPECT_FALSE(blinksWithin(1)) << "some seconds after";
+}
+
+// A blow that knocks him back in a ring he holds stops him at its line, and the bar fills on; out of a ring, and in one
+// whose bar is full, it throws him as far as ever. Played by hand on 2-5, a Tank's blow threw a new player out of a
+// nest's ring over and over as he planted his charge, and its bar went back to nothing each time. A step out and back
+// in still starts the bar over, and the line blinks as he comes back in.
+TEST_F(MissionKinds, AKnockBackStopsAtTheLineOfTheRingHeHoldsAndAStepOutIsTold) {
+    constexpr float TANK_BLOW = -0.1f;  // a frame's knock, back from his facing
+    Start("131,DESTINATION,true,0", {{"DESTINATION", "131,1,1"}},
+          R"(<Destination number="1" position="10 0 0" hold="4"/>)");
+    const auto knockedFrom = [&](Vector3 at, float before) {
+        StandAt(at, 0);
+        ThirdPersonStandardCameraScript::OnMainCamera()->SetHeading(90);  // facing the ring's middle
+        Step(before);
+        Soldier().OnKnocked(TANK_BLOW);
+        Step(1.5f);
+        return Soldier().GetPosition().x;
+    };
+    EXPECT_LT(knockedFrom({-10, 0, 0}, 0.2f), -12.5f) << "out of a ring";
+    Object& left = LookPart("Mission_Destination_1", "Left");
+    const auto blinksWithin = [&](float seconds) {
+        bool blinked = false;
+        for (float t = 0; t < seconds; t += 0.05f) {
+            blinked = blinked || left.ActiveInHierarchy();
+            Step(0.05f);
+        }
+        return blinked;
+    };
+    const float kept = knockedFrom({8, 0, 0}, 1);
+    EXPECT_GT(kept, 5.1f) << "held, the knock stops within the line 5 m from its middle";
+    EXPECT_FALSE(blinksWithin(0.5f)) << "and he never left it";
+    StandAt({10, 0, 8}, 0.2f);
+    StandAt({10, 0, 0}, 0);
+    EXPECT_TRUE(blinksWithin(1)) << "back in after a step out";
+    EXPECT_FALSE(EndsWithin(3.5f)) << "the bar started over as he stepped out";
+    EXPECT_TRUE(Wins(1.5f));
 }
 
 TEST_F(MissionKinds, ARingHoldsTheSoldierOnceHisBootsAreOnItsDrawnLine) {

@@ -88,7 +88,7 @@ void HoldZoneLook::Update() {
     const bool live = zone && zone->Enabled();
     const bool held = live && zone->LitAsHolding();
     if (Held->ActiveSelf() != held) Held->SetActive(held);
-    const bool blinks = live && !zone->Holds() && BlinksLit(zone->SecondsSinceLetGo());
+    const bool blinks = live && BlinksLit(zone->SecondsSinceLetGo());
     if (Left && Left->ActiveSelf() != blinks) Left->SetActive(blinks);
 }
 

@@ -50,7 +50,8 @@ private:
 // from the lens behind him, a ring a step or two beyond him lies round his legs in the picture; lit only while he is
 // in, it tells him whether he is. Left, where the ring has it, blinks for a moment once he has stepped out of it and
 // so lost the time he stood in it: played by hand, a new player who strafed out of a ring as he fought saw only the
-// bar go, and took it for nothing.
+// bar go, and took it for nothing. It blinks on as he comes back in: one who strafed out and back in a moment saw the
+// bar start again from nothing, with no blink, and took it for a blow's doing.
 class HoldZoneLook : public Component {
 public:
     void Describe(Fields& f) override;
