@@ -292,12 +292,7 @@ TEST_F(MissionKinds, AnAreaFlashesAsAKillCountsAndItsLineBlinksOnceHeSteppedOut)
 
     StandAt({25 + 14, 0, 0}, 0.6f);
     ASSERT_FALSE(Soldier().StayInEnemiesArea);
-    bool blinked = false;
-    for (float t = 0; t < 1; t += 0.05f) {
-        blinked = blinked || left.ActiveInHierarchy();
-        Step(0.05f);
-    }
-    EXPECT_TRUE(blinked) << "its line, as he stands outside";
+    EXPECT_TRUE(ShownWithin(left, 1)) << "its line, as he stands outside";
     Kill(1);
     EXPECT_FALSE(counted.ActiveInHierarchy()) << "a kill outside it";
     Step(2);
@@ -326,22 +321,14 @@ TEST_F(MissionKinds, ARingsLineBlinksOnceHeSteppedOutAndLostHisTime) {
     Start("131,DESTINATION,true,0", {{"DESTINATION", "131,1,1"}},
           R"(<Destination number="1" position="10 0 0" hold="4"/>)");
     Object& left = LookPart("Mission_Destination_1", "Left");
-    const auto blinksWithin = [&](float seconds) {
-        bool blinked = false;
-        for (float t = 0; t < seconds; t += 0.05f) {
-            blinked = blinked || left.ActiveInHierarchy();
-            Step(0.05f);
-        }
-        return blinked;
-    };
     StandAt({0, 0, 0}, 0);
-    EXPECT_FALSE(blinksWithin(1)) << "on his way to it";
+    EXPECT_FALSE(ShownWithin(left, 1)) << "on his way to it";
     StandAt({10, 0, 0}, 0);
-    EXPECT_FALSE(blinksWithin(1.5f)) << "while it holds him";
+    EXPECT_FALSE(ShownWithin(left, 1.5f)) << "while it holds him";
     StandAt({10, 0, 8}, 0);
-    EXPECT_TRUE(blinksWithin(1)) << "once he has stepped out";
+    EXPECT_TRUE(ShownWithin(left, 1)) << "once he has stepped out";
     Step(2);
-    EXPECT_FALSE(blinksWithin(1)) << "some seconds after";
+    EXPECT_FALSE(ShownWithin(left, 1)) << "some seconds after";
 }
 
 // A blow that knocks him back in a ring he holds stops him at its line, and the bar fills on; out of a ring, and in one
@@ -362,20 +349,12 @@ TEST_F(MissionKinds, AKnockBackStopsAtTheLineOfTheRingHeHoldsAndAStepOutIsTold) 
     };
     EXPECT_LT(knockedFrom({-10, 0, 0}, 0.2f), -12.5f) << "out of a ring";
     Object& left = LookPart("Mission_Destination_1", "Left");
-    const auto blinksWithin = [&](float seconds) {
-        bool blinked = false;
-        for (float t = 0; t < seconds; t += 0.05f) {
-            blinked = blinked || left.ActiveInHierarchy();
-            Step(0.05f);
-        }
-        return blinked;
-    };
     const float kept = knockedFrom({8, 0, 0}, 1);
     EXPECT_GT(kept, 5.1f) << "held, the knock stops within the line 5 m from its middle";
-    EXPECT_FALSE(blinksWithin(0.5f)) << "and he never left it";
+    EXPECT_FALSE(ShownWithin(left, 0.5f)) << "and he never left it";
     StandAt({10, 0, 8}, 0.2f);
     StandAt({10, 0, 0}, 0);
-    EXPECT_TRUE(blinksWithin(1)) << "back in after a step out";
+    EXPECT_TRUE(ShownWithin(left, 1)) << "back in after a step out";
     EXPECT_FALSE(EndsWithin(3.5f)) << "the bar started over as he stepped out";
     EXPECT_TRUE(Wins(1.5f));
 }

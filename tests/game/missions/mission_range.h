@@ -77,6 +77,16 @@ protected:
     GameWorld& World() { return mBattle->World(); }
     void Step(float seconds = 0) { mBattle->Step(seconds); }
 
+    // Whether the object is shown at some frame within that many seconds, stepped a twentieth of a second at a time.
+    bool ShownWithin(const Object& object, float seconds) {
+        bool shown = false;
+        for (float t = 0; t < seconds; t += 0.05f) {
+            shown = shown || object.ActiveInHierarchy();
+            Step(0.05f);
+        }
+        return shown;
+    }
+
     void StandAt(Vector3 position, float seconds) {
         Soldier().SetPosition(position);
         Step(seconds);
