@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/scalar.h"
+#include "game/missions/kinds/hold_zone.h"
 #include "game/missions/mission_context.h"
 #include "game/player/local_player.h"
 
@@ -36,7 +37,11 @@ float ZoneRimNear::StrengthAt(float radius, float fromMiddle, float near, float 
 
 void ZoneRimNear::LateUpdate() {
     const Ref<LocalPlayer> soldier = Soldier();
-    if (!soldier || !soldier->GetTransform() || !soldier->InPlayingState()) {
+    // A ring he has to hold shows it only while its bar fills, where a step out would lose it, so that its floor is
+    // lit round his feet only once it holds him; and a nest's, planted, waits for its blast while he runs from it.
+    const Ref<HoldZone> zone = Owner().GetComponentInParents<HoldZone>();
+    const bool losable = !zone || (zone->Holds() && zone->StayTime() <= zone->Time);
+    if (!soldier || !soldier->GetTransform() || !soldier->InPlayingState() || !losable) {
         mPaints.DrawWithStrength(0);
         return;
     }
