@@ -58,6 +58,7 @@ void UIDialogBubble::ShowDialog(const UIDialogData& page) {
     gui::Label& words = *m_UIWord->m_DialogLabel;
     if (mWordsAlpha < 0) mWordsAlpha = words.Alpha();
     words.SetAlpha(0);
+    mWordsDrawn = false;
     m_DialogOpenPanel->clipRange.w = 1;
     m_DialogOpenLines->SetActive(true);
     for (const Ref<gui::Tween>& tween : m_DialogOpenLines->GetComponentsInChildren<gui::Tween>()) tween->Replay();
@@ -79,9 +80,11 @@ void UIDialogBubble::TypeLine(const std::string& line) {
     m_UIWord->SetText(line);
 }
 
-// How tall the opening's clip stands once it uncovers the whole of that label's box, which its edge no longer cuts.
+// How tall the opening's clip stands once it uncovers the whole of that label's lines, laid out whole as they are being
+// typed, which its edge then no longer cuts. Their lines stand in the middle of the label's box, which is taller than
+// two lines: waiting for the whole box, a short call's box stood open round the whole portrait with no words in it.
 float UIDialogBubble::UncoveredAt(const gui::Label& label) const {
-    const Rect box = label.LocalRect();
+    const Rect box = label.NaturalSize().y > 0 ? label.TextRect() : label.LocalRect();
     const Object& panel = m_DialogOpenPanel->Owner();
     float reach = 0;
     for (const float y : {box.y, box.Top()}) {
@@ -102,13 +105,14 @@ void UIDialogBubble::Update() {
     float& clipHeight = m_DialogOpenPanel->clipRange.w;
     const bool open = clipHeight >= m_PanelOpenHeight;
     if (!open) clipHeight += Time::RealDelta() * m_PanelOpenHeight / m_OpenPanelDuration;
-    // The words come in the frame that first draws their box whole: the box drawn open round no words, for the frame
-    // or two before its opening ended, read as a call that had lost its words. The name comes with them: the story's
+    // The words come in the frame that first draws their lines whole: the box drawn open round no words, for the frames
+    // before its opening ended, read as a call that had lost its words. The name comes with them: the story's
     // words under no name, for the frames before its opening ended, read as a line that nobody said.
     gui::Label& words = *m_UIWord->m_DialogLabel;
     if (clipHeight >= WordsUncoveredAt()) {
         words.SetAlpha(mWordsAlpha);
         SetShown(m_NameLabel, mNamed);
+        mWordsDrawn = true;
     }
     if (!open) {
         Hold(mHeld);
@@ -122,10 +126,10 @@ void UIDialogBubble::Update() {
 
 bool UIDialogBubble::IsSaying() const { return Owner().ActiveInHierarchy() && !m_UIWord->IsDialogClose(); }
 
-// A line typed whole before the box is open has not been seen yet: its stay waits for the box.
+// A line typed whole before the box draws it has not been seen yet: its stay waits for the box.
 void UIDialogBubble::Hold(bool held) {
     mHeld = held;
-    m_UIWord->Hold(held || (m_PanelOpening && !m_UIWord->IsPrintingText()));
+    m_UIWord->Hold(held || (!mWordsDrawn && !m_UIWord->IsPrintingText()));
 }
 
 void UIDialogBubble::OnClickThumb(Ref<Object> button) {

@@ -61,6 +61,7 @@ private:
     int mTextWidth = 0;  // the typed label's own width, before a line narrowed it
     float mLeastStay = -1;  // the typewriter's own stay, before a long line lengthened it
     float mWordsAlpha = -1;  // how strongly the typed words are drawn once the box is open
+    bool mWordsDrawn = true;  // the box draws its words, which it does not while its opening edge would cut them
 };
 
 

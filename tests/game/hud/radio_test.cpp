@@ -14,7 +14,7 @@ namespace {
 
 // The box opens from its middle out for a third of a second. The call's words were drawn as they were typed on
 // meanwhile, and the first of them stood cut across by the opening's edge, their lower half under the top of the box
-// ("It charges" as the Slasher's fight began): none are drawn while the opening's edge cuts across their box, and once
+// ("It charges" as the Slasher's fight began): none are drawn while the opening's edge cuts across their lines, and once
 // it no longer does those typed so far are drawn whole at once, the rest typed on at the same pace as before.
 TEST(RadioBox, ItsWordsAreDrawnOnceTheBoxIsOpen) {
     Battle battle;
@@ -25,7 +25,7 @@ TEST(RadioBox, ItsWordsAreDrawnOnceTheBoxIsOpen) {
     UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_RADIO_1_7_1");
     ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy(); }, 1));
     int openingFrames = 0;
-    for (; opening.Clips() && opening.clipRange.w < words.Height() && openingFrames < 60; ++openingFrames) {
+    for (; opening.Clips() && opening.clipRange.w < words.TextRect().height && openingFrames < 60; ++openingFrames) {
         EXPECT_FALSE(Reads("It c")) << "drawn while the box opens, at frame " << openingFrames << ": " << words.Text();
         battle.Step(1 / 60.0f);
     }
@@ -58,6 +58,45 @@ TEST(RadioBox, NoFrameDrawsTheWholeBoxWithoutItsWords) {
         }
         EXPECT_GT(whole, 20) << "at " << 1 / frame << " frames a second";
         EXPECT_EQ(empty, 0) << "frames of the whole box without words at " << 1 / frame << " frames a second";
+    }
+}
+
+// Played by hand on 2-2, the box stood open round the whole portrait with no words in it as "Next post: the rise under
+// the orange beam" came in: the words waited for the opening to uncover the whole of their label's box, which is
+// nearly as tall as the plate, where the two lines typed in its middle were uncovered long before. A short call is
+// drawn by the frame that opens the box half way, and no call leaves the whole portrait standing without its words,
+// at 60 frames a second and at a slow machine's 22.
+TEST(RadioBox, TheWordsComeBeforeTheBoxStandsOpenRoundThePortraitAlone) {
+    struct Call {
+        const char* key;
+        const char* begins;
+        bool shortCall;  // its lines take no more than half the plate's height
+    };
+    for (const Call call : {Call{"LOC_RADIO_2_5_3", "Two", true}, Call{"LOC_RADIO_2_7_2", "A red", false}}) {
+        for (const float frame : {1 / 60.0f, 1 / 22.0f}) {
+            Battle battle;
+            battle.Step(1);
+            const Object& radio = HudPiece("FightDialog");
+            const gui::Panel& opening = *radio.FindDescendant("Opening")->GetComponent<gui::Panel>();
+            const float plate = radio.FindDescendant("Plate")->GetComponent<gui::Widget>()->Height();
+            const float portrait = radio.FindDescendant("Portrait")->GetComponent<gui::Widget>()->Height();
+            const gui::Label& words = *radio.GetComponentInChildren<UIWord>()->m_DialogLabel;
+            UserStateUI::GetInstance().FightDialogManager().PushMissionDialog(call.key);
+            ASSERT_TRUE(battle.StepUntil([&] { return radio.ActiveInHierarchy(); }, 1));
+            EXPECT_EQ(words.TextRect().height <= plate / 2, call.shortCall) << call.key << " is laid out otherwise";
+            int halfOpenBare = 0, portraitBare = 0, open = 0;
+            for (int i = 0; i < 40; ++i, battle.Step(frame)) {
+                const float shown = opening.Clips() ? opening.clipRange.w : plate;
+                const bool bare = !Reads(call.begins);
+                if (shown >= plate) ++open;
+                if (shown >= plate / 2 && bare && call.shortCall) ++halfOpenBare;
+                if (shown >= portrait && bare) ++portraitBare;
+            }
+            const std::string where = std::string(call.key) + " at " + std::to_string(1 / frame) + " frames a second";
+            EXPECT_GT(open, 10) << where;
+            EXPECT_EQ(halfOpenBare, 0) << "frames of a box half open or more without its short call, " << where;
+            EXPECT_EQ(portraitBare, 0) << "frames of the whole portrait without words, " << where;
+        }
     }
 }
 
