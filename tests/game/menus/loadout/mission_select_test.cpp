@@ -331,11 +331,14 @@ TEST(MissionSelect, EveryTipOfALevelFitsTheLoadingPageInEveryLanguage) {
     LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
-// The advice to look at the armour in the shop, as the Hive hits harder past the first stage, ends 2-1's story on its
-// mission page, read before he deploys while the shop is a tab away, and is no longer on its loading page, when the
-// shop is behind him. The story holds it whole at a readable size in every language; 1-2's story has none of it.
+// The advice about armour, as the Hive hits harder past the first stage, ends 2-1's story on its mission page, read
+// before he deploys while the shop is a tab away, and is no longer on its loading page, when the shop is behind him.
+// It said to look at the armour in the shop, and played by hand the one piece he could pay for broke his whole suit,
+// with its bonus and its skill: it now says to keep the suit whole. The story holds it whole at a readable size in
+// every language; 1-2's story has none of it.
 TEST(MissionSelect, TheShopsAdviceIsGivenBeforeHeDeploys) {
-    const std::string advice = "Health counts most now: look at the armour in the shop.";
+    const std::string advice =
+        "Only a whole suit of armour keeps its bonus and its skill: save up for the next suit rather than break yours.";
     const auto story = [] {
         const Ref<Object> panel = Scene::Find("Story");
         return panel ? panel->GetComponent<gui::Label>() : Ref<gui::Label>{};
