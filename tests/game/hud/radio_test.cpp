@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "game/frame/localization_manager.h"
 #include "game/hud/dialogs.h"
 #include "game/hud/user_state_ui.h"
 #include "game/ui2d/widgets/ui_word.h"
@@ -98,6 +99,24 @@ TEST(RadioBox, TheWordsComeBeforeTheBoxStandsOpenRoundThePortraitAlone) {
             EXPECT_EQ(portraitBare, 0) << "frames of the whole portrait without words, " << where;
         }
     }
+}
+
+// Played by hand, the calls came with a portrait and no name, and the result page's story named the faces: a new
+// player took the radio's for another speaker's and did not know who was talking. Every call comes with the same
+// portrait, hers, and now with her name on it, as the story names her, in each language; no name is drawn while no call is.
+TEST(RadioBox, ACallNamesWhoSpeaks) {
+    for (const EUserLanguage language : {EUserLanguage::ENGLISH, EUserLanguage::GERMAN, EUserLanguage::JAPANESE}) {
+        LocalizationManager::GetInstance().SetCurrentLanguage(language);
+        const std::string name = Localize("LOC_CAST_OPERATOR");
+        Battle battle;
+        battle.Step(1);
+        EXPECT_FALSE(Reads(name)) << "before any call, in " << EnumName(language);
+        UserStateUI::GetInstance().FightDialogManager().PushMissionDialog("LOC_RADIO_2_3_1");
+        battle.Step(1);
+        EXPECT_TRUE(HudPiece("FightDialog").ActiveInHierarchy()) << EnumName(language);
+        EXPECT_TRUE(Reads(name)) << "the caller's name, in " << EnumName(language);
+    }
+    LocalizationManager::GetInstance().SetCurrentLanguage(EUserLanguage::ENGLISH);
 }
 
 }  // namespace
