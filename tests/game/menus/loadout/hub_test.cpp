@@ -119,11 +119,19 @@ TEST(Shop, OpensOnTheArmourThatALostBattleSpokeOf) {
     EXPECT_EQ(Hub().ShopUI->CurrentType(), CustomizeItemType::Weapon);
 }
 
-// Its Buy asks instead whether to unlock everything, and names what that costs.
+// Its Buy asks instead whether to unlock everything, and names what that costs. It reads "Buy" as for any goods on
+// sale, but played by hand its bright button under goods that the campaign had not yet opened read as an offer to sell
+// them: it is drawn dim and still, as the map's Deploy of a locked level is, and bright again for goods on sale.
 TEST(Shop, NeverSellsLockedGoods) {
     OpenHub(Global::MAX_CASH);
     Open("ShopButton");
+    const Object& buy = *Scene::Find("Buy");
+    const auto drawn = [&] { return buy.GetComponent<gui::Sprite>()->SpriteName(); };
+    CenterGoods(SHOTGUN);
+    EXPECT_EQ(drawn(), "button_primary");
     CenterGoods(4);
+    EXPECT_EQ(Hub().ShopUI->BuyEquip_Label->Text(), Localize("LOC_BUTTON_BUY"));
+    EXPECT_EQ(drawn(), "button_disabled");
     Play("tap Buy");
     EXPECT_EQ(ShownEvent(), UIMsgBox::EVENT_BUY_UNLOCK_IAP);
     EXPECT_TRUE(HasText(Script::KeyValue("message"), "Unlock pack costs $2.99.")) << Script::KeyValue("message");

@@ -31,6 +31,7 @@ using Equipment::Profile;
 
 constexpr float LINE_SPEED = 1.5f;               // lengths a second
 constexpr float NAME_TYPING_SPEED = 10;          // characters a second
+constexpr Color LOCKED_CAPTION_COLOR = Color::FromHex(0x8fb4c9);  // the skin's dim text
 constexpr float DESCRIPTION_TYPING_SPEED = 160;  // characters a second
 
 struct WholeSuit {
@@ -145,7 +146,7 @@ void ShopDescriptionScript::DescribeArmor() {
     const int wornId = At(Profile().GetAvatar(), part);
     const Armor& piece = *Profile().GetArmor(part, ShopUI->CurrentEquipID);
     Write(piece.Name(), *EquipDescription, Localize(piece.Description));
-    SetCaption(piece.IsOwned(), piece.GetArmorID() == wornId);
+    SetCaption(piece.IsOwned(), piece.GetArmorID() == wornId, piece.Level() == Global::EQUIP_STATE_LOCKED);
     Status->CompareArmor(ShopUI->CurrentType(), wornId, piece.GetArmorID(), true);
     if (IsSuitPart(ShopUI->CurrentType())) ShopUI->SuitState->Refresh(part, piece.SetElement, piece.SuitId);
 }
@@ -153,7 +154,8 @@ void ShopDescriptionScript::DescribeArmor() {
 void ShopDescriptionScript::DescribeWeapon() {
     const Weapon& weapon = *Profile().GetWeaponById(ShopUI->CurrentEquipID);
     Write(weapon.Info(), *EquipDescription, Localize(ForInput(weapon.Description)));
-    SetCaption(Equipment::IsOwned(weapon.Level()), Contains(Profile().GetBattleWeaponIDs(), weapon.GetGunID()));
+    SetCaption(Equipment::IsOwned(weapon.Level()), Contains(Profile().GetBattleWeaponIDs(), weapon.GetGunID()),
+               weapon.Level() == Global::EQUIP_STATE_LOCKED);
     Status->CompareWeapons(Equipment::WornOutfit()[OUTFIT_WEAPON], weapon.GetGunID(), true);
     if (const PlayerDamageType type = weapon.GetDamageType(); type != PlayerDamageType::NORMAL) {
         WeaponDamageTypeIcon->SetSpriteName("small_" + std::to_string(static_cast<int>(type)));
@@ -161,7 +163,7 @@ void ShopDescriptionScript::DescribeWeapon() {
 }
 
 void ShopDescriptionScript::DescribeItem() {
-    SetCaption(false, false);
+    SetCaption(false, false, false);
     const std::vector<ShopItem>& packs = ShopItemManager::GetInstance().GetShopItemList();
     if (!HasIndex(packs, ShopUI->CurrentEquipID)) {
         LogError("Error: Shop ItemID = " + std::to_string(ShopUI->CurrentEquipID));
@@ -202,9 +204,16 @@ void ShopDescriptionScript::Write(const std::string& name, gui::Label& descripti
     gui::Typewriter::Begin(descriptionLabel, DESCRIPTION_TYPING_SPEED);
 }
 
-void ShopDescriptionScript::SetCaption(bool owned, bool worn) {
-    ShopUI->BuyEquip_Label->SetKey(!owned ? "LOC_BUTTON_BUY" : worn ? "LOC_BUTTON_EQUIPED" : "LOC_BUTTON_EQUIP");
-    ShopUI->BuyEquip_Label->Owner().Parent()->GetComponent<gui::Button>()->SetSelected(owned && worn);
+// Locked goods read "Buy" as well, and a press on it says what unlocks them; it is drawn as the map's locked Deploy is,
+// dim and still, for played by hand its bright "Buy" under goods that the campaign had not yet opened promised a sale.
+void ShopDescriptionScript::SetCaption(bool owned, bool worn, bool locked) {
+    gui::Label& caption = *ShopUI->BuyEquip_Label;
+    caption.SetKey(!owned ? "LOC_BUTTON_BUY" : worn ? "LOC_BUTTON_EQUIPED" : "LOC_BUTTON_EQUIP");
+    gui::Button& button = *caption.Owner().Parent()->GetComponent<gui::Button>();
+    button.SetSelected(owned && worn);
+    button.SetSprites(locked ? "button_disabled" : "button_primary");
+    button.SetLightsUp(!locked);
+    caption.color = locked ? LOCKED_CAPTION_COLOR : Color::WHITE;
 }
 
 }  // namespace zy

@@ -25,7 +25,7 @@ private:
     void DescribeWeapon();
     void DescribeItem();
     void Write(const std::string& name, gui::Label& descriptionLabel, const std::string& description);
-    void SetCaption(bool owned, bool worn);
+    void SetCaption(bool owned, bool worn, bool locked);
     void TellBrokenSuit(CustomizeItemType type);
 
     Ref<ShopUIScript> ShopUI;
