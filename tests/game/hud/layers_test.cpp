@@ -2324,15 +2324,20 @@ TEST(HudLayers, TheRadioIsDrawnFaintOverWhatTheCrosshairHoldsUnderIt) {
     }
 }
 
+// The first mission's basin looked along, with a Dead Eye spawned 60 m off behind the soldier.
+static Enemy& ADeadEyeFarOffAlongTheBasin(Battle& battle) {
+    battle.Step(1);
+    LookAlongTheBasin(battle);
+    return battle.Spawn(EnemyType::DEAD_EYE, battle.Soldier().GetPosition() - Vector3{0, 0, 60});
+}
+
 // A boss is the whole fight wherever it stands: the mission's line and the radar give way to it seen under them far
 // beyond the distance from which what flies spits at him, and the radar's map goes faint with its plate.
 TEST(HudLayers, ThePanelsGiveWayToABossFarOff) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
-    battle.Step(1);
-    LookAlongTheBasin(battle);
+    Enemy& boss = ADeadEyeFarOffAlongTheBasin(battle);
     Camera& camera = *Camera::Main();
-    Enemy& boss = battle.Spawn(EnemyType::DEAD_EYE, battle.Soldier().GetPosition() - Vector3{0, 0, 60});
     for (const char* name : {"MainMission", "Radar"}) {
         SCOPED_TRACE(name);
         const Object& plate =
@@ -2363,10 +2368,8 @@ TEST(HudLayers, ThePanelsGiveWayToABossFarOff) {
 TEST(HudLayers, TheRadarIsDrawnAsATraceOverTheBossesEye) {
     FirstMissionAt1280 at;
     Battle& battle = at.battle;
-    battle.Step(1);
-    LookAlongTheBasin(battle);
+    Enemy& boss = ADeadEyeFarOffAlongTheBasin(battle);
     Camera& camera = *Camera::Main();
-    Enemy& boss = battle.Spawn(EnemyType::DEAD_EYE, battle.Soldier().GetPosition() - Vector3{0, 0, 60});
     const Object& radar = *UIRadar::mInstance->Owner().FindDescendant("Radar");
     const PanelGivesWay& fading = *radar.GetComponentInParents<PanelGivesWay>();
     const gui::Panel& whole = *radar.GetComponent<gui::Panel>();
